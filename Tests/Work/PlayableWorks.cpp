@@ -683,7 +683,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"picture_drag_1", "WorkMixScene", &LanguagePuzzleFinders::PictureStrips, WorkResult::AllCorrect},
         // particle works: sentence choice and fill choice
         {"particle_2", "WorkMixScene", &ParticleAWorks::ChooseSentence},
-        {"particle_12", "WorkMixScene", &ParticleAWorks::ChooseLongerParticleSentence},
+        {"particle_12", "WorkMixScene", &ParticleAWorks::ChooseSentence},
         {"particle_13", "WorkMixScene", &ParticleAWorks::FillParticle},
         // The reading and listening question works and the story works.
         {"question_1", "WorkMixScene", &QuestionWorks::ReadAndChoose},
@@ -692,7 +692,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"pass_time_5", "WorkMixScene", &PassTimeWorks::TwoPictures},
         {"pass_time_2", "WorkMixScene", &PassTimeWorks::StoryRow},
         // Particle card, handwriting and line works.
-        {"particle_1", "WorkMixScene", &ParticleCardLineWorks::OneCharacterCards},
+        {"particle_1", "WorkMixScene", &ParticleCardLineWorks::ParticleCards},
         {"particle_11", "WorkMixScene", &ParticleCardLineWorks::ParticleCards},
         {"particle_5", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"particle_15", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},

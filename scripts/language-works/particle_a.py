@@ -180,18 +180,32 @@ HEADER_VOICES = {"work_header_2/129_work_header_2": plain(CHOICE_TITLE["text"]),
 TABLES_1 = {"tasks": "Master/work_particle_1", "patterns": "Master/work_particle_1_pattern"}
 TABLES_2 = {"tasks": "Master/work_particle_2", "patterns": "Master/work_particle_2_pattern"}
 TABLE_NOTES = {"tasks": "the task rows: the particles a task may ask", "patterns": "the sentences, each asking one particle"}
+# The data family: 1 asks one-kana particles (work_particle_1), 2 particles of any length (work_particle_2).
+FAMILY = {"type": "int", "min": 1, "max": 2, "comment": "the data family: 1 one-kana particles, 2 particles of any length"}
 KINDS = [
-    {"kind": "Particle2", "comment": "One picture and two sentences that differ in the one-kana particle; the right one tapped.",
-     "template": "Work/Particle2", "tables": TABLE_NOTES},
-    {"kind": "Particle12", "comment": "One or two pictures and two one-line sentences with their particles in red; the right one tapped.",
-     "template": "Work/Particle12", "tables": TABLE_NOTES},
-    {"kind": "Particle13", "comment": "One or two pictures and a sentence with a blank for its particle; which of three particles fills it tapped.",
-     "template": "Work/Particle13", "tables": TABLE_NOTES},
+    {"kind": "ParticleSentenceChoice",
+     "comment": "Pictures and two sentences that differ in the particle; the right one tapped. Family 1 parts particle and words with two "
+                "spaces, family 2 shows its sentence on one line.",
+     "template": "Work/ParticleSentenceChoice/{pictures}",
+     "params": {
+         "family": FAMILY,
+         "pictures": {"type": "choice", "choices": ["one", "row"],
+                      "comment": "the screen: one picture beside the sentences (a tap reads the sentence; it pops in), or a row of one "
+                                 "or two above them (the sentences pop in)"},
+         "red_particles": {"type": "bool", "comment": "the particles stand in red until the right tap takes the red off both"},
+         "stops_title": {"type": "bool", "comment": "a tap stops the title's speech"},
+     },
+     "tables": TABLE_NOTES},
+    {"kind": "ParticleFillChoice",
+     "comment": "One or two pictures and a sentence of the second family with a blank for its particle; which of three particles fills it tapped.",
+     "template": "Work/ParticleFillChoice", "tables": TABLE_NOTES},
 ]
 ROWS = [
-    {"id": "particle_2_1", "name": "Particle2Controller", "kind": "Particle2", "tables": TABLES_1, "title": CHOICE_TITLE},
-    {"id": "particle_12_1", "name": "Particle12Controller", "kind": "Particle12", "tables": TABLES_2, "title": CHOICE_TITLE},
-    {"id": "particle_13_1", "name": "Particle13Controller", "kind": "Particle13", "tables": TABLES_2, "title": FILL_TITLE},
+    {"id": "particle_2_1", "name": "Particle2Controller", "kind": "ParticleSentenceChoice",
+     "params": {"family": 1, "pictures": "one", "red_particles": False, "stops_title": False}, "tables": TABLES_1, "title": CHOICE_TITLE},
+    {"id": "particle_12_1", "name": "Particle12Controller", "kind": "ParticleSentenceChoice",
+     "params": {"family": 2, "pictures": "row", "red_particles": True, "stops_title": True}, "tables": TABLES_2, "title": CHOICE_TITLE},
+    {"id": "particle_13_1", "name": "Particle13Controller", "kind": "ParticleFillChoice", "tables": TABLES_2, "title": FILL_TITLE},
 ]
 # (work id, pattern id, template (none: a row), title, description, title voice number, level)
 WORKS = [
@@ -203,7 +217,7 @@ WORKS = [
 
 def write_works():
     write_kind_rows(ROWS_FILE, "The particle works of scripts/language-works/particle_a.py: the sentence choice works of both particle\n"
-                    "families and the fill choice work; each kind is its controller on the work's template.", KINDS, ROWS)
+                    "families on one kind and the fill choice work; a kind's template is its row's screen.", KINDS, ROWS)
     write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
 
 

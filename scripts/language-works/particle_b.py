@@ -13,6 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import write_kind_rows, write_work_rows  # noqa: E402
+from particle_a import FAMILY  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_particle_b.json"
@@ -47,26 +48,49 @@ HEADER_VOICES = {
 }
 
 KINDS = [
-    {"kind": "Particle1", "comment": "A picture and its sentence in two rows of character icons, the particle an empty box; the right one of two kana cards dragged in.",
-     "template": "Work/Particle1", "tables": TABLE_COMMENTS},
-    {"kind": "Particle11", "comment": "One or two pictures and their sentence as a grid of character icons, the particle an empty box; the right one of two particle cards dragged in.",
-     "template": "Work/Particle11", "tables": TABLE_COMMENTS},
-    {"kind": "Particle5", "comment": "A picture and its two-line sentence with the particle as a circle; the particle written by hand, told apart from the sentence's wrong particle.",
-     "template": "Work/Particle5", "tables": TABLE_COMMENTS, "title": {"values": ["first", "second"]}},
-    {"kind": "Particle15", "comment": "One or two pictures and their sentence with one kana of the particle as a circle; that kana written by hand, told apart from one wrong particle.",
-     "template": "Work/Particle15", "tables": TABLE_COMMENTS, "title": {"values": ["first", "second"]}},
-    {"kind": "Particle3", "comment": "Two pictures of two sentences with the same particle and the two sentences in another order; each picture joined to its sentence.",
-     "template": "Work/Particle3", "tables": TABLE_COMMENTS},
-    {"kind": "Particle4", "comment": "One picture and two sentences that differ in the particle; the picture joined to the right one.",
-     "template": "Work/Particle4", "tables": TABLE_COMMENTS},
+    {"kind": "ParticleCards",
+     "comment": "Pictures and their sentence as character icons, the particle an empty box; the right one of two cards dragged in.",
+     "template": "Work/ParticleCards/{sentence}",
+     "params": {
+         "family": FAMILY,
+         "sentence": {"type": "choice", "choices": ["two_rows", "grid"],
+                      "comment": "the screen: two rows under one picture (a tap reads the sentence), the blank ending the upper row; or "
+                                 "one grid broken where the sentence breaks, under a row of one or two pictures"},
+         "stops_title": {"type": "bool", "comment": "the landing card stops the title's speech"},
+     },
+     "tables": TABLE_COMMENTS},
+    {"kind": "ParticleHandwriting",
+     "comment": "Pictures and their sentence with one kana as a circle; that kana written by hand, told apart from one wrong kana. Family 1 "
+                "hides its particle in a two-line sentence against the row's wrong particle; family 2 one kana of its particle in a "
+                "one-line sentence against a wrong particle of one kana that is neither.",
+     "template": "Work/ParticleHandwriting/{pictures}",
+     "params": {
+         "family": FAMILY,
+         "pictures": {"type": "choice", "choices": ["one", "row"],
+                      "comment": "the screen: one picture (a tap reads the sentence), or a row of one or two"},
+     },
+     "tables": TABLE_COMMENTS, "title": {"values": ["first", "second"]}},
+    {"kind": "ParticleConnect",
+     "comment": "Pictures joined to sentences of one-kana particles by lines.",
+     "template": "Work/ParticleConnect/lines_{lines}",
+     "params": {
+         "lines": {"type": "int", "min": 1, "max": 2,
+                   "comment": "the right lines that end the task: 1, one picture against its sentence and the same with the wrong "
+                              "particle; 2, two pictures of two sentences with one particle against those sentences in another order"},
+     },
+     "tables": TABLE_COMMENTS},
 ]
 ROWS = [
-    {"id": "particle_1_1", "name": "Particle1Controller", "kind": "Particle1", "tables": TABLES_1, "title": CARD_TITLE},
-    {"id": "particle_11_1", "name": "Particle11Controller", "kind": "Particle11", "tables": TABLES_2, "title": CARD_TITLE},
-    {"id": "particle_5_1", "name": "Particle5Controller", "kind": "Particle5", "tables": TABLES_1, "title": WRITE_TITLE},
-    {"id": "particle_15_1", "name": "Particle15Controller", "kind": "Particle15", "tables": TABLES_2, "title": WRITE_TITLE},
-    {"id": "particle_3_1", "name": "Particle3Controller", "kind": "Particle3", "tables": TABLES_1, "title": LINES_TITLE},
-    {"id": "particle_4_1", "name": "Particle4Controller", "kind": "Particle4", "tables": TABLES_1, "title": LINE_TITLE},
+    {"id": "particle_1_1", "name": "Particle1Controller", "kind": "ParticleCards",
+     "params": {"family": 1, "sentence": "two_rows", "stops_title": False}, "tables": TABLES_1, "title": CARD_TITLE},
+    {"id": "particle_11_1", "name": "Particle11Controller", "kind": "ParticleCards",
+     "params": {"family": 2, "sentence": "grid", "stops_title": True}, "tables": TABLES_2, "title": CARD_TITLE},
+    {"id": "particle_5_1", "name": "Particle5Controller", "kind": "ParticleHandwriting",
+     "params": {"family": 1, "pictures": "one"}, "tables": TABLES_1, "title": WRITE_TITLE},
+    {"id": "particle_15_1", "name": "Particle15Controller", "kind": "ParticleHandwriting",
+     "params": {"family": 2, "pictures": "row"}, "tables": TABLES_2, "title": WRITE_TITLE},
+    {"id": "particle_3_1", "name": "Particle3Controller", "kind": "ParticleConnect", "params": {"lines": 2}, "tables": TABLES_1, "title": LINES_TITLE},
+    {"id": "particle_4_1", "name": "Particle4Controller", "kind": "ParticleConnect", "params": {"lines": 1}, "tables": TABLES_1, "title": LINE_TITLE},
 ]
 # (work id, pattern id, template, title, description, title voice number, level)
 WORKS = [
@@ -86,8 +110,8 @@ WORKS = [
 
 
 def main():
-    write_kind_rows(ROWS_FILE, "The particle card, handwriting and line works of scripts/language-works/particle_b.py: each kind is its\n"
-                    "controller on the work's template; the task and sentence tables are particle_a.py's.", KINDS, ROWS)
+    write_kind_rows(ROWS_FILE, "The particle card, handwriting and line works of scripts/language-works/particle_b.py, each pair on one kind\n"
+                    "whose template is its row's screen; the task and sentence tables are particle_a.py's.", KINDS, ROWS)
     write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
 
 

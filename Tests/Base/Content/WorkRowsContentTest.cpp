@@ -9,6 +9,7 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
 #include "Base/Scripts/Master/MasterTestSupport.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
@@ -34,8 +35,11 @@ TEST_F(ShippedWorkRows, EveryRowLoadsAndResolves) {
     const WorkRows& rows = WorkRows::Shipped();
     // There, not loaded: the base's tests know no work's component types; the work tests play every kind.
     for (const WorkKind& kind : rows.Kinds())
-        EXPECT_TRUE(Platform::Resources::Exists<Platform::TemplateAsset>(kind.templatePath)) << "kind " << kind.name << ": " << kind.templatePath;
+        if (kind.templatePath.find('{') == std::string::npos) {
+            EXPECT_TRUE(Platform::Resources::Exists<Platform::TemplateAsset>(kind.templatePath)) << "kind " << kind.name << ": " << kind.templatePath;
+        }
     for (const WorkRow& row : rows.Rows()) {
+        EXPECT_TRUE(Platform::Resources::Exists<Platform::TemplateAsset>(WorkPatternTemplate::PathOf(row))) << row.Id() << ": " << WorkPatternTemplate::PathOf(row);
         EXPECT_FALSE(row.Name().empty()) << row.Id() << ": the row names no class it is known by";
         EXPECT_EQ(WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(row.Id()), nullptr) << row.Id() << " is also in work_pattern";
         std::vector<std::string> cases = row.Kind().titleVariants;

@@ -15,6 +15,9 @@ struct WorkPatternTemplate {
 
     // nullopt when neither the rows nor the pattern table know the id.
     static std::optional<WorkPatternTemplate> Find(std::string_view patternId);
+    // The template that plays a row: its kind's, each "{name}" in it the row's value of that parameter,
+    // so a kind whose screens differ too much for one template has one per value.
+    static std::string PathOf(const WorkRow& row);
 };
 
 }  // namespace MyProject

@@ -175,6 +175,16 @@ WorkKind ReadKind(const Json& j, const std::string& file) {
             kind.params.push_back(std::move(spec));
         }
     }
+    // A "{name}" in the template is filled by the row: it must be a parameter every row has a word for.
+    for (size_t open = kind.templatePath.find('{'); open != std::string::npos; open = kind.templatePath.find('{', open + 1)) {
+        const size_t close = kind.templatePath.find('}', open);
+        if (close == std::string::npos) Fail(where, "the template has an unclosed {");
+        const std::string name = kind.templatePath.substr(open + 1, close - open - 1);
+        const WorkParamSpec* spec = kind.FindParam(name);
+        using Type = WorkParamSpec::Type;
+        if (!spec || (spec->type != Type::Int && spec->type != Type::String && spec->type != Type::Choice))
+            Fail(where, "the template names {" + name + "}, which is no int, text or choice parameter of the kind");
+    }
     if (auto tables = j.find("tables"); tables != j.end()) {
         if (!tables->is_object()) Fail(where, "\"tables\" is not an object");
         for (const auto& [name, rowClass] : tables->items()) {

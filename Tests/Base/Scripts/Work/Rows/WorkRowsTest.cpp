@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
@@ -166,6 +167,20 @@ TEST(WorkRows, TitlesByCaseAreReadPerCase) {
     EXPECT_EQ(row.Title("many").text, "すべて  えらんでね");
     EXPECT_EQ(row.Title("one").voices, std::vector<std::string>{"a.ogg"});
     EXPECT_THROW(row.Title(), Platform::InvalidOperationException);
+}
+
+TEST(WorkRows, ATemplateThatNamesAParameterIsTheRowsAndOneThatNamesNoneFailsAtLoad) {
+    const char* kinds = R"({"kinds": [{"kind": "Screens", "template": "Work/Screens/{screen}_{lines}",
+      "params": {"screen": {"type": "choice", "choices": ["one", "row"]}, "lines": {"type": "int", "min": 1, "max": 2}}}]})";
+    const WorkRows rows = WorkRows::Parse({{"kinds.json", kinds}, {"rows.json", RowFile(R"({"id": "w_1", "kind": "Screens", "params": {"screen": "row", "lines": 2}})")}},
+                                          ProblemsExist);
+    EXPECT_EQ(WorkPatternTemplate::PathOf(*rows.Find("w_1")), "Work/Screens/row_2");
+    EXPECT_EQ(WorkPatternTemplate::PathOf(*ParseRow(kGoodRow).Find("w_1")), "Work/Core") << "a template without a parameter is the kind's";
+    for (const char* wrong : {"Work/{speed", "Work/{colour}", "Work/{hint}"}) {
+        const std::string kind = std::string(R"({"kinds": [{"kind": "K", "template": ")") + wrong +
+                                 R"(", "params": {"hint": {"type": "bool", "default": false}}}]})";
+        EXPECT_THROW(WorkRows::Parse({{"kinds.json", kind}}, ProblemsExist), MasterDataException) << wrong;
+    }
 }
 
 // Each work test reads the rows under a copy of the shipped folder of its own: the same files are read

@@ -4,9 +4,8 @@
 #include <vector>
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle12/Particle12Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle13/Particle13Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle2/Particle2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/FillChoice/ParticleFillChoiceController.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/SentenceChoice/ParticleSentenceChoiceController.h"
 
 namespace MyProject::ParticleAWorks {
 
@@ -19,26 +18,19 @@ Platform::Node* ButtonShowing(const Buttons& buttons, const std::string& right, 
     return nullptr;
 }
 
-template <class Controller>
 Platform::Node* SentenceButton(Platform::Node* task, bool isRight) {
-    auto* work = task ? task->GetComponent<Controller>() : nullptr;
+    auto* work = task ? task->GetComponent<Particle::ParticleSentenceChoiceController>() : nullptr;
     return work ? ButtonShowing(work->m_textButtons, work->CorrectText(), isRight) : nullptr;
 }
 
 Platform::Node* ParticleButton(Platform::Node* task, bool isRight) {
-    auto* work = task ? task->GetComponent<Particle::Particle13::Particle13Controller>() : nullptr;
+    auto* work = task ? task->GetComponent<Particle::ParticleFillChoiceController>() : nullptr;
     return work ? ButtonShowing(work->TextButtons(), work->CorrectCharacter(), isRight) : nullptr;
 }
 }  // namespace
 
 WorkPlayerSupport::AnswerFinder ChooseSentence() {
-    using Work = Particle2::Particle2Controller;
-    return {[](Platform::Node* task) { return SentenceButton<Work>(task, true); }, [](Platform::Node* task) { return SentenceButton<Work>(task, false); }};
-}
-
-WorkPlayerSupport::AnswerFinder ChooseLongerParticleSentence() {
-    using Work = Particle::Particle12::Particle12Controller;
-    return {[](Platform::Node* task) { return SentenceButton<Work>(task, true); }, [](Platform::Node* task) { return SentenceButton<Work>(task, false); }};
+    return {[](Platform::Node* task) { return SentenceButton(task, true); }, [](Platform::Node* task) { return SentenceButton(task, false); }};
 }
 
 WorkPlayerSupport::AnswerFinder FillParticle() {

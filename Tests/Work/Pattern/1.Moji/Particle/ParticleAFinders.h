@@ -3,9 +3,8 @@
 
 namespace MyProject::ParticleAWorks {
 
-// The sentence button of the right (and of the wrong) sentence, of either sentence choice work.
+// The sentence button of the right (and of the wrong) sentence, of every sentence choice work.
 WorkPlayerSupport::AnswerFinder ChooseSentence();
-WorkPlayerSupport::AnswerFinder ChooseLongerParticleSentence();
 // The particle button that fills the blank, and one that does not.
 WorkPlayerSupport::AnswerFinder FillParticle();
 

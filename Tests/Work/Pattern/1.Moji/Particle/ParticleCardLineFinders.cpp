@@ -11,29 +11,13 @@
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Work/Scripts/Common/Common/Component/Panel/SpritePanel.h"
 #include "Work/Scripts/Common/Common/Component/Panel/TextPanel.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle1/Particle1Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle11/Particle11Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Cards/ParticleCardsController.h"
 
 namespace MyProject::ParticleCardLineWorks {
 
 using WorkPlayerSupport::Moves;
 
 namespace {
-
-template <class Work>
-WorkPlayerSupport::AnswerFinder CardsOf() {
-    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
-        Moves moves;
-        auto* work = task->GetComponent<Work>();
-        if (!work || !work->PatternMaster() || !work->HiddenIcon()) return moves;
-        for (DraggableTextCard* card : work->Cards())
-            if ((card->CharacterText()->text() == work->PatternMaster()->Particle()) == isRight) {
-                moves.emplace_back(card->GetNode(), work->HiddenIcon()->GetNode());
-                break;
-            }
-        return moves;
-    });
-}
 
 // The sentences of the one-character family, as the line works' rows name them.
 const MasterTableObject<WorkParticle1PatternMaster>& Sentences() {
@@ -62,9 +46,19 @@ std::string ShownText(Particle3::TextPanel* panel) {
 
 }  // namespace
 
-WorkPlayerSupport::AnswerFinder OneCharacterCards() { return CardsOf<Particle1::Particle1Controller>(); }
-
-WorkPlayerSupport::AnswerFinder ParticleCards() { return CardsOf<Particle::Particle11::Particle11Controller>(); }
+WorkPlayerSupport::AnswerFinder ParticleCards() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
+        Moves moves;
+        auto* work = task->GetComponent<Particle::ParticleCardsController>();
+        if (!work || work->AskedParticle().empty() || !work->HiddenIcon()) return moves;
+        for (DraggableTextCard* card : work->Cards())
+            if ((card->CharacterText()->text() == work->AskedParticle()) == isRight) {
+                moves.emplace_back(card->GetNode(), work->HiddenIcon()->GetNode());
+                break;
+            }
+        return moves;
+    });
+}
 
 WorkPlayerSupport::AnswerFinder SentenceLines() {
     return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool isRight) {

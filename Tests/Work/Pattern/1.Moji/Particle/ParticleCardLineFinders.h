@@ -6,7 +6,6 @@
 namespace MyProject::ParticleCardLineWorks {
 
 // The card of the shown sentence's particle onto the blank; wrong: the other card.
-WorkPlayerSupport::AnswerFinder OneCharacterCards();
 WorkPlayerSupport::AnswerFinder ParticleCards();
 // Each picture to the sentence its picture's row says (known from the shown picture); wrong: a
 // picture to another sentence.

@@ -2,12 +2,15 @@
 // from the shipped sentences: what the screen shows, the hint's task, misses and when the task ends.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
@@ -15,17 +18,17 @@
 #include "Tests/Work/Common/MissRecorder.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Master/Generated/Scripts/Runtime/WorkParticleMasters.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle1/Particle1Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle11/Particle11Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle15/Particle15Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle3/Particle3Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle3/Particle4Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle5/Particle5Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Cards/ParticleCardsController.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Connect/ParticleConnectController.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Handwriting/ParticleHandwritingController.h"
 
 namespace MyProject {
 namespace {
 
 using KanaCoreTest::KanaCoreBoard;
+using Particle::ParticleCardsController;
+using Particle::ParticleConnectController;
+using Particle::ParticleHandwritingController;
 using Sorvel::StringExtensionMethods::SplitByOneCharacter;
 
 // Tasks 1 to 5 asking the one particle, over the shipped sentences that pass the filter.
@@ -64,9 +67,9 @@ struct Board : KanaCoreBoard {
     // The task goes before the row whose tables its canvas still reads.
     ~Board() { DestroyScene(); }
     template <class Work, class Task, class Pattern>
-    Work* Open(const char* templatePath, const char* patternId, Tables<Task, Pattern> tables, int taskId) {
+    Work* Open(const char* patternId, Tables<Task, Pattern> tables, int taskId) {
         row = std::make_unique<TestSupport::ShippedWorkRow>(patternId);
-        Work* work = Place<Work>(templatePath);
+        Work* work = Place<Work>(WorkPatternTemplate::PathOf(row->Row()));
         work->SetTables(tables.tasks, tables.patterns);
         Await(work->SetupAsync(row->Attach(SetupData(taskId))));
         return work;
@@ -84,10 +87,9 @@ struct Board : KanaCoreBoard {
     std::unique_ptr<TestSupport::ShippedWorkRow> row;
 };
 
-template <class Work>
-DraggableTextCard* CardOf(Work* work, bool right) {
+DraggableTextCard* CardOf(ParticleCardsController* work, bool right) {
     for (DraggableTextCard* card : work->Cards())
-        if ((card->CharacterText()->text() == work->PatternMaster()->Particle()) == right) return card;
+        if ((card->CharacterText()->text() == work->AskedParticle()) == right) return card;
     ADD_FAILURE() << "no such card";
     return nullptr;
 }
@@ -100,7 +102,7 @@ TEST(ParticleCards, AThreeCharacterBeginningPutsTheBlankFourthInTheUpperRowAndTh
     for (int taskId : {1, 2}) {
         SCOPED_TRACE(taskId);
         Board board;
-        auto* work = board.Open<Particle1::Particle1Controller>("Work/Particle1", "particle_1_1", Tables1(particle, {sentences.front()}), taskId);
+        auto* work = board.Open<ParticleCardsController>("particle_1_1", Tables1(particle, {sentences.front()}), taskId);
         Platform::Node* top = work->m_topCharacterIconParent.Get();
         ASSERT_EQ(top->ChildCount(), 4);
         EXPECT_EQ(work->HiddenIcon()->GetNode(), top->GetChild(3));
@@ -117,7 +119,7 @@ TEST(ParticleCards, AWrongCardIsOneMissAndGoesHomeAndTheRightCardEndsTheTask) {
     Board board;
     int misses = 0;
     TestSupport::MissRecorder recorder{[&] { ++misses; }};
-    auto* work = board.Open<Particle1::Particle1Controller>("Work/Particle1", "particle_1_1",
+    auto* work = board.Open<ParticleCardsController>("particle_1_1",
                                                             Tables1(sentences.front().Particle(), {sentences.front()}), 2);
     DraggableTextCard* wrong = CardOf(work, false);
     const glm::vec2 home = KanaCoreBoard::At(wrong->GetNode());
@@ -141,7 +143,7 @@ TEST(ParticleCards, TheGridBreaksItsRowsWhereTheSentenceBreaks) {
     for (const WorkParticle2PatternMaster& sentence : {broken.front(), whole.front()}) {
         SCOPED_TRACE(sentence.Text1());
         Board board;
-        auto* work = board.Open<Particle::Particle11::Particle11Controller>("Work/Particle11", "particle_11_1", Tables2(sentence.Particle(), {sentence}), 2);
+        auto* work = board.Open<ParticleCardsController>("particle_11_1", Tables2(sentence.Particle(), {sentence}), 2);
         const std::string text = sentence.Text1() + sentence.Particle() + " " + sentence.Text2();
         const size_t columns = SplitByOneCharacter(text.substr(0, text.find('\n'))).size();
         std::vector<Platform::Node*> icons;
@@ -188,7 +190,7 @@ TEST(ParticleLines, TheFirstRightLineDoesNotEndTheTaskAndTheSecondDoes) {
     bool crossed = false;
     for (int attempt = 0; attempt < 12 && !(sideBySide && crossed); ++attempt) {
         Board board;
-        board.Open<Particle3::Particle3Controller>("Work/Particle3", "particle_3_1", Tables1(particle, same), 2);
+        board.Open<ParticleConnectController>("particle_3_1", Tables1(particle, same), 2);
         const Panels panels = PanelsOf(board.task);
         ASSERT_EQ(panels.pictures.size(), 2u);
         ASSERT_EQ(panels.sentences.size(), 2u);
@@ -212,7 +214,7 @@ TEST(ParticleLines, ALineToTheWrongSentenceIsAMissAndOnlyTheRightSentenceHasAVoi
     const auto sentences = ShippedSentences<WorkParticle1PatternMaster>("particle_4_1", [](const WorkParticle1PatternMaster&) { return true; });
     for (int taskId : {1, 2}) {
         Board board;
-        board.Open<Particle3::Particle4Controller>("Work/Particle4", "particle_4_1", Tables1(sentences.front().Particle(), {sentences.front()}), taskId);
+        board.Open<ParticleConnectController>("particle_4_1", Tables1(sentences.front().Particle(), {sentences.front()}), taskId);
         const Panels panels = PanelsOf(board.task);
         ASSERT_EQ(panels.pictures.size(), 1u);
         ASSERT_EQ(panels.sentences.size(), 2u);
@@ -221,7 +223,7 @@ TEST(ParticleLines, ALineToTheWrongSentenceIsAMissAndOnlyTheRightSentenceHasAVoi
         EXPECT_EQ(right->VoiceFileName(), sentences.front().VoiceFileName());
         EXPECT_TRUE(wrong->VoiceFileName().empty());
         EXPECT_NE(wrong->Text().find(sentences.front().IncorrectParticle()), std::string::npos);
-        auto* work = board.task->GetComponent<Particle3::Particle4Controller>();
+        auto* work = board.task->GetComponent<ParticleConnectController>();
         EXPECT_EQ(work->m_dragTutorial->IsPlaying(), taskId == 1);
         if (taskId == 1) continue;
         board.Line(panels.pictures[0], wrong);
@@ -241,7 +243,7 @@ TEST(ParticleWriting, TheParticleAfterTwoCharactersIsTheThirdAndTheFullSentenceK
     ASSERT_FALSE(ones.empty());
     {
         Board board;
-        board.Open<Particle5::Particle5Controller>("Work/Particle5", "particle_5_1", Tables1(ones.front().Particle(), {ones.front()}), 2);
+        board.Open<ParticleHandwritingController>("particle_5_1", Tables1(ones.front().Particle(), {ones.front()}), 2);
         const std::string sentence = ones.front().Text1() + ones.front().Particle() + "\n" + ones.front().Text2();
         EXPECT_EQ(Shown(board.task, "Name/CorrectName"), sentence);
         EXPECT_FALSE(board.task->Find("Name/CorrectName")->ActiveSelf());
@@ -264,7 +266,7 @@ TEST(ParticleWriting, EitherCharacterOfALongerParticleMayBeHiddenAndItIsAChoice)
     std::set<std::string> hidden;
     for (int attempt = 0; attempt < 16 && hidden.size() < 2; ++attempt) {
         Board board;
-        board.Open<Particle::Particle15::Particle15Controller>("Work/Particle15", "particle_15_1", Tables2(row.Particle(), {row}), 2);
+        board.Open<ParticleHandwritingController>("particle_15_1", Tables2(row.Particle(), {row}), 2);
         const std::string blanked = Shown(board.task, "Name/DefaultName");
         const size_t at = blanked.find(row.Text1() + particle[0]) == 0 ? 1 : 0;
         hidden.insert(particle[at]);
@@ -273,6 +275,57 @@ TEST(ParticleWriting, EitherCharacterOfALongerParticleMayBeHiddenAndItIsAChoice)
         EXPECT_TRUE(std::count(samples.begin(), samples.end(), particle[at]) == 1) << "the hidden character is a choice";
     }
     EXPECT_EQ(hidden.size(), 2u) << "either character of the particle may be hidden";
+}
+
+// The wrong choice of a longer particle is one kana that is neither the particle nor the hidden kana;
+// a sentence that has none for a kana it may hide is refused naming it.
+TEST(ParticleWriting, TheWrongKanaIsNeitherTheParticleNorTheHiddenKanaAndASentenceWithoutOneIsRefused) {
+    const char* const picture = "Sprites/particle_2/001.png";
+    const char* const voice = "particle_2/001_particle_2.ogg";
+    auto sentence = [&](std::vector<std::string> wrongs) {
+        return WorkParticle2PatternMaster("えき", "まで", "あるく", "", "えき", "あるく", std::move(wrongs), false, picture, "", voice);
+    };
+    {
+        // Hidden ま leaves が; hidden で leaves ま and が. まで itself and から are never offered.
+        const WorkParticle2PatternMaster row = sentence({"まで", "から", "ま", "が"});
+        const std::map<std::string, std::set<std::string>> allowed{{"ま", {"が"}}, {"で", {"ま", "が"}}};
+        std::set<std::string> hidden;
+        std::set<std::string> offered;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            Board board;
+            board.Open<ParticleHandwritingController>("particle_15_1", Tables2(row.Particle(), {row}), 2);
+            const std::string blanked = Shown(board.task, "Name/DefaultName");
+            const std::string kana = blanked.find("えきま") == 0 ? "で" : "ま";
+            hidden.insert(kana);
+            const std::vector<std::string> samples = SplitByOneCharacter(Shown(board.task, "Samples/Text"));
+            ASSERT_EQ(samples.size(), 2u);
+            ASSERT_EQ(std::count(samples.begin(), samples.end(), kana), 1) << blanked;
+            const std::string& wrong = samples[0] == kana ? samples[1] : samples[0];
+            EXPECT_TRUE(allowed.at(kana).contains(wrong)) << kana << " against " << wrong;
+            offered.insert(kana + wrong);
+        }
+        EXPECT_EQ(hidden.size(), 2u);
+        EXPECT_TRUE(offered.contains("でま")) << "any allowed kana may be drawn";
+    }
+    struct Case { std::vector<std::string> wrongs; const char* hidden; };
+    for (const Case& c : {Case{{}, "ま"}, Case{{"まで", "から"}, "ま"}, Case{{"ま", "から"}, "ま"}, Case{{"で"}, "で"}}) {
+        SCOPED_TRACE(c.hidden);
+        const WorkParticle2PatternMaster row = sentence(c.wrongs);
+        Board board;
+        board.row = std::make_unique<TestSupport::ShippedWorkRow>("particle_15_1");
+        auto* work = board.Place<ParticleHandwritingController>(WorkPatternTemplate::PathOf(board.row->Row()));
+        const auto tables = Tables2(row.Particle(), {row});
+        work->SetTables(tables.tasks, tables.patterns);
+        Platform::Task<> setup = work->SetupAsync(board.row->Attach(board.SetupData(2)));
+        ASSERT_TRUE(board.Finish(setup));
+        try {
+            setup.GetResult();
+            ADD_FAILURE() << "not refused";
+        } catch (const MasterDataException& e) {
+            EXPECT_STREQ(e.what(), (std::string("the given task table: task 1: the sentence \"えきまで あるく\": no wrong particle of one character other than まで and ") +
+                                    c.hidden + " to write against it").c_str());
+        }
+    }
 }
 
 }  // namespace

@@ -9,20 +9,21 @@
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMasters.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Master/Generated/Scripts/Runtime/WorkParticleMasters.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle12/Particle12Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle13/Particle13Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle2/Particle2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/FillChoice/ParticleFillChoiceController.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/SentenceChoice/ParticleSentenceChoiceController.h"
 
 namespace MyProject {
 namespace {
 
 using KanaCoreTest::KanaCoreBoard;
-using Particle::Particle13::Particle13Controller;
+using Particle::ParticleFillChoiceController;
+using Particle::ParticleSentenceChoiceController;
 using Pattern1 = WorkParticle1PatternMaster;
 using Pattern2 = WorkParticle2PatternMaster;
 
@@ -34,10 +35,7 @@ const char* const kVoice2 = "particle_2/001_particle_2.ogg";
 
 template <class Work, class Task, class Pattern>
 void Hand(Work* work, Task task, Pattern pattern) {
-    using TaskRow = typename decltype(work->m_masterTable)::element_type;
-    using PatternTable = typename decltype(work->m_patternMasterTable)::element_type;
-    work->m_masterTable = std::make_shared<TaskRow>(std::vector{task});
-    work->m_patternMasterTable = std::make_shared<PatternTable>(std::vector{pattern});
+    work->SetTables(std::make_shared<const MasterTableObject<Task>>(std::vector{task}), std::make_shared<const MasterTableObject<Pattern>>(std::vector{pattern}));
 }
 
 std::string Red(const std::string& particle) { return ColorTagExtensionMethods::GetColorTag(CommonSpriteColorType::RED, particle); }
@@ -51,9 +49,9 @@ ClickableCharacterText* Showing(const Buttons& buttons, const std::string& text)
 
 TEST(ParticleChoiceWorks, TheOneKanaWorkOffersTheRowsSentenceAgainstItsWrongParticleAndAnswersOnlyTheRightOne) {
     KanaCoreBoard board;
-    auto* work = board.Place<Particle2::Particle2Controller>("Work/Particle2");
-    Hand(work, WorkParticle1Master(1, "で"), Pattern1("こうえん", "で", "あそぶ", "を", "が", kPicture1, kVoice1, kVoice1, true));
     const TestSupport::ShippedWorkRow shipped("particle_2_1");
+    auto* work = board.Place<ParticleSentenceChoiceController>(WorkPatternTemplate::PathOf(shipped.Row()));
+    Hand(work, WorkParticle1Master(1, "で"), Pattern1("こうえん", "で", "あそぶ", "を", "が", kPicture1, kVoice1, kVoice1, true));
     board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
     // Two spaces between the particle and the words after it.
     ClickableCharacterText* right = Showing(work->m_textButtons, "こうえんで  あそぶ");
@@ -80,11 +78,12 @@ TEST(ParticleChoiceWorks, TheOneKanaWorkOffersTheRowsSentenceAgainstItsWrongPart
 
 TEST(ParticleChoiceWorks, TheLongerParticleWorkShowsOneLineSentencesWithRedParticlesAndTakesTheRedOffOnTheRightAnswer) {
     KanaCoreBoard board;
-    auto* work = board.Place<Particle::Particle12::Particle12Controller>("Work/Particle12");
+    const TestSupport::ShippedWorkRow shipped("particle_12_1");
+    auto* work = board.Place<ParticleSentenceChoiceController>(WorkPatternTemplate::PathOf(shipped.Row()));
     // Only one wrong particle other than the right one, so the wrong sentence is known.
     Hand(work, WorkParticle2Master(1, {"まで"}),
          Pattern2("ぼくは\nえき", "まで", "あるく", "ぼくは", "えき", "あるく", {"まで", "が"}, true, kPicture2, kPicture2, kVoice2));
-    board.Await(work->SetupAsync(TestSupport::ShippedWorkRow("particle_12_1").Attach(board.SetupData(1))));
+    board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
     EXPECT_EQ(work->SpriteRenderers().size(), 2u);
     const std::string rightText = "ぼくはえき" + Red("まで") + " あるく";
     const std::string wrongText = "ぼくはえき" + Red("が") + " あるく";
@@ -113,7 +112,7 @@ TEST(ParticleChoiceWorks, TheFillWorkOffersTheParticleAndTwoOtherWrongOnesDrawnA
         const Pattern2 row("こうえん", "で", "あそぶ", "", "こうえん", "あそぶ", c.wrongs, false, kPicture2, "", kVoice2);
         std::set<std::vector<std::string>> sets;
         for (int draw = 0; draw < 40; ++draw) {
-            std::vector<std::string> choices = Particle13Controller::Choices(row);
+            std::vector<std::string> choices = ParticleFillChoiceController::Choices(row);
             ASSERT_EQ(choices.size(), c.choices) << c.wrongs.size();
             EXPECT_EQ(std::count(choices.begin(), choices.end(), "で"), 1) << "the particle once";
             for (const std::string& choice : choices) EXPECT_TRUE(choice == "で" || std::count(c.wrongs.begin(), c.wrongs.end(), choice)) << choice;
@@ -136,7 +135,7 @@ TEST(ParticleChoiceWorks, TheFillWorkShowsTheBlankOnTheRowsPanelAndRevealsThePar
     };
     for (const Case& c : cases) {
         KanaCoreBoard board;
-        auto* work = board.Place<Particle13Controller>("Work/Particle13");
+        auto* work = board.Place<ParticleFillChoiceController>(WorkPatternTemplate::PathOf(TestSupport::ShippedWorkRow("particle_13_1").Row()));
         Hand(work, WorkParticle2Master(1, {c.row.Particle()}), c.row);
         board.Await(work->SetupAsync(TestSupport::ShippedWorkRow("particle_13_1").Attach(board.SetupData(1))));
         EXPECT_EQ(work->m_multiSentencePanel->GetNode()->ActiveSelf(), c.multi);

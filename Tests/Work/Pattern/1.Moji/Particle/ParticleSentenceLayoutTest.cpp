@@ -7,8 +7,8 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle1/ParticleCardSentence.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle5/ParticleHandwriting.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Cards/ParticleCardSentence.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Handwriting/ParticleHandwriting.h"
 
 namespace MyProject {
 namespace {

@@ -18,6 +18,7 @@
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Master/Generated/Scripts/Runtime/WorkParticleMasters.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Common/ParticleTaskSteps.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Handwriting/ParticleHandwriting.h"
 
 namespace MyProject {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(ParticleTables, EveryShippedTaskHasEnoughSentencesOfEachParticleForAMissi
 }
 
 TEST_F(ParticleTables, EveryLongerParticleSentenceOffersTwoOtherSingleKanaAsWrongParticles) {
-    // The fill work shows three choices; the handwriting work asks one kana against the right one.
+    // The fill work shows three choices; the handwriting work asks a wrong kana against every kana it may hide.
     const auto patterns = Pattern2::LoadTableObject("Master/work_particle_2_pattern");
     for (const Pattern2& row : *patterns) {
         std::set<std::string> others;
@@ -161,6 +162,7 @@ TEST_F(ParticleTables, EveryLongerParticleSentenceOffersTwoOtherSingleKanaAsWron
             if (wrong != row.Particle()) others.insert(wrong);
         }
         EXPECT_GE(others.size(), 2u) << row.CorrectMultilineSentence();
+        EXPECT_EQ(ParticleHandwriting::CheckWrongSamples(row), "") << row.CorrectMultilineSentence();
         EXPECT_FALSE(row.SpritePaths().empty()) << row.CorrectMultilineSentence();
     }
 }

@@ -12,6 +12,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
@@ -30,25 +31,33 @@ std::vector<const WorkParticle2PatternMaster*> FindAll(const MasterTableObject<W
     return WorkParticle2PatternMasterExtensionMethods::FindAllByParticle(patterns.All(), particle);
 }
 
+template <class Pattern>
+using CheckOf = std::function<std::string(const Pattern&)>;
+
 template <class TaskRow, class Pattern>
-void Validate(const MasterTableObject<TaskRow>& tasks, const MasterTableObject<Pattern>& patterns, const std::string& name, int minRowsPerParticle) {
+void Validate(const MasterTableObject<TaskRow>& tasks, const MasterTableObject<Pattern>& patterns, const std::string& name, int minRowsPerParticle,
+              const CheckOf<Pattern>& checkSentence) {
     for (const TaskRow& row : tasks) {
         const std::string where = name + ": task " + std::to_string(row.TaskId()) + ": ";
         if (row.Particles().empty()) throw MasterDataException(where + "no particle");
         for (const std::string& particle : row.Particles()) {
-            const size_t count = FindAll(patterns, particle).size();
-            if (count < static_cast<size_t>(minRowsPerParticle))
+            const std::vector<const Pattern*> sentences = FindAll(patterns, particle);
+            if (sentences.size() < static_cast<size_t>(minRowsPerParticle))
                 throw MasterDataException(where + "the particle " + particle + " needs " + std::to_string(minRowsPerParticle) +
-                                          " sentences, the table has " + std::to_string(count));
+                                          " sentences, the table has " + std::to_string(sentences.size()));
+            if (!checkSentence) continue;
+            for (const Pattern* sentence : sentences)
+                if (std::string fault = checkSentence(*sentence); !fault.empty())
+                    throw MasterDataException(where + "the sentence \"" + sentence->Text1() + sentence->Particle() + " " + sentence->Text2() + "\": " + fault);
         }
     }
 }
 
 template <class TaskRow, class Pattern>
 const TaskRow& ResolveAndFindTaskRow(const WorkMixPatternSetupData& setupData, Table<TaskRow>& masterTable, Table<Pattern>& patternMasterTable,
-                                     int minRowsPerParticle) {
+                                     int minRowsPerParticle, const CheckOf<Pattern>& checkSentence) {
     if (masterTable && patternMasterTable) {
-        Validate(*masterTable, *patternMasterTable, KanaTaskTable::kGivenTable, minRowsPerParticle);
+        Validate(*masterTable, *patternMasterTable, KanaTaskTable::kGivenTable, minRowsPerParticle, checkSentence);
         return KanaTaskTable::TaskRowIn(*masterTable, KanaTaskTable::kGivenTable, setupData);
     }
     WorkRowTables& rowTables = setupData.Tables();
@@ -56,7 +65,7 @@ const TaskRow& ResolveAndFindTaskRow(const WorkMixPatternSetupData& setupData, T
     const MasterTableObject<Pattern>& patterns = rowTables.Get<Pattern>("patterns");
     const std::string path = setupData.Row().TablePath("tasks");
     KanaTaskTable::CheckUniqueTaskIds(tasks, path);
-    rowTables.CheckOnce([&] { Validate(*KanaTaskTable::OwnTasks(tasks, path, setupData), patterns, path, minRowsPerParticle); });
+    rowTables.CheckOnce([&] { Validate(*KanaTaskTable::OwnTasks(tasks, path, setupData), patterns, path, minRowsPerParticle, checkSentence); });
     masterTable = KanaTaskTable::Held(tasks);
     patternMasterTable = KanaTaskTable::Held(patterns);
     return KanaTaskTable::TaskRowIn(tasks, path, setupData);
@@ -64,28 +73,18 @@ const TaskRow& ResolveAndFindTaskRow(const WorkMixPatternSetupData& setupData, T
 
 template <class TaskRow, class Pattern>
 std::shared_ptr<ParticleTask<Pattern>> BeginTask(Platform::Component* controller, const WorkMixPatternSetupData& setupData,
-                                                 Table<TaskRow>& masterTable, Table<Pattern>& patternMasterTable, int minRowsPerParticle) {
+                                                 Table<TaskRow>& masterTable, Table<Pattern>& patternMasterTable, int minRowsPerParticle,
+                                                 const CheckOf<Pattern>& checkSentence = {}) {
     auto task = std::make_shared<ParticleTask<Pattern>>();
     task->controller = controller;
     task->workMixScene = setupData.WorkMixScene();
     task->workVoicePlayer = WorkVoicePlayer::Create(controller, task->workMixScene);
-    const TaskRow& row = ResolveAndFindTaskRow(setupData, masterTable, patternMasterTable, minRowsPerParticle);
+    const TaskRow& row = ResolveAndFindTaskRow(setupData, masterTable, patternMasterTable, minRowsPerParticle, checkSentence);
     task->particle = UsedCharacters::UnusedElementAtRandom(row.Particles());
     task->patternMaster = UsedPatternMasters::Get(FindAll(*patternMasterTable, task->particle));
     return task;
 }
 
-template <class Pattern>
-Platform::Task<bool> ReadWithJumps(const ParticleTask<Pattern>& task, const Platform::Component* text, float jumpRate) {
-    const Platform::Ref<Platform::Component> alive(task.controller);
-    const Platform::Ref<const Platform::Component> jumping(text);
-    const float length = co_await task.workVoicePlayer->PlayAsync(*task.patternMaster);
-    if (!alive || !jumping) co_return false;
-    CharTweenerJumpExtensionMethods::PlayCharTweenerJump(text, length, jumpRate);
-    Platform::Task<bool> stands = WorkMiss::StandsAfterAsync(task.controller, task.workVoicePlayer->Task());
-    const bool standing = co_await std::move(stands);
-    co_return standing;
-}
 }  // namespace
 
 std::shared_ptr<Particle1Task> Begin(Platform::Component* controller, const WorkMixPatternSetupData& setupData, Table<WorkParticle1Master>& masterTable,
@@ -93,8 +92,30 @@ std::shared_ptr<Particle1Task> Begin(Platform::Component* controller, const Work
     return BeginTask(controller, setupData, masterTable, patternMasterTable, minRowsPerParticle);
 }
 std::shared_ptr<Particle2Task> Begin(Platform::Component* controller, const WorkMixPatternSetupData& setupData, Table<WorkParticle2Master>& masterTable,
-                                     Table<WorkParticle2PatternMaster>& patternMasterTable, int minRowsPerParticle) {
-    return BeginTask(controller, setupData, masterTable, patternMasterTable, minRowsPerParticle);
+                                     Table<WorkParticle2PatternMaster>& patternMasterTable, int minRowsPerParticle, const SentenceCheck& checkSentence) {
+    return BeginTask(controller, setupData, masterTable, patternMasterTable, minRowsPerParticle, checkSentence);
+}
+
+int Family(const WorkMixPatternSetupData& setupData) { return setupData.Row().Int("family"); }
+
+std::string WrongParticle(const WorkParticle1PatternMaster& pattern) { return pattern.IncorrectParticle(); }
+std::string WrongParticle(const WorkParticle2PatternMaster& pattern) {
+    return Sorvel::EnumerableExtensionMethods::ElementAtRandomWithout(pattern.IncorrectParticles(), pattern.Particle());
+}
+
+Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadAllPictures(const Particle1Task& task) {
+    std::shared_ptr<Platform::Sprite> sprite = co_await LoadPicture(task);
+    co_return std::vector<std::shared_ptr<Platform::Sprite>>{std::move(sprite)};
+}
+Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadAllPictures(const Particle2Task& task) { return LoadPictures(task); }
+
+std::vector<Platform::SpriteRenderer*> ShowPictures(const PictureScreen& screen, const std::vector<std::shared_ptr<Platform::Sprite>>& sprites,
+                                                    const WorkMixPatternSetupData& setupData) {
+    if (!screen.one) return SetPictures(screen.source, sprites, screen.spacing);
+    if (sprites.size() != 1)
+        throw MasterDataException("work row " + setupData.Row().Id() + ": its screen shows one picture, the sentence has " + std::to_string(sprites.size()));
+    SetPicture(screen.one, sprites.front());
+    return {screen.one};
 }
 
 std::vector<const WorkParticle1PatternMaster*> RowsOfParticle(const MasterTableObject<WorkParticle1PatternMaster>& patterns, const std::string& particle) {
@@ -123,11 +144,16 @@ std::vector<Platform::SpriteRenderer*> SetPictures(Platform::SpriteRenderer* sou
     return renderers;
 }
 
-Platform::Task<bool> ReadWithJumpsAsync(const Particle1Task& task, const Platform::Component* text, float jumpRate) {
-    return ReadWithJumps(task, text, jumpRate);
-}
-Platform::Task<bool> ReadWithJumpsAsync(const Particle2Task& task, const Platform::Component* text, float jumpRate) {
-    return ReadWithJumps(task, text, jumpRate);
+Platform::Task<bool> ReadWithJumpsAsync(Platform::Component* controller, std::shared_ptr<WorkVoicePlayer> workVoicePlayer, const IHasVoiceFileName& sentence,
+                                        const Platform::Component* text, float jumpRate) {
+    const Platform::Ref<Platform::Component> alive(controller);
+    const Platform::Ref<const Platform::Component> jumping(text);
+    const float length = co_await workVoicePlayer->PlayAsync(sentence);
+    if (!alive || !jumping) co_return false;
+    CharTweenerJumpExtensionMethods::PlayCharTweenerJump(text, length, jumpRate);
+    Platform::Task<bool> stands = WorkMiss::StandsAfterAsync(controller, workVoicePlayer->Task());
+    const bool standing = co_await std::move(stands);
+    co_return standing;
 }
 
 }  // namespace MyProject::Particle
