@@ -10,7 +10,6 @@
 #include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkQuestion1Masters.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
@@ -73,6 +72,16 @@ TEST(QuestionWorks, EveryShippedTaskDrawsFromCategoriesThatFillAMissionWithoutAR
     for (const char* work : {"question_1", "question_listen_1"}) KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, rows->All());
 }
 
+// The setup's message for the given tables, or empty when it builds the screen.
+template <class TWork>
+std::string Refusal(const char* templatePath, const std::vector<Row>& rows, const std::vector<Pattern>& questions) {
+    KanaCoreBoard board;
+    auto* work = board.Place<TWork>(templatePath);
+    work->m_masterTable = std::make_shared<const QuestionScreen::Table>(rows);
+    work->m_patternMasterTable = std::make_shared<const QuestionScreen::PatternTable>(questions);
+    return board.Refusal(work->SetupAsync(board.SetupData(rows.back().TaskId())));
+}
+
 TEST(QuestionWorks, ATaskWithoutACategoryOrWithAnEmptyOneIsRefusedNamingIt) {
     const std::vector<Pattern> questions{Question(false, "くまが  ねる。", "p.png", {"いぬ"})};
     struct Case { std::vector<Row> rows; const char* message; };
@@ -80,19 +89,10 @@ TEST(QuestionWorks, ATaskWithoutACategoryOrWithAnEmptyOneIsRefusedNamingIt) {
         {{Row(1, {1}), Row(2, {1, 3})}, "the given task table task 2: no question of category 3"},
         {{Row(4, {})}, "the given task table task 4: no category"},
     };
+    // Both screens draw their question the same way, so both refuse.
     for (const Case& c : cases) {
-        KanaCoreBoard board;
-        auto* work = board.Place<Question1Controller>("Work/Question1");
-        work->m_masterTable = std::make_shared<const QuestionScreen::Table>(c.rows);
-        work->m_patternMasterTable = std::make_shared<const QuestionScreen::PatternTable>(questions);
-        auto setup = work->SetupAsync(board.SetupData(c.rows.back().TaskId()));
-        ASSERT_TRUE(board.Finish(setup));
-        try {
-            setup.GetResult();
-            ADD_FAILURE() << c.message;
-        } catch (const Platform::InvalidOperationException& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_EQ(Refusal<Question1Controller>("Work/Question1", c.rows, questions), c.message) << "reading";
+        EXPECT_EQ(Refusal<QuestionListen1Controller>("Work/QuestionListen1", c.rows, questions), c.message) << "listening";
     }
 }
 
