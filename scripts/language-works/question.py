@@ -74,16 +74,17 @@ WORKS = [
 ]
 TABLES = {"tasks": "the task rows", "questions": "the question rows"}
 KINDS = [
-    {"kind": "Question1", "comment": "A picture, its text to read and a written question; the right one of three answer buttons tapped.",
-     "template": "Work/Question1", "tables": TABLES},
-    {"kind": "QuestionListen1", "comment": "The picture and its text with the question only heard; the answer buttons come in after listening.",
-     "template": "Work/QuestionListen1", "tables": TABLES},
+    {"kind": "Question", "comment": "A picture, its text to read and a question on it; the right one of three answer buttons tapped.",
+     "template": "Work/Question",
+     "params": {"question": {"type": "choice", "choices": ["shown", "heard"],
+                             "comment": "shown: a written question, read on a tap, and the answers at once; heard: only the listen button, the answers after it"}},
+     "tables": TABLES},
 ]
 ROWS = [
-    {"id": "question_1_1", "name": "Question1Controller", "kind": "Question1", "tables": {"tasks": TASKS, "questions": QUESTIONS},
-     "title": TITLES["question_1"]},
-    {"id": "question_listen_1_1", "name": "QuestionListen1Controller", "kind": "QuestionListen1", "tables": {"tasks": TASKS, "questions": QUESTIONS},
-     "title": TITLES["question_listen_1"]},
+    {"id": "question_1_1", "name": "Question1Controller", "kind": "Question", "params": {"question": "shown"},
+     "tables": {"tasks": TASKS, "questions": QUESTIONS}, "title": TITLES["question_1"]},
+    {"id": "question_listen_1_1", "name": "QuestionListen1Controller", "kind": "Question", "params": {"question": "heard"},
+     "tables": {"tasks": TASKS, "questions": QUESTIONS}, "title": TITLES["question_listen_1"]},
 ]
 
 
@@ -116,8 +117,8 @@ def task_rows():
 def main():
     save(MASTER / "work_question_1.json", task_rows())
     save(MASTER / "work_question_1_pattern.json", question_rows())
-    write_kind_rows(ROWS_FILE, "The reading and listening question works of scripts/language-works/question.py: each kind is its\n"
-                    "controller on the work's template; both read the same task and question tables.", KINDS, ROWS)
+    write_kind_rows(ROWS_FILE, "The reading and listening question works of scripts/language-works/question.py: one kind, the\n"
+                    "question shown or only heard; both read the same task and question tables.", KINDS, ROWS)
     header_voices = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for v in TITLES.values()}
     write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=header_voices)
     voices = {}

@@ -73,32 +73,45 @@ std::shared_ptr<const PatternTable> Words(const std::vector<std::string>& words)
 }
 
 TEST(Onomatopoeia, ATaskTheScreenCannotDrawIsRefusedNamingIt) {
+    using Rule = Onomatopoeia::Words;
     const auto words = Words({"わんわん", "わんわん", "にゃあ"});
-    struct Case { std::vector<int> ids; size_t minIds; bool distinct; const char* message; };
-    for (const Case& c : {Case{{1}, 2, false, "t task 4: 1 sound words, fewer than 2"}, Case{{1, 9}, 2, false, "t task 4: no sound word 9"},
-                          Case{{1, 2, 1}, 3, true, "t task 4: every sound word is the same"}, Case{{1, 2, 3}, 3, true, nullptr},
-                          Case{{1, 2}, 2, false, nullptr}}) {
-        SCOPED_TRACE(c.ids.size());
+    struct Case { std::vector<int> ids; size_t minIds; Rule rule; const char* message; };
+    for (const Case& c : {Case{{1}, 2, Rule::Any, "t task 4: 1 sound words, fewer than 2"}, Case{{1, 9}, 2, Rule::Any, "t task 4: no sound word 9"},
+                          Case{{1, 2, 1}, 3, Rule::NotAllSame, "t task 4: every sound word is the same"}, Case{{1, 2, 3}, 3, Rule::NotAllSame, nullptr},
+                          Case{{1, 2}, 2, Rule::Any, nullptr},
+                          // Two pictures of one word: the one not drawn as the answer would be a miss.
+                          Case{{3, 1, 2}, 1, Rule::AllDifferent, "t task 4: the sound word わんわん twice"},
+                          Case{{1, 3, 1}, 1, Rule::AllDifferent, "t task 4: the sound word わんわん twice"}, Case{{1, 3}, 1, Rule::AllDifferent, nullptr}}) {
+        SCOPED_TRACE(testing::PrintToString(c.ids));
         const TaskTable table(std::vector<WorkTaskPatternMaster>{WorkTaskPatternMaster(4, c.ids)});
         try {
-            Onomatopoeia::Validate(table, "t", *words, c.minIds, c.distinct);
+            Onomatopoeia::Validate(table, "t", *words, c.minIds, c.rule);
             EXPECT_EQ(c.message, nullptr) << "not refused";
         } catch (const Platform::InvalidOperationException& e) {
             ASSERT_NE(c.message, nullptr) << e.what();
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+    // The picture choice holds its rows to that: a task listing one row twice is refused before a screen.
+    KanaCoreBoard board;
+    const TestSupport::ShippedWorkRow row("onomatopoeia_4_1");
+    auto* work = board.Place<Onomatopoeia4Controller>("Work/Onomatopoeia4");
+    work->SetMasterTable(std::make_shared<const TaskTable>(std::vector<WorkTaskPatternMaster>{WorkTaskPatternMaster(3, {1, 2, 1})}));
+    const std::string refusal = board.Refusal(work->SetupAsync(row.Attach(board.SetupData(3))));
+    EXPECT_EQ(refusal.rfind("the given task table task 3: the sound word ", 0), 0u) << refusal;
+    EXPECT_TRUE(work->Buttons().empty());
 }
 
 TEST(Onomatopoeia, EveryShippedTaskCanBePlayedAndEveryWorkHasTenMissionsOfFive) {
-    struct Case { const char* work; size_t minIds; };
-    for (const Case& c : {Case{"onomatopoeia_1", 2}, Case{"onomatopoeia_2", 3}, Case{"onomatopoeia_3", 1}, Case{"onomatopoeia_4", 1},
-                          Case{"onomatopoeia_5", 2}}) {
+    using Rule = Onomatopoeia::Words;
+    struct Case { const char* work; size_t minIds; Rule rule; };
+    for (const Case& c : {Case{"onomatopoeia_1", 2, Rule::Any}, Case{"onomatopoeia_2", 3, Rule::NotAllSame}, Case{"onomatopoeia_3", 1, Rule::Any},
+                          Case{"onomatopoeia_4", 1, Rule::AllDifferent}, Case{"onomatopoeia_5", 2, Rule::Any}}) {
         SCOPED_TRACE(c.work);
         const TestSupport::ShippedWorkRow row(std::string(c.work) + "_1");
         const auto tasks = WorkTaskPatternMaster::LoadTableObject(row.Row().TablePath("tasks"));
         const auto patterns = WorkOnomatopoeia1PatternMaster::LoadTableObject(row.Row().TablePath("patterns"));
-        EXPECT_NO_THROW(Onomatopoeia::Validate(*tasks, "tasks", *patterns, c.minIds, c.minIds > 2));
+        EXPECT_NO_THROW(Onomatopoeia::Validate(*tasks, "tasks", *patterns, c.minIds, c.rule));
         KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(c.work, tasks->All());
         for (const WorkTaskPatternMaster& task : *tasks) {
             std::set<bool> kinds;

@@ -9,8 +9,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
-#include "Work/Scripts/Pattern/1.Moji/Question/Scripts/Question1/Question1Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/QuestionListen1/Scripts/QuestionListen1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Question/Scripts/QuestionController/QuestionController.h"
 
 namespace MyProject::QuestionWorks {
 
@@ -26,9 +25,8 @@ std::string RightAnswer(const std::vector<Platform::Ref<Platform::TextMesh>>& te
     return {};
 }
 
-template <class TWork>
 Platform::Node* AnswerButton(Platform::Node* task, bool isRight, const char* rowId) {
-    auto* work = task ? task->GetComponent<TWork>() : nullptr;
+    auto* work = task ? task->GetComponent<QuestionController>() : nullptr;
     if (!work) return nullptr;
     const std::string right = RightAnswer(work->m_sentenceTexts, rowId);
     if (right.empty()) return nullptr;
@@ -39,12 +37,12 @@ Platform::Node* AnswerButton(Platform::Node* task, bool isRight, const char* row
 }  // namespace
 
 WorkPlayerSupport::AnswerFinder ReadAndChoose() {
-    return {[](Platform::Node* task) { return AnswerButton<Question1Controller>(task, true, "question_1_1"); },
-            [](Platform::Node* task) { return AnswerButton<Question1Controller>(task, false, "question_1_1"); }};
+    return {[](Platform::Node* task) { return AnswerButton(task, true, "question_1_1"); },
+            [](Platform::Node* task) { return AnswerButton(task, false, "question_1_1"); }};
 }
 
 WorkPlayerSupport::AnswerFinder ListenAndChoose() {
-    return WorkPlayerSupport::ListenThenTapFinder([](Platform::Node* task, bool isRight) { return AnswerButton<QuestionListen1Controller>(task, isRight, "question_listen_1_1"); });
+    return WorkPlayerSupport::ListenThenTapFinder([](Platform::Node* task, bool isRight) { return AnswerButton(task, isRight, "question_listen_1_1"); });
 }
 
 }  // namespace MyProject::QuestionWorks

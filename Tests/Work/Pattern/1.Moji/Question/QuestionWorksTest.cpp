@@ -10,14 +10,12 @@
 #include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkQuestion1Masters.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
-#include "Work/Scripts/Pattern/1.Moji/Question/Scripts/Question1/Question1Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/QuestionListen1/Scripts/QuestionListen1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Question/Scripts/QuestionController/QuestionController.h"
 
 namespace MyProject {
 namespace {
@@ -73,6 +71,15 @@ TEST(QuestionWorks, EveryShippedTaskDrawsFromCategoriesThatFillAMissionWithoutAR
     for (const char* work : {"question_1", "question_listen_1"}) KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, rows->All());
 }
 
+// The setup's message for the given tables, or empty when it builds the screen.
+std::string Refusal(const char* rowId, const std::vector<Row>& rows, const std::vector<Pattern>& questions) {
+    KanaCoreBoard board;
+    auto* work = board.Place<QuestionController>("Work/Question");
+    work->m_masterTable = std::make_shared<const QuestionScreen::Table>(rows);
+    work->m_patternMasterTable = std::make_shared<const QuestionScreen::PatternTable>(questions);
+    return board.Refusal(work->SetupAsync(TestSupport::ShippedWorkRow(rowId).Attach(board.SetupData(rows.back().TaskId()))));
+}
+
 TEST(QuestionWorks, ATaskWithoutACategoryOrWithAnEmptyOneIsRefusedNamingIt) {
     const std::vector<Pattern> questions{Question(false, "くまが  ねる。", "p.png", {"いぬ"})};
     struct Case { std::vector<Row> rows; const char* message; };
@@ -80,25 +87,15 @@ TEST(QuestionWorks, ATaskWithoutACategoryOrWithAnEmptyOneIsRefusedNamingIt) {
         {{Row(1, {1}), Row(2, {1, 3})}, "the given task table task 2: no question of category 3"},
         {{Row(4, {})}, "the given task table task 4: no category"},
     };
+    // Both screens draw their question the same way, so both refuse.
     for (const Case& c : cases) {
-        KanaCoreBoard board;
-        auto* work = board.Place<Question1Controller>("Work/Question1");
-        work->m_masterTable = std::make_shared<const QuestionScreen::Table>(c.rows);
-        work->m_patternMasterTable = std::make_shared<const QuestionScreen::PatternTable>(questions);
-        auto setup = work->SetupAsync(board.SetupData(c.rows.back().TaskId()));
-        ASSERT_TRUE(board.Finish(setup));
-        try {
-            setup.GetResult();
-            ADD_FAILURE() << c.message;
-        } catch (const Platform::InvalidOperationException& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_EQ(Refusal("question_1_1", c.rows, questions), c.message) << "reading";
+        EXPECT_EQ(Refusal("question_listen_1_1", c.rows, questions), c.message) << "listening";
     }
 }
 
-template <class TWork>
-TWork* Placed(KanaCoreBoard& board, const char* templatePath, const Pattern& question) {
-    auto* work = board.Place<TWork>(templatePath);
+QuestionController* Placed(KanaCoreBoard& board, const Pattern& question) {
+    auto* work = board.Place<QuestionController>("Work/Question");
     work->m_masterTable = std::make_shared<const QuestionScreen::Table>(std::vector<Row>{Row(1, {1})});
     work->m_patternMasterTable = std::make_shared<const QuestionScreen::PatternTable>(std::vector<Pattern>{question});
     return work;
@@ -116,12 +113,14 @@ TEST(QuestionWorks, TheReadingScreenTakesTheLayoutOfItsPictureAndAnswersOnTheRig
     for (const Case& c : {Case{"common_sprite/id1.png", 0}, Case{"Sprites/question_1/004.png", 1}}) {
         KanaCoreBoard board;
         const Pattern question = Question(true, "もりで  くまが  ねて  います。", c.picture, {"いぬ", "", "くま", "ねこ"});
-        auto* work = Placed<Question1Controller>(board, "Work/Question1", question);
+        auto* work = Placed(board, question);
         const TestSupport::ShippedWorkRow shipped("question_1_1");
         board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
         for (size_t i = 0; i < work->m_panels.size(); ++i) EXPECT_EQ(work->m_panels[i]->ActiveSelf(), i == c.layout) << c.picture;
         for (const auto& text : work->m_sentenceTexts) EXPECT_EQ(text->text(), "もりで\nくまが  ねて  います。");
         EXPECT_EQ(work->m_questionText->text(), "だれが  いますか。");
+        EXPECT_TRUE(work->m_questionButton->GetNode()->ActiveSelf());
+        EXPECT_FALSE(work->m_listenButton->GetNode()->ActiveSelf()) << "the question is written, not only heard";
         std::vector<std::string> shown;
         for (ClickableCharacterText* button : work->TextButtons()) shown.push_back(button->Text()->text());
         std::sort(shown.begin(), shown.end());
@@ -145,12 +144,13 @@ TEST(QuestionWorks, TheListeningScreenShowsItsAnswersOnlyOnceTheQuestionHasBeenH
     BgmPlayer::SetInstance(global, global->AddComponent<BgmPlayer>());
     // One usable wrong answer: two buttons.
     const Pattern question = Question(false, "くまが  ねて  います。", "common_sprite/id1.png", {"", "くま", "いぬ", " "});
-    auto* work = Placed<QuestionListen1Controller>(board, "Work/QuestionListen1", question);
+    auto* work = Placed(board, question);
     const TestSupport::ShippedWorkRow shipped("question_listen_1_1");
     board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
     ASSERT_EQ(work->TextButtons().size(), 2u);
     for (ClickableCharacterText* button : work->TextButtons()) EXPECT_EQ(button->GetNode()->LocalScale().x, 0.0f) << "hidden before listening";
-    EXPECT_EQ(work->GetNode()->Find("Question"), nullptr) << "the question is only heard";
+    EXPECT_FALSE(work->m_questionButton->GetNode()->ActiveInHierarchy()) << "the question is only heard";
+    EXPECT_TRUE(work->m_listenButton->GetNode()->ActiveSelf());
     EXPECT_EQ(board.host->title.text, shipped.Title({}).text);
 
     board.TapNode(work->m_listenButton->GetNode());

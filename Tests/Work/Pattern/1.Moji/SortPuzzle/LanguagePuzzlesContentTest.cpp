@@ -20,6 +20,7 @@
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Utils/SortPuzzleUtils.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/OnomatopoeiaSortPuzzle/Scripts/OnomatopoeiaSortPuzzle1/OnomatopoeiaSortPuzzle1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/SortPuzzle/PictureDrag/Scripts/PictureDrag1/PictureDrag1Controller.h"
 
 namespace MyProject {
 namespace {
@@ -39,6 +40,8 @@ TEST_F(LanguagePuzzlesContent, EverySoundWordTaskDrawsFiveWordsThatFitTheCardRow
     const auto* controller = screen->GetComponent<OnomatopoeiaSortPuzzle::OnomatopoeiaSortPuzzle1::OnomatopoeiaSortPuzzle1Controller>();
     ASSERT_NE(controller, nullptr);
     const size_t longest = std::min(controller->m_scales.size(), controller->m_colorTypes.size());
+    EXPECT_EQ(controller->LongestWord(), longest);
+    EXPECT_NO_THROW(OnomatopoeiaSortPuzzle::OnomatopoeiaSortPuzzle1::OnomatopoeiaSortPuzzle1Controller::Validate(*tasks, "tasks", *words, longest));
 
     ASSERT_FALSE(tasks->All().empty());
     for (const WorkTaskPatternMaster& task : *tasks) {
@@ -63,6 +66,7 @@ TEST_F(LanguagePuzzlesContent, EveryStripTaskHasStripsToSortFromFivePictures) {
     const auto tasks = WorkPictureDrag1Master::LoadTableObject(shipped.Row().TablePath("tasks"));
     const auto pictures = WorkPictureDrag1PatternMaster::LoadTableObject(shipped.Row().TablePath("patterns"));
     ASSERT_FALSE(tasks->All().empty());
+    EXPECT_NO_THROW(PictureDrag::PictureDrag1::PictureDrag1Controller::Validate(*tasks, "tasks"));
     for (const WorkPictureDrag1Master& task : *tasks) {
         SCOPED_TRACE("task " + std::to_string(task.TaskId()));
         EXPECT_GE(task.Column(), 2) << "one strip has no order";

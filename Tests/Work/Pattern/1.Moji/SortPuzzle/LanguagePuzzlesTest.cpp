@@ -1,5 +1,5 @@
-// The sound-word sort puzzle and the picture strip puzzle on their shipped templates and rows: cards
-// slid through the event system, a wrong order that sounds and counts nothing, equal characters
+// The sound-word sort puzzle and the picture strip puzzle: the task rows refused at load, and the works
+// on their shipped templates and rows: cards slid through the event system, a wrong order that sounds and counts nothing, equal characters
 // standing for each other, a held card that keeps the row from being judged, the hand hint's one
 // task, what a touch does, and the clock each row glides on.
 #include <algorithm>
@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 #include "Base/Master/PictureDragMaster/Master/Generated/Scripts/Runtime/WorkPictureDrag1Masters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Physics/BoxCollider2D.h"
@@ -36,6 +38,46 @@ using OnomatopoeiaSortPuzzle::OnomatopoeiaSortPuzzle1::OnomatopoeiaSortPuzzle1Co
 using PictureDrag::PictureDrag1::PictureDrag1Controller;
 using SortPuzzle::NumberCard;
 using Labels = std::vector<std::string>;
+
+// What a check says of a table: nothing (nullptr) or the message it throws.
+template <class Check>
+void ExpectRefusal(Check check, const char* message) {
+    try {
+        check();
+        EXPECT_EQ(message, nullptr) << "not refused";
+    } catch (const Platform::InvalidOperationException& e) {
+        ASSERT_NE(message, nullptr) << e.what();
+        EXPECT_STREQ(e.what(), message);
+    }
+}
+
+// A word the cards would start out spelling, or one longer than the card row, would start the puzzle
+// solved or read past the template's scales and colours.
+TEST(OnomatopoeiaSortPuzzle1, ATaskWithAWordTheCardRowCannotTakeIsRefusedNamingIt) {
+    std::vector<WorkOnomatopoeia1PatternMaster> rows;
+    int id = 0;
+    for (const char* word : {"ざあざあ", "ぽ", "ぽぽ", "ぴかぴかぴか"}) rows.emplace_back(++id, "", word, "", "", 2, "p.png", "", "", false);
+    const MasterTableObject<WorkOnomatopoeia1PatternMaster> words(std::move(rows));
+    struct Case { std::vector<int> ids; size_t longest; const char* message; };
+    for (const Case& c : {Case{{1}, 5, nullptr}, Case{{4}, 6, nullptr}, Case{{1, 2}, 5, "t task 3: the sound word ぽ has no order but its own to sort"},
+                          Case{{3}, 5, "t task 3: the sound word ぽぽ has no order but its own to sort"},
+                          Case{{1, 4}, 5, "t task 3: the sound word ぴかぴかぴか has 6 characters, more than the 5 cards of the row"},
+                          Case{{}, 5, "t task 3: no sound words"}, Case{{1, 9}, 5, "t task 3: no sound word 9"}}) {
+        SCOPED_TRACE(testing::PrintToString(c.ids));
+        const MasterTableObject<WorkTaskPatternMaster> table(std::vector<WorkTaskPatternMaster>{WorkTaskPatternMaster(3, c.ids)});
+        ExpectRefusal([&] { OnomatopoeiaSortPuzzle1Controller::Validate(table, "t", words, c.longest); }, c.message);
+    }
+}
+
+TEST(PictureDrag1, ATaskWithoutStripsToSortIsRefusedNamingIt) {
+    struct Case { std::vector<int> ids; int column; const char* message; };
+    for (const Case& c : {Case{{1}, 2, nullptr}, Case{{1}, 1, "t task 3: Column 1, fewer than 2 strips"},
+                          Case{{1}, 0, "t task 3: Column 0, fewer than 2 strips"}, Case{{}, 3, "t task 3: no pictures"}}) {
+        SCOPED_TRACE(c.column);
+        const MasterTableObject<WorkPictureDrag1Master> table(std::vector<WorkPictureDrag1Master>{WorkPictureDrag1Master(3, c.ids, c.column, true)});
+        ExpectRefusal([&] { PictureDrag1Controller::Validate(table, "t"); }, c.message);
+    }
+}
 
 // The sound effects asked for while this lives (no clip is played).
 struct SoundLog {

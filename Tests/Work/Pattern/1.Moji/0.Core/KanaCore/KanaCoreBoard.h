@@ -17,6 +17,7 @@
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/AsyncMessageBroker.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/Image.h"
@@ -60,6 +61,17 @@ struct KanaCoreBoard : DragTest::DragBoard {
     bool Finish(const Platform::Task<T>& t) {
         // Bundle assets arrive on later frames.
         return engine.RunUntil([&] { return t.IsCompleted(); }, 1'000'000);
+    }
+    // The message a setup refuses its rows with, or empty when it builds its screen.
+    template <class T>
+    std::string Refusal(Platform::Task<T> setup) {
+        EXPECT_TRUE(Finish(setup));
+        try {
+            setup.GetResult();
+        } catch (const Platform::InvalidOperationException& e) {
+            return e.what();
+        }
+        return {};
     }
     // A setup, then the host's play-in, after which the entrances grow the pieces to full size.
     template <class T>

@@ -1,5 +1,6 @@
-// The story works: the picture rows' derived fields, the shipped stories and tasks, and the three screens
-// on their shipped templates (wrong and right drops, the two-slot order, the hint's task).
+// The story works: the picture rows' derived fields, the shipped stories and tasks, the stories refused at
+// load, and the three screens on their shipped templates (wrong and right drops, the two-slot order, the
+// hint's task).
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -88,6 +89,57 @@ TWork* Placed(KanaCoreBoard& board, const char* templatePath, int taskId) {
     work->m_masterTable = std::make_shared<const Story::Table>(std::vector<Row>{Row(taskId, 7, 3, {2})});
     work->m_patternMasterTable = std::make_shared<const Story::PatternTable>(SnowStory());
     return work;
+}
+
+// What the setup of the work says of the task: nothing (empty) or the message it refuses the task with.
+template <class TWork>
+std::string Refusal(const char* templatePath, const char* rowId, const Row& task, const std::vector<Pattern>& story) {
+    KanaCoreBoard board;
+    auto* work = board.Place<TWork>(templatePath);
+    work->m_masterTable = std::make_shared<const Story::Table>(std::vector<Row>{task});
+    work->m_patternMasterTable = std::make_shared<const Story::PatternTable>(story);
+    return board.Refusal(work->SetupAsync(TestSupport::ShippedWorkRow(rowId).Attach(board.SetupData(task.TaskId()))));
+}
+
+TEST(PassTimeWorks, AStoryTooShortForTheCardsSlotsOrStoryButtonsIsRefusedNamingItsTaskAndBranch) {
+    struct Case {
+        const char* what;
+        std::vector<int> without;
+        std::vector<Pattern> extra;
+        int order;
+        std::vector<int> branches;
+        // After "the given task table task 1: story 7"; nullptr: played.
+        const char* six;
+        const char* five;
+        const char* two;
+    };
+    const Case cases[] = {
+        {"the whole story", {}, {}, 3, {2}, nullptr, nullptr, nullptr},
+        {"no branch", {}, {}, 3, {}, ": no branch", ": no branch", ": no branch"},
+        {"no first picture", {1}, {}, 3, {2}, " branch 2: no first picture", nullptr, " branch 2: asks step 3 of 2 pictures"},
+        {"a third picture of step 2 in the other branch", {}, {Pattern(6, 7, 2, {1}, "snow_2a", "ころがしたよ", "v2.ogg")}, 3, {2},
+         " branch 2: step 2 has 3 pictures, not 2", nullptr, nullptr},
+        {"two pictures of step 2 in the branch", {}, {Pattern(6, 7, 2, {2}, "snow_2a", "ころがしたよ", "v2.ogg")}, 3, {2},
+         " branch 2: step 2 has 3 pictures, not 2", " branch 2: 3 pictures after the first step, not 2", " branch 2: its picture 3 is of step 2, not 3"},
+        // Every branch the task may draw is checked, not only the first.
+        {"a branch that stops at step 2", {5}, {}, 3, {1, 2}, nullptr, " branch 2: 1 picture after the first step, not 2",
+         " branch 1: step 3 has 1 picture, not 2"},
+        {"an asked step of one picture", {}, {}, 1, {2}, nullptr, nullptr, " branch 2: step 1 has 1 picture, not 2"},
+        {"a branch of one picture", {3, 4, 5}, {}, 1, {2}, " branch 2: no picture of step 2", " branch 2: 0 pictures after the first step, not 2",
+         " branch 2: 1 picture for 2 story buttons"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Pattern> story;
+        for (const Pattern& row : SnowStory())
+            if (std::find(c.without.begin(), c.without.end(), row.PatternId()) == c.without.end()) story.push_back(row);
+        story.insert(story.end(), c.extra.begin(), c.extra.end());
+        const Row task(1, 7, c.order, c.branches);
+        const auto expected = [](const char* message) { return message ? std::string("the given task table task 1: story 7") + message : std::string(); };
+        EXPECT_EQ((Refusal<PassTime::PassTime6::PassTime6Controller>("Work/PassTime6", "pass_time_6_1", task, story)), expected(c.six)) << "first and next";
+        EXPECT_EQ((Refusal<PassTime::PassTime5::PassTime5Controller>("Work/PassTime5", "pass_time_5_1", task, story)), expected(c.five)) << "two slots";
+        EXPECT_EQ((Refusal<PassTime::PassTime2::PassTime2Controller>("Work/PassTime2", "pass_time_2_1", task, story)), expected(c.two)) << "story row";
+    }
 }
 
 template <class TWork>

@@ -29,7 +29,7 @@ std::vector<const WorkOnomatopoeia1PatternMaster*> OnomatopoeiaTask::Rows(const 
     return rows;
 }
 
-void Validate(const TaskTable& table, const std::string& tableName, const PatternTable& patterns, size_t minIds, bool distinctWords) {
+void Validate(const TaskTable& table, const std::string& tableName, const PatternTable& patterns, size_t minIds, Words rule) {
     for (const WorkTaskPatternMaster& row : table) {
         const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
         if (row.PatternIds().size() < minIds)
@@ -38,22 +38,22 @@ void Validate(const TaskTable& table, const std::string& tableName, const Patter
         for (int id : row.PatternIds()) {
             const WorkOnomatopoeia1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), id);
             if (!pattern) throw Platform::InvalidOperationException(where + "no sound word " + std::to_string(id));
-            words.insert(pattern->Onomatopoeia());
+            if (!words.insert(pattern->Onomatopoeia()).second && rule == Words::AllDifferent)
+                throw Platform::InvalidOperationException(where + "the sound word " + pattern->Onomatopoeia() + " twice");
         }
-        // Cards of one word could never be put out of the pictures' order.
-        if (distinctWords && words.size() < 2) throw Platform::InvalidOperationException(where + "every sound word is the same");
+        if (rule == Words::NotAllSame && words.size() < 2) throw Platform::InvalidOperationException(where + "every sound word is the same");
     }
 }
 
-OnomatopoeiaTask Begin(const WorkMixPatternSetupData& setupData, Platform::Component* owner, size_t minIds,
+OnomatopoeiaTask Begin(const WorkMixPatternSetupData& setupData, Platform::Component* owner, size_t minIds, Words words,
                        const std::shared_ptr<const TaskTable>& given) {
     OnomatopoeiaTask out;
     out.scene = setupData.WorkMixScene();
     out.voicePlayer = WorkVoicePlayer::Create(owner, out.scene);
     out.patterns = &setupData.Tables().Get<WorkOnomatopoeia1PatternMaster>("patterns");
-    if (given) Validate(*given, KanaTaskTable::kGivenTable, *out.patterns, minIds, minIds > 2);
+    if (given) Validate(*given, KanaTaskTable::kGivenTable, *out.patterns, minIds, words);
     out.task = &KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
-        given, setupData, [&](const TaskTable& table, const std::string& name) { Validate(table, name, *out.patterns, minIds, minIds > 2); });
+        given, setupData, [&](const TaskTable& table, const std::string& name) { Validate(table, name, *out.patterns, minIds, words); });
     return out;
 }
 

@@ -33,14 +33,24 @@ struct OnomatopoeiaTask {
     std::vector<const WorkOnomatopoeia1PatternMaster*> Rows(const std::vector<int>& patternIds) const;
 };
 
+// What a screen needs of the words of a task's rows.
+enum class Words {
+    Any,
+    // Cards of one word could never be put out of the pictures' order.
+    NotAllSame,
+    // A screen may show any of them together, and a tap is judged by the row: two rows of one word
+    // would make a right picture a miss.
+    AllDifferent,
+};
+
 // minIds: the fewest pattern ids a task must list for the screen (the picker draws distinct ids).
 // given: a task table handed in (by a test) in place of the row's "tasks", checked when handed.
-OnomatopoeiaTask Begin(const WorkMixPatternSetupData& setupData, Platform::Component* owner, size_t minIds,
+OnomatopoeiaTask Begin(const WorkMixPatternSetupData& setupData, Platform::Component* owner, size_t minIds, Words words = Words::Any,
                        const std::shared_ptr<const TaskTable>& given = {});
 
 // InvalidOperationException naming the table and the first task with fewer than minIds ids, an id
-// without a sound-word row, or (distinctWords) ids whose words are all the same.
-void Validate(const TaskTable& table, const std::string& tableName, const PatternTable& patterns, size_t minIds, bool distinctWords);
+// without a sound-word row, or words the screen cannot take.
+void Validate(const TaskTable& table, const std::string& tableName, const PatternTable& patterns, size_t minIds, Words words);
 
 // The title's case: an animal's cry or any other sound word.
 const char* TitleCase(const WorkOnomatopoeia1PatternMaster& row);

@@ -37,7 +37,7 @@ constexpr float kPictureScaleRate = 0.75f;
 Platform::Task<> Onomatopoeia2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     if (m_spriteRenderers.size() != kPictures || m_dropComponents.size() != kPictures)
         throw Platform::InvalidOperationException("Onomatopoeia2 needs three pictures, each with its drop place");
-    Onomatopoeia::OnomatopoeiaTask task = Onomatopoeia::Begin(setupData, this, kPictures);
+    Onomatopoeia::OnomatopoeiaTask task = Onomatopoeia::Begin(setupData, this, kPictures, Onomatopoeia::Words::NotAllSame);
     m_scene = task.scene;
     m_voicePlayer = task.voicePlayer;
     m_rows = task.Rows(UsedPatternIds::GetUnusedPatternIds(*task.task, kPictures));

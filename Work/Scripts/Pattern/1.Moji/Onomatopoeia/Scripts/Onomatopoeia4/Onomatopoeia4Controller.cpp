@@ -33,7 +33,7 @@ constexpr float kButtonScaleRate = 0.5625f;
 }  // namespace
 
 Platform::Task<> Onomatopoeia4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    Onomatopoeia::OnomatopoeiaTask task = Onomatopoeia::Begin(setupData, this, 1, m_table);
+    Onomatopoeia::OnomatopoeiaTask task = Onomatopoeia::Begin(setupData, this, 1, Onomatopoeia::Words::AllDifferent, m_table);
     m_scene = task.scene;
     m_voicePlayer = task.voicePlayer;
     const int answerId = UsedPatternIds::GetUnusedPatternId(*task.task);

@@ -9,6 +9,7 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
@@ -49,6 +50,27 @@ private:
 };
 }  // namespace
 
+void OnomatopoeiaSortPuzzle1Controller::Validate(const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& tableName,
+                                                 const MasterTableObject<WorkOnomatopoeia1PatternMaster>& patterns, size_t longest) {
+    for (const WorkTaskPatternMaster& row : table) {
+        const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
+        if (row.PatternIds().empty()) throw Platform::InvalidOperationException(where + "no sound words");
+        for (int id : row.PatternIds()) {
+            const WorkOnomatopoeia1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), id);
+            if (!pattern) throw Platform::InvalidOperationException(where + "no sound word " + std::to_string(id));
+            const std::string& word = pattern->Onomatopoeia();
+            const std::vector<std::string> characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(word);
+            if (!SortPuzzleUtils::HasAnotherOrder(characters))
+                throw Platform::InvalidOperationException(where + "the sound word " + word + " has no order but its own to sort");
+            if (characters.size() > longest)
+                throw Platform::InvalidOperationException(where + "the sound word " + word + " has " + std::to_string(characters.size()) +
+                                                          " characters, more than the " + std::to_string(longest) + " cards of the row");
+        }
+    }
+}
+
+size_t OnomatopoeiaSortPuzzle1Controller::LongestWord() const { return std::min(m_scales.size(), m_colorTypes.size()); }
+
 bool OnomatopoeiaSortPuzzle1Controller::Spells(const std::vector<std::string>& word, const std::vector<NumberCard*>& cards, const std::vector<NumberCard*>& row) {
     if (row.size() != word.size()) return false;
     for (size_t place = 0; place < row.size(); ++place) {
@@ -62,18 +84,16 @@ Platform::Task<> OnomatopoeiaSortPuzzle1Controller::SetupAsync(const WorkMixPatt
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
 
-    const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(setupData, [](const auto&, const std::string&) {});
     const std::string& patternsPath = setupData.Row().TablePath("patterns");
+    const MasterTableObject<WorkOnomatopoeia1PatternMaster>& patterns = setupData.Tables().Get<WorkOnomatopoeia1PatternMaster>("patterns");
+    const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
+        setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) { Validate(table, name, patterns, LongestWord()); });
     const int patternId = UsedPatternIds::GetUnusedPatternId(task);
-    m_patternMaster = KanaTaskTable::PatternRowIn(setupData.Tables().Get<WorkOnomatopoeia1PatternMaster>("patterns"), patternsPath, patternId);
+    m_patternMaster = KanaTaskTable::PatternRowIn(patterns, patternsPath, patternId);
     if (!m_patternMaster) throw Platform::InvalidOperationException(patternsPath + ": no pattern " + std::to_string(patternId));
 
     m_characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(m_patternMaster->Onomatopoeia());
     const int count = static_cast<int>(m_characters.size());
-    // A word longer than the template has scales and colours for would read past them.
-    if (count < 1 || static_cast<size_t>(count) > m_scales.size() || static_cast<size_t>(count) > m_colorTypes.size())
-        throw Platform::InvalidOperationException(patternsPath + ": pattern " + std::to_string(patternId) + " has " + std::to_string(count) +
-                                                  " characters, more than the card row holds");
 
     // Place k shows character order[k]: card i starts at the place that shows it.
     const std::vector<int> order = SortPuzzleUtils::ShuffleAllDistinctSafe(m_characters);

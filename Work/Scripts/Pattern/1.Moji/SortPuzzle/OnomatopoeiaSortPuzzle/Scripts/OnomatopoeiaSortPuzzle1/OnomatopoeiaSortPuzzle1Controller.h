@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include <glm/vec3.hpp>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
 // The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -18,6 +19,7 @@ namespace MyProject {
 
 class IWorkMixScene;
 class WorkOnomatopoeia1PatternMaster;
+class WorkTaskPatternMaster;
 class WorkVoicePlayer;
 enum class CommonSpriteColorType : int;
 
@@ -28,6 +30,14 @@ namespace OnomatopoeiaSortPuzzle::OnomatopoeiaSortPuzzle1 {
 class OnomatopoeiaSortPuzzle1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+    // InvalidOperationException naming the table and the task of the first row with no sound words, an id
+    // without a row, or a word the card row cannot take: one with no order but its own (one character,
+    // or one character repeated: the cards would start spelling it) or longer than longest cards.
+    static void Validate(const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& tableName,
+                         const MasterTableObject<WorkOnomatopoeia1PatternMaster>& patterns, size_t longest);
+    // The most cards the template has a scale and a colour for.
+    size_t LongestWord() const;
 
     // Whether the cards, read left to right, spell word; equal characters stand for each other.
     static bool Spells(const std::vector<std::string>& word, const std::vector<SortPuzzle::NumberCard*>& cards,

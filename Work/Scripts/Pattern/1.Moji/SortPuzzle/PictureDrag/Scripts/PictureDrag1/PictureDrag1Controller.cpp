@@ -36,6 +36,14 @@ PLATFORM_REGISTER_COMPONENT(PictureDrag1Controller, PictureDrag1Controller);
 
 using SortPuzzle::NumberCard;
 
+void PictureDrag1Controller::Validate(const MasterTableObject<WorkPictureDrag1Master>& table, const std::string& tableName) {
+    for (const WorkPictureDrag1Master& row : table) {
+        const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
+        if (row.PatternIds().empty()) throw Platform::InvalidOperationException(where + "no pictures");
+        if (row.Column() < 2) throw Platform::InvalidOperationException(where + "Column " + std::to_string(row.Column()) + ", fewer than 2 strips");
+    }
+}
+
 std::vector<int> PictureDrag1Controller::Shuffle(int column, bool isAll) {
     std::vector<int> allIndexes(static_cast<size_t>(std::max(column, 0)));
     std::iota(allIndexes.begin(), allIndexes.end(), 0);
@@ -45,7 +53,7 @@ std::vector<int> PictureDrag1Controller::Shuffle(int column, bool isAll) {
 Platform::Task<> PictureDrag1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
 
-    const WorkPictureDrag1Master& task = KanaTaskTable::FindTaskRow<WorkPictureDrag1Master>(setupData, [](const auto&, const std::string&) {});
+    const WorkPictureDrag1Master& task = KanaTaskTable::FindTaskRow<WorkPictureDrag1Master>(setupData, &Validate);
     const std::string& patternsPath = setupData.Row().TablePath("patterns");
     const int patternId = UsedPatternIds::GetUnusedPatternId(task);
     m_patternMaster = KanaTaskTable::PatternRowIn(setupData.Tables().Get<WorkPictureDrag1PatternMaster>("patterns"), patternsPath, patternId);

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <vector>
+#include <string>
 #include <glm/vec3.hpp>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
 // The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -28,6 +30,10 @@ namespace PictureDrag::PictureDrag1 {
 class PictureDrag1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+    // InvalidOperationException naming the table and the first task with no pictures or fewer than two
+    // strips (one strip can stand in no other order).
+    static void Validate(const MasterTableObject<WorkPictureDrag1Master>& table, const std::string& tableName);
 
     // The start order of the strips (place k shows strip order[k]), never the whole picture: every
     // strip shuffled, or two neighbours swapped.

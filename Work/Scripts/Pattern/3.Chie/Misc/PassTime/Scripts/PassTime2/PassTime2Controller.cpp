@@ -23,7 +23,11 @@ PLATFORM_REGISTER_COMPONENT(PassTime2Controller, PassTime2Controller);
 Platform::Task<> PassTime2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_workMixScene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_workMixScene);
-    const PassTimeStory::Task task = PassTimeStory::Draw(m_masterTable, m_patternMasterTable, setupData);
+    const size_t buttons = m_spriteButtons.size();
+    const PassTimeStory::Task task = PassTimeStory::Draw(m_masterTable, m_patternMasterTable, setupData,
+                                                         [buttons](const WorkPassTime1Master& row, const PassTimeStory::Rows& story, int branch) {
+                                                             return CheckBranch(row, story, branch, buttons);
+                                                         });
     const int branch = task.branch;
     const int order = task.row->Order();
     const PassTimeStory::Rows grouped = PassTimeStory::OfGroup(*task.patterns, task.row->GroupId(), [](const auto&) { return true; });
@@ -67,6 +71,20 @@ Platform::Task<> PassTime2Controller::SetupAsync(const WorkMixPatternSetupData& 
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteCards);
     setupData.SetRowTitle({});
+}
+
+std::string PassTime2Controller::CheckBranch(const WorkPassTime1Master& task, const PassTimeStory::Rows& story, int branch, size_t buttons) {
+    PassTimeStory::Rows inBranch;
+    for (const WorkPassTime1PatternMaster* row : story)
+        if (row->HasBranch(branch)) inBranch.push_back(row);
+    const int order = task.Order();
+    if (order < 1 || static_cast<size_t>(order) > inBranch.size())
+        return "asks step " + std::to_string(order) + " of " + PassTimeStory::Pictures(inBranch.size());
+    // The right card is the branch's picture at the asked place; the cards show that step's pictures.
+    if (const int step = inBranch[static_cast<size_t>(order - 1)]->Order(); step != order)
+        return "its picture " + std::to_string(order) + " is of step " + std::to_string(step) + ", not " + std::to_string(order);
+    if (buttons > inBranch.size()) return PassTimeStory::Pictures(inBranch.size()) + " for " + std::to_string(buttons) + " story buttons";
+    return PassTimeStory::TwoCardsOfStep(story, order);
 }
 
 void PassTime2Controller::PlayVoice(int index, SpriteButtonWithCheckmark* spriteButton) {

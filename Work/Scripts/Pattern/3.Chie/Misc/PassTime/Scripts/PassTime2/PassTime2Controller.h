@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -23,6 +24,9 @@ namespace MyProject::PassTime::PassTime2 {
 class PassTime2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // Why a branch cannot be played with so many story buttons: the asked step outside it, its picture
+    // there of another step, fewer pictures than buttons, or not two pictures of the asked step.
+    static std::string CheckBranch(const WorkPassTime1Master& task, const PassTimeStory::Rows& story, int branch, size_t buttons);
     const std::vector<DraggableSpriteCard*>& SpriteCards() const { return m_spriteCards; }
     const WorkPassTime1PatternMaster* CorrectPatternMaster() const { return m_correctPatternMaster; }
     const PassTimeStory::Rows& Choices() const { return m_choices; }

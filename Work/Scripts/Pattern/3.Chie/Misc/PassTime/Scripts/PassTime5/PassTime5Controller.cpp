@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/PassTime/Scripts/PassTime5/PassTime5Controller.h"
 
+#include <algorithm>
 #include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkPassTime1Masters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/Setup/ISetup.h"
@@ -24,7 +25,7 @@ PLATFORM_REGISTER_COMPONENT(PassTime5Controller, PassTime5Controller);
 Platform::Task<> PassTime5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_workMixScene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_workMixScene);
-    const PassTimeStory::Task task = PassTimeStory::Draw(m_masterTable, m_patternMasterTable, setupData);
+    const PassTimeStory::Task task = PassTimeStory::Draw(m_masterTable, m_patternMasterTable, setupData, &CheckBranch);
     const int branch = task.branch;
     m_correctPatternMasters = PassTimeStory::OfGroup(*task.patterns, task.row->GroupId(),
                                                      [branch](const auto& row) { return row.HasBranch(branch) && row.Order() > 1; });
@@ -66,6 +67,13 @@ Platform::Task<> PassTime5Controller::SetupAsync(const WorkMixPatternSetupData& 
         if (!m_correctPatternMasters.empty() && m_choices[i] == m_correctPatternMasters[0]) firstCard = m_spriteCards[i];
     if (m_dragTutorial.Get() && firstCard && !m_dropComponents.empty())
         m_dragTutorial->Setup(setupData.TaskId() == 2, firstCard, m_dropComponents.front());
+}
+
+std::string PassTime5Controller::CheckBranch(const WorkPassTime1Master&, const PassTimeStory::Rows& story, int branch) {
+    // Two slots, each filled by its own card: one picture fewer would leave a slot no card fits.
+    const size_t later = static_cast<size_t>(
+        std::count_if(story.begin(), story.end(), [branch](const auto* row) { return row->HasBranch(branch) && row->Order() > 1; }));
+    return later == 2 ? std::string() : PassTimeStory::Pictures(later) + " after the first step, not 2";
 }
 
 void PassTime5Controller::StopJumps() {

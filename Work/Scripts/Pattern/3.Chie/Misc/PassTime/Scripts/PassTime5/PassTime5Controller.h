@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -26,6 +27,8 @@ namespace MyProject::PassTime::PassTime5 {
 class PassTime5Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // Why a branch cannot be played: not two pictures after its first step.
+    static std::string CheckBranch(const WorkPassTime1Master& task, const PassTimeStory::Rows& story, int branch);
     const std::vector<DraggableSpriteCard*>& SpriteCards() const { return m_spriteCards; }
     const std::vector<DropComponent*>& Slots() const { return m_dropComponents; }
     const std::vector<ClickableCharacterText*>& TextButtons() const { return m_textButtons; }

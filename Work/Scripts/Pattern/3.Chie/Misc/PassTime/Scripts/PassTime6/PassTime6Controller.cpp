@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/PassTime/Scripts/PassTime6/PassTime6Controller.h"
 
+#include <algorithm>
 #include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkPassTime1Masters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/Setup/ISetup.h"
@@ -10,7 +11,6 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -25,7 +25,7 @@ PLATFORM_REGISTER_COMPONENT(PassTime6Controller, PassTime6Controller);
 Platform::Task<> PassTime6Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_workMixScene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_workMixScene);
-    const PassTimeStory::Task task = PassTimeStory::Draw(m_masterTable, m_patternMasterTable, setupData);
+    const PassTimeStory::Task task = PassTimeStory::Draw(m_masterTable, m_patternMasterTable, setupData, &CheckBranch);
     const int branch = task.branch;
     const PassTimeStory::Rows all = PassTimeStory::OfGroup(*task.patterns, task.row->GroupId(), [](const auto& row) { return row.Order() < 3; });
     m_firstPatternMaster = nullptr;
@@ -36,9 +36,6 @@ Platform::Task<> PassTime6Controller::SetupAsync(const WorkMixPatternSetupData& 
         if (row->Order() == 2 && row->HasBranch(branch) && !m_correctPatternMaster) m_correctPatternMaster = row;
         if (row->Order() == 2) m_choices.push_back(row);
     }
-    if (!m_firstPatternMaster || !m_correctPatternMaster)
-        throw Platform::InvalidOperationException("story " + std::to_string(task.row->GroupId()) + ": no first picture or no next one in branch " +
-                                                  std::to_string(branch));
     m_choices = Sorvel::EnumerableExtensionMethods::ShuffleSafe(m_choices);
     m_samplePatternMasters = {m_firstPatternMaster, m_correctPatternMaster};
     const std::vector<PassTimeStory::SpritePtr> sprites = co_await PassTimeStory::LoadAsync(this, all);
@@ -71,6 +68,13 @@ Platform::Task<> PassTime6Controller::SetupAsync(const WorkMixPatternSetupData& 
     for (size_t i = 0; i < m_spriteCards.size() && i < m_choices.size(); ++i)
         if (m_choices[i] == m_correctPatternMaster) correctCard = m_spriteCards[i];
     if (m_dragTutorial.Get() && correctCard) m_dragTutorial->Setup(setupData.TaskId() == 1, correctCard, m_dropComponent.Get());
+}
+
+std::string PassTime6Controller::CheckBranch(const WorkPassTime1Master&, const PassTimeStory::Rows& story, int branch) {
+    if (PassTimeStory::StepCount(story, 1) == 0) return "no first picture";
+    if (std::none_of(story.begin(), story.end(), [branch](const auto* row) { return row->Order() == 2 && row->HasBranch(branch); }))
+        return "no picture of step 2";
+    return PassTimeStory::TwoCardsOfStep(story, 2);
 }
 
 void PassTime6Controller::StopJumps() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -26,6 +27,8 @@ namespace MyProject::PassTime::PassTime6 {
 class PassTime6Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // Why a branch cannot be played: no first picture, none of step 2 in the branch, or not two of step 2.
+    static std::string CheckBranch(const WorkPassTime1Master& task, const PassTimeStory::Rows& story, int branch);
     const std::vector<DraggableSpriteCard*>& SpriteCards() const { return m_spriteCards; }
     const std::vector<ClickableCharacterText*>& TextButtons() const { return m_textButtons; }
     // The right card's row and the row of each card.
