@@ -1177,22 +1177,36 @@ PICTURE_DRAG_SCENES = {
 SCENES.update({path: {**scene, "width": 960, "height": 576} for path, scene in PICTURE_DRAG_SCENES.items()})
 SCENE_TABLES["work_picture_drag_1_pattern"] = ("b",)
 
+# The word-class sentence rows (scripts/sentence-works/rows.py): the scenes stand beside their rows there,
+# a dict of backdrop colours first where a scene's differ from its backdrop's.
+def _sentence_scene(scene):
+    colours = scene[0] if isinstance(scene[0], dict) else {}
+    return {**_scene(*scene[1 if colours else 0:]), **colours}
+
+
+SCENES.update({path: _sentence_scene(scene) for path, scene in
+               script_module(os.path.join(REPO, "scripts/sentence-works/rows.py")).scenes().items()})
+SCENE_TABLES.update({"work_sentence_adjective_1_pattern": ("a1",), "work_sentence_adjective_2_pattern": ("a1",),
+                     "work_sentence_particle_1_pattern": ("a1",), "work_sentence_subject_2_pattern": ("a1",)})
+
 
 def scene_pictures():
     out, seen = [], set()
     for table, columns in SCENE_TABLES.items():
         for row in table_rows(table):
             for column in columns:
-                if not row[column]:
-                    continue
-                path = row[column][:-len(".png")]
-                if path in seen:
-                    continue
-                if path not in SCENES:
-                    print(f"make-catalogue: no scene for '{path}'", file=sys.stderr)
-                    continue
-                seen.add(path)
-                out.append({"path": path, **SCENES[path]})
+                # A column may hold a list of pictures (a row of two pictures).
+                for value in row[column] if isinstance(row[column], list) else [row[column]]:
+                    if not value:
+                        continue
+                    path = value[:-len(".png")]
+                    if path in seen:
+                        continue
+                    if path not in SCENES:
+                        print(f"make-catalogue: no scene for '{path}'", file=sys.stderr)
+                        continue
+                    seen.add(path)
+                    out.append({"path": path, **SCENES[path]})
     return out
 
 

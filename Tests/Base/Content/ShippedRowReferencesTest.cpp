@@ -22,8 +22,12 @@
 #include "Base/Scripts/Master/MasterTestSupport.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMaster.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSubject/Master/Generated/Scripts/Runtime/WorkSentenceSubject2PatternMaster.h"
 
 using namespace MyProject;
 
@@ -232,4 +236,95 @@ TEST_F(ShippedRows, EveryKanjiNumeralHasRivalsTheRecognitionKnows) {
     for (int number = 1; number <= 10; ++number) numerals.push_back(MyProjectConst::GetKanji(number));
     numerals.push_back("百");  // the hundreds, up to the 999 the number works write
     for (const std::string& numeral : numerals) EXPECT_EQ(rows[numeral], 1) << numeral;
+}
+
+// ---- The word-class sentence rows ----
+namespace {
+
+// A wrong form of an adjective is the same word inflected: its last character changed (あかい, あかく)
+// or one ending added (きれい, きれいな); never another word.
+bool IsInflectionOf(const std::string& right, const std::string& wrong) {
+    const auto a = MasterText::Characters(right), b = MasterText::Characters(wrong);
+    if (a.empty() || a == b) return false;
+    if (a.size() == b.size()) return std::equal(a.begin(), a.end() - 1, b.begin()) && a.back() != b.back();
+    return b.size() == a.size() + 1 && std::equal(a.begin(), a.end(), b.begin());
+}
+
+template <class Rows>
+void ExpectDistinctIdsAndEnoughRows(const Rows& rows) {
+    std::set<int> ids;
+    for (const auto& row : rows) EXPECT_TRUE(ids.insert(row.PatternId()).second) << "pattern id " << row.PatternId() << " twice";
+    // Ten missions of five tasks: no row comes back within two missions.
+    EXPECT_GE(ids.size(), static_cast<size_t>(2 * MyProjectConst::TASK_COUNT));
+}
+
+}  // namespace
+
+TEST_F(ShippedRows, OnePictureAdjectiveRowsHideACharacterOfBothFormsAndOfferRealWrongForms) {
+    auto rows = WorkSentenceAdjective1PatternMaster::LoadTableObject("Master/work_sentence_adjective_1_pattern");
+    ExpectDistinctIdsAndEnoughRows(rows->All());
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.Subject() + row.Particle() + row.Adjective());
+        EXPECT_TRUE(IsInflectionOf(row.Adjective(), row.IncorrectAdjective())) << row.IncorrectAdjective();
+        for (const std::string* word : {&row.Subject(), &row.Particle(), &row.Adjective2(), &row.AdjectiveSuffix(), &row.Subject2()})
+            EXPECT_FALSE(word->empty());
+        // Both handwriting forms hide character HideNumber of their adjective; the wrong character must
+        // be one character that is not the hidden one.
+        const auto first = MasterText::Characters(row.Adjective()), second = MasterText::Characters(row.Adjective2());
+        ASSERT_GE(row.HideNumber(), 1);
+        ASSERT_LE(static_cast<size_t>(row.HideNumber()), std::min(first.size(), second.size()));
+        EXPECT_EQ(MasterText::Length(row.IncorrectCharacter()), 1);
+        EXPECT_NE(row.IncorrectCharacter(), first[row.HideNumber() - 1]);
+        EXPECT_NE(row.IncorrectCharacter(), second[row.HideNumber() - 1]);
+        EXPECT_EQ(Heard(row.VoiceFileName1()), row.Subject() + row.Particle() + row.Adjective());
+        EXPECT_EQ(Heard(row.VoiceFileName2()), row.Adjective2() + row.AdjectiveSuffix() + row.Subject2());
+    }
+}
+
+TEST_F(ShippedRows, TwoPictureAdjectiveRowsPairTwoDifferentAdjectivesEachOfItsPicture) {
+    auto rows = WorkSentenceAdjective2PatternMaster::LoadTableObject("Master/work_sentence_adjective_2_pattern");
+    ExpectDistinctIdsAndEnoughRows(rows->All());
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.Subject1() + row.Adjective1() + " / " + row.Subject2() + row.Adjective2());
+        // The connect and pair works tell the sentences apart by their adjectives alone.
+        EXPECT_NE(row.Adjective1(), row.Adjective2());
+        EXPECT_NE(row.SpritePaths()[0], row.SpritePaths()[1]);
+        EXPECT_TRUE(IsInflectionOf(row.Adjective1(), row.IncorrectAdjective1())) << row.IncorrectAdjective1();
+        EXPECT_TRUE(IsInflectionOf(row.Adjective2(), row.IncorrectAdjective2())) << row.IncorrectAdjective2();
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Heard(row.VoiceFileNames()[i]), row.Subjects()[i] + row.Particles()[i] + row.Adjectives()[i]);
+    }
+}
+
+TEST_F(ShippedRows, ParticleRowsComeInPartnerPairsOfOnePictureAndTwoParticles) {
+    auto rows = WorkSentenceParticle1PatternMaster::LoadTableObject("Master/work_sentence_particle_1_pattern");
+    ExpectDistinctIdsAndEnoughRows(rows->All());
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.Subject() + row.Particle() + row.Verb());
+        const auto* partner = IHasPatternIdMasterExtensionMethods::FindByPatternId(rows->All(), row.GroupPatternId());
+        ASSERT_NE(partner, nullptr) << "partner " << row.GroupPatternId() << " is no row";
+        EXPECT_NE(partner->PatternId(), row.PatternId());
+        EXPECT_EQ(partner->GroupPatternId(), row.PatternId()) << "the partner names another row";
+        // Two sentences shown under the drawn row's one picture: the picture fits both, and the two
+        // blanks ask for different particles.
+        EXPECT_EQ(partner->SpritePath(), row.SpritePath());
+        EXPECT_NE(partner->Particle(), row.Particle());
+        EXPECT_NE(row.IncorrectParticle(), row.Particle());
+        EXPECT_FALSE(row.IncorrectParticle().empty());
+        EXPECT_EQ(Heard(row.VoiceFileName()), row.Subject() + row.Particle() + row.Verb());
+    }
+}
+
+TEST_F(ShippedRows, TwoWordRowsChangeWhenTheirWordsSwapAndShareParticlesWithAnotherPicture) {
+    auto rows = WorkSentenceSubject2PatternMaster::LoadTableObject("Master/work_sentence_subject_2_pattern");
+    ExpectDistinctIdsAndEnoughRows(rows->All());
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.Subject1() + row.Particle1() + row.Subject2() + row.Particle2() + row.Verb());
+        EXPECT_NE(row.Subject1(), row.Subject2()) << "the exchanged sentence would be the right one";
+        EXPECT_NE(row.Particle1(), row.Particle2());
+        bool partner = false;
+        for (const auto& other : rows->All())
+            partner |= other.SpritePath() != row.SpritePath() && other.Particles() == row.Particles();
+        EXPECT_TRUE(partner) << "no row of another picture with the same particles";
+        EXPECT_EQ(Heard(row.VoiceFileName()), row.Subject1() + row.Particle1() + row.Subject2() + row.Particle2() + row.Verb());
+    }
 }
