@@ -71,6 +71,7 @@
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
 
 namespace MyProject {
 
@@ -694,6 +695,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"particle_15", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"particle_3", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
         {"particle_4", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
+        // The choose-the-word sentence works (kind SentenceChooseWord).
+        {"sentence_adjective_3", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_adjective_7", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_adjective_13", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_particle_1", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_subject_1", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_verb_1", "WorkMixScene", &ChooseWordWorks::WordButton},
     };
     return works;
 }

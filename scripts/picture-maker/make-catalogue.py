@@ -315,6 +315,12 @@ THUMBNAIL_LABELS.update({"onomatopoeia_sort_puzzle_1": "わん⇄わん", "pictu
 THUMBNAIL_LABELS.update({"particle_1": "いぬ□", "particle_11": "□まで", "particle_5": "いぬ○", "particle_15": "○で かく",
                          "particle_3": "え―ぶん", "particle_4": "え―が？"})
 
+# The choose-the-word and connect-the-words sentence works (scripts/sentence-works/choose.py) and their word-class folders.
+sys.path.insert(0, os.path.join(REPO, "scripts"))
+from work_rows import script_module  # noqa: E402
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/choose.py")).thumbnail_labels())
+THUMBNAIL_LABELS.update({"sentence_adjective": "ようす", "sentence_particle": "ぶん", "sentence_subject": "だれが", "sentence_verb": "うごき"})
+
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
 # card in the category's colour, so no two tiles look alike. A listed category without a mark fails.
