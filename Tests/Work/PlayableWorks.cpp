@@ -72,6 +72,7 @@
 #include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 
 namespace MyProject {
 
@@ -702,6 +703,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_particle_1", "WorkMixScene", &ChooseWordWorks::WordButton},
         {"sentence_subject_1", "WorkMixScene", &ChooseWordWorks::WordButton},
         {"sentence_verb_1", "WorkMixScene", &ChooseWordWorks::WordButton},
+        // The connect-the-words sentence works (kind SentenceConnectWords).
+        {"sentence_adjective_5", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
+        {"sentence_verb_6", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
     };
     return works;
 }

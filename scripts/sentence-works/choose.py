@@ -101,11 +101,11 @@ WORKS = [
     ("sentence_adjective_13", "SentenceAdjective13Controller", "MyProject.SentenceAdjective.SentenceAdjective13", "SentenceChooseWord",
      "adjective_3_last_kana", "work_sentence_adjective_3_pattern", adjective_3_last_kana_rows, "sentence_adjective", 2301, 3,
      "さいごの  もじを\nえらぼう", "ようすの  ことばの  さいごの  もじを  えらぼう",
-     {"spacing": 0.5, "buttonSpacing": 3.6}, "あか□"),
+     {"spacing": 0.5, "buttonSpacing": 5.6}, "あか□"),
     ("sentence_particle_1", "SentenceParticle1Controller", "MyProject.SentenceParticle.SentenceParticle1", "SentenceChooseWord",
      "particle_1_particle", "work_sentence_particle_1_pattern", particle_1_rows, "sentence_particle", 2304, 1,
      "ぶんに  あう\nひらがなを  えらぼう", "えを  みて  □に  はいる  ひらがなを  えらぼう",
-     {"spacing": 0.375, "buttonSpacing": 2.75}, "ねこ□ねる"),
+     {"spacing": 0.375, "buttonSpacing": 5.6}, "ねこ□ねる"),
     ("sentence_subject_1", "SentenceSubject1Controller", "MyProject.SentenceSubject.SentenceSubject1", "SentenceChooseWord",
      "subject_1_subject", "work_sentence_subject_1_pattern", subject_1_rows, "sentence_subject", 2302, 2,
      "だれが  なにが\nことばを  えらぼう", "えを  みて  □に  はいる  ことばを  えらぼう",
@@ -114,6 +114,14 @@ WORKS = [
      "verb_1_verb", "work_sentence_verb_1_pattern", verb_1_rows, "sentence_verb", 2303, 2,
      "うごきの  ことばを\nえらぼう", "えを  みて  □に  はいる  うごきの  ことばを  えらぼう",
      {"spacing": 0.5, "buttonSpacing": 5.6}, "ほんを□"),
+    ("sentence_adjective_5", "SentenceAdjective5Controller", "MyProject.SentenceAdjective.SentenceAdjective5", "SentenceConnectWords",
+     "adjective_2_pair", "work_sentence_adjective_2_pattern", adjective_2_pair_rows, "sentence_adjective", 2306, 2,
+     "えと  ようすの\nことばを  つなごう", "ふたつの  えを  みて  ぶんに  あう  ようすの  ことばを  せんで  つなごう",
+     {}, "ぞうは―おおきい"),
+    ("sentence_verb_6", "SentenceVerb6Controller", "MyProject.SentenceVerb.SentenceVerb6", "SentenceConnectWords",
+     "verb_1_pair", "work_sentence_verb_1_pattern", verb_1_pair_rows, "sentence_verb", 2307, 2,
+     "えと  うごきの\nことばを  つなごう", "ふたつの  えを  みて  ぶんに  あう  うごきの  ことばを  せんで  つなごう",
+     {"sameFontSize": True}, "ほんを―よむ"),
 ]
 
 KINDS = [
@@ -125,6 +133,16 @@ KINDS = [
                     "comment": "the sentence source: which pattern table it reads and which word it asks"},
          "spacing": {"type": "float", "min": 0, "max": 2, "default": 0.5, "comment": "the gap between the sentence's words"},
          "buttonSpacing": {"type": "float", "min": 0, "max": 12, "default": 5.6, "comment": "the distance between the buttons' centres"},
+     },
+     "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "the rows the source reads"}},
+    {"kind": "SentenceConnectWords",
+     "comment": "Two pictures, each with the beginning of its sentence, and the two missing words shuffled on the other side; a line from each "
+                "sentence to its word, a wrong line a miss, each right line read with its texts hopping.",
+     "template": "Work/SentenceLevel5/SentenceConnectWords",
+     "params": {
+         "source": {"type": "choice", "choices": sorted({w[4] for w in WORKS if w[3] == "SentenceConnectWords"}),
+                    "comment": "the sentence source: which pattern table it reads and how the two sentences are found"},
+         "sameFontSize": {"type": "bool", "default": False, "comment": "every text of the screen takes the smallest font size among them"},
      },
      "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "the rows the source reads"}},
 ]

@@ -231,11 +231,13 @@ std::map<std::string, Value> Make() {
         {"work_pass_time_1_pattern", &F<WorkPassTime1PatternMaster>::Run},
         // The choose-the-word and connect-the-words sentence works' task tables.
         {"work_sentence_adjective_3_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_adjective_5_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_adjective_7_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_adjective_13_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_particle_1_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_subject_1_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_verb_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_verb_6_task", &F<WorkTaskPatternMaster>::Run},
     };
 }
 

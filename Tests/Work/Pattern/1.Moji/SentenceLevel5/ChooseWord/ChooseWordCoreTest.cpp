@@ -1,77 +1,34 @@
 // The choose-the-word screen on its shipped template: a particle sentence played from the first tap to
 // the answer on the frame clock, the sentence each source shows, and the rows the screen refuses at load.
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
-#include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
-#include "Tests/Base/Scripts/Audio/AudioTestSupport.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceRowFixture.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceSquareSpriteRenderer.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ChooseWord/SentenceChooseWordCore.h"
 
 namespace MyProject {
 namespace {
 
-using KanjiRowFixtureTest::KanjiRowFixture;
-using KanjiRowFixtureTest::RowBoard;
 using SentenceLevel5::SentenceChooseWordCore;
+using namespace SentenceRowFixtureTest;
 
 constexpr const char* kRowsFile = "moji_sentence_choose.json";
 constexpr const char* kTemplate = "Work/SentenceLevel5/SentenceChooseWord";
 
-nlohmann::json ReadShipped(const std::filesystem::path& file) {
-    std::ifstream in(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources" / file);
-    std::string text, line;
-    while (std::getline(in, line))
-        if (line.rfind("//", 0) != 0) text += line + "\n";
-    return nlohmann::json::parse(text);
-}
+using Fixture = SentenceRowFixture;
 
-// The rows of a shipped pattern table.
-nlohmann::json ShippedPatterns(const std::string& table) { return ReadShipped("Master/" + table + ".json")["m_all"]; }
-
-// A shipped work row under another id, whose one task draws the given pattern ids from `patterns`.
-struct Fixture {
-    Fixture(const std::string& shippedId, const std::vector<int>& patternIds, const std::string& patterns = "",
-            const nlohmann::json& patternRows = nullptr) {
-        nlohmann::json row;
-        const nlohmann::json shipped = ReadShipped(std::string("Work/Rows/") + kRowsFile);
-        for (const nlohmann::json& r : shipped["rows"])
-            if (r["id"] == shippedId) row = r;
-        EXPECT_FALSE(row.is_null()) << shippedId;
-        row["id"] = id;
-        row["tables"]["tasks"] = "Master/fixture_choose_tasks";
-        std::map<std::string, std::string> tables{{"Master/fixture_choose_tasks", nlohmann::json::array({{{"a", 1}, {"b", patternIds}}}).dump()}};
-        if (!patterns.empty()) {
-            row["tables"]["patterns"] = "Master/" + patterns;
-            tables["Master/" + patterns] = patternRows.dump();
-        }
-        fixture = std::make_unique<KanjiRowFixture>(std::vector<std::string>{kRowsFile}, nlohmann::json{{"rows", {row}}}.dump(), tables);
-    }
-    const std::string id = "fixture_choose_1";
-    std::unique_ptr<KanjiRowFixture> fixture;
-};
-
-struct Board : RowBoard {
-    explicit Board(const Fixture& f) : RowBoard(*f.fixture, f.id) {}
-    ~Board() { DestroyScene(); }
-    SentenceChooseWordCore* Open() {
-        auto* work = Place<SentenceChooseWordCore>(kTemplate);
-        Await(work->SetupAsync(Data(1)));
-        return work;
-    }
+struct Board : SentenceRowBoard<SentenceChooseWordCore> {
+    explicit Board(const Fixture& f) : SentenceRowBoard(f, kTemplate) {}
     ClickableCharacterText* Button(SentenceChooseWordCore* work, bool right) {
         for (size_t i = 0; i < work->Choices().size(); ++i)
             if ((work->Choices()[i] == work->Correct()) == right) return work->TextButtons()[i];
@@ -94,11 +51,10 @@ int Length16(const std::string& text) {
 
 TEST(ChooseWordCore, AParticleSentenceMissesOnceThenFillsInRedReadsInProportionAndAnswersAfterTheReading) {
     const nlohmann::json pattern = ShippedPatterns("work_sentence_particle_1_pattern")[0];
-    Fixture fixture("sentence_particle_1_1", {pattern["a"].get<int>()});
+    Fixture fixture(kRowsFile, "sentence_particle_1_1", {pattern["a"].get<int>()});
     // The sentence's voice as a recording of 2.0 s, so the reading takes a known time on the frame clock.
     constexpr float kClip = 2.0f;
-    std::filesystem::path voice = fixture.fixture->folder.Path() / "Audio/Voice" / pattern["i"].get<std::string>();
-    AudioTest::WriteWav(voice.replace_extension(".wav"), static_cast<int>(48000 * kClip));
+    fixture.Record(pattern["i"].get<std::string>(), kClip);
     Board board(fixture);
     AudioTest::InstallVoicePlayer(2);
     auto* work = board.Open();
@@ -114,7 +70,7 @@ TEST(ChooseWordCore, AParticleSentenceMissesOnceThenFillsInRedReadsInProportionA
     std::vector<std::string> words{pattern["e"].get<std::string>(), pattern["g"].get<std::string>()};
     std::sort(words.begin(), words.end());
     EXPECT_EQ(choices, words);
-    EXPECT_EQ(board.host->title.text, fixture.fixture->Row(fixture.id).Title().text);
+    EXPECT_EQ(board.host->title.text, fixture.Row().Title().text);
 
     // One miss: the task stays open with its question mark and both buttons.
     board.TapNode(board.Button(work, false)->GetNode());
@@ -174,7 +130,7 @@ TEST(ChooseWordCore, EachSourceShowsItsSentenceWithTheBlankWhereItsWordStands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         const nlohmann::json pattern = ShippedPatterns(c.table)[0];
-        Fixture fixture(c.row, {pattern["a"].get<int>()});
+        Fixture fixture(kRowsFile, c.row, {pattern["a"].get<int>()});
         Board board(fixture);
         auto* work = board.Open();
         ASSERT_EQ(work->Pieces().size(), c.pieces);
@@ -191,7 +147,7 @@ TEST(ChooseWordCore, TheLastKanaWorkCutsTheAdjectiveBeforeItsLastKana) {
         const int number = pattern["g"].get<int>();
         if (number > 2) continue;
         SCOPED_TRACE(pattern["a"].get<int>());
-        Fixture fixture("sentence_adjective_13_1", {pattern["a"].get<int>()});
+        Fixture fixture(kRowsFile, "sentence_adjective_13_1", {pattern["a"].get<int>()});
         Board board(fixture);
         auto* work = board.Open();
         const std::string adjective = pattern["a4"].get<std::string>();
@@ -241,25 +197,14 @@ TEST(ChooseWordCore, ARowThatCannotMakeATaskIsRefusedAtLoadNamingIt) {
         nlohmann::json rows = ShippedPatterns(c.table);
         nlohmann::json good = rows[0], bad = rows[1];
         if (c.spoil) c.spoil(bad);
-        const std::string table = "fixture_choose_patterns";
-        Fixture fixture(c.row, {good["a"].get<int>(), bad["a"].get<int>()}, table, nlohmann::json::array({good, bad}));
+        Fixture fixture(kRowsFile, c.row, {good["a"].get<int>(), bad["a"].get<int>()}, nlohmann::json::array({good, bad}));
         Board board(fixture);
-        auto* work = board.Place<SentenceChooseWordCore>(kTemplate);
-        auto setup = work->SetupAsync(board.Data(1));
-        ASSERT_TRUE(board.Finish(setup));
+        Platform::Task<> setup = board.Setup();
         if (!c.spoil) {
             EXPECT_NO_THROW(setup.GetResult());
             continue;
         }
-        try {
-            setup.GetResult();
-            ADD_FAILURE() << "the row was taken";
-        } catch (const MasterDataException& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(fixture.id + ": Master/" + table + " pattern " + std::to_string(bad["a"].get<int>()) + ": "), std::string::npos)
-                << message;
-            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
-        }
+        ExpectRefused(setup, fixture, bad["a"].get<int>(), c.fault);
     }
 }
 
