@@ -163,6 +163,24 @@ TEST(ChooseWordCore, TheLastKanaWorkCutsTheAdjectiveBeforeItsLastKana) {
     }
 }
 
+TEST(ChooseWordCore, TheVerbWorkNeverOffersTheRightVerbTwiceWhenTheRowListsItAmongItsWrongOnes) {
+    const nlohmann::json rows = ShippedPatterns("work_sentence_verb_1_pattern");
+    nlohmann::json row = rows[0];
+    const std::string other = row["a4"][0].get<std::string>();
+    row["i"] = {row["h"], other};
+    row["a4"] = {row["h"], other};
+    Fixture fixture(kRowsFile, "sentence_verb_1_1", {row["a"].get<int>()}, nlohmann::json::array({row}));
+    for (int task = 0; task < 8; ++task) {
+        Board board(fixture);
+        auto* work = board.Open();
+        std::vector<std::string> choices = work->Choices();
+        std::sort(choices.begin(), choices.end());
+        std::vector<std::string> expected{row["h"].get<std::string>(), other};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(choices, expected);
+    }
+}
+
 // A row that would show a button without a word, or two right buttons, is refused when the work
 // loads, naming the work row and the pattern row; the good row beside it alone is taken.
 TEST(ChooseWordCore, ARowThatCannotMakeATaskIsRefusedAtLoadNamingIt) {
