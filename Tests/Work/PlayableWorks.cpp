@@ -75,6 +75,8 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/DragWord/DragWordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceAdjective9/SentenceAdjective9Finders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Write/SentenceWriteFinder.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 
 namespace MyProject {
 
@@ -730,6 +732,16 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_particle_8", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
         {"sentence_particle_9", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
         {"sentence_verb_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        // The choose-the-word sentence works (kind SentenceChooseWord).
+        {"sentence_adjective_3", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_adjective_7", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_adjective_13", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_particle_1", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_subject_1", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_verb_1", "WorkMixScene", &ChooseWordWorks::WordButton},
+        // The connect-the-words sentence works (kind SentenceConnectWords).
+        {"sentence_adjective_5", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
+        {"sentence_verb_6", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
     };
     return works;
 }

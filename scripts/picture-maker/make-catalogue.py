@@ -332,6 +332,11 @@ THUMBNAIL_LABELS.update({"sentence_adjective_10": "ち○さい", "sentence_adje
                          "sentence_adjective_14": "○さい", "sentence_particle_7": "ねこ○", "sentence_particle_8": "ぼく○", "sentence_particle_9": "さかな○",
                          "sentence_verb_7": "ねこが ○む"})
 
+# The choose-the-word and connect-the-words sentence works (scripts/sentence-works/choose.py).
+sys.path.insert(0, os.path.join(REPO, "scripts"))
+from work_rows import script_module  # noqa: E402
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/choose.py")).thumbnail_labels())
+
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
 # card in the category's colour, so no two tiles look alike. A listed category without a mark fails.

@@ -261,6 +261,15 @@ std::map<std::string, Value> Make() {
         {"work_sentence_verb_4_task", &F<WorkTaskPatternMaster>::Run},
         // The word-class sentence works' task rows.
         {"sentence_adjective_9_task", &F<WorkTaskPatternMaster>::Run},
+        // The choose-the-word and connect-the-words sentence works' task tables.
+        {"work_sentence_adjective_3_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_adjective_5_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_adjective_7_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_adjective_13_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_particle_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_subject_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_verb_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_verb_6_task", &F<WorkTaskPatternMaster>::Run},
     };
 }
 

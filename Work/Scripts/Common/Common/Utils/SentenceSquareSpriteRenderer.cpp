@@ -7,10 +7,17 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SentenceSquareSpriteRenderer, SentenceSquareSpriteRenderer);
 
-void SentenceSquareSpriteRenderer::Setup(Platform::Text* const& text) {
+namespace {
+template <class T>
+void Cover(SentenceSquareSpriteRenderer& self, Platform::SpriteRenderer* square, T* text, float sizeOffset) {
     if (!text) throw Platform::ArgumentNullException("text");
-    SetLocalPosition(text->GetNode()->LocalPosition());
-    if (auto* square = m_spriteRenderer.Get()) square->SetSize(Sorvel::TextExtensionMethods::GetPreferredSize(text) + glm::vec2(m_sizeOffset));
+    self.SetLocalPosition(text->GetNode()->LocalPosition());
+    if (square) square->SetSize(Sorvel::TextExtensionMethods::GetPreferredSize(text) + glm::vec2(sizeOffset));
 }
+}  // namespace
+
+void SentenceSquareSpriteRenderer::Setup(Platform::Text* const& text) { Cover(*this, m_spriteRenderer.Get(), text, m_sizeOffset); }
+
+void SentenceSquareSpriteRenderer::Setup(Platform::TextMesh* text) { Cover(*this, m_spriteRenderer.Get(), text, m_sizeOffset); }
 
 }  // namespace MyProject

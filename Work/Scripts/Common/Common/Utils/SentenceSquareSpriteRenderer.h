@@ -5,6 +5,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/Text.h"
+#include "Platform/Text/TextMesh.h"
 
 namespace MyProject {
 
@@ -12,6 +13,8 @@ namespace MyProject {
 class SentenceSquareSpriteRenderer final : public Sorvel::CacheableBehaviour, public ISetup<Platform::Text*> {
 public:
     void Setup(Platform::Text* const& text) override;
+    // The same behind a word drawn in the world.
+    void Setup(Platform::TextMesh* text);
 
 private:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;

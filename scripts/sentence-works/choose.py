@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Writes the choose-the-word and connect-the-words sentence works: their kinds and rows in
+Resources/Work/Rows/moji_sentence_choose.json, each work's task table (computed from its pattern table:
+every row the work can take, so rows added later are picked up by a rerun), missions, catalogue rows,
+menu places and voices. Rows of these works are replaced, everything else is kept. Run it after
+scripts/sentence-works/rows.py, whose pattern tables it reads. Then:
+
+    scripts/sentence-works/choose.py
+    cmake --build build --target master_content_build
+    build/master_content_build Resources work work_folder work_order
+    scripts/picture-maker/make-catalogue.py
+"""
+import json
+import re
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+
+CATEGORY = "ひらがな"
+ROWS_FILE = "moji_sentence_choose.json"
+# The family folders every sentence group adds to, with the same titles.
+FOLDERS = {
+    "sentence_adjective": "ようすの\nことば",
+    "sentence_particle": "ぶんを\nつくろう",
+    "sentence_subject": "だれが\nなにが",
+    "sentence_verb": "うごきの\nことば",
+}
+MISSIONS, TASKS = 10, 5
+
+CHOOSE_TITLE = {"text": "□ に  はいる  <style=em>ことば</style>を  えらんでね", "voices": ["work_header_2/479_work_header_2.ogg"]}
+CONNECT_TITLE = {"text": "えに  あう  <style=em>ことば</style>を  <style=em>すべて</style>  せんで  つなげてね",
+                 "voices": ["work_header_2/368_work_header_2.ogg"]}
+# The box is read as its name.
+HEADER_VOICES = {"work_header_2/479_work_header_2": "しかくに  はいる  ことばを  えらんでね",
+                 "work_header_2/368_work_header_2": "えに  あう  ことばを  すべて  せんで  つなげてね"}
+
+
+def read_table(name):
+    """A pattern table's rows (its // head left out)."""
+    text = (MASTER / f"{name}.json").read_text(encoding="utf-8")
+    return json.loads(re.sub(r"^//.*\n", "", text, flags=re.M))["m_all"]
+
+
+def last_kana(word):
+    return word[-1:] if word else ""
+
+
+def differ(right, wrong):
+    return bool(right) and bool(wrong) and right != wrong
+
+
+# What each sentence source can take of its table's rows; the cores refuse the rest at load, naming them.
+def adjective_1_rows(rows, _):
+    return [r["a"] for r in rows if r["d"] and r["e"] and differ(r["f"], r["g"])]
+
+
+def adjective_3_word_rows(rows, _):
+    return [r["a"] for r in rows if 1 <= r["g"] <= 3 and differ(r["a4"], r["h"])]
+
+
+def adjective_3_last_kana_rows(rows, _):
+    # The adjective is cut inside its word, which must be the first or the second of the three.
+    return [r["a"] for r in rows if r["g"] in (1, 2) and differ(last_kana(r["a4"]), last_kana(r["h"]))]
+
+
+def particle_1_rows(rows, _):
+    return [r["a"] for r in rows if r["d"] and r["f"] and differ(r["e"], r["g"])]
+
+
+def subject_1_rows(rows, _):
+    return [r["a"] for r in rows if differ(r["d"], r["g"])]
+
+
+def verb_1_rows(rows, _):
+    # The derived wrong verbs leave out the verb itself; one must remain.
+    return [r["a"] for r in rows if r["h"] and any(v and v != r["h"] for v in r["a4"])]
+
+
+def adjective_2_pair_rows(rows, _):
+    return [r["a"] for r in rows if all(r[k] for k in "dejk") and r["f"] and r["l"]]
+
+
+def verb_1_pair_rows(rows, _):
+    # The second sentence is another row whose verb is one of this row's wrong verbs.
+    return [r["a"] for r in rows if r["h"] and any(o["h"] != r["h"] and o["h"] in r["a4"] for o in rows)]
+
+
+# (work id, class name, namespace, kind, source, pattern table, usable rows, folder, title voice number, level,
+#  title, description, params, thumbnail label)
+WORKS = [
+    ("sentence_adjective_3", "SentenceAdjective3Controller", "MyProject.SentenceAdjective.SentenceAdjective3", "SentenceChooseWord",
+     "adjective_1_adjective", "work_sentence_adjective_1_pattern", adjective_1_rows, "sentence_adjective", 2305, 1,
+     "ぶんに  あう\nようすの  ことば", "えを  みて  □に  はいる  ようすの  ことばを  えらぼう",
+     {"spacing": 0.5, "buttonSpacing": 5.6}, "りんごは□"),
+    ("sentence_adjective_7", "SentenceAdjective7Controller", "MyProject.SentenceAdjective.SentenceAdjective7", "SentenceChooseWord",
+     "adjective_3_word", "work_sentence_adjective_3_pattern", adjective_3_word_rows, "sentence_adjective", 2300, 2,
+     "ようすの  ことばを\nえらぼう", "えを  みて  □に  はいる  ようすの  ことばを  えらぼう",
+     {"spacing": 0.5, "buttonSpacing": 5.6}, "あかい□"),
+    ("sentence_adjective_13", "SentenceAdjective13Controller", "MyProject.SentenceAdjective.SentenceAdjective13", "SentenceChooseWord",
+     "adjective_3_last_kana", "work_sentence_adjective_3_pattern", adjective_3_last_kana_rows, "sentence_adjective", 2301, 3,
+     "さいごの  もじを\nえらぼう", "ようすの  ことばの  さいごの  もじを  えらぼう",
+     {"spacing": 0.5, "buttonSpacing": 5.6}, "あか□"),
+    ("sentence_particle_1", "SentenceParticle1Controller", "MyProject.SentenceParticle.SentenceParticle1", "SentenceChooseWord",
+     "particle_1_particle", "work_sentence_particle_1_pattern", particle_1_rows, "sentence_particle", 2304, 1,
+     "ぶんに  あう\nひらがなを  えらぼう", "えを  みて  □に  はいる  ひらがなを  えらぼう",
+     {"spacing": 0.375, "buttonSpacing": 5.6}, "ねこ□ねる"),
+    ("sentence_subject_1", "SentenceSubject1Controller", "MyProject.SentenceSubject.SentenceSubject1", "SentenceChooseWord",
+     "subject_1_subject", "work_sentence_subject_1_pattern", subject_1_rows, "sentence_subject", 2302, 2,
+     "だれが  なにが\nことばを  えらぼう", "えを  みて  □に  はいる  ことばを  えらぼう",
+     {"spacing": 0.375, "buttonSpacing": 5.6}, "□が はしる"),
+    ("sentence_verb_1", "SentenceVerb1Controller", "MyProject.SentenceVerb.SentenceVerb1", "SentenceChooseWord",
+     "verb_1_verb", "work_sentence_verb_1_pattern", verb_1_rows, "sentence_verb", 2303, 2,
+     "うごきの  ことばを\nえらぼう", "えを  みて  □に  はいる  うごきの  ことばを  えらぼう",
+     {"spacing": 0.5, "buttonSpacing": 5.6}, "ほんを□"),
+    ("sentence_adjective_5", "SentenceAdjective5Controller", "MyProject.SentenceAdjective.SentenceAdjective5", "SentenceConnectWords",
+     "adjective_2_pair", "work_sentence_adjective_2_pattern", adjective_2_pair_rows, "sentence_adjective", 2306, 2,
+     "えと  ようすの\nことばを  つなごう", "ふたつの  えを  みて  ぶんに  あう  ようすの  ことばを  せんで  つなごう",
+     {}, "ぞうは―おおきい"),
+    ("sentence_verb_6", "SentenceVerb6Controller", "MyProject.SentenceVerb.SentenceVerb6", "SentenceConnectWords",
+     "verb_1_pair", "work_sentence_verb_1_pattern", verb_1_pair_rows, "sentence_verb", 2307, 2,
+     "えと  うごきの\nことばを  つなごう", "ふたつの  えを  みて  ぶんに  あう  うごきの  ことばを  せんで  つなごう",
+     {"sameFontSize": True}, "ほんを―よむ"),
+]
+
+KINDS = [
+    {"kind": "SentenceChooseWord",
+     "comment": "A picture and a sentence with one word missing; the right of two word buttons fills it, and the sentence is read with its texts hopping.",
+     "template": "Work/SentenceLevel5/SentenceChooseWord",
+     "params": {
+         "source": {"type": "choice", "choices": sorted({w[4] for w in WORKS if w[3] == "SentenceChooseWord"}),
+                    "comment": "the sentence source: which pattern table it reads and which word it asks"},
+         "spacing": {"type": "float", "min": 0, "max": 2, "default": 0.5, "comment": "the gap between the sentence's words"},
+         "buttonSpacing": {"type": "float", "min": 0, "max": 12, "default": 5.6, "comment": "the distance between the buttons' centres"},
+     },
+     "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "the rows the source reads"}},
+    {"kind": "SentenceConnectWords",
+     "comment": "Two pictures, each with the beginning of its sentence, and the two missing words shuffled on the other side; a line from each "
+                "sentence to its word, a wrong line a miss, each right line read with its texts hopping.",
+     "template": "Work/SentenceLevel5/SentenceConnectWords",
+     "params": {
+         "source": {"type": "choice", "choices": sorted({w[4] for w in WORKS if w[3] == "SentenceConnectWords"}),
+                    "comment": "the sentence source: which pattern table it reads and how the two sentences are found"},
+         "sameFontSize": {"type": "bool", "default": False, "comment": "every text of the screen takes the smallest font size among them"},
+     },
+     "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "the rows the source reads"}},
+]
+
+
+def task_table(work_id, pattern_ids):
+    if len(pattern_ids) < TASKS:
+        raise SystemExit(f"{work_id}: only {len(pattern_ids)} usable pattern rows, {TASKS} needed")
+    # Every task may draw any usable row; the scene's no-repeat picker keeps a mission free of repeats.
+    rows = [{"a": task, "b": list(pattern_ids)} for task in range(1, MISSIONS * TASKS + 1)]
+    return {"source": "written for this project by scripts/sentence-works/choose.py: every pattern row the work can take, "
+                      "for each task of its ten missions",
+            "m_all": rows}
+
+
+def thumbnail_labels():
+    """The thumbnail label of each work (read by the picture maker)."""
+    return {w[0]: w[13] for w in WORKS}
+
+
+def main():
+    rows, works = [], {}
+    for (work_id, name, namespace, kind, source, table, usable, folder, voice, level, title, description, params, _) in WORKS:
+        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, usable(read_table(table), table)))
+        rows.append({"id": f"{work_id}_1", "name": name, "kind": kind, "comment": f"namespace {namespace}",
+                     "params": {"source": source, **params},
+                     "tables": {"tasks": f"Master/work_{work_id}_task", "patterns": f"Master/{table}"},
+                     "title": CHOOSE_TITLE if kind == "SentenceChooseWord" else CONNECT_TITLE})
+        works.setdefault(folder, []).append((work_id, f"{work_id}_1", None, title, description, voice, level))
+    write_kind_rows(ROWS_FILE, "The choose-the-word and connect-the-words sentence works of scripts/sentence-works/choose.py: rows of two\n"
+                    "kinds, each with the sentence source that builds its sentences, blanks and words from its pattern table.", KINDS, rows)
+    for folder, folder_works in works.items():
+        write_work_rows(folder_works, CATEGORY, folder, FOLDERS[folder], extra_voices=HEADER_VOICES, shared_folder=True)
+
+
+if __name__ == "__main__":
+    main()
