@@ -208,13 +208,15 @@ REMOVAL_ROWS = [{"id": f"raccoon_dog_{n}_1", "name": f"RaccoonDog{n}Controller",
 
 # Per mission 1 to 10: (slipped-in kana, name length, answer count). An empty list of kana lets the
 # work draw them. Variant 1: the answer count is the number of pictures; variant 2: of drawn kana.
+# Variant 1 slips its kana in once per name character, so a name of five would need ten buttons, more
+# than one row holds: its names stop at four.
 REMOVAL_MISSIONS = {
     1: [(["た"], 2, 2), (["た"], 2, 3), (["た"], 3, 2), (["た"], 3, 3), ([], 2, 3), ([], 3, 3), (["た"], 3, 4), ([], 3, 4), ([], 4, 3),
         ([], 4, 4)],
-    2: [(["た"], 2, 1), (["た"], 3, 1), ([], 2, 1), ([], 3, 1), ([], 4, 1), (["た", "ぬ"], 2, 2), ([], 3, 2), ([], 4, 2), ([], 3, 3),
+    2: [(["た"], 2, 1), (["た"], 3, 1), ([], 2, 1), ([], 3, 1), ([], 4, 1), (["た", "ぬ"], 2, 2), ([], 3, 2), ([], 4, 2), ([], 5, 2),
         ([], 4, 3)],
     3: [(["た"], 2, 1), (["た"], 3, 1), ([], 2, 1), ([], 3, 1), (["た"], 4, 1), ([], 4, 1), ([], 2, 1), ([], 3, 1), ([], 4, 1),
-        ([], 3, 1)],
+        ([], 5, 1)],
 }
 
 
