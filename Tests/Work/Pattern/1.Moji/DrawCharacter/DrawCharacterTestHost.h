@@ -27,10 +27,10 @@ public:
     std::vector<std::string> voiceFileNames;
 };
 
-// The whole screen of 19.2 x 10.8 units is the work area.
+// The whole screen of 19.2 x 10.8 units is the work area, unless the test gives one (x, y its centre).
 class Host final : public IWorkMixScene {
 public:
-    explicit Host(Platform::Camera* camera) : m_area(camera, [] { return Platform::Rect{0, 0, 19.2f, 10.8f}; }) {}
+    explicit Host(Platform::Camera* camera, Platform::Rect area = {0, 0, 19.2f, 10.8f}) : m_area(camera, [area] { return area; }) {}
     MyProject::WorkArea& WorkArea() override { return m_area; }
     MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
     IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }

@@ -1,6 +1,7 @@
 // The particle card, handwriting and line works on their shipped templates, over small tables cut
 // from the shipped sentences: what the screen shows, the hint's task, misses and when the task ends.
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,13 +9,18 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Renderer.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/Support/ScreenBoxes.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Common/MissRecorder.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Master/Generated/Scripts/Runtime/WorkParticleMasters.h"
@@ -68,7 +74,7 @@ struct Board : KanaCoreBoard {
     ~Board() { DestroyScene(); }
     template <class Work, class Task, class Pattern>
     Work* Open(const char* patternId, Tables<Task, Pattern> tables, int taskId) {
-        row = std::make_unique<TestSupport::ShippedWorkRow>(patternId);
+        if (!row || row->Row().Id() != patternId) row = std::make_unique<TestSupport::ShippedWorkRow>(patternId);
         Work* work = Place<Work>(WorkPatternTemplate::PathOf(row->Row()));
         work->SetTables(tables.tasks, tables.patterns);
         Await(work->SetupAsync(row->Attach(SetupData(taskId))));
@@ -164,6 +170,83 @@ TEST(ParticleCards, TheGridBreaksItsRowsWhereTheSentenceBreaks) {
         }
         EXPECT_EQ(icons.size() > columns, text.find('\n') != std::string::npos);
     }
+}
+
+// The host's work area as a task sees it: the panel of the shipped work scene, about the task's parent
+// (x, y its centre).
+Platform::Rect ShippedWorkArea() {
+    std::ifstream in(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources/Scenes/WorkMixScene.scene.json");
+    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, true, true);
+    auto child = [](const nlohmann::json& node, const std::string& name) {
+        for (const nlohmann::json& c : node.value("children", node.value("roots", nlohmann::json::array())))
+            if (c.value("name", "") == name) return c;
+        ADD_FAILURE() << "no " << name << " in the work scene";
+        return nlohmann::json::object();
+    };
+    const nlohmann::json area = child(child(scene, "WorkMixScene"), "WorkArea");
+    const nlohmann::json panel = child(area, "Panel");
+    const nlohmann::json parent = child(area, "TaskParent");
+    glm::vec2 size{};
+    for (const nlohmann::json& c : panel.value("components", nlohmann::json::array()))
+        if (c.value("type", "") == "SpriteRenderer") size = {c.at("m_size")[0].get<float>(), c.at("m_size")[1].get<float>()};
+    const auto at = [](const nlohmann::json& node, int i) { return node.contains("position") ? node["position"][i].get<float>() : 0.0f; };
+    return {at(panel, 0) - at(parent, 0), at(panel, 1) - at(parent, 1), size.x, size.y};
+}
+
+// What a node and its children draw, in world units (the box type is only a 2D box here).
+TestSupport::ScreenBox WorldBox(Platform::Node* node) {
+    TestSupport::ScreenBox box;
+    for (Platform::Renderer* renderer : node->GetComponentsInChildren<Platform::Renderer>()) {
+        if (!renderer->Enabled()) continue;
+        box.Add(glm::vec2(renderer->bounds().min()));
+        box.Add(glm::vec2(renderer->bounds().max()));
+    }
+    return box;
+}
+
+// Every sentence the grid work's tasks may draw, on the shipped screen in the host's work area: a short
+// first line makes rows enough to reach the pictures and the cards at the template's spacing.
+TEST(ParticleCards, EveryGridSentenceStandsBetweenItsPicturesAndTheCardsInsideTheWorkArea) {
+    const TestSupport::ShippedWorkRow shipped("particle_11_1");
+    WorkRowTables tables(shipped.Row());
+    std::set<std::string> particles;
+    for (const WorkParticle2Master& task : tables.Get<WorkParticle2Master>("tasks"))
+        particles.insert(task.Particles().begin(), task.Particles().end());
+    std::vector<const WorkParticle2PatternMaster*> sentences;
+    for (const std::string& particle : particles)
+        for (const WorkParticle2PatternMaster* sentence : Particle::RowsOfParticle(tables.Get<WorkParticle2PatternMaster>("patterns"), particle))
+            sentences.push_back(sentence);
+    ASSERT_FALSE(sentences.empty());
+    const Platform::Rect area = ShippedWorkArea();
+    const TestSupport::ScreenBox workArea{{area.x - area.width / 2, area.y - area.height / 2}, {area.x + area.width / 2, area.y + area.height / 2}};
+
+    Board board;
+    board.host = std::make_unique<DrawCharacterTest::Host>(board.camera, area);
+    int shrunk = 0;
+    for (const WorkParticle2PatternMaster* sentence : sentences) {
+        SCOPED_TRACE(sentence->Text1() + sentence->Particle() + " " + sentence->Text2());
+        auto* work = board.Open<ParticleCardsController>("particle_11_1", Tables2(sentence->Particle(), {*sentence}), 2);
+        std::vector<TestSupport::ScreenBox> pictures;
+        for (Platform::SpriteRenderer* picture : board.task->Find("Pictures")->GetComponentsInChildren<Platform::SpriteRenderer>()) {
+            pictures.push_back(WorldBox(picture->GetNode()));
+            EXPECT_GT(pictures.back().max.y - pictures.back().min.y, 0.5f) << "a picture that shows";
+        }
+        EXPECT_EQ(pictures.size(), sentence->SpritePaths().size());
+        std::vector<TestSupport::ScreenBox> cards;
+        for (DraggableTextCard* card : work->Cards()) cards.push_back(WorldBox(card->GetNode()));
+        ASSERT_EQ(cards.size(), 2u);
+        Platform::Node* grid = work->HiddenIcon()->GetNode()->Parent();
+        if (grid->LossyScale().x < 0.999f) ++shrunk;
+        for (int i = 0; i < grid->ChildCount(); ++i) {
+            Platform::Node* icon = grid->GetChild(i);
+            if (!icon->ActiveSelf()) continue;
+            const TestSupport::ScreenBox box = WorldBox(icon);
+            EXPECT_TRUE(workArea.Holds(box)) << "icon " << i << " " << box << " leaves the work area " << workArea;
+            for (const TestSupport::ScreenBox& picture : pictures) EXPECT_FALSE(box.Overlaps(picture)) << "icon " << i << " " << box << " on a picture " << picture;
+            for (const TestSupport::ScreenBox& card : cards) EXPECT_FALSE(box.Overlaps(card)) << "icon " << i << " " << box << " on a card " << card;
+        }
+    }
+    EXPECT_GT(shrunk, 0) << "no shipped sentence needs a smaller grid: the test no longer sees the tall grids";
 }
 
 struct Panels {

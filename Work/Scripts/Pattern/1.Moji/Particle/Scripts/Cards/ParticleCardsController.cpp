@@ -1,14 +1,22 @@
 #include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Cards/ParticleCardsController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkArea.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Bounds.h"
+#include "Platform/Render/Renderer.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Cards/ParticleCardLanding.h"
@@ -24,6 +32,47 @@ namespace {
 // Where the particle stands among the sentence's characters, line breaks left out.
 int ParticleIndexOf(const WorkParticle1PatternMaster& pattern) { return MasterText::Length(pattern.Text1()); }
 int ParticleIndexOf(const WorkParticle2PatternMaster& pattern) { return pattern.ParticleIndex(); }
+
+// What the components draw, in the world: the bounds of the active renderers on and under their nodes.
+template <class T>
+Platform::Bounds DrawnBounds(const std::vector<T*>& components) {
+    std::optional<Platform::Bounds> drawn;
+    for (T* component : components)
+        for (const Platform::Renderer* renderer : component->GetNode()->template GetComponentsInChildren<Platform::Renderer>()) {
+            if (!renderer->Enabled()) continue;
+            const Platform::Bounds b = renderer->bounds();
+            if (!drawn) drawn = b;
+            drawn->Encapsulate(b.min());
+            drawn->Encapsulate(b.max());
+        }
+    return drawn.value_or(Platform::Bounds{});
+}
+
+// A short first line makes a grid of many rows, taller at the template's spacing than the band between
+// the pictures and the cards: the grid's node shrinks (spacing and icons alike, never growing) until the
+// grid fits the band within the work area's width, and stands in the band's middle.
+void FitGridInBand(Platform::Node* grid, const std::vector<CharacterIcon*>& icons, const std::vector<Platform::SpriteRenderer*>& pictures,
+                   const std::vector<DraggableTextCard*>& cards, const Platform::Rect& workArea) {
+    // The work area's x and y are its centre; a host without one leaves the pictures and cards as bounds.
+    const bool hasArea = workArea.width > 0 && workArea.height > 0;
+    constexpr float kOpen = std::numeric_limits<float>::infinity();
+    float top = hasArea ? workArea.y + workArea.height / 2 : kOpen;
+    float bottom = hasArea ? workArea.y - workArea.height / 2 : -kOpen;
+    if (!pictures.empty()) top = std::min(top, DrawnBounds(pictures).min().y);
+    if (!cards.empty()) bottom = std::max(bottom, DrawnBounds(cards).max().y);
+    if (!std::isfinite(top) || !std::isfinite(bottom) || top <= bottom) return;
+    const Platform::Bounds drawn = DrawnBounds(icons);
+    const glm::vec3 size = drawn.size();
+    float scale = 1.0f;
+    if (hasArea && size.x > workArea.width) scale = workArea.width / size.x;
+    if (size.y > top - bottom) scale = std::min(scale, (top - bottom) / size.y);
+    const glm::vec3 at = grid->Position();
+    const glm::vec3 own = grid->LocalScale();
+    grid->SetLocalScale({own.x * scale, own.y * scale, own.z});
+    // What the grid draws moves with the scale about the node's own place.
+    const glm::vec3 offset = (drawn.center - at) * scale;
+    grid->SetPosition({(hasArea ? workArea.x : drawn.center.x) - offset.x, (top + bottom) / 2 - offset.y, at.z});
+}
 }  // namespace
 
 const std::string& ParticleCardsController::AskedParticle() const {
@@ -93,6 +142,10 @@ Platform::Task<> ParticleCardsController::SetupFamilyAsync(WorkMixPatternSetupDa
     const ParticleCardLanding::Landing landing{this, task->workMixScene, task->workVoicePlayer, task->patternMaster, m_tweenSpriteCorrect.Get(),
                                                state->spriteRenderers, state->icons, state->hideIndex, setupData.Row().Bool("stops_title")};
     state->cards = CloneExtensionMethods::Clone(m_characterCardSource.Get(), static_cast<int>(characters.size()), m_cardLayoutSpacing);
+    // Before the cards pop in from nothing.
+    if (!twoRows)
+        FitGridInBand(m_characterIconSource->GetNode()->Parent(), state->icons, state->spriteRenderers, state->cards,
+                      task->workMixScene->WorkArea().Rect());
     DraggableTextCardExtensionMethods::Setup(
         state->cards, correctCharacter, characters,
         [landing, state](DraggableTextCard* card) { return ParticleCardLanding::AnswerAsync(landing, card, state); },
