@@ -16,17 +16,11 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, save, write_kind_rows  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from sentence_folders import write_folder_works  # noqa: E402
 
-CATEGORY = "ひらがな"
 ROWS_FILE = "moji_sentence_choose.json"
-# The family folders every sentence group adds to, with the same titles.
-FOLDERS = {
-    "sentence_adjective": "ようすの\nことば",
-    "sentence_particle": "ぶんを\nつくろう",
-    "sentence_subject": "だれが\nなにが",
-    "sentence_verb": "うごきの\nことば",
-}
 MISSIONS, TASKS = 10, 5
 
 CHOOSE_TITLE = {"text": "□ に  はいる  <style=em>ことば</style>を  えらんでね", "voices": ["work_header_2/479_work_header_2.ogg"]}
@@ -175,7 +169,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The choose-the-word and connect-the-words sentence works of scripts/sentence-works/choose.py: rows of two\n"
                     "kinds, each with the sentence source that builds its sentences, blanks and words from its pattern table.", KINDS, rows)
     for folder, folder_works in works.items():
-        write_work_rows(folder_works, CATEGORY, folder, FOLDERS[folder], extra_voices=HEADER_VOICES, shared_folder=True)
+        write_folder_works(folder_works, folder, HEADER_VOICES)
 
 
 if __name__ == "__main__":

@@ -12,16 +12,11 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, write_kind_rows  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from sentence_folders import FOLDERS, write_folder_works  # noqa: E402
 
-CATEGORY = "ひらがな"
 ROWS_FILE = "moji_sentence_drag.json"
-FOLDERS = {
-    "sentence_adjective": "ようすの\nことば",
-    "sentence_particle": "ぶんを\nつくろう",
-    "sentence_subject": "だれが\nなにが",
-    "sentence_verb": "うごきの\nことば",
-}
 
 
 def voice(path):
@@ -121,10 +116,10 @@ def main():
                      "tables": {"tasks": f"Master/work_{work_id}_task", "patterns": f"Master/{table}"}, "title": TITLE})
     write_kind_rows(ROWS_FILE, "The drag-the-word sentence works of scripts/sentence-works/drag.py: one kind, its controller on the work's\n"
                     "template; each row names the sentence source that reads its table.", [KIND], rows)
-    for folder, folder_title in FOLDERS.items():
+    for folder in FOLDERS:
         works = [(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[9]) for w in WORKS if w[2] == folder]
         if works:
-            write_work_rows(works, CATEGORY, folder, folder_title, extra_voices=HEADER_VOICES, shared_folder=True)
+            write_folder_works(works, folder, HEADER_VOICES)
 
 
 if __name__ == "__main__":

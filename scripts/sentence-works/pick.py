@@ -15,20 +15,15 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, write_kind_rows  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from sentence_folders import write_folder_works  # noqa: E402
 
-CATEGORY = "ひらがな"
 ROWS_FILE = "moji_sentence_pick.json"
 TASK_COUNT = 50
 # A mission draws five distinct rows.
 MIN_ROWS = 5
 
-FOLDERS = {
-    "adjective": ("sentence_adjective", "ようすの\nことば"),
-    "particle": ("sentence_particle", "ぶんを\nつくろう"),
-    "subject": ("sentence_subject", "だれが\nなにが"),
-    "verb": ("sentence_verb", "うごきの\nことば"),
-}
 
 
 def voice(path):
@@ -199,8 +194,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The sentence works where the child picks what fits the picture, of scripts/sentence-works/pick.py:\n"
                     "the one-picture and the two-picture sentence choice cores and the pairing screens.", KINDS, rows)
     for family, works in by_family.items():
-        folder, folder_title = FOLDERS[family]
-        write_work_rows(works, CATEGORY, folder, folder_title, extra_voices=HEADER_VOICES, shared_folder=True)
+        write_folder_works(works, f"sentence_{family}", HEADER_VOICES)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,9 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, load, save, write_kind_rows  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from sentence_folders import write_folder_works  # noqa: E402
 
 SOURCE = "written for this project (scripts/sentence-works/rows.py)"
 GAP = "  "
@@ -337,10 +339,8 @@ def write_tables():
 
 
 # ---- The find-the-wrong-character work -----------------------------------------------------------------
-CATEGORY = "ひらがな"
 ROWS_FILE = "moji_sentence_rows.json"
 FOLDER = "sentence_adjective"
-FOLDER_TITLE = "ようすの\nことば"
 ADJECTIVE_9_TASKS = "sentence_adjective_9_task"
 ADJECTIVE_9_TITLE = {"text": "ぶんしょうを  よんで\n<style=em>まちがっている  もじ</style>を  えらんでね",
                      "voices": ["work_header_2/481_work_header_2.ogg"]}
@@ -373,7 +373,7 @@ def write_works():
     save(MASTER / f"{ADJECTIVE_9_TASKS}.json", adjective_9_tasks())
     write_kind_rows(ROWS_FILE, "The works of scripts/sentence-works/rows.py: the find-the-wrong-character work, a controller of its own\n"
                     "on its template.", KINDS, ROWS)
-    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
+    write_folder_works(WORKS, FOLDER, HEADER_VOICES)
 
 
 def main():

@@ -14,15 +14,11 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, write_kind_rows  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from sentence_folders import write_folder_works  # noqa: E402
 
-CATEGORY = "ひらがな"
 ROWS_FILE = "moji_sentence_write.json"
-FOLDERS = {
-    "adjective": ("sentence_adjective", "ようすの\nことば"),
-    "particle": ("sentence_particle", "ぶんを\nつくろう"),
-    "verb": ("sentence_verb", "うごきの\nことば"),
-}
 
 
 def voice(path):
@@ -162,10 +158,10 @@ def main():
         rows.append(row)
     write_kind_rows(ROWS_FILE, "The handwriting fill sentence works of scripts/sentence-works/write.py: rows of one kind, each naming\n"
                     "its sentence source; the task tables are the script's, the pattern tables are read.", [KIND], rows)
-    for family, (folder, folder_title) in FOLDERS.items():
+    for family in ("adjective", "particle", "subject", "verb"):
         works = [(w[0], f"{w[0]}_1", None, w[4], w[5], w[6], w[7]) for w in WORKS if w[2] == family]
         if works:
-            write_work_rows(works, CATEGORY, folder, folder_title, extra_voices=HEADER_VOICES, shared_folder=True)
+            write_folder_works(works, f"sentence_{family}", HEADER_VOICES)
 
 
 if __name__ == "__main__":
