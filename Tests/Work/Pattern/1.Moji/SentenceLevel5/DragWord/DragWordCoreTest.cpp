@@ -155,9 +155,14 @@ TEST(DragWordCore, WithTwoPicturesEachSentenceStandsUnderItsOwnAndAWrongDropShak
         const DragWord::Task& task = *work->ShownTask();
         const std::vector<Platform::SpriteRenderer*> pictures = work->Pictures();
         ASSERT_EQ(pictures.size(), 2u);
-        for (int blank = 0; blank < 2; ++blank) {
-            const float pictureX = pictures[static_cast<size_t>(task.sentences[static_cast<size_t>(task.SentenceOfBlank(blank))].picture)]->GetNode()->LocalPosition().x;
-            EXPECT_GT(work->Slots()[static_cast<size_t>(blank)]->GetNode()->Position().x * pictureX, 0.0f) << "blank " << blank;
+        // A long sentence kept on the work area may end past the middle, so its own middle is what
+        // stands under its picture.
+        for (size_t s = 0; s < task.sentences.size(); ++s) {
+            const float pictureX = pictures[static_cast<size_t>(task.sentences[s].picture)]->GetNode()->LocalPosition().x;
+            const std::vector<Platform::TextMesh*> texts = work->SentenceTexts(static_cast<int>(s));
+            float middle = 0.0f;
+            for (Platform::TextMesh* text : texts) middle += text->GetNode()->Position().x / static_cast<float>(texts.size());
+            EXPECT_GT(middle * pictureX, 0.0f) << "sentence " << s;
         }
         const int blank = 1;
         const size_t shaken = static_cast<size_t>(task.sentences[static_cast<size_t>(task.SentenceOfBlank(blank))].picture);

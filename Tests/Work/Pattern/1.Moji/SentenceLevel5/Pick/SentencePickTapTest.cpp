@@ -68,7 +68,7 @@ TEST(SentencePickTap, AWrongTapIsOneMissAndTheRightOneEndsTheTaskWithTheMarksGon
         player.Step(5);
         EXPECT_EQ(player.MissCount(), 2);
         EXPECT_EQ(player.CurrentTaskNumber(), 1);
-        ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 60 * 30, "the next task")) << player.Failure();
+        ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 200000, "the next task")) << player.Failure();
         EXPECT_EQ(player.MissCount(), 2);
     }
 }

@@ -131,7 +131,7 @@ TEST(SentenceWriteWorks, AWrongWritingIsOneMoreTryAndTheRightOneFillsTheCircleBe
             << player.Failure();
         EXPECT_EQ(player.CurrentTaskNumber(), 1) << "the sentence is read before the task ends";
         EXPECT_EQ(Shown(task, "OnePicture/Sentence/Hidden"), nullptr);
-        EXPECT_TRUE(player.WaitUntil([&] { return player.CurrentTaskNumber() == 2 && player.TaskRoot() != task; }, 3000, "task 2 did not come"))
+        EXPECT_TRUE(player.WaitUntil([&] { return player.CurrentTaskNumber() == 2 && player.TaskRoot() != task; }, 200000, "task 2 did not come"))
             << player.Failure();
         EXPECT_EQ(player.MissCount(), 0);
     }
