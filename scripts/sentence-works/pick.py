@@ -102,7 +102,7 @@ def task_table(work_id, table, usable, rule):
     ids = [r["a"] for r in rows if usable(r, rows)]
     if len(ids) < MIN_ROWS:
         raise SystemExit(f"{work_id}: only {len(ids)} rows of {table} can be shown, fewer than {MIN_ROWS}")
-    name = f"{work_id}_task"
+    name = f"work_{work_id}_task"
     save(MASTER / f"{name}.json", {"source": f"written for this project by scripts/sentence-works/pick.py: every row of {table} {rule}",
                                     "m_all": [{"a": t, "b": ids} for t in range(1, TASK_COUNT + 1)]})
     return f"Master/{name}"

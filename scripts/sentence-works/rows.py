@@ -341,7 +341,7 @@ def write_tables():
 # ---- The find-the-wrong-character work -----------------------------------------------------------------
 ROWS_FILE = "moji_sentence_rows.json"
 FOLDER = "sentence_adjective"
-ADJECTIVE_9_TASKS = "sentence_adjective_9_task"
+ADJECTIVE_9_TASKS = "work_sentence_adjective_9_task"
 ADJECTIVE_9_TITLE = {"text": "ぶんしょうを  よんで\n<style=em>まちがっている  もじ</style>を  えらんでね",
                      "voices": ["work_header_2/481_work_header_2.ogg"]}
 HEADER_VOICES = {"work_header_2/481_work_header_2": "ぶんしょうを  よんで  まちがっている  もじを  えらんでね"}

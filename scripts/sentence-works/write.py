@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the handwriting fill sentence works: the kind and its rows in
-Resources/Work/Rows/moji_sentence_write.json, each work's task table (Resources/Master/<work>_task.json,
+Resources/Work/Rows/moji_sentence_write.json, each work's task table (Resources/Master/work_<work>_task.json,
 every pattern row of its table that the work can take, computed here from the pattern tables),
 missions, catalogue rows, their place in the family folders and the title voices. The pattern tables are
 read, never written. Run again after rows are added to a pattern table; rows of these works are
@@ -147,7 +147,7 @@ WORKS = [
 def main():
     rows = []
     for work_id, name, _, source, *_rest in WORKS:
-        table = f"{work_id}_task"
+        table = f"work_{work_id}_task"
         save(MASTER / f"{table}.json", task_table(work_id, source))
         family = name.removesuffix("Controller").rstrip("0123456789")
         row = {"id": f"{work_id}_1", "name": name, "comment": f"namespace MyProject.{family}.{name.removesuffix('Controller')}",
