@@ -1,14 +1,11 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <string>
-#include <string_view>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
-#include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
 // What the sentence sources of every sentence kind share: the drawn row and how a row is refused.
@@ -38,14 +35,6 @@ public:
 private:
     BuildFunction m_build;
 };
-
-// The source a row names; InvalidOperationException naming an unknown one.
-template <class Source>
-const Source& Find(const std::map<std::string, Source, std::less<>>& sources, std::string_view name) {
-    const auto it = sources.find(name);
-    if (it == sources.end()) throw Platform::InvalidOperationException("no sentence source \"" + std::string(name) + "\"");
-    return it->second;
-}
 
 // The task row of the setup. Every row any task may draw is built once first (build(patternId)), so a
 // row that cannot make a task is refused on the first task, named, and never half-shown later.

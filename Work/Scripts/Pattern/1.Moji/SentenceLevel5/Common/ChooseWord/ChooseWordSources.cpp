@@ -11,6 +11,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ChooseWord/ChooseWordSource.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRegistry.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRows.h"
 
 namespace MyProject::SentenceLevel5 {
@@ -127,6 +128,6 @@ const std::map<std::string, Source, std::less<>>& Sources() {
 
 }  // namespace
 
-const IChooseWordSource& FindChooseWordSource(std::string_view name) { return SentenceSourceRows::Find(Sources(), name); }
+const IChooseWordSource& FindChooseWordSource(std::string_view name) { return SourceRegistry::Find(Sources(), name, "choose-the-word"); }
 
 }  // namespace MyProject::SentenceLevel5

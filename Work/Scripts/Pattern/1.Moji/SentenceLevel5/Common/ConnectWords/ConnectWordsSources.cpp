@@ -6,6 +6,7 @@
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ConnectWords/ConnectWordsSource.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRegistry.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRows.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMasters.h"
 
@@ -65,7 +66,7 @@ const IConnectWordsSource& FindConnectWordsSource(std::string_view name) {
         {"adjective_2_pair", Source(&AdjectivePair)},
         {"verb_1_pair", Source(&VerbPair)},
     };
-    return SentenceSourceRows::Find(sources, name);
+    return SourceRegistry::Find(sources, name, "connect-the-words");
 }
 
 }  // namespace MyProject::SentenceLevel5

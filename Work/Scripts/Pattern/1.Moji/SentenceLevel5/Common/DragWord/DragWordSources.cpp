@@ -1,7 +1,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/DragWord/DragWordSources.h"
 #include <map>
 #include <utility>
-#include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRegistry.h"
 
 namespace MyProject::DragWord {
 
@@ -56,16 +56,8 @@ bool RegisterSource(const std::string& name, Source source) {
     return true;
 }
 
-const Source& FindSource(const std::string& name) {
-    auto it = Sources().find(name);
-    if (it == Sources().end()) throw Platform::InvalidOperationException("drag-the-word work: no sentence source " + name + " is registered");
-    return it->second;
-}
+const Source& FindSource(const std::string& name) { return SentenceLevel5::SourceRegistry::Find(Sources(), name, "drag-the-word"); }
 
-std::vector<std::string> SourceNames() {
-    std::vector<std::string> out;
-    for (const auto& [name, source] : Sources()) out.push_back(name);
-    return out;
-}
+std::vector<std::string> SourceNames() { return SentenceLevel5::SourceRegistry::Names(Sources()); }
 
 }  // namespace MyProject::DragWord

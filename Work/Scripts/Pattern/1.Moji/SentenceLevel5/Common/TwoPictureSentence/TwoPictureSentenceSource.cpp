@@ -1,11 +1,11 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/TwoPictureSentence/TwoPictureSentenceSource.h"
 
-#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/SourceRegistry.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRegistry.h"
 
 namespace MyProject::TwoPictureSentence {
 
-const Source& FindSource(const std::string& name) { return SentenceChoice::FindSource(ShippedSources(), name, "two-picture sentence"); }
+const Source& FindSource(const std::string& name) { return SentenceLevel5::SourceRegistry::Find(ShippedSources(), name, "two-picture sentence"); }
 
-std::vector<std::string> SourceNames() { return SentenceChoice::SourceNames(ShippedSources()); }
+std::vector<std::string> SourceNames() { return SentenceLevel5::SourceRegistry::Names(ShippedSources()); }
 
 }  // namespace MyProject::TwoPictureSentence

@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Rows/TaskPatternRows.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Write/SentenceWriteCheck.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Write/SentenceWriteSource.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRegistry.h"
 
 namespace MyProject::SentenceWrite {
 
@@ -175,16 +176,8 @@ const std::map<std::string, std::unique_ptr<Source>>& All() {
 
 }  // namespace
 
-const Source& FindSource(const std::string& name) {
-    auto it = All().find(name);
-    if (it == All().end()) throw Platform::KeyNotFoundException("no handwriting sentence source " + name);
-    return *it->second;
-}
+const Source& FindSource(const std::string& name) { return SentenceLevel5::SourceRegistry::Find(All(), name, "handwriting sentence"); }
 
-std::vector<std::string> SourceNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, source] : All()) names.push_back(name);
-    return names;
-}
+std::vector<std::string> SourceNames() { return SentenceLevel5::SourceRegistry::Names(All()); }
 
 }  // namespace MyProject::SentenceWrite
