@@ -13,6 +13,10 @@ FOLDERS = {
     "sentence_particle": "ぶんを\nつくろう",
     "sentence_subject": "だれが\nなにが",
     "sentence_verb": "うごきの\nことば",
+    "sentence_how_to_count": "かずの\nかぞえかた",
+    "sentence_onomatopoeia": "おとの\nことば",
+    "sentence_time": "いつの\nことば",
+    "sentence_word_combine": "ことばの\nじゅんばん",
 }
 
 
