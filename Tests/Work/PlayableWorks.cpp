@@ -739,9 +739,18 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_particle_1", "WorkMixScene", &ChooseWordWorks::WordButton},
         {"sentence_subject_1", "WorkMixScene", &ChooseWordWorks::WordButton},
         {"sentence_verb_1", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_how_to_count_1", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_how_to_count_3", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_how_to_count_7", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_onomatopoeia_1", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_time_1", "WorkMixScene", &ChooseWordWorks::WordButton},
+        {"sentence_time_4", "WorkMixScene", &ChooseWordWorks::WordButton},
         // The connect-the-words sentence works (kind SentenceConnectWords).
         {"sentence_adjective_5", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
         {"sentence_verb_6", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
+        {"sentence_how_to_count_6", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
+        {"sentence_onomatopoeia_6", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
+        {"sentence_time_15", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
     };
     return works;
 }

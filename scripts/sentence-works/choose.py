@@ -26,9 +26,12 @@ MISSIONS, TASKS = 10, 5
 CHOOSE_TITLE = {"text": "□ に  はいる  <style=em>ことば</style>を  えらんでね", "voices": ["work_header_2/479_work_header_2.ogg"]}
 CONNECT_TITLE = {"text": "えに  あう  <style=em>ことば</style>を  <style=em>すべて</style>  せんで  つなげてね",
                  "voices": ["work_header_2/368_work_header_2.ogg"]}
+TIME_CONNECT_TITLE = {"text": "<style=em>いつ</style>の  ことを  あらわす  ぶんしょう  かな？\nせんで  つなげて  こたえてね",
+                      "voices": ["work_header_2/496_work_header_2.ogg"]}
 # The box is read as its name.
 HEADER_VOICES = {"work_header_2/479_work_header_2": "しかくに  はいる  ことばを  えらんでね",
-                 "work_header_2/368_work_header_2": "えに  あう  ことばを  すべて  せんで  つなげてね"}
+                 "work_header_2/368_work_header_2": "えに  あう  ことばを  すべて  せんで  つなげてね",
+                 "work_header_2/496_work_header_2": "いつの  ことを  あらわす  ぶんしょう  かな？  せんで  つなげて  こたえてね"}
 
 
 def read_table(name):
@@ -81,6 +84,88 @@ def verb_1_pair_rows(rows, _):
     return [r["a"] for r in rows if r["h"] and any(o["h"] != r["h"] and o["h"] in r["a4"] for o in rows)]
 
 
+# Counter rows: the counters with an existence verb (NIN to TU), and the readings of a counter and a number.
+COUNTERS = range(1, 11)
+
+
+def readings():
+    return {(r["a"], r["b"]): r["c"] for r in read_table("how_to_count_type_number")}
+
+
+def counter_ok(r, read):
+    """The row's counter has its verb and its reading, and one of its wrong counters is another one."""
+    return r["g"] in COUNTERS and (r["g"], r["f"]) in read and any(t != r["g"] and t in COUNTERS for t in r["h"])
+
+
+def wrong_counters_ok(r, read):
+    """Every wrong counter is one of these sentences' counters and reads the count otherwise."""
+    return all(t in COUNTERS and (t == r["g"] or read.get((t, r["f"])) not in (None, read[(r["g"], r["f"])])) for t in r["h"])
+
+
+def how_to_count_counter_rows(rows, _):
+    read = readings()
+    return [r["a"] for r in rows if counter_ok(r, read) and wrong_counters_ok(r, read)]
+
+
+def how_to_count_number_rows(rows, _):
+    # The wrong count is a neighbour from 1 to 9.
+    read = readings()
+    return [r["a"] for r in rows if counter_ok(r, read) and any(1 <= n <= 9 and (r["g"], n) in read for n in (r["f"] + 1, r["f"] - 1))]
+
+
+def how_to_count_verb_rows(rows, _):
+    read = readings()
+    return [r["a"] for r in rows if counter_ok(r, read)]
+
+
+def how_to_count_pair_rows(rows, _):
+    # The partner is another row of the category whose counter is one of this row's wrong ones.
+    read = readings()
+
+    def partners(r):
+        return [o for o in rows if o is not r and o["b"] == r["b"] and o["g"] in r["h"]]
+    return [r["a"] for r in rows if counter_ok(r, read) and all(t in COUNTERS for t in r["h"]) and partners(r)
+            and all((o["g"], o["f"]) in read and read[(o["g"], o["f"])] != read[(r["g"], r["f"])] for o in partners(r))]
+
+
+def onomatopoeia_rows(rows, _):
+    return [r["a"] for r in rows if r["d"] and r["h"] and differ(r["f"], r["i"])]
+
+
+def onomatopoeia_pair_rows(rows, _):
+    # The partner is another row whose sound word is this row's wrong one.
+    return [r["a"] for r in rows if r["d"] and r["h"] and differ(r["f"], r["i"])
+            and any(o is not r and o["f"] == r["i"] for o in rows)]
+
+
+TIME_WORDS = range(1, 7)
+
+
+def wrong_time_row(r, rows):
+    """The row this row's IncorrectPatternId names (never itself), or None."""
+    return next((o for o in rows if o["a"] == r["h"] and o is not r), None)
+
+
+def time_verb_rows(rows, _):
+    return [r["a"] for r in rows if r["a2"] in TIME_WORDS and (w := wrong_time_row(r, rows)) and differ(r["g"], w["g"])]
+
+
+def time_word_ok(r, rows):
+    """The row and its wrong row have time words, and they differ."""
+    w = wrong_time_row(r, rows)
+    return r["a2"] in TIME_WORDS and w is not None and w["a2"] in TIME_WORDS and w["a2"] != r["a2"]
+
+
+def time_word_rows(rows, _):
+    return [r["a"] for r in rows if time_word_ok(r, rows)]
+
+
+def time_pair_rows(rows, _):
+    # The partner has another picture and the time word of the wrong row.
+    return [r["a"] for r in rows if time_word_ok(r, rows)
+            and any(o["a1"] != r["a1"] and o["a2"] == wrong_time_row(r, rows)["a2"] for o in rows)]
+
+
 # (work id, class name, namespace, kind, source, pattern table, usable rows, folder, title voice number, level,
 #  title, description, params, thumbnail label)
 WORKS = [
@@ -116,7 +201,46 @@ WORKS = [
      "verb_1_pair", "work_sentence_verb_1_pattern", verb_1_pair_rows, "sentence_verb", 2307, 2,
      "えと  うごきの\nことばを  つなごう", "ふたつの  えを  みて  ぶんに  あう  うごきの  ことばを  せんで  つなごう",
      {"sameFontSize": True}, "ほんを―よむ"),
+    ("sentence_how_to_count_1", "SentenceHowToCount1Controller", "MyProject.SentenceHowToCount.SentenceHowToCount1", "SentenceChooseWord",
+     "how_to_count_1_counter", "work_sentence_how_to_count_1_pattern", how_to_count_counter_rows, "sentence_how_to_count", 2500, 1,
+     "かぞえかたを\nえらぼう", "えを  みて  □に  はいる  かぞえかたを  えらぼう",
+     {"spacing": 0.5, "buttonSpacing": 5.6}, "いぬが□います"),
+    ("sentence_how_to_count_3", "SentenceHowToCount3Controller", "MyProject.SentenceHowToCount.SentenceHowToCount3", "SentenceChooseWord",
+     "how_to_count_1_verb", "work_sentence_how_to_count_1_pattern", how_to_count_verb_rows, "sentence_how_to_count", 2501, 1,
+     "います  あります\nどちらかな", "かぞえる  ものに  あう  ことばを  えらぼう",
+     {"spacing": 0.5, "buttonSpacing": 5.6}, "さんびき□"),
+    ("sentence_how_to_count_7", "SentenceHowToCount7Controller", "MyProject.SentenceHowToCount.SentenceHowToCount7", "SentenceChooseWord",
+     "how_to_count_1_number", "work_sentence_how_to_count_1_pattern", how_to_count_number_rows, "sentence_how_to_count", 2502, 2,
+     "いくつ  あるかな\nかずを  えらぼう", "えを  みて  かずを  かぞえて  □に  はいる  ことばを  えらぼう",
+     {"spacing": 0.5, "buttonSpacing": 5.6}, "りんごが□"),
+    ("sentence_onomatopoeia_1", "SentenceOnomatopoeia1Controller", "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia1", "SentenceChooseWord",
+     "onomatopoeia_1_onomatopoeia", "work_sentence_onomatopoeia_1_pattern", onomatopoeia_rows, "sentence_onomatopoeia", 2503, 1,
+     "おとや  ようすの\nことばを  えらぼう", "えを  みて  □に  はいる  おとや  ようすの  ことばを  えらぼう",
+     {"spacing": 0.375, "buttonSpacing": 5.6}, "あめが□ふる"),
+    ("sentence_time_1", "SentenceTime1Controller", "MyProject.SentenceTime.SentenceTime1", "SentenceChooseWord",
+     "time_1_verb", "work_sentence_time_1_pattern", time_verb_rows, "sentence_time", 2504, 2,
+     "いつの  ことかな\nうごきを  えらぼう", "いつの  ことか  かんがえて  □に  はいる  うごきの  ことばを  えらぼう",
+     {"spacing": 0.5, "buttonSpacing": 5.6}, "きのう□"),
+    ("sentence_time_4", "SentenceTime4Controller", "MyProject.SentenceTime.SentenceTime4", "SentenceChooseWord",
+     "time_1_time", "work_sentence_time_1_pattern", time_word_rows, "sentence_time", 2505, 2,
+     "いつの  ことばを\nえらぼう", "うごきの  ことばを  よんで  □に  はいる  いつの  ことばを  えらぼう",
+     {"spacing": 0.5, "buttonSpacing": 5.6}, "□およいだ"),
+    ("sentence_how_to_count_6", "SentenceHowToCount6Controller", "MyProject.SentenceHowToCount.SentenceHowToCount6", "SentenceConnectWords",
+     "how_to_count_1_pair", "work_sentence_how_to_count_1_pattern", how_to_count_pair_rows, "sentence_how_to_count", 2506, 2,
+     "えと  かぞえかたを\nつなごう", "ふたつの  えを  みて  あう  かぞえかたを  せんで  つなごう",
+     {"spacing": 0.375}, "いぬ―さんびき"),
+    ("sentence_onomatopoeia_6", "SentenceOnomatopoeia6Controller", "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia6", "SentenceConnectWords",
+     "onomatopoeia_1_pair", "work_sentence_onomatopoeia_1_pattern", onomatopoeia_pair_rows, "sentence_onomatopoeia", 2507, 2,
+     "えと  おとの\nことばを  つなごう", "ふたつの  えを  みて  あう  おとや  ようすの  ことばを  せんで  つなごう",
+     {"spacing": 0.375}, "あめ―ざあざあ"),
+    ("sentence_time_15", "SentenceTime15Controller", "MyProject.SentenceTime.SentenceTime15", "SentenceConnectWords",
+     "time_1_pair", "work_sentence_time_1_pattern", time_pair_rows, "sentence_time", 2508, 3,
+     "いつの  ことかな\nせんで  つなごう", "ぶんしょうを  よんで  いつの  ことか  せんで  つなごう",
+     {"spacing": 0.375}, "きのう―およいだ"),
 ]
+
+# The works' own header titles; the others take the title of their kind.
+TITLES = {"sentence_time_15": TIME_CONNECT_TITLE}
 
 KINDS = [
     {"kind": "SentenceChooseWord",
@@ -137,6 +261,7 @@ KINDS = [
          "source": {"type": "choice", "choices": sorted({w[4] for w in WORKS if w[3] == "SentenceConnectWords"}),
                     "comment": "the sentence source: which pattern table it reads and how the two sentences are found"},
          "sameFontSize": {"type": "bool", "default": False, "comment": "every text of the screen takes the smallest font size among them"},
+         "spacing": {"type": "float", "min": 0, "max": 2, "default": 0.375, "comment": "the gap between a sentence's words"},
      },
      "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "the rows the source reads"}},
 ]
@@ -164,7 +289,7 @@ def main():
         rows.append({"id": f"{work_id}_1", "name": name, "kind": kind, "comment": f"namespace {namespace}",
                      "params": {"source": source, **params},
                      "tables": {"tasks": f"Master/work_{work_id}_task", "patterns": f"Master/{table}"},
-                     "title": CHOOSE_TITLE if kind == "SentenceChooseWord" else CONNECT_TITLE})
+                     "title": TITLES.get(work_id, CHOOSE_TITLE if kind == "SentenceChooseWord" else CONNECT_TITLE)})
         works.setdefault(folder, []).append((work_id, f"{work_id}_1", None, title, description, voice, level))
     write_kind_rows(ROWS_FILE, "The choose-the-word and connect-the-words sentence works of scripts/sentence-works/choose.py: rows of two\n"
                     "kinds, each with the sentence source that builds its sentences, blanks and words from its pattern table.", KINDS, rows)

@@ -4,12 +4,14 @@
 // the test writes (a shipped row spoilt to show a fault). The shipped files are read as they ship.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "Platform/Text/TextMesh.h"
 #include "Tests/Base/Scripts/Audio/AudioTestSupport.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 
@@ -80,6 +82,13 @@ private:
     std::string m_template;
 };
 
+// Some character of the text is off its line, hopping.
+inline bool Hops(Platform::TextMesh* text) {
+    for (int c = 0; c < static_cast<int>(text->text().size()); ++c)
+        if (text->GetCharacterTransform(c).offset.y > 1e-4f) return true;
+    return false;
+}
+
 // A setup refused with a MasterDataException that names the fixture row, the pattern row and the fault.
 inline void ExpectRefused(Platform::Task<>& setup, const SentenceRowFixture& fixture, int patternId, const std::string& fault) {
     try {
@@ -92,6 +101,25 @@ inline void ExpectRefused(Platform::Task<>& setup, const SentenceRowFixture& fix
             << message;
         EXPECT_NE(message.find(fault), std::string::npos) << message;
     }
+}
+
+// A shipped row spoilt to show a fault: the case, the work row, its pattern table, the spoil (none:
+// the row is taken as it ships) and the fault the refusal names.
+struct SpoiltRow {
+    const char* name;
+    const char* row;
+    const char* table;
+    std::function<void(nlohmann::json&)> spoil;
+    const char* fault;
+};
+
+// The setup takes an unspoilt row and refuses a spoilt one, naming the pattern row and the fault.
+inline void ExpectTakenOrRefused(Platform::Task<>& setup, const SentenceRowFixture& fixture, int patternId, const SpoiltRow& c) {
+    if (!c.spoil) {
+        EXPECT_NO_THROW(setup.GetResult());
+        return;
+    }
+    ExpectRefused(setup, fixture, patternId, c.fault);
 }
 
 }  // namespace MyProject::SentenceRowFixtureTest

@@ -1,5 +1,6 @@
 // The choose-the-word screen on its shipped template: a particle sentence played from the first tap to
-// the answer on the frame clock, the sentence each source shows, and the rows the screen refuses at load.
+// the answer on the frame clock, the sentence each source shows, the wrong words the counter sources
+// draw, the counter verb asked without a reading, and the rows the screen refuses at load.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -7,9 +8,11 @@
 #include <gtest/gtest.h>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/TimeType.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceRowFixture.h"
@@ -37,10 +40,23 @@ struct Board : SentenceRowBoard<SentenceChooseWordCore> {
     }
 };
 
-bool Hops(Platform::TextMesh* text) {
-    for (int c = 0; c < static_cast<int>(text->text().size()); ++c)
-        if (text->GetCharacterTransform(c).offset.y > 1e-4f) return true;
-    return false;
+// The number read with its counter, as the shipped counter table reads it.
+std::string Reading(int type, int number) {
+    for (const nlohmann::json& r : ShippedPatterns("how_to_count_type_number"))
+        if (r["a"] == type && r["b"] == number) return r["c"].get<std::string>();
+    ADD_FAILURE() << "no reading of " << number << " with counter " << type;
+    return {};
+}
+
+std::string CounterWord(const nlohmann::json& row) { return Reading(row["g"].get<int>(), row["f"].get<int>()); }
+std::string TimeWord(const nlohmann::json& row) {
+    return SentenceTime::TimeTypeExtensionMethods::GetText(SentenceTime::TimeTypeExtensionMethods::Parse(row["d"].get<std::string>()));
+}
+
+// The two choices, in order.
+std::vector<std::string> Sorted(std::vector<std::string> words) {
+    std::sort(words.begin(), words.end());
+    return words;
 }
 
 int Length16(const std::string& text) {
@@ -113,19 +129,31 @@ TEST(ChooseWordCore, AParticleSentenceMissesOnceThenFillsInRedReadsInProportionA
 
 // The sentence each source shows: which piece is the blank and the word that fills it.
 TEST(ChooseWordCore, EachSourceShowsItsSentenceWithTheBlankWhereItsWordStands) {
+    using Word = std::function<std::string(const nlohmann::json&)>;
+    auto field = [](const char* name) { return Word([name](const nlohmann::json& row) { return row[name].get<std::string>(); }); };
     struct Case {
         const char* row;
         const char* table;
         size_t pieces;
         size_t blank;
-        const char* correct;  // the field of the pattern row that fills the blank
+        Word correct;  // the word of the pattern row that fills the blank
+        Word first;    // what the first piece shows
     };
     const Case cases[] = {
-        {"sentence_adjective_3_1", "work_sentence_adjective_1_pattern", 2, 1, "f"},
-        {"sentence_particle_1_1", "work_sentence_particle_1_pattern", 3, 1, "e"},
-        {"sentence_subject_1_1", "work_sentence_subject_1_pattern", 3, 0, "d"},
-        {"sentence_verb_1_1", "work_sentence_verb_1_pattern", 2, 1, "h"},
-        {"sentence_adjective_7_1", "work_sentence_adjective_3_pattern", 3, 0, "a4"},
+        {"sentence_adjective_3_1", "work_sentence_adjective_1_pattern", 2, 1, field("f"), nullptr},
+        {"sentence_particle_1_1", "work_sentence_particle_1_pattern", 3, 1, field("e"), field("d")},
+        {"sentence_subject_1_1", "work_sentence_subject_1_pattern", 3, 0, field("d"), nullptr},
+        {"sentence_verb_1_1", "work_sentence_verb_1_pattern", 2, 1, field("h"), nullptr},
+        {"sentence_adjective_7_1", "work_sentence_adjective_3_pattern", 3, 0, field("a4"), nullptr},
+        {"sentence_how_to_count_1_1", "work_sentence_how_to_count_1_pattern", 3, 1, &CounterWord,
+         [](const nlohmann::json& r) { return r["e"].get<std::string>() + "が"; }},
+        {"sentence_how_to_count_7_1", "work_sentence_how_to_count_1_pattern", 3, 1, &CounterWord, nullptr},
+        {"sentence_how_to_count_3_1", "work_sentence_how_to_count_1_pattern", 2, 1, nullptr,
+         [](const nlohmann::json& r) { return r["e"].get<std::string>() + "が  " + CounterWord(r); }},
+        {"sentence_onomatopoeia_1_1", "work_sentence_onomatopoeia_1_pattern", 3, 1, field("f"),
+         [](const nlohmann::json& r) { return r["d"].get<std::string>() + r["e"].get<std::string>(); }},
+        {"sentence_time_1_1", "work_sentence_time_1_pattern", 4, 3, field("g"), &TimeWord},
+        {"sentence_time_4_1", "work_sentence_time_1_pattern", 4, 0, &TimeWord, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -135,7 +163,8 @@ TEST(ChooseWordCore, EachSourceShowsItsSentenceWithTheBlankWhereItsWordStands) {
         auto* work = board.Open();
         ASSERT_EQ(work->Pieces().size(), c.pieces);
         EXPECT_EQ(work->Blank(), work->Pieces()[c.blank]);
-        EXPECT_EQ(work->Correct(), pattern[c.correct].get<std::string>());
+        if (c.correct) EXPECT_EQ(work->Correct(), c.correct(pattern));
+        if (c.first) EXPECT_EQ(work->Pieces()[0]->text(), c.first(pattern));
         EXPECT_NE(work->Choices()[0], work->Choices()[1]);
         board.TapNode(board.Button(work, true)->GetNode());
         EXPECT_EQ(work->Blank()->text(), work->Correct());
@@ -181,17 +210,126 @@ TEST(ChooseWordCore, TheVerbWorkNeverOffersTheRightVerbTwiceWhenTheRowListsItAmo
     }
 }
 
+// The wrong counter word of a row that lists its own counter among the wrong ones is always the
+// other counter's, and the wrong number is a neighbour from 1 to 9 drawn for each task.
+TEST(ChooseWordCore, TheCounterWorksDrawTheirWrongWordAmongTheRowsOtherCountersOrNeighbouringNumbers) {
+    const nlohmann::json shipped = ShippedPatterns("work_sentence_how_to_count_1_pattern")[0];
+    const int type = shipped["g"].get<int>();
+    const int other = type == 1 ? 2 : 1;
+    struct Case {
+        const char* row;
+        int count;
+        std::vector<int> wrongTypes;
+        std::vector<std::string> wrongs;  // every wrong word the tasks show, each at least once
+    };
+    const Case cases[] = {
+        {"sentence_how_to_count_1_1", 3, {type, other}, {Reading(other, 3)}},
+        {"sentence_how_to_count_7_1", 1, {other}, {Reading(type, 2)}},
+        {"sentence_how_to_count_7_1", 9, {other}, {Reading(type, 8)}},
+        {"sentence_how_to_count_7_1", 5, {other}, {Reading(type, 4), Reading(type, 6)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " count " + std::to_string(c.count));
+        nlohmann::json row = shipped;
+        row["f"] = c.count;
+        row["h"] = c.wrongTypes;
+        Fixture fixture(kRowsFile, c.row, {row["a"].get<int>()}, nlohmann::json::array({row}));
+        std::vector<std::string> seen;
+        Board board(fixture);
+        // Two neighbours both come up in 24 tasks but once in 2^23.
+        for (int task = 0; task < 24; ++task) {
+            auto* work = board.Open();
+            EXPECT_EQ(work->Correct(), Reading(type, c.count));
+            for (const std::string& choice : work->Choices())
+                if (choice != work->Correct()) seen.push_back(choice);
+            ASSERT_EQ(seen.size(), static_cast<size_t>(task + 1)) << "two different words";
+        }
+        std::vector<std::string> distinct = Sorted(seen);
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        EXPECT_EQ(distinct, Sorted(c.wrongs));
+    }
+}
+
+// Living things take います and objects あります; the other verb is the wrong one. The blank is sized by
+// the longer verb whichever is right, and the right tap is answered after the pause alone: no voice
+// player stops the host, nothing is read, only the title stops speaking.
+TEST(ChooseWordCore, TheCounterVerbWorkAsksTheVerbOfTheCounterAndAnswersAfterThePauseWithoutAReading) {
+    const nlohmann::json shipped = ShippedPatterns("work_sentence_how_to_count_1_pattern")[0];
+    const std::string living = "います", things = "あります";
+    const std::pair<int, std::string> cases[] = {{1, living}, {6, living}, {7, living}, {8, living}, {2, things},
+                                                 {3, things}, {4, things}, {5, things}, {9, things}, {10, things}};
+    std::vector<glm::vec2> squares;
+    for (const auto& [type, verb] : cases) {
+        SCOPED_TRACE(type);
+        nlohmann::json row = shipped;
+        row["g"] = type;
+        row["h"] = {type == 1 ? 2 : 1};
+        Fixture fixture(kRowsFile, "sentence_how_to_count_3_1", {row["a"].get<int>()}, nlohmann::json::array({row}));
+        Board board(fixture);
+        auto* work = board.Open();
+        EXPECT_EQ(work->Correct(), verb);
+        EXPECT_EQ(Sorted(work->Choices()), Sorted({living, things}));
+        squares.push_back(work->GetNode()->Find("Sentence/Square/Plate")->GetComponent<Platform::SpriteRenderer>()->size());
+        EXPECT_EQ(squares.back(), squares.front()) << "the square has the width of あります";
+    }
+
+    Fixture fixture(kRowsFile, "sentence_how_to_count_3_1", {shipped["a"].get<int>()});
+    // Were the sentence read, its voice of 2.0 s would come before the answer.
+    fixture.Record(shipped["i"].get<std::string>(), 2.0f);
+    Board board(fixture);
+    AudioTest::InstallVoicePlayer(2);
+    auto* work = board.Open();
+    const int speechStops = board.host->title.speechStops;
+    ClickableCharacterText* right = board.Button(work, true);
+    Platform::UITestInput::TapAt(Board::Screen(Board::At(right->GetNode())));
+    board.engine.Step();
+    const double tapped = Platform::Time::time();
+    board.engine.Step();
+    EXPECT_EQ(work->Blank()->text(), work->Correct());
+    EXPECT_EQ(board.host->title.speechStops, speechStops + 1);
+    bool hopped = false;
+    double answered = -1.0;
+    for (int frame = 0; frame < 60 * 5 && answered < 0; ++frame) {
+        board.engine.Step();
+        for (Platform::TextMesh* piece : work->Pieces()) hopped = hopped || Hops(piece);
+        if (!board.host->answers.empty()) answered = Platform::Time::time();
+    }
+    ASSERT_GT(answered, 0.0);
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{true}));
+    EXPECT_NEAR(answered - tapped, 1.0, 2.5 / 60.0) << "the pause alone";
+    EXPECT_FALSE(hopped) << "nothing is read";
+    EXPECT_EQ(board.host->stops, 0) << "no voice player stops the host's voice";
+}
+
+// The time word asked: its line with the subject, the rest of the sentence on the next.
+TEST(ChooseWordCore, TheTimeWordWorkShowsTheTimeWordAndTheSubjectOnTheFirstLine) {
+    const nlohmann::json pattern = ShippedPatterns("work_sentence_time_1_pattern")[0];
+    Fixture fixture(kRowsFile, "sentence_time_4_1", {pattern["a"].get<int>()});
+    Board board(fixture);
+    auto* work = board.Open();
+    const std::vector<Platform::TextMesh*>& pieces = work->Pieces();
+    ASSERT_EQ(pieces.size(), 4u);
+    auto y = [&](size_t i) { return pieces[i]->GetNode()->LocalPosition().y; };
+    EXPECT_EQ(y(0), y(1));
+    EXPECT_EQ(y(2), y(3));
+    EXPECT_GT(y(0), y(2));
+    EXPECT_EQ(pieces[1]->text(), pattern["e"].get<std::string>());
+    EXPECT_EQ(pieces[3]->text(), pattern["g"].get<std::string>());
+}
+
+// The time row takes the first row as its wrong row, and the first row's word (verb "g" or time word
+// "d") as its own.
+void LendFirstTimeRowsWord(nlohmann::json& row, const std::string& field) {
+    const nlohmann::json first = ShippedPatterns("work_sentence_time_1_pattern")[0];
+    row["h"] = first["a"];
+    row[field] = first[field];
+    if (field == "d") row["a2"] = first["a2"];
+}
+
 // A row that would show a button without a word, or two right buttons, is refused when the work
 // loads, naming the work row and the pattern row; the good row beside it alone is taken.
 TEST(ChooseWordCore, ARowThatCannotMakeATaskIsRefusedAtLoadNamingIt) {
-    struct Case {
-        const char* name;
-        const char* row;
-        const char* table;
-        std::function<void(nlohmann::json&)> spoil;  // empty: the row is taken
-        const char* fault;
-    };
-    const Case cases[] = {
+    const SpoiltRow cases[] = {
         {"a good verb row", "sentence_verb_1_1", "work_sentence_verb_1_pattern", nullptr, ""},
         {"an empty wrong verb", "sentence_verb_1_1", "work_sentence_verb_1_pattern",
          [](nlohmann::json& r) { r["a4"].push_back(""); r["i"].push_back(""); }, "an empty wrong verb"},
@@ -209,20 +347,39 @@ TEST(ChooseWordCore, ARowThatCannotMakeATaskIsRefusedAtLoadNamingIt) {
          [](nlohmann::json& r) { r["h"] = "お" + r["a4"].get<std::string>(); }, "is the right one"},
         {"the adjective as third word", "sentence_adjective_13_1", "work_sentence_adjective_3_pattern",
          [](nlohmann::json& r) { r["g"] = 3; r["a3"] = 2; r["a4"] = r["f"]; }, "first or second word"},
+        {"a good counter row", "sentence_how_to_count_1_1", "work_sentence_how_to_count_1_pattern", nullptr, ""},
+        {"the counter 回", "sentence_how_to_count_3_1", "work_sentence_how_to_count_1_pattern",
+         [](nlohmann::json& r) { r["g"] = 11; }, "has no existence verb"},
+        {"no counter", "sentence_how_to_count_7_1", "work_sentence_how_to_count_1_pattern",
+         [](nlohmann::json& r) { r["g"] = 0; }, "has no existence verb"},
+        {"only its own counter as wrong counter", "sentence_how_to_count_1_1", "work_sentence_how_to_count_1_pattern",
+         [](nlohmann::json& r) { r["h"] = {r["g"]}; }, "no wrong counter other than its own"},
+        {"回 among the wrong counters", "sentence_how_to_count_1_1", "work_sentence_how_to_count_1_pattern",
+         [](nlohmann::json& r) { r["h"] = {r["h"][0], 11}; }, "none of these sentences' counters"},
+        {"the wrong sound word is the right one", "sentence_onomatopoeia_1_1", "work_sentence_onomatopoeia_1_pattern",
+         [](nlohmann::json& r) { r["i"] = r["f"]; }, "is the right one"},
+        {"a good time row", "sentence_time_4_1", "work_sentence_time_1_pattern", nullptr, ""},
+        {"no row for the wrong words", "sentence_time_1_1", "work_sentence_time_1_pattern",
+         [](nlohmann::json& r) { r["h"] = 99; }, "no row 99"},
+        {"its own row for the wrong words", "sentence_time_4_1", "work_sentence_time_1_pattern",
+         [](nlohmann::json& r) { r["h"] = r["a"]; }, "its wrong row is itself"},
+        {"no time word", "sentence_time_1_1", "work_sentence_time_1_pattern",
+         [](nlohmann::json& r) { r["d"] = "NONE"; r["a2"] = 0; }, "has no time word"},
+        {"the wrong verb is the right one", "sentence_time_1_1", "work_sentence_time_1_pattern",
+         [](nlohmann::json& r) { LendFirstTimeRowsWord(r, "g"); }, "is the right one"},
+        {"the wrong time word is the right one", "sentence_time_4_1", "work_sentence_time_1_pattern",
+         [](nlohmann::json& r) { LendFirstTimeRowsWord(r, "d"); }, "is the right one"},
     };
-    for (const Case& c : cases) {
+    for (const SpoiltRow& c : cases) {
         SCOPED_TRACE(c.name);
+        // The second row stays off the missions: it lends the first time row its wrong words.
         nlohmann::json rows = ShippedPatterns(c.table);
-        nlohmann::json good = rows[0], bad = rows[1];
+        nlohmann::json good = rows[0], bad = rows[2];
         if (c.spoil) c.spoil(bad);
-        Fixture fixture(kRowsFile, c.row, {good["a"].get<int>(), bad["a"].get<int>()}, nlohmann::json::array({good, bad}));
+        Fixture fixture(kRowsFile, c.row, {good["a"].get<int>(), bad["a"].get<int>()}, nlohmann::json::array({good, rows[1], bad}));
         Board board(fixture);
         Platform::Task<> setup = board.Setup();
-        if (!c.spoil) {
-            EXPECT_NO_THROW(setup.GetResult());
-            continue;
-        }
-        ExpectRefused(setup, fixture, bad["a"].get<int>(), c.fault);
+        ExpectTakenOrRefused(setup, fixture, bad["a"].get<int>(), c);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentencePieces.h"
 
 namespace MyProject {
 
@@ -9,17 +10,6 @@ class ILoadableSprite;
 class WorkRowTables;
 
 namespace SentenceLevel5 {
-
-// One text of a shown sentence and what stands between it and the next.
-struct SentencePiece {
-    enum class Gap {
-        WORD,    // the row's gap between words
-        JOINED,  // none: a word cut around its blank
-        LINE,    // the next piece starts the next line
-    };
-    std::string text;
-    Gap after = Gap::WORD;
-};
 
 // A task's sentence with one word to choose, as a sentence source builds it from the drawn row.
 struct ChooseWordSentence {
@@ -31,6 +21,9 @@ struct ChooseWordSentence {
     bool isSizedByCorrect = false;
     std::string voiceFileName;
     const ILoadableSprite* picture = nullptr;  // the drawn row, held by the row's tables
+    // False: the right tap is answered after the pause, without the sentence read, and the tap stops
+    // only the title's speech (a sentence that only asks the verb its counter takes).
+    bool isRead = true;
 };
 
 // What a choose-the-word row names as its "source": the pattern table it reads and which word of

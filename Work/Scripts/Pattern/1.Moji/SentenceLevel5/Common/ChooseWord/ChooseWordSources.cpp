@@ -5,12 +5,14 @@
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMasters.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMaster.h"
+#include "Base/Scripts/Master/HowToCountMaster/SentenceHowToCountUtils.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSprite.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ChooseWord/ChooseWordSource.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceFamilyWords.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRegistry.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRows.h"
 
@@ -112,6 +114,93 @@ ChooseWordSentence VerbWord(WorkRowTables& tables, int patternId) {
     return s;
 }
 
+// ---- counters, sound words and time words ----------------------------------------------------
+
+using SentencePartners::CounterRow;
+using SentencePartners::SoundRow;
+using SentencePartners::TimeRow;
+namespace Words = SentenceFamilyWords;
+
+// "<subject>が", the counter word and the existence verb, the counter word asked.
+ChooseWordSentence CounterWord(const CounterRow& row, const Words::CounterSentence& counter, std::string wrong, const std::string& where) {
+    return Of(row, {{counter.subject}, {counter.reading}, {counter.verb}}, 1, counter.reading, std::move(wrong), row.VoiceFileName(), where);
+}
+
+// The counter word of the row's counter type; the wrong one reads the count with another type the row
+// lists, never its own type even when listed. Every listed type must read the count.
+ChooseWordSentence CounterOfType(WorkRowTables& tables, int patternId) {
+    std::string where;
+    const auto& row = PatternRow<CounterRow>(tables, patternId, where);
+    const Words::CounterSentence counter = Words::DrawnCounter(row, where);
+    Words::CheckWrongCounters(row, where);
+    for (HowToCountType type : row.IncorrectHowToCountTypes()) {
+        if (type != row.HowToCountType() && Words::Reading(type, row.Count(), where) == counter.reading)
+            Reject(where, "the wrong counter word \"" + counter.reading + "\" is the right one");
+    }
+    const HowToCountType wrong = Sorvel::EnumerableExtensionMethods::ElementAtRandomWithout(row.IncorrectHowToCountTypes(), row.HowToCountType());
+    return CounterWord(row, counter, Words::Reading(wrong, row.Count(), where), where);
+}
+
+// The counter word of the row's count; the wrong one is a neighbouring number from 1 to 9, drawn for
+// each task.
+ChooseWordSentence CounterOfNumber(WorkRowTables& tables, int patternId) {
+    std::string where;
+    const auto& row = PatternRow<CounterRow>(tables, patternId, where);
+    const Words::CounterSentence counter = Words::DrawnCounter(row, where);
+    std::vector<std::string> wrongs;
+    for (int number : {row.Count() + 1, row.Count() - 1})
+        if (number >= 1 && number <= 9) wrongs.push_back(Words::Reading(row.HowToCountType(), number, where));
+    if (wrongs.empty()) Reject(where, "count " + std::to_string(row.Count()) + " has no neighbour from 1 to 9");
+    return CounterWord(row, counter, Sorvel::EnumerableExtensionMethods::ElementAtRandom(wrongs), where);
+}
+
+// The existence verb that suits the counter (います for living things, あります for objects), after the
+// subject with its counter word. The sentence is not read.
+ChooseWordSentence CounterVerb(WorkRowTables& tables, int patternId) {
+    std::string where;
+    const auto& row = PatternRow<CounterRow>(tables, patternId, where);
+    const Words::CounterSentence counter = Words::DrawnCounter(row, where);
+    ChooseWordSentence s = Of(row, {{counter.subject + "  " + counter.reading}, {counter.verb}}, 1, counter.verb,
+                              SentenceHowToCountUtils::GetIncorrectVerb(row.HowToCountType()), {}, where);
+    s.isRead = false;
+    return s;
+}
+
+// The sound word between the subject and the verb; the second particle goes with the verb.
+ChooseWordSentence SoundWord(WorkRowTables& tables, int patternId) {
+    std::string where;
+    const auto& row = PatternRow<SoundRow>(tables, patternId, where);
+    const std::string verb = row.Particle2().empty() ? row.Verb() : row.Particle2() + "  " + row.Verb();
+    return Of(row, {{row.Subject() + row.Particle1()}, {row.Onomatopoeia()}, {verb}}, 1, row.Onomatopoeia(), row.IncorrectOnomatopoeia(),
+              row.VoiceFileName(), where);
+}
+
+// The row that lends a time sentence its wrong word.
+const TimeRow& WrongTimeRow(WorkRowTables& tables, const TimeRow& row, const std::string& where) {
+    const MasterTableObject<TimeRow>& table = tables.Get<TimeRow>("patterns");
+    Words::Refuse(where, SentencePartners::IncorrectTimeRowFault(table, row));
+    return SentencePartners::IncorrectTimeRow(table, row);
+}
+
+// The verb whose tense suits the time word; the wrong verb is that of the row's wrong row.
+ChooseWordSentence TimeVerb(WorkRowTables& tables, int patternId) {
+    std::string where;
+    const auto& row = PatternRow<TimeRow>(tables, patternId, where);
+    const TimeRow& wrong = WrongTimeRow(tables, row, where);
+    return Of(row, {{Words::TimeWord(row, where)}, {row.Subject()}, {row.Target()}, {row.Verb()}}, 3, row.Verb(), wrong.Verb(),
+              row.VoiceFileName(), where);
+}
+
+// The time word that suits the verb, on the first line with the subject; the wrong one is that of the
+// row's wrong row.
+ChooseWordSentence TimeWordOfVerb(WorkRowTables& tables, int patternId) {
+    std::string where;
+    const auto& row = PatternRow<TimeRow>(tables, patternId, where);
+    const std::string time = Words::TimeWord(row, where);
+    const std::string wrong = Words::TimeWord(WrongTimeRow(tables, row, where), where);
+    return Of(row, {{time}, {row.Subject(), Gap::LINE}, {row.Target()}, {row.Verb()}}, 0, time, wrong, row.VoiceFileName(), where);
+}
+
 using Source = SentenceSourceRows::FunctionSource<IChooseWordSource, ChooseWordSentence>;
 
 const std::map<std::string, Source, std::less<>>& Sources() {
@@ -122,6 +211,12 @@ const std::map<std::string, Source, std::less<>>& Sources() {
         {"particle_1_particle", Source(&ParticleWord)},
         {"subject_1_subject", Source(&SubjectWord)},
         {"verb_1_verb", Source(&VerbWord)},
+        {"how_to_count_1_counter", Source(&CounterOfType)},
+        {"how_to_count_1_number", Source(&CounterOfNumber)},
+        {"how_to_count_1_verb", Source(&CounterVerb)},
+        {"onomatopoeia_1_onomatopoeia", Source(&SoundWord)},
+        {"time_1_verb", Source(&TimeVerb)},
+        {"time_1_time", Source(&TimeWordOfVerb)},
     };
     return sources;
 }

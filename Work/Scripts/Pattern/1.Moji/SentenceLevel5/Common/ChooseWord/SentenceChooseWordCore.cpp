@@ -12,6 +12,7 @@
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
@@ -30,9 +31,9 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
-#include "Work/Scripts/Common/Common/Utils/RowAligner.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ChooseWord/ChooseWordSource.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentencePieces.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRows.h"
 
 namespace MyProject::SentenceLevel5 {
@@ -68,7 +69,6 @@ Platform::Task<> SentenceChooseWordCore::SetupAsync(const WorkMixPatternSetupDat
     m_closure = closure;
     closure->controller = this;
     closure->workMixScene = setupData.WorkMixScene();
-    closure->workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
 
     const WorkRow& row = setupData.Row();
     WorkRowTables& tables = setupData.Tables();
@@ -77,6 +77,8 @@ Platform::Task<> SentenceChooseWordCore::SetupAsync(const WorkMixPatternSetupDat
         SentenceSourceRows::CheckedTaskRow(setupData, [&](int patternId) { source.Build(tables, patternId); });
     const ChooseWordSentence sentence = source.Build(tables, UsedPatternIds::GetUnusedPatternId(task));
 
+    // A sentence that is not read has no voice player: a tap stops only the title's speech.
+    if (sentence.isRead) closure->workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
     closure->correct = sentence.correct;
     closure->voiceFileName = sentence.voiceFileName;
     closure->choices = {sentence.correct, sentence.wrong};
@@ -98,34 +100,7 @@ Platform::Task<> SentenceChooseWordCore::SetupAsync(const WorkMixPatternSetupDat
 }
 
 void SentenceChooseWordCore::ShowSentence(Closure& closure, const ChooseWordSentence& sentence, const std::string& sizing, float spacing) {
-    using Gap = SentencePiece::Gap;
-    closure.pieces = CloneExtensionMethods::Clone(m_pieceSource.Get(), static_cast<int>(sentence.pieces.size()));
-    std::vector<std::vector<Platform::TextBase*>> lines(1);
-    std::vector<std::vector<float>> gaps(1);
-    for (size_t i = 0; i < sentence.pieces.size(); ++i) {
-        Platform::TextMesh* text = closure.pieces[i];
-        text->SetText(i == sentence.blank ? sizing : sentence.pieces[i].text);
-        lines.back().push_back(text);
-        if (i + 1 == sentence.pieces.size()) break;
-        const Gap after = sentence.pieces[i].after;
-        if (after == Gap::LINE) {
-            lines.emplace_back();
-            gaps.emplace_back();
-        } else {
-            gaps.back().push_back(after == Gap::JOINED ? 0.0f : spacing);
-        }
-    }
-    // The lines stand centred on the piece template's height, one line spacing apart.
-    const float top = m_pieceSource->GetNode()->LocalPosition().y + m_lineSpacing * static_cast<float>(lines.size() - 1) / 2.0f;
-    for (size_t line = 0; line < lines.size(); ++line) {
-        for (Platform::TextBase* text : lines[line]) {
-            Platform::Node* node = static_cast<Platform::TextMesh*>(text)->GetNode();
-            glm::vec3 position = node->LocalPosition();
-            position.y = top - m_lineSpacing * static_cast<float>(line);
-            node->SetLocalPosition(position);
-        }
-        Text_TextAlignner::Align(lines[line], gaps[line]);
-    }
+    closure.pieces = ShowPieces(m_pieceSource.Get(), sentence.pieces, sentence.blank, sizing, spacing, m_lineSpacing);
     closure.blank = closure.pieces[sentence.blank];
     m_squareSpriteRenderer->Setup(closure.blank);
     MyProject_Text_TextExtensionMethods::SetAquaQuestionText(closure.blank);
@@ -136,7 +111,11 @@ Platform::Task<> SentenceChooseWordCore::AnswerAsync(std::shared_ptr<Closure> cl
     SentenceChooseWordCore* self = closure->controller;
     const std::string chosen = closure->choices.at(static_cast<size_t>(index));
     const bool isCorrect = chosen == closure->correct;
-    closure->workVoicePlayer->Stop();
+    if (closure->workVoicePlayer) {
+        closure->workVoicePlayer->Stop();
+    } else {
+        IWorkMixSceneExtensionMethods::StopSpeechTitleText(*closure->workMixScene);
+    }
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(self->m_spriteRenderer.Get(), isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(textButton, isCorrect);
@@ -154,6 +133,10 @@ Platform::Task<> SentenceChooseWordCore::AnswerAsync(std::shared_ptr<Closure> cl
     const Platform::Ref<Platform::Component> alive(self);
     co_await WorkMixConst::DelayCorrectSeconds(self);
     if (!alive) co_return;
+    if (!closure->workVoicePlayer) {
+        co_await closure->workMixScene->Answer();
+        co_return;
+    }
     co_await SentenceLevel5ExtensionMethods::PlayCharTweenerJumpAsync(closure->pieces, closure->workVoicePlayer.get(), closure->voiceFileName);
     if (!alive) co_return;
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(self->m_spriteRenderer.Get());

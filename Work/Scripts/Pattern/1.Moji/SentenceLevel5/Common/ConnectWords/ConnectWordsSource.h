@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentencePieces.h"
 
 namespace MyProject {
 
@@ -9,13 +10,16 @@ class WorkRowTables;
 
 namespace SentenceLevel5 {
 
-// One sentence of a connect task: its picture, its beginning (one text per line) and the word its
-// line must end on.
+// One sentence of a connect task: its picture, its texts and the word its line must end on. With a
+// blank the word stands in the sentence as an aqua "？" on a square, filled by the right line;
+// without one the texts are the sentence's beginning (or all of it, the word read first).
 struct ConnectSentence {
     std::string spritePath;
-    std::vector<std::string> texts;
+    std::vector<SentencePiece> pieces;  // in reading order; Gap::LINE starts the next line
     std::string word;
     std::string voiceFileName;
+    size_t blank = kNoBlank;  // the piece that is the word
+    bool isWordReadFirst = false;
 };
 
 // What a connect-the-words row names as its "source": the pattern table it reads and how the drawn

@@ -6,6 +6,8 @@
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ConnectWords/ConnectWordsSource.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/SentenceWordFaults.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceFamilyWords.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRegistry.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRows.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMasters.h"
@@ -20,9 +22,12 @@ using SentenceSourceRows::Reject;
 std::vector<ConnectSentence> Checked(std::vector<ConnectSentence> sentences, const std::string& where) {
     for (const ConnectSentence& sentence : sentences) {
         if (sentence.word.empty()) Reject(where, "a sentence without its word");
-        for (const std::string& text : sentence.texts)
-            if (text.empty()) Reject(where, "a sentence without its beginning");
+        for (const SentencePiece& piece : sentence.pieces)
+            if (piece.text.empty()) Reject(where, "a sentence with an empty text");
     }
+    // Two equal words would connect either way round.
+    if (sentences.size() == 2 && sentences[0].word == sentences[1].word)
+        Reject(where, "the wrong word \"" + sentences[1].word + "\" is the right one");
     return sentences;
 }
 
@@ -33,7 +38,7 @@ std::vector<ConnectSentence> AdjectivePair(WorkRowTables& tables, int patternId)
     const size_t first = static_cast<size_t>(Sorvel::RandomUtils::Range(0, 2));
     std::vector<ConnectSentence> sentences;
     for (size_t i : {first, 1 - first})
-        sentences.push_back({row.SpritePaths().at(i), {row.Subjects().at(i) + row.Particles().at(i)}, row.Adjectives().at(i),
+        sentences.push_back({row.SpritePaths().at(i), {{row.Subjects().at(i) + row.Particles().at(i)}}, row.Adjectives().at(i),
                              row.VoiceFileNames().at(i)});
     return Checked(std::move(sentences), where);
 }
@@ -53,8 +58,74 @@ std::vector<ConnectSentence> VerbPair(WorkRowTables& tables, int patternId) {
     Sorvel::EnumerableExtensionMethods::Shuffle(rows);
     std::vector<ConnectSentence> sentences;
     for (const WorkSentenceVerb1PatternMaster* r : rows)
-        sentences.push_back({r->SpritePath(), {r->WordParticle1(), r->WordParticle2()}, r->Verb(), r->VoiceFileName()});
+        sentences.push_back({r->SpritePath(), {{r->WordParticle1(), SentencePiece::Gap::LINE}, {r->WordParticle2()}}, r->Verb(), r->VoiceFileName()});
     return Checked(std::move(sentences), where);
+}
+
+// ---- counters, sound words and time words ----------------------------------------------------
+
+using SentencePartners::CounterRow;
+using SentencePartners::SoundRow;
+using SentencePartners::TimeRow;
+namespace Words = SentenceFamilyWords;
+
+// The drawn row and its partner in either order, each made a sentence.
+template <class Row, class Make>
+std::vector<ConnectSentence> Pair(const Row& row, const Row& partner, Make make, const std::string& where) {
+    std::vector<const Row*> rows{&row, &partner};
+    Sorvel::EnumerableExtensionMethods::Shuffle(rows);
+    std::vector<ConnectSentence> sentences;
+    for (const Row* r : rows) sentences.push_back(make(*r));
+    return Checked(std::move(sentences), where);
+}
+
+// "<subject>が", the blank for the number with its counter, the verb; the partner counts the same
+// number with one of the row's wrong counters, another picture when there is one.
+std::vector<ConnectSentence> CounterPair(WorkRowTables& tables, int patternId) {
+    std::string where;
+    const auto& row = PatternRow<CounterRow>(tables, patternId, where);
+    const MasterTableObject<CounterRow>& table = tables.Get<CounterRow>("patterns");
+    Words::DrawnCounter(row, where);
+    Words::CheckWrongCounters(row, where);
+    Words::Refuse(where, SentencePartners::CounterPartnerFault(table, row));
+    return Pair(row, SentencePartners::DrawCounterPartner(table, row, /*mutual*/ false), [&](const CounterRow& r) {
+        const Words::CounterSentence counter = Words::Counter(r, where);
+        return ConnectSentence{r.SpritePath(), {{counter.subject}, {counter.reading}, {counter.verb}}, counter.reading, r.VoiceFileName(), 1};
+    }, where);
+}
+
+// The subject with its particle, the blank for the sound word, the second particle (when the row has
+// one) and the verb; the partner's sound word is the row's wrong one.
+std::vector<ConnectSentence> SoundPair(WorkRowTables& tables, int patternId) {
+    std::string where;
+    const auto& row = PatternRow<SoundRow>(tables, patternId, where);
+    const MasterTableObject<SoundRow>& table = tables.Get<SoundRow>("patterns");
+    Words::Refuse(where, SentenceChoice::WrongWordFault(row.Onomatopoeia(), row.IncorrectOnomatopoeia(), "sound word"));
+    Words::Refuse(where, SentencePartners::SoundPartnerFault(table, row));
+    return Pair(row, SentencePartners::DrawSoundPartner(table, row), [](const SoundRow& r) {
+        ConnectSentence sentence{r.SpritePath(), {{r.Subject() + r.Particle1()}, {r.Onomatopoeia()}}, r.Onomatopoeia(), r.VoiceFileName(), 1};
+        // Without a second particle the verb follows the blank at one gap.
+        if (!r.Particle2().empty()) sentence.pieces.push_back({r.Particle2()});
+        sentence.pieces.push_back({r.Verb()});
+        return sentence;
+    }, where);
+}
+
+// Whole sentences, the subject on the first line; the words are their time words, read first. The
+// partner, with another picture, has the time word of the row's wrong row.
+std::vector<ConnectSentence> TimePair(WorkRowTables& tables, int patternId) {
+    std::string where;
+    const auto& row = PatternRow<TimeRow>(tables, patternId, where);
+    const MasterTableObject<TimeRow>& table = tables.Get<TimeRow>("patterns");
+    Words::Refuse(where, SentencePartners::TimePartnerFault(table, row));
+    Words::Refuse(where, SentenceChoice::WrongWordFault(Words::TimeWord(row, where), Words::TimeWord(SentencePartners::IncorrectTimeRow(table, row), where),
+                                                        "time word"));
+    return Pair(row, SentencePartners::DrawTimePartner(table, row), [&](const TimeRow& r) {
+        ConnectSentence sentence{r.SpritePath(), {{r.Subject(), SentencePiece::Gap::LINE}, {r.Target()}, {r.Verb()}}, Words::TimeWord(r, where),
+                                 r.VoiceFileName()};
+        sentence.isWordReadFirst = true;
+        return sentence;
+    }, where);
 }
 
 using Source = SentenceSourceRows::FunctionSource<IConnectWordsSource, std::vector<ConnectSentence>>;
@@ -65,6 +136,9 @@ const IConnectWordsSource& FindConnectWordsSource(std::string_view name) {
     static const std::map<std::string, Source, std::less<>> sources{
         {"adjective_2_pair", Source(&AdjectivePair)},
         {"verb_1_pair", Source(&VerbPair)},
+        {"how_to_count_1_pair", Source(&CounterPair)},
+        {"onomatopoeia_1_pair", Source(&SoundPair)},
+        {"time_1_pair", Source(&TimePair)},
     };
     return SourceRegistry::Find(sources, name, "connect-the-words");
 }

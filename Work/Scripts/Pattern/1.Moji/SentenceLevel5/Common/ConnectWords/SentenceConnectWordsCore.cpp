@@ -8,6 +8,7 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
@@ -17,14 +18,18 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/SentenceLevel5ExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ConnectWords/ConnectWordsSource.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentencePieces.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRows.h"
 
 namespace MyProject::SentenceLevel5 {
@@ -37,6 +42,7 @@ struct SentenceConnectWordsCore::Closure {
     std::shared_ptr<WorkVoicePlayer> workVoicePlayer;
     std::vector<ConnectSentence> sentences;
     std::vector<std::string> words;
+    std::vector<std::vector<Platform::TextMesh*>> texts;  // per sentence, in reading order
     int correctCount = 0;
 };
 
@@ -56,12 +62,13 @@ int IndexOf(const std::vector<Platform::Ref<T>>& panels, const Particle3::IPanel
 const std::vector<ConnectSentence>& SentenceConnectWordsCore::Sentences() const { return (m_closure ? *m_closure : kNotSetUp).sentences; }
 const std::vector<std::string>& SentenceConnectWordsCore::Words() const { return (m_closure ? *m_closure : kNotSetUp).words; }
 
-std::vector<Platform::TextMesh*> SentenceConnectWordsCore::SentenceTexts(int i) const {
-    std::vector<Platform::TextMesh*> texts{m_firstLineTexts.at(static_cast<size_t>(i)).Get()};
-    const std::vector<ConnectSentence>& sentences = Sentences();
-    if (static_cast<size_t>(i) < sentences.size() && sentences[static_cast<size_t>(i)].texts.size() > 1)
-        texts.push_back(m_secondLineTexts.at(static_cast<size_t>(i)).Get());
-    return texts;
+const std::vector<Platform::TextMesh*>& SentenceConnectWordsCore::SentenceTexts(int i) const {
+    return (m_closure ? *m_closure : kNotSetUp).texts.at(static_cast<size_t>(i));
+}
+
+Platform::TextMesh* SentenceConnectWordsCore::Blank(int i) const {
+    const size_t blank = Sentences().at(static_cast<size_t>(i)).blank;
+    return blank == kNoBlank ? nullptr : SentenceTexts(i).at(blank);
 }
 
 Platform::Task<> SentenceConnectWordsCore::SetupAsync(const WorkMixPatternSetupData& given) {
@@ -89,9 +96,11 @@ Platform::Task<> SentenceConnectWordsCore::SetupAsync(const WorkMixPatternSetupD
         if (!alive) co_return;
     }
     m_closure = closure;
+    // Both blanks (and their squares) take the width of the longer word, whichever sentence has it.
+    const std::string sizing = Sorvel::StringExtensionMethods::MaxByLength(correctWords);
     for (size_t i = 0; i < closure->sentences.size(); ++i) {
         SpriteRendererExtensionMethods::SetSpriteAndScale(m_spriteRenderers.at(i).Get(), sprites[i]);
-        ShowSentence(static_cast<int>(i), closure->sentences[i]);
+        ShowSentence(*closure, static_cast<int>(i), sizing, row.Float("spacing"));
         m_wordTexts.at(i)->SetText(closure->words[i]);
     }
     std::vector<Particle3::EmptyPanel*> left, right;
@@ -106,7 +115,7 @@ Platform::Task<> SentenceConnectWordsCore::SetupAsync(const WorkMixPatternSetupD
     if (row.Bool("sameFontSize")) {
         std::vector<Platform::TextBase*> texts;
         for (size_t i = 0; i < closure->sentences.size(); ++i) {
-            for (Platform::TextMesh* text : SentenceTexts(static_cast<int>(i))) texts.push_back(text);
+            for (Platform::TextMesh* text : closure->texts[i]) texts.push_back(text);
             texts.push_back(m_wordTexts.at(i).Get());
         }
         ClickableCharacterTextExtensionMethods::UpdateMinFontSizeDelay(std::move(texts)).Forget();
@@ -119,19 +128,17 @@ Platform::Task<> SentenceConnectWordsCore::SetupAsync(const WorkMixPatternSetupD
     setupData.SetRowTitle({});
 }
 
-void SentenceConnectWordsCore::ShowSentence(int i, const ConnectSentence& sentence) {
-    Platform::TextMesh* first = m_firstLineTexts.at(static_cast<size_t>(i)).Get();
-    Platform::TextMesh* second = m_secondLineTexts.at(static_cast<size_t>(i)).Get();
-    first->SetText(sentence.texts.at(0));
-    if (sentence.texts.size() > 1) {
-        second->SetText(sentence.texts[1]);
+void SentenceConnectWordsCore::ShowSentence(Closure& closure, int i, const std::string& sizing, float spacing) {
+    const ConnectSentence& sentence = closure.sentences.at(static_cast<size_t>(i));
+    closure.texts.push_back(ShowPieces(m_pieceSources.at(static_cast<size_t>(i)).Get(), sentence.pieces, sentence.blank, sizing, spacing, m_lineSpacing));
+    SentenceSquareSpriteRenderer* square = Square(i);
+    if (sentence.blank == kNoBlank) {
+        Sorvel::ComponentExtensionMethods::SetActive(square, false);
         return;
     }
-    // One line stands where the two would be centred.
-    glm::vec3 position = first->GetNode()->LocalPosition();
-    position.y = (position.y + second->GetNode()->LocalPosition().y) / 2.0f;
-    first->GetNode()->SetLocalPosition(position);
-    Sorvel::ComponentExtensionMethods::SetActive(second, false);
+    Platform::TextMesh* blank = closure.texts.back().at(sentence.blank);
+    square->Setup(blank);
+    MyProject_Text_TextExtensionMethods::SetAquaQuestionText(blank);
 }
 
 Platform::Task<> SentenceConnectWordsCore::AnswerAsync(std::shared_ptr<Closure> closure, Particle3::IPanel* startPanel,
@@ -145,9 +152,14 @@ Platform::Task<> SentenceConnectWordsCore::AnswerAsync(std::shared_ptr<Closure> 
     if (j < 0) j = IndexOf(self->m_rightPanels, endPanel);
     if (i < 0 || j < 0) co_return;
 
-    std::vector<Platform::TextMesh*> texts = self->SentenceTexts(i);
-    texts.push_back(self->WordText(j));
-    const std::string voiceFileName = closure->sentences.at(static_cast<size_t>(i)).voiceFileName;
+    const ConnectSentence& sentence = closure->sentences.at(static_cast<size_t>(i));
+    const std::vector<Platform::TextMesh*>& sentenceTexts = closure->texts.at(static_cast<size_t>(i));
+    Platform::TextMesh* word = self->WordText(j);
+    Platform::TextMesh* blank = sentence.blank == kNoBlank ? nullptr : sentenceTexts.at(sentence.blank);
+    // The texts the line marks: the blank and the word, or the whole sentence and the word.
+    std::vector<Platform::TextMesh*> texts = blank ? std::vector<Platform::TextMesh*>{blank} : sentenceTexts;
+    texts.push_back(word);
+    const std::string voiceFileName = sentence.voiceFileName;
     closure->workVoicePlayer->Stop();
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(self->Picture(i), isCorrect);
@@ -157,9 +169,17 @@ Platform::Task<> SentenceConnectWordsCore::AnswerAsync(std::shared_ptr<Closure> 
         closure->workMixScene->Miss();
         co_return;
     }
+    if (blank) {
+        TweenFadeOutOneShotExtensionMethods::PlayFadeOut(self->Square(i));
+        blank->SetText(closure->words.at(static_cast<size_t>(j)));
+        TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(blank);
+    }
     for (Platform::TextMesh* text : texts) CommonSpriteColorTypeExtensionMethods::SetColor(*text, CommonSpriteColorType::RED);
     if (line) line->PlayCorrect();
-    Platform::Task<> reading = SentenceLevel5ExtensionMethods::PlayCharTweenerJumpAsync(texts, closure->workVoicePlayer.get(), voiceFileName);
+    // The sentence is read as it stands: a filled blank in it, else the word after it or before it.
+    std::vector<Platform::TextMesh*> reads = sentenceTexts;
+    if (!blank) reads.insert(sentence.isWordReadFirst ? reads.begin() : reads.end(), word);
+    Platform::Task<> reading = SentenceLevel5ExtensionMethods::PlayCharTweenerJumpAsync(reads, closure->workVoicePlayer.get(), voiceFileName);
     // The first right line frees the screen at once; its reading goes on beside the next line.
     if (++closure->correctCount < kRightLines) {
         reading.Forget();
