@@ -994,6 +994,23 @@ def kanji_word_pictures():
     return drawings_by_key("kanji_word", "a", "d1", {**KANJI_WORD_PICTURES, **KANJI_SECOND_WORD_PICTURES}, "the kanji word")
 
 
+# Rows of the counted things, most in the first: 4 as 2 + 2, 7 as 4 + 3, 9 as 3 + 3 + 3.
+COUNTED_ROWS = {1: [1], 2: [2], 3: [3], 4: [2, 2], 5: [3, 2], 6: [3, 3], 7: [4, 3], 8: [4, 4], 9: [3, 3, 3], 10: [5, 5]}
+
+
+def counted_layers(emoji, count):
+    """count copies of one thing spread evenly, so the child can count them in the picture."""
+    rows = COUNTED_ROWS[count]
+    size = min(0.92 / max(rows), 0.92 / len(rows), 0.6) * 0.92
+    layers = []
+    for r, across in enumerate(rows):
+        y = 0.5 + (r - (len(rows) - 1) / 2) * 0.92 / len(rows)
+        for c in range(across):
+            layers.append({"emoji": emoji, "at": [round(0.5 + (c - (across - 1) / 2) * 0.92 / max(rows), 4), round(y, 4)],
+                           "size": [round(size, 4), round(size, 4)]})
+    return layers
+
+
 def sentence_pictures():
     out = []
     for row in table_rows("work_sentence_how_to_count_1_pattern"):
@@ -1001,7 +1018,7 @@ def sentence_pictures():
         if emoji is None:
             print(f"make-catalogue: no picture for the counted thing '{row['e']}'", file=sys.stderr)
             continue
-        out.append({"path": row["a1"][:-len(".png")], "emoji": emoji})
+        out.append({"path": row["a1"][:-len(".png")], "layers": counted_layers(emoji, row["f"])})
     for row in table_rows("work_sentence_subject_1_pattern"):
         emoji, mark = SENTENCE_THINGS.get(row["d"]), ACTION_MARKS.get(row["f"])
         if emoji is None or mark is None:
