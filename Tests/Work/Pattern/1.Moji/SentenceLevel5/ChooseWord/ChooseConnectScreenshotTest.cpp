@@ -1,6 +1,7 @@
 // The choose-the-word and connect-the-words sentence works headless in their host at 1920 x 1080, one
 // task each after its play-in: a sentence with its blank and two word buttons, a sentence cut around
-// its last kana, and two pictures with their sentences and words to connect.
+// its last kana, a sentence on two lines, and two pictures with their sentences (whole or with a blank)
+// and words to connect.
 // Then the same after the right answer: the word in red in its blank, the lines drawn.
 // The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
@@ -26,7 +27,12 @@ TEST(ChooseConnectScreenshot, OneTaskOfEachShape) {
                                 std::tuple{"sentence_adjective_13", "choose_word_last_kana.png"},
                                 std::tuple{"sentence_verb_1", "choose_word_verb.png"},
                                 std::tuple{"sentence_adjective_5", "connect_words_adjectives.png"},
-                                std::tuple{"sentence_verb_6", "connect_words_verbs.png"}})
+                                std::tuple{"sentence_verb_6", "connect_words_verbs.png"},
+                                std::tuple{"sentence_how_to_count_7", "choose_word_counter.png"},
+                                std::tuple{"sentence_time_4", "choose_word_time.png"},
+                                std::tuple{"sentence_how_to_count_6", "connect_words_counters.png"},
+                                std::tuple{"sentence_onomatopoeia_6", "connect_words_sounds.png"},
+                                std::tuple{"sentence_time_15", "connect_words_times.png"}})
         WorkTaskShot::FirstTask(*window, workId, 1, shot);
     Platform::Log::SetEcho(true);
 }
@@ -36,7 +42,9 @@ TEST(ChooseConnectScreenshot, AfterTheRightAnswer) {
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
     for (auto [workId, finder, shot] : {std::tuple{"sentence_particle_1", &ChooseWordWorks::WordButton, "choose_word_right.png"},
-                                        std::tuple{"sentence_adjective_5", &ConnectWordsWorks::SentenceLines, "connect_words_right.png"}}) {
+                                        std::tuple{"sentence_adjective_5", &ConnectWordsWorks::SentenceLines, "connect_words_right.png"},
+                                        std::tuple{"sentence_how_to_count_3", &ChooseWordWorks::WordButton, "choose_word_counter_verb_right.png"},
+                                        std::tuple{"sentence_onomatopoeia_6", &ConnectWordsWorks::SentenceLines, "connect_words_sounds_right.png"}}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
