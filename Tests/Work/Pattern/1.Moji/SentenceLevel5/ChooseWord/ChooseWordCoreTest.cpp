@@ -221,12 +221,14 @@ TEST(ChooseWordCore, TheCounterWorksDrawTheirWrongWordAmongTheRowsOtherCountersO
         int count;
         std::vector<int> wrongTypes;
         std::vector<std::string> wrongs;  // every wrong word the tasks show, each at least once
+        int tasks;
     };
+    // Two neighbours both come up in 24 tasks but once in 2^23.
     const Case cases[] = {
-        {"sentence_how_to_count_1_1", 3, {type, other}, {Reading(other, 3)}},
-        {"sentence_how_to_count_7_1", 1, {other}, {Reading(type, 2)}},
-        {"sentence_how_to_count_7_1", 9, {other}, {Reading(type, 8)}},
-        {"sentence_how_to_count_7_1", 5, {other}, {Reading(type, 4), Reading(type, 6)}},
+        {"sentence_how_to_count_1_1", 3, {type, other}, {Reading(other, 3)}, 8},
+        {"sentence_how_to_count_7_1", 1, {other}, {Reading(type, 2)}, 8},
+        {"sentence_how_to_count_7_1", 9, {other}, {Reading(type, 8)}, 8},
+        {"sentence_how_to_count_7_1", 5, {other}, {Reading(type, 4), Reading(type, 6)}, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " count " + std::to_string(c.count));
@@ -236,8 +238,7 @@ TEST(ChooseWordCore, TheCounterWorksDrawTheirWrongWordAmongTheRowsOtherCountersO
         Fixture fixture(kRowsFile, c.row, {row["a"].get<int>()}, nlohmann::json::array({row}));
         std::vector<std::string> seen;
         Board board(fixture);
-        // Two neighbours both come up in 24 tasks but once in 2^23.
-        for (int task = 0; task < 24; ++task) {
+        for (int task = 0; task < c.tasks; ++task) {
             auto* work = board.Open();
             EXPECT_EQ(work->Correct(), Reading(type, c.count));
             for (const std::string& choice : work->Choices())
@@ -299,22 +300,6 @@ TEST(ChooseWordCore, TheCounterVerbWorkAsksTheVerbOfTheCounterAndAnswersAfterThe
     EXPECT_NEAR(answered - tapped, 1.0, 2.5 / 60.0) << "the pause alone";
     EXPECT_FALSE(hopped) << "nothing is read";
     EXPECT_EQ(board.host->stops, 0) << "no voice player stops the host's voice";
-}
-
-// The time word asked: its line with the subject, the rest of the sentence on the next.
-TEST(ChooseWordCore, TheTimeWordWorkShowsTheTimeWordAndTheSubjectOnTheFirstLine) {
-    const nlohmann::json pattern = ShippedPatterns("work_sentence_time_1_pattern")[0];
-    Fixture fixture(kRowsFile, "sentence_time_4_1", {pattern["a"].get<int>()});
-    Board board(fixture);
-    auto* work = board.Open();
-    const std::vector<Platform::TextMesh*>& pieces = work->Pieces();
-    ASSERT_EQ(pieces.size(), 4u);
-    auto y = [&](size_t i) { return pieces[i]->GetNode()->LocalPosition().y; };
-    EXPECT_EQ(y(0), y(1));
-    EXPECT_EQ(y(2), y(3));
-    EXPECT_GT(y(0), y(2));
-    EXPECT_EQ(pieces[1]->text(), pattern["e"].get<std::string>());
-    EXPECT_EQ(pieces[3]->text(), pattern["g"].get<std::string>());
 }
 
 // The time row takes the first row as its wrong row, and the first row's word (verb "g" or time word

@@ -76,8 +76,9 @@ const FamilyWork kFamilyWorks[] = {
     {"sentence_time_15_1", "work_sentence_time_1_pattern", "i"},
 };
 
-// The counter and sound-word sentences hold a blank for their word, both as wide as the longer word;
-// the time-word sentences are whole, their subject on the first line, and their words are time words.
+// The counter and sound-word sentences hold a blank for their word at the head of their second line,
+// both as wide as the longer word; the time-word sentences are whole, their subject on the first line,
+// and their words are time words.
 TEST(ConnectWordsCore, TheCounterSoundAndTimeSourcesPairTheDrawnRowWithAPartnerOfItsWrongWord) {
     for (const FamilyWork& w : kFamilyWorks) {
         SCOPED_TRACE(w.row);
@@ -119,6 +120,8 @@ TEST(ConnectWordsCore, TheCounterSoundAndTimeSourcesPairTheDrawnRowWithAPartnerO
         }
         if (table == "work_sentence_onomatopoeia_1_pattern") EXPECT_EQ(partner.word, first["i"].get<std::string>());
         for (int i = 0; i < 2; ++i) {
+            // The subject on the first line, the blank starting the second.
+            EXPECT_GT(work->SentenceTexts(i)[0]->GetNode()->LocalPosition().y, work->SentenceTexts(i)[1]->GetNode()->LocalPosition().y);
             ASSERT_NE(work->Blank(i), nullptr);
             EXPECT_EQ(work->Blank(i), work->SentenceTexts(i)[1]);
             EXPECT_NE(work->Blank(i)->text().find("？"), std::string::npos) << "the blank shows the aqua question mark";

@@ -191,14 +191,14 @@ ChooseWordSentence TimeVerb(WorkRowTables& tables, int patternId) {
               row.VoiceFileName(), where);
 }
 
-// The time word that suits the verb, on the first line with the subject; the wrong one is that of the
+// The time word that suits the verb, before the rest of the sentence; the wrong one is that of the
 // row's wrong row.
 ChooseWordSentence TimeWordOfVerb(WorkRowTables& tables, int patternId) {
     std::string where;
     const auto& row = PatternRow<TimeRow>(tables, patternId, where);
     const std::string time = Words::TimeWord(row, where);
     const std::string wrong = Words::TimeWord(WrongTimeRow(tables, row, where), where);
-    return Of(row, {{time}, {row.Subject(), Gap::LINE}, {row.Target()}, {row.Verb()}}, 0, time, wrong, row.VoiceFileName(), where);
+    return Of(row, {{time}, {row.Subject()}, {row.Target()}, {row.Verb()}}, 0, time, wrong, row.VoiceFileName(), where);
 }
 
 using Source = SentenceSourceRows::FunctionSource<IChooseWordSource, ChooseWordSentence>;

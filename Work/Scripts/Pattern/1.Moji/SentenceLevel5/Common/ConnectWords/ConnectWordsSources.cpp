@@ -79,8 +79,9 @@ std::vector<ConnectSentence> Pair(const Row& row, const Row& partner, Make make,
     return Checked(std::move(sentences), where);
 }
 
-// "<subject>が", the blank for the number with its counter, the verb; the partner counts the same
-// number with one of the row's wrong counters, another picture when there is one.
+// "<subject>が" on the first line, the blank for the number with its counter and the verb on the
+// second; the partner counts the same number with one of the row's wrong counters, another picture
+// when there is one.
 std::vector<ConnectSentence> CounterPair(WorkRowTables& tables, int patternId) {
     std::string where;
     const auto& row = PatternRow<CounterRow>(tables, patternId, where);
@@ -90,12 +91,13 @@ std::vector<ConnectSentence> CounterPair(WorkRowTables& tables, int patternId) {
     Words::Refuse(where, SentencePartners::CounterPartnerFault(table, row));
     return Pair(row, SentencePartners::DrawCounterPartner(table, row, /*mutual*/ false), [&](const CounterRow& r) {
         const Words::CounterSentence counter = Words::Counter(r, where);
-        return ConnectSentence{r.SpritePath(), {{counter.subject}, {counter.reading}, {counter.verb}}, counter.reading, r.VoiceFileName(), 1};
+        return ConnectSentence{r.SpritePath(), {{counter.subject, SentencePiece::Gap::LINE}, {counter.reading}, {counter.verb}}, counter.reading,
+                               r.VoiceFileName(), 1};
     }, where);
 }
 
-// The subject with its particle, the blank for the sound word, the second particle (when the row has
-// one) and the verb; the partner's sound word is the row's wrong one.
+// The subject with its particle on the first line; the blank for the sound word, the second particle
+// (when the row has one) and the verb on the second. The partner's sound word is the row's wrong one.
 std::vector<ConnectSentence> SoundPair(WorkRowTables& tables, int patternId) {
     std::string where;
     const auto& row = PatternRow<SoundRow>(tables, patternId, where);
@@ -103,7 +105,8 @@ std::vector<ConnectSentence> SoundPair(WorkRowTables& tables, int patternId) {
     Words::Refuse(where, SentenceChoice::WrongWordFault(row.Onomatopoeia(), row.IncorrectOnomatopoeia(), "sound word"));
     Words::Refuse(where, SentencePartners::SoundPartnerFault(table, row));
     return Pair(row, SentencePartners::DrawSoundPartner(table, row), [](const SoundRow& r) {
-        ConnectSentence sentence{r.SpritePath(), {{r.Subject() + r.Particle1()}, {r.Onomatopoeia()}}, r.Onomatopoeia(), r.VoiceFileName(), 1};
+        ConnectSentence sentence{r.SpritePath(), {{r.Subject() + r.Particle1(), SentencePiece::Gap::LINE}, {r.Onomatopoeia()}}, r.Onomatopoeia(),
+                                 r.VoiceFileName(), 1};
         // Without a second particle the verb follows the blank at one gap.
         if (!r.Particle2().empty()) sentence.pieces.push_back({r.Particle2()});
         sentence.pieces.push_back({r.Verb()});
