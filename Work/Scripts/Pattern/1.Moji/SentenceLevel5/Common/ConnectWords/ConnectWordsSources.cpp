@@ -31,6 +31,16 @@ std::vector<ConnectSentence> Checked(std::vector<ConnectSentence> sentences, con
     return sentences;
 }
 
+// The drawn row and its partner in either order, each made a sentence.
+template <class Row, class Make>
+std::vector<ConnectSentence> Pair(const Row& row, const Row& partner, Make make, const std::string& where) {
+    std::vector<const Row*> rows{&row, &partner};
+    Sorvel::EnumerableExtensionMethods::Shuffle(rows);
+    std::vector<ConnectSentence> sentences;
+    for (const Row* r : rows) sentences.push_back(make(*r));
+    return Checked(std::move(sentences), where);
+}
+
 // The row's two pictures with their sentences, the second one first half the time.
 std::vector<ConnectSentence> AdjectivePair(WorkRowTables& tables, int patternId) {
     std::string where;
@@ -54,12 +64,9 @@ std::vector<ConnectSentence> VerbPair(WorkRowTables& tables, int patternId) {
         if (other.Verb() != row.Verb() && std::find(wrong.begin(), wrong.end(), other.Verb()) != wrong.end()) partners.push_back(&other);
     }
     if (partners.empty()) Reject(where, "no partner: no other row's verb is one of its wrong verbs");
-    std::vector<const WorkSentenceVerb1PatternMaster*> rows{&row, Sorvel::EnumerableExtensionMethods::ElementAtRandom(partners)};
-    Sorvel::EnumerableExtensionMethods::Shuffle(rows);
-    std::vector<ConnectSentence> sentences;
-    for (const WorkSentenceVerb1PatternMaster* r : rows)
-        sentences.push_back({r->SpritePath(), {{r->WordParticle1(), SentencePiece::Gap::LINE}, {r->WordParticle2()}}, r->Verb(), r->VoiceFileName()});
-    return Checked(std::move(sentences), where);
+    return Pair(row, *Sorvel::EnumerableExtensionMethods::ElementAtRandom(partners), [](const WorkSentenceVerb1PatternMaster& r) {
+        return ConnectSentence{r.SpritePath(), {{r.WordParticle1(), SentencePiece::Gap::LINE}, {r.WordParticle2()}}, r.Verb(), r.VoiceFileName()};
+    }, where);
 }
 
 // ---- counters, sound words and time words ----------------------------------------------------
@@ -68,16 +75,6 @@ using SentencePartners::CounterRow;
 using SentencePartners::SoundRow;
 using SentencePartners::TimeRow;
 namespace Words = SentenceFamilyWords;
-
-// The drawn row and its partner in either order, each made a sentence.
-template <class Row, class Make>
-std::vector<ConnectSentence> Pair(const Row& row, const Row& partner, Make make, const std::string& where) {
-    std::vector<const Row*> rows{&row, &partner};
-    Sorvel::EnumerableExtensionMethods::Shuffle(rows);
-    std::vector<ConnectSentence> sentences;
-    for (const Row* r : rows) sentences.push_back(make(*r));
-    return Checked(std::move(sentences), where);
-}
 
 // "<subject>が" on the first line, the blank for the number with its counter and the verb on the
 // second; the partner counts the same number with one of the row's wrong counters, another picture
