@@ -25,19 +25,18 @@ std::vector<ConnectSentence> Checked(std::vector<ConnectSentence> sentences, con
         for (const SentencePiece& piece : sentence.pieces)
             if (piece.text.empty()) Reject(where, "a sentence with an empty text");
     }
-    // Two equal words would connect either way round.
-    if (sentences.size() == 2 && sentences[0].word == sentences[1].word)
-        Reject(where, "the wrong word \"" + sentences[1].word + "\" is the right one");
     return sentences;
 }
 
-// The drawn row and its partner in either order, each made a sentence.
+// The drawn row and its partner in either order, each made a sentence. The partner stands for the
+// drawn row's wrong word, so the two words must differ or either would connect to either sentence.
 template <class Row, class Make>
 std::vector<ConnectSentence> Pair(const Row& row, const Row& partner, Make make, const std::string& where) {
     std::vector<const Row*> rows{&row, &partner};
     Sorvel::EnumerableExtensionMethods::Shuffle(rows);
     std::vector<ConnectSentence> sentences;
     for (const Row* r : rows) sentences.push_back(make(*r));
+    if (sentences[0].word == sentences[1].word) Reject(where, "the wrong word \"" + sentences[1].word + "\" is the right one");
     return Checked(std::move(sentences), where);
 }
 
