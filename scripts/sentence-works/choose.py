@@ -254,8 +254,8 @@ KINDS = [
      },
      "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "the rows the source reads"}},
     {"kind": "SentenceConnectWords",
-     "comment": "Two pictures, each with the beginning of its sentence, and the two missing words shuffled on the other side; a line from each "
-                "sentence to its word, a wrong line a miss, each right line read with its texts hopping.",
+     "comment": "Two pictures, each with its sentence (its beginning, all of it, or with a blank for its word), and the two words shuffled on "
+                "the other side; a line from each sentence to its word, a wrong line a miss, each right line read with its texts hopping.",
      "template": "Work/SentenceLevel5/SentenceConnectWords",
      "params": {
          "source": {"type": "choice", "choices": sorted({w[4] for w in WORKS if w[3] == "SentenceConnectWords"}),
