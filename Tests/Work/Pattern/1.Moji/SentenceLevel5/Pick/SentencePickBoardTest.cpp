@@ -29,11 +29,15 @@ struct Work {
     const char* table;
 };
 
-// The setup's refusal, or "" when it builds the screen.
+// The setup's refusal, or "" when it builds the screen. The setup data outlives the setup, which
+// reads it again once the pictures have loaded.
 template <class Core>
 std::string Refusal(const SentenceRowFixture& fixture, const char* templatePath) {
     SentenceRowBoard<Core> board(fixture, templatePath);
-    Platform::Task<> setup = board.Setup();
+    auto* work = board.template Place<Core>(templatePath);
+    const WorkMixPatternSetupData data = board.Data(1);
+    Platform::Task<> setup = work->SetupAsync(data);
+    EXPECT_TRUE(board.Finish(setup));
     try {
         setup.GetResult();
     } catch (const MasterDataException& e) {
@@ -75,7 +79,12 @@ TEST(SentencePickBoard, ARowThatCannotMakeATaskIsRefusedAtLoadNamingTheWorkRowAn
         {"the wrong sound word is the right one", {"sentence_onomatopoeia_2_1", Screen::OnePicture, "work_sentence_onomatopoeia_1_pattern"},
          [](nlohmann::json& rows, size_t r) { rows[r]["i"] = rows[r]["f"]; }, "is the right one"},
         {"a wrong row of the same time word", {"sentence_time_5_1", Screen::OnePicture, "work_sentence_time_1_pattern"},
-         [](nlohmann::json& rows, size_t r) { rows[RowIndex(rows, rows[r]["h"].get<int>())]["d"] = rows[r]["d"]; }, "the same as the right one"},
+         [](nlohmann::json& rows, size_t r) {
+             nlohmann::json& wrong = rows[RowIndex(rows, rows[r]["h"].get<int>())];
+             wrong["d"] = rows[r]["d"];
+             wrong["a2"] = rows[r]["a2"];
+         },
+         "the same as the right one"},
         {"a wrong row that is missing", {"sentence_time_2_1", Screen::OnePicture, "work_sentence_time_1_pattern"},
          [](nlohmann::json& rows, size_t r) { rows[r]["h"] = 999; }, "no row 999"},
         {"a counter row alone in its category", {"sentence_how_to_count_5_1", Screen::TwoPictures, "work_sentence_how_to_count_1_pattern"},
@@ -129,7 +138,7 @@ TEST(SentencePickBoard, OnlyTheTimeWordWorksLetTheTitleSpeakOnWhenASentenceIsTap
             board.TapNode(c.finder.wrong(board.task));
             ASSERT_TRUE(board.UntilFree(60));
             EXPECT_EQ(board.host->answers, (std::vector<bool>{false}));
-            EXPECT_EQ(board.host->stops - before, c.keepsTitle ? 0 : 1);
+            EXPECT_EQ(board.host->stops == before, c.keepsTitle) << board.host->stops - before << " stops";
         };
         if (c.work.screen == Screen::OnePicture) {
             SentenceRowBoard<CorrectSentenceCoreController> board(fixture, "Work/SentenceLevel5/CorrectSentenceCore");

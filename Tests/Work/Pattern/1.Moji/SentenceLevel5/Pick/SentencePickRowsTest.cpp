@@ -1,6 +1,7 @@
 // The sentence choice and pairing screens over small fixture tables: the rows they refuse at load (with
 // the row named), the second row the two-picture screens draw, the wrong sentences of the counter,
 // sound-word and time-word tables, and the pairs of the adjective screen.
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
