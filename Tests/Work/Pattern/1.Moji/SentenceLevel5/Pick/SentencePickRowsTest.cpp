@@ -282,9 +282,11 @@ TEST(SentencePickRows, TheExchangedSubjectSentencesReadAsShown) {
 // The wrong sentences each counter, sound-word and time-word source may show: every one differs from
 // the right one in its red word alone, except the counter's verb, which follows the wrong counter.
 TEST(SentencePickRows, TheWrongSentencesOfTheCounterSoundAndTimeRows) {
-    using SentencePartners::CounterText;
+    // With its red mark taken off, a counter sentence reads as the counter row's own sentence.
     auto counterSentence = [](HowToCountType type, int count) {
-        return "いぬが  " + Red(CounterText(type, count)) + "  " + SentenceHowToCountUtils::GetVerb(type);
+        const std::string reading = SentencePartners::CounterText(type, count);
+        std::string sentence = CounterRow(1, 1, "いぬ", count, type, {}).Sentence();
+        return sentence.replace(sentence.find(reading), reading.size(), Red(reading));
     };
     const MasterTableObject<Counter> counters({CounterRow(1, 1, "いぬ", 3, HIKI, {HIKI, HON})});
     const CorrectSentence::Choices counter = CorrectSentence::HowToCount2(counters, counters.All().front());

@@ -25,7 +25,7 @@ std::string Red(const std::string& word) { return ColorTagExtensionMethods::Mark
 const std::string& TimeText(TimeType type) { return SentenceTime::TimeTypeExtensionMethods::GetText(type); }
 
 std::string CounterSentence(const CounterRow& row, HowToCountType type, int count) {
-    return row.Subject() + "が" + kGap + Red(SentencePartners::CounterText(type, count)) + kGap + SentenceHowToCountUtils::GetVerb(type);
+    return row.Subject() + SentencePartners::CountedParticle(row) + kGap + Red(SentencePartners::CounterText(type, count)) + kGap + SentenceHowToCountUtils::GetVerb(type);
 }
 
 std::string TimeSentence(const TimeRow& row, const std::string& time, const std::string& verb) {

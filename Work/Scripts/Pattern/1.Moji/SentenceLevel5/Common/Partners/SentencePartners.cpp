@@ -4,6 +4,7 @@
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMastersExtras.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Master/HowToCountMaster/SentenceHowToCountUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 
 namespace MyProject::SentencePartners {
@@ -45,6 +46,14 @@ const std::string& CounterText(HowToCountType type, int number) {
         throw MasterDataException("Master/how_to_count_type_number has no reading of " + std::to_string(number) + " with counter " +
                                   std::to_string(static_cast<int>(type)));
     return reading->Text();
+}
+
+std::string CountedParticle(const CounterRow& row) {
+    // The row's sentence is the subject and its particle, then the reading and the verb, a gap before each.
+    const std::string sentence = row.Sentence();
+    const size_t rest = std::string("  ").size() * 2 + CounterText(row.HowToCountType(), row.Count()).size() +
+                        SentenceHowToCountUtils::GetVerb(row.HowToCountType()).size();
+    return sentence.substr(row.Subject().size(), sentence.size() - rest - row.Subject().size());
 }
 
 std::string CounterReadingFault(const CounterRow& row) {

@@ -18,6 +18,10 @@ using TimeRow = WorkSentenceTime1PatternMaster;
 // counter table has no such row.
 const std::string& CounterText(HowToCountType type, int number);
 
+// The particle after the counted subject (いぬ|が), as the row's own sentence reads it; the row's
+// counter has its verb and its reading (CounterReadingFault).
+std::string CountedParticle(const CounterRow& row);
+
 // The counter type has an existence verb (NIN to TU) and the row's reading exists.
 std::string CounterReadingFault(const CounterRow& row);
 // CounterReadingFault, and at least one of its wrong counter types is another type.

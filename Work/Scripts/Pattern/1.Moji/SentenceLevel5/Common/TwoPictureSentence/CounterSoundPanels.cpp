@@ -33,8 +33,8 @@ std::array<Panel, 2> Panels(const Row& drawn, const Row& other, Sentence sentenc
 }  // namespace
 
 std::string CounterSentence(const CounterRow& row, const CounterRow& drawn) {
-    return row.Subject() + "が\n" + Red(SentencePartners::CounterText(drawn.HowToCountType(), drawn.Count())) + kGap +
-           Red(SentenceHowToCountUtils::GetVerb(row.HowToCountType()));
+    const std::string reading = SentencePartners::CounterText(drawn.HowToCountType(), drawn.Count());
+    return row.Subject() + SentencePartners::CountedParticle(drawn) + "\n" + Red(reading) + kGap + Red(SentenceHowToCountUtils::GetVerb(row.HowToCountType()));
 }
 
 std::array<Panel, 2> CounterPanels(const MasterTableObject<CounterRow>& table, const CounterRow& row) {
