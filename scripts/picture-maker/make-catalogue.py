@@ -922,7 +922,9 @@ SENTENCE_THINGS = {"いぬ": "🐕", "ねこ": "🐈", "えんぴつ": "✏", "�
                    "あかちゃん": "👶", "おじいさん": "👴", "はな": "🌷", "くも": "☁", "おかあさん": "👩", "ぼく": "👦",
                    "わたし": "👧", "おとうさん": "👨", "いもうと": "👧", "おばあちゃん": "👵", "ミルク": "🥛", "え": "🖍",
                    "ボール": "⚽", "てがみ": "✉", "うた": "🎤", "セーター": "🧶", "でんしゃ": "🚃", "かえる": "🐸", "あめ": "🌧",
-                   "ほし": "🌟", "たいこ": "🥁", "かぜ": "🌬", "おひさま": "☀"}
+                   "ほし": "🌟", "たいこ": "🥁", "かぜ": "🌬", "おひさま": "☀",
+                   "おとこのこ": "👦", "にわとり": "🐓", "きりん": "🦒", "バナナ": "🍌", "ノート": "📓", "じてんしゃ": "🚲",
+                   "おさら": "🍽", "かみなり": "🌩", "ひよこ": "🐤", "はち": "🐝", "ちょうちょ": "🦋"}
 # A small sign of what the subject does, beside it.
 ACTION_MARKS = {"はしる": "💨", "ねる": "💤", "とぶ": "☁", "およぐ": "🌊", "はねる": "💫", "あるく": "👣", "なく": "💧",
                 "わらう": "🎵", "さく": "✨", "うかぶ": "☀"}
@@ -998,6 +1000,23 @@ def kanji_word_pictures():
     return drawings_by_key("kanji_word", "a", "d1", {**KANJI_WORD_PICTURES, **KANJI_SECOND_WORD_PICTURES}, "the kanji word")
 
 
+# Rows of the counted things, most in the first: 4 as 2 + 2, 7 as 4 + 3, 9 as 3 + 3 + 3.
+COUNTED_ROWS = {1: [1], 2: [2], 3: [3], 4: [2, 2], 5: [3, 2], 6: [3, 3], 7: [4, 3], 8: [4, 4], 9: [3, 3, 3], 10: [5, 5]}
+
+
+def counted_layers(emoji, count):
+    """count copies of one thing spread evenly, so the child can count them in the picture."""
+    rows = COUNTED_ROWS[count]
+    size = min(0.92 / max(rows), 0.92 / len(rows), 0.6) * 0.92
+    layers = []
+    for r, across in enumerate(rows):
+        y = 0.5 + (r - (len(rows) - 1) / 2) * 0.92 / len(rows)
+        for c in range(across):
+            layers.append({"emoji": emoji, "at": [round(0.5 + (c - (across - 1) / 2) * 0.92 / max(rows), 4), round(y, 4)],
+                           "size": [round(size, 4), round(size, 4)]})
+    return layers
+
+
 def sentence_pictures():
     out = []
     for row in table_rows("work_sentence_how_to_count_1_pattern"):
@@ -1005,7 +1024,7 @@ def sentence_pictures():
         if emoji is None:
             print(f"make-catalogue: no picture for the counted thing '{row['e']}'", file=sys.stderr)
             continue
-        out.append({"path": row["a1"][:-len(".png")], "emoji": emoji})
+        out.append({"path": row["a1"][:-len(".png")], "layers": counted_layers(emoji, row["f"])})
     for row in table_rows("work_sentence_subject_1_pattern"):
         emoji, mark = SENTENCE_THINGS.get(row["d"]), ACTION_MARKS.get(row["f"])
         if emoji is None or mark is None:
@@ -1151,6 +1170,14 @@ SCENES = {
     "Sprites/sentence_time/008": _scene("park", ("🏡", 0.64, 0.5, 0.56), ("👵", 0.24, 0.6, 0.4)),
     "Sprites/sentence_time/009": _scene("room", ("👨", 0.34, 0.46, 0.56), ("📰", 0.72, 0.7, 0.36)),
     "Sprites/sentence_time/010": _scene("road", ("🐕", 0.34, 0.66, 0.42), ("🏠", 0.74, 0.46, 0.44), ("👣", 0.12, 0.84, 0.14)),
+    # きのう えを かいた / あした うみで あそぶ / いま へやで ねている
+    "Sprites/sentence_time/011": _scene("room", ("👦", 0.3, 0.5, 0.5), ("🖼", 0.68, 0.4, 0.34), ("🖍", 0.66, 0.78, 0.2)),
+    "Sprites/sentence_time/012": _scene("sand", ("👧", 0.34, 0.56, 0.46), ("🏖", 0.72, 0.42, 0.36), ("🐚", 0.74, 0.84, 0.16)),
+    "Sprites/sentence_time/013": _scene("room", ("🐈", 0.46, 0.7, 0.4), ("💤", 0.72, 0.42, 0.22), ("🛋", 0.2, 0.58, 0.34)),
+    # さっき てを あらった / このあと かいものに いく / きのう サッカーを した
+    "Sprites/sentence_time/014": _scene("room", ("👦", 0.3, 0.5, 0.5), ("🚰", 0.7, 0.46, 0.3), ("🧼", 0.74, 0.8, 0.18)),
+    "Sprites/sentence_time/015": _scene("road", ("👨", 0.28, 0.52, 0.5), ("🧒", 0.48, 0.64, 0.32), ("🛒", 0.76, 0.68, 0.34)),
+    "Sprites/sentence_time/016": _scene("park", ("👦", 0.32, 0.52, 0.5), ("⚽", 0.62, 0.8, 0.22), ("🥅", 0.8, 0.54, 0.34)),
 }
 # The table picture work's pictures: square scenes with one large friend, cut into the table's cells.
 TABLE_PICTURE_SCENES = {
