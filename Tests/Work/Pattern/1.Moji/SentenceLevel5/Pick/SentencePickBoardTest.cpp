@@ -90,7 +90,18 @@ TEST(SentencePickBoard, ARowThatCannotMakeATaskIsRefusedAtLoadNamingTheWorkRowAn
         {"a counter row alone in its category", {"sentence_how_to_count_5_1", Screen::TwoPictures, "work_sentence_how_to_count_1_pattern"},
          [](nlohmann::json& rows, size_t r) { rows[r]["b"] = 99; }, "no other row of category 99"},
         {"a wrong sound word no row has", {"sentence_onomatopoeia_5_1", Screen::TwoPictures, "work_sentence_onomatopoeia_1_pattern"},
-         [](nlohmann::json& rows, size_t r) { rows[r]["i"] = "ぶんぶん"; }, "no row whose sound word is"},
+         [](nlohmann::json& rows, size_t r) {
+             // A sound word of no row: the row's own, drawn out.
+             std::string word = rows[r]["f"].get<std::string>();
+             auto taken = [&] {
+                 for (const nlohmann::json& row : rows)
+                     if (row["f"] == word) return true;
+                 return false;
+             };
+             while (taken()) word += "ー";
+             rows[r]["i"] = word;
+         },
+         "no row whose sound word is"},
         {"a shipped time row", {"sentence_time_9_1", Screen::Time, "work_sentence_time_1_pattern"}, nullptr, ""},
         {"a time-word question whose wrong row is missing", {"sentence_time_9_1", Screen::Time, "work_sentence_time_1_pattern"},
          [](nlohmann::json& rows, size_t r) { rows[r]["h"] = 999; }, "no row 999"},
