@@ -711,6 +711,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_subject_5", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
         {"sentence_subject_6", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
         {"sentence_adjective_15", "WorkMixScene", &SentencePickFinders::AdjectivePairs},
+        // The sentence choice works of the counter, sound-word and time-word folders.
+        {"sentence_how_to_count_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_how_to_count_8", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_onomatopoeia_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_time_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_time_5", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_how_to_count_5", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
+        {"sentence_onomatopoeia_5", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
+        {"sentence_time_9", "WorkMixScene", &SentencePickFinders::TimeSentences},
         // The drag-the-word sentence works (kind SentenceAdjectiveCore1).
         {"sentence_adjective_1", "WorkMixScene", &DragWordWorks::Cards},
         {"sentence_adjective_2", "WorkMixScene", &DragWordWorks::Cards},

@@ -336,6 +336,10 @@ THUMBNAIL_LABELS.update({"sentence_adjective_10": "ち○さい", "sentence_adje
 sys.path.insert(0, os.path.join(REPO, "scripts"))
 from work_rows import script_module  # noqa: E402
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/choose.py")).thumbnail_labels())
+# The sentence choice works of the counter, sound-word and time-word folders (scripts/sentence-works/pick.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/pick.py")).thumbnail_labels())
+for folder, label in {"sentence_how_to_count": "かぞえる", "sentence_onomatopoeia": "おと", "sentence_time": "いつ"}.items():
+    THUMBNAIL_LABELS.setdefault(folder, label)
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

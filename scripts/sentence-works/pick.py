@@ -37,7 +37,11 @@ def plain(text):
 CHOICE_TITLE = {"text": "ただしい  <style=em>ぶんしょう</style>を  えらんでね", "voices": [voice("work_header_2/276_work_header_2")]}
 PAIR_TITLE = {"text": "えと  ぶんしょうの  <style=em>くみあわせ</style>が\n<style=em>ただしい</style>  ものを  えらんでね",
               "voices": [voice("work_header_2/594_work_header_2")]}
-HEADER_VOICES = {"work_header_2/594_work_header_2": plain(PAIR_TITLE["text"])}
+# The time word of the drawn row is read first, then the question.
+TIME_TITLE = {"text": "{time|em}の  ことを  かいている\nぶんしょうを  えらんでね",
+              "voices": ["{time}", voice("work_header_2/487_work_header_2")]}
+HEADER_VOICES = {"work_header_2/594_work_header_2": plain(PAIR_TITLE["text"]),
+                 "work_header_2/487_work_header_2": plain(TIME_TITLE["text"].removeprefix("{time|em}"))}
 
 
 # ---- Which pattern rows a work can show (the cores refuse the others at load) -----------------------
@@ -97,6 +101,83 @@ def usable_verb_pairs(row, rows):
     return any(o["h"] != row["h"] and o["h"] in row["a4"] for o in rows)
 
 
+# The counter, sound-word and time-word tables.
+
+def counter_readings():
+    """(counter type, number): the reading of that number with that counter."""
+    return {(r["a"], r["b"]): r["c"] for r in rows_of("how_to_count_type_number")}
+
+
+READINGS = counter_readings()
+TIME_TYPES = range(1, 7)
+
+
+def has_verb(counter):
+    return 1 <= counter <= 10
+
+
+def wrong_counters(row):
+    return [w for w in row["h"] if w != row["g"]]
+
+
+def counter_row_fine(row):
+    """A counter with an existence verb, a reading of the count, and wrong counters that all have a verb."""
+    return (has_verb(row["g"]) and (row["g"], row["f"]) in READINGS and bool(wrong_counters(row))
+            and all(has_verb(w) for w in wrong_counters(row)))
+
+
+def usable_how_to_count_counter(row, rows):
+    """Every wrong counter read with the count, each reading another than the right one (so is the sentence)."""
+    return counter_row_fine(row) and all(READINGS.get((w, row["f"]), READINGS[(row["g"], row["f"])]) != READINGS[(row["g"], row["f"])]
+                                         for w in wrong_counters(row))
+
+
+def neighbour_counts(row):
+    return [n for n in (row["f"] + 1, row["f"] - 1) if 1 <= n <= 9]
+
+
+def usable_how_to_count_number(row, rows):
+    """A count with a neighbour from 1 to 9, every number read with the counter."""
+    return (has_verb(row["g"]) and (row["g"], row["f"]) in READINGS and bool(neighbour_counts(row))
+            and all((row["g"], n) in READINGS for n in neighbour_counts(row)))
+
+
+def usable_how_to_count_pictures(row, rows):
+    """Not its own counter among the wrong ones, and a row of its category with one of them to stand beside it."""
+    return (counter_row_fine(row) and row["g"] not in row["h"]
+            and any(o["a"] != row["a"] and o["b"] == row["b"] and o["g"] in row["h"] for o in rows))
+
+
+def usable_onomatopoeia_sound(row, rows):
+    return differs(row["f"], row["i"])
+
+
+def usable_onomatopoeia_pictures(row, rows):
+    """A wrong sound word that another row has."""
+    return differs(row["f"], row["i"]) and any(o["a"] != row["a"] and o["f"] == row["i"] for o in rows)
+
+
+def wrong_time_row(row, rows):
+    """The row IncorrectPatternId names, never the row itself."""
+    return next((o for o in rows if o["a"] == row["h"] and o["a"] != row["a"]), None)
+
+
+def usable_time_verb(row, rows):
+    wrong = wrong_time_row(row, rows)
+    return row["a2"] in TIME_TYPES and wrong is not None and differs(row["g"], wrong["g"])
+
+
+def usable_time_word(row, rows):
+    wrong = wrong_time_row(row, rows)
+    return row["a2"] in TIME_TYPES and wrong is not None and wrong["a2"] in TIME_TYPES and wrong["a2"] != row["a2"]
+
+
+def usable_time_pictures(row, rows):
+    """Another picture with the time word of the wrong row."""
+    wrong = wrong_time_row(row, rows)
+    return (usable_time_word(row, rows) and any(o["a1"] != row["a1"] and o["a2"] == wrong["a2"] for o in rows))
+
+
 def task_table(work_id, table, usable, rule):
     rows = rows_of(table)
     ids = [r["a"] for r in rows if usable(r, rows)]
@@ -111,8 +192,8 @@ def task_table(work_id, table, usable, rule):
 # ---- The works ------------------------------------------------------------------------------------
 
 CHOICE_SOURCES = ["adjective_3_adjective", "particle_1_particle", "particle_2_exchanged", "subject_1_subject", "subject_2_exchanged",
-                  "verb_1_verb"]
-PICTURE_SOURCES = ["particle_2_exchanged", "subject_2_exchanged"]
+                  "verb_1_verb", "how_to_count_1_counter", "how_to_count_1_number", "onomatopoeia_1_sound", "time_1_verb", "time_1_time"]
+PICTURE_SOURCES = ["particle_2_exchanged", "subject_2_exchanged", "how_to_count_1_counter", "onomatopoeia_1_sound"]
 PATTERN_TABLES = {"tasks": "the task rows: the pattern rows a task may draw", "patterns": "the sentences, read by the row's source"}
 
 KINDS = [
@@ -120,7 +201,9 @@ KINDS = [
      "comment": "A picture and two sentence buttons, one right for it and one that differs in the red words; the right one tapped.",
      "template": "Work/SentenceLevel5/CorrectSentenceCore", "tables": PATTERN_TABLES,
      "params": {"source": {"type": "choice", "choices": CHOICE_SOURCES, "comment": "how the pattern table makes the two sentences"},
-                "common_font_size": {"type": "bool", "comment": "both buttons take the smaller of their fitted font sizes"}}},
+                "common_font_size": {"type": "bool", "comment": "both buttons take the smaller of their fitted font sizes"},
+                "tap_keeps_title_voice": {"type": "bool", "default": False,
+                                          "comment": "a tap leaves a title that is still speaking to finish"}}},
     {"kind": "TwoPictureSentenceCore",
      "comment": "Two pictures, each with a sentence, the second row drawn beside the first; the picture whose sentence is right tapped.",
      "template": "Work/SentenceLevel5/TwoPictureSentenceCore", "tables": PATTERN_TABLES,
@@ -131,8 +214,13 @@ KINDS = [
     {"kind": "SentenceAdjective15",
      "comment": "The two pictures of one adjective row, both sentences ending in the same red adjective; the pair it fits tapped.",
      "template": "Work/SentenceLevel5/SentenceAdjective15", "tables": PATTERN_TABLES},
+    {"kind": "SentenceTime9",
+     "comment": "The title names the drawn row's time word; two pictures with their sentences, the other of the time word of the row "
+                "its IncorrectPatternId names; the one of the title's time tapped, no sentence read.",
+     "template": "Work/SentenceLevel5/SentenceTime9", "tables": PATTERN_TABLES, "title": {"values": ["time"]}},
 ]
 PAIR_KINDS = {"SentenceVerb5", "SentenceAdjective15"}
+TITLES = {"SentenceTime9": TIME_TITLE}
 
 # (family, work id, class name, kind, params, pattern table, usable, rule, title, description, title voice, level)
 WORKS = [
@@ -172,10 +260,62 @@ WORKS = [
     ("verb", "sentence_verb_5", "SentenceVerb5Controller", "SentenceVerb5", None, "work_sentence_verb_1_pattern", usable_verb_pairs,
      "that a row with one of its wrong verbs can stand beside", "えと  うごきの\nことばを  あわせよう",
      "ふたつの  えの  うち  うごきの  ことばが  あう  ほうを  えらぼう", 2428, 3),
+    ("how_to_count", "sentence_how_to_count_2", "SentenceHowToCount2Controller", "CorrectSentenceCore",
+     {"source": "how_to_count_1_counter", "common_font_size": True}, "work_sentence_how_to_count_1_pattern", usable_how_to_count_counter,
+     "whose wrong counters all have a verb and a reading of its count", "かぞえかたが\nただしい  ぶん",
+     "えを  みて  かぞえかたが  ただしい  ぶんしょうを  えらぼう", 2540, 2),
+    ("how_to_count", "sentence_how_to_count_8", "SentenceHowToCount8Controller", "CorrectSentenceCore",
+     {"source": "how_to_count_1_number", "common_font_size": True}, "work_sentence_how_to_count_1_pattern", usable_how_to_count_number,
+     "whose count has a neighbour from 1 to 9, every number read with its counter", "かずが\nただしい  ぶん",
+     "えを  みて  いくつ  あるか  かぞえて  ただしい  ぶんしょうを  えらぼう", 2541, 2),
+    ("onomatopoeia", "sentence_onomatopoeia_2", "SentenceOnomatopoeia2Controller", "CorrectSentenceCore",
+     {"source": "onomatopoeia_1_sound", "common_font_size": False}, "work_sentence_onomatopoeia_1_pattern", usable_onomatopoeia_sound,
+     "whose wrong sound word differs from the right one", "おとの  ことばが\nただしい  ぶん",
+     "えを  みて  おとの  ことばが  ただしい  ぶんしょうを  えらぼう", 2542, 2),
+    ("time", "sentence_time_2", "SentenceTime2Controller", "CorrectSentenceCore",
+     {"source": "time_1_verb", "common_font_size": True}, "work_sentence_time_1_pattern", usable_time_verb,
+     "whose wrong row has another verb", "いつの  ことかな\nただしい  ぶん",
+     "えを  みて  いつの  ことか  かんがえて  ただしい  ぶんしょうを  えらぼう", 2543, 2),
+    ("time", "sentence_time_5", "SentenceTime5Controller", "CorrectSentenceCore",
+     {"source": "time_1_time", "common_font_size": True, "tap_keeps_title_voice": True}, "work_sentence_time_1_pattern",
+     usable_time_word, "whose wrong row has another time word", "いつの  ことばが\nただしい  ぶん",
+     "えを  みて  いつの  ことばが  ただしい  ぶんしょうを  えらぼう", 2544, 2),
+    ("how_to_count", "sentence_how_to_count_5", "SentenceHowToCount5Controller", "TwoPictureSentenceCore",
+     {"source": "how_to_count_1_counter"}, "work_sentence_how_to_count_1_pattern", usable_how_to_count_pictures,
+     "that a row of its category with one of its wrong counters can stand beside", "ふたつの  えから\nかぞえかた",
+     "ふたつの  えの  うち  かぞえかたが  ただしい  ほうを  えらぼう", 2545, 3),
+    ("onomatopoeia", "sentence_onomatopoeia_5", "SentenceOnomatopoeia5Controller", "TwoPictureSentenceCore",
+     {"source": "onomatopoeia_1_sound"}, "work_sentence_onomatopoeia_1_pattern", usable_onomatopoeia_pictures,
+     "that a row whose sound word is its wrong one can stand beside", "ふたつの  えから\nおとの  ことば",
+     "ふたつの  えの  うち  おとの  ことばが  あう  ほうを  えらぼう", 2546, 3),
+    ("time", "sentence_time_9", "SentenceTime9Controller", "SentenceTime9", None, "work_sentence_time_1_pattern", usable_time_pictures,
+     "that another picture with the time word of its wrong row can stand beside", "いつの  ことを\nかいた  ぶん",
+     "いつの  ことを  かいている  ぶんしょうか  えを  みて  えらぼう", 2547, 3),
 ]
+# The namespace of each class the rows name, given with the works that came with the counter,
+# sound-word and time-word tables.
+ROW_NAMESPACES = {
+    "sentence_how_to_count_2": "MyProject.SentenceHowToCount.SentenceHowToCount2",
+    "sentence_how_to_count_8": "MyProject.SentenceHowToCount.SentenceHowToCount8",
+    "sentence_onomatopoeia_2": "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia2",
+    "sentence_time_2": "MyProject.SentenceTime.SentenceTime2",
+    "sentence_time_5": "MyProject.SentenceTime.SentenceTime5",
+    "sentence_how_to_count_5": "MyProject.SentenceHowToCount.SentenceHowToCount5",
+    "sentence_onomatopoeia_5": "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia5",
+    "sentence_time_9": "MyProject.SentenceTime.SentenceTime9",
+}
+# The thumbnail label of those works (read by the picture maker).
+THUMBNAILS = {"sentence_how_to_count_2": "3びき？", "sentence_how_to_count_8": "2こ？3こ？", "sentence_onomatopoeia_2": "ころころ？",
+              "sentence_time_2": "いく？", "sentence_time_5": "きのう？", "sentence_how_to_count_5": "ええ 3びき",
+              "sentence_onomatopoeia_5": "ええ ざあざあ", "sentence_time_9": "ええ きのう"}
 # The namespace a row's class is known under where it is not the work's own: the verb pairing screen
 # shares the one of the variant before it.
 NAMESPACES = {"sentence_verb_5": "MyProject.SentenceVerb.SentenceVerb4"}
+
+
+def thumbnail_labels():
+    """The thumbnail label of each work that has one here (read by the picture maker)."""
+    return dict(THUMBNAILS)
 
 
 def main():
@@ -184,9 +324,11 @@ def main():
     for family, work_id, name, kind, params, table, usable, rule, title, description, number, level in WORKS:
         if work_id in NAMESPACES:
             name = f"{NAMESPACES[work_id]}.{name}"
-        row = {"id": f"{work_id}_1", "name": name, "kind": kind,
-               "tables": {"tasks": task_table(work_id, table, usable, rule), "patterns": f"Master/{table}"},
-               "title": PAIR_TITLE if kind in PAIR_KINDS else CHOICE_TITLE}
+        row = {"id": f"{work_id}_1", "name": name, "kind": kind}
+        if work_id in ROW_NAMESPACES:
+            row["comment"] = f"namespace {ROW_NAMESPACES[work_id]}"
+        row.update({"tables": {"tasks": task_table(work_id, table, usable, rule), "patterns": f"Master/{table}"},
+                    "title": TITLES.get(kind, PAIR_TITLE if kind in PAIR_KINDS else CHOICE_TITLE)})
         if params:
             row["params"] = params
         rows.append(row)

@@ -6,6 +6,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/CorrectSentence/CorrectSentenceCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/TwoPictureSentence/TwoPictureSentenceCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Scripts/SentenceAdjective15/SentenceAdjective15Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceTime/Scripts/SentenceTime9/SentenceTime9Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceVerb/Scripts/SentenceVerb5/SentenceVerb5Controller.h"
 
 namespace MyProject::SentencePickFinders {
@@ -47,6 +48,14 @@ Platform::Node* AdjectivePair(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+Platform::Node* TimeOption(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<SentenceTime::SentenceTime9::SentenceTime9Controller>() : nullptr;
+    if (!work) return nullptr;
+    for (size_t i = 0; i < work->m_buttons.size(); ++i)
+        if ((work->Options().rows.at(i) == work->Options().correct) == isRight) return work->m_buttons[i]->GetNode();
+    return nullptr;
+}
+
 template <Platform::Node* (*Find)(Platform::Node*, bool)>
 WorkPlayerSupport::AnswerFinder Finder() {
     return {[](Platform::Node* task) { return Find(task, true); }, [](Platform::Node* task) { return Find(task, false); }};
@@ -58,5 +67,6 @@ WorkPlayerSupport::AnswerFinder OnePictureSentence() { return Finder<&SentenceBu
 WorkPlayerSupport::AnswerFinder TwoPictureSentence() { return Finder<&Panel>(); }
 WorkPlayerSupport::AnswerFinder VerbPairs() { return Finder<&Pair>(); }
 WorkPlayerSupport::AnswerFinder AdjectivePairs() { return Finder<&AdjectivePair>(); }
+WorkPlayerSupport::AnswerFinder TimeSentences() { return Finder<&TimeOption>(); }
 
 }  // namespace MyProject::SentencePickFinders

@@ -12,5 +12,7 @@ WorkPlayerSupport::AnswerFinder TwoPictureSentence();
 WorkPlayerSupport::AnswerFinder VerbPairs();
 // Two pairs of one row ending in one adjective: right, the pair whose own adjective it is; wrong, the other.
 WorkPlayerSupport::AnswerFinder AdjectivePairs();
+// Two pictures with their sentences: right, the one of the time word the title names; wrong, the other.
+WorkPlayerSupport::AnswerFinder TimeSentences();
 
 }  // namespace MyProject::SentencePickFinders

@@ -22,7 +22,12 @@ TEST(SentencePickScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"sentence_subject_5", 1, "sentence_choice_subjects.png"},
                                          std::tuple{"sentence_subject_6", 1, "sentence_two_pictures_subjects.png"},
                                          std::tuple{"sentence_verb_5", 1, "sentence_verb_pairs.png"},
-                                         std::tuple{"sentence_adjective_15", 1, "sentence_adjective_pairs.png"}})
+                                         std::tuple{"sentence_adjective_15", 1, "sentence_adjective_pairs.png"},
+                                         std::tuple{"sentence_how_to_count_2", 1, "sentence_choice_counter.png"},
+                                         std::tuple{"sentence_time_5", 1, "sentence_choice_time.png"},
+                                         std::tuple{"sentence_how_to_count_5", 1, "sentence_two_pictures_counter.png"},
+                                         std::tuple{"sentence_onomatopoeia_5", 1, "sentence_two_pictures_sound.png"},
+                                         std::tuple{"sentence_time_9", 1, "sentence_time_word_choice.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }

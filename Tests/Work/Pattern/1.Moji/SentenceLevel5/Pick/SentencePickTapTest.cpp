@@ -38,6 +38,10 @@ TEST(SentencePickTap, AWrongTapIsOneMissAndTheRightOneEndsTheTaskWithTheMarksGon
         {"sentence_subject_6", SentencePickFinders::TwoPictureSentence()},
         {"sentence_adjective_15", SentencePickFinders::AdjectivePairs()},
         {"sentence_verb_5", SentencePickFinders::VerbPairs()},
+        {"sentence_how_to_count_2", SentencePickFinders::OnePictureSentence()},
+        {"sentence_how_to_count_5", SentencePickFinders::TwoPictureSentence()},
+        {"sentence_onomatopoeia_5", SentencePickFinders::TwoPictureSentence()},
+        {"sentence_time_9", SentencePickFinders::TimeSentences()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.workId);

@@ -28,6 +28,7 @@ Platform::Task<> CorrectSentenceCoreController::SetupAsync(const WorkMixPatternS
     m_scene = setupData.WorkMixScene();
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
     const WorkRow& row = setupData.Row();
+    m_tapStopsVoices = !row.Bool("tap_keeps_title_voice");
     const CorrectSentence::Source& source = CorrectSentence::FindSource(row.String("source"));
     WorkRowTables& tables = setupData.Tables();
     const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
@@ -53,7 +54,8 @@ Platform::Task<> CorrectSentenceCoreController::SetupAsync(const WorkMixPatternS
 Platform::Task<> CorrectSentenceCoreController::AnswerAsync(int index, ClickableCharacterText* button) {
     auto block = TapBlocker::Block("CorrectSentenceCore.Answer");
     const bool isCorrect = m_sentences.at(static_cast<size_t>(index)) == m_correctSentence;
-    SentenceChoice::PlayTapped(*m_scene, *m_voicePlayer, m_spriteRenderer.Get(), isCorrect);
+    if (m_tapStopsVoices) m_voicePlayer->Stop();
+    SentenceChoice::PlayTapped(*m_scene, m_spriteRenderer.Get(), isCorrect);
     if (!isCorrect) co_return;
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     ClickableCharacterTextExtensionMethods::RemoveTag(m_textButtons);

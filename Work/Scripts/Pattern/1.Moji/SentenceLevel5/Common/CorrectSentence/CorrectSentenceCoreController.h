@@ -18,8 +18,9 @@ class WorkVoicePlayer;
 
 // A picture and two sentence buttons, one that tells of the picture and one that differs from it in
 // the red words; the child taps the one that fits. The row's "source" makes the two sentences from the
-// drawn pattern row; "common_font_size" gives both buttons the smaller of their fitted sizes. A wrong
-// tap is one miss and the task stays open.
+// drawn pattern row; "common_font_size" gives both buttons the smaller of their fitted sizes;
+// "tap_keeps_title_voice" lets a title still speaking go on when a sentence is tapped. A wrong tap is
+// one miss and the task stays open.
 class CorrectSentenceCoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
@@ -37,6 +38,7 @@ private:
 
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
+    bool m_tapStopsVoices = true;
     std::string m_voiceFileName;
     std::string m_correctSentence;
     std::vector<std::string> m_sentences;

@@ -4,6 +4,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSubject/Master/Generated/Scripts/Runtime/WorkSentenceSubject2PatternMaster.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/CorrectSentence/CorrectSentenceSentences.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/CorrectSentence/CounterSoundTimeSentences.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/SentenceTableSource.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/SentenceWordFaults.h"
 
@@ -99,14 +100,18 @@ std::string Verb1Fault(const MasterTableObject<WorkSentenceVerb1PatternMaster>&,
 }
 
 const Sources& ShippedSources() {
-    static const Sources sources = {
-        {"adjective_3_adjective", Of<WorkSentenceAdjective3PatternMaster>(&Adjective3, &Adjective3Fault)},
-        {"particle_1_particle", Of<WorkSentenceParticle1PatternMaster>(&Particle1, &Particle1Fault)},
-        {"particle_2_exchanged", Of<WorkSentenceParticle2PatternMaster>(&Particle2Exchanged, &Particle2ExchangedFault)},
-        {"subject_1_subject", Of<WorkSentenceSubject1PatternMaster>(&Subject1, &Subject1Fault)},
-        {"subject_2_exchanged", Of<WorkSentenceSubject2PatternMaster>(&Subject2Exchanged, &Subject2ExchangedFault)},
-        {"verb_1_verb", Of<WorkSentenceVerb1PatternMaster>(&Verb1, &Verb1Fault)},
-    };
+    static const Sources sources = [] {
+        Sources all = {
+            {"adjective_3_adjective", Of<WorkSentenceAdjective3PatternMaster>(&Adjective3, &Adjective3Fault)},
+            {"particle_1_particle", Of<WorkSentenceParticle1PatternMaster>(&Particle1, &Particle1Fault)},
+            {"particle_2_exchanged", Of<WorkSentenceParticle2PatternMaster>(&Particle2Exchanged, &Particle2ExchangedFault)},
+            {"subject_1_subject", Of<WorkSentenceSubject1PatternMaster>(&Subject1, &Subject1Fault)},
+            {"subject_2_exchanged", Of<WorkSentenceSubject2PatternMaster>(&Subject2Exchanged, &Subject2ExchangedFault)},
+            {"verb_1_verb", Of<WorkSentenceVerb1PatternMaster>(&Verb1, &Verb1Fault)},
+        };
+        AddCounterSoundTimeSources(all);
+        return all;
+    }();
     return sources;
 }
 

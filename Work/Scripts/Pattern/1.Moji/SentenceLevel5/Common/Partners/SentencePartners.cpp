@@ -4,6 +4,7 @@
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMastersExtras.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Master/HowToCountMaster/SentenceHowToCountUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 
 namespace MyProject::SentencePartners {
@@ -47,12 +48,33 @@ const std::string& CounterText(HowToCountType type, int number) {
     return reading->Text();
 }
 
-std::string CounterFault(const CounterRow& row) {
+std::string CountedParticle(const CounterRow& row) {
+    // The row's sentence is the subject and its particle, then the reading and the verb, a gap before each.
+    const std::string sentence = row.Sentence();
+    const size_t rest = std::string("  ").size() * 2 + CounterText(row.HowToCountType(), row.Count()).size() +
+                        SentenceHowToCountUtils::GetVerb(row.HowToCountType()).size();
+    return sentence.substr(row.Subject().size(), sentence.size() - rest - row.Subject().size());
+}
+
+std::string CounterReadingFault(const CounterRow& row) {
     if (!HasVerb(row.HowToCountType())) return "counter " + std::to_string(static_cast<int>(row.HowToCountType())) + " has no existence verb";
     if (!row.HowToCountTypeNumberMaster()) return "no reading of " + std::to_string(row.Count()) + " with its counter";
+    return {};
+}
+
+std::string CounterFault(const CounterRow& row) {
+    if (std::string why = CounterReadingFault(row); !why.empty()) return why;
     for (HowToCountType wrong : row.IncorrectHowToCountTypes())
         if (wrong != row.HowToCountType() && HasVerb(wrong)) return {};
     return "no wrong counter other than its own";
+}
+
+std::string WrongCountersFault(const CounterRow& row) {
+    if (std::string why = CounterFault(row); !why.empty()) return why;
+    for (HowToCountType wrong : row.IncorrectHowToCountTypes())
+        if (wrong != row.HowToCountType() && !HasVerb(wrong))
+            return "wrong counter " + std::to_string(static_cast<int>(wrong)) + " has no existence verb";
+    return {};
 }
 
 const CounterRow& DrawCounterPartner(const MasterTableObject<CounterRow>& table, const CounterRow& row, bool mutual) {

@@ -18,9 +18,17 @@ using TimeRow = WorkSentenceTime1PatternMaster;
 // counter table has no such row.
 const std::string& CounterText(HowToCountType type, int number);
 
-// The counter type has an existence verb (NIN to TU), the row's reading exists, and at least one of
-// its wrong counter types is another type.
+// The particle after the counted subject (いぬ|が), as the row's own sentence reads it; the row's
+// counter has its verb and its reading (CounterReadingFault).
+std::string CountedParticle(const CounterRow& row);
+
+// The counter type has an existence verb (NIN to TU) and the row's reading exists.
+std::string CounterReadingFault(const CounterRow& row);
+// CounterReadingFault, and at least one of its wrong counter types is another type.
 std::string CounterFault(const CounterRow& row);
+// CounterFault, and every wrong counter type other than its own has an existence verb, for the
+// screens that may show any of them.
+std::string WrongCountersFault(const CounterRow& row);
 
 // A row of the same category whose counter type the row lists as wrong: drawn among those with
 // another picture and the same count (and, when mutual, listing the row's counter type as wrong in

@@ -24,7 +24,7 @@ DrawnPatternRow<Row> DrawPatternRow(const WorkMixPatternSetupData& setupData, Fa
     const std::string patternsPath = setupData.Row().TablePath("patterns");
     const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
         setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& rows, const std::string& path) {
-            CheckPatternRows(rows, path, patterns, patternsPath, fault);
+            CheckWorkPatternRows(setupData.Row().Id(), rows, path, patterns, patternsPath, fault);
         });
     return {patterns, PatternRow(patterns, patternsPath, UsedPatternIds::GetUnusedPatternId(task))};
 }

@@ -11,8 +11,7 @@
 
 namespace MyProject::SentenceChoice {
 
-void PlayTapped(IWorkMixScene& scene, WorkVoicePlayer& voicePlayer, const Platform::Component* picture, bool isCorrect) {
-    voicePlayer.Stop();
+void PlayTapped(IWorkMixScene& scene, const Platform::Component* picture, bool isCorrect) {
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect);
     if (!isCorrect) scene.Miss();

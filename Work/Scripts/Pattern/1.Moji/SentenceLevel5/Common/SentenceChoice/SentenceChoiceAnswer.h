@@ -15,9 +15,9 @@ class WorkVoicePlayer;
 // that fits: both halves of the tap, shared by the one-picture and the two-picture screens.
 namespace MyProject::SentenceChoice {
 
-// The first steps of every tap: the voices stop, the right or wrong sound, the picture's hop or
-// shake; a wrong tap is one miss and leaves the screen as it is.
-void PlayTapped(IWorkMixScene& scene, WorkVoicePlayer& voicePlayer, const Platform::Component* picture, bool isCorrect);
+// The first steps of every tap, after the voices have stopped where the screen stops them: the right
+// or wrong sound, the picture's hop or shake; a wrong tap is one miss and leaves the screen as it is.
+void PlayTapped(IWorkMixScene& scene, const Platform::Component* picture, bool isCorrect);
 
 // After the right tap's marks: 1.0 s, the sentence read with its characters hopping, the picture's
 // second hop, 1.0 s, then Answer(). Ends without Answer() once the owner has gone.

@@ -24,6 +24,17 @@ void CheckPatternRows(const MasterTableObject<WorkTaskPatternMaster>& tasks, con
     }
 }
 
+// The same for the tables of one work row, the refusal led by the work row's id.
+template <class Row, class Fault>
+void CheckWorkPatternRows(const std::string& workRowId, const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksPath,
+                          const MasterTableObject<Row>& patterns, const std::string& patternsPath, Fault fault) {
+    try {
+        CheckPatternRows(tasks, tasksPath, patterns, patternsPath, fault);
+    } catch (const MasterDataException& e) {
+        throw MasterDataException(workRowId + ": " + e.what());
+    }
+}
+
 // The row of that id; MasterDataException naming the table when it has none.
 template <class Row>
 const Row& PatternRow(const MasterTableObject<Row>& patterns, const std::string& patternsPath, int patternId) {

@@ -19,7 +19,7 @@ public:
     TableSource(Make make, Fault fault) : m_make(make), m_fault(fault) {}
 
     void Check(WorkRowTables& tables, const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksPath) const override {
-        CheckPatternRows(tasks, tasksPath, tables.Get<Row>("patterns"), tables.Row().TablePath("patterns"), m_fault);
+        CheckWorkPatternRows(tables.Row().Id(), tasks, tasksPath, tables.Get<Row>("patterns"), tables.Row().TablePath("patterns"), m_fault);
     }
     Result Build(WorkRowTables& tables, int patternId) const override {
         const MasterTableObject<Row>& patterns = tables.Get<Row>("patterns");

@@ -21,4 +21,12 @@ void TwoPanelController::ShowPanels(const std::vector<std::shared_ptr<Platform::
     });
 }
 
+void TwoPanelController::ShowPanelsWithoutReading(const std::vector<std::shared_ptr<Platform::Sprite>>& sprites,
+                                                  const std::vector<std::string>& sentences, std::function<bool(int)> isRight) {
+    const TwoPictureSentence::PanelRefs refs{m_spriteRenderers, m_texts, m_buttons};
+    m_sequenceIn = TwoPictureSentence::Show(refs, sprites, sentences, [this, refs, isRight](int index) {
+        return TwoPictureSentence::AnswerWithoutReadingAsync(this, *m_scene, refs, index, isRight(index));
+    });
+}
+
 }  // namespace MyProject

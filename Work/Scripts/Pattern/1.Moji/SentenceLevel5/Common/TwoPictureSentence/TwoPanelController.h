@@ -37,6 +37,9 @@ protected:
     // of panel i's sentence. The tap targets pop in after the host's play-in.
     void ShowPanels(const std::vector<std::shared_ptr<Platform::Sprite>>& sprites, const std::vector<std::string>& sentences,
                     std::function<bool(int)> isRight, std::function<std::string(int)> voiceOf);
+    // The same for a screen that reads no sentence and lets the voices speak on when tapped.
+    void ShowPanelsWithoutReading(const std::vector<std::shared_ptr<Platform::Sprite>>& sprites, const std::vector<std::string>& sentences,
+                                  std::function<bool(int)> isRight);
 
 private:
     IWorkMixScene* m_scene = nullptr;

@@ -41,4 +41,8 @@ std::shared_ptr<TweenSequenceIn> Show(const PanelRefs& panels, const std::vector
 Platform::Task<> AnswerAsync(Platform::Component* owner, IWorkMixScene& scene, WorkVoicePlayer& voicePlayer, PanelRefs panels,
                              int index, bool isCorrect, std::string voiceFileName);
 
+// The same tap on a screen that reads no sentence: the voices speak on, and a right tap's marks are
+// followed by 1.0 s and Answer().
+Platform::Task<> AnswerWithoutReadingAsync(Platform::Component* owner, IWorkMixScene& scene, PanelRefs panels, int index, bool isCorrect);
+
 }  // namespace MyProject::TwoPictureSentence

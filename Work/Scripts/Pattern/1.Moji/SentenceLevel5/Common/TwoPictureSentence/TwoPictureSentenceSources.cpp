@@ -3,6 +3,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSubject/Master/Generated/Scripts/Runtime/WorkSentenceSubject2PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/SentenceTableSource.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/SentenceWordFaults.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/TwoPictureSentence/CounterSoundPanels.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/TwoPictureSentence/TwoPictureSentencePanelsOf.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/TwoPictureSentence/TwoPictureSentenceSentences.h"
 
@@ -55,6 +56,8 @@ const Sources& ShippedSources() {
     static const Sources sources = {
         {"particle_2_exchanged", Of<WorkSentenceParticle2PatternMaster>(&ParticlePanels, &ParticleFault)},
         {"subject_2_exchanged", Of<WorkSentenceSubject2PatternMaster>(&SubjectPanels, &SubjectFault)},
+        {"how_to_count_1_counter", Of<WorkSentenceHowToCount1PatternMaster>(&CounterPanels, &CounterPanelsFault)},
+        {"onomatopoeia_1_sound", Of<WorkSentenceOnomatopoeia1PatternMaster>(&SoundPanels, &SoundPanelsFault)},
     };
     return sources;
 }
