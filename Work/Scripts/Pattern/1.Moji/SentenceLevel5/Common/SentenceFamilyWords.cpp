@@ -22,7 +22,7 @@ std::string Reading(HowToCountType type, int number, const std::string& where) {
 CounterSentence Counter(const SentencePartners::CounterRow& row, const std::string& where) {
     const std::string reading = Reading(row.HowToCountType(), row.Count(), where);
     try {
-        return {row.Subject() + "が", reading, SentenceHowToCountUtils::GetVerb(row.HowToCountType())};
+        return {row.Subject() + SentencePartners::CountedParticle(row), reading, SentenceHowToCountUtils::GetVerb(row.HowToCountType())};
     } catch (const Platform::ArgumentOutOfRangeException&) {
         SentenceSourceRows::Reject(where, "row " + std::to_string(row.PatternId()) + ": counter " +
                                               std::to_string(static_cast<int>(row.HowToCountType())) + " has no existence verb");
