@@ -336,6 +336,8 @@ THUMBNAIL_LABELS.update({"sentence_adjective_10": "ち○さい", "sentence_adje
 sys.path.insert(0, os.path.join(REPO, "scripts"))
 from work_rows import script_module  # noqa: E402
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/choose.py")).thumbnail_labels())
+# The drag-the-word works of the counter, sound-word and time-word families (scripts/sentence-works/drag.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/drag.py")).thumbnail_labels())
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
