@@ -730,6 +730,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_subject_4", "WorkMixScene", &DragWordWorks::Cards},
         {"sentence_verb_3", "WorkMixScene", &DragWordWorks::Cards},
         {"sentence_verb_4", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_how_to_count_4", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_onomatopoeia_3", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_onomatopoeia_4", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_time_3", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_time_6", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_time_14", "WorkMixScene", &DragWordWorks::Cards},
         // Sentence rows' own screen: find the wrong character.
         {"sentence_adjective_9", "WorkMixScene", &SentenceAdjective9Work::Finder},
         // Handwriting fill sentence works (kind SentenceWrite): a wrong writing is one more try, no miss.

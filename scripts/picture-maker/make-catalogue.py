@@ -340,6 +340,8 @@ THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/pick.py")).thumbnail_labels())
 for folder, label in {"sentence_how_to_count": "かぞえる", "sentence_onomatopoeia": "おと", "sentence_time": "いつ"}.items():
     THUMBNAIL_LABELS.setdefault(folder, label)
+# The drag-the-word works of the counter, sound-word and time-word families (scripts/sentence-works/drag.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/drag.py")).thumbnail_labels())
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the drag-the-word sentence works: their kind and rows in Resources/Work/Rows/moji_sentence_drag.json,
 their task tables (every sentence row a work can take, for every task, read from the sentence tables),
-missions, catalogue rows, their places in the four word-class folders and the title voices. Run again
+missions, catalogue rows, their places in the family folders and the title voices. Run again
 after the sentence tables change; rows of these works are replaced, everything else is kept. Then:
 
     scripts/sentence-works/drag.py
@@ -41,6 +41,8 @@ KIND = {
         "text_gap": {"type": "float", "min": 0, "max": 2, "default": 0.5, "comment": "between the words of a line"},
         "align_lines": {"type": "bool", "default": False,
                         "comment": "the first line of a two-line sentence starts where the second does"},
+        "read_sentence": {"type": "bool", "default": True, "comment": "a finished sentence is read aloud with its texts hopping"},
+        "cards_in_column": {"type": "bool", "default": False, "comment": "the cards one above the other instead of side by side"},
     },
     "tables": {"tasks": "the task rows: the sentence rows a task draws from", "patterns": "the sentence rows the source reads"},
 }
@@ -81,6 +83,103 @@ WORKS = [
      lambda row, table: any(r["h"] != row["h"] and r["h"] in row["i"] for r in table)),
 ]
 
+def read_rows(name):
+    return load(MASTER / f"{name}.json")["m_all"]
+
+
+READINGS = {(r["a"], r["b"]): r["c"] for r in read_rows("how_to_count_type_number")}
+# The counters with an existence verb (います or あります); NONE and 回 have none.
+VERB_COUNTERS = range(1, 11)
+TIME_WORDS = {"ASHITA", "IMAKARA", "KONOATO", "IMA", "SAKKI", "KINOU"}
+
+
+def counter_shown(row):
+    return row["g"] in VERB_COUNTERS and (row["g"], row["f"]) in READINGS
+
+
+def counter_pair_usable(row, table):
+    """As the counter source checks a row: its counter is shown, it has a wrong one, and every partner the
+    draw may take is shown with another word."""
+    if not counter_shown(row) or not any(t != row["g"] and t in VERB_COUNTERS for t in row["h"]):
+        return False
+    partners = [r for r in table if r is not row and r["b"] == row["b"] and r["g"] in row["h"]]
+    own = READINGS[(row["g"], row["f"])]
+    return bool(partners) and all(counter_shown(r) and READINGS[(r["g"], r["f"])] != own for r in partners)
+
+
+def sound_words(row):
+    return all(row[k] for k in ("a2", "f", "g", "h"))
+
+
+def sound_and_verb_usable(row, _):
+    return sound_words(row) and row["f"] != row["h"]
+
+
+def sound_pair_usable(row, table):
+    partners = [r for r in table if r is not row and r["f"] == row["i"]]
+    return sound_words(row) and row["i"] != row["f"] and bool(partners) and all(sound_words(r) for r in partners)
+
+
+def time_words(row):
+    return row["d"] in TIME_WORDS and all(row[k] for k in ("e", "f", "g"))
+
+
+def incorrect_time_row(row, table):
+    return next((r for r in table if r["a"] == row["h"] and r["a"] != row["a"]), None)
+
+
+def time_pair_usable(column):
+    def usable(row, table):
+        wrong = incorrect_time_row(row, table)
+        return time_words(row) and wrong is not None and time_words(wrong) and wrong[column] != row[column]
+    return usable
+
+
+def time_pictures_usable(row, table):
+    wrong = incorrect_time_row(row, table)
+    if not time_pair_usable("d")(row, table):
+        return False
+    partners = [r for r in table if r["a1"] != row["a1"] and r["d"] == wrong["d"]]
+    return bool(partners) and all(time_words(r) for r in partners)
+
+
+# The works of the counter, sound-word and time-word families: as WORKS, with their namespace and
+# thumbnail label.
+FAMILY_WORKS = [
+    ("sentence_how_to_count_4", "SentenceHowToCount4Controller", "sentence_how_to_count", "how_to_count_1_pair",
+     "work_sentence_how_to_count_1_pattern", {"stop_voice": True, "card_hop": False, "kana_voice": True, "cards_in_column": True},
+     "かずの  ことばを\nうごかそう", "ふたつの  えを  みて  □に  はいる  かずの  ことばの  カードを  うごかそう", 2520, 2,
+     counter_pair_usable, "MyProject.SentenceHowToCount.SentenceHowToCount4", "いぬが□"),
+    ("sentence_onomatopoeia_3", "SentenceOnomatopoeia3Controller", "sentence_onomatopoeia", "onomatopoeia_1_sound_and_verb",
+     "work_sentence_onomatopoeia_1_pattern", {"text_gap": 0, "read_sentence": False},
+     "おとの  ことばと\nうごきを  いれよう", "えを  みて  □に  はいる  おとの  ことばと  うごきの  カードを  うごかそう", 2521, 2,
+     sound_and_verb_usable, "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia3", "□と □"),
+    ("sentence_onomatopoeia_4", "SentenceOnomatopoeia4Controller", "sentence_onomatopoeia", "onomatopoeia_1_pair",
+     "work_sentence_onomatopoeia_1_pattern", {"stop_voice": True, "card_hop": False, "kana_voice": True},
+     "ふたつの  えの\nおとの  ことば", "ふたつの  えを  みて  それぞれの  ぶんに  あう  おとの  ことばの  カードを  うごかそう", 2522, 2,
+     sound_pair_usable, "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia4", "え え □と"),
+    ("sentence_time_3", "SentenceTime3Controller", "sentence_time", "time_1_verb_pair",
+     "work_sentence_time_1_pattern", {"card_hop": False, "kana_voice": True},
+     "いつの  ぶんかな\nうごきを  いれよう", "えを  みて  ふたつの  ぶんの  □に  はいる  うごきの  カードを  うごかそう", 2523, 3,
+     time_pair_usable("g"), "MyProject.SentenceTime.SentenceTime3", "きのう □"),
+    ("sentence_time_6", "SentenceTime6Controller", "sentence_time", "time_1_time_pair",
+     "work_sentence_time_1_pattern", {"card_hop": False, "kana_voice": True},
+     "いつの  ことばを\nうごかそう", "えを  みて  ふたつの  ぶんの  □に  はいる  いつの  ことばの  カードを  うごかそう", 2524, 3,
+     time_pair_usable("d"), "MyProject.SentenceTime.SentenceTime6", "□ たべた"),
+    ("sentence_time_14", "SentenceTime14Controller", "sentence_time", "time_1_time_pictures",
+     "work_sentence_time_1_pattern", {"kana_voice": True},
+     "ふたつの  えの\nいつの  ことば", "ふたつの  えを  みて  それぞれの  ぶんに  あう  いつの  ことばの  カードを  うごかそう", 2525, 3,
+     time_pictures_usable, "MyProject.SentenceTime.SentenceTime14", "え え □"),
+]
+NAMESPACES = {w[0]: w[11] for w in FAMILY_WORKS}
+WORKS += [w[:11] for w in FAMILY_WORKS]
+
+
+def thumbnail_labels():
+    """The thumbnail label of each work of the three families (read by the picture maker)."""
+    return {w[0]: w[12] for w in FAMILY_WORKS}
+
+
 # The columns a source shows, by source: a sentence with one of them empty is left off its work.
 WORDS = {
     "adjective_1_subject_and_adjective": ["d", "e", "f"],
@@ -92,6 +191,13 @@ WORDS = {
     "subject_2_two_subjects": ["d", "e", "f", "g", "h"],
     "verb_1_word_and_verb": ["d", "e", "f", "g", "h"],
     "verb_1_pair": ["d", "e", "f", "g", "h"],
+    # The family sources' usable-row functions check their own words.
+    "how_to_count_1_pair": [],
+    "onomatopoeia_1_sound_and_verb": [],
+    "onomatopoeia_1_pair": [],
+    "time_1_verb_pair": [],
+    "time_1_time_pair": [],
+    "time_1_time_pictures": [],
 }
 
 
@@ -112,7 +218,10 @@ def main():
     rows = []
     for work_id, name, _, source, table, params, *_rest, usable in WORKS:
         save(MASTER / f"work_{work_id}_task.json", task_table(work_id, usable_rows(source, table, usable)))
-        rows.append({"id": f"{work_id}_1", "name": name, "kind": KIND["kind"], "params": {"source": source, **params},
+        row = {"id": f"{work_id}_1", "name": name, "kind": KIND["kind"]}
+        if work_id in NAMESPACES:
+            row["comment"] = f"namespace {NAMESPACES[work_id]}"
+        rows.append({**row, "params": {"source": source, **params},
                      "tables": {"tasks": f"Master/work_{work_id}_task", "patterns": f"Master/{table}"}, "title": TITLE})
     write_kind_rows(ROWS_FILE, "The drag-the-word sentence works of scripts/sentence-works/drag.py: one kind, its controller on the work's\n"
                     "template; each row names the sentence source that reads its table.", [KIND], rows)

@@ -259,6 +259,12 @@ std::map<std::string, Value> Make() {
         {"work_sentence_subject_4_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_verb_3_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_verb_4_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_how_to_count_4_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_onomatopoeia_3_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_onomatopoeia_4_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_time_3_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_time_6_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_time_14_task", &F<WorkTaskPatternMaster>::Run},
         // The word-class sentence works' task rows.
         {"work_sentence_adjective_9_task", &F<WorkTaskPatternMaster>::Run},
         // The choose-the-word and connect-the-words sentence works' task tables.

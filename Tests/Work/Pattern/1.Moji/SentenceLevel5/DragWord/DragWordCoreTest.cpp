@@ -1,6 +1,7 @@
 // The drag-the-word screen on its shipped template and rows, one row of each shape: what the screen
 // shows before the first drop, misses, locked cards and filled blanks, and when each finish answers.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Common/MissRecorder.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceRowFixture.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/DragWord/SentenceAdjectiveCore1Controller.h"
 
 namespace MyProject {
@@ -46,8 +48,10 @@ DraggableTextCard* CardFor(SentenceAdjectiveCore1Controller* work, int blank, bo
     return nullptr;
 }
 
-const char* const kShapes[] = {"sentence_verb_3_1",    "sentence_particle_4_1",  "sentence_subject_3_1",   "sentence_verb_4_1",   "sentence_adjective_1_1",
-                               "sentence_adjective_2_1", "sentence_adjective_4_1", "sentence_particle_3_1", "sentence_subject_4_1"};
+const char* const kShapes[] = {"sentence_verb_3_1",          "sentence_particle_4_1",      "sentence_subject_3_1",       "sentence_verb_4_1",
+                               "sentence_adjective_1_1",     "sentence_adjective_2_1",     "sentence_adjective_4_1",     "sentence_particle_3_1",
+                               "sentence_subject_4_1",       "sentence_how_to_count_4_1",  "sentence_onomatopoeia_3_1",  "sentence_onomatopoeia_4_1",
+                               "sentence_time_3_1",          "sentence_time_6_1",          "sentence_time_14_1"};
 
 TEST(DragWordCore, OneCardPerBlankAndEveryBlankHidesTheLongerWord) {
     for (const char* rowId : kShapes) {
@@ -147,7 +151,7 @@ TEST(DragWordCore, TheTwoLinesOfASentenceStartAtOneEdge) {
 }
 
 TEST(DragWordCore, WithTwoPicturesEachSentenceStandsUnderItsOwnAndAWrongDropShakesThePictureOfThatBlank) {
-    for (const char* rowId : {"sentence_verb_4_1", "sentence_adjective_4_1"}) {
+    for (const char* rowId : {"sentence_verb_4_1", "sentence_adjective_4_1", "sentence_how_to_count_4_1", "sentence_onomatopoeia_4_1", "sentence_time_14_1"}) {
         SCOPED_TRACE(rowId);
         Board board;
         TestSupport::MissRecorder misses;
@@ -182,7 +186,7 @@ TEST(DragWordCore, WithTwoPicturesEachSentenceStandsUnderItsOwnAndAWrongDropShak
 // Every sentence row of the two-picture works, drawn in turn: each line, its slots included, stays on
 // the work area and the two sentences stand apart.
 TEST(DragWordCore, TwoSentencesSideBySideStayOnTheWorkAreaAndApart) {
-    for (const char* rowId : {"sentence_verb_4_1", "sentence_adjective_4_1"}) {
+    for (const char* rowId : {"sentence_verb_4_1", "sentence_adjective_4_1", "sentence_how_to_count_4_1", "sentence_onomatopoeia_4_1", "sentence_time_14_1"}) {
         for (int draw = 0; draw < 12; ++draw) {
             SCOPED_TRACE(std::string(rowId) + " draw " + std::to_string(draw));
             Board board;
@@ -190,8 +194,14 @@ TEST(DragWordCore, TwoSentencesSideBySideStayOnTheWorkAreaAndApart) {
             float edges[2][2] = {{0, 0}, {0, 0}};  // by sentence: left, right
             for (int s = 0; s < 2; ++s) {
                 const std::vector<Platform::TextMesh*> texts = work->SentenceTexts(s);
-                edges[s][0] = texts.front()->GetNode()->LocalPosition().x - Sorvel::TextExtensionMethods::GetPreferredWidthHalf(texts.front());
-                edges[s][1] = texts.back()->GetNode()->LocalPosition().x + Sorvel::TextExtensionMethods::GetPreferredWidthHalf(texts.back());
+                // Over every line of the sentence.
+                edges[s][0] = 1e9f;
+                edges[s][1] = -1e9f;
+                for (Platform::TextMesh* text : texts) {
+                    const float x = text->GetNode()->LocalPosition().x, half = Sorvel::TextExtensionMethods::GetPreferredWidthHalf(text);
+                    edges[s][0] = std::min(edges[s][0], x - half);
+                    edges[s][1] = std::max(edges[s][1], x + half);
+                }
             }
             for (int blank = 0; blank < 2; ++blank) {
                 const int s = work->ShownTask()->SentenceOfBlank(blank);
@@ -205,6 +215,159 @@ TEST(DragWordCore, TwoSentencesSideBySideStayOnTheWorkAreaAndApart) {
             EXPECT_LT(edges[1 - left][1], 9.0f);
             EXPECT_LT(edges[left][1], edges[1 - left][0]) << "the sentences overlap";
         }
+    }
+}
+
+// Whether any character of a fixed word of the shown sentences hops, frame by frame until the host
+// has the answer.
+bool HopsUntilAnswered(Board& board, SentenceAdjectiveCore1Controller* work) {
+    std::vector<Platform::TextMesh*> words;
+    for (size_t s = 0; s < work->ShownTask()->sentences.size(); ++s) {
+        const std::vector<DragWord::Piece> pieces = DragWord::Task::Pieces(work->ShownTask()->sentences[s]);
+        const std::vector<Platform::TextMesh*> texts = work->SentenceTexts(static_cast<int>(s));
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (pieces[i].blank < 0) words.push_back(texts[i]);
+    }
+    bool hops = false;
+    for (int frame = 0; frame < 3000 && board.host->answers.empty(); ++frame) {
+        for (Platform::TextMesh* text : words)
+            for (int c = 0; c < static_cast<int>(text->text().size()); ++c) hops = hops || text->GetCharacterTransform(c).offset.y > 1e-4f;
+        board.engine.Step();
+    }
+    return hops;
+}
+
+// The sound word and its verb in one sentence: the last card answers without the sentence read;
+// the works of two sentences read the sentence of each filled blank, its texts hopping.
+TEST(DragWordCore, OnlyTheWorkThatReadsItsSentencesMakesItsTextsHop) {
+    for (auto [rowId, reads] : {std::pair{"sentence_onomatopoeia_3_1", false}, std::pair{"sentence_how_to_count_4_1", true},
+                                std::pair{"sentence_time_6_1", true}}) {
+        SCOPED_TRACE(rowId);
+        Board board;
+        auto* work = board.Open(rowId);
+        DraggableTextCard* first = CardFor(work, 0, true);
+        board.Drop(first, work->Slots()[0]);
+        ASSERT_TRUE(board.UntilFree(30));
+        board.Drop(CardFor(work, 1, true, {first}), work->Slots()[1]);
+        EXPECT_EQ(HopsUntilAnswered(board, work), reads);
+        EXPECT_EQ(board.host->answers, (std::vector<bool>{true}));
+    }
+}
+
+// The counter work stacks its two cards one above the other; a wrong card goes back to its place in
+// the column.
+TEST(DragWordCore, TheCounterCardsStandInAColumn) {
+    Board board;
+    TestSupport::MissRecorder misses;
+    auto* work = board.Open("sentence_how_to_count_4_1");
+    const std::vector<DraggableTextCard*> cards = work->Cards();
+    ASSERT_EQ(cards.size(), 2u);
+    board.engine.Step(60);
+    const glm::vec2 top = KanaCoreTest::KanaCoreBoard::At(cards[0]->GetNode()), bottom = KanaCoreTest::KanaCoreBoard::At(cards[1]->GetNode());
+    EXPECT_NEAR(top.x, bottom.x, 1e-4f);
+    EXPECT_GT(top.y - bottom.y, cards[0]->PlateHeight()) << "the plates do not overlap";
+    DraggableTextCard* wrong = CardFor(work, 0, false);
+    const glm::vec2 home = KanaCoreTest::KanaCoreBoard::At(wrong->GetNode());
+    board.Drop(wrong, work->Slots()[0]);
+    EXPECT_EQ(misses.count, 1);
+    EXPECT_LT(glm::distance(KanaCoreTest::KanaCoreBoard::At(wrong->GetNode()), home), 1e-3f);
+}
+
+nlohmann::json& RowWithId(nlohmann::json& rows, int id) {
+    for (nlohmann::json& row : rows)
+        if (row["a"] == id) return row;
+    ADD_FAILURE() << "no row " << id;
+    return rows[0];
+}
+
+// A counter, sound-word or time-word row that cannot make its task is refused when the work loads,
+// naming the work row and the pattern row, with the shipped table around it; the good row beside it
+// alone is taken.
+TEST(DragWordCore, AFamilyRowThatCannotMakeItsTaskIsRefusedAtLoadNamingIt) {
+    using namespace SentenceRowFixtureTest;
+    struct Case {
+        const char* name;
+        const char* row;
+        const char* table;
+        std::function<void(nlohmann::json&)> spoil;  // over the table, spoiling row 1; empty: row 1 is taken
+        const char* fault;
+    };
+    const char* counters = "work_sentence_how_to_count_1_pattern";
+    const char* sounds = "work_sentence_onomatopoeia_1_pattern";
+    const char* times = "work_sentence_time_1_pattern";
+    const Case cases[] = {
+        {"a good counter row", "sentence_how_to_count_4_1", counters, nullptr, ""},
+        {"the counter NONE", "sentence_how_to_count_4_1", counters, [](nlohmann::json& t) { RowWithId(t, 1)["g"] = 0; }, "no existence verb"},
+        {"the counter 回", "sentence_how_to_count_4_1", counters, [](nlohmann::json& t) { RowWithId(t, 1)["g"] = 11; }, "no existence verb"},
+        {"no reading of the count", "sentence_how_to_count_4_1", counters, [](nlohmann::json& t) { RowWithId(t, 1)["f"] = 11; }, "no reading of 11"},
+        {"no row of a wrong counter", "sentence_how_to_count_4_1", counters, [](nlohmann::json& t) { RowWithId(t, 1)["h"] = {9}; },
+         "with one of its wrong counters"},
+        {"a partner of the same word", "sentence_how_to_count_4_1", counters,
+         [](nlohmann::json& t) {
+             RowWithId(t, 1)["h"] = {RowWithId(t, 1)["g"], 1};
+             RowWithId(t, 2)["g"] = RowWithId(t, 1)["g"];
+             RowWithId(t, 2)["f"] = RowWithId(t, 1)["f"];
+         },
+         "both cards would carry"},
+        {"a good sound row", "sentence_onomatopoeia_4_1", sounds, nullptr, ""},
+        {"no row of the wrong sound word", "sentence_onomatopoeia_4_1", sounds, [](nlohmann::json& t) { RowWithId(t, 1)["i"] = "もくもく"; },
+         "no row whose sound word is"},
+        {"a wrong sound word that is the row's", "sentence_onomatopoeia_4_1", sounds,
+         [](nlohmann::json& t) {
+             RowWithId(t, 1)["i"] = RowWithId(t, 1)["f"];
+             RowWithId(t, 6)["f"] = RowWithId(t, 1)["f"];
+         },
+         "both cards would carry"},
+        {"a sound word that is the verb", "sentence_onomatopoeia_3_1", sounds, [](nlohmann::json& t) { RowWithId(t, 1)["h"] = RowWithId(t, 1)["f"]; },
+         "both cards would carry"},
+        {"a good time row", "sentence_time_3_1", times, nullptr, ""},
+        {"no IncorrectPatternId row", "sentence_time_3_1", times, [](nlohmann::json& t) { RowWithId(t, 1)["h"] = 99; }, "no row 99"},
+        {"its own IncorrectPatternId", "sentence_time_6_1", times, [](nlohmann::json& t) { RowWithId(t, 1)["h"] = 1; }, "its wrong row is itself"},
+        {"the wrong row's verb", "sentence_time_3_1", times,
+         [](nlohmann::json& t) { RowWithId(t, 1)["g"] = RowWithId(t, RowWithId(t, 1)["h"].get<int>())["g"]; }, "both cards would carry"},
+        {"the wrong row's time word", "sentence_time_6_1", times,
+         [](nlohmann::json& t) {
+             const nlohmann::json& wrong = RowWithId(t, RowWithId(t, 1)["h"].get<int>());
+             RowWithId(t, 1)["d"] = wrong["d"];
+             RowWithId(t, 1)["a2"] = wrong["a2"];
+         },
+         "both cards would carry"},
+        {"no time word", "sentence_time_6_1", times,
+         [](nlohmann::json& t) {
+             RowWithId(t, 1)["d"] = "NONE";
+             RowWithId(t, 1)["a2"] = 0;
+         },
+         "has no time word"},
+        {"a wrong time word only under the row's own picture", "sentence_time_14_1", times,
+         [](nlohmann::json& t) {
+             // The wrong row is the only one of its time word, and it shows row 1's picture.
+             nlohmann::json& row = RowWithId(t, 1);
+             int only = 0;
+             for (const nlohmann::json& r : t) {
+                 int same = 0;
+                 for (const nlohmann::json& o : t) same += o["d"] == r["d"] ? 1 : 0;
+                 if (same == 1 && r["a"] != 1) only = r["a"].get<int>();
+             }
+             ASSERT_NE(only, 0) << "the shipped table has a time word of one row";
+             row["h"] = only;
+             for (const char* column : {"b", "c", "a1"}) RowWithId(t, only)[column] = row[column];
+         },
+         "no row with another picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json rows = ShippedPatterns(c.table);
+        if (c.spoil) c.spoil(rows);
+        // Row 5 of each table lends nothing to row 1 nor takes from it, so no spoil reaches it.
+        const int good = 5;
+        SentenceRowFixture fixture("moji_sentence_drag.json", c.row, {good, 1}, rows);
+        SentenceRowBoard<SentenceAdjectiveCore1Controller> board(fixture, "Work/SentenceAdjectiveCore1");
+        Platform::Task<> setup = board.Setup();
+        if (!c.spoil) {
+            EXPECT_NO_THROW(setup.GetResult());
+            continue;
+        }
+        ExpectRefused(setup, fixture, 1, c.fault);
     }
 }
 

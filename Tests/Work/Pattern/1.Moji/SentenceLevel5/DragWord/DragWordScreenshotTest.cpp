@@ -1,5 +1,6 @@
 // The drag-the-word sentence works headless in their host at 1920 x 1080, one task each after its
-// play-in: one sentence in one line and in two lines, two sentences under one picture and under two.
+// play-in: one sentence in one line and in two lines, two sentences under one picture and under two,
+// the counter cards in a column and two-line sentences under two pictures.
 // The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
@@ -24,7 +25,11 @@ TEST(DragWordScreenshot, OneTaskOfEachShape) {
                                 std::tuple{"sentence_adjective_2", "drag_word_adjective_two_lines.png"},
                                 std::tuple{"sentence_adjective_4", "drag_word_adjective_two_pictures.png"},
                                 std::tuple{"sentence_particle_3", "drag_word_particle_two_sentences.png"},
-                                std::tuple{"sentence_subject_4", "drag_word_subject_two_lines.png"}})
+                                std::tuple{"sentence_subject_4", "drag_word_subject_two_lines.png"},
+                                std::tuple{"sentence_how_to_count_4", "drag_word_counter_cards_in_column.png"},
+                                std::tuple{"sentence_onomatopoeia_3", "drag_word_sound_and_verb.png"},
+                                std::tuple{"sentence_time_6", "drag_word_time_one_picture.png"},
+                                std::tuple{"sentence_time_14", "drag_word_time_two_lines_two_pictures.png"}})
         WorkTaskShot::FirstTask(*window, workId, 1, shot);
     Platform::Log::SetEcho(true);
 }

@@ -1,8 +1,10 @@
 // The drag-the-word sentence sources over small tables: which rows a pair takes, that a sentence keeps
 // its own picture, voice and word whatever the order, the rows refused with their pattern named, and
-// the tasks the screen refuses.
+// the tasks the screen refuses; the same for the counter, sound-word and time-word sources.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/DragWord/DragWordFamilySources.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/DragWord/DragWordTableSources.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMasters.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMaster.h"
@@ -255,6 +258,196 @@ TEST(DragWordSources, EveryShippedRowsSourceTakesEverySentenceOfItsTasks) {
         }
     }
     EXPECT_GT(rows, 0);
+}
+
+}  // namespace
+}  // namespace MyProject
+
+namespace MyProject {
+namespace {
+
+using namespace DragWord;
+using FamilySources::CounterRow;
+using FamilySources::SoundRow;
+using FamilySources::TimeRow;
+
+CounterRow Counter(int id, int category, const char* subject, int count, HowToCountType type, std::vector<HowToCountType> wrong) {
+    return CounterRow(id, category, "c", "p" + std::to_string(id), subject, count, type, std::move(wrong), "v" + std::to_string(id), true);
+}
+
+SoundRow Sound(int id, const char* subject, const char* sound, const char* verb, const char* wrong) {
+    return SoundRow(id, "o", "p" + std::to_string(id), subject, "が", sound, "と", verb, wrong, "x", "x", "v" + std::to_string(id), true);
+}
+
+TimeRow Time(int id, const char* time, const char* subject, const char* target, const char* verb, int wrong, const char* picture = nullptr) {
+    return TimeRow(id, "t", picture ? picture : "p" + std::to_string(id), time, subject, target, verb, wrong, "v" + std::to_string(id), true);
+}
+
+// A sentence filled and the picture it stands under.
+using Shown = std::pair<std::string, std::string>;
+
+// Each sentence, keyed by its voice (its row).
+std::map<std::string, Shown> ByRow(const Task& task) {
+    std::map<std::string, Shown> out;
+    for (const Sentence& sentence : task.sentences)
+        out[sentence.voiceFileName] = {Filled(task, sentence), task.picturePaths[static_cast<size_t>(sentence.picture)]};
+    return out;
+}
+
+// Draws a task many times: every pair of rows seen (by voice, in reading order) and the tasks.
+template <class Draw>
+std::set<std::vector<std::string>> Orders(Draw draw, std::vector<Task>* tasks = nullptr) {
+    std::set<std::vector<std::string>> out;
+    for (int i = 0; i < 60; ++i) {
+        const Task task = draw();
+        EXPECT_EQ(Fault(task), "");
+        std::vector<std::string> order;
+        for (const Sentence& sentence : task.sentences) order.push_back(sentence.voiceFileName);
+        out.insert(order);
+        if (tasks) tasks->push_back(task);
+    }
+    return out;
+}
+
+// The counter pair: a partner of the same count with one of the row's wrong counters where there is
+// one, else any row of the category with such a counter, never the row itself (one row under both
+// pictures would make both cards right on both blanks).
+TEST(DragWordFamilySources, ACounterPairTakesAnotherRowWithAWrongCounterEachUnderItsOwnPicture) {
+    Platform::Engine engine;
+    MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
+    const MasterTableObject<CounterRow> table({Counter(1, 1, "いぬ", 3, HowToCountType::HIKI, {HowToCountType::NIN, HowToCountType::TOU}),
+                                               Counter(2, 1, "こども", 3, HowToCountType::NIN, {HowToCountType::HIKI}),
+                                               Counter(3, 1, "ぞう", 2, HowToCountType::TOU, {HowToCountType::HIKI}),
+                                               Counter(4, 1, "とり", 4, HowToCountType::WA, {HowToCountType::WA, HowToCountType::HIKI}),
+                                               Counter(5, 2, "りんご", 3, HowToCountType::KO, {HowToCountType::HON}),
+                                               Counter(6, 2, "えんぴつ", 3, HowToCountType::HON, {HowToCountType::KO})});
+    struct Case {
+        int drawn;
+        std::set<std::string> partners;  // voices
+    };
+    for (const Case& c : {Case{1, {"v2"}}, Case{3, {"v1"}}, Case{4, {"v1"}}, Case{5, {"v6"}}}) {
+        SCOPED_TRACE(c.drawn);
+        std::vector<Task> tasks;
+        const auto orders = Orders([&] { return FamilySources::CounterPair(table, table.All()[static_cast<size_t>(c.drawn - 1)]); }, &tasks);
+        std::set<std::string> partners;
+        for (const auto& order : orders) partners.insert(order[0] == "v" + std::to_string(c.drawn) ? order[1] : order[0]);
+        EXPECT_EQ(partners, c.partners);
+        EXPECT_EQ(orders.size(), 2 * c.partners.size()) << "the drawn row stands first or second";
+        for (const Task& task : tasks)
+            for (const auto& [voice, shown] : ByRow(task)) EXPECT_EQ(shown.second, "Sprites/c/p" + voice.substr(1) + ".png") << voice;
+    }
+    const auto sentences = ByRow(FamilySources::CounterPair(table, table.All()[0]));
+    EXPECT_EQ(sentences.at("v1").first, "いぬが|さんびき|います");
+    EXPECT_EQ(sentences.at("v2").first, "こどもが|さんにん|います");
+    EXPECT_EQ(ByRow(FamilySources::CounterPair(table, table.All()[4])).at("v6").first, "えんぴつが|さんぼん|あります");
+}
+
+TEST(DragWordFamilySources, SoundWordSentencesAskTheSoundWordAndTheVerbOrTheSoundWordOfAPartner) {
+    Platform::Engine engine;
+    const MasterTableObject<SoundRow> table({Sound(1, "かえる", "ぴょんぴょん", "はねる", "ころころ"), Sound(2, "ボール", "ころころ", "ころがる", "ぴょんぴょん"),
+                                             Sound(3, "どんぐり", "ころころ", "ころがる", "ふわふわ")});
+    const Task one = FamilySources::SoundAndVerb(table, table.All()[0]);
+    EXPECT_EQ(Fault(one), "");
+    EXPECT_EQ(Filled(one, one.sentences[0]), "かえるが|ぴょんぴょん|と|はねる");
+    EXPECT_EQ(one.correctWords, (std::vector<std::string>{"ぴょんぴょん", "はねる"})) << "the sound word's blank first";
+
+    std::vector<Task> tasks;
+    const auto orders = Orders([&] { return FamilySources::SoundPair(table, table.All()[0]); }, &tasks);
+    EXPECT_EQ(orders, (std::set<std::vector<std::string>>{{"v1", "v2"}, {"v2", "v1"}, {"v1", "v3"}, {"v3", "v1"}}));
+    for (const Task& task : tasks) {
+        const auto sentences = ByRow(task);
+        EXPECT_EQ(sentences.at("v1"), Shown("かえるが|ぴょんぴょん|と  はねる", "Sprites/o/p1.png"));
+        if (sentences.count("v3")) {
+            EXPECT_EQ(sentences.at("v3"), Shown("どんぐりが|ころころ|と  ころがる", "Sprites/o/p3.png"));
+        }
+    }
+}
+
+// The time pairs of one picture show the picture of whichever sentence stands first; the two-picture
+// one takes a row of another picture whose time word is that of the IncorrectPatternId row.
+TEST(DragWordFamilySources, TimeWordPairsAskTheVerbOrTheTimeWordOfTheRowAndItsWrongRow) {
+    Platform::Engine engine;
+    const MasterTableObject<TimeRow> table({Time(1, "ASHITA", "ぼくは", "えんそくに", "いく", 2), Time(2, "KINOU", "わたしは", "プールで", "およいだ", 1),
+                                            Time(3, "KINOU", "いぬが", "にわで", "ねた", 1), Time(4, "KINOU", "ねこが", "へやで", "ないた", 1, "p1")});
+    std::vector<Task> tasks;
+    EXPECT_EQ(Orders([&] { return FamilySources::TimeVerbPair(table, table.All()[0]); }, &tasks),
+              (std::set<std::vector<std::string>>{{"v1", "v2"}, {"v2", "v1"}}));
+    for (const Task& task : tasks) {
+        EXPECT_EQ(task.picturePaths, (std::vector<std::string>{"Sprites/t/p" + task.sentences[0].voiceFileName.substr(1) + ".png"}));
+        const auto sentences = ByRow(task);
+        EXPECT_EQ(sentences.at("v1").first, "あした|ぼくは  えんそくに|いく");
+        EXPECT_EQ(sentences.at("v2").first, "きのう|わたしは  プールで|およいだ");
+    }
+    tasks.clear();
+    Orders([&] { return FamilySources::TimeWordPair(table, table.All()[0]); }, &tasks);
+    for (const Task& task : tasks) {
+        EXPECT_EQ(task.picturePaths.size(), 1u);
+        EXPECT_EQ(ByRow(task).at("v2").first, "きのう|わたしは  プールで|およいだ");
+    }
+    tasks.clear();
+    const auto orders = Orders([&] { return FamilySources::TimeWordPictures(table, table.All()[0]); }, &tasks);
+    std::set<std::string> partners;
+    for (const auto& order : orders) partners.insert(order[0] == "v1" ? order[1] : order[0]);
+    EXPECT_EQ(partners, (std::set<std::string>{"v2", "v3"})) << "row 4 has the drawn row's picture";
+    for (const Task& task : tasks) {
+        ASSERT_EQ(task.picturePaths.size(), 2u);
+        for (const Sentence& sentence : task.sentences) {
+            ASSERT_EQ(sentence.lines.size(), 2u);
+            EXPECT_EQ(sentence.lines[0].size(), 2u) << "the time word and the subject, then the target and the verb";
+        }
+        const auto sentences = ByRow(task);
+        EXPECT_EQ(sentences.at("v1"), Shown("あした|ぼくは|えんそくに|いく", "Sprites/t/p1.png"));
+    }
+}
+
+// Why a row cannot make its task, over small tables; each refusal names the row's fault.
+TEST(DragWordFamilySources, ARowIsFaultedWhenItsCardsCouldCarryOneWordOrItsPartnerIsMissing) {
+    Platform::Engine engine;
+    MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
+    const MasterTableObject<CounterRow> counters({Counter(1, 1, "いぬ", 3, HowToCountType::HIKI, {HowToCountType::HIKI, HowToCountType::NIN}),
+                                                  Counter(2, 1, "ねこ", 3, HowToCountType::HIKI, {HowToCountType::NIN}),
+                                                  Counter(3, 1, "こども", 3, HowToCountType::NIN, {HowToCountType::HIKI}),
+                                                  Counter(4, 1, "とり", 3, HowToCountType::WA, {HowToCountType::DAI}),
+                                                  Counter(5, 1, "ぞう", 3, HowToCountType::TOU, {HowToCountType::KAI}),
+                                                  Counter(6, 1, "さる", 3, HowToCountType::KAI, {HowToCountType::HIKI})});
+    const MasterTableObject<SoundRow> sounds({Sound(1, "かえる", "ぴょんぴょん", "はねる", "ぴょんぴょん"), Sound(2, "うさぎ", "ぴょんぴょん", "はねる", "もくもく"),
+                                              Sound(3, "ねこ", "にゃあ", "にゃあ", "ぴょんぴょん")});
+    const MasterTableObject<TimeRow> times({Time(1, "ASHITA", "ぼくは", "えんそくに", "いく", 2), Time(2, "KINOU", "わたしは", "うみに", "いく", 1),
+                                            Time(3, "ASHITA", "ぼくは", "こうえんに", "いく", 1), Time(4, "NONE", "ねこが", "へやで", "ねた", 1),
+                                            Time(5, "KINOU", "いぬが", "にわで", "ねた", 9), Time(6, "IMA", "ねこが", "へやで", "ねている", 7),
+                                            Time(7, "SAKKI", "とりが", "そらを", "とんだ", 6, "p6")});
+    struct Case {
+        const char* what;
+        std::function<std::string()> fault;
+        const char* expected;  // in the fault; empty: the row is taken
+    };
+    const Case cases[] = {
+        {"a partner of the same counter and count", [&] { return FamilySources::CounterPairFault(counters, counters.All()[0]); }, "both cards would carry さんびき with partner 2"},
+        {"a counter partner", [&] { return FamilySources::CounterPairFault(counters, counters.All()[2]); }, ""},
+        {"no row of a wrong counter", [&] { return FamilySources::CounterPairFault(counters, counters.All()[3]); }, "no other row of category 1"},
+        {"only 回 as wrong counter", [&] { return FamilySources::CounterPairFault(counters, counters.All()[4]); }, "no wrong counter other than its own"},
+        {"the counter 回", [&] { return FamilySources::CounterPairFault(counters, counters.All()[5]); }, "has no existence verb"},
+        {"a sound word that is its wrong one", [&] { return FamilySources::SoundPairFault(sounds, sounds.All()[0]); }, "both cards would carry ぴょんぴょん"},
+        {"no row of the wrong sound word", [&] { return FamilySources::SoundPairFault(sounds, sounds.All()[1]); }, "no row whose sound word is \"もくもく\""},
+        {"a sound word that is the verb", [&] { return FamilySources::SoundAndVerbFault(sounds, sounds.All()[2]); }, "both cards would carry にゃあ"},
+        {"a sound word and its verb", [&] { return FamilySources::SoundAndVerbFault(sounds, sounds.All()[0]); }, ""},
+        {"the wrong row's verb is the row's", [&] { return FamilySources::TimeVerbPairFault(times, times.All()[0]); }, "both cards would carry いく"},
+        {"another time word", [&] { return FamilySources::TimeWordPairFault(times, times.All()[0]); }, ""},
+        {"the wrong row's time word is the row's", [&] { return FamilySources::TimeWordPairFault(times, times.All()[2]); }, "both cards would carry あした"},
+        {"no time word", [&] { return FamilySources::TimeWordPairFault(times, times.All()[3]); }, "row 4 has no time word"},
+        {"no IncorrectPatternId row", [&] { return FamilySources::TimeVerbPairFault(times, times.All()[4]); }, "no row 9 for its wrong words"},
+        {"a wrong time word only under its own picture", [&] { return FamilySources::TimeWordPicturesFault(times, times.All()[5]); },
+         "no row with another picture and its wrong time word"},
+        {"a wrong time word under another picture", [&] { return FamilySources::TimeWordPicturesFault(times, times.All()[0]); }, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string fault = c.fault();
+        if (*c.expected == '\0') {
+            EXPECT_EQ(fault, "") << c.what;
+        } else {
+            EXPECT_NE(fault.find(c.expected), std::string::npos) << c.what << ": " << fault;
+        }
+    }
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ float DraggableTextCard::PlateWidth() const {
     return base ? base->bounds().size().x : 0.0f;
 }
 
+float DraggableTextCard::PlateHeight() const {
+    const Platform::SpriteRenderer* base = m_baseSpriteRenderer.Get();
+    return base ? base->bounds().size().y : 0.0f;
+}
+
 void DraggableTextCard::ResetDefaultLocalPosition() {
     if (auto* drag = Drag()) drag->ResetDefaultLocalPosition();
 }

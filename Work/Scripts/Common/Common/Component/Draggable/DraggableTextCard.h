@@ -38,6 +38,7 @@ public:
     void SetSizeX(float x);
     // World width of the drawn plate.
     float PlateWidth() const;
+    float PlateHeight() const;
     // Home becomes where the card is now.
     void ResetDefaultLocalPosition();
 

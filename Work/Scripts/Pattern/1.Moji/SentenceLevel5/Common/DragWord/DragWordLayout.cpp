@@ -5,6 +5,7 @@
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 #include "Work/Scripts/Common/Common/Utils/RowAligner.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceDropComponent.h"
 
@@ -70,6 +71,20 @@ void LayOutSentences(const Task& task, const std::vector<std::vector<Platform::T
         }
         if (alignLines && lines.size() == 2)
             ShiftX(lines[0], Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(lines[1].front()) - Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(lines[0].front()));
+    }
+}
+
+void StackCards(const std::vector<DraggableTextCard*>& cards, float gap) {
+    float total = 0.0f;
+    for (DraggableTextCard* card : cards) total += card->PlateHeight();
+    total += gap * static_cast<float>(cards.empty() ? 0 : cards.size() - 1);
+    float top = total / 2.0f;
+    for (DraggableTextCard* card : cards) {
+        Platform::Node* node = card->GetNode();
+        const float height = card->PlateHeight();
+        node->SetLocalPosition({0.0f, top - height / 2.0f, node->LocalPosition().z});
+        top -= height + gap;
+        card->ResetDefaultLocalPosition();
     }
 }
 

@@ -9,8 +9,9 @@ class TextMesh;
 }  // namespace Platform
 
 namespace MyProject {
+class DraggableTextCard;
 class SentenceDropComponent;
-}
+}  // namespace MyProject
 
 // Where the drag-the-word screen puts its pictures, sentence lines and blanks.
 namespace MyProject::DragWord {
@@ -33,6 +34,10 @@ void PlacePictures(const std::vector<Platform::SpriteRenderer*>& pictures, glm::
 // line's does.
 void LayOutSentences(const Task& task, const std::vector<std::vector<Platform::TextMesh*>>& texts, const std::vector<Platform::SpriteRenderer*>& pictures,
                      glm::vec3 home, float textGap, float lineSpacing, float halfWidth, bool alignLines);
+
+// The cards one above the other, gap apart between plates and centred on local (0, 0); each card's
+// new place is its home.
+void StackCards(const std::vector<DraggableTextCard*>& cards, float gap);
 
 // A placeholder keeps its width in the row but is not seen: the slot's frame stands in its place.
 void HideText(Platform::TextMesh* text);

@@ -9,6 +9,7 @@
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Rows/TaskPatternRows.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/DragWord/DragWordPairs.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMasters.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSubject/Master/Generated/Scripts/Runtime/WorkSentenceSubject2PatternMaster.h"
@@ -17,8 +18,10 @@ namespace MyProject::DragWord::TableSources {
 
 namespace {
 
-Piece Word(std::string text) { return Piece{std::move(text), -1}; }
-Piece Blank(int index) { return Piece{{}, index}; }
+using Pairs::Blank;
+using Pairs::PairTask;
+using Pairs::PictureOf;
+using Pairs::Word;
 
 [[noreturn]] void Refuse(const std::string& tableName, int patternId, const std::string& why) {
     throw Platform::InvalidOperationException(tableName + " pattern " + std::to_string(patternId) + ": " + why);
@@ -33,24 +36,6 @@ const Row& RowOf(const MasterTableObject<Row>& table, const std::string& tableNa
 
 void CheckTask(const Task& task, const std::string& tableName, int patternId) {
     if (const std::string fault = Fault(task); !fault.empty()) Refuse(tableName, patternId, fault);
-}
-
-// Two rows in random order, each with its asked word as the blank of its own sentence; with
-// ownPictures each sentence shows its row's picture, else both the drawn row's.
-template <class Row, class MakeSentence>
-Task PairTask(const Row& drawn, const Row& partner, bool ownPictures, MakeSentence makeSentence) {
-    std::vector<const Row*> pair{&drawn, &partner};
-    Sorvel::EnumerableExtensionMethods::Shuffle(pair);
-    Task task;
-    if (!ownPictures) task.picturePaths = {drawn.SpritePath()};
-    for (int d = 0; d < 2; ++d) {
-        const Row& row = *pair[static_cast<size_t>(d)];
-        auto [pieces, word] = makeSentence(row, d);
-        task.sentences.push_back(Sentence{{std::move(pieces)}, row.VoiceFileName(), ownPictures ? d : 0});
-        task.correctWords.push_back(std::move(word));
-        if (ownPictures) task.picturePaths.push_back(row.SpritePath());
-    }
-    return task;
 }
 
 // The row its GroupPatternId names; a row without one cannot make its pair.
@@ -87,8 +72,8 @@ Task TwoParticles(const WorkSentenceParticle2PatternMaster& row) {
 
 Task SubjectPair(const MasterTableObject<WorkSentenceSubject1PatternMaster>& table, const std::string& tableName, int patternId) {
     const auto& drawn = RowOf(table, tableName, patternId);
-    return PairTask(drawn, GroupPartner(table, tableName, drawn), false, [](const WorkSentenceSubject1PatternMaster& row, int d) {
-        return std::pair{std::vector<Piece>{Blank(d), Word(row.Particle()), Word(row.Verb())}, row.Subject()};
+    return PairTask(drawn, GroupPartner(table, tableName, drawn), PictureOf::Drawn, [](const WorkSentenceSubject1PatternMaster& row, int d) {
+        return std::pair{std::vector<std::vector<Piece>>{{Blank(d), Word(row.Particle()), Word(row.Verb())}}, row.Subject()};
     });
 }
 
@@ -124,8 +109,8 @@ Task AdjectivePair(const WorkSentenceAdjective2PatternMaster& row) {
 
 Task ParticlePair(const MasterTableObject<WorkSentenceParticle1PatternMaster>& table, const std::string& tableName, int patternId) {
     const auto& drawn = RowOf(table, tableName, patternId);
-    return PairTask(drawn, GroupPartner(table, tableName, drawn), false, [](const WorkSentenceParticle1PatternMaster& row, int d) {
-        return std::pair{std::vector<Piece>{Word(row.Subject()), Blank(d), Word(row.Verb())}, row.Particle()};
+    return PairTask(drawn, GroupPartner(table, tableName, drawn), PictureOf::Drawn, [](const WorkSentenceParticle1PatternMaster& row, int d) {
+        return std::pair{std::vector<std::vector<Piece>>{{Word(row.Subject()), Blank(d), Word(row.Verb())}}, row.Particle()};
     });
 }
 
@@ -171,8 +156,8 @@ Task VerbPair(const MasterTableObject<WorkSentenceVerb1PatternMaster>& table, co
     const auto partners = VerbPartners(table, drawn);
     if (partners.empty()) Refuse(tableName, patternId, "no row has one of its wrong verbs");
     const auto* partner = Sorvel::EnumerableExtensionMethods::ElementAtRandom(partners);
-    return PairTask(drawn, *partner, true, [](const WorkSentenceVerb1PatternMaster& row, int d) {
-        return std::pair{std::vector<Piece>{Word(row.WordParticle1() + "  " + row.WordParticle2()), Blank(d)}, row.Verb()};
+    return PairTask(drawn, *partner, PictureOf::Own, [](const WorkSentenceVerb1PatternMaster& row, int d) {
+        return std::pair{std::vector<std::vector<Piece>>{{Word(row.WordParticle1() + "  " + row.WordParticle2()), Blank(d)}}, row.Verb()};
     });
 }
 

@@ -123,6 +123,10 @@ Platform::Task<> AnswerAsync(SentenceAdjectiveCore1Controller* controller, std::
     if (state->correctIndices.Remove(dropIndex)) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(controller);
     if (!alive) co_return;
+    if (!state->finish.read) {
+        co_await state->workMixScene->Answer();
+        co_return;
+    }
     co_await SentenceLevel5ExtensionMethods::PlayCharTweenerJumpAsync(JumpTexts(*state, 0), state->workVoicePlayer.get(), state->task.sentences[0].voiceFileName);
     if (!alive) co_return;
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(picture);
@@ -159,7 +163,7 @@ Platform::Task<> SentenceAdjectiveCore1Controller::SetupAsync(const WorkMixPatte
     const WorkRow& row = setupData.Row();
     state->workMixScene = setupData.WorkMixScene();
     state->workVoicePlayer = WorkVoicePlayer::Create(this, state->workMixScene);
-    state->finish = Finish{row.Bool("stop_voice"), row.Bool("card_hop")};
+    state->finish = Finish{row.Bool("stop_voice"), row.Bool("card_hop"), row.Bool("read_sentence")};
     state->task = DrawTask(setupData);
     const Task& task = state->task;
 
@@ -208,7 +212,11 @@ Platform::Task<> SentenceAdjectiveCore1Controller::SetupAsync(const WorkMixPatte
         [self, state](int, DraggableTextCard* card, int dropIndex) { return AnswerAsync(self, state, card, dropIndex); },
         [state](int dropIndex) { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(PictureOfBlank(*state, dropIndex)); }, onPlayVoice,
         {placeholders.front()});
-    DraggableTextCardExtensionMethods::Align(state->cards, row.Float("card_gap"));
+    if (row.Bool("cards_in_column")) {
+        StackCards(state->cards, row.Float("card_gap"));
+    } else {
+        DraggableTextCardExtensionMethods::Align(state->cards, row.Float("card_gap"));
+    }
     TweenSequenceInExtensionMethods::TweenSequenceIn(state->cards);
     setupData.SetRowTitle({});
 }

@@ -24,6 +24,7 @@ namespace MyProject::DragWord {
 struct Finish {
     bool stopVoice = false;  // the task's voice stops first
     bool cardHop = true;     // the placed card hops
+    bool read = true;        // a finished sentence is read aloud with its texts hopping
 };
 
 // The drag-the-word screen: the pictures, the sentences with their blanks and one card per blank.
