@@ -2,6 +2,7 @@
 // A shipped sentence work row played on its core over tables of the test's choosing: the row under
 // another id, its one task drawing the pattern ids given, from its shipped pattern table or from rows
 // the test writes (a shipped row spoilt to show a fault). The shipped files are read as they ship.
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,13 +74,15 @@ struct SentenceRowBoard : KanjiRowFixtureTest::RowBoard {
     // The setup of the first task, finished; a refusal is left in it.
     Platform::Task<> Setup() {
         auto* work = Place<Core>(m_template);
-        auto setup = work->SetupAsync(Data(1));
+        // The setup reads its data after its pictures load, so the board keeps it.
+        auto setup = work->SetupAsync(m_setups.emplace_back(Data(1)));
         EXPECT_TRUE(Finish(setup));
         return setup;
     }
 
 private:
     std::string m_template;
+    std::deque<WorkMixPatternSetupData> m_setups;
 };
 
 // Some character of the text is off its line, hopping.
