@@ -75,10 +75,10 @@ void LayOutSentences(const Task& task, const std::vector<std::vector<Platform::T
 }
 
 void StackCards(const std::vector<DraggableTextCard*>& cards, float gap) {
-    float total = 0.0f;
-    for (DraggableTextCard* card : cards) total += card->PlateHeight();
-    total += gap * static_cast<float>(cards.empty() ? 0 : cards.size() - 1);
-    float top = total / 2.0f;
+    // Upwards from where a row of cards stands, so the column stays on the work area.
+    float top = -(cards.empty() ? 0.0f : cards.back()->PlateHeight() / 2.0f);
+    for (DraggableTextCard* card : cards) top += card->PlateHeight() + gap;
+    top -= gap;
     for (DraggableTextCard* card : cards) {
         Platform::Node* node = card->GetNode();
         const float height = card->PlateHeight();

@@ -35,7 +35,7 @@ void PlacePictures(const std::vector<Platform::SpriteRenderer*>& pictures, glm::
 void LayOutSentences(const Task& task, const std::vector<std::vector<Platform::TextMesh*>>& texts, const std::vector<Platform::SpriteRenderer*>& pictures,
                      glm::vec3 home, float textGap, float lineSpacing, float halfWidth, bool alignLines);
 
-// The cards one above the other, gap apart between plates and centred on local (0, 0); each card's
+// The cards one above the other, gap apart between plates, the lowest on local (0, 0); each card's
 // new place is its home.
 void StackCards(const std::vector<DraggableTextCard*>& cards, float gap);
 
