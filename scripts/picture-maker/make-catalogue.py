@@ -336,6 +336,10 @@ THUMBNAIL_LABELS.update({"sentence_adjective_10": "ち○さい", "sentence_adje
 sys.path.insert(0, os.path.join(REPO, "scripts"))
 from work_rows import script_module  # noqa: E402
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/choose.py")).thumbnail_labels())
+# The handwriting fill works of the counter, sound-word and time-word families and, unless another
+# script names them, their folders (scripts/sentence-works/write.py).
+for work, label in script_module(os.path.join(REPO, "scripts/sentence-works/write.py")).thumbnail_labels().items():
+    THUMBNAIL_LABELS.setdefault(work, label)
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

@@ -47,9 +47,14 @@ const std::string& CounterText(HowToCountType type, int number) {
     return reading->Text();
 }
 
-std::string CounterFault(const CounterRow& row) {
+std::string CounterReadingFault(const CounterRow& row) {
     if (!HasVerb(row.HowToCountType())) return "counter " + std::to_string(static_cast<int>(row.HowToCountType())) + " has no existence verb";
     if (!row.HowToCountTypeNumberMaster()) return "no reading of " + std::to_string(row.Count()) + " with its counter";
+    return {};
+}
+
+std::string CounterFault(const CounterRow& row) {
+    if (std::string why = CounterReadingFault(row); !why.empty()) return why;
     for (HowToCountType wrong : row.IncorrectHowToCountTypes())
         if (wrong != row.HowToCountType() && HasVerb(wrong)) return {};
     return "no wrong counter other than its own";

@@ -18,8 +18,10 @@ using TimeRow = WorkSentenceTime1PatternMaster;
 // counter table has no such row.
 const std::string& CounterText(HowToCountType type, int number);
 
-// The counter type has an existence verb (NIN to TU), the row's reading exists, and at least one of
-// its wrong counter types is another type.
+// The counter type has an existence verb (NIN to TU) and the row's reading exists: all a screen that
+// shows the row's own sentence needs.
+std::string CounterReadingFault(const CounterRow& row);
+// That, and at least one of its wrong counter types is another type.
 std::string CounterFault(const CounterRow& row);
 
 // A row of the same category whose counter type the row lists as wrong: drawn among those with
