@@ -8,7 +8,6 @@
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/TimeType.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
-#include "Base/Scripts/Master/HowToCountMaster/SentenceHowToCountUtils.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMastersExtras.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMasterExtras.h"
@@ -138,7 +137,10 @@ WriteTask HowToCount1(const WorkSentenceHowToCount1PatternMaster& row, bool last
     Refuse(SentencePartners::CounterReadingFault(row));
     const std::string& counted = SentencePartners::CounterText(row.HowToCountType(), row.Count());
     WriteTask task;
-    task.correctSentence = row.Subject() + "が\n" + counted + "\n" + SentenceHowToCountUtils::GetVerb(row.HowToCountType());
+    // The row's sentence (subject and が, how many, its verb), a line for each of its word groups.
+    task.correctSentence = row.Sentence();
+    for (size_t at = task.correctSentence.find("  "); at != std::string::npos; at = task.correctSentence.find("  ", at + 1))
+        task.correctSentence.replace(at, 2, "\n");
     const int at = CharacterCount(task.correctSentence.substr(0, task.correctSentence.find(counted)));
     if (last) {
         task.correctCharacter = LastCharacter(counted, "the reading");
