@@ -8,6 +8,7 @@
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/TimeType.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMastersExtras.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMasterExtras.h"
@@ -229,8 +230,13 @@ public:
 
     void Check(WorkRowTables& tables, const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksPath) const override {
         const MasterTableObject<Row>& patterns = tables.Get<Row>("patterns");
-        CheckPatterns(tasks, tasksPath, patterns, tables.Row().TablePath("patterns"), m_layout == Layout::Two ? 2 : 1,
-                      [&](const Row& row, Draw draw) { return m_build(row, patterns, draw); });
+        // The refusal names the work row too: one pattern table serves several works.
+        try {
+            CheckPatterns(tasks, tasksPath, patterns, tables.Row().TablePath("patterns"), m_layout == Layout::Two ? 2 : 1,
+                          [&](const Row& row, Draw draw) { return m_build(row, patterns, draw); });
+        } catch (const MasterDataException& e) {
+            throw MasterDataException(tables.Row().Id() + ": " + e.what());
+        }
     }
 
     WriteTask Build(WorkRowTables& tables, int patternId, Draw draw) const override {
