@@ -747,6 +747,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_particle_8", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
         {"sentence_particle_9", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
         {"sentence_verb_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_how_to_count_9", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_how_to_count_10", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_onomatopoeia_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_time_10", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_time_11", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
         // The choose-the-word sentence works (kind SentenceChooseWord).
         {"sentence_adjective_3", "WorkMixScene", &ChooseWordWorks::WordButton},
         {"sentence_adjective_7", "WorkMixScene", &ChooseWordWorks::WordButton},

@@ -342,6 +342,10 @@ for folder, label in {"sentence_how_to_count": "かぞえる", "sentence_onomato
     THUMBNAIL_LABELS.setdefault(folder, label)
 # The drag-the-word works of the counter, sound-word and time-word families (scripts/sentence-works/drag.py).
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/drag.py")).thumbnail_labels())
+# The handwriting fill works of the counter, sound-word and time-word families and, unless another
+# script names them, their folders (scripts/sentence-works/write.py).
+for work, label in script_module(os.path.join(REPO, "scripts/sentence-works/write.py")).thumbnail_labels().items():
+    THUMBNAIL_LABELS.setdefault(work, label)
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

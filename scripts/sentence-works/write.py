@@ -62,25 +62,61 @@ def one(text):
     return text if text and len(text) == 1 else None
 
 
+def blank(text):
+    return text is None or not text.strip()
+
+
+# The reading of each counter and number (how_to_count_type_number: counter type, number, reading).
+READINGS = {(r["a"], r["b"]): r["c"] for r in load(MASTER / "how_to_count_type_number.json")["m_all"]}
+# The counters that have an existence verb (NIN to TU); NONE and KAI have none.
+VERB_COUNTERS = range(1, 11)
+TIME_WORDS = {"ASHITA": "あした", "IMAKARA": "いまから", "KONOATO": "このあと", "IMA": "いま", "SAKKI": "さっき", "KINOU": "きのう"}
+
+
+def reading(r):
+    return READINGS.get((r["g"], r["f"])) if r["g"] in VERB_COUNTERS else None
+
+
+def wrong_time_row(r, rows):
+    """The row IncorrectPatternId names, if it is another row."""
+    return next((o for o in rows if o["a"] == r["h"] and o["a"] != r["a"]), None)
+
+
+def time_chars(r, rows, take, word):
+    wrong = wrong_time_row(r, rows)
+    if wrong is None or r["d"] not in TIME_WORDS:
+        return None, None, True
+    return take(word(r)), take(word(wrong)), True
+
+
 SOURCES = {
-    # table file, the row's characters (right, wrong, whether the title names a wrong one)
-    "adjective_1_adjective": ("work_sentence_adjective_1_pattern", lambda r: (nth(r["f"], r["k"]), one(r["l"]), True)),
-    "adjective_1_adjective_2": ("work_sentence_adjective_1_pattern", lambda r: (nth(r["h"], r["k"]), one(r["l"]), True)),
+    # table file, the row's characters (right, wrong, whether the title names a wrong one) from the row and its table
+    "adjective_1_adjective": ("work_sentence_adjective_1_pattern", lambda r, _: (nth(r["f"], r["k"]), one(r["l"]), True)),
+    "adjective_1_adjective_2": ("work_sentence_adjective_1_pattern", lambda r, _: (nth(r["h"], r["k"]), one(r["l"]), True)),
     # Either sentence of the pair may be the one asked about.
-    "adjective_2_adjective": ("work_sentence_adjective_2_pattern", lambda r: (first(r["f"]) and first(r["l"]), None, False)),
-    "adjective_3_adjective": ("work_sentence_adjective_3_pattern", lambda r: (last(r["a4"]), last(r["h"]), True)),
-    "particle_1_particle": ("work_sentence_particle_1_pattern", lambda r: (first(r["e"]), first(r["g"]), True)),
-    "particle_2_particle_1": ("work_sentence_particle_2_pattern", lambda r: (first(r["e"]), first(r["i"]), True)),
-    "particle_2_particle_2": ("work_sentence_particle_2_pattern", lambda r: (first(r["g"]), first(r["j"]), True)),
-    "verb_1_verb": ("work_sentence_verb_1_pattern", lambda r: (first(r["h"]), None, False)),
+    "adjective_2_adjective": ("work_sentence_adjective_2_pattern", lambda r, _: (first(r["f"]) and first(r["l"]), None, False)),
+    "adjective_3_adjective": ("work_sentence_adjective_3_pattern", lambda r, _: (last(r["a4"]), last(r["h"]), True)),
+    "particle_1_particle": ("work_sentence_particle_1_pattern", lambda r, _: (first(r["e"]), first(r["g"]), True)),
+    "particle_2_particle_1": ("work_sentence_particle_2_pattern", lambda r, _: (first(r["e"]), first(r["i"]), True)),
+    "particle_2_particle_2": ("work_sentence_particle_2_pattern", lambda r, _: (first(r["g"]), first(r["j"]), True)),
+    "verb_1_verb": ("work_sentence_verb_1_pattern", lambda r, _: (first(r["h"]), None, False)),
+    "how_to_count_1_first": ("work_sentence_how_to_count_1_pattern", lambda r, _: (first(reading(r)), None, False)),
+    "how_to_count_1_last": ("work_sentence_how_to_count_1_pattern", lambda r, _: (last(reading(r)), None, False)),
+    # A blank wrong character asks for the hiragana alone.
+    "onomatopoeia_1_first": ("work_sentence_onomatopoeia_1_pattern",
+                             lambda r, _: (first(r["f"]), None if blank(r["k"]) else one(r["k"]), not blank(r["k"]))),
+    # The wrong row's verb must end, or its time word begin, with another character.
+    "time_1_verb_last": ("work_sentence_time_1_pattern", lambda r, rows: time_chars(r, rows, last, lambda o: o["g"])),
+    "time_1_time_first": ("work_sentence_time_1_pattern", lambda r, rows: time_chars(r, rows, first, lambda o: TIME_WORDS.get(o["d"]))),
 }
 
 
 def usable_pattern_ids(source):
     table, chars = SOURCES[source]
     ids = []
-    for row in load(MASTER / f"{table}.json")["m_all"]:
-        right, wrong, has_wrong = chars(row)
+    rows = load(MASTER / f"{table}.json")["m_all"]
+    for row in rows:
+        right, wrong, has_wrong = chars(row, rows)
         if takeable(right, wrong, has_wrong):
             ids.append(row["a"])
     if len(ids) < 5:
@@ -103,7 +139,8 @@ WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなを  <
                "voices": [voice("work_header_2/593_work_header_2")]}
 OPPOSITE_TITLE = {"text": "<style=em>はんたいの  ことば</style>は  なにかな？\n○ に  はいる  ひらがなを  かいてね",
                   "voices": [voice("work_header_2/492_work_header_2")]}
-# 133 and common/042 are spoken already.
+COUNT_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなを  かいてね", "voices": [voice("work_header/223_work_header")]}
+# 133, common/042 and work_header/223 are spoken already.
 HEADER_VOICES = {
     "work_header_2/491_work_header_2": "まるに  はいる  もじは",
     "work_header_2/492_work_header_2": plain(OPPOSITE_TITLE["text"]),
@@ -141,7 +178,28 @@ WORKS = [
      "えを  みて  ぶんの  うしろの  まるに  はいる  もじを  えらんで  かこう", 2466, 3, None),
     ("sentence_verb_7", "SentenceVerb7Controller", "verb", "verb_1_verb", "うごきの  ことばの\nもじを  かこう",
      "えを  みて  うごきの  ことばの  はじめの  ひらがなを  かこう", 2467, 3, None),
+    ("sentence_how_to_count_9", "SentenceHowToCount9Controller", "how_to_count", "how_to_count_1_first", "かぞえかたの\nはじめの  もじを  かこう",
+     "えを  みて  いくつ  あるかを  かぞえて  かぞえかたの  はじめの  ひらがなを  かこう", 2560, 2,
+     {"choose": CHOOSE_TITLE, "write": COUNT_TITLE}),
+    ("sentence_how_to_count_10", "SentenceHowToCount10Controller", "how_to_count", "how_to_count_1_last", "かぞえかたの\nおわりの  もじを  かこう",
+     "えを  みて  いくつ  あるかを  かぞえて  かぞえかたの  おわりの  ひらがなを  かこう", 2561, 3, None),
+    ("sentence_onomatopoeia_7", "SentenceOnomatopoeia7Controller", "onomatopoeia", "onomatopoeia_1_first", "おとや  ようすの\nことばの  もじを  かこう",
+     "えを  みて  おとや  ようすを  あらわす  ことばの  はじめの  もじを  かこう", 2562, 2, None),
+    ("sentence_time_10", "SentenceTime10Controller", "time", "time_1_verb_last", "いつの  ことか  かんがえて\nおわりの  もじを  かこう",
+     "いつの  ことかを  かんがえて  うごきの  ことばの  おわりの  もじを  えらんで  かこう", 2563, 3, None),
+    ("sentence_time_11", "SentenceTime11Controller", "time", "time_1_time_first", "いつの  ことばの\nはじめの  もじを  かこう",
+     "うごきの  ことばを  よんで  いつの  ことばの  はじめの  もじを  えらんで  かこう", 2564, 3, None),
 ]
+
+# The thumbnail labels of the works and folders below, read by the picture maker (the others are its own).
+THUMBNAIL_LABELS = {"sentence_how_to_count": "いっぴき", "sentence_onomatopoeia": "わんわん", "sentence_time": "きのう",
+                    "sentence_how_to_count_9": "○んびき", "sentence_how_to_count_10": "さんび○", "sentence_onomatopoeia_7": "○らきら",
+                    "sentence_time_10": "たべ○", "sentence_time_11": "○のう"}
+
+
+def thumbnail_labels():
+    """The thumbnail label of each work or folder that has one here (read by the picture maker)."""
+    return THUMBNAIL_LABELS
 
 
 def main():
@@ -158,7 +216,7 @@ def main():
         rows.append(row)
     write_kind_rows(ROWS_FILE, "The handwriting fill sentence works of scripts/sentence-works/write.py: rows of one kind, each naming\n"
                     "its sentence source; the task tables are the script's, the pattern tables are read.", [KIND], rows)
-    for family in ("adjective", "particle", "subject", "verb"):
+    for family in ("adjective", "particle", "subject", "verb", "how_to_count", "onomatopoeia", "time"):
         works = [(w[0], f"{w[0]}_1", None, w[4], w[5], w[6], w[7]) for w in WORKS if w[2] == family]
         if works:
             write_folder_works(works, f"sentence_{family}", HEADER_VOICES)

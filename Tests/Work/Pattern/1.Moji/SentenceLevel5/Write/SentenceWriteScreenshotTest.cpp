@@ -23,7 +23,12 @@ TEST(SentenceWriteWorksScreenshot, OneTaskOfEachSource) {
                                          std::tuple{"sentence_particle_7", 1, "sentence_write_particle.png"},
                                          std::tuple{"sentence_particle_8", 1, "sentence_write_first_particle.png"},
                                          std::tuple{"sentence_particle_9", 10, "sentence_write_second_particle.png"},
-                                         std::tuple{"sentence_verb_7", 1, "sentence_write_verb.png"}})
+                                         std::tuple{"sentence_verb_7", 1, "sentence_write_verb.png"},
+                                         std::tuple{"sentence_how_to_count_9", 1, "sentence_write_counter_first.png"},
+                                         std::tuple{"sentence_how_to_count_10", 1, "sentence_write_counter_last.png"},
+                                         std::tuple{"sentence_onomatopoeia_7", 1, "sentence_write_sound_word.png"},
+                                         std::tuple{"sentence_time_10", 1, "sentence_write_time_verb.png"},
+                                         std::tuple{"sentence_time_11", 1, "sentence_write_time_word.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMastersExtras.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMasterExtras.h"
@@ -45,6 +46,24 @@ WorkSentenceVerb1PatternMaster Verb1(std::string w1, std::string p1, std::string
     return {1, "dir", "pic", std::move(w1), std::move(p1), std::move(w2), std::move(p2), std::move(verb), {"よむ"}, "voice/v.ogg", true};
 }
 
+WorkSentenceHowToCount1PatternMaster Counter(std::string subject, int count, HowToCountType type) {
+    return {1, 1, "dir", "pic", std::move(subject), count, type, {HowToCountType::HON}, "voice/c.ogg", true};
+}
+WorkSentenceOnomatopoeia1PatternMaster Sound(std::string subject, std::string particle1, std::string sound, std::string verb, std::string incorrect) {
+    return {1, "dir", "pic", std::move(subject), std::move(particle1), std::move(sound), "と", std::move(verb), "ころころ", "ふわふわ", std::move(incorrect),
+            "voice/o.ogg", true};
+}
+WorkSentenceTime1PatternMaster Time(int id, std::string time, std::string subject, std::string target, std::string verb, int incorrectId) {
+    return {id, "dir", "pic" + std::to_string(id), std::move(time), std::move(subject), std::move(target), std::move(verb), incorrectId,
+            "voice/t" + std::to_string(id) + ".ogg", true};
+}
+// The time rows the time sources read their wrong row from: 1 and 2 name each other.
+const MasterTableObject<WorkSentenceTime1PatternMaster>& TimeRows() {
+    static const MasterTableObject<WorkSentenceTime1PatternMaster> rows(std::vector<WorkSentenceTime1PatternMaster>{
+        Time(1, "KINOU", "ぼくは", "ごはんを", "たべた", 2), Time(2, "ASHITA", "ぼくは", "ごはんを", "たべる", 1)});
+    return rows;
+}
+
 // The hidden sentence as plain characters, the circle's tag read as one "○".
 std::string Plain(const std::string& hidden) {
     std::string out = hidden;
@@ -62,6 +81,7 @@ TEST(SentenceWriteSources, EachSourceHidesItsCharacterWhereThePopLands) {
         int circleIndex;
         const char* correct;
         const char* wrong;
+        const char* red = nullptr;
     };
     const Case cases[] = {
         {"adjective at the start, its last character against its wrong form's",
@@ -92,12 +112,36 @@ TEST(SentenceWriteSources, EachSourceHidesItsCharacterWhereThePopLands) {
          "ぼくは\nこうえんまで\nはしる", "ぼくは\nこうえん○で\nはしる", 8, "ま", "か"},
         {"verb, written alone", [] { return Sources::Verb1Verb(Verb1("ねこ", "が", "ミルク", "を", "のむ"), {}); }, "ねこが\nミルクを\nのむ",
          "ねこが\nミルクを\n○む", 9, "の", ""},
+        {"how many with its counter, its first character alone", [] { return Sources::HowToCount1First(Counter("ねこ", 3, HowToCountType::HIKI), {}); },
+         "ねこが\nさんびき\nいます", "ねこが\n○んびき\nいます", 4, "さ", ""},
+        {"how many with its counter, its last character alone", [] { return Sources::HowToCount1Last(Counter("ねこ", 3, HowToCountType::HIKI), {}); },
+         "ねこが\nさんびき\nいます", "ねこが\nさんび○\nいます", 7, "き", ""},
+        // The reading keeps its sound change and a thing takes あります.
+        {"a counted thing", [] { return Sources::HowToCount1Last(Counter("えんぴつ", 1, HowToCountType::HON), {}); }, "えんぴつが\nいっぽん\nあります",
+         "えんぴつが\nいっぽ○\nあります", 9, "ん", ""},
+        {"sound word with its wrong character", [] { return Sources::Onomatopoeia1First(Sound("かえる", "が", "ぴょんぴょん", "はねる", "ぽ"), {}); },
+         "かえるが\nぴょんぴょんと\nはねる", "かえるが\n○ょんぴょんと\nはねる", 5, "ぴ", "ぽ"},
+        {"sound word after a subject without particle, written alone",
+         [] { return Sources::Onomatopoeia1First(Sound("いぬが", "", "わんわん", "なく", " "), {}); }, "いぬが\nわんわんと\nなく",
+         "いぬが\n○んわんと\nなく", 4, "わ", ""},
+        {"verb's last character against the wrong row's", [] { return Sources::Time1VerbLast(TimeRows().All()[0], TimeRows(), {}); },
+         "きのう  ぼくは\nごはんを\nたべた", "きのう  ぼくは\nごはんを\nたべ○", 16, "た", "る", "きのう"},
+        {"time word's first character against the wrong row's", [] { return Sources::Time1TimeFirst(TimeRows().All()[0], TimeRows(), {}); },
+         "きのう  ぼくは\nごはんを\nたべた", "○のう  ぼくは\nごはんを\nたべた", 0, "き", "あ", "たべた"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const WriteTask task = c.build();
         EXPECT_EQ(task.correctSentence, c.sentence);
-        EXPECT_EQ(Plain(task.hiddenSentence), c.hidden);
+        // While the circle is open the other key word is red; the full sentence has no colour.
+        std::string hidden = task.hiddenSentence;
+        if (c.red) {
+            const std::string red = ColorTagExtensionMethods::MarkAsRed(std::string(c.red));
+            ASSERT_NE(hidden.find(red), std::string::npos) << hidden;
+            hidden.replace(hidden.find(red), red.size(), c.red);
+        }
+        EXPECT_EQ(task.correctSentence.find('<'), std::string::npos);
+        EXPECT_EQ(Plain(hidden), c.hidden);
         EXPECT_EQ(task.circleIndex, c.circleIndex);
         EXPECT_EQ(SplitByOneCharacter(task.correctSentence).at(static_cast<size_t>(task.circleIndex)), c.correct) << "the pop lands on the written character";
         EXPECT_EQ(task.correctCharacter, c.correct);
@@ -153,8 +197,52 @@ TEST(SentenceWriteSources, ARowWithoutItsCharacterOrWithARightWrongCharacterIsRe
         {"empty particle", [] { return Sources::Particle1Particle(Particle1("ねこ", "", "ねる", "を"), {}); }},
         {"empty second adjective asked", [] { return Sources::Adjective2Adjective(Adjective2("おおきい", ""), {0}); }},
         {"empty first adjective asked when swapped", [] { return Sources::Adjective2Adjective(Adjective2("", "ちいさい"), {1}); }},
+        {"counter without an existence verb", [] { return Sources::HowToCount1First(Counter("ねこ", 3, HowToCountType::KAI), {}); }},
+        {"no counter", [] { return Sources::HowToCount1Last(Counter("ねこ", 3, HowToCountType::NONE), {}); }},
+        {"a number without a reading", [] { return Sources::HowToCount1First(Counter("ねこ", 99, HowToCountType::HIKI), {}); }},
+        {"sound word's wrong character its first", [] { return Sources::Onomatopoeia1First(Sound("かえる", "が", "ぴょんぴょん", "はねる", "ぴ"), {}); }},
+        {"sound word's wrong character of two", [] { return Sources::Onomatopoeia1First(Sound("かえる", "が", "ぴょんぴょん", "はねる", "ぽん"), {}); }},
+        {"empty sound word", [] { return Sources::Onomatopoeia1First(Sound("かえる", "が", "", "はねる", "ぽ"), {}); }},
     };
     for (const Case& c : cases) EXPECT_THROW(c.build(), Platform::ArgumentException) << c.name;
+}
+
+// The time sources take their wrong character from the row IncorrectPatternId names.
+TEST(SentenceWriteSources, ATimeRowWithoutAWrongRowThatDiffersIsRefused) {
+    using TimeSource = WriteTask (*)(const WorkSentenceTime1PatternMaster&, const MasterTableObject<WorkSentenceTime1PatternMaster>&, Draw);
+    struct Case {
+        const char* name;
+        std::vector<WorkSentenceTime1PatternMaster> rows;  // the first is drawn
+        TimeSource build;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"no row of its wrong pattern id", {Time(1, "KINOU", "ぼくは", "ごはんを", "たべた", 9)}, &Sources::Time1VerbLast, "no row 9"},
+        {"its own pattern id as the wrong one", {Time(1, "KINOU", "ぼくは", "ごはんを", "たべた", 1)}, &Sources::Time1TimeFirst, "itself"},
+        {"the wrong row's verb ends in the same character",
+         {Time(1, "KINOU", "ぼくは", "ごはんを", "たべた", 2), Time(2, "SAKKI", "いぬが", "ほねを", "かくした", 1)}, &Sources::Time1VerbLast, "is the right one"},
+        {"the wrong row's time word begins with the same character",
+         {Time(1, "IMA", "ぼくは", "ごはんを", "たべている", 2), Time(2, "IMAKARA", "ぼくは", "ごはんを", "たべる", 1)}, &Sources::Time1TimeFirst,
+         "is the right one"},
+        {"no time word", {Time(1, "NONE", "ぼくは", "ごはんを", "たべた", 2), Time(2, "ASHITA", "ぼくは", "ごはんを", "たべる", 1)}, &Sources::Time1VerbLast,
+         "no time word"},
+        {"the wrong row without a time word", {Time(1, "KINOU", "ぼくは", "ごはんを", "たべた", 2), Time(2, "NONE", "ぼくは", "ごはんを", "たべる", 1)},
+         &Sources::Time1TimeFirst, "no time word"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MasterTableObject<WorkSentenceTime1PatternMaster> rows(c.rows);
+        try {
+            c.build(rows.All()[0], rows, {});
+            ADD_FAILURE() << "taken";
+        } catch (const Platform::ArgumentException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+        }
+    }
+    // The same rows with a wrong row that differs are taken: a verb that ends otherwise (いく).
+    const MasterTableObject<WorkSentenceTime1PatternMaster> good(std::vector<WorkSentenceTime1PatternMaster>{
+        Time(1, "KINOU", "ぼくは", "ごはんを", "たべた", 2), Time(2, "ASHITA", "ぼくは", "えんそくに", "いく", 1)});
+    EXPECT_EQ(Sources::Time1VerbLast(good.All()[0], good, {}).wrongCharacter, "く");
 }
 
 TEST(SentenceWriteSources, TheLoadCheckNamesTheTableAndTheRowThatCannotBeWritten) {

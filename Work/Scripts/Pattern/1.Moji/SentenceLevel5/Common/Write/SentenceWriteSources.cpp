@@ -1,16 +1,22 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Write/SentenceWriteSources.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
+#include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/TimeType.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMastersExtras.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMasterExtras.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Rows/TaskPatternRows.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Partners/SentencePartners.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Write/SentenceWriteCheck.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Write/SentenceWriteSource.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRegistry.h"
@@ -122,26 +128,122 @@ WriteTask Verb1Verb(const WorkSentenceVerb1PatternMaster& row, Draw) {
     return Finish(std::move(task));
 }
 
+namespace {
+// The reason a row cannot be shown, as the load check reports it.
+void Refuse(const std::string& fault) {
+    if (!fault.empty()) throw Platform::ArgumentException(fault);
+}
+
+WriteTask HowToCount1(const WorkSentenceHowToCount1PatternMaster& row, bool last) {
+    Refuse(SentencePartners::CounterReadingFault(row));
+    const std::string& counted = SentencePartners::CounterText(row.HowToCountType(), row.Count());
+    WriteTask task;
+    // The row's sentence (subject and が, how many, its verb), a line for each of its word groups.
+    task.correctSentence = row.Sentence();
+    for (size_t at = task.correctSentence.find("  "); at != std::string::npos; at = task.correctSentence.find("  ", at + 1))
+        task.correctSentence.replace(at, 2, "\n");
+    const int at = CharacterCount(task.correctSentence.substr(0, task.correctSentence.find(counted)));
+    if (last) {
+        task.correctCharacter = LastCharacter(counted, "the reading");
+        task.circleIndex = at + CharacterCount(counted) - 1;
+    } else {
+        task.correctCharacter = FirstCharacter(counted, "the reading");
+        task.circleIndex = at;
+    }
+    task.voiceFileName = row.VoiceFileName();
+    task.spritePaths = {row.SpritePath()};
+    return Finish(std::move(task));
+}
+
+// The row's time word; a row without one has nothing to show on its first line.
+const std::string& TimeText(const WorkSentenceTime1PatternMaster& row, const std::string& whose) {
+    if (row.TimeType() == SentenceTime::TimeType::NONE) throw Platform::ArgumentException(whose + " has no time word");
+    return SentenceTime::TimeTypeExtensionMethods::GetText(row.TimeType());
+}
+
+// The right row and the row that lends the wrong character.
+const WorkSentenceTime1PatternMaster& WrongTimeRow(const WorkSentenceTime1PatternMaster& row,
+                                                   const MasterTableObject<WorkSentenceTime1PatternMaster>& table) {
+    Refuse(SentencePartners::IncorrectTimeRowFault(table, row));
+    return SentencePartners::IncorrectTimeRow(table, row);
+}
+
+// The verb's last character (the time word red) or the time word's first (the verb red).
+WriteTask Time1(const WorkSentenceTime1PatternMaster& row, const MasterTableObject<WorkSentenceTime1PatternMaster>& table, bool verb) {
+    const WorkSentenceTime1PatternMaster& wrong = WrongTimeRow(row, table);
+    const std::string& time = TimeText(row, "the row");
+    const std::string lines = "  " + row.Subject() + "\n" + row.Target() + "\n";
+    WriteTask task;
+    task.correctSentence = time + lines + row.Verb();
+    if (verb) {
+        task.correctCharacter = LastCharacter(row.Verb(), "Verb");
+        task.wrongCharacter = LastCharacter(wrong.Verb(), "the Verb of row " + std::to_string(wrong.PatternId()));
+        task.circleIndex = CharacterCount(task.correctSentence) - 1;
+        task.hiddenSentence = ColorTagExtensionMethods::MarkAsRed(time) + lines + HideAt(row.Verb(), CharacterCount(row.Verb()) - 1);
+    } else {
+        task.correctCharacter = FirstCharacter(time, "the time word");
+        task.wrongCharacter = FirstCharacter(TimeText(wrong, "row " + std::to_string(wrong.PatternId())), "the time word");
+        task.circleIndex = 0;
+        task.hiddenSentence = HideAt(time, 0) + lines + ColorTagExtensionMethods::MarkAsRed(row.Verb());
+    }
+    task.voiceFileName = row.VoiceFileName();
+    task.spritePaths = {row.SpritePath()};
+    return Finish(std::move(task));
+}
+}  // namespace
+
+WriteTask HowToCount1First(const WorkSentenceHowToCount1PatternMaster& row, Draw) { return HowToCount1(row, false); }
+WriteTask HowToCount1Last(const WorkSentenceHowToCount1PatternMaster& row, Draw) { return HowToCount1(row, true); }
+
+WriteTask Onomatopoeia1First(const WorkSentenceOnomatopoeia1PatternMaster& row, Draw) {
+    WriteTask task;
+    task.correctSentence = row.Subject() + row.Particle1() + "\n" + row.Onomatopoeia() + row.Particle2() + "\n" + row.Verb();
+    task.correctCharacter = FirstCharacter(row.Onomatopoeia(), "Onomatopoeia");
+    // A blank wrong character asks for the hiragana alone.
+    if (Sorvel::StringExtensionMethods::IsNotNullOrWhiteSpace(row.IncorrectCharacter()))
+        task.wrongCharacter = OneCharacter(row.IncorrectCharacter(), "IncorrectCharacter");
+    task.circleIndex = CharacterCount(row.Subject()) + CharacterCount(row.Particle1()) + 1;
+    task.voiceFileName = row.VoiceFileName();
+    task.spritePaths = {row.SpritePath()};
+    return Finish(std::move(task));
+}
+
+WriteTask Time1VerbLast(const WorkSentenceTime1PatternMaster& row, const MasterTableObject<WorkSentenceTime1PatternMaster>& table, Draw) {
+    return Time1(row, table, true);
+}
+WriteTask Time1TimeFirst(const WorkSentenceTime1PatternMaster& row, const MasterTableObject<WorkSentenceTime1PatternMaster>& table, Draw) {
+    return Time1(row, table, false);
+}
+
 }  // namespace Sources
 
 namespace {
 
+// A source over one pattern table; the build may look at the table for a second row.
 template <class Row>
 class RowSource final : public Source {
 public:
-    using BuildRow = WriteTask (*)(const Row&, Draw);
-    RowSource(Layout layout, BuildRow build) : m_layout(layout), m_build(build) {}
+    using BuildRow = std::function<WriteTask(const Row&, const MasterTableObject<Row>&, Draw)>;
+    RowSource(Layout layout, BuildRow build) : m_layout(layout), m_build(std::move(build)) {}
 
     Layout ShownLayout() const override { return m_layout; }
 
     void Check(WorkRowTables& tables, const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksPath) const override {
-        CheckPatterns(tasks, tasksPath, tables.Get<Row>("patterns"), tables.Row().TablePath("patterns"), m_layout == Layout::Two ? 2 : 1, m_build);
+        const MasterTableObject<Row>& patterns = tables.Get<Row>("patterns");
+        // The refusal names the work row too: one pattern table serves several works.
+        try {
+            CheckPatterns(tasks, tasksPath, patterns, tables.Row().TablePath("patterns"), m_layout == Layout::Two ? 2 : 1,
+                          [&](const Row& row, Draw draw) { return m_build(row, patterns, draw); });
+        } catch (const MasterDataException& e) {
+            throw MasterDataException(tables.Row().Id() + ": " + e.what());
+        }
     }
 
     WriteTask Build(WorkRowTables& tables, int patternId, Draw draw) const override {
-        const Row* row = TaskPatternRows::Find(tables.Get<Row>("patterns"), patternId);
+        const MasterTableObject<Row>& patterns = tables.Get<Row>("patterns");
+        const Row* row = TaskPatternRows::Find(patterns, patternId);
         if (!row) throw Platform::InvalidOperationException(tables.Row().TablePath("patterns") + ": no pattern " + std::to_string(patternId));
-        return m_build(*row, draw);
+        return m_build(*row, patterns, draw);
     }
 
 private:
@@ -150,12 +252,20 @@ private:
 };
 
 template <class Row>
+std::unique_ptr<Source> Of(Layout layout, WriteTask (*build)(const Row&, Draw)) {
+    return std::make_unique<RowSource<Row>>(layout, [build](const Row& row, const MasterTableObject<Row>&, Draw draw) { return build(row, draw); });
+}
+template <class Row>
 std::unique_ptr<Source> One(WriteTask (*build)(const Row&, Draw)) {
-    return std::make_unique<RowSource<Row>>(Layout::One, build);
+    return Of(Layout::One, build);
 }
 template <class Row>
 std::unique_ptr<Source> Two(WriteTask (*build)(const Row&, Draw)) {
-    return std::make_unique<RowSource<Row>>(Layout::Two, build);
+    return Of(Layout::Two, build);
+}
+template <class Row>
+std::unique_ptr<Source> One(WriteTask (*build)(const Row&, const MasterTableObject<Row>&, Draw)) {
+    return std::make_unique<RowSource<Row>>(Layout::One, build);
 }
 
 const std::map<std::string, std::unique_ptr<Source>>& All() {
@@ -169,6 +279,11 @@ const std::map<std::string, std::unique_ptr<Source>>& All() {
         sources.emplace("particle_2_particle_1", One(&Sources::Particle2Particle1));
         sources.emplace("particle_2_particle_2", One(&Sources::Particle2Particle2));
         sources.emplace("verb_1_verb", One(&Sources::Verb1Verb));
+        sources.emplace("how_to_count_1_first", One(&Sources::HowToCount1First));
+        sources.emplace("how_to_count_1_last", One(&Sources::HowToCount1Last));
+        sources.emplace("onomatopoeia_1_first", One(&Sources::Onomatopoeia1First));
+        sources.emplace("time_1_verb_last", One(&Sources::Time1VerbLast));
+        sources.emplace("time_1_time_first", One(&Sources::Time1TimeFirst));
         return sources;
     }();
     return all;
