@@ -336,6 +336,8 @@ THUMBNAIL_LABELS.update({"sentence_adjective_10": "ち○さい", "sentence_adje
 sys.path.insert(0, os.path.join(REPO, "scripts"))
 from work_rows import script_module  # noqa: E402
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/choose.py")).thumbnail_labels())
+# The word-order sentence works (scripts/sentence-works/order.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/order.py")).thumbnail_labels())
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
@@ -1210,6 +1212,9 @@ SCENES.update({path: _sentence_scene(scene) for path, scene in
                script_module(os.path.join(REPO, "scripts/sentence-works/rows.py")).scenes().items()})
 SCENE_TABLES.update({"work_sentence_adjective_1_pattern": ("a1",), "work_sentence_adjective_2_pattern": ("a1",),
                      "work_sentence_particle_1_pattern": ("a1",), "work_sentence_subject_2_pattern": ("a1",)})
+# The word-order sentences (scripts/sentence-works/order.py), their scenes beside their rows there.
+SCENES.update({path: _scene(*scene) for path, scene in script_module(os.path.join(REPO, "scripts/sentence-works/order.py")).scenes().items()})
+SCENE_TABLES["work_sentence_word_combine_1_pattern"] = ("a1",)
 
 
 def scene_pictures():
