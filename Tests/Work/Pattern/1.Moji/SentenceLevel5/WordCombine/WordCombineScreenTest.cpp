@@ -176,7 +176,9 @@ TEST(WordCombineScreen, TappedWordsFillFromTheTopAndAUsedButtonCostsNothing) {
     for (size_t s = 1; s < words.size(); ++s) {
         board.TapNode(ChoiceShowing(work->Buttons(), *work, words[s])->GetNode());
         board.engine.Step(3);
-        if (s + 1 < words.size()) ASSERT_TRUE(board.UntilFree(120));
+        if (s + 1 < words.size()) {
+            ASSERT_TRUE(board.UntilFree(120));
+        }
     }
     ASSERT_TRUE(board.UntilAnswers(2, 60 * 20));
     EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
@@ -207,7 +209,8 @@ TEST(WordCombineScreen, TheParticleWorksShowEveryWordAndASlotAfterAllButTheLast)
             EXPECT_EQ(work->Buttons().size(), 2u);
             EXPECT_NE(work->ParticleTexts()[0]->text().find("？"), std::string::npos);
             EXPECT_EQ(work->ParticleTexts()[1]->text(), "");
-            for (size_t s = 0; s < 2; ++s) board.Tap(ChoiceShowing(work->Buttons(), *work, work->Placed()[s]));
+            board.Tap(ChoiceShowing(work->Buttons(), *work, work->Placed()[0]));
+            board.TapNode(ChoiceShowing(work->Buttons(), *work, work->Placed()[1])->GetNode());
         } else {
             ASSERT_EQ(work->Slots().size(), 3u);
             EXPECT_FALSE(work->Slots()[2]->GetNode()->ActiveInHierarchy()) << "the last line has no slot";
@@ -238,7 +241,7 @@ TEST(WordCombineScreen, ARowThatCannotMakeItsTaskIsRefusedAtLoadNamingIt) {
         {"one word twice", "sentence_word_combine_1_1", Sentence(9, "ねこ", "が", "ねこ"), 9, "fewer than two different words"},
         {"one word", "sentence_word_combine_2_1", Sentence(9, "ねこ", "", ""), 9, "two to four words"},
         {"one particle to place", "sentence_word_combine_3_1", Sentence(9, "ねこ", "が", "ねる"), 9, "fewer than two different particles"},
-        {"a particle twice", "sentence_word_combine_4_1", Sentence(9, "ねこ", "が", "いぬ", "が", "あそぶ"), 9, "two particles are the same"},
+        {"a particle twice", "sentence_word_combine_4_1", Sentence(9, "ねこ", "が", "いぬ", "を", "ボール", "が", "みる"), 9, "two particles are the same"},
         {"a word twice among others", "sentence_word_combine_1_1", Sentence(9, "ねこ", "が", "いぬ", "と", "ねこ"), 9, "two words are the same"},
         {"a gap", "sentence_word_combine_2_1", Sentence(9, "ねこ", "が", "", "", "ねる"), 9, "a blank word stands between filled ones"},
         {"a particle too few", "sentence_word_combine_1_1", Sentence(9, "ねこ", "が", "さかな", "", "たべる"), 9, "the particles are not the ones"},

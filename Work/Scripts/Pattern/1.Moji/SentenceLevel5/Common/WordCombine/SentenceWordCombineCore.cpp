@@ -251,8 +251,14 @@ Platform::Task<> SentenceWordCombineCore::AnswerDragAsync(std::shared_ptr<Closur
 
     std::vector<const Platform::Component*> cards;
     for (DraggableTextCard* placed : closure->correctTextCards) cards.push_back(placed->CharacterText());
-    co_await ReadAndAnswerAsync(closure, closure->place == Place::WORDS ? Interleaved(cards, Components(closure->particleTexts))
-                                                                        : Interleaved(Components(closure->wordTexts), cards));
+    // Built before the await: a temporary of a conditional inside co_await is destroyed twice by the compiler.
+    std::vector<const Platform::Component*> pieces;
+    if (closure->place == Place::WORDS) {
+        pieces = Interleaved(cards, Components(closure->particleTexts));
+    } else {
+        pieces = Interleaved(Components(closure->wordTexts), cards);
+    }
+    co_await ReadAndAnswerAsync(closure, std::move(pieces));
 }
 
 Platform::Task<> SentenceWordCombineCore::AnswerTapAsync(std::shared_ptr<Closure> closure, int index, ClickableCharacterText* button) {
@@ -297,7 +303,8 @@ Platform::Task<> SentenceWordCombineCore::AnswerTapAsync(std::shared_ptr<Closure
         MyProject_Text_TextExtensionMethods::SetAquaQuestionText(slotTexts[static_cast<size_t>(closure->currentIndex)]);
         co_return;
     }
-    co_await ReadAndAnswerAsync(closure, Interleaved(Components(closure->wordTexts), Components(closure->particleTexts)));
+    std::vector<const Platform::Component*> pieces = Interleaved(Components(closure->wordTexts), Components(closure->particleTexts));
+    co_await ReadAndAnswerAsync(closure, std::move(pieces));
 }
 
 Platform::Task<> SentenceWordCombineCore::ReadAndAnswerAsync(std::shared_ptr<Closure> closure, std::vector<const Platform::Component*> pieces) {
