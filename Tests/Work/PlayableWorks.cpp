@@ -77,6 +77,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Write/SentenceWriteFinder.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
 
 namespace MyProject {
 
@@ -771,6 +772,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_how_to_count_6", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
         {"sentence_onomatopoeia_6", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
         {"sentence_time_15", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
+        // The word-order sentence works (kind SentenceWordCombine).
+        {"sentence_word_combine_1", "WorkMixScene", &WordCombineWorks::Order},
+        {"sentence_word_combine_2", "WorkMixScene", &WordCombineWorks::Order},
+        {"sentence_word_combine_3", "WorkMixScene", &WordCombineWorks::Order},
+        {"sentence_word_combine_4", "WorkMixScene", &WordCombineWorks::Order},
     };
     return works;
 }

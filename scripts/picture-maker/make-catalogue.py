@@ -346,6 +346,8 @@ THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works
 # script names them, their folders (scripts/sentence-works/write.py).
 for work, label in script_module(os.path.join(REPO, "scripts/sentence-works/write.py")).thumbnail_labels().items():
     THUMBNAIL_LABELS.setdefault(work, label)
+# The word-order sentence works (scripts/sentence-works/order.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/order.py")).thumbnail_labels())
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
@@ -1247,6 +1249,9 @@ SCENES.update({path: _sentence_scene(scene) for path, scene in
                script_module(os.path.join(REPO, "scripts/sentence-works/rows.py")).scenes().items()})
 SCENE_TABLES.update({"work_sentence_adjective_1_pattern": ("a1",), "work_sentence_adjective_2_pattern": ("a1",),
                      "work_sentence_particle_1_pattern": ("a1",), "work_sentence_subject_2_pattern": ("a1",)})
+# The word-order sentences (scripts/sentence-works/order.py), their scenes beside their rows there.
+SCENES.update({path: _scene(*scene) for path, scene in script_module(os.path.join(REPO, "scripts/sentence-works/order.py")).scenes().items()})
+SCENE_TABLES["work_sentence_word_combine_1_pattern"] = ("a1",)
 
 
 def scene_pictures():

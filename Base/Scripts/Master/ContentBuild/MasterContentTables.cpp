@@ -270,6 +270,11 @@ std::map<std::string, Value> Make() {
         {"work_sentence_time_3_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_time_6_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_time_14_task", &F<WorkTaskPatternMaster>::Run},
+        // The word-order sentence works' task tables (scripts/sentence-works/order.py).
+        {"work_sentence_word_combine_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_word_combine_2_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_word_combine_3_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_word_combine_4_task", &F<WorkTaskPatternMaster>::Run},
         // The word-class sentence works' task rows.
         {"work_sentence_adjective_9_task", &F<WorkTaskPatternMaster>::Run},
         // The choose-the-word and connect-the-words sentence works' task tables.

@@ -12,6 +12,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMasters.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSubject/Master/Generated/Scripts/Runtime/WorkSentenceSubject2PatternMaster.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceWordCombine/Master/Generated/Scripts/Runtime/WorkSentenceWordCombine1PatternMaster.h"
 
 using namespace MyProject;
 
@@ -121,4 +122,5 @@ TEST(SentencePatternRows, ShippedTablesHoldWhatTheirRowsCompute) {
     ExpectStoredAsRebuilt<WorkSentenceAdjective2PatternMaster>("work_sentence_adjective_2_pattern");
     ExpectStoredAsRebuilt<WorkSentenceParticle1PatternMaster>("work_sentence_particle_1_pattern");
     ExpectStoredAsRebuilt<WorkSentenceSubject2PatternMaster>("work_sentence_subject_2_pattern");
+    ExpectStoredAsRebuilt<WorkSentenceWordCombine1PatternMaster>("work_sentence_word_combine_1_pattern");
 }
