@@ -151,7 +151,7 @@ FAMILY_WORKS = [
      "かずの  ことばを\nうごかそう", "ふたつの  えを  みて  □に  はいる  かずの  ことばの  カードを  うごかそう", 2520, 2,
      counter_pair_usable, "MyProject.SentenceHowToCount.SentenceHowToCount4", "いぬが□"),
     ("sentence_onomatopoeia_3", "SentenceOnomatopoeia3Controller", "sentence_onomatopoeia", "onomatopoeia_1_sound_and_verb",
-     "work_sentence_onomatopoeia_1_pattern", {"text_gap": 0.0, "read_sentence": False},
+     "work_sentence_onomatopoeia_1_pattern", {"text_gap": 0.75, "read_sentence": False},
      "おとの  ことばと\nうごきを  いれよう", "えを  みて  □に  はいる  おとの  ことばと  うごきの  カードを  うごかそう", 2521, 2,
      sound_and_verb_usable, "MyProject.SentenceOnomatopoeia.SentenceOnomatopoeia3", "□と □"),
     ("sentence_onomatopoeia_4", "SentenceOnomatopoeia4Controller", "sentence_onomatopoeia", "onomatopoeia_1_pair",

@@ -186,8 +186,8 @@ TEST(DragWordCore, WithTwoPicturesEachSentenceStandsUnderItsOwnAndAWrongDropShak
 // Every sentence row of the two-picture works, drawn in turn: each line, its slots included, stays on
 // the work area and the two sentences stand apart.
 TEST(DragWordCore, TwoSentencesSideBySideStayOnTheWorkAreaAndApart) {
-    // sentence_onomatopoeia_4_1 is left out: its longer sentences still overlap in the middle.
-    for (const char* rowId : {"sentence_verb_4_1", "sentence_adjective_4_1", "sentence_how_to_count_4_1", "sentence_time_14_1"}) {
+    for (const char* rowId :
+         {"sentence_verb_4_1", "sentence_adjective_4_1", "sentence_how_to_count_4_1", "sentence_onomatopoeia_4_1", "sentence_time_14_1"}) {
         for (int draw = 0; draw < 12; ++draw) {
             SCOPED_TRACE(std::string(rowId) + " draw " + std::to_string(draw));
             Board board;

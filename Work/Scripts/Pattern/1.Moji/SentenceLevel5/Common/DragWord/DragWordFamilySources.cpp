@@ -107,7 +107,7 @@ Source FamilySource(Task (*draw)(const MasterTableObject<Row>&, const Row&), std
 
 Task CounterPair(const MasterTableObject<CounterRow>& table, const CounterRow& row) {
     return PairTask(row, SentencePartners::DrawCounterPartner(table, row, /*mutual*/ false), PictureOf::Own, [](const CounterRow& r, int d) {
-        return std::pair{Lines{{Word(r.Subject() + "が"), Blank(d), Word(SentenceHowToCountUtils::GetVerb(r.HowToCountType()))}},
+        return std::pair{Lines{{Word(r.Subject() + SentencePartners::CountedParticle(r)), Blank(d), Word(SentenceHowToCountUtils::GetVerb(r.HowToCountType()))}},
                          SentencePartners::CounterText(r.HowToCountType(), r.Count())};
     });
 }
@@ -139,7 +139,8 @@ std::string SoundAndVerbFault(const MasterTableObject<SoundRow>&, const SoundRow
 
 Task SoundPair(const MasterTableObject<SoundRow>& table, const SoundRow& row) {
     return PairTask(row, SentencePartners::DrawSoundPartner(table, row), PictureOf::Own, [](const SoundRow& r, int d) {
-        return std::pair{Lines{{Word(r.SubjectParticle1()), Blank(d), Word(r.Particle2() + "  " + r.Verb())}}, r.Onomatopoeia()};
+        // Two lines: side by side, two long sound-word sentences would meet in the middle.
+        return std::pair{Lines{{Word(r.SubjectParticle1())}, {Blank(d), Word(r.Particle2() + "  " + r.Verb())}}, r.Onomatopoeia()};
     });
 }
 
