@@ -134,9 +134,9 @@ WORKS = [
     ("sentence_word_combine_2", "SentenceWordCombine2Controller", "words", "tap", 2581, 2,
      "ことばの  じゅんばん\nえらぼう", "えを  みて  ぶんに  なるように  ことばを  うえから  じゅんばんに  えらぼう", "？が ？を"),
     ("sentence_word_combine_3", "SentenceWordCombine3Controller", "particles", "drag", 2582, 3,
-     "ことばを  つなぐ\nひらがなを  うごかそう", "えを  みて  ことばの  あとに  はいる  ひらがなの  カードを  うごかそう", "ねこ□ いぬ□"),
+     "つなぐ  ひらがなを\nうごかそう", "えを  みて  ことばの  あとに  はいる  ひらがなの  カードを  うごかそう", "ねこ□ いぬ□"),
     ("sentence_word_combine_4", "SentenceWordCombine4Controller", "particles", "tap", 2583, 3,
-     "ことばを  つなぐ\nひらがなを  えらぼう", "えを  みて  ことばの  あとに  はいる  ひらがなを  うえから  じゅんばんに  えらぼう", "ねこ？ いぬ？"),
+     "つなぐ  ひらがなを\nえらぼう", "えを  みて  ことばの  あとに  はいる  ひらがなを  うえから  じゅんばんに  えらぼう", "ねこ？ いぬ？"),
 ]
 
 
