@@ -1008,20 +1008,21 @@ def kanji_word_pictures():
     return drawings_by_key("kanji_word", "a", "d1", {**KANJI_WORD_PICTURES, **KANJI_SECOND_WORD_PICTURES}, "the kanji word")
 
 
-# Rows of the counted things, most in the first: 4 as 2 + 2, 7 as 4 + 3, 9 as 3 + 3 + 3.
-COUNTED_ROWS = {1: [1], 2: [2], 3: [3], 4: [2, 2], 5: [3, 2], 6: [3, 3], 7: [4, 3], 8: [4, 4], 9: [3, 3, 3], 10: [5, 5]}
+# Rows of the counted things on a square drawing, as near a square as they go: 3 as 2 + 1, 7 as 3 + 3 + 1.
+COUNTED_ROWS = {1: [1], 2: [2], 3: [2, 1], 4: [2, 2], 5: [3, 2], 6: [3, 3], 7: [3, 3, 1], 8: [3, 3, 2], 9: [3, 3, 3], 10: [4, 3, 3]}
 
 
 def counted_layers(emoji, count):
-    """count copies of one thing spread evenly, so the child can count them in the picture."""
+    """count copies of one thing spread evenly, each as large as the grid allows, so the child can count
+    them in the picture. The drawing stays square: the screens fit their pictures in square boxes."""
     rows = COUNTED_ROWS[count]
-    size = min(0.92 / max(rows), 0.92 / len(rows), 0.6) * 0.92
+    cell = 1 / max(max(rows), len(rows))
+    size = round(min(cell * 0.9, 0.6), 4)
     layers = []
     for r, across in enumerate(rows):
-        y = 0.5 + (r - (len(rows) - 1) / 2) * 0.92 / len(rows)
+        y = 0.5 + (r - (len(rows) - 1) / 2) * cell
         for c in range(across):
-            layers.append({"emoji": emoji, "at": [round(0.5 + (c - (across - 1) / 2) * 0.92 / max(rows), 4), round(y, 4)],
-                           "size": [round(size, 4), round(size, 4)]})
+            layers.append({"emoji": emoji, "at": [round(0.5 + (c - (across - 1) / 2) * cell, 4), round(y, 4)], "size": [size, size]})
     return layers
 
 
