@@ -163,8 +163,12 @@ TEST(ChooseWordCore, EachSourceShowsItsSentenceWithTheBlankWhereItsWordStands) {
         auto* work = board.Open();
         ASSERT_EQ(work->Pieces().size(), c.pieces);
         EXPECT_EQ(work->Blank(), work->Pieces()[c.blank]);
-        if (c.correct) EXPECT_EQ(work->Correct(), c.correct(pattern));
-        if (c.first) EXPECT_EQ(work->Pieces()[0]->text(), c.first(pattern));
+        if (c.correct) {
+            EXPECT_EQ(work->Correct(), c.correct(pattern));
+        }
+        if (c.first) {
+            EXPECT_EQ(work->Pieces()[0]->text(), c.first(pattern));
+        }
         EXPECT_NE(work->Choices()[0], work->Choices()[1]);
         board.TapNode(board.Button(work, true)->GetNode());
         EXPECT_EQ(work->Blank()->text(), work->Correct());

@@ -118,7 +118,9 @@ TEST(ConnectWordsCore, TheCounterSoundAndTimeSourcesPairTheDrawnRowWithAPartnerO
             }
             continue;
         }
-        if (table == "work_sentence_onomatopoeia_1_pattern") EXPECT_EQ(partner.word, first["i"].get<std::string>());
+        if (table == "work_sentence_onomatopoeia_1_pattern") {
+            EXPECT_EQ(partner.word, first["i"].get<std::string>());
+        }
         for (int i = 0; i < 2; ++i) {
             // The subject on the first line, the blank starting the second.
             EXPECT_GT(work->SentenceTexts(i)[0]->GetNode()->LocalPosition().y, work->SentenceTexts(i)[1]->GetNode()->LocalPosition().y);
@@ -206,7 +208,9 @@ TEST(ConnectWordsCore, AWrongLineIsOneMissTheFirstRightLineFreesTheScreenAndTheS
         ASSERT_TRUE(board.UntilFree(60));
         EXPECT_EQ(board.host->answers, (std::vector<bool>{false}));
         for (Platform::TextMesh* text : work->SentenceTexts(0)) EXPECT_FALSE(IsRed(text));
-        if (work->Blank(0)) EXPECT_NE(work->Blank(0)->text().find("？"), std::string::npos) << "a wrong line never fills the blank";
+        if (work->Blank(0)) {
+            EXPECT_NE(work->Blank(0)->text().find("？"), std::string::npos) << "a wrong line never fills the blank";
+        }
 
         // From the word to the sentence: judged as the other way round.
         const int first = Board::WordFor(work, 0, true);
@@ -215,7 +219,9 @@ TEST(ConnectWordsCore, AWrongLineIsOneMissTheFirstRightLineFreesTheScreenAndTheS
         const std::vector<Platform::TextMesh*> marked = Marked(work, 0);
         for (Platform::TextMesh* text : work->SentenceTexts(0))
             EXPECT_EQ(IsRed(text), std::find(marked.begin(), marked.end(), text) != marked.end());
-        if (work->Blank(0)) EXPECT_EQ(work->Blank(0)->text(), work->Sentences()[0].word);
+        if (work->Blank(0)) {
+            EXPECT_EQ(work->Blank(0)->text(), work->Sentences()[0].word);
+        }
         EXPECT_TRUE(IsRed(work->WordText(first)));
         EXPECT_FALSE(IsRed(work->WordText(1 - first)));
         // The reading starts with the time word before its sentence, else with the sentence.
