@@ -41,11 +41,8 @@ void CheckWrongCounters(const SentencePartners::CounterRow& row, const std::stri
 }
 
 std::string TimeWord(const SentencePartners::TimeRow& row, const std::string& where) {
-    try {
-        return SentenceTime::TimeTypeExtensionMethods::GetText(row.TimeType());
-    } catch (const Platform::ArgumentOutOfRangeException&) {
-        SentenceSourceRows::Reject(where, "row " + std::to_string(row.PatternId()) + " has no time word");
-    }
+    Refuse(where, SentencePartners::TimeWordFault(row));
+    return SentenceTime::TimeTypeExtensionMethods::GetText(row.TimeType());
 }
 
 }  // namespace MyProject::SentenceLevel5::SentenceFamilyWords

@@ -40,11 +40,6 @@ std::vector<int> NeighbourCounts(const CounterRow& row) {
     return counts;
 }
 
-std::string TimeWordFault(TimeType type, const char* whose) {
-    if (type >= TimeType::ASHITA && type <= TimeType::KINOU) return {};
-    return std::string(whose) + " has no time word";
-}
-
 // The row's own fault, else one its choices show: a reading or row they need that is missing, no
 // wrong sentence at all, or a wrong sentence that is the right one.
 template <class Row, Choices (*Make)(const MasterTableObject<Row>&, const Row&)>
@@ -115,7 +110,7 @@ Choices Time2(const TimeTable& table, const TimeRow& row) {
 }
 
 std::string Time2Fault(const TimeTable& table, const TimeRow& row) {
-    std::string why = TimeWordFault(row.TimeType(), "the row");
+    std::string why = SentencePartners::TimeWordFault(row);
     if (why.empty()) why = SentencePartners::IncorrectTimeRowFault(table, row);
     if (why.empty()) why = SentenceChoice::WrongWordFault(row.Verb(), SentencePartners::IncorrectTimeRow(table, row).Verb(), "verb");
     return ChoicesFault<TimeRow, &Time2>(table, row, why);
@@ -127,9 +122,9 @@ Choices Time5(const TimeTable& table, const TimeRow& row) {
 }
 
 std::string Time5Fault(const TimeTable& table, const TimeRow& row) {
-    std::string why = TimeWordFault(row.TimeType(), "the row");
+    std::string why = SentencePartners::TimeWordFault(row);
     if (why.empty()) why = SentencePartners::IncorrectTimeRowFault(table, row);
-    if (why.empty()) why = TimeWordFault(SentencePartners::IncorrectTimeRow(table, row).TimeType(), "its wrong row");
+    if (why.empty()) why = SentencePartners::TimeWordFault(SentencePartners::IncorrectTimeRow(table, row));
     return ChoicesFault<TimeRow, &Time5>(table, row, why);
 }
 

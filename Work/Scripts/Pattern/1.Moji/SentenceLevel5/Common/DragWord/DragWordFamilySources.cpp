@@ -32,43 +32,15 @@ std::string FirstFault(Checks... checks) {
 
 // ---- counters -----------------------------------------------------------------------------------
 
-bool Lists(const std::vector<HowToCountType>& types, HowToCountType type) { return std::ranges::find(types, type) != types.end(); }
-
-// The rows the partner draw may take: of the row's category, not the row, with one of its wrong counters.
-std::vector<const CounterRow*> CounterCandidates(const MasterTableObject<CounterRow>& table, const CounterRow& row) {
-    std::vector<const CounterRow*> out;
-    for (const CounterRow& other : table)
-        if (&other != &row && other.Category() == row.Category() && Lists(row.IncorrectHowToCountTypes(), other.HowToCountType())) out.push_back(&other);
-    return out;
-}
-
-std::string ShownCounterFault(const CounterRow& row) {
-    try {
-        SentenceHowToCountUtils::GetVerb(row.HowToCountType());
-    } catch (const Platform::ArgumentOutOfRangeException&) {
-        return "its counter has no existence verb";
-    }
-    return row.HowToCountTypeNumberMaster() ? std::string() : "no reading of " + std::to_string(row.Count()) + " with its counter";
-}
-
 // ---- time words ---------------------------------------------------------------------------------
-
-std::string TimeWordFault(const TimeRow& row) {
-    try {
-        SentenceTime::TimeTypeExtensionMethods::GetText(row.TimeType());
-    } catch (const Platform::ArgumentOutOfRangeException&) {
-        return "row " + std::to_string(row.PatternId()) + " has no time word";
-    }
-    return {};
-}
 
 const std::string& TimeWord(const TimeRow& row) { return SentenceTime::TimeTypeExtensionMethods::GetText(row.TimeType()); }
 
 // The row and its IncorrectPatternId row both have a time word, and the blanks' words differ.
 template <class AskedWord>
 std::string IncorrectRowFault(const MasterTableObject<TimeRow>& table, const TimeRow& row, AskedWord asked) {
-    return FirstFault([&] { return SentencePartners::IncorrectTimeRowFault(table, row); }, [&] { return TimeWordFault(row); },
-                      [&] { return TimeWordFault(SentencePartners::IncorrectTimeRow(table, row)); },
+    return FirstFault([&] { return SentencePartners::IncorrectTimeRowFault(table, row); }, [&] { return SentencePartners::TimeWordFault(row); },
+                      [&] { return SentencePartners::TimeWordFault(SentencePartners::IncorrectTimeRow(table, row)); },
                       [&] {
                           const std::string& word = asked(row);
                           return word == asked(SentencePartners::IncorrectTimeRow(table, row)) ? SameWord(word) : std::string();
@@ -118,8 +90,8 @@ std::string CounterPairFault(const MasterTableObject<CounterRow>& table, const C
         return why;
     // Any of these may be drawn, so each must be shown and differ from the row's own word.
     const std::string& own = row.HowToCountTypeNumberMaster()->Text();
-    for (const CounterRow* partner : CounterCandidates(table, row)) {
-        if (std::string why = ShownCounterFault(*partner); !why.empty()) return "partner " + std::to_string(partner->PatternId()) + ": " + why;
+    for (const CounterRow* partner : SentencePartners::CounterPartnerCandidates(table, row)) {
+        if (std::string why = SentencePartners::CounterReadingFault(*partner); !why.empty()) return "partner " + std::to_string(partner->PatternId()) + ": " + why;
         if (partner->HowToCountTypeNumberMaster()->Text() == own) return SameWord(own) + " with partner " + std::to_string(partner->PatternId());
     }
     return {};

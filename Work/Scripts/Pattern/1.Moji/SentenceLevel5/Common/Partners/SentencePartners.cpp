@@ -92,6 +92,10 @@ std::string CounterPartnerFault(const MasterTableObject<CounterRow>& table, cons
     return {};
 }
 
+std::vector<const CounterRow*> CounterPartnerCandidates(const MasterTableObject<CounterRow>& table, const CounterRow& row) {
+    return LooseCounterPartners(table, row);
+}
+
 const SoundRow& DrawSoundPartner(const MasterTableObject<SoundRow>& table, const SoundRow& row) {
     return Draw(RowsWhere(table, [&](const SoundRow& other) { return &other != &row && other.Onomatopoeia() == row.IncorrectOnomatopoeia(); }), row,
                 "row whose sound word is its wrong one");
@@ -101,6 +105,11 @@ std::string SoundPartnerFault(const MasterTableObject<SoundRow>& table, const So
     for (const SoundRow& other : table)
         if (&other != &row && other.Onomatopoeia() == row.IncorrectOnomatopoeia()) return {};
     return "no row whose sound word is \"" + row.IncorrectOnomatopoeia() + "\"";
+}
+
+std::string TimeWordFault(const TimeRow& row) {
+    if (row.TimeType() >= SentenceTime::TimeType::ASHITA && row.TimeType() <= SentenceTime::TimeType::KINOU) return {};
+    return Named(row) + " has no time word";
 }
 
 const TimeRow& IncorrectTimeRow(const MasterTableObject<TimeRow>& table, const TimeRow& row) {

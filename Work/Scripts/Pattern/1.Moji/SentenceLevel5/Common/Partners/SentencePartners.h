@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 
@@ -36,6 +37,8 @@ std::string WrongCountersFault(const CounterRow& row);
 // panels never show one row.
 const CounterRow& DrawCounterPartner(const MasterTableObject<CounterRow>& table, const CounterRow& row, bool mutual);
 std::string CounterPartnerFault(const MasterTableObject<CounterRow>& table, const CounterRow& row);
+// Every row the looser rule may draw: of the row's category, not the row, with one of its wrong counters.
+std::vector<const CounterRow*> CounterPartnerCandidates(const MasterTableObject<CounterRow>& table, const CounterRow& row);
 
 // ---- sound-word rows ---------------------------------------------------------------------------
 
@@ -44,6 +47,9 @@ const SoundRow& DrawSoundPartner(const MasterTableObject<SoundRow>& table, const
 std::string SoundPartnerFault(const MasterTableObject<SoundRow>& table, const SoundRow& row);
 
 // ---- time-word rows ----------------------------------------------------------------------------
+
+// The row's time type is one of the six time words (あした ... きのう).
+std::string TimeWordFault(const TimeRow& row);
 
 // The row the row's IncorrectPatternId names; it lends the wrong verb or time word.
 const TimeRow& IncorrectTimeRow(const MasterTableObject<TimeRow>& table, const TimeRow& row);
