@@ -43,6 +43,7 @@
 #include "Tests/Work/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacterWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/ListenSelectFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
@@ -777,6 +778,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_word_combine_2", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_3", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_4", "WorkMixScene", &WordCombineWorks::Order},
+        // Group C: the listen-select works (kind ListenSelectCore1).
+        {"clock_digital_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"clock_analog_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"clock_digital_listen_select_2", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"clock_analog_listen_select_2", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"sentence_basic_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"particle_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
     };
     return works;
 }

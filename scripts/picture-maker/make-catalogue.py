@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
 import appearing_pictures  # noqa: E402
+import listen_select_pictures  # noqa: E402
 import puzzle_pictures  # noqa: E402
 import question_story_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
@@ -1355,6 +1356,7 @@ def main(argv):
     pictures += stroke_order_pictures()
     pictures += colour_shape_pictures()
     pictures += colour_rocket_pictures()
+    pictures += listen_select_pictures.pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
@@ -8,7 +9,7 @@ class Component;
 
 namespace MyProject {
 class IWorkMixScene;
-class WorkVoicePlayer;
+class IWorkVoicePlayer;
 }  // namespace MyProject
 
 // The answer of the screens where the child taps the sentence (or the picture with its sentence)
@@ -21,7 +22,11 @@ void PlayTapped(IWorkMixScene& scene, const Platform::Component* picture, bool i
 
 // After the right tap's marks: 1.0 s, the sentence read with its characters hopping, the picture's
 // second hop, 1.0 s, then Answer(). Ends without Answer() once the owner has gone.
-Platform::Task<> FinishRightAsync(Platform::Component* owner, IWorkMixScene& scene, WorkVoicePlayer& voicePlayer,
+Platform::Task<> FinishRightAsync(Platform::Component* owner, IWorkMixScene& scene, IWorkVoicePlayer& voicePlayer,
                                   const Platform::Component* sentence, std::string voiceFileName, const Platform::Component* picture);
+// The same with a sentence read as several voices, one after another.
+Platform::Task<> FinishRightAsync(Platform::Component* owner, IWorkMixScene& scene, IWorkVoicePlayer& voicePlayer,
+                                  const Platform::Component* sentence, std::vector<std::string> voiceFileNames,
+                                  const Platform::Component* picture);
 
 }  // namespace MyProject::SentenceChoice

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes the listen-select works: the kind ListenSelectCore1 and its work rows
+(Resources/Work/Rows/moji_listen_select.json), their task tables, missions, catalogue rows, menu folders and
+title voices. Run again after editing the lists below; rows of these works are replaced, everything else
+in the tables is kept. Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/listen-works/c.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, add_voices, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+
+ROWS_FILE = "moji_listen_select.json"
+CATEGORY = "ひらがな"
+
+SCREENS = ["Picture", "DigitalClock", "AnalogClock"]
+TEMPLATE = "Work/SentenceLevel5/ListenSelect/{screen}ListenSelect"
+SCREEN_PARAM = {"type": "choice", "choices": SCREENS, "comment": "the template: a picture, a digital or an analog clock"}
+
+# One core for all; the kinds differ in the tables their sources read.
+KINDS = [{
+    "kind": "ListenSelectCore1",
+    "comment": "Two listen buttons, each with its answer button shown once heard, and one picture or clock: the answer button of the "
+               "voice that fits is tapped, then the hidden word, sentence or time shows and is read. Sources that read their task rows only.",
+    "template": TEMPLATE,
+    "params": {
+        "source": {"type": "choice", "choices": ["clock_hours", "clock_minutes", "sentence_basic"],
+                   "comment": "what the right and the wrong choice are drawn from: clock_hours, whole or half hours of the task "
+                              "(WorkClockListen1Master); clock_minutes, two minutes of one hour (WorkClockListen2Master); sentence_basic, "
+                              "a verb row's whole sentence and a wrong verb's (WorkTaskPatternMaster of verb ids)"},
+        "screen": SCREEN_PARAM,
+    },
+    "tables": {"tasks": "the task rows the source draws from"},
+}, {
+    "kind": "ListenSelectPatternCore1",
+    "comment": "The listen-select screen of ListenSelectCore1 for sources that draw from a task table and a problem table.",
+    "template": TEMPLATE,
+    "params": {
+        "source": {"type": "choice", "choices": ["particle"],
+                   "comment": "particle: a particle of the task (WorkParticle1Master) and one of its sentences (WorkParticle1PatternMaster), "
+                              "heard with the right and with a wrong particle"},
+        "screen": SCREEN_PARAM,
+    },
+    "tables": {"tasks": "the task rows", "patterns": "the problems the source draws from"},
+}]
+
+CLOCK_TITLE = "じかんを  <style=em>きいて</style>\n<style=em>とけいに  あう  じかん</style>を  えらんでね"
+CLOCK_VOICE = "work_header_2/631_work_header_2"
+
+# (work id, class name, source, screen, tasks table, title, voice, menu title, description, title voice number, level)
+CLOCK_WORKS = [
+    ("clock_digital_listen_select_1", "ClockDigitalListenSelect1Controller", "clock_hours", "DigitalClock", "work_clock_listen_select_1",
+     CLOCK_TITLE, CLOCK_VOICE, "デジタルの\nききわけ", "ふたつの  じかんを  きいて  デジタル  どけいに  あう  ほうを  えらぼう", 2700, 2),
+    ("clock_analog_listen_select_1", "ClockAnalogListenSelect1Controller", "clock_hours", "AnalogClock", "work_clock_listen_select_1",
+     CLOCK_TITLE, CLOCK_VOICE, "とけいを\nききわけ", "ふたつの  じかんを  きいて  とけいに  あう  ほうを  えらぼう", 2701, 2),
+    ("clock_digital_listen_select_2", "ClockDigitalListenSelect2Controller", "clock_minutes", "DigitalClock", "work_clock_listen_select_2",
+     CLOCK_TITLE, CLOCK_VOICE, "なんぷんの\nききわけ", "なんじ  なんぷんを  ふたつ  きいて  デジタル  どけいに  あう  ほうを  えらぼう", 2702, 3),
+    ("clock_analog_listen_select_2", "ClockAnalogListenSelect2Controller", "clock_minutes", "AnalogClock", "work_clock_listen_select_2",
+     CLOCK_TITLE, CLOCK_VOICE, "なんぷんを\nききわけ", "なんじ  なんぷんを  ふたつ  きいて  とけいに  あう  ほうを  えらぼう", 2703, 3),
+]
+CLOCK_FOLDER = ("listen_select_clock", "じかんを\nききわけ")
+
+SENTENCE_TITLE = "ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね"
+SENTENCE_VOICE = "work_header_2/633_work_header_2"
+# (work id, class name, kind, source, screen, tables, title, voice, menu title, description, title voice number, level)
+SENTENCE_WORKS = [
+    ("sentence_basic_listen_select_1", "SentenceBasicListenSelect1Controller", "ListenSelectCore1", "sentence_basic", "Picture",
+     {"tasks": "work_sentence_basic_listen_select_1_task"}, SENTENCE_TITLE, SENTENCE_VOICE, "ぶんを\nききわけ",
+     "ふたつの  ぶんを  きいて  えに  あう  ほうを  えらぼう", 2704, 3),
+    ("particle_listen_select_1", "ParticleListenSelect1Controller", "ListenSelectPatternCore1", "particle", "Picture",
+     {"tasks": "work_particle_1", "patterns": "work_particle_1_pattern"}, SENTENCE_TITLE, SENTENCE_VOICE, "ただしい  ぶんを\nききわけ",
+     "「が」や  「を」の  ちがう  ぶんを  きいて  えに  あう  ほうを  えらぼう", 2705, 3),
+]
+SENTENCE_FOLDER = ("listen_select_sentence", "ぶんを\nききくらべ")
+# Verb sentences a mission draws from; five tasks, no sentence twice.
+VERB_IDS_PER_MISSION = 6
+
+# Hour tasks by mission: the right hours, the wrong hours, half past. The right and the wrong hours of a
+# mission share one picker, so lists of six apart (or all twelve) give five tasks without a repeat.
+ODD, EVEN = [1, 3, 5, 7, 9, 11], [2, 4, 6, 8, 10, 12]
+LOW, HIGH, ALL = list(range(1, 7)), list(range(7, 13)), list(range(1, 13))
+HOUR_MISSIONS = [(LOW, HIGH), (HIGH, LOW), (EVEN, ODD), (ODD, EVEN), (ALL, ALL)]
+HOUR_MISSIONS = [(r, w, False) for r, w in HOUR_MISSIONS] + [(r, w, True) for r, w in HOUR_MISSIONS]
+# Minute tasks by mission: the hours, the right minutes, the wrong minutes (0 reads as the hour alone).
+EARLY, LATE = [0, 5, 10, 15, 20, 25], [30, 35, 40, 45, 50, 55]
+TENS, FIVES = [0, 10, 20, 30, 40, 50], [5, 15, 25, 35, 45, 55]
+MINUTES = list(range(0, 60, 5))
+MINUTE_MISSIONS = [
+    ([1, 2, 3, 4], EARLY, LATE), ([5, 6, 7, 8], LATE, EARLY), ([9, 10, 11, 12], TENS, FIVES), (ALL, FIVES, TENS), (ALL, EARLY, LATE),
+    (ALL, LATE, EARLY), (ALL, TENS, FIVES), (ALL, FIVES, TENS), (ALL, MINUTES, MINUTES), (ALL, MINUTES, MINUTES),
+]
+
+
+def table(source, rows):
+    return {"source": f"written for this project: {source}, one per task of each mission", "m_all": rows}
+
+
+def write_clock_tables():
+    save(MASTER / "work_clock_listen_select_1.json", table("the hour listen-select tasks", [
+        {"a": t, "b": 2, "c": right, "d": wrong, "e": half} for m, (right, wrong, half) in enumerate(HOUR_MISSIONS, 1) for t in task_ids(m)]))
+    save(MASTER / "work_clock_listen_select_2.json", table("the minute listen-select tasks", [
+        {"a": t, "b": 2, "c": hours, "d": right, "e": wrong} for m, (hours, right, wrong) in enumerate(MINUTE_MISSIONS, 1) for t in task_ids(m)]))
+
+
+def write_sentence_tables():
+    verbs = [r["a"] for r in load(MASTER / "work_verb_pattern.json")["m_all"] if r["g"]]
+    rows = []
+    for m in range(1, 11):
+        ids = sorted({verbs[(m * 5 + k) % len(verbs)] for k in range(VERB_IDS_PER_MISSION)})
+        rows += [{"a": t, "b": ids} for t in task_ids(m)]
+    save(MASTER / "work_sentence_basic_listen_select_1_task.json",
+         {"source": "written for this project by scripts/listen-works/c.py: six verb ids of work_verb_pattern with wrong verbs per mission",
+          "m_all": rows})
+
+
+# Every work as (work id, class name, kind, source, screen, tables, title, voice, menu title, description, voice number, level).
+def clock_work(w):
+    return (w[0], w[1], "ListenSelectCore1", w[2], w[3], {"tasks": w[4]}) + tuple(w[5:])
+
+
+def work_row(work):
+    work_id, name, kind, source, screen, tables, title, voice = work[:8]
+    return {"id": f"{work_id}_1", "name": name, "kind": kind, "params": {"source": source, "screen": screen},
+            "tables": {k: f"Master/{v}" for k, v in tables.items()}, "title": {"text": title, "voices": [f"{voice}.ogg"]}}
+
+
+def header_voices(works):
+    return {w[7]: w[6].replace("<style=em>", "").replace("</style>", "").replace("\n", "  ") for w in works}
+
+
+def write_folder(works, folder):
+    write_work_rows([(w[0], f"{w[0]}_1", None, w[8], w[9], w[10], w[11]) for w in works], CATEGORY, folder[0], folder[1])
+
+
+def main():
+    write_clock_tables()
+    write_sentence_tables()
+    clock_works = [clock_work(w) for w in CLOCK_WORKS]
+    works = clock_works + SENTENCE_WORKS
+    write_kind_rows(ROWS_FILE, "The listen-select works, of scripts/listen-works/c.py: two voices heard, the one that fits the\n"
+                    "picture or the clock chosen.", KINDS, [work_row(w) for w in works])
+    write_folder(clock_works, CLOCK_FOLDER)
+    write_folder(SENTENCE_WORKS, SENTENCE_FOLDER)
+    add_voices(header_voices(works), replace=False)
+
+
+if __name__ == "__main__":
+    main()
