@@ -785,6 +785,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"clock_analog_listen_select_2", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
         {"sentence_basic_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
         {"particle_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"sentence_verb_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"sentence_how_to_count_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"verb_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"similar_name_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"shape_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"onomatopoeia_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"common_sprite_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"color_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        {"adjective_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
     };
     return works;
 }

@@ -26,10 +26,11 @@ KINDS = [{
                "voice that fits is tapped, then the hidden word, sentence or time shows and is read. Sources that read their task rows only.",
     "template": TEMPLATE,
     "params": {
-        "source": {"type": "choice", "choices": ["clock_hours", "clock_minutes", "sentence_basic"],
+        "source": {"type": "choice", "choices": ["clock_hours", "clock_minutes", "sentence_basic", "shape", "color"],
                    "comment": "what the right and the wrong choice are drawn from: clock_hours, whole or half hours of the task "
                               "(WorkClockListen1Master); clock_minutes, two minutes of one hour (WorkClockListen2Master); sentence_basic, "
-                              "a verb row's whole sentence and a wrong verb's (WorkTaskPatternMaster of verb ids)"},
+                              "a verb row's whole sentence and a wrong verb's (WorkTaskPatternMaster of verb ids); shape and color, a shape's or "
+                              "a colour's name against another's (WorkShapeListen1Master, WorkColorListen1Master)"},
         "screen": SCREEN_PARAM,
     },
     "tables": {"tasks": "the task rows the source draws from"},
@@ -38,12 +39,38 @@ KINDS = [{
     "comment": "The listen-select screen of ListenSelectCore1 for sources that draw from a task table and a problem table.",
     "template": TEMPLATE,
     "params": {
-        "source": {"type": "choice", "choices": ["particle"],
+        "source": {"type": "choice", "choices": ["particle", "sentence_sprite", "verb", "similar_name", "adjective"],
                    "comment": "particle: a particle of the task (WorkParticle1Master) and one of its sentences (WorkParticle1PatternMaster), "
-                              "heard with the right and with a wrong particle"},
+                              "heard with the right and with a wrong particle; sentence_sprite: a sentence-picture row (WorkTaskPatternMaster "
+                              "of WorkSentenceSprite1PatternMaster ids) against the wrong sentence it names; verb, a verb picture's word against a "
+                              "wrong verb's (WorkVerbListen1PatternMaster); similar_name, one of two names a sound apart "
+                              "(WorkSimilarNameListen1PatternMaster); adjective, a describing word against the wrong one "
+                              "(WorkSentenceSpriteCombine1PatternMaster)"},
         "screen": SCREEN_PARAM,
     },
     "tables": {"tasks": "the task rows", "patterns": "the problems the source draws from"},
+}, {
+    "kind": "ListenSelectWordCore1",
+    "comment": "The listen-select screen of ListenSelectCore1 for sources that also read a table of words with their pictures.",
+    "template": TEMPLATE,
+    "params": {
+        "source": {"type": "choice", "choices": ["onomatopoeia"],
+                   "comment": "onomatopoeia: a sound or manner word (WorkOnomatopoeiaListen1PatternMaster) against a wrong one, their "
+                              "pictures and voices in words (WorkOnomatopoeia1PatternMaster)"},
+        "screen": SCREEN_PARAM,
+    },
+    "tables": {"tasks": "the task rows", "patterns": "the problems", "words": "the words' pictures and voices"},
+}, {
+    "kind": "ListenSelectCategoryCore1",
+    "comment": "The listen-select screen of ListenSelectCore1 whose title names the category of the asked picture.",
+    "template": TEMPLATE,
+    "params": {
+        "source": {"type": "choice", "choices": ["common_sprite"],
+                   "comment": "common_sprite: a catalogue picture's name (WorkCommonSpriteListen1PatternMaster) against a wrong picture's"},
+        "screen": SCREEN_PARAM,
+    },
+    "tables": {"tasks": "the task rows", "patterns": "the problems"},
+    "title": {"cases": ["1", "2", "3"]},
 }]
 
 CLOCK_TITLE = "じかんを  <style=em>きいて</style>\n<style=em>とけいに  あう  じかん</style>を  えらんでね"
@@ -72,10 +99,63 @@ SENTENCE_WORKS = [
     ("particle_listen_select_1", "ParticleListenSelect1Controller", "ListenSelectPatternCore1", "particle", "Picture",
      {"tasks": "work_particle_1", "patterns": "work_particle_1_pattern"}, SENTENCE_TITLE, SENTENCE_VOICE, "ただしい  ぶんを\nききわけ",
      "「が」や  「を」の  ちがう  ぶんを  きいて  えに  あう  ほうを  えらぼう", 2705, 3),
+    ("sentence_verb_listen_select_1", "SentenceVerbListenSelect1Controller", "ListenSelectPatternCore1", "sentence_sprite", "Picture",
+     {"tasks": "work_sentence_verb_listen_select_1_task", "patterns": "work_sentence_sprite_1_pattern"},
+     "うごきの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね", "work_header_2/624_work_header_2",
+     "うごきの  ぶんを\nききわけ", "うごきの  ことばの  ぶんを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2706, 3),
+    ("sentence_how_to_count_listen_select_1", "SentenceHowToCountListenSelect1Controller", "ListenSelectPatternCore1", "sentence_sprite",
+     "Picture", {"tasks": "work_sentence_how_to_count_listen_select_1_task", "patterns": "work_sentence_sprite_1_pattern"},
+     "かぞえかたの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね", "work_header_2/625_work_header_2",
+     "かぞえかたを\nききわけ", "かぞえかたの  ちがう  ぶんを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2707, 4),
 ]
 SENTENCE_FOLDER = ("listen_select_sentence", "ぶんを\nききくらべ")
-# Verb sentences a mission draws from; five tasks, no sentence twice.
-VERB_IDS_PER_MISSION = 6
+def listen_title(what, fits):
+    return f"{what}を  <style=em>きいて</style>\n<style=em>えに  あう  {fits}</style>を  えらんでね"
+
+
+WORD_WORKS = [
+    ("verb_listen_select_1", "VerbListenSelect1Controller", "ListenSelectPatternCore1", "verb", "Picture",
+     {"tasks": "work_verb_listen_select_1_task", "patterns": "work_verb_listen_1_pattern"},
+     listen_title("うごきの  ことば", "うごきの  ことば"), "work_header_2/621_work_header_2",
+     "うごきの  ことばを\nききわけ", "ふたつの  うごきの  ことばを  きいて  えに  あう  ほうを  えらぼう", 2708, 2),
+    ("similar_name_listen_select_1", "SimilarNameListenSelect1Controller", "ListenSelectPatternCore1", "similar_name", "Picture",
+     {"tasks": "work_similar_name_listen_select_1_task", "patterns": "work_similar_name_listen_1_pattern"},
+     listen_title("なまえ", "なまえ"), "work_header_2/620_work_header_2",
+     "にている  なまえを\nききわけ", "にている  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2709, 2),
+    ("shape_listen_select_1", "ShapeListenSelect1Controller", "ListenSelectCore1", "shape", "Picture",
+     {"tasks": "work_shape_listen_1"}, listen_title("かたちの  なまえ", "かたちの  なまえ"), "work_header_2/630_work_header_2",
+     "かたちを\nききわけ", "かたちの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2710, 1),
+    ("onomatopoeia_listen_select_1", "OnomatopoeiaListenSelect1Controller", "ListenSelectWordCore1", "onomatopoeia", "Picture",
+     {"tasks": "work_onomatopoeia_listen_select_1_task", "patterns": "work_onomatopoeia_listen_1_pattern", "words": "work_onomatopoeia_1_pattern"},
+     listen_title("おとや  ようすの  ことば", "おとや  ようすの  ことば"), "work_header_2/622_work_header_2",
+     "おとの  ことばを\nききわけ", "おとや  ようすの  ことばを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2711, 2),
+    ("common_sprite_listen_select_1", "CommonSpriteListenSelect1Controller", "ListenSelectCategoryCore1", "common_sprite", "Picture",
+     {"tasks": "work_common_sprite_listen_select_1_task", "patterns": "work_common_sprite_listen_1_pattern"},
+     {"1": (listen_title("いきものの  なまえ", "なまえ"), "work_header_2/618_work_header_2"),
+      "2": (listen_title("たべものの  なまえ", "なまえ"), "work_header_2/619_work_header_2"),
+      "3": (listen_title("なまえ", "なまえ"), "work_header_2/620_work_header_2")}, None,
+     "えの  なまえを\nききわけ", "いきものや  たべものの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2712, 1),
+    ("color_listen_select_1", "ColorListenSelect1Controller", "ListenSelectCore1", "color", "Picture",
+     {"tasks": "work_color_listen_1"}, listen_title("いろの  なまえ", "いろの  なまえ"), "work_header_2/629_work_header_2",
+     "いろを\nききわけ", "いろの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2713, 1),
+    ("adjective_listen_select_1", "AdjectiveListenSelect1Controller", "ListenSelectPatternCore1", "adjective", "Picture",
+     {"tasks": "work_adjective_listen_select_1_task", "patterns": "work_sentence_sprite_combine_1_pattern"},
+     listen_title("ようすの  ことば", "ようすの  ことば"), "work_header_2/623_work_header_2",
+     "ようすの  ことばを\nききわけ", "ようすの  ことばを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2714, 3),
+]
+WORD_FOLDER = ("listen_select_word", "ことばを\nききわけ")
+# The word works' task tables: a window of each pattern table's ids per mission.
+WORD_TASKS = {"work_verb_listen_select_1_task": "work_verb_listen_1_pattern",
+              "work_similar_name_listen_select_1_task": "work_similar_name_listen_1_pattern",
+              "work_onomatopoeia_listen_select_1_task": "work_onomatopoeia_listen_1_pattern",
+              "work_common_sprite_listen_select_1_task": "work_common_sprite_listen_1_pattern",
+              "work_adjective_listen_select_1_task": "work_sentence_sprite_combine_1_pattern"}
+
+# The sentence-picture rows of each work: verb sentences, counted-thing sentences (their folders).
+SPRITE_SENTENCES = {"work_sentence_verb_listen_select_1_task": "ugokino_kotoba",
+                    "work_sentence_how_to_count_listen_select_1_task": "sentence_how_to_count"}
+# The problems a mission draws from; five tasks, no problem twice.
+IDS_PER_MISSION = 6
 
 # Hour tasks by mission: the right hours, the wrong hours, half past. The right and the wrong hours of a
 # mission share one picker, so lists of six apart (or all twelve) give five tasks without a repeat.
@@ -104,15 +184,25 @@ def write_clock_tables():
         {"a": t, "b": 2, "c": hours, "d": right, "e": wrong} for m, (hours, right, wrong) in enumerate(MINUTE_MISSIONS, 1) for t in task_ids(m)]))
 
 
-def write_sentence_tables():
-    verbs = [r["a"] for r in load(MASTER / "work_verb_pattern.json")["m_all"] if r["g"]]
+def rotating_tasks(ids):
+    """Task rows of ten missions, each listing its own window of six ids (five tasks, no id twice)."""
     rows = []
     for m in range(1, 11):
-        ids = sorted({verbs[(m * 5 + k) % len(verbs)] for k in range(VERB_IDS_PER_MISSION)})
-        rows += [{"a": t, "b": ids} for t in task_ids(m)]
+        window = sorted({ids[(m * 5 + k) % len(ids)] for k in range(IDS_PER_MISSION)})
+        rows += [{"a": t, "b": window} for t in task_ids(m)]
+    return rows
+
+
+def write_sentence_tables():
+    verbs = [r["a"] for r in load(MASTER / "work_verb_pattern.json")["m_all"] if r["g"]]
     save(MASTER / "work_sentence_basic_listen_select_1_task.json",
          {"source": "written for this project by scripts/listen-works/c.py: six verb ids of work_verb_pattern with wrong verbs per mission",
-          "m_all": rows})
+          "m_all": rotating_tasks(verbs)})
+    sprites = load(MASTER / "work_sentence_sprite_1_pattern.json")["m_all"]
+    for table, folder in SPRITE_SENTENCES.items():
+        save(MASTER / f"{table}.json",
+             {"source": f"written for this project by scripts/listen-works/c.py: six {folder} rows of work_sentence_sprite_1_pattern per mission",
+              "m_all": rotating_tasks([r["a"] for r in sprites if r["b"] == folder])})
 
 
 # Every work as (work id, class name, kind, source, screen, tables, title, voice, menu title, description, voice number, level).
@@ -120,14 +210,28 @@ def clock_work(w):
     return (w[0], w[1], "ListenSelectCore1", w[2], w[3], {"tasks": w[4]}) + tuple(w[5:])
 
 
+def write_word_tables():
+    for table, patterns in WORD_TASKS.items():
+        ids = [r["a"] for r in load(MASTER / f"{patterns}.json")["m_all"]]
+        save(MASTER / f"{table}.json",
+             {"source": f"written for this project by scripts/listen-works/c.py: six ids of {patterns} per mission", "m_all": rotating_tasks(ids)})
+
+
+def titles(work):
+    """(case, text, voice) of a work: one title, or one per case."""
+    title, voice = work[6], work[7]
+    return [(case, t, v) for case, (t, v) in title.items()] if isinstance(title, dict) else [(None, title, voice)]
+
+
 def work_row(work):
-    work_id, name, kind, source, screen, tables, title, voice = work[:8]
+    work_id, name, kind, source, screen, tables = work[:6]
+    given = {case: {"text": t, "voices": [f"{v}.ogg"]} for case, t, v in titles(work)}
     return {"id": f"{work_id}_1", "name": name, "kind": kind, "params": {"source": source, "screen": screen},
-            "tables": {k: f"Master/{v}" for k, v in tables.items()}, "title": {"text": title, "voices": [f"{voice}.ogg"]}}
+            "tables": {k: f"Master/{v}" for k, v in tables.items()}, "title": given.get(None, given)}
 
 
 def header_voices(works):
-    return {w[7]: w[6].replace("<style=em>", "").replace("</style>", "").replace("\n", "  ") for w in works}
+    return {v: t.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ") for w in works for _, t, v in titles(w)}
 
 
 def write_folder(works, folder):
@@ -137,12 +241,14 @@ def write_folder(works, folder):
 def main():
     write_clock_tables()
     write_sentence_tables()
+    write_word_tables()
     clock_works = [clock_work(w) for w in CLOCK_WORKS]
-    works = clock_works + SENTENCE_WORKS
+    works = clock_works + SENTENCE_WORKS + WORD_WORKS
     write_kind_rows(ROWS_FILE, "The listen-select works, of scripts/listen-works/c.py: two voices heard, the one that fits the\n"
                     "picture or the clock chosen.", KINDS, [work_row(w) for w in works])
     write_folder(clock_works, CLOCK_FOLDER)
     write_folder(SENTENCE_WORKS, SENTENCE_FOLDER)
+    write_folder(WORD_WORKS, WORD_FOLDER)
     add_voices(header_voices(works), replace=False)
 
 

@@ -10,7 +10,10 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
@@ -23,6 +26,8 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSprite/Master/Generated/Scripts/Runtime/WorkSentenceSprite1PatternMaster.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Master/Generated/Scripts/Runtime/WorkListen1Masters.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/ListenSelectCore1/ListenSelectCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/ListenSelectCore1/ListenSelectSources.h"
 
@@ -172,11 +177,13 @@ TEST_F(ListenSelect, NoMissionAsksOneTimeTwice) {
     }
 }
 
-// The sentence rows: the hidden sentence stands on two lines where the row's words part (the particle
-// closing the first), the right voice is the sentence's own, and a particle comes back within a mission
-// only once the task's others have been asked.
-TEST_F(ListenSelect, SentenceRowsBreakTheirSentenceAndTakeTurnsWithTheirParticles) {
-    for (const char* id : {"sentence_basic_listen_select_1_1", "particle_listen_select_1_1"}) {
+// The sentence rows: the hidden sentence breaks its lines where the row's words part (the particle
+// closing the first), a sentence-picture row is always heard against the wrong sentence it names, and a
+// particle comes back within a mission only once the task's others have been asked.
+TEST_F(ListenSelect, SentenceRowsBreakTheirSentenceAndKeepTheirWrongOnes) {
+    const auto sprites = WorkSentenceSprite1PatternMaster::LoadTableObject("Master/work_sentence_sprite_1_pattern");
+    for (const char* id : {"sentence_basic_listen_select_1_1", "particle_listen_select_1_1", "sentence_verb_listen_select_1_1",
+                           "sentence_how_to_count_listen_select_1_1"}) {
         const TestSupport::ShippedWorkRow row(id);
         const bool isParticle = row.Row().Is("source", "particle");
         Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
@@ -192,12 +199,60 @@ TEST_F(ListenSelect, SentenceRowsBreakTheirSentenceAndTakeTurnsWithTheirParticle
             const ListenSelectChoices& choices = work->Choices();
             EXPECT_NE(choices.Voices()[0], choices.Voices()[1]);
             EXPECT_EQ(board.host->title.text, row.Title({}).text);
+            if (!row.Row().Is("source", "sentence_sprite")) continue;
+            const std::string& right = choices.Voices()[static_cast<size_t>(choices.RightIndex())].at(0);
+            const std::string& wrong = choices.Voices()[static_cast<size_t>(1 - choices.RightIndex())].at(0);
+            const WorkSentenceSprite1PatternMaster* asked = nullptr;
+            for (const WorkSentenceSprite1PatternMaster& r : sprites->All())
+                if (r.VoiceFileName() == right) asked = &r;
+            ASSERT_NE(asked, nullptr) << right;
+            EXPECT_EQ(wrong, IHasPatternIdMasterExtensionMethods::FindByPatternId(sprites->All(), asked->IncorrectPatternId())->VoiceFileName());
         }
         if (!isParticle) continue;
         // Task 1 of mission 1 asks three particles: the first three tasks end their first lines with all three.
         std::set<std::string> particles;
         for (size_t i = 0; i < 3; ++i) particles.insert(firstLines[i].substr(firstLines[i].size() - 3));
         EXPECT_EQ(particles.size(), 3u) << ::testing::PrintToString(firstLines);
+    }
+}
+
+// The word rows: the hidden label names the picture with the right voice's word, the two voices differ,
+// the title is the row's (by the picture's category where the row's titles go by case), and a colour's
+// name shows in its own colour.
+TEST_F(ListenSelect, WordRowsNameThePictureWithTheRightWord) {
+    for (const char* id : {"verb_listen_select_1_1", "similar_name_listen_select_1_1", "shape_listen_select_1_1", "onomatopoeia_listen_select_1_1",
+                           "common_sprite_listen_select_1_1", "color_listen_select_1_1", "adjective_listen_select_1_1"}) {
+        const TestSupport::ShippedWorkRow row(id);
+        for (int taskId : {1, 27, 50}) {
+            SCOPED_TRACE(std::string(id) + " task " + std::to_string(taskId));
+            auto* work = board.Place<ListenSelectCore1Controller>(WorkPatternTemplate::PathOf(row.Row()));
+            board.Await(work->SetupAsync(row.Attach(board.SetupData(taskId))));
+            const ListenSelectChoices& choices = work->Choices();
+            ASSERT_EQ(choices.Voices().size(), 2u);
+            EXPECT_NE(choices.Voices()[0], choices.Voices()[1]);
+            const auto* label = board.task->Find("Name")->GetComponent<Platform::TextMesh>();
+            EXPECT_FALSE(label->text().empty());
+            EXPECT_EQ(label->alpha(), 0.0f);
+            if (row.Row().Kind().titleVariants.empty()) {
+                EXPECT_EQ(board.host->title.text, row.Title({}).text);
+            } else {
+                bool isOneOfItsCases = false;
+                for (const std::string& variant : row.Row().Kind().titleVariants) isOneOfItsCases |= board.host->title.text == row.Row().Title(variant).text;
+                EXPECT_TRUE(isOneOfItsCases) << board.host->title.text;
+            }
+            if (!row.Row().Is("source", "color")) continue;
+            const auto tasks = WorkColorListen1Master::LoadTableObject(row.Row().TablePath("tasks"));
+            const WorkColorListen1Master* asked = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), taskId);
+            ASSERT_NE(asked, nullptr);
+            bool coloured = false;
+            for (CommonSpriteColorType type : asked->CorrectColorTypes()) {
+                if (CommonSpriteColorTypeExtensionMethods::GetName(type) != label->text()) continue;
+                Platform::Color own = CommonSpriteColorTypeExtensionMethods::GetColor(type);
+                own.a = 0.0f;
+                coloured = label->color() == own;
+            }
+            EXPECT_TRUE(coloured) << label->text() << " is not in its own colour";
+        }
     }
 }
 

@@ -10,18 +10,14 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/ListenSelectCore1/ListenSelectCore1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/ListenSelectCore1/ListenSelectRowChecks.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/ListenSelectCore1/ListenSelectSources.h"
 
 namespace MyProject {
 
 namespace {
 
-std::vector<int> Without(const std::vector<int>& values, int without) {
-    std::vector<int> others;
-    for (int value : values)
-        if (value != without) others.push_back(value);
-    return others;
-}
+using ListenSelectRowChecks::Without;
 
 // The no-repeat picker never returns on an empty list, and a time without a voice cannot be heard:
 // such a row is refused when the work scene starts, naming the work row, the table and the task.
@@ -41,7 +37,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const { throw MasterDataException(m_where + what); }
+    [[noreturn]] void Fail(const std::string& what) const { ListenSelectRowChecks::Refuse(m_where, what); }
     std::string m_where;
 };
 
@@ -49,7 +45,7 @@ template <class Row>
 const Row& TaskRow(const WorkMixPatternSetupData& setupData, void (*check)(const Row&, const std::string&)) {
     return KanaTaskTable::FindTaskRow<Row>(setupData, [&](const MasterTableObject<Row>& rows, const std::string& path) {
         for (const Row& row : rows)
-            check(row, "listen-select row " + setupData.Row().Id() + ": " + path + " task " + std::to_string(row.TaskId()) + ": ");
+            check(row, ListenSelectRowChecks::Where(setupData, path, row.TaskId()));
     });
 }
 

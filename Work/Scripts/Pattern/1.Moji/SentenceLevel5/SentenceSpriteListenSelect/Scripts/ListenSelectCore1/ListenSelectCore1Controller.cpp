@@ -21,6 +21,14 @@ const std::map<std::string, ListenSelectSources::Source>& Sources() {
         {"clock_minutes", &ListenSelectSources::ClockMinutes},
         {"sentence_basic", &ListenSelectSources::SentenceBasic},
         {"particle", &ListenSelectSources::Particle},
+        {"sentence_sprite", &ListenSelectSources::SentenceSprite},
+        {"verb", &ListenSelectSources::Verb},
+        {"similar_name", &ListenSelectSources::SimilarName},
+        {"onomatopoeia", &ListenSelectSources::Onomatopoeia},
+        {"common_sprite", &ListenSelectSources::CommonSprite},
+        {"adjective", &ListenSelectSources::Adjective},
+        {"shape", &ListenSelectSources::Shape},
+        {"color", &ListenSelectSources::Color},
     };
     return sources;
 }

@@ -4,6 +4,7 @@
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkVerbPatternMasterExtras.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -13,7 +14,9 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Master/Generated/Scripts/Runtime/WorkParticleMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSprite/Master/Generated/Scripts/Runtime/WorkSentenceSprite1PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/ListenSelectCore1/ListenSelectCore1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/ListenSelectCore1/ListenSelectRowChecks.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/ListenSelectCore1/ListenSelectSources.h"
 
 namespace MyProject {
@@ -34,17 +37,9 @@ std::string WithLineBreaks(const std::string& sentence) {
     return text;
 }
 
-[[noreturn]] void Refuse(const std::string& where, const std::string& what) { throw MasterDataException(where + what); }
-
-std::string Where(const WorkMixPatternSetupData& setupData, const std::string& path, int taskId) {
-    return "listen-select row " + setupData.Row().Id() + ": " + path + " task " + std::to_string(taskId) + ": ";
-}
-
-// Two voices that are heard apart: equal ones would leave only the upper button right.
-void CheckVoices(const std::string& right, const std::string& wrong, const std::string& where) {
-    if (right.empty() || wrong.empty()) Refuse(where, "a choice without a voice");
-    if (right == wrong) Refuse(where, "the right and the wrong voice are both " + right);
-}
+using ListenSelectRowChecks::CheckVoices;
+using ListenSelectRowChecks::Refuse;
+using ListenSelectRowChecks::Where;
 
 std::vector<const WorkVerbPatternMaster*> WrongVerbs(const WorkVerbPatternMaster& right) {
     std::vector<const WorkVerbPatternMaster*> wrongs;
@@ -75,6 +70,32 @@ void ListenSelectSources::CheckParticle(const WorkParticle1Master& task, const M
         if (rows.empty()) Refuse(where, "no sentence of the particle " + particle);
         for (const WorkParticle1PatternMaster* row : rows) CheckVoices(row->VoiceFileName(), row->IncorrectVoiceFileName(), where);
     }
+}
+
+void ListenSelectSources::CheckSentenceSprite(const WorkTaskPatternMaster& task, const MasterTableObject<WorkSentenceSprite1PatternMaster>& patterns,
+                                              const std::string& where) {
+    if (task.PatternIds().empty()) Refuse(where, "no pattern ids");
+    for (int id : task.PatternIds()) {
+        const WorkSentenceSprite1PatternMaster* right = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), id);
+        if (!right) Refuse(where, "no sentence " + std::to_string(id));
+        const WorkSentenceSprite1PatternMaster* wrong = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), right->IncorrectPatternId());
+        if (!wrong || wrong == right) Refuse(where, "sentence " + std::to_string(id) + " names no other sentence as its wrong one");
+        CheckVoices(right->VoiceFileName(), wrong->VoiceFileName(), where);
+    }
+}
+
+Platform::Task<> ListenSelectSources::SentenceSprite(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData) {
+    const auto& patterns = setupData.Tables().Get<WorkSentenceSprite1PatternMaster>("patterns");
+    const WorkTaskPatternMaster& task =
+        KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& rows, const std::string& path) {
+            for (const WorkTaskPatternMaster& row : rows) CheckSentenceSprite(row, patterns, Where(setupData, path, row.TaskId()));
+        });
+    SentenceSpriteListenSelectCore1Controller& core = work.SentenceCore(setupData.Row());
+    // A row is always heard against the one wrong sentence it names; only the order is drawn.
+    const auto& right = *IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), UsedPatternIds::GetUnusedPatternId(task));
+    const auto& wrong = *IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), right.IncorrectPatternId());
+    setupData.SetRowTitle({});
+    return core.SetupAsync(setupData, WithLineBreaks(right.Sentence()), right.SpritePath(), right.VoiceFileName(), wrong.VoiceFileName());
 }
 
 Platform::Task<> ListenSelectSources::SentenceBasic(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData) {

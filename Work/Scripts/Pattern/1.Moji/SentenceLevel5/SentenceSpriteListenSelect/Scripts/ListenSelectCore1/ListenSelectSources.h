@@ -10,8 +10,11 @@ namespace MyProject {
 class ListenSelectCore1Controller;
 class WorkClockListen1Master;
 class WorkClockListen2Master;
+class WorkColorListen1Master;
+class WorkShapeListen1Master;
 class WorkParticle1Master;
 class WorkParticle1PatternMaster;
+class WorkSentenceSprite1PatternMaster;
 class WorkTaskPatternMaster;
 template <class Row>
 class MasterTableObject;
@@ -41,8 +44,29 @@ void CheckClockMinutes(const WorkClockListen2Master& row, const std::string& whe
 // WorkParticle1PatternMaster "patterns").
 Platform::Task<> SentenceBasic(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData);
 Platform::Task<> Particle(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData);
+// A sentence-picture row against the wrong sentence it names (WorkTaskPatternMaster tasks,
+// WorkSentenceSprite1PatternMaster "patterns").
+Platform::Task<> SentenceSprite(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData);
 void CheckSentenceBasic(const WorkTaskPatternMaster& task, const std::string& where);
+void CheckSentenceSprite(const WorkTaskPatternMaster& task, const MasterTableObject<WorkSentenceSprite1PatternMaster>& patterns,
+                         const std::string& where);
 void CheckParticle(const WorkParticle1Master& task, const MasterTableObject<WorkParticle1PatternMaster>& patterns, const std::string& where);
+
+// Words and names, each against one wrong word: a verb (WorkVerbListen1PatternMaster), one of two
+// names a sound apart (WorkSimilarNameListen1PatternMaster), a sound or manner word
+// (WorkOnomatopoeiaListen1PatternMaster, its pictures in "words"), a catalogue picture's name
+// (WorkCommonSpriteListen1PatternMaster, the title by its category), a describing word
+// (WorkSentenceSpriteCombine1PatternMaster), all of WorkTaskPatternMaster tasks; a shape's or a
+// colour's name (WorkShapeListen1Master, WorkColorListen1Master tasks), drawn for the whole run.
+Platform::Task<> Verb(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData);
+Platform::Task<> SimilarName(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData);
+Platform::Task<> Onomatopoeia(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData);
+Platform::Task<> CommonSprite(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData);
+Platform::Task<> Adjective(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData);
+Platform::Task<> Shape(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData);
+Platform::Task<> Color(ListenSelectCore1Controller& work, const WorkMixPatternSetupData& setupData);
+void CheckShape(const WorkShapeListen1Master& row, const std::string& where);
+void CheckColor(const WorkColorListen1Master& row, const std::string& where);
 
 }  // namespace ListenSelectSources
 
