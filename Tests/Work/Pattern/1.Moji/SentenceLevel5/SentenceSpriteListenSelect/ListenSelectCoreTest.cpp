@@ -9,6 +9,7 @@
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockListenTaskMasters.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -26,6 +27,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Common/Common/Utils/SpritePath.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSprite/Master/Generated/Scripts/Runtime/WorkSentenceSprite1PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Master/Generated/Scripts/Runtime/WorkListen1Masters.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/ListenSelectCore1/ListenSelectCore1Controller.h"
@@ -112,8 +114,11 @@ TEST_F(ListenSelect, TheRightIndexFollowsTheRightVoiceThroughTheShuffle) {
             EXPECT_EQ(choices.Voices().at(static_cast<size_t>(choices.RightIndex())), std::vector<std::string>{c.right}) << c.what;
             rightIndexes.insert(choices.RightIndex());
         }
-        if (c.right == c.wrong) EXPECT_EQ(rightIndexes, std::set<int>{0}) << c.what;
-        else EXPECT_EQ(rightIndexes.size(), 2u) << c.what << ": the right voice stands on either button";
+        if (c.right == c.wrong) {
+            EXPECT_EQ(rightIndexes, std::set<int>{0}) << c.what;
+        } else {
+            EXPECT_EQ(rightIndexes.size(), 2u) << c.what << ": the right voice stands on either button";
+        }
     }
 }
 
@@ -160,7 +165,7 @@ TEST_F(ListenSelect, EachClockRowAsksTwoTimesOfItsTask) {
 }
 
 // The right and the wrong times share one picker per work scene: the five tasks of a mission never ask
-// one time twice.
+// one hour or one minute twice.
 TEST_F(ListenSelect, NoMissionAsksOneTimeTwice) {
     for (const char* id : {"clock_digital_listen_select_1_1", "clock_digital_listen_select_2_1"}) {
         const TestSupport::ShippedWorkRow row(id);
@@ -170,7 +175,11 @@ TEST_F(ListenSelect, NoMissionAsksOneTimeTwice) {
             for (int task = 1; task <= 5; ++task) {
                 auto* work = board.Place<ListenSelectCore1Controller>(WorkPatternTemplate::PathOf(row.Row()));
                 board.Await(work->SetupAsync(row.Attach(board.SetupData((mission - 1) * 5 + task))));
-                asked.insert(board.task->Find("Name")->GetComponent<Platform::TextMesh>()->text());
+                // Minutes: the minute asked (the hour is drawn freely); hours: the time.
+                const ListenSelectChoices& choices = work->Choices();
+                const std::vector<std::string>& right = choices.Voices()[static_cast<size_t>(choices.RightIndex())];
+                const bool onMinutes = row.Row().Is("source", "clock_minutes");
+                asked.insert(onMinutes ? (right.size() > 1 ? right[1] : "no minutes") : board.task->Find("Name")->GetComponent<Platform::TextMesh>()->text());
             }
             EXPECT_EQ(asked.size(), 5u) << id << " mission " << mission;
         }
@@ -263,7 +272,7 @@ TEST(ListenSelectClockRows, RowsWhoseDrawsCouldNotReturnOrBeHeardAreRefusedByNam
     } bad[] = {
         {"no right hours", [] { ListenSelectSources::CheckClockHours(WorkClockListen1Master(4, 2, {}, {1, 2}, false), "W: "); }},
         {"only the right hour among the wrong ones",
-         [] { ListenSelectSources::CheckClockHours(WorkClockListen1Master(4, 2, {3, 5}, {5, 3}, false), "W: "); }},
+         [] { ListenSelectSources::CheckClockHours(WorkClockListen1Master(4, 2, {3, 5}, {3}, false), "W: "); }},
         {"an hour off the dial", [] { ListenSelectSources::CheckClockHours(WorkClockListen1Master(4, 2, {13}, {1, 2}, true), "W: "); }},
         {"no hours", [] { ListenSelectSources::CheckClockMinutes(WorkClockListen2Master(4, 2, {}, {10}, {20}), "W: "); }},
         {"a minute without a voice", [] { ListenSelectSources::CheckClockMinutes(WorkClockListen2Master(4, 2, {3}, {7}, {10, 20}), "W: "); }},
