@@ -293,7 +293,7 @@ TEST(ListenSelectClockRows, RowsWhoseDrawsCouldNotReturnOrBeHeardAreRefusedByNam
 TEST_F(ListenSelect, ScreenshotOfTheAnsweredScreens) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
-    for (const char* id : {"clock_analog_listen_select_2_1", "clock_digital_listen_select_1_1"}) {
+    for (const char* id : {"clock_analog_listen_select_2_1", "clock_digital_listen_select_1_1", "sentence_how_to_count_listen_select_1_1"}) {
         const TestSupport::ShippedWorkRow row(id);
         auto* work = board.Place<ListenSelectCore1Controller>(WorkPatternTemplate::PathOf(row.Row()));
         board.Await(work->SetupAsync(row.Attach(board.SetupData(12))));
