@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <utility>
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -13,7 +15,6 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
@@ -60,7 +61,8 @@ Platform::Task<> Verb4Controller::AnswerAsync(int slotIndex, DraggableTextCard* 
     const Platform::Ref<Platform::Component> alive(this);
     SeTypeExtensionMethods::Play(true);
     card->SetCanDrag(false);
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(card);
+    // The card's correct look: its kana in red.
+    CommonSpriteColorTypeExtensionMethods::SetColor(*card->CharacterText(), CommonSpriteColorType::RED);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(card);
     TweenFadeOutOneShotExtensionMethods::PlayFadeOut(card);
     m_workVoicePlayer->Stop();

@@ -1,7 +1,9 @@
 #include "Work/Scripts/Pattern/1.Moji/Verb/Scripts/Verb5/Verb5Controller.h"
 
 #include <utility>
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
@@ -15,7 +17,6 @@
 #include "Platform/Render/SortingGroup.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 
@@ -53,7 +54,8 @@ Platform::Task<> Verb5Controller::AnswerAsync(DraggableTextCard* card) {
     SeTypeExtensionMethods::Play(true);
     m_tweenSpriteCorrect->Stop();
     m_tweenSpriteCorrect->Play();
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(card);
+    // The card's correct look: its kana in red.
+    CommonSpriteColorTypeExtensionMethods::SetColor(*card->CharacterText(), CommonSpriteColorType::RED);
     TweenFadeOutOneShotExtensionMethods::PlayFadeOut(card);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(card);
     m_workVoicePlayer->Stop();
