@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the movement-word works Verb1 to Verb5: their kinds and rows in Resources/Work/Rows/moji_verb.json,
+"""Writes the movement-word works Verb1 to Verb5: their kinds and rows in Resources/Work/Rows/moji_verb_works.json,
 each work's task table (Resources/Master/work_verb_<n>_task.json, rows of WorkVerb2Master: every task may
 draw every verb of the verb table that the work can show), missions, catalogue rows, the folder and the
 voices. The verb table (work_verb_pattern) is read, never written. Rows of these works are replaced,
@@ -15,7 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
-ROWS_FILE = "moji_verb.json"
+ROWS_FILE = "moji_verb_works.json"
 CATEGORY = "ひらがな"
 FOLDER = "verb_word"
 FOLDER_TITLE = "うごきの\nことばで  あそぼう"
