@@ -76,6 +76,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/DragWord/DragWordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceAdjective9/SentenceAdjective9Finders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Write/SentenceWriteFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Verb/VerbFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
@@ -778,7 +779,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_word_combine_2", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_3", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_4", "WorkMixScene", &WordCombineWorks::Order},
-        // Group C: the listen-select works (kind ListenSelectCore1).
+        // The listen-select works (kind ListenSelectCore1).
         {"clock_digital_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
         {"clock_analog_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
         {"clock_digital_listen_select_2", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
@@ -794,6 +795,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"common_sprite_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
         {"color_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
         {"adjective_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
+        // The movement-word works Verb1 to Verb5; a wrong writing on Verb1 is a retry, no miss.
+        {"verb_1", "WorkMixScene", &VerbWorks::Handwriting, WorkResult::AllCorrect},
+        {"verb_2", "WorkMixScene", &VerbWorks::Panels},
+        {"verb_3", "WorkMixScene", &VerbWorks::Lines},
+        {"verb_4", "WorkMixScene", &VerbWorks::Cards},
+        {"verb_5", "WorkMixScene", &VerbWorks::Cards},
     };
     return works;
 }

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Writes the movement-word works Verb1 to Verb5: their kinds and rows in Resources/Work/Rows/moji_verb_works.json,
+each work's task table (Resources/Master/work_verb_<n>_task.json, rows of WorkVerb2Master: every task may
+draw every verb of the verb table that the work can show), missions, catalogue rows, the folder and the
+voices. The verb table (work_verb_pattern) is read, never written. Rows of these works are replaced,
+everything else is kept. Then:
+
+    scripts/verb-works/verb.py
+    build/master_content_build Resources
+    scripts/picture-maker/make-catalogue.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+
+ROWS_FILE = "moji_verb_works.json"
+CATEGORY = "ひらがな"
+FOLDER = "verb_word"
+FOLDER_TITLE = "うごきの\nことばで  あそぼう"
+TASKS = "WorkVerb2Master, the verbs each task draws from"
+
+
+def plain(text):
+    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ").replace("○ ", "まる").replace("○", "まる")
+
+
+# The 46 plain hiragana: Verb1 hides only these (a voiced or small kana and ー have no kana row).
+PLAIN_HIRAGANA = set("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん")
+
+TITLES = {
+    "Verb1": {"text": "○ に  <style=em>はいる</style>  ひらがなを  かいてね", "voices": ["work_header/223_work_header.ogg"]},
+    "Verb2": {"text": "<style=em>うごきの  ことば</style>を  えらんでね", "voices": ["work_header_2/044_work_header_2.ogg"]},
+    "Verb3": {"text": "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね",
+              "voices": ["work_header/216_work_header.ogg"]},
+    "Verb4": {"text": "ひらがなを  うごかして\n<style=em>うごきの  ことば</style>を  つくってね", "voices": ["work_header_2/046_work_header_2.ogg"]},
+    "Verb5": {"text": "<style=em>うごきの  ことば</style>に  あう  ひらがなを  <style=em>うごかしてね</style>",
+              "voices": ["work_header_2/045_work_header_2.ogg"]},
+}
+# The header voices these titles add; 223 and 216 are spoken already.
+HEADER_VOICES = {f"work_header_2/{n}_work_header_2": plain(TITLES[kind]["text"]) for n, kind in (("044", "Verb2"), ("045", "Verb5"), ("046", "Verb4"))}
+
+COMMENTS = {
+    "Verb1": "The picture of an action and its verb with one plain hiragana as an aqua circle, written on the canvas, which tells it "
+             "from the two other kana of its row.",
+    "Verb2": "Two picture panels, a verb and a catalogue thing whose name is as long; the child taps the movement word.",
+    "Verb3": "Verb pictures and verb words joined by lines: one picture and two words (a wrong verb) on tasks 1 to 4, two pairs on "
+             "the fifth task.",
+    "Verb4": "Every character slot of the verb blank; the child drags the shuffled cards of its characters into them.",
+    "Verb5": "One character slot of the verb blank; of two cards (its character and another plain hiragana) the right one is dragged in.",
+}
+
+# (work id, kind, title, description, title voice number, level)
+WORKS = [
+    ("verb_1", "Verb1", "うごきの  ことばの\nひらがなを  かこう", "えを  みて  うごきの  ことばの  まるに  はいる  ひらがなを  かこう", 2800, 3),
+    ("verb_2", "Verb2", "うごきの  ことばは\nどっちかな", "ふたつの  えの  うち  うごきを  あらわす  ことばの  ほうを  えらぼう", 2801, 1),
+    ("verb_3", "Verb3", "うごきの  えと\nことばを  せんで  つなごう", "うごきの  えと  その  ことばを  てんと  てんで  つなごう", 2802, 2),
+    ("verb_4", "Verb4", "ひらがなを  ならべて\nうごきの  ことばを  つくろう", "えを  みて  ひらがなの  カードを  ならべて  うごきの  ことばを  つくろう", 2803, 2),
+    ("verb_5", "Verb5", "うごきの  ことばに\nはいる  ひらがなを  いれよう", "えを  みて  うごきの  ことばに  たりない  ひらがなの  カードを  いれよう", 2804, 1),
+]
+
+THUMBNAIL_LABELS = {"verb_word": "うごく", "verb_1": "た○る", "verb_2": "どっち？", "verb_3": "え ― よむ", "verb_4": "る べ た", "verb_5": "の○"}
+
+
+def thumbnail_labels():
+    """The thumbnail label of each work and of the folder (read by the picture maker)."""
+    return THUMBNAIL_LABELS
+
+
+def shown_verbs(kind, verbs, catalogue):
+    """The verb ids a work can show: Verb1 needs a plain hiragana to hide, Verb2 a catalogue thing whose
+    name is as long, Verb3 a wrong verb of another text, Verb4 a word whose cards can be shuffled."""
+    ids = []
+    lengths = {len(r["c"]) for r in catalogue if r.get("h", -1) != -1 and r.get("j")}
+    by_id = {v["a"]: v for v in verbs}
+    for v in verbs:
+        word = v["c"]
+        if kind == "Verb1" and not any(c in PLAIN_HIRAGANA for c in word):
+            continue
+        if kind == "Verb2" and len(word) not in lengths:
+            continue
+        if kind == "Verb3" and not any(w in by_id and by_id[w]["c"] != word for w in v["g"]):
+            continue
+        if kind == "Verb4" and len(word) > 2 and len(set(word)) == 1:
+            continue
+        ids.append(v["a"])
+    if len(ids) < 5:
+        raise SystemExit(f"{kind}: only {len(ids)} verbs can be shown, fewer than the tasks of a mission")
+    return ids
+
+
+def task_table(work_id, ids):
+    return {"source": f"written for this project: the verbs a task of {work_id} draws from, every verb the work can show",
+            "m_all": [{"a": task, "b": ids} for task in range(1, 51)]}
+
+
+def check_titles():
+    taken = {r["b"] for r in load(MASTER / "work.json")["m_all"] if r["a"] not in {w[0] for w in WORKS}}
+    for w in WORKS:
+        if w[2] in taken:
+            raise SystemExit(f"{w[0]}: the title {w[2]!r} is another work's")
+    folders = {r["b"] for r in load(MASTER / "work_folder.json")["m_all"] if r["a"] != FOLDER}
+    if FOLDER_TITLE in folders:
+        raise SystemExit(f"{FOLDER}: the title {FOLDER_TITLE!r} is another folder's")
+
+
+def main():
+    check_titles()
+    verbs = load(MASTER / "work_verb_pattern.json")["m_all"]
+    catalogue = load(MASTER / "common_sprite.json")["m_all"]
+    kinds, rows = [], []
+    for work_id, kind, *_ in WORKS:
+        table = f"work_{work_id}_task"
+        save(MASTER / f"{table}.json", task_table(work_id, shown_verbs(kind, verbs, catalogue)))
+        kinds.append({"kind": kind, "comment": COMMENTS[kind], "template": f"Work/{kind}", "tables": {"tasks": TASKS},
+                      "title": {"default": TITLES[kind]}})
+        rows.append({"id": f"{work_id}_1", "name": f"{kind}Controller", "comment": f"namespace MyProject.{kind}", "kind": kind,
+                     "tables": {"tasks": f"Master/{table}"}})
+    write_kind_rows(ROWS_FILE, "The movement-word works of scripts/verb-works/verb.py: a kind per screen, one row each; the task\n"
+                    "tables are the script's, the verb table is read.", kinds, rows)
+    write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE,
+                    extra_voices=HEADER_VOICES)
+
+
+if __name__ == "__main__":
+    main()
