@@ -78,6 +78,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentencePictureFinders.h"
 
 namespace MyProject {
 
@@ -777,6 +778,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_word_combine_2", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_3", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_4", "WorkMixScene", &WordCombineWorks::Order},
+        // Group B, picture: the picture-sentence and find-the-part works (scripts/sentence-picture-works/works.py).
+        {"sentence_sprite_combine_1", "WorkMixScene", &SentencePictureFinders::BlankPicture},
+        {"sentence_sprite_combine_2", "WorkMixScene", &SentencePictureFinders::TwoNamesInOrder},
+        {"sentence_part_1", "WorkMixScene", &SentencePictureFinders::PictureParts},
+        {"word_part_listen_1", "WorkMixScene", &SentencePictureFinders::HeardPictureParts},
+        {"sentence_part_listen_1", "WorkMixScene", &SentencePictureFinders::HeardPictureParts},
     };
     return works;
 }
