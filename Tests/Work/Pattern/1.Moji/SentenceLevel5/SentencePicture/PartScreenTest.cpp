@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/BoxCollider2D.h"
@@ -84,6 +85,9 @@ TEST(PartListenCore1, NothingOnThePictureTakesATapBeforeTheWordHasBeenHeard) {
     const SentenceRowFixture fixture(kRows, "sentence_part_listen_1_1", {1}, nlohmann::json::array({PartRow(1, 1.0f, 1.0f)}));
     fixture.Record(kVoice, 0.3f);
     SentenceRowBoard<PartListenCore1Controller> board(fixture, "Work/SentenceLevel5/PartListenCore1");
+    // The listen button turns the music down while it speaks.
+    Platform::Node* global = Platform::Node::Create("Bgm");
+    BgmPlayer::SetInstance(global, global->AddComponent<BgmPlayer>());
     auto* work = board.Open();
     EXPECT_FALSE(work->IsRevealed());
     EXPECT_FALSE(work->m_spriteRenderer->GetNode()->ActiveInHierarchy());
