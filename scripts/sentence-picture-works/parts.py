@@ -108,8 +108,8 @@ def tables():
     for scene, (_, things) in SCENES.items():
         for _, x, y, side, name, sentence in things:
             ox, oy, size = rectangle(x, y, side)
-            # Every thing is told of once by its sentence; every other one, in turn, also by its bare name.
-            for category, text in [(1, sentence)] + ([(2, name)] if len(sentences) % 2 == 0 else []):
+            # Every thing is told of by its sentence and by its bare name.
+            for category, text in [(1, sentence), (2, name)]:
                 n = len(sentences) + 1
                 path = voice(SENTENCE_VOICES, n)
                 voices[path] = text
