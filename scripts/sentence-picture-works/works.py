@@ -126,14 +126,18 @@ def task_table(work_id, ids):
     return {"source": SOURCE, "m_all": [{"a": task, "b": ids} for task in range(1, 51)]}
 
 
-def pattern_ids(table):
-    return [r["a"] for r in load(MASTER / f"{table}.json")["m_all"]]
+def pattern_ids(work_id, table):
+    rows = load(MASTER / f"{table}.json")["m_all"]
+    # The heard-sentence work asks for sentences: the title says so, so it leaves out the bare words.
+    if work_id == "sentence_part_listen_1":
+        rows = [r for r in rows if r["j"] == 1]
+    return [r["a"] for r in rows]
 
 
 def main(works):
     rows, by_folder = [], {}
     for work_id, name, namespace, kind, params, table, title, folder, voice, level, menu, description, _ in works:
-        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, pattern_ids(table)))
+        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, pattern_ids(work_id, table)))
         row = {"id": f"{work_id}_1", "name": name, "kind": kind, "comment": f"namespace {namespace}"}
         if params:
             row["params"] = params

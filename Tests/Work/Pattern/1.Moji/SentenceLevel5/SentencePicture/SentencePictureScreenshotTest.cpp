@@ -5,9 +5,12 @@
 #include <tuple>
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Common/WorkTaskShot.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentencePartListen/Scripts/PartListenCore1/PartListenCore1Controller.h"
 
 namespace MyProject {
 namespace {
@@ -21,6 +24,28 @@ TEST(SentencePictureScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"sentence_part_1", 1, "sentence_part_1.png"},
                                          std::tuple{"word_part_listen_1", 1, "word_part_listen_1.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
+    Platform::Log::SetEcho(true);
+}
+
+// The listening screen once its word has been heard, and again after the right tap: the picture in, the
+// rings on the part and the word beside it.
+TEST(SentencePictureScreenshot, TheListeningScreenHeardAndAnswered) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId("sentence_part_listen_1"), MissionNumber(1))) << player.Failure();
+    player.Step(90);
+    auto* work = player.TaskRoot() ? player.TaskRoot()->GetComponent<PartListenCore::PartListenCore1::PartListenCore1Controller>() : nullptr;
+    ASSERT_NE(work, nullptr);
+    Platform::UITestInput::Tap(work->m_listenButton->GetNode());
+    for (int k = 0; k < 1200 && !work->IsRevealed(); ++k) player.Step();
+    ASSERT_TRUE(work->IsRevealed());
+    player.Step(40);
+    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "sentence_part_listen_1_heard.png").string());
+    Platform::UITestInput::Tap(work->m_correctButton->GetNode());
+    player.Step(90);
+    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "sentence_part_listen_1_right.png").string());
     Platform::Log::SetEcho(true);
 }
 
