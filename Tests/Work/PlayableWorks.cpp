@@ -80,6 +80,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentencePictureFinders.h"
 
 namespace MyProject {
 
@@ -801,6 +802,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"verb_3", "WorkMixScene", &VerbWorks::Lines},
         {"verb_4", "WorkMixScene", &VerbWorks::Cards},
         {"verb_5", "WorkMixScene", &VerbWorks::Cards},
+        // the picture-sentence and find-the-part works (scripts/sentence-picture-works/works.py).
+        {"sentence_sprite_combine_1", "WorkMixScene", &SentencePictureFinders::BlankPicture},
+        {"sentence_sprite_combine_2", "WorkMixScene", &SentencePictureFinders::TwoNamesInOrder},
+        {"sentence_part_1", "WorkMixScene", &SentencePictureFinders::PictureParts},
+        {"word_part_listen_1", "WorkMixScene", &SentencePictureFinders::HeardPictureParts},
+        {"sentence_part_listen_1", "WorkMixScene", &SentencePictureFinders::HeardPictureParts},
     };
     return works;
 }

@@ -25,6 +25,7 @@ import listen_pictures  # noqa: E402
 import listen_select_pictures  # noqa: E402
 import puzzle_pictures  # noqa: E402
 import question_story_pictures  # noqa: E402
+import sentence_picture_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import sub_categories  # noqa: E402
 import verb_pictures  # noqa: E402
@@ -1257,6 +1258,7 @@ SCENE_TABLES.update({"work_sentence_adjective_1_pattern": ("a1",), "work_sentenc
 # The word-order sentences (scripts/sentence-works/order.py), their scenes beside their rows there.
 SCENES.update({path: _scene(*scene) for path, scene in script_module(os.path.join(REPO, "scripts/sentence-works/order.py")).scenes().items()})
 SCENE_TABLES["work_sentence_word_combine_1_pattern"] = ("a1",)
+sentence_picture_pictures.add(THUMBNAIL_LABELS, SCENES, SCENE_TABLES, BACKDROPS)
 
 
 def scene_pictures():

@@ -1,0 +1,25 @@
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/PicturePart/PicturePart.h"
+
+#include <algorithm>
+#include "Platform/Core/Node.h"
+#include "Platform/Physics/BoxCollider2D.h"
+#include "Work/Scripts/Common/Common/Component/CircleLineRenderer/CircleLineRenderer.h"
+
+namespace MyProject::SentenceLevel5::PicturePart {
+
+namespace {
+void SetLocalXY(Platform::Node* node, glm::vec2 xy) { node->SetLocalPosition(glm::vec3(xy.x, xy.y, node->LocalPosition().z)); }
+}  // namespace
+
+float CircleRadius(glm::vec2 size, float sizeOffset) { return std::max(size.x, size.y) * 0.5f + sizeOffset; }
+
+void Place(Platform::BoxCollider2D* area, const std::vector<Platform::Ref<CircleLineRenderer>>& circles, Platform::Node* circlesNode,
+           glm::vec2 offset, glm::vec2 size, float circleSizeOffset) {
+    SetLocalXY(area->GetNode(), offset);
+    area->SetSize(size);
+    for (const auto& circle : circles) circle->SetRadius(CircleRadius(size, circleSizeOffset));
+    SetLocalXY(circlesNode, offset);
+    circlesNode->SetLocalScale(glm::vec3(0.0f, 0.0f, circlesNode->LocalScale().z));
+}
+
+}  // namespace MyProject::SentenceLevel5::PicturePart
