@@ -68,6 +68,7 @@
 #include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Onomatopoeia/OnomatopoeiaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Pick/SentencePickFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceQuestion/SentenceQuestionFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/LanguagePuzzleFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
@@ -777,6 +778,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_word_combine_2", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_3", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_4", "WorkMixScene", &WordCombineWorks::Order},
+        // Group F: the sentence question, reading and long-sentence works.
+        {"sentence_question_1", "WorkMixScene", &SentenceQuestionFinders::WordButtons},
+        {"sentence_question_2", "WorkMixScene", &SentenceQuestionFinders::SentencePieces},
+        {"sentence_reading_1", "WorkMixScene", &SentenceQuestionFinders::ReadButton, WorkResult::AllCorrect},
+        {"sentence_reading_2", "WorkMixScene", &SentenceQuestionFinders::PassageAnswers},
+        {"long_sentence_1", "WorkMixScene", &SentenceQuestionFinders::SentenceCards},
     };
     return works;
 }
