@@ -98,9 +98,11 @@ def sentence_question_2():
                       [text_button("Piece", (2.0, 1.4), 7, plate=False, auto=False, checkmark_at=(0.6, -0.3, 0))]})
 
 
-def vertical_text(name, size, rect, position, extra_components=None):
-    node = text(name, size, rect, position=position, extra={"m_isVertical": True, "m_verticalAlignment": "Top"})
-    node["components"] += extra_components or []
+def vertical_text(name, size, rect, position, align="Left", valign="Top"):
+    """Horizontal text turned a quarter clockwise: its lines become columns read from the right, and the
+    vertical layout (ToVertical) turns each character back upright. rect: (column length, block width)."""
+    node = text(name, size, rect, align=align, position=position, extra={"m_verticalAlignment": valign})
+    node["rotation"] = [0, 0, -90]
     return node
 
 
@@ -140,7 +142,7 @@ def sentence_reading_1():
                           "m_spriteRenderers1": [ref("Panel1/Frame/Picture", "SpriteRenderer")],
                           "m_spriteRenderers2": [ref("Panel2/Frame1/Picture", "SpriteRenderer"), ref("Panel2/Frame2/Picture", "SpriteRenderer")],
                           "m_readButton": ref("ReadButtonParent/ReadButton", "ButtonEvent"), "m_jsonOffsetsTextAsset": OFFSETS, "m_delay": 2.0}],
-          "children": [one, two, vertical_text("Sentence", 7, (9.0, 8.4), (4.6, 0.0, 0)),
+          "children": [one, two, vertical_text("Sentence", 7, (8.4, 9.0), (4.6, 0.0, 0), valign="Middle"),
                        {"name": "ReadButtonParent", "position": [-4.6, -3.7, 0], "components": [{"type": "TweenScaleOneShot1To0"}],
                         "children": [button]}]})
 
@@ -151,10 +153,10 @@ def sentence_reading_2():
                              {"type": "TweenScaleOneShot1To0"}],
               "children": [{"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
                                                               "m_size": [2.2, 5.6], "m_color": PLATE, "m_sortingOrder": 1}]},
-                           {"name": "Text", "position": [0, 0, 0],
+                           {"name": "Text", "position": [0, 0, 0], "rotation": [0, 0, -90],
                             "components": [{"type": "TextMesh", "m_text": "", "m_font": "NotoSansCJK-Bold", "m_fontSize": 6.5, "m_color": INK,
-                                            "m_horizontalAlignment": "Center", "m_verticalAlignment": "Top", "m_enableWordWrapping": False,
-                                            "m_isVertical": True, "m_rectSize": [2.0, 5.2], "m_sortingOrder": 5},
+                                            "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
+                                            "m_rectSize": [5.2, 2.0], "m_sortingOrder": 5},
                                            {"type": "SetTextComponent"}, {"type": "SetFontSizeComponent"}, {"type": "SetVerticalTextComponent"}]},
                            checkmark((0.7, -2.3, 0))]}
     save("Resources/Work/SentenceReading/SentenceReading2.template.json",
@@ -163,8 +165,8 @@ def sentence_reading_2():
          {"name": "SentenceReading/SentenceReading2",
           "components": [{"type": "SentenceReading2Controller", "m_sentenceText": ref("Sentence", "TextMesh"),
                           "m_choiceButtonSource": ref("Choices/Choice", "ButtonEvent"), "m_jsonOffsetsTextAsset": OFFSETS, "m_layoutSpacing": 2.9}],
-          "children": [vertical_text("Sentence", 7, (10.0, 8.4), (4.0, 0.0, 0)),
-                       {"name": "Choices", "position": [-5.2, 0.2, 0], "children": [choice]}]})
+          "children": [vertical_text("Sentence", 7, (8.4, 10.0), (4.0, 0.0, 0), valign="Middle"),
+                       {"name": "Choices", "position": [-4.4, 0.2, 0], "children": [choice]}]})
 
 
 def long_sentence_1():
@@ -175,7 +177,7 @@ def long_sentence_1():
           "components": [{"type": "LongSentence1Controller", "m_spriteRenderer": ref("Picture", "SpriteRenderer"),
                           "m_textButtonSource": ref("Sentences/Sentence", "ClickableCharacterText"), "m_textButtonLayoutSpacing": 2.3}],
           "children": [picture("Picture", (-5.6, 0.2, 0), 2.4),
-                       {"name": "Sentences", "position": [3.2, 0.2, 0], "children": [text_button("Sentences/Sentence", (11.6, 2.0), 6)]}]})
+                       {"name": "Sentences", "position": [2.8, 0.2, 0], "children": [text_button("Sentences/Sentence", (11.2, 2.0), 6)]}]})
 
 
 if __name__ == "__main__":

@@ -56,7 +56,8 @@ TEST(LongSentence1, TheRightSentencesOwnTwinIsNeverShown) {
 struct LongFixture {
     LongFixture(const nlohmann::json& tasks, const nlohmann::json& pictures) {
         nlohmann::json row;
-        for (const nlohmann::json& r : SentenceRowFixtureTest::ReadShipped("Work/Rows/moji_sentence_question_works.json")["rows"])
+        const nlohmann::json shipped = SentenceRowFixtureTest::ReadShipped("Work/Rows/moji_sentence_question_works.json");
+        for (const nlohmann::json& r : shipped["rows"])
             if (r["id"] == "long_sentence_1_1") row = r;
         row["id"] = id;
         row["tables"] = {{"tasks", "Master/fixture_long_tasks"}, {"patterns", "Master/fixture_long_patterns"}};

@@ -60,6 +60,11 @@ TEST(SentenceReading1, ThePanelFitsThePicturesAndTheReadButtonComesLateAndIsAlwa
         EXPECT_EQ(work->Renderers().size(), c.panel + 1);
         for (const auto& border : work->m_borders) EXPECT_EQ(border->Enabled(), c.border);
         EXPECT_EQ(work->m_sentenceText->text(), work->Passage()->ReplacedSentence());
+        // The shipped correction moves a full stop up and right as read, in points of a 72-point font; a
+        // world text's unit is a tenth of a point, and the text object is turned a quarter clockwise.
+        const glm::vec3 stop = work->m_sentenceText->GetCharacterTransform(9).offset;
+        EXPECT_NEAR(stop.x, -40.0f * 6.5f / 72.0f * 0.1f, 1e-3);
+        EXPECT_NEAR(stop.y, 40.0f * 6.5f / 72.0f * 0.1f, 1e-3);
         EXPECT_EQ(board.host->title.text, fixture.Row().Title().text);
 
         EXPECT_FALSE(work->IsReadButtonActive());

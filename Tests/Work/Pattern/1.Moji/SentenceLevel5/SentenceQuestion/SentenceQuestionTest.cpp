@@ -44,7 +44,8 @@ nlohmann::json Asks(int id, std::vector<std::string> times = {"NOW"}, std::strin
 struct QuestionFixture {
     QuestionFixture(const std::string& shippedId, const nlohmann::json& task, const nlohmann::json& sentences) {
         nlohmann::json row;
-        for (const nlohmann::json& r : SentenceRowFixtureTest::ReadShipped(std::string("Work/Rows/") + kRows)["rows"])
+        const nlohmann::json shipped = SentenceRowFixtureTest::ReadShipped(std::string("Work/Rows/") + kRows);
+        for (const nlohmann::json& r : shipped["rows"])
             if (r["id"] == shippedId) row = r;
         EXPECT_FALSE(row.is_null()) << shippedId;
         row["id"] = id;
