@@ -218,6 +218,19 @@ const AtlasGlyph& GlyphAtlas::Get(const Font& font, uint32_t glyph, int pixelSiz
     return m_glyphs.emplace(key, g).first->second;
 }
 
+const AtlasGlyph& GlyphAtlas::SolidPatch() {
+    Key key{0, 0xFFFFFFFEu, 0, 0};
+    auto it = m_glyphs.find(key);
+    if (it != m_glyphs.end()) return it->second;
+    // Wide enough that the filtered centre stays fully opaque.
+    constexpr int kSide = 8;
+    std::vector<uint8_t> rgba(static_cast<size_t>(kSide) * kSide * 4, 255);
+    AtlasGlyph g = Store(rgba.data(), kSide, kSide, 0, static_cast<float>(kSide), static_cast<float>(kSide), false);
+    const glm::vec2 centre = (g.uvMin + g.uvMax) * 0.5f;
+    g.uvMin = g.uvMax = centre;
+    return m_glyphs.emplace(key, g).first->second;
+}
+
 const AtlasGlyph& GlyphAtlas::ReplacementBox(int pixelSize) {
     Key key{0, 0xFFFFFFFFu, static_cast<uint16_t>(pixelSize), 0};
     auto it = m_glyphs.find(key);

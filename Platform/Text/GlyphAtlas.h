@@ -33,6 +33,8 @@ public:
     const AtlasGlyph& Get(const Font& font, uint32_t glyph, int pixelSize, float outlinePixels = 0);
     // A hollow box for characters without a glyph; its quad is the unit square.
     const AtlasGlyph& ReplacementBox(int pixelSize);
+    // An opaque white patch; its uv centre is sampled for solid quads (underlines).
+    const AtlasGlyph& SolidPatch();
 
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     const std::shared_ptr<Texture2D>& Page(int index) const { return m_pages[index].texture; }

@@ -177,6 +177,13 @@ private:
             ch.hasColor = true;
         }
         ch.nobr = m_nobr;
+        if (!m_underlines.empty()) {
+            ch.underline = true;
+            if (m_underlines.back()) {
+                ch.underlineColor = *m_underlines.back();
+                ch.hasUnderlineColor = true;
+            }
+        }
         m_pendingSpace = {};
         m_out.characters.push_back(ch);
         AppendUtf8(m_out.parsedText, c);
@@ -194,9 +201,36 @@ private:
         return ScaledLength{0, n->value};
     }
 
+    // <u>, <u color=VALUE> and </u>; false when the tag is not one of them or its colour does not parse.
+    bool ApplyUnderline(std::string_view content, bool closing, bool& handled) {
+        std::string_view rest = Trim(content);
+        handled = !rest.empty() && (rest.front() == 'u' || rest.front() == 'U') &&
+                  (rest.size() == 1 || rest[1] == ' ' || rest[1] == '\t');
+        if (!handled) return false;
+        rest = Trim(rest.substr(1));
+        if (closing) {
+            if (!rest.empty()) return false;
+            if (!m_underlines.empty()) m_underlines.pop_back();
+            return true;
+        }
+        if (rest.empty()) {
+            m_underlines.emplace_back();
+            return true;
+        }
+        size_t eq = rest.find('=');
+        if (eq == std::string_view::npos || Lower(Trim(rest.substr(0, eq))) != "color") return false;
+        auto c = ParseColor(Unquote(rest.substr(eq + 1)));
+        if (!c) return false;
+        m_underlines.emplace_back(*c);
+        return true;
+    }
+
     bool ApplyTag(std::string_view content, int source, int depth) {
         bool closing = !content.empty() && content.front() == '/';
         if (closing) content.remove_prefix(1);
+        bool underline = false;
+        bool applied = ApplyUnderline(content, closing, underline);
+        if (underline) return applied;
         size_t eq = content.find('=');
         std::string name = Lower(Trim(content.substr(0, eq)));
         bool hasValue = eq != std::string_view::npos;
@@ -275,6 +309,7 @@ private:
     std::vector<std::string> m_styles;
     ScaledLength m_voffset, m_cspace, m_pendingSpace;
     bool m_nobr = false;
+    std::vector<std::optional<Color>> m_underlines;
 };
 
 }  // namespace

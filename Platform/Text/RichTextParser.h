@@ -27,6 +27,9 @@ struct RichCharacter {
     Color color;
     bool hasColor = false;
     bool nobr = false;
+    bool underline = false;         // inside <u>: a line under the character
+    Color underlineColor;
+    bool hasUnderlineColor = false; // <u color=...>; else the line takes the character's colour
 };
 
 struct RichText {
@@ -37,7 +40,7 @@ struct RichText {
 
 // Reads the markup the app uses: <style=NAME> </style>, <size=N%|N|+N|-N|Nem> </size>,
 // <color=#RGB[A]|#RRGGBB[AA]|name> </color>, <voffset=N[em]> </voffset>, <space=N[em]>,
-// <cspace=N[em]> </cspace>, <nobr> </nobr>, <br>. Anything else in angle brackets is plain text.
+// <cspace=N[em]> </cspace>, <nobr> </nobr>, <br>, <u> or <u color=#RRGGBB|...> </u>. Anything else in angle brackets is plain text.
 // The two characters \n become a line feed, with or without rich text.
 class RichTextParser {
 public:

@@ -8,6 +8,7 @@
 #include "Platform/Text/FontRegistry.h"
 #include "Platform/Text/GlyphAtlas.h"
 #include "Platform/Text/RichTextParser.h"
+#include "Platform/Text/TextUnderline.h"
 
 namespace Platform {
 
@@ -152,6 +153,8 @@ const TextGeometry& TextBase::GetGeometry(float pixelsPerUnit) {
         options.maxVisibleCharacters = m_maxVisibleCharacters;
         options.transforms = &m_transforms;
         TextMeshGenerator::Generate(m_layout.Info(), options, m_geometry, atlas);
+        if (m_richText && m_text.find("<u") != std::string::npos)
+            TextUnderline::Add(RichTextParser::Parse(m_text, true), m_layout.Info(), options, m_geometry, atlas);
         m_geometryKey = key;
         m_hasGeometry = true;
     }

@@ -6,7 +6,9 @@
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Text/Font.h"
 #include "Platform/Text/GlyphAtlas.h"
+#include "Platform/Text/RichTextParser.h"
 #include "Platform/Text/TextInfo.h"
+#include "Platform/Text/TextUnderline.h"
 
 namespace Platform {
 
@@ -14,6 +16,9 @@ namespace {
 
 // A stroke wider than half an em fuses neighbouring characters into one blob; wider asks are drawn at this.
 constexpr float kMaxOutlineWidth = 0.5f;
+// An underline's top below the baseline and its thickness, in em.
+constexpr float kUnderlineOffset = 0.12f;
+constexpr float kUnderlineThickness = 0.07f;
 
 class Builder {
 public:
@@ -110,6 +115,33 @@ void TextMeshGenerator::Generate(const TextInfo& info, const TextMeshOptions& op
             Color32 vertexColor = c.colorGlyph ? Color32::FromColor(Color::White().WithAlpha(color.a)) : Color32::FromColor(color);
             builder.AddQuad(g->page, corners, *g, vertexColor);
         }
+    }
+}
+
+void TextUnderline::Add(const RichText& parsed, const TextInfo& info, const TextMeshOptions& options, TextGeometry& out, GlyphAtlas& atlas) {
+    Builder builder(atlas, out);
+    builder.BeginPass();
+    const int limit = std::min({options.maxVisibleCharacters, static_cast<int>(info.characterInfo.size()), static_cast<int>(parsed.characters.size())});
+    // A space is underlined only on a line that shows something (not on one truncated away).
+    std::vector<int> shownLines;
+    for (int i = 0; i < limit; ++i)
+        if (info.characterInfo[i].isVisible) shownLines.push_back(info.characterInfo[i].lineNumber);
+    for (int i = 0; i < limit; ++i) {
+        const TextCharacterInfo& c = info.characterInfo[i];
+        const RichCharacter& rc = parsed.characters[i];
+                if (!rc.underline || c.rotated || c.scale <= 0) continue;
+        if (!c.isVisible && ((c.character != U' ' && c.character != U'\u3000') ||
+                             std::find(shownLines.begin(), shownLines.end(), c.lineNumber) == shownLines.end()))
+            continue;
+        Color color = rc.hasUnderlineColor ? rc.underlineColor.WithAlpha(rc.underlineColor.a * c.color.a) : c.color;
+        if (options.transforms && i < static_cast<int>(options.transforms->size())) color = color * (*options.transforms)[i].color;
+        if (color.a <= 0 || c.xAdvance <= c.origin.x) continue;
+        const AtlasGlyph& g = atlas.SolidPatch();
+        if (g.page < 0) continue;
+        const float top = c.baseLine - kUnderlineOffset * c.scale;
+        const float bottom = top - kUnderlineThickness * c.scale;
+        const glm::vec3 corners[4] = {{c.origin.x, bottom, 0}, {c.origin.x, top, 0}, {c.xAdvance, top, 0}, {c.xAdvance, bottom, 0}};
+        builder.AddQuad(g.page, corners, g, Color32::FromColor(color));
     }
 }
 

@@ -69,6 +69,7 @@
 #include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Onomatopoeia/OnomatopoeiaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Pick/SentencePickFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceQuestion/SentenceQuestionFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/LanguagePuzzleFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
@@ -808,6 +809,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_part_1", "WorkMixScene", &SentencePictureFinders::PictureParts},
         {"word_part_listen_1", "WorkMixScene", &SentencePictureFinders::HeardPictureParts},
         {"sentence_part_listen_1", "WorkMixScene", &SentencePictureFinders::HeardPictureParts},
+        // The sentence question, reading and long-sentence works.
+        {"sentence_question_1", "WorkMixScene", &SentenceQuestionFinders::WordButtons},
+        {"sentence_question_2", "WorkMixScene", &SentenceQuestionFinders::SentencePieces},
+        {"sentence_reading_1", "WorkMixScene", &SentenceQuestionFinders::ReadButton, WorkResult::AllCorrect},
+        {"sentence_reading_2", "WorkMixScene", &SentenceQuestionFinders::PassageAnswers},
+        {"long_sentence_1", "WorkMixScene", &SentenceQuestionFinders::SentenceCards},
     };
     return works;
 }

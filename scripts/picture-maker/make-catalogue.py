@@ -26,6 +26,7 @@ import listen_select_pictures  # noqa: E402
 import puzzle_pictures  # noqa: E402
 import question_story_pictures  # noqa: E402
 import sentence_picture_pictures  # noqa: E402
+import sentence_question_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import sub_categories  # noqa: E402
 import verb_pictures  # noqa: E402
@@ -1327,6 +1328,7 @@ def main(argv):
         pictures.append({"path": f"katakana_character/{i:03d}", "text": katakana(kana), "color": "#3a3f4b"})
     for n in range(101):
         pictures.append({"path": f"number_character/{n}", "text": str(n), "color": "#3a3f4b"})
+    pictures += sentence_question_pictures.pictures(_scene, THUMBNAIL_LABELS)
     pictures += shape_pictures()
     pictures += seal_pictures()
     pictures += listen_pictures.pictures(_scene, THUMBNAIL_LABELS)

@@ -131,3 +131,19 @@ TEST(RichTextParser, BrokenUtf8ReadsAsReplacementCharacters) {
     std::u32string s = DecodeUtf8("a\xE3\x81" "b\xFF");
     EXPECT_EQ(s, U"a\uFFFD\uFFFDb\uFFFD");
 }
+
+TEST(RichTextParser, UnderlinesNestTakeTheirOwnColourAndRejectBadValues) {
+    const RichText t = RichTextParser::Parse("a<u color=#ff8000>b<u>c</u>d</u>e<u color=nothing>f</u>");
+    EXPECT_EQ(t.parsedText, "abcde<u color=nothing>f");
+    ASSERT_EQ(t.characters.size(), 23u);
+    EXPECT_FALSE(t.characters[0].underline);
+    ASSERT_TRUE(t.characters[1].underline);
+    ASSERT_TRUE(t.characters[1].hasUnderlineColor);
+    EXPECT_NEAR(t.characters[1].underlineColor.g, 128 / 255.0f, 1e-3);
+    // An inner <u> draws in the character's own colour, and closing it goes back to the outer one.
+    EXPECT_TRUE(t.characters[2].underline);
+    EXPECT_FALSE(t.characters[2].hasUnderlineColor);
+    EXPECT_TRUE(t.characters[3].hasUnderlineColor);
+    EXPECT_FALSE(t.characters[4].underline);
+    EXPECT_FALSE(t.characters.back().underline) << "a colour that does not parse leaves the tag as text";
+}

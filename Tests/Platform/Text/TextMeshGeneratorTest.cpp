@@ -4,7 +4,9 @@
 #include <glm/geometric.hpp>
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Text/GlyphAtlas.h"
+#include "Platform/Text/RichTextParser.h"
 #include "Platform/Text/TextMeshGenerator.h"
+#include "Platform/Text/TextUnderline.h"
 #include "Platform/Text/TextTestSupport.h"
 
 using namespace Platform;
@@ -202,4 +204,22 @@ TEST(TextMeshGenerator, OutlineKeepsItsSizeAtEveryScreenScale) {
     TextGeometry g;
     TextMeshGenerator::Generate(info, nan, g);
     EXPECT_EQ(g.quadCount, 1) << "an undefined width draws no outline";
+}
+
+TEST(TextMeshGenerator, UnderlinedCharactersGetOneLineEachUnderTheBaselineInTheTagColour) {
+    const std::string text = "<u color=#00ff00>ab</u> c";
+    const TextInfo info = Laid(text);
+    TextGeometry g;
+    TextMeshGenerator::Generate(info, TextMeshOptions{}, g);
+    TextUnderline::Add(RichTextParser::Parse(text), info, TextMeshOptions{}, g, GlyphAtlas::Shared());
+    ASSERT_EQ(g.quadCount, 5) << "three glyphs and two lines";
+    const std::vector<Vertex> v = AllVertices(g);
+    for (int quad = 3; quad < 5; ++quad) {
+        const TextCharacterInfo& c = info.characterInfo[quad - 3];
+        const glm::vec3 centre = QuadCentre(v, quad);
+        EXPECT_LT(centre.y, c.baseLine);
+        EXPECT_NEAR(centre.x, (c.origin.x + c.xAdvance) * 0.5f, 1e-3);
+        EXPECT_EQ(v[quad * 4].color.g, 255);
+        EXPECT_EQ(v[quad * 4].color.r, 0);
+    }
 }

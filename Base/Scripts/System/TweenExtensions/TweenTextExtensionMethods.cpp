@@ -1,11 +1,14 @@
 #include "Base/Scripts/System/TweenExtensions/TweenTextExtensionMethods.h"
 
+#include <cmath>
 #include <string>
+#include <glm/trigonometric.hpp>
 #include <utf8cpp/utf8.h>
 #include "Base/Scripts/System/SpriteOutline/JsonOffsets.h"
 #include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextWhiteSpace.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/Text/TextInfo.h"
@@ -37,8 +40,12 @@ void ToVertical(Platform::TextBase* self, const JsonOffsets& offsets) {
         animator.DORotateChar(i, glm::vec3(0.0f, 0.0f, AngleOf(character)), 1.0f).SetLink(node).Complete();
         if (character.empty() || Sorvel::TextWhiteSpace::IsWhiteSpace(code)) continue;
         if (auto offset = offsets.FindOffset(character)) {
-            const float scale = self->fontSize() / 72.0f;
-            animator.DOOffsetChar(i, glm::vec3(offset->x * scale, offset->y * scale, 0.0f), 1.0f).SetLink(node).Complete();
+            // The corrections are in points of a 72-point font, right and up as the reader sees them; a
+            // world text's local unit is not a point, and the turned object's own axes are turned too.
+            const glm::vec2 seen = *offset * (self->fontSize() / 72.0f * self->UnitsPerPoint());
+            const float turn = glm::radians(-node->LocalEulerAngles().z);
+            const glm::vec2 local{seen.x * std::cos(turn) - seen.y * std::sin(turn), seen.x * std::sin(turn) + seen.y * std::cos(turn)};
+            animator.DOOffsetChar(i, glm::vec3(local, 0.0f), 1.0f).SetLink(node).Complete();
         }
     }
 }

@@ -13,8 +13,9 @@ class JsonOffsets;
 namespace TweenTextExtensionMethods {
 
 // Turns every character a quarter turn (the corner brackets stay, the long-vowel mark leans by -2
-// degrees) and moves characters with an entry in the offsets, given for a font size of 72, by the
-// offset scaled to the text's font size. Blank characters are turned but never moved.
+// degrees) and moves characters with an entry in the offsets, given for a font size of 72 in points
+// right and up as the reader sees them, by the offset scaled to the text's font size and units and
+// turned into the object's own axes. Blank characters are turned but never moved.
 void ToVertical(Platform::TextBase* self, const JsonOffsets& offsets);
 void ToVertical(const std::vector<Platform::TextBase*>& self, const JsonOffsets& offsets);
 
