@@ -82,6 +82,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentencePictureFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Listen/ListenFinders.h"
 
 namespace MyProject {
 
@@ -815,6 +816,19 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_reading_1", "WorkMixScene", &SentenceQuestionFinders::ReadButton, WorkResult::AllCorrect},
         {"sentence_reading_2", "WorkMixScene", &SentenceQuestionFinders::PassageAnswers},
         {"long_sentence_1", "WorkMixScene", &SentenceQuestionFinders::SentenceCards},
+        // The listening works of the listen core (kinds SentenceListenCore1...).
+        {"similar_name_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"onomatopoeia_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"sentence_basic_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"sentence_compare_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"sentence_sprite_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"sentence_verb_sprite_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"sentence_how_to_count_sprite_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"verb_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"shape_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"color_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"common_sprite_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"compare_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
     };
     return works;
 }

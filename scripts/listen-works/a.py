@@ -423,10 +423,18 @@ def header_voices(titles):
     return out
 
 
+def namespace_of(name):
+    """The namespace the class a row names is known under: SimilarNameListen1Controller is
+    MyProject.SimilarNameListen.SimilarNameListen1."""
+    work = name.removesuffix("Controller")
+    return f"MyProject.{work.rstrip('0123456789')}.{work}"
+
+
 def write_works():
     rows, by_folder, titles = [], {}, []
     for work_id, name, kind_name, source, tables, work_title, folder, menu, description, number, level in works():
-        rows.append({"id": f"{work_id}_1", "name": name, "kind": kind_name, "params": {"source": source}, "tables": tables, "title": work_title})
+        rows.append({"id": f"{work_id}_1", "name": name, "kind": kind_name, "comment": f"namespace {namespace_of(name)}",
+                     "params": {"source": source}, "tables": tables, "title": work_title})
         by_folder.setdefault(folder, []).append((work_id, f"{work_id}_1", None, menu, description, number, level))
         titles.append(work_title)
     write_kind_rows(ROWS_FILE, "The listening works where the child taps the picture that fits what was heard, of\n"
