@@ -78,6 +78,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ListenCount/ListenCountFinders.h"
 
 namespace MyProject {
 
@@ -777,6 +778,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_word_combine_2", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_3", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_4", "WorkMixScene", &WordCombineWorks::Order},
+        // Group D: the money, counting and character listening works and their listen-select kin.
+        {"money_coin_listen_1", "WorkMixScene", &ListenCountWorks::MoneySet},
+        {"how_to_count_listen_1", "WorkMixScene", &ListenCountWorks::CountedRow},
+        {"money_coin_listen_select_1", "WorkMixScene", &ListenCountWorks::MoneyListenSelect},
+        {"character_listen_1", "WorkMixScene", &ListenCountWorks::HeardCharacter},
+        {"character_listen_select_1", "WorkMixScene", &ListenCountWorks::CharacterListenSelect},
     };
     return works;
 }
