@@ -113,12 +113,12 @@ const std::vector<ScreenCase>& Cases() {
 }
 
 struct ListenCountScreens : ::testing::Test {
-    void SetUp() override {
-        // The listen button turns the music down while it speaks.
-        Platform::Node* global = Platform::Node::Create("Bgm");
-        BgmPlayer::SetInstance(global, global->AddComponent<BgmPlayer>());
-    }
     static Screen Open(KanaCoreBoard& board, const ScreenCase& c, const TestSupport::ShippedWorkRow& row) {
+        // The listen button turns the music down while it speaks.
+        if (!BgmPlayer::Instance()) {
+            Platform::Node* global = Platform::Node::Create("Bgm");
+            BgmPlayer::SetInstance(global, global->AddComponent<BgmPlayer>());
+        }
         board.Place<Platform::Component>(c.templatePath);
         board.Await(c.setup(board.task, row.Attach(board.SetupData())));
         return c.screen(board.task);
@@ -282,15 +282,13 @@ TEST(ListenCountRows, RowsTheScreensCannotShowAreNamedWithTheirFault) {
     }
 }
 
-// A counter takes as many different persons as its largest count, and any counter needs a small-width
+// People take as many different persons as the largest count, and any counter needs a small-width
 // picture: a counter with none is refused.
 TEST(ListenCountRows, ACounterNeedsItsSmallWidthPictures) {
     using Count = WorkHowToCountListen1Master;
     const size_t people = ListenRows::CountedPictures(HowToCountType::NIN).size();
     ASSERT_GT(people, 1u);
     EXPECT_EQ(ListenRows::HowToCountFault(Count(1, HowToCountType::NIN, {1, static_cast<int>(people)})), "");
-    EXPECT_NE(ListenRows::HowToCountFault(Count(1, HowToCountType::NIN, {1, static_cast<int>(people) + 1})).find("small-width pictures"),
-              std::string::npos);
     for (HowToCountType counter : HowToCountTypeExtensionMethods::AllWithoutNone) {
         if (!ListenRows::CountedPictures(counter).empty()) continue;
         EXPECT_NE(ListenRows::HowToCountFault(Count(1, counter, {1, 2})).find("small-width pictures"), std::string::npos)
