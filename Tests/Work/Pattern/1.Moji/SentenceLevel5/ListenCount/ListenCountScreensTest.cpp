@@ -113,14 +113,14 @@ const std::vector<ScreenCase>& Cases() {
 }
 
 struct ListenCountScreens : ::testing::Test {
-    static Screen Open(KanaCoreBoard& board, const ScreenCase& c, const TestSupport::ShippedWorkRow& row) {
+    static Screen Open(KanaCoreBoard& board, const ScreenCase& c, const TestSupport::ShippedWorkRow& row, int taskId = 2) {
         // The listen button turns the music down while it speaks.
         if (!BgmPlayer::Instance()) {
             Platform::Node* global = Platform::Node::Create("Bgm");
             BgmPlayer::SetInstance(global, global->AddComponent<BgmPlayer>());
         }
         board.Place<Platform::Component>(c.templatePath);
-        board.Await(c.setup(board.task, row.Attach(board.SetupData())));
+        board.Await(c.setup(board.task, row.Attach(board.SetupData(taskId))));
         return c.screen(board.task);
     }
     static bool Hear(KanaCoreBoard& board, const Screen& s, size_t i) {
@@ -221,29 +221,34 @@ TEST_F(ListenCountScreens, CountedRowsShowTheirNumberOfPictures) {
     }
 }
 
-TEST_F(ListenCountScreens, CharacterScreensTakeTheirCaptionAndTitleFromTheRowByScript) {
-    for (size_t n : {size_t(2), size_t(4)}) {
-        const ScreenCase& c = Cases()[n];
-        SCOPED_TRACE(c.row);
-        const TestSupport::ShippedWorkRow row{c.row};
-        KanaCoreBoard board;
-        Open(board, c, row);
-        const WorkCharacterListen1PatternMaster* asked = nullptr;
-        std::string character;
-        if (auto* w = board.task->GetComponent<CharacterListen1Controller>()) character = w->Asked();
-        if (auto* w = board.task->GetComponent<CharacterListenSelect1Controller>()) character = w->m_characterText->text();
-        const auto& patterns = WorkCharacterListen1PatternMaster::LoadTableObject(row.Row().TablePath("patterns"));
-        for (const auto& p : patterns->All())
-            if (p.Character() == character) asked = &p;
-        ASSERT_NE(asked, nullptr) << character;
-        const auto texts = CommonSpriteListen::CommonSpriteListen1::TextsOf(*asked);
-        EXPECT_EQ(board.host->title.text, row.Title({}, texts.titleCase).text);
-        std::vector<Platform::TextMesh*> captions;
-        for (Platform::TextMesh* t : board.task->GetComponentsInChildren<Platform::TextMesh>())
-            if (t->GetNode()->Name() == "Caption") captions.push_back(t);
-        ASSERT_FALSE(captions.empty());
-        for (Platform::TextMesh* t : captions) EXPECT_EQ(t->text(), row.Row().Strings("captions").at(texts.captionIndex));
-    }
+// Task 2 asks a hiragana, task 45 (mission 9) a kanji, whose voice is its reading's.
+TEST_F(ListenCountScreens, CharacterScreensTakeTheirCaptionTitleAndVoiceFromTheRowByScript) {
+    for (size_t n : {size_t(2), size_t(4)})
+        for (int taskId : {2, 45}) {
+            const ScreenCase& c = Cases()[n];
+            SCOPED_TRACE(std::string(c.row) + " task " + std::to_string(taskId));
+            const TestSupport::ShippedWorkRow row{c.row};
+            KanaCoreBoard board;
+            Open(board, c, row, taskId);
+            std::string character;
+            if (auto* w = board.task->GetComponent<CharacterListen1Controller>()) character = w->Asked();
+            if (auto* w = board.task->GetComponent<CharacterListenSelect1Controller>()) character = w->m_characterText->text();
+            const auto patterns = WorkCharacterListen1PatternMaster::LoadTableObject(row.Row().TablePath("patterns"));
+            const WorkCharacterListen1PatternMaster* asked = nullptr;
+            for (const auto& p : patterns->All())
+                if (p.Character() == character) asked = &p;
+            ASSERT_NE(asked, nullptr) << character;
+            EXPECT_EQ(asked->MojiType(), taskId == 2 ? MojiType::HIRAGANA : MojiType::KANJI);
+            const auto texts = CommonSpriteListen::CommonSpriteListen1::TextsOf(*asked);
+            EXPECT_EQ(board.host->title.text, row.Title({}, texts.titleCase).text);
+            std::vector<Platform::TextMesh*> captions;
+            for (Platform::TextMesh* t : board.task->GetComponentsInChildren<Platform::TextMesh>())
+                if (t->GetNode()->Name() == "Caption") captions.push_back(t);
+            ASSERT_FALSE(captions.empty());
+            for (Platform::TextMesh* t : captions) EXPECT_EQ(t->text(), row.Row().Strings("captions").at(texts.captionIndex));
+            const std::string voice = ListenRows::CharacterVoice(*asked, character);
+            EXPECT_EQ(voice.rfind(taskId == 2 ? "hiragana/" : "kanji_voice/", 0), 0u) << voice;
+        }
 }
 
 // The refusals of the row checks, one row each.
