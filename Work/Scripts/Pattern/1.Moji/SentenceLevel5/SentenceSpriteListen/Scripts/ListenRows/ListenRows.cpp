@@ -9,6 +9,7 @@
 #include "Base/Scripts/Master/MojiType/MojiTypeVoice.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyCoinVoicePlayer.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Scripts/ListenRows/ListeningRowClasses.h"
 
@@ -44,6 +45,16 @@ std::string MoneyFault(const WorkMoneyCoinListen1PatternMaster& row) {
         if (Sum(values) == row.CorrectValue()) return "a wrong set adds up to the right amount " + std::to_string(row.CorrectValue());
     }
     return {};
+}
+
+MoneyChoices DrawMoneyChoices(const WorkMoneyCoinListen1PatternMaster& row) {
+    const std::vector<std::vector<int>> wrongs = row.IncorrectValuesArray();
+    const std::vector<int>& wrong = Sorvel::EnumerableExtensionMethods::ElementAtRandom(wrongs);
+    // The right set is set 0 before the shuffle; where it lands is the right index.
+    std::vector<int> order{0, 1};
+    Sorvel::EnumerableExtensionMethods::Shuffle(order);
+    const std::vector<std::vector<int>> sets{row.CorrectValues(), wrong};
+    return {{sets[static_cast<size_t>(order[0])], sets[static_cast<size_t>(order[1])]}, order[0] == 0 ? 0 : 1};
 }
 
 std::string CharacterVoice(const WorkCharacterListen1PatternMaster& row, const std::string& character) {

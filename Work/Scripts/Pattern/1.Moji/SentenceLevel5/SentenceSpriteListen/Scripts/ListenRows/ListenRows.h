@@ -33,6 +33,14 @@ std::string CharacterFault(const WorkCharacterListen1PatternMaster& row);
 // small-width pictures (one; for people as many as the largest count, each a different person).
 std::string HowToCountFault(const WorkHowToCountListen1Master& row);
 
+// The two coin sets of a money task: the right set and one of the row's wrong sets at random, in random
+// order; rightIndex is where the right set stands.
+struct MoneyChoices {
+    std::vector<std::vector<int>> sets;
+    int rightIndex = 0;
+};
+MoneyChoices DrawMoneyChoices(const WorkMoneyCoinListen1PatternMaster& row);
+
 // The small-width pictures of a counter, in table order.
 std::vector<const HowToCountSpriteMaster*> CountedPictures(HowToCountType counter);
 // The voice of one character of a script: a kanji's reading, a kana's own voice; empty when it has none.

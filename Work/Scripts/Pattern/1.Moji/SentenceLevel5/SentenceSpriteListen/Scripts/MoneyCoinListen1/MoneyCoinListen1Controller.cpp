@@ -8,7 +8,6 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -37,18 +36,13 @@ Platform::Task<> MoneyCoinListen1Controller::SetupAsync(const WorkMixPatternSetu
     const WorkMoneyCoinListen1PatternMaster& row = drawn.row;
     m_scene = setupData.WorkMixScene();
     m_correctValues = row.CorrectValues();
-    const auto wrongs = row.IncorrectValuesArray();
-    const auto& wrong = Sorvel::EnumerableExtensionMethods::ElementAtRandom(wrongs);
-    // The right set is choice 0 before the shuffle; where it lands is the right index.
-    std::vector<int> order{0, 1};
-    Sorvel::EnumerableExtensionMethods::Shuffle(order);
-    const std::vector<std::vector<int>> sets{m_correctValues, std::vector<int>(wrong.begin(), wrong.end())};
-    const std::vector<std::vector<int>> choices{sets[static_cast<size_t>(order[0])], sets[static_cast<size_t>(order[1])]};
-    m_correctIndex = order[0] == 0 ? 0 : 1;
+    const ListenRows::MoneyChoices choice = ListenRows::DrawMoneyChoices(row);
+    const std::vector<std::vector<int>>& choices = choice.sets;
+    m_correctIndex = choice.rightIndex;
 
     m_buttons = CloneExtensionMethods::Clone(m_answerButtonSource.Get(), 2, m_layoutSpacing);
     m_voices.clear();
-    for (const std::vector<int>& choice : choices) m_voices.push_back(MoneyCoinVoicePlayer::GetVoiceFileNames(choice));
+    for (const std::vector<int>& set : choices) m_voices.push_back(MoneyCoinVoicePlayer::GetVoiceFileNames(set));
     m_sentenceText->SetText(std::to_string(row.CorrectValue()) + setupData.Row().String("amount_suffix"));
     m_sentenceText->SetAlpha(0.0f);
     for (int i = 0; i < 2; ++i) {

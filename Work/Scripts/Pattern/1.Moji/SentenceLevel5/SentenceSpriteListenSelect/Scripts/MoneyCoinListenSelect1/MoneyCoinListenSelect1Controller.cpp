@@ -12,7 +12,6 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
@@ -36,23 +35,17 @@ Platform::Task<> MoneyCoinListenSelect1Controller::SetupAsync(const WorkMixPatte
     const auto drawn = ListenRows::DrawPattern<WorkTaskPatternMaster, WorkMoneyCoinListen1PatternMaster>(data, ListenRows::MoneyFault);
     const WorkMoneyCoinListen1PatternMaster& row = drawn.row;
     m_scene = data.WorkMixScene();
-    const std::vector<int> right = row.CorrectValues();
-    const auto wrongs = row.IncorrectValuesArray();
-    const auto& wrong = Sorvel::EnumerableExtensionMethods::ElementAtRandom(wrongs);
-    // The right list is choice 0 before the shuffle; where it lands is the right index.
-    std::vector<int> order{0, 1};
-    Sorvel::EnumerableExtensionMethods::Shuffle(order);
-    const std::vector<std::vector<int>> lists{right, std::vector<int>(wrong.begin(), wrong.end())};
-    m_correctIndex = order[0] == 0 ? 0 : 1;
+    const ListenRows::MoneyChoices choice = ListenRows::DrawMoneyChoices(row);
+    m_correctIndex = choice.rightIndex;
     m_voices.clear();
-    for (int k : order) m_voices.push_back(MoneyCoinVoicePlayer::GetVoiceFileNames(lists[static_cast<size_t>(k)]));
+    for (const std::vector<int>& set : choice.sets) m_voices.push_back(MoneyCoinVoicePlayer::GetVoiceFileNames(set));
 
     m_pair = ListenSelectPair::Clone(m_listenButtonSource.Get(), m_answerButtonSource.Get(), m_layoutSpacing);
     std::vector<std::string> all;
     for (const auto& voices : m_voices) all.insert(all.end(), voices.begin(), voices.end());
     co_await VoicePlayer::LoadAsync(this, std::move(all));
 
-    const std::vector<const MoneyMaster*> coins = MoneyMasterTable::FindByValues(right);
+    const std::vector<const MoneyMaster*> coins = MoneyMasterTable::FindByValues(row.CorrectValues());
     m_coins = CloneExtensionMethods::Clone(m_moneyCoinSpriteRendererSource.Get(), static_cast<int>(coins.size()), kCoinsPerRow,
                                            m_moneyCoinLayoutSpacing);
     for (size_t k = 0; k < m_coins.size(); ++k) m_coins[k]->SetSprite(m_moneySpriteSetting.SharedSprite(coins[k]->GetMoneyType()));
