@@ -83,6 +83,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentencePictureFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Listen/ListenFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ListenCount/ListenCountFinders.h"
 
 namespace MyProject {
 
@@ -804,7 +805,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"verb_3", "WorkMixScene", &VerbWorks::Lines},
         {"verb_4", "WorkMixScene", &VerbWorks::Cards},
         {"verb_5", "WorkMixScene", &VerbWorks::Cards},
-        // the picture-sentence and find-the-part works (scripts/sentence-picture-works/works.py).
+        // The picture-sentence and find-the-part works (scripts/sentence-picture-works/works.py).
         {"sentence_sprite_combine_1", "WorkMixScene", &SentencePictureFinders::BlankPicture},
         {"sentence_sprite_combine_2", "WorkMixScene", &SentencePictureFinders::TwoNamesInOrder},
         {"sentence_part_1", "WorkMixScene", &SentencePictureFinders::PictureParts},
@@ -829,6 +830,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"color_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
         {"common_sprite_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
         {"compare_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        // The money, counting and character listening works and their listen-select kin.
+        {"money_coin_listen_1", "WorkMixScene", &ListenCountWorks::MoneySet},
+        {"how_to_count_listen_1", "WorkMixScene", &ListenCountWorks::CountedRow},
+        {"money_coin_listen_select_1", "WorkMixScene", &ListenCountWorks::MoneyListenSelect},
+        {"character_listen_1", "WorkMixScene", &ListenCountWorks::HeardCharacter},
+        {"character_listen_select_1", "WorkMixScene", &ListenCountWorks::CharacterListenSelect},
     };
     return works;
 }

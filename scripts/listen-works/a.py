@@ -37,16 +37,21 @@ def cycle(items, i, offsets):
 
 HIRAGANA = list("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん")
 KATAKANA = list("アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲン")
-MOJI_HIRAGANA, MOJI_KATAKANA = 1, 2
+# First-grade kanji with a voice of their own, played by the last missions of the character works.
+KANJI = list("山川花雨空月犬口耳目手足石森竹虫町草糸車赤青白右左水人男女力")
+MOJI_HIRAGANA, MOJI_KATAKANA, MOJI_KANJI = 1, 2, 3
 
 
 def character_rows():
-    """Every kana but を and ヲ (read as お), each with four wrong ones from other kana rows."""
+    """Every kana but を and ヲ (read as お), each with four wrong ones from other kana rows; then the
+    kanji, each with four other kanji."""
     rows = []
-    for moji, kana, first_id in ((MOJI_HIRAGANA, HIRAGANA, 1), (MOJI_KATAKANA, KATAKANA, 101)):
-        asked = [c for c in kana if c not in "をヲ"]
+    for moji, chars, first_id, offsets in ((MOJI_HIRAGANA, HIRAGANA, 1, (7, 13, 19, 29)),
+                                           (MOJI_KATAKANA, KATAKANA, 101, (7, 13, 19, 29)),
+                                           (MOJI_KANJI, KANJI, 146, (3, 7, 11, 17))):
+        asked = [c for c in chars if c not in "をヲ"]
         for i, c in enumerate(asked):
-            wrong = [w for w in cycle(asked, i, (7, 13, 19, 29)) if w != c]
+            wrong = [w for w in cycle(asked, i, offsets) if w != c]
             rows.append({"a1": wrong, "a": first_id + i, "b": moji, "c": c, "d": "".join(wrong)})
     return rows
 
@@ -250,7 +255,7 @@ def sentence_compare_rows():
 
 
 def write_tables():
-    write_table("work_character_listen_1_pattern", character_rows(), "every kana but を, with four wrong kana of other rows")
+    write_table("work_character_listen_1_pattern", character_rows(), "every kana but を, with four wrong kana of other rows, then thirty kanji")
     write_table("work_color_listen_1", color_rows(), "the basic colours in missions 1 to 5, all twelve later")
     write_table("work_common_sprite_listen_1_pattern", common_sprite_rows(), "catalogue pictures by title, each beside five of its kind")
     write_table("work_how_to_count_listen_1", how_to_count_rows(), "one counter per mission, counts to five then to ten")

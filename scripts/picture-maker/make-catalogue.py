@@ -30,6 +30,7 @@ import sentence_question_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import sub_categories  # noqa: E402
 import verb_pictures  # noqa: E402
+import listen_count_pictures  # noqa: E402
 
 SPRITE_DIRECTORY = "common_sprite"
 SMALL_KANA = {"ぁ": "あ", "ぃ": "い", "ぅ": "う", "ぇ": "え", "ぉ": "お", "っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ゎ": "わ"}
@@ -354,6 +355,7 @@ for work, label in script_module(os.path.join(REPO, "scripts/sentence-works/writ
 # The word-order sentence works (scripts/sentence-works/order.py).
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/order.py")).thumbnail_labels())
 THUMBNAIL_LABELS.update(verb_pictures.thumbnail_labels())
+THUMBNAIL_LABELS.update(listen_count_pictures.thumbnail_labels())
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
