@@ -830,6 +830,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"color_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
         {"common_sprite_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
         {"compare_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
+        {"adjective_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
         // The money, counting and character listening works and their listen-select kin.
         {"money_coin_listen_1", "WorkMixScene", &ListenCountWorks::MoneySet},
         {"how_to_count_listen_1", "WorkMixScene", &ListenCountWorks::CountedRow},

@@ -313,10 +313,11 @@ def kind(name, comment, sources, tables, title_cases=None):
 
 KINDS = [
     kind("SentenceListenCore1", "Listen, then tap the picture that fits: two pictures, or a row of them, from a task table and a pattern table.",
-         ["similar_name", "sentence_compare", "sentence_sprite", "sentence_sprite_core", "verb", "compare"],
-         {"tasks": "WorkTaskPatternMaster, or WorkTaskChoiceCountPatternMaster for verb",
+         ["similar_name", "sentence_compare", "sentence_sprite", "sentence_sprite_core", "verb", "adjective", "compare"],
+         {"tasks": "WorkTaskPatternMaster, or WorkTaskChoiceCountPatternMaster for verb and adjective",
           "patterns": "the pattern rows of the source: WorkSimilarNameListen1PatternMaster, WorkSentenceCompare1PatternMaster, "
-                      "WorkSentenceSprite1PatternMaster, WorkVerbListen1PatternMaster or WorkIroironahikakuPatternMaster"}),
+                      "WorkSentenceSprite1PatternMaster, WorkVerbListen1PatternMaster, WorkSentenceSpriteCombine1PatternMaster or "
+                      "WorkIroironahikakuPatternMaster"}),
     kind("SentenceListenCore1Pictures", "The listen core whose pattern rows name the rows of a picture table: the sound words.",
          ["onomatopoeia"], {"tasks": "WorkTaskPatternMaster", "patterns": "WorkOnomatopoeiaListen1PatternMaster",
                             "pictures": "WorkOnomatopoeia1PatternMaster"}),
@@ -410,6 +411,12 @@ def works():
                                     what="living things, food and things by turns, one kind a mission; two, three, then four pictures"),
           "patterns": "Master/work_common_sprite_listen_1_pattern"},
          CATEGORY_TITLES, several, "なまえを  きいて\nえらぼう", "いきもの  たべもの  ものの  なまえを  きいて  あう  えを  えらぼう", 2610, 1),
+        ("adjective_listen_1", "AdjectiveListen1Controller", "SentenceListenCore1", "adjective",
+         {"tasks": write_task_table("adjective_listen_1", all_tasks(ids(rows_of("work_sentence_sprite_combine_1_pattern"))), counts=choice_count,
+                                    what="every describing phrase in every task, two pictures in missions 1 to 3, three to 7, four later"),
+          "patterns": "Master/work_sentence_sprite_combine_1_pattern"},
+         title("ようすの  ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  え</style>を  えらんでね", 613), several,
+         "ようすの  ことばを\nきいて  えらぼう", "ようすの  ことばを  きいて  あう  えを  えらぼう", 2612, 2),
         ("compare_listen_1", "CompareListen1Controller", "SentenceListenCore1", "compare",
          {"tasks": write_task_table("compare_listen_1", all_tasks(ids(rows_of("work_iroironahikaku_pattern")))),
           "patterns": "Master/work_iroironahikaku_pattern"},
@@ -453,7 +460,8 @@ def write_works():
 THUMBNAILS = {"similar_name_listen_1": "かに？かい？", "onomatopoeia_listen_1": "わんわん？", "sentence_basic_listen_1": "たべる？",
               "sentence_compare_listen_1": "ちがいは？", "sentence_sprite_listen_1": "よむ？", "sentence_verb_sprite_listen_1": "のむ？",
               "sentence_how_to_count_sprite_listen_1": "3びき？", "verb_listen_1": "はしる？", "shape_listen_1": "まる？",
-              "color_listen_1": "あか？", "common_sprite_listen_1": "いぬ？", "compare_listen_1": "ながい？"}
+              "color_listen_1": "あか？", "common_sprite_listen_1": "いぬ？", "adjective_listen_1": "あかい？",
+              "compare_listen_1": "ながい？"}
 
 
 def thumbnail_labels():

@@ -26,6 +26,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceSourceRegistry.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceCompare/Master/Generated/Scripts/Runtime/WorkSentenceCompare1PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSprite/Master/Generated/Scripts/Runtime/WorkSentenceSprite1PatternMaster.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteCombine/Master/Generated/Scripts/Runtime/WorkSentenceSpriteCombine1PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Master/Generated/Scripts/Runtime/WorkListen1Masters.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Scripts/SentenceListenCore1/ListenChoices.h"
 
@@ -264,6 +265,27 @@ ListenChoices CommonSprite(const WorkMixPatternSetupData& setupData) {
     return out;
 }
 
+// The picture a describing word fits among pictures it plainly does not; only the right one has a voice
+// (the word alone), so a wrong tap is the sound and the shake alone.
+ListenChoices Adjective(const WorkMixPatternSetupData& setupData) {
+    const auto& task = TaskRow<WorkTaskChoiceCountPatternMaster>(setupData);
+    const auto& row = PatternRow<WorkSentenceSpriteCombine1PatternMaster>(setupData, "patterns", UsedPatternIds::GetUnusedPatternId(task));
+    const CommonSpriteMaster* right = CommonSpriteMasterTable::FindByCommonSpriteId(row.CommonSpriteId());
+    if (!right) Fail(setupData, "no picture " + row.CommonSpriteId());
+    std::vector<const CommonSpriteMaster*> pool;
+    for (const std::string& id : row.IncorrectCommonSpriteIds()) {
+        if (id == row.CommonSpriteId()) continue;
+        const CommonSpriteMaster* picture = CommonSpriteMasterTable::FindByCommonSpriteId(id);
+        if (!picture) Fail(setupData, "pattern " + std::to_string(row.PatternId()) + " names no picture " + id);
+        pool.push_back(picture);
+    }
+    const auto choices = Sorvel::EnumerableExtensionMethods::RandomElements2(pool, right, task.ChoiceCount());
+    ListenChoices out = Pictures(choices, right, row.Word(), [](const CommonSpriteMaster& p) { return p.SpritePath(); },
+                                 [](const CommonSpriteMaster&) { return std::string(); });
+    out.voiceFileNames.at(static_cast<size_t>(out.correctIndex)) = row.ShortVoiceFileName();
+    return out;
+}
+
 // Only the right picture has a voice: a wrong tap is the sound and the shake alone.
 ListenChoices Compare(const WorkMixPatternSetupData& setupData) {
     const auto& row = DrawPattern<WorkTaskPatternMaster, WorkIroironahikakuPatternMaster>(setupData);
@@ -296,6 +318,7 @@ const std::map<std::string, Source>& Sources() {
         {"shape", {&Shape}},
         {"color", {&Color}},
         {"common_sprite", {&CommonSprite}},
+        {"adjective", {&Adjective}},
         {"compare", {&Compare}},
     };
     return sources;
