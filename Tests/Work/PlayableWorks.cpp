@@ -78,6 +78,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
+#include "Tests/Work/Pattern/1.Moji/WordChain/WordChainFinders.h"
 
 namespace MyProject {
 
@@ -777,6 +778,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_word_combine_2", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_3", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_4", "WorkMixScene", &WordCombineWorks::Order},
+        // Group G: the word chain and word finding works (1.Moji/SentenceLevel5/SentenceShiritori, SentenceVerbFind,
+        // 1.Moji/Character/Shiritori, 1.Moji/SortPuzzle/VerbSortPuzzle); a wrong order of the two sort works is no miss.
+        {"sentence_shiritori_1", "WorkMixScene", &WordChainFinders::PictureChain, WorkResult::AllCorrect},
+        {"shiritori", "WorkMixScene", &WordChainFinders::ChainGap},
+        {"sentence_verb_find_1", "WorkMixScene", &WordChainFinders::GridWord},
+        {"verb_sort_puzzle_1", "WorkMixScene", &WordChainFinders::VerbCards, WorkResult::AllCorrect},
     };
     return works;
 }
