@@ -105,8 +105,12 @@ TEST_F(WordChainContent, EveryFillInTaskChainsAndItsWrongCardsFitNeitherNeighbou
         emptyPlaces.insert(task.EmptyIndex());
         for (const std::string& wrong : task.IncorrectNames()) {
             EXPECT_EQ(std::count(task.Names().begin(), task.Names().end(), wrong), 0) << wrong;
-            if (empty > 0) EXPECT_FALSE(ShiritoriChain::Links(shown(task.Names()[empty - 1]), shown(wrong))) << wrong;
-            if (empty < 2) EXPECT_FALSE(ShiritoriChain::Links(shown(wrong), shown(task.Names()[empty + 1]))) << wrong;
+            if (empty > 0) {
+                EXPECT_FALSE(ShiritoriChain::Links(shown(task.Names()[empty - 1]), shown(wrong))) << wrong;
+            }
+            if (empty < 2) {
+                EXPECT_FALSE(ShiritoriChain::Links(shown(wrong), shown(task.Names()[empty + 1]))) << wrong;
+            }
         }
     }
     EXPECT_EQ(emptyPlaces, (std::set<int>{0, 1, 2}));
@@ -127,7 +131,9 @@ TEST_F(WordChainContent, EveryHiddenWordFitsTheGridAndADescribingWordEndsInI) {
         types.insert(word.WordType());
         const Words characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(word.Verb());
         EXPECT_GE(characters.size(), 2u);
-        if (word.WordType() == WordType::ADJECTIVE) EXPECT_EQ(characters.back(), "い");
+        if (word.WordType() == WordType::ADJECTIVE) {
+            EXPECT_EQ(characters.back(), "い");
+        }
         EXPECT_FALSE(word.VoiceFileName().empty());
     }
     EXPECT_EQ(types, (std::set<WordType>{WordType::VERB, WordType::ADJECTIVE}));
