@@ -29,7 +29,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceShiritori/Scripts/SentenceShiritori1/SentenceShiritori1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceVerbFind/Master/Generated/Scripts/Runtime/WorkSentenceVerbFind1PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceVerbFind/Scripts/SentenceVerbFind1/SentenceVerbFind1Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/SortPuzzle/VerbSortPuzzle/VerbSortPuzzle1/VerbSortPuzzle1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/SortPuzzle/VerbSortPuzzle/Scripts/VerbSortPuzzle1/VerbSortPuzzle1Controller.h"
 
 namespace MyProject {
 namespace {

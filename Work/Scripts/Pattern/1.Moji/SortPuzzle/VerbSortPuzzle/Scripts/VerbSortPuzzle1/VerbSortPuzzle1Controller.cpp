@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/1.Moji/SortPuzzle/VerbSortPuzzle/VerbSortPuzzle1/VerbSortPuzzle1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/SortPuzzle/VerbSortPuzzle/Scripts/VerbSortPuzzle1/VerbSortPuzzle1Controller.h"
 
 #include <algorithm>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
