@@ -84,6 +84,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentencePictureFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Listen/ListenFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ListenCount/ListenCountFinders.h"
+#include "Tests/Work/Pattern/1.Moji/WordChain/WordChainFinders.h"
 
 namespace MyProject {
 
@@ -837,6 +838,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"money_coin_listen_select_1", "WorkMixScene", &ListenCountWorks::MoneyListenSelect},
         {"character_listen_1", "WorkMixScene", &ListenCountWorks::HeardCharacter},
         {"character_listen_select_1", "WorkMixScene", &ListenCountWorks::CharacterListenSelect},
+        // The word chain and word finding works (1.Moji/SentenceLevel5/SentenceShiritori, SentenceVerbFind,
+        // 1.Moji/Character/Shiritori, 1.Moji/SortPuzzle/VerbSortPuzzle); a wrong order of the two sort works is no miss.
+        {"sentence_shiritori_1", "WorkMixScene", &WordChainFinders::PictureChain, WorkResult::AllCorrect},
+        {"shiritori", "WorkMixScene", &WordChainFinders::ChainGap},
+        {"sentence_verb_find_1", "WorkMixScene", &WordChainFinders::GridWord},
+        {"verb_sort_puzzle_1", "WorkMixScene", &WordChainFinders::VerbCards, WorkResult::AllCorrect},
     };
     return works;
 }

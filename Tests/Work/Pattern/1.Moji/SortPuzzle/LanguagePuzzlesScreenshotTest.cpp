@@ -14,6 +14,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
+#include "Support/WorkAreaFit.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Platform/UI/UITestInput.h"
@@ -39,14 +40,7 @@ TEST(LanguagePuzzlesScreenshot, TheFirstAndLastMissionsFitTheWorkArea) {
         player.Step(120);
         Platform::Node* task = player.TaskRoot();
         ASSERT_NE(task, nullptr);
-        for (Platform::SpriteRenderer* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false)) {
-            if (!renderer->GetNode()->ActiveInHierarchy() || !renderer->sprite() || renderer->GetNode()->Name() == "Hand") continue;
-            const Platform::Bounds bounds = renderer->bounds();
-            EXPECT_GE(bounds.min().x, -9.6f) << renderer->GetNode()->Name();
-            EXPECT_LE(bounds.max().x, 9.6f) << renderer->GetNode()->Name();
-            EXPECT_GE(bounds.min().y, -5.4f) << renderer->GetNode()->Name();
-            EXPECT_LE(bounds.max().y, 5.4f) << renderer->GetNode()->Name();
-        }
+        TestSupport::ExpectPicturesInsideWorkArea(task);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
         if (mission != 1) continue;
 

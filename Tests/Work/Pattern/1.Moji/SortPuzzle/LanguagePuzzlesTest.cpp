@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Tests/Support/ExpectRefusal.h"
 #include "Base/Master/PictureDragMaster/Master/Generated/Scripts/Runtime/WorkPictureDrag1Masters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
@@ -39,17 +40,7 @@ using PictureDrag::PictureDrag1::PictureDrag1Controller;
 using SortPuzzle::NumberCard;
 using Labels = std::vector<std::string>;
 
-// What a check says of a table: nothing (nullptr) or the message it throws.
-template <class Check>
-void ExpectRefusal(Check check, const char* message) {
-    try {
-        check();
-        EXPECT_EQ(message, nullptr) << "not refused";
-    } catch (const Platform::InvalidOperationException& e) {
-        ASSERT_NE(message, nullptr) << e.what();
-        EXPECT_STREQ(e.what(), message);
-    }
-}
+using TestSupport::ExpectRefusal;
 
 // A word the cards would start out spelling, or one longer than the card row, would start the puzzle
 // solved or read past the template's scales and colours.

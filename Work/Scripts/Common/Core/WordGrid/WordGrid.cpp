@@ -10,6 +10,13 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOutOneShot/TweenScaleOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerScale/CharTweenerScale.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject::WordGrid {
 
@@ -57,6 +64,52 @@ void CloseUp(const std::vector<ClickableCharacterText*>& word, bool isVertical, 
         const glm::vec3 to = isVertical ? glm::vec3(0.0f, (at.y - averageY) * rate, at.z) : glm::vec3((at.x - averageX) * rate, 0.0f, at.z);
         Platform::DOLocalMove(letter->GetNode(), to, seconds).SetEase(Platform::Ease::OutCubic).SetLink(link);
     }
+}
+
+std::string Progress(const std::vector<std::string>& characters, size_t found) {
+    // A place not reached yet.
+    static const std::string circle = "○";
+    std::string text;
+    for (size_t x = 0; x < characters.size(); ++x) text += x < found ? characters[x] : x == found ? SentenceLevel5Utils::AquaCircle() : circle;
+    return text;
+}
+
+bool TakeTap(IWorkMixScene* scene, ClickableCharacterText* button, const std::vector<int>& targets, size_t& found, int tapped,
+             const Platform::Component* progress) {
+    const Tap tap = Judge(targets, found, tapped);
+    if (tap == Tap::Found) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
+        return false;
+    }
+    const bool isCorrect = tap == Tap::Next;
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    if (!isCorrect) {
+        scene->Miss();
+        return false;
+    }
+    SetColorComponentExtensionMethods::MarkAsRed2(button);
+    CharTweenerScaleExtensionMethods::PlayCharTweenerScale(progress, static_cast<int>(found));
+    ++found;
+    return true;
+}
+
+Platform::Task<> CloseFoundAsync(const Platform::Component* owner, const std::vector<ClickableCharacterText*>& buttons, const std::vector<int>& targets,
+                                 bool isVertical, float rate, float seconds, const Platform::Component* progress, IWorkVoicePlayer* player,
+                                 const IHasVoiceFileName& voice) {
+    std::vector<ClickableCharacterText*> word;
+    for (int cell : targets) word.push_back(buttons[static_cast<size_t>(cell)]);
+    VanishOthers(buttons, targets);
+    SetColorComponentExtensionMethods::MarkAsRed2(progress);
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    // Each found character's plate stays behind where it stood while the character slides away.
+    for (ClickableCharacterText* letter : word)
+        if (auto* plate = letter->GetNode()->GetComponentInChildren<TweenFadeOutOneShot>(true)) plate->GetNode()->SetParent(letter->GetNode()->Parent(), true);
+    CloseUp(word, isVertical, rate, seconds, owner->GetNode());
+    co_await WorkMixConst::DelayCorrectSecondsShort(owner);
+    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpAsync(progress, player, voice);
+    for (ClickableCharacterText* letter : word) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(letter);
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
 }
 
 }  // namespace MyProject::WordGrid

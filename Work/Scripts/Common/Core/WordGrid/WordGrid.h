@@ -1,13 +1,18 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "Platform/Tasks/Task.h"
 
 namespace Platform {
+class Component;
 class Node;
-}
+}  // namespace Platform
 
 namespace MyProject {
 class ClickableCharacterText;
+class IHasVoiceFileName;
+class IWorkMixScene;
+class IWorkVoicePlayer;
 }
 
 // A word hidden in one whole or partial line of a square grid of characters, found by tapping its
@@ -37,5 +42,22 @@ void VanishOthers(const std::vector<ClickableCharacterText*>& buttons, const std
 // The word's buttons slide onto the grid's middle line through their mean, spaced rate times as far
 // apart, over seconds (out-cubic, tied to link's life, not awaited). Their tweens stop first.
 void CloseUp(const std::vector<ClickableCharacterText*>& word, bool isVertical, float rate, float seconds, Platform::Node* link);
+
+// The word's progress line: the found characters, the aqua circle at the next, plain circles after.
+std::string Progress(const std::vector<std::string>& characters, size_t found);
+
+// A tap on cell `tapped` of the grid, found characters of the word found: a found cell only hops; any
+// other the right or wrong sound with the button's hop or shake, a wrong one a miss on the scene. The
+// next cell turns red, progress (the word's text) pops the character at that place and found grows by
+// one; only then true.
+bool TakeTap(IWorkMixScene* scene, ClickableCharacterText* button, const std::vector<int>& targets, size_t& found, int tapped,
+             const Platform::Component* progress);
+
+// The word found: the others vanish and progress turns red; after the correct delay the word's
+// buttons close up (their plates stay where they stood), then hop one by one over voice read with
+// progress's characters, hop together, and the correct delay passes; the task may answer then.
+Platform::Task<> CloseFoundAsync(const Platform::Component* owner, const std::vector<ClickableCharacterText*>& buttons, const std::vector<int>& targets,
+                                 bool isVertical, float rate, float seconds, const Platform::Component* progress, IWorkVoicePlayer* player,
+                                 const IHasVoiceFileName& voice);
 
 }  // namespace MyProject::WordGrid

@@ -44,7 +44,6 @@ PLATFORM_REGISTER_COMPONENT(KanjiWordFind1Controller, KanjiWordFind1Controller);
 namespace {
 
 constexpr float kMoveSeconds = 0.5f;
-constexpr const char* kCircle = "○";
 
 std::vector<std::string> Characters(const std::string& word) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(word); }
 
@@ -83,9 +82,7 @@ void KanjiWordFind1Controller::CheckPatternRows(const Patterns& patterns, const 
 }
 
 std::string KanjiWordFind1Controller::ProgressText(const std::vector<std::string>& characters, size_t found) {
-    std::string text;
-    for (size_t x = 0; x < characters.size(); ++x) text += x < found ? characters[x] : x == found ? SentenceLevel5Utils::AquaCircle() : kCircle;
-    return text;
+    return WordGrid::Progress(characters, found);
 }
 
 Platform::Task<> KanjiWordFind1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -136,37 +133,11 @@ Platform::Task<> KanjiWordFind1Controller::AnswerAsync(int index, ClickableChara
     // Released when the routine ends in any way, failure and cancellation included.
     std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    const WordGrid::Tap tap = WordGrid::Judge(m_targets, m_found, index);
-    if (tap == WordGrid::Tap::Found) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
-        co_return;
-    }
-    const bool isCorrect = tap == WordGrid::Tap::Next;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    SetColorComponentExtensionMethods::MarkAsRed2(button);
-    CharTweenerScaleExtensionMethods::PlayCharTweenerScale(m_kanjiWordText.Get(), static_cast<int>(m_found));
-    ++m_found;
+    if (!WordGrid::TakeTap(m_scene, button, m_targets, m_found, index, m_kanjiWordText.Get())) co_return;
     SetupWordText();
     if (m_found < m_targets.size()) co_return;
 
-    std::vector<ClickableCharacterText*> word;
-    for (int cell : m_targets) word.push_back(m_buttons[static_cast<size_t>(cell)]);
-    WordGrid::VanishOthers(m_buttons, m_targets);
-    SetColorComponentExtensionMethods::MarkAsRed2(m_kanjiWordText.Get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    // Each found character's plate stays behind where it stood while the character slides away.
-    for (ClickableCharacterText* letter : word)
-        if (auto* plate = letter->GetNode()->GetComponentInChildren<TweenFadeOutOneShot>(true)) plate->GetNode()->SetParent(letter->GetNode()->Parent(), true);
-    WordGrid::CloseUp(word, m_isVertical, m_rate, kMoveSeconds, GetNode());
-    co_await WorkMixConst::DelayCorrectSecondsShort(this);
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpAsync(m_kanjiWordText.Get(), m_workVoicePlayer.get(), *m_word);
-    for (ClickableCharacterText* letter : word) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(letter);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await WordGrid::CloseFoundAsync(this, m_buttons, m_targets, m_isVertical, m_rate, kMoveSeconds, m_kanjiWordText.Get(), m_workVoicePlayer.get(), *m_word);
     co_await m_scene->Answer();
 }
 

@@ -1,13 +1,11 @@
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/OnomatopoeiaSortPuzzle/Scripts/OnomatopoeiaSortPuzzle1/OnomatopoeiaSortPuzzle1Controller.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
-#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
@@ -23,10 +21,8 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleClose.h"
+#include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleKanaRow.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/Utils/SortPuzzleUtils.h"
@@ -72,12 +68,7 @@ void OnomatopoeiaSortPuzzle1Controller::Validate(const MasterTableObject<WorkTas
 size_t OnomatopoeiaSortPuzzle1Controller::LongestWord() const { return std::min(m_scales.size(), m_colorTypes.size()); }
 
 bool OnomatopoeiaSortPuzzle1Controller::Spells(const std::vector<std::string>& word, const std::vector<NumberCard*>& cards, const std::vector<NumberCard*>& row) {
-    if (row.size() != word.size()) return false;
-    for (size_t place = 0; place < row.size(); ++place) {
-        const auto card = std::find(cards.begin(), cards.end(), row[place]);
-        if (card == cards.end() || word[static_cast<size_t>(card - cards.begin())] != word[place]) return false;
-    }
-    return true;
+    return SortPuzzle::Spells(word, cards, row);
 }
 
 Platform::Task<> OnomatopoeiaSortPuzzle1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -111,25 +102,9 @@ Platform::Task<> OnomatopoeiaSortPuzzle1Controller::SetupAsync(const WorkMixPatt
     if (ButtonEvent* button = m_spriteButton.Get())
         button->SetOnClick([this] { m_workVoicePlayer->Play(m_patternMaster->ShortVoiceFileName(), true); });
 
-    for (size_t k = 0; k < m_numberCards.size(); ++k) {
-        const std::string character = m_characters[k];
-        m_numberCards[k]->Setup(
-            m_numberCards, startPlace[k], m_layoutPositions,
-            [this, character] {
-                m_dragTutorial->Stop();
-                if (std::optional<std::string> voice = VoiceUtils::GetVoiceFileName(character)) m_workVoicePlayer->Play(*voice, true);
-            },
-            [this](NumberCard* card) { NumberCard::Reorder(m_numberCards, card, m_layoutPositions); }, [this] { AnswerAsync().Forget(); });
-        SetColorComponentExtensionMethods::SetColor2(m_numberCards[k], colors[k]);
-        SetTextComponentExtensionMethods::SetText2(m_numberCards[k], character);
-    }
-
+    SortPuzzle::SetupKanaRow(m_numberCards, m_characters, startPlace, order, m_layoutPositions, colors, m_arrows, m_workVoicePlayer.get(),
+                             m_dragTutorial.Get(), setupData.IsFirstMissionAndFirstTask(), [this] { AnswerAsync().Forget(); });
     setupData.SetRowTitle({});
-
-    TweenSequenceInExtensionMethods::TweenSequenceIn(NumberCard::InPlaceOrder(m_numberCards));
-    TweenSequenceInExtensionMethods::TweenSequenceIn(m_arrows, false);
-
-    if (const auto [from, to] = NumberCard::HintMove(m_numberCards, order); from) m_dragTutorial->Setup(setupData.IsFirstMissionAndFirstTask(), from, to);
 }
 
 Platform::Task<> OnomatopoeiaSortPuzzle1Controller::AnswerAsync() {
