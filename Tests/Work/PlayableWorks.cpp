@@ -78,6 +78,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
 
 namespace MyProject {
 
@@ -777,6 +778,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_word_combine_2", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_3", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_4", "WorkMixScene", &WordCombineWorks::Order},
+        // Group H (sentence building): the sentence-building works on the verb sentences and the descriptive-word crosswords.
+        {"sentence_create_1", "WorkMixScene", &SentenceCreateWorks::Parts},
+        {"sentence_create_2", "WorkMixScene", &SentenceCreateWorks::Sentences},
+        {"sentence_create_3", "WorkMixScene", &SentenceCreateWorks::Pictures},
+        {"sentence_crossword_1", "WorkMixScene", &CrosswordFinders::DragCards},
+        {"sentence_crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

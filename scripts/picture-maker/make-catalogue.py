@@ -22,6 +22,7 @@ sys.path.insert(0, HERE)
 from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
 import appearing_pictures  # noqa: E402
 import puzzle_pictures  # noqa: E402
+import sentence_build_pictures  # noqa: E402
 import question_story_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import sub_categories  # noqa: E402
@@ -1323,6 +1324,7 @@ def main(argv):
         pictures.append({"path": f"number_character/{n}", "text": str(n), "color": "#3a3f4b"})
     pictures += shape_pictures()
     pictures += seal_pictures()
+    pictures += sentence_build_pictures.pictures(THUMBNAIL_LABELS)
     pictures += thumbnail_pictures()
     pictures += work_search_icon_pictures()
     pictures += widget_pictures()
