@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
 import appearing_pictures  # noqa: E402
+import listen_pictures  # noqa: E402
 import puzzle_pictures  # noqa: E402
 import sentence_build_pictures  # noqa: E402
 import question_story_pictures  # noqa: E402
@@ -1324,6 +1325,7 @@ def main(argv):
         pictures.append({"path": f"number_character/{n}", "text": str(n), "color": "#3a3f4b"})
     pictures += shape_pictures()
     pictures += seal_pictures()
+    pictures += listen_pictures.pictures(_scene, THUMBNAIL_LABELS)
     pictures += sentence_build_pictures.pictures(THUMBNAIL_LABELS)
     pictures += thumbnail_pictures()
     pictures += work_search_icon_pictures()

@@ -590,6 +590,8 @@ TEST_F(ShippedContentPaths, TheWorksCodeHoldsNoTextsOrVoices) {
         {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.cpp", "the kanji of the four ways"},
         {"Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiNumberChangeUtils.cpp", "the kanji numerals"},
         {"Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/Common/KanjiDayOfWeekUtils.cpp", "the weekday kanji in calendar order"},
+        {"Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteCombine/Master/Generated/Scripts/Runtime/WorkSentenceSpriteCombine1PatternMasterExtras.h",
+         "the topic mark after a phrase's blank"},
         {"Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceWordCombine/Master/Generated/Scripts/Runtime/WorkSentenceWordCombine1PatternMasterExtras.h",
          "the particle after which two words may change places"},
         {"Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzleRules.cpp", "the small kana"},

@@ -13,6 +13,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSubject/Master/Generated/Scripts/Runtime/WorkSentenceSubject2PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceWordCombine/Master/Generated/Scripts/Runtime/WorkSentenceWordCombine1PatternMaster.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Rows/ShippedTableRebuild.h"
 
 using namespace MyProject;
 
@@ -99,23 +100,7 @@ TEST(SentencePatternRows, LookupByPatternIdTakesTheEarlierOfTwoRows) {
     EXPECT_EQ(order, (Strings{"が", "で", "に"}));
 }
 
-namespace {
-std::string ShippedTable(const std::string& name) {
-    std::ifstream in(MasterTest::RepoDir() / "Resources" / "Master" / (name + ".json"), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-template <class Row>
-void ExpectStoredAsRebuilt(const std::string& name) {
-    SCOPED_TRACE(name);
-    const std::string text = ShippedTable(name);
-    ASSERT_FALSE(text.empty());
-    const std::string stored = MasterJson::ToTableText(Row::ParseTable(text, name), MasterContentBuild::SourceOf(text));
-    EXPECT_EQ(MasterContentBuild::Rebuild<Row>(text, name), stored) << "stored derived values differ from what the rows compute";
-}
-}  // namespace
+using ShippedTableRebuild::ExpectStoredAsRebuilt;
 
 TEST(SentencePatternRows, ShippedTablesHoldWhatTheirRowsCompute) {
     ExpectStoredAsRebuilt<WorkSentenceAdjective1PatternMaster>("work_sentence_adjective_1_pattern");

@@ -1,0 +1,13 @@
+#pragma once
+#include "Base/Scripts/Master/Partial/Interface/IHasSpriteDirectoryNameFileNameExtensionMethods.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceCompare/Master/Generated/Scripts/Runtime/WorkSentenceCompare1PatternMaster.h"
+
+namespace MyProject {
+
+// Both pictures lie in the row's one folder.
+inline void WorkSentenceCompare1PatternMaster::Import() {
+    a1 = IHasSpriteDirectoryNameFileNameExtensionMethods::GetSpritePath(*this);
+    a2 = "Sprites/" + b + "/" + d + ".png";
+}
+
+}  // namespace MyProject
