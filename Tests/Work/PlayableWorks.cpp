@@ -79,6 +79,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentencePictureFinders.h"
 
 namespace MyProject {
 
@@ -778,12 +779,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_word_combine_2", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_3", "WorkMixScene", &WordCombineWorks::Order},
         {"sentence_word_combine_4", "WorkMixScene", &WordCombineWorks::Order},
-        // Group H (sentence building): the sentence-building works on the verb sentences and the descriptive-word crosswords.
+        // Group H (sentence building): the sentence-building works on the verb sentences, the descriptive-word crosswords
+        // and the sentence-to-picture works.
         {"sentence_create_1", "WorkMixScene", &SentenceCreateWorks::Parts},
         {"sentence_create_2", "WorkMixScene", &SentenceCreateWorks::Sentences},
         {"sentence_create_3", "WorkMixScene", &SentenceCreateWorks::Pictures},
         {"sentence_crossword_1", "WorkMixScene", &CrosswordFinders::DragCards},
         {"sentence_crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_sprite_1", "WorkMixScene", &SentencePictureWorks::SpritePanels},
+        {"sentence_compare_1", "WorkMixScene", &SentencePictureWorks::ComparePanels},
     };
     return works;
 }

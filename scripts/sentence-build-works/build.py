@@ -22,9 +22,10 @@ CREATE_TASKS = "work_sentence_create_task"
 
 
 def plain(title):
-    """A title as its header voice reads it: no tags, its lines one after another."""
+    """A title as its header voice reads it: no tags, its lines one after another, the box and the
+    number said as words."""
     import re
-    return re.sub(r"<[^>]+>", "", title).replace("\n", "  ")
+    return re.sub(r"<[^>]+>", "", title).replace("\n", "  ").replace("□ に", "しかくに").replace("2 つ", "ふたつ")
 
 
 def title(text, voice):
@@ -226,9 +227,20 @@ UGOKI_VERBS = [
     ("かぎを", "かける", ("🧒", "🔑")), ("ごみを", "すてる", ("🧒", "🗑")), ("あめが", "ふる", "🌧"), ("パンを", "やく", ("🧒", "🍞")), ("さかなを", "つる", ("🧒", "🎣")),
     ("はなを", "つむ", ("🧒", "💐")), ("ろうそくの  ひを", "けす", ("🧒", "🕯")), ("はを", "みがく", ("🧒", "🦷")), ("おちゃわんを", "あらう", ("🧒", "🍵")), ("ごはんを", "たべる", ("🧒", "🍚")),
 ]
-# The wrong verbs of verb i: these two others, far from it in the list (their words and pictures have
-# nothing to do with it).
+# The wrong verbs of verb i: the first two others from these places on, far from it in the list (their
+# words and pictures have nothing to do with it), leaving out those that would make a sentence too:
+# verbs that take almost any thing after "を", and ways of going after a way.
 UGOKI_WRONG_OFFSETS = (17, 33)
+ANY_THING_VERBS = {"かう", "とる", "もつ", "だす", "なげる", "たたく", "すてる", "はこぶ", "みる", "あらう", "ふく", "つくる", "あける", "ける", "かける"}
+GOING_VERBS = {"あるく", "はしる", "とぶ", "およぐ", "のぼる"}
+
+
+def fits_too(sentence, verb):
+    if sentence.endswith("を") and verb in ANY_THING_VERBS:
+        return True
+    if sentence == "はなを" and verb in ("かぐ", "つむ", "みる"):
+        return True
+    return sentence in ("みちを", "そとを", "そらを", "やまに", "プールで") and verb in GOING_VERBS
 UGOKI_TITLE = ("えに  あう  <style=em>うごきの  ことば</style>を  えらんでね", "041")
 UGOKI_WORKS = [("ugokinokotoba_1", "ugokinokotoba_1_1", None, "えに  あう\nうごきの  ことば", "えを  みて  あう  うごきの  ことばを  えらぼう",
                 2955, 1)]
@@ -246,7 +258,8 @@ def verb_rows():
         wrong = []
         for offset in UGOKI_WRONG_OFFSETS:
             k = (n + offset) % len(UGOKI_VERBS)
-            while UGOKI_VERBS[k][1] == verb or any(UGOKI_VERBS[k][1] == UGOKI_VERBS[w - FIRST_VERB_ID][1] for w in wrong):
+            while (UGOKI_VERBS[k][1] == verb or fits_too(sentence, UGOKI_VERBS[k][1])
+                   or any(UGOKI_VERBS[k][1] == UGOKI_VERBS[w - FIRST_VERB_ID][1] for w in wrong)):
                 k = (k + 1) % len(UGOKI_VERBS)
             wrong.append(FIRST_VERB_ID + k)
         number = FIRST_VERB_ID + n
@@ -302,11 +315,55 @@ def write_ugokinokotoba():
                     "template; the mission and the task name the picture, the picture names the verb.", kinds, rows)
     write_work_rows(UGOKI_WORKS, CATEGORY, UGOKI_FOLDER, UGOKI_FOLDER_TITLE, extra_voices=header_voices([UGOKI_TITLE]))
 
+# ---- The picture that fits the sentence ----------------------------------------------------------------
+# The sentence-and-picture tables of the listening works are read, never written.
+PICTURE_ROWS_FILE = "moji_sentence_build_picture.json"
+PICTURE_FOLDER, PICTURE_FOLDER_TITLE = "sentence_build_picture", "ぶんしょうに\nあう  え"
+PICTURE_TITLE = ("<style=em>ぶんしょうに  あう  え</style>を  えらんでね", "497")
+# (kind, pattern table, task table, comment)
+PICTURE_KINDS = [
+    ("SentenceSprite1", "work_sentence_sprite_1_pattern", "work_sentence_sprite_1_task",
+     "A sentence underlined in a colour and two pictures, the row saying whether they show borders; the fitting one tapped."),
+    ("SentenceCompare1", "work_sentence_compare_1_pattern", "work_sentence_compare_1_task",
+     "A sentence underlined in a colour and two pictures that differ in one detail; the fitting one tapped."),
+]
+PICTURE_WORKS = [
+    ("sentence_sprite_1", "sentence_sprite_1_1", None, "ぶんしょうに\nあう  えは  どれ", "ぶんしょうを  よんで  あう  えを  えらぼう", 2956, 2),
+    ("sentence_compare_1", "sentence_compare_1_1", None, "よく  にた\nえを  くらべよう", "ぶんしょうを  よんで  すこし  ちがう  えから  あう  えを  えらぼう", 2957, 3),
+]
+
+
+def picture_tasks(patterns, table):
+    """Every sentence of the table whose two pictures differ, in each task."""
+    rows = load(MASTER / f"{patterns}.json")["m_all"]
+    ids = [r["a"] for r in rows if r["a1"] != r["a2"]]
+    if len(ids) < 5:
+        raise SystemExit(f"{table}: only {len(ids)} sentences with two pictures, five a mission needed")
+    return {"source": SOURCE + f": every sentence of {patterns} with two different pictures, each task",
+            "m_all": [{"a": t, "b": ids} for t in range(1, 51)]}
+
+
+def write_pictures():
+    kinds, rows = [], []
+    for kind, patterns, tasks, comment in PICTURE_KINDS:
+        save(MASTER / f"{tasks}.json", picture_tasks(patterns, tasks))
+        kinds.append({"kind": kind, "comment": comment, "template": f"Work/SentenceLevel5/{kind}",
+                      "tables": {"tasks": "the task rows: the sentences a task may draw", "patterns": "the sentences, each with the picture that fits it and one that does not"}})
+        family = kind[:-1]
+        rows.append({"id": f"{PICTURE_WORKS[len(rows)][0]}_1", "name": f"{kind}Controller", "kind": kind,
+                     "comment": f"namespace MyProject.{family}.{kind}",
+                     "tables": {"tasks": f"Master/{tasks}", "patterns": f"Master/{patterns}"}, "title": title(*PICTURE_TITLE)})
+    write_kind_rows(PICTURE_ROWS_FILE, "The sentence-to-picture works of scripts/sentence-build-works/build.py: controllers of their own on\n"
+                    "their templates, drawing the sentence-and-picture rows of the listening works.", kinds, rows)
+    write_work_rows(PICTURE_WORKS, CATEGORY, PICTURE_FOLDER, PICTURE_FOLDER_TITLE, extra_voices=header_voices([PICTURE_TITLE]))
+
+
 def thumbnail_labels():
     """The thumbnail label of each work and folder here (read by the picture maker)."""
     return {"sentence_create_1": "ほんを→よむ", "sentence_create_2": "えと ぶん", "sentence_create_3": "ぶんと え", FOLDER: "ぶんしょう",
-            "sentence_crossword_1": "あ□い", "sentence_crossword_2": "あ□い ✎", CROSSWORD_FOLDER: "□",
-            "ugokinokotoba_1": "○を  たべる", UGOKI_FOLDER: "うごき"}
+            "sentence_crossword_1": "あ□い", "sentence_crossword_2": "あ□い かく", CROSSWORD_FOLDER: "□",
+            "ugokinokotoba_1": "○を  たべる", UGOKI_FOLDER: "うごき",
+            "sentence_sprite_1": "ぶん→え", "sentence_compare_1": "え・え", PICTURE_FOLDER: "ぶんと え"}
 
 
 def pictures():
@@ -322,6 +379,7 @@ def main():
                     "their templates, drawing the verb sentences of the verb table.", kinds, rows)
     write_work_rows(CREATE_WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=header_voices(CREATE_TITLES.values()))
     write_crosswords()
+    write_pictures()
     write_ugokinokotoba()
 
 

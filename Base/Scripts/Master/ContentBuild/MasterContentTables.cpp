@@ -280,6 +280,8 @@ std::map<std::string, Value> Make() {
         // The sentence-building works.
         {"work_sentence_create_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_crossword_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_sprite_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_compare_1_task", &F<WorkTaskPatternMaster>::Run},
         // The choose-the-word and connect-the-words sentence works' task tables.
         {"work_sentence_adjective_3_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_adjective_5_task", &F<WorkTaskPatternMaster>::Run},
