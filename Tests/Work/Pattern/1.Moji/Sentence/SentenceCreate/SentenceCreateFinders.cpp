@@ -48,12 +48,11 @@ WorkPlayerSupport::AnswerFinder Sentences() {
 WorkPlayerSupport::AnswerFinder Pictures() {
     auto pick = [](Platform::Node* task, bool isRight) -> Platform::Node* {
         auto* work = task->GetComponent<SentenceCreate3Controller>();
-        if (!work || !work->m_textButton) return nullptr;
-        const std::string shown = work->m_textButton->Text()->text();
-        for (SpriteButton* button : work->Buttons()) {
-            auto* label = button->GetNode()->GetComponentInChildren<Platform::TextMesh>(true);
-            if (label && (label->text() == shown) == isRight) return button->GetNode();
-        }
+        if (!work || !work->m_textButton || work->Buttons().size() != work->Choices().size()) return nullptr;
+        // The sentence shown on top is the drawn verb's; its picture is the right one.
+        if (work->m_textButton->Text()->text() != work->Verb()->ConnectedText()) return nullptr;
+        for (size_t i = 0; i < work->Buttons().size(); ++i)
+            if ((work->Choices()[i] == work->Verb()) == isRight) return work->Buttons()[i]->GetNode();
         return nullptr;
     };
     return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};

@@ -8,7 +8,7 @@ namespace MyProject::SentenceCreateWorks {
 WorkPlayerSupport::AnswerFinder Parts();
 // Right: the card that shows the drawn verb's sentence; wrong: the other card.
 WorkPlayerSupport::AnswerFinder Sentences();
-// Right: the picture button labelled with the sentence shown on top; wrong: the other button.
+// Right: the picture of the verb whose sentence is shown on top; wrong: the other picture.
 WorkPlayerSupport::AnswerFinder Pictures();
 
 }  // namespace MyProject::SentenceCreateWorks

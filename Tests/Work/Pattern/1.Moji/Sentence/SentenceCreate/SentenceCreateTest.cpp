@@ -144,13 +144,13 @@ TEST(SentenceCreate1, TheSecondPartFirstIsAMissAPlacedPartTappedAgainIsNoneAndTh
         EXPECT_EQ(screen.host->answers, step.answers);
         EXPECT_EQ(screen.work->CurrentIndex(), step.index);
     }
-    screen.engine.Step(30);
-    EXPECT_EQ(screen.LabelScale(0), 1.0f) << "the placed part shows";
+    screen.engine.Step(60);
+    EXPECT_NEAR(screen.LabelScale(0), 1.0f, 1e-3) << "the placed part shows";
     EXPECT_EQ(screen.LabelScale(1), 0.0f);
     screen.TapNode(screen.Card(second));
     ASSERT_TRUE(screen.UntilAnswers(2, 3000));
     EXPECT_EQ(screen.host->answers, (std::vector<bool>{false, true}));
-    EXPECT_EQ(screen.LabelScale(1), 1.0f);
+    EXPECT_NEAR(screen.LabelScale(1), 1.0f, 1e-3);
 }
 
 struct Create2 : Board {

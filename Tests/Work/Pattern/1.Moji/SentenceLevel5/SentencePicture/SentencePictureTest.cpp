@@ -49,10 +49,10 @@ TEST(SentencePicture, EveryShippedTaskDrawsSentencesWithTwoPicturesAndTheMission
     };
     const TestSupport::ShippedWorkRow sprite("sentence_sprite_1_1"), compare("sentence_compare_1_1");
     std::vector<Work> works{{"sentence_sprite_1", {}}, {"sentence_compare_1", {}}};
-    for (const auto& row : *WorkSentenceSprite1PatternMaster::LoadTableObject(sprite.Row().TablePath("patterns")))
-        works[0].pictures.emplace_back(row.SpritePath(), row.IncorrectSpritePath());
-    for (const auto& row : *WorkSentenceCompare1PatternMaster::LoadTableObject(compare.Row().TablePath("patterns")))
-        works[1].pictures.emplace_back(row.SpritePath(), row.IncorrectSpritePath());
+    const auto sprites = WorkSentenceSprite1PatternMaster::LoadTableObject(sprite.Row().TablePath("patterns"));
+    const auto compares = WorkSentenceCompare1PatternMaster::LoadTableObject(compare.Row().TablePath("patterns"));
+    for (const auto& row : *sprites) works[0].pictures.emplace_back(row.SpritePath(), row.IncorrectSpritePath());
+    for (const auto& row : *compares) works[1].pictures.emplace_back(row.SpritePath(), row.IncorrectSpritePath());
     for (const Work& work : works) {
         SCOPED_TRACE(work.id);
         const TestSupport::ShippedWorkRow shipped(std::string(work.id) + "_1");

@@ -55,6 +55,7 @@ Platform::Task<> Screen::SetupAsync(Platform::Component* owner, const WorkMixPat
     std::vector<ButtonEvent*> buttons;
     for (size_t k = 0; k < m_parts.panels.size(); ++k) {
         Platform::Node* panel = m_parts.panels[k];
+        // The panel's picture is its first renderer; its plate and border come after it.
         SpriteRendererExtensionMethods::SetSpriteAndScale(panel->GetComponentInChildren<Platform::SpriteRenderer>(), sprites[k]);
         ButtonEvent* button = panel->GetComponentInChildren<ButtonEvent>();
         const int index = static_cast<int>(k);
