@@ -27,6 +27,18 @@
 
 namespace MyProject::SentencePictureChoice {
 
+Parts MakeParts(const std::vector<Platform::Ref<Platform::Node>>& panels, Platform::TextMesh* sentenceText, ButtonEvent* sentenceButton,
+                Platform::SpriteRenderer* underline, float underlineSizeOffset, std::vector<CommonSpriteColorType> underlineColorTypes) {
+    Parts parts;
+    for (const auto& panel : panels) parts.panels.push_back(panel.Get());
+    parts.sentenceText = sentenceText;
+    parts.sentenceButton = sentenceButton;
+    parts.underline = underline;
+    parts.underlineSizeOffset = underlineSizeOffset;
+    parts.underlineColorTypes = std::move(underlineColorTypes);
+    return parts;
+}
+
 void Check(const Sentence& sentence, const Parts& parts, const std::string& rowName) {
     if (sentence.spritePath == sentence.incorrectSpritePath)
         throw Platform::InvalidOperationException(rowName + ": the right and the wrong picture are both " + sentence.spritePath);

@@ -43,6 +43,10 @@ struct Parts {
     std::vector<CommonSpriteColorType> underlineColorTypes;
 };
 
+// The parts from a template's fields.
+Parts MakeParts(const std::vector<Platform::Ref<Platform::Node>>& panels, Platform::TextMesh* sentenceText, ButtonEvent* sentenceButton,
+                Platform::SpriteRenderer* underline, float underlineSizeOffset, std::vector<CommonSpriteColorType> underlineColorTypes);
+
 // Two pictures the same, or no underline colour to pick, fail the setup naming the row.
 void Check(const Sentence& sentence, const Parts& parts, const std::string& rowName);
 

@@ -1,14 +1,8 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceCompare/Scripts/SentenceCompare1/SentenceCompare1Controller.h"
 
-#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
-#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Base/Scripts/Work/Rows/WorkRow.h"
-#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Diagnostics/Exceptions.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
-#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentencePicture/SentencePictureRows.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceCompare/Master/Generated/Scripts/Runtime/WorkSentenceCompare1PatternMaster.h"
 
 namespace MyProject {
@@ -17,41 +11,11 @@ PLATFORM_REGISTER_COMPONENT(SentenceCompare::SentenceCompare1::SentenceCompare1C
 
 namespace SentenceCompare::SentenceCompare1 {
 
-namespace {
-using Pattern = WorkSentenceCompare1PatternMaster;
-
-SentencePictureChoice::Sentence SentenceOf(const Pattern& row) {
-    return {row.SpritePath(), row.IncorrectSpritePath(), row.Sentence(), row.VoiceFileName()};
-}
-
-std::string RowName(const std::string& table, const Pattern& row) { return table + " row " + std::to_string(row.PatternId()); }
-
-}  // namespace
-
 Platform::Task<> SentenceCompare1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const MasterTableObject<Pattern>& patterns = setupData.Tables().Get<Pattern>("patterns");
-    const std::string patternTableName = setupData.Row().TablePath("patterns");
-    SentencePictureChoice::Parts parts;
-    for (const auto& panel : m_panels) parts.panels.push_back(panel.Get());
-    parts.sentenceText = m_sentenceText.Get();
-    parts.sentenceButton = m_sentenceButton.Get();
-    parts.underline = m_underlineSpriteRenderer.Get();
-    parts.underlineSizeOffset = m_underlineSizeOffset;
-    parts.underlineColorTypes = m_underlineColorTypes;
-    // Every row a task may draw is checked once per work scene, so a bad one is named before it is drawn.
-    const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
-        setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& name) {
-            for (const WorkTaskPatternMaster& t : tasks)
-                for (int id : t.PatternIds()) {
-                    const Pattern* row = KanaTaskTable::PatternRowIn(patterns, patternTableName, id);
-                    if (!row)
-                        throw Platform::InvalidOperationException(name + " task " + std::to_string(t.TaskId()) + ": no row " + std::to_string(id) +
-                                                                  " in " + patternTableName);
-                    SentencePictureChoice::Check(SentenceOf(*row), parts, RowName(patternTableName, *row));
-                }
-        });
-    m_row = KanaTaskTable::PatternRowIn(patterns, patternTableName, UsedPatternIds::GetUnusedPatternId(task));
-    Platform::Task<> setup = m_screen.SetupAsync(this, setupData, SentenceOf(*m_row), std::move(parts));
+    SentencePictureChoice::Parts parts = SentencePictureChoice::MakeParts(m_panels, m_sentenceText.Get(), m_sentenceButton.Get(),
+                                                                          m_underlineSpriteRenderer.Get(), m_underlineSizeOffset, m_underlineColorTypes);
+    m_row = &SentencePictureChoice::DrawRow<WorkSentenceCompare1PatternMaster>(setupData, parts);
+    Platform::Task<> setup = m_screen.SetupAsync(this, setupData, SentencePictureChoice::SentenceOf(*m_row), std::move(parts));
     co_await setup;
 }
 
