@@ -82,9 +82,11 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentencePictureFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentenceToPictureFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Listen/ListenFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ListenCount/ListenCountFinders.h"
 #include "Tests/Work/Pattern/1.Moji/WordChain/WordChainFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
 
 namespace MyProject {
 
@@ -844,6 +846,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"shiritori", "WorkMixScene", &WordChainFinders::ChainGap},
         {"sentence_verb_find_1", "WorkMixScene", &WordChainFinders::GridWord},
         {"verb_sort_puzzle_1", "WorkMixScene", &WordChainFinders::VerbCards, WorkResult::AllCorrect},
+        // The sentence-building works on the verb sentences, the descriptive-word crosswords
+        // and the sentence-to-picture works.
+        {"sentence_create_1", "WorkMixScene", &SentenceCreateWorks::Parts},
+        {"sentence_create_2", "WorkMixScene", &SentenceCreateWorks::Sentences},
+        {"sentence_create_3", "WorkMixScene", &SentenceCreateWorks::Pictures},
+        {"sentence_crossword_1", "WorkMixScene", &CrosswordFinders::DragCards},
+        {"sentence_crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_sprite_1", "WorkMixScene", &SentencePictureWorks::SpritePanels},
+        {"sentence_compare_1", "WorkMixScene", &SentencePictureWorks::ComparePanels},
     };
     return works;
 }

@@ -24,6 +24,7 @@ import appearing_pictures  # noqa: E402
 import listen_pictures  # noqa: E402
 import listen_select_pictures  # noqa: E402
 import puzzle_pictures  # noqa: E402
+import sentence_build_pictures  # noqa: E402
 import question_story_pictures  # noqa: E402
 import sentence_picture_pictures  # noqa: E402
 import sentence_question_pictures  # noqa: E402
@@ -1336,6 +1337,7 @@ def main(argv):
     pictures += shape_pictures()
     pictures += seal_pictures()
     pictures += listen_pictures.pictures(_scene, THUMBNAIL_LABELS)
+    pictures += sentence_build_pictures.pictures(THUMBNAIL_LABELS)
     pictures += thumbnail_pictures()
     pictures += work_search_icon_pictures()
     pictures += widget_pictures()

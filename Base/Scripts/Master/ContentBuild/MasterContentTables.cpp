@@ -277,6 +277,11 @@ std::map<std::string, Value> Make() {
         {"work_sentence_word_combine_4_task", &F<WorkTaskPatternMaster>::Run},
         // The word-class sentence works' task rows.
         {"work_sentence_adjective_9_task", &F<WorkTaskPatternMaster>::Run},
+        // The sentence-building works.
+        {"work_sentence_create_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_crossword_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_sprite_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_compare_1_task", &F<WorkTaskPatternMaster>::Run},
         // The choose-the-word and connect-the-words sentence works' task tables.
         {"work_sentence_adjective_3_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_adjective_5_task", &F<WorkTaskPatternMaster>::Run},

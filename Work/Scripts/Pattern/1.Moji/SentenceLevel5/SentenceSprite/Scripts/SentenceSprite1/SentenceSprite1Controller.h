@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+// The referenced components are complete here, as their serialised fields need.
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentencePicture/SentencePictureChoice.h"
+
+namespace MyProject {
+
+class WorkSentenceSprite1PatternMaster;
+
+namespace SentenceSprite::SentenceSprite1 {
+
+// A sentence underlined in a colour and two pictures, one that fits it; the child taps that one. The
+// row says whether the pictures show their borders.
+class SentenceSprite1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+    const SentencePictureChoice::Screen& Screen() const { return m_screen; }
+    const WorkSentenceSprite1PatternMaster* Row() const { return m_row; }
+
+    std::vector<Platform::Ref<Platform::Node>> m_panels;
+    std::vector<Platform::Ref<Platform::Node>> m_borders;
+    Platform::Ref<Platform::TextMesh> m_sentenceText;
+    Platform::Ref<ButtonEvent> m_sentenceButton;
+    Platform::Ref<Platform::SpriteRenderer> m_underlineSpriteRenderer;
+    float m_underlineSizeOffset = 0;
+    std::vector<CommonSpriteColorType> m_underlineColorTypes;
+
+private:
+    const WorkSentenceSprite1PatternMaster* m_row = nullptr;
+    SentencePictureChoice::Screen m_screen;
+
+public:
+    PLATFORM_FIELDS(SentenceSprite1Controller, m_panels, m_borders, m_sentenceText, m_sentenceButton, m_underlineSpriteRenderer, m_underlineSizeOffset,
+                    m_underlineColorTypes)
+};
+
+}  // namespace SentenceSprite::SentenceSprite1
+}  // namespace MyProject
