@@ -83,6 +83,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentencePictureFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentenceToPictureFinders.h"
+#include "Tests/Work/Pattern/4.Outsourcing/Ugokinokotoba/UgokinokotobaFinder.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Listen/ListenFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ListenCount/ListenCountFinders.h"
 #include "Tests/Work/Pattern/1.Moji/WordChain/WordChainFinders.h"
@@ -855,6 +856,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"sentence_sprite_1", "WorkMixScene", &SentencePictureWorks::SpritePanels},
         {"sentence_compare_1", "WorkMixScene", &SentencePictureWorks::ComparePanels},
+        {"ugokinokotoba_1", "WorkMixScene", &UgokinokotobaWorks::VerbButtons},
     };
     return works;
 }

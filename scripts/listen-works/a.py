@@ -205,17 +205,21 @@ def picture(folder, name):
 
 VERB_FOLDER = "ugokino_kotoba"
 COUNT_FOLDER = "sentence_how_to_count"
-COUNT_FIRST_ID = 101
+COUNT_FIRST_ID = 1001
 
 
 def sentence_sprite_rows():
-    """The verb sentences (ids from 1) and the counted-thing sentences (ids from 101), each with the picture of
+    """The verb sentences (the verbs' ids) and the counted-thing sentences (ids from 1001), each with the picture of
     another sentence of its own kind as the wrong one; the sentence is the one its voice reads."""
     voices = load(MASTER.parent / "Voice/voice_table.json")["voices"]
     rows = []
     verbs = rows_of("work_verb_pattern")
     for i, r in enumerate(verbs):
-        wrong = verbs[(i + 5) % len(verbs)]
+        # Another verb's picture: one of the same verb would fit the sentence too.
+        k = i + 5
+        while verbs[k % len(verbs)]["c"] == r["c"]:
+            k += 1
+        wrong = verbs[k % len(verbs)]
         rows.append((r["a"], VERB_FOLDER, r["d"], wrong["d"], r["a1"], wrong["a"], True, r["k"]))
     counts = rows_of("work_sentence_how_to_count_1_pattern")
     for i, r in enumerate(counts):

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, load, replace_rows, save, write_kind_rows, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project (scripts/sentence-build-works/build.py)"
 CATEGORY = "ひらがな"
@@ -302,11 +302,20 @@ def ugoki_verbs_shipped():
     return True
 
 
+def write_ugoki_verbs():
+    """The verb rows of the pictures into the shared verb table (ids from FIRST_VERB_ID on, replaced where they
+    stand; the other verbs are kept), and their voices."""
+    table = load(MASTER / "work_verb_pattern.json")
+    rows = verb_rows()
+    replace_rows(table, "a", rows, {r["a"] for r in rows})
+    save(MASTER / "work_verb_pattern.json", table)
+    add_voices(verb_voices())
+
+
 def write_ugokinokotoba():
+    write_ugoki_verbs()
     if not ugoki_verbs_shipped():
-        print("build.py: the verb table has no verb of every ugokinokotoba picture yet: the work stays off the menu "
-              "(verb_rows() gives the rows, verb_voices() their voices)")
-        return
+        raise SystemExit("build.py: the verb table lacks a verb of an ugokinokotoba picture")
     kinds = [{"kind": "Ugokinokotoba", "comment": "The picture of the mission's task, its sentence with a blank and three verb buttons; the "
               "verb of the picture tapped.", "template": "Work/Ugokinokotoba", "tables": {}}]
     rows = [{"id": "ugokinokotoba_1_1", "name": "UgokinokotobaController", "kind": "Ugokinokotoba",

@@ -1,26 +1,12 @@
 #include "Tests/Work/Pattern/4.Outsourcing/Iiroironahikaku/IiroironahikakuWorkFinder.h"
 
-#include "Platform/Core/Node.h"
+#include "Tests/Work/Pattern/4.Outsourcing/ThreeButtonFinder.h"
 #include "Work/Scripts/Pattern/4.Outsourcing/Iiroironahikaku/IiroironahikakuController.h"
 
 namespace MyProject::IiroironahikakuWorkFinder {
 
-namespace {
-using Work::IiroironahikakuController::IiroironahikakuController;
-
-Platform::Node* Button(Platform::Node* task, bool isRight) {
-    auto* screen = task ? task->GetComponent<IiroironahikakuController>() : nullptr;
-    if (!screen) return nullptr;
-    ButtonEvent* button = isRight ? screen->m_correctButton.Get() : screen->m_incorrectButton1.Get();
-    return button ? button->GetNode() : nullptr;
-}
-}  // namespace
-
 WorkPlayerSupport::AnswerFinder Finder() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.right = [](Platform::Node* task) { return Button(task, true); };
-    finder.wrong = [](Platform::Node* task) { return Button(task, false); };
-    return finder;
+    return ThreeButtonFinder::Finder<Work::IiroironahikakuController::IiroironahikakuController>();
 }
 
 }  // namespace MyProject::IiroironahikakuWorkFinder

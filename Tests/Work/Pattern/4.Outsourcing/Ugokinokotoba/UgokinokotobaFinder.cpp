@@ -1,0 +1,12 @@
+#include "Tests/Work/Pattern/4.Outsourcing/Ugokinokotoba/UgokinokotobaFinder.h"
+
+#include "Tests/Work/Pattern/4.Outsourcing/ThreeButtonFinder.h"
+#include "Work/Scripts/Pattern/4.Outsourcing/Ugokinokotoba/Scripts/UgokinokotobaController.h"
+
+namespace MyProject::UgokinokotobaWorks {
+
+WorkPlayerSupport::AnswerFinder VerbButtons() {
+    return ThreeButtonFinder::Finder<Work::UgokinokotobaController::UgokinokotobaController>();
+}
+
+}  // namespace MyProject::UgokinokotobaWorks
