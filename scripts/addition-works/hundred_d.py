@@ -184,24 +184,23 @@ def tens_and_ones_42_template():
     core = body["components"][0]
     source = child(body, "PictureSource")
     body["children"].insert(body["children"].index(source) + 1, dict(copy.deepcopy(source), name="OnePictureSource"))
-    source["scale"] = [0.32, 0.32, 1]
+    source["scale"] = [0.28, 0.28, 1]
     for group, x in (("LeftGroup", -5.7), ("RightGroup", -0.9)):
         child(body, group)["position"] = [x, 1.8, 0]
     at = body["children"].index(child(body, "RightGroup")) + 1
     frame = child(body, "GatherFrame")["position"]
     body["children"][at:at] = [{"name": "LeftOneGroup", "position": [-5.7, -0.4, 0]}, {"name": "RightOneGroup", "position": [-0.9, 0.6, 0]},
-                               {"name": "GatherTens", "position": [frame[0], frame[1] + 1.1, 0]},
-                               {"name": "GatherOnes", "position": [frame[0], frame[1] - 0.9, 0]}]
-    spacing = [round(BUNDLE_SPACING[0] * 0.32 * 1.05, 3), round(BUNDLE_SPACING[1] * 0.32, 3)]
+                               {"name": "GatherTens", "position": [frame[0], frame[1] + 1.2, 0]},
+                               {"name": "GatherOnes", "position": [frame[0], frame[1] - 0.5, 0]}]
+    spacing = [round(BUNDLE_SPACING[0] * 0.28 * 1.05, 3), round(BUNDLE_SPACING[1] * 0.28, 3)]
     core.update({"m_oneSpriteButtonSource": {"node": "OnePictureSource", "component": "SpriteButtonWithNumberSimple"},
                  "m_leftOneSpriteButtonParent": {"node": "LeftOneGroup"}, "m_rightOneSpriteButtonParent": {"node": "RightOneGroup"},
                  "m_correctTenSpriteButtonParent": {"node": "GatherTens"}, "m_correctOneSpriteButtonParent": {"node": "GatherOnes"},
                  "m_oneSpriteButtonColumn": 5, "m_oneSpriteButtonLayoutSpacing": core["m_spriteButtonLayoutSpacing"],
-                 "m_correctOneSpriteButtonLayoutSpacing": core["m_correctSpriteButtonLayoutSpacing"],
-                 "m_correctOneSpriteButtonScale": core["m_correctSpriteButtonScale"],
+                 "m_correctOneSpriteButtonLayoutSpacing": [0.75, 0.75], "m_correctOneSpriteButtonScale": 0.34,
                  # The bundles two to a row on the tray, three when gathered; the gathered ones then three to a row too.
                  "m_spriteButtonColumn": 2, "m_spriteButtonLayoutSpacing": spacing, "m_correctSpriteButtonColumn": 3,
-                 "m_correctSpriteButtonLayoutSpacing": spacing, "m_correctSpriteButtonScale": 0.32})
+                 "m_correctSpriteButtonLayoutSpacing": spacing, "m_correctSpriteButtonScale": 0.28})
     write_template(TENS_AND_ONES_42, "// The keypad screen of two groups up to a hundred: the first number's bundles of ten over its single ones, the\n"
                                      "// second number's ones; the right total gathers the bundles over the ones. Written by scripts/addition-works/hundred_d.py\n"
                                      "// from NumberAddition2Digit42.\n", body)
