@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
-#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/Support/ShippedWorkRow.h"
 
@@ -15,8 +14,7 @@ namespace AdditionCoreTest {
 // kind). The kind's title is every row's.
 inline std::unique_ptr<TestSupport::ShippedWorkRow> KindRowOf(const std::string& templatePath) {
     for (const MyProject::WorkRow& row : MyProject::WorkRows::Shipped().Rows())
-        // The template the row plays, so a kind naming a parameter in its template path finds its rows.
-        if (MyProject::WorkPatternTemplate::PathOf(row) == templatePath) return std::make_unique<TestSupport::ShippedWorkRow>(row.Id());
+        if (row.Kind().templatePath == templatePath) return std::make_unique<TestSupport::ShippedWorkRow>(row.Id());
     return nullptr;
 }
 

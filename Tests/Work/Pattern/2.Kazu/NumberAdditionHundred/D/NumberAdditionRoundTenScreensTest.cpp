@@ -108,6 +108,25 @@ TEST(NumberAdditionRoundTen, ALineRefusesANumberNoMarkStandsFor) {
     }
 }
 
+TEST(NumberAdditionRoundTen, TheGroupsRefuseWhatTheirPicturesCannotShow) {
+    const TestSupport::ShippedWorkRow work("number_addition_up_to_hundred_42_1");
+    const WorkMixPatternSetupData data = work.Attach(WorkMixPatternSetupData(nullptr, WorkId("round_ten_test"), MissionNumber(1), 3, 1, false, false));
+    struct Case {
+        int left, right;
+        bool withOnes, refused;
+    };
+    // With single ones the ones must stay within a bundle; with bundles alone both numbers are whole tens.
+    for (const Case& c : {Case{43, 5, true, false}, Case{45, 5, true, true}, Case{47, 8, true, true}, Case{30, 40, false, false},
+                          Case{35, 40, false, true}, Case{30, 4, false, true}}) {
+        if (c.refused) {
+            EXPECT_THROW(NumberAdditionStep::CheckDrawable(data, c.left, c.right, 10, c.withOnes), Platform::InvalidOperationException)
+                << c.left << " + " << c.right;
+        } else {
+            EXPECT_NO_THROW(NumberAdditionStep::CheckDrawable(data, c.left, c.right, 10, c.withOnes)) << c.left << " + " << c.right;
+        }
+    }
+}
+
 TEST(NumberAdditionRoundTen, TheArrowLineOfTensReaches100) {
     Board board("NumberAdditionRoundNumber44");
     auto* core = board.Core<Core44>();
