@@ -20,6 +20,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/D/NumberAdditionHundredDFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleCardLineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiAddFinders.h"
@@ -230,6 +231,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_many_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
         {"number_addition_many_3", "WorkMixScene", &NumberAdditionManyFinders::Layout33, WorkResult::AllCorrect},
         {"number_addition_many_4", "WorkMixScene", &NumberAdditionManyFinders::Layout34},
+        // Group D: the addition works up to a hundred on screens 32, 42, 43 and 44.
+        {"number_addition_round_number_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
+        {"number_addition_round_number_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
+        {"number_addition_round_number_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
+        {"number_addition_round_number_44", "WorkMixScene", &NumberAdditionHundredDFinders::StepLineArrow},
+        {"number_addition_up_to_hundred_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
+        {"number_addition_up_to_hundred_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
         {"character_sample_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"number_subtract_1", "WorkMixScene", &NumberSubtractWorkFinders::PictureSubtraction},
         {"number_subtract_up_to_ten_1", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},

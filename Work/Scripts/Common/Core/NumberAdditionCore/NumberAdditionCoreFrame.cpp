@@ -119,19 +119,21 @@ Gather GatherInto(TweenFadeInOneShot* frame, Platform::Node* parent, Pictures pi
     return gather;
 }
 
-Platform::Task<> DelayGatherAndCountAsync(const Platform::Component* core, const Gather& gather, NumberEffectSpeedType speed) {
+Platform::Task<> DelayGatherAndCountAsync(const Platform::Component* core, const Gather& gather, NumberEffectSpeedType speed, int addNumber) {
     co_await CorrectDelayAsync(core);
     co_await GatherAsync(core, gather);
-    co_await CountUpAsync(core, gather.pictures, speed);
+    co_await CountUpAsync(core, gather.pictures, speed, addNumber);
 }
 
-Platform::Task<> CountUpAsync(const Platform::Component* core, const Pictures& pictures, NumberEffectSpeedType speed) {
-    return CountUpAsync(core, SpriteButtonWithNumberSimpleExtensionMethods::AsItems(pictures), speed);
+Platform::Task<> CountUpAsync(const Platform::Component* core, const Pictures& pictures, NumberEffectSpeedType speed, int addNumber) {
+    return CountUpAsync(core, SpriteButtonWithNumberSimpleExtensionMethods::AsItems(pictures), speed, addNumber);
 }
 
-Platform::Task<> CountUpAsync(const Platform::Component* core, std::vector<IPlayableNumberSequenceEffect*> items, NumberEffectSpeedType speed) {
+Platform::Task<> CountUpAsync(const Platform::Component* core, std::vector<IPlayableNumberSequenceEffect*> items, NumberEffectSpeedType speed,
+                              int addNumber) {
     SpriteButtonWithNumberSimpleExtensionMethods::FastOptions options;
     options.numberEffectSpeedType = speed;
+    options.addNumber = addNumber;
     return SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(std::move(items), core, options);
 }
 

@@ -90,12 +90,14 @@ Platform::Task<> GatherAsync(const Platform::Component* core, const Gather& gath
 // glide to the centred grid of count places and scale to scale.
 Gather GatherInto(TweenFadeInOneShot* frame, Platform::Node* parent, Pictures pictures, int count, int columns, glm::vec2 spacing, float scale);
 // The correct delay, the gather and the count-up at the given pace, in that order.
-Platform::Task<> DelayGatherAndCountAsync(const Platform::Component* core, const Gather& gather, NumberEffectSpeedType speed);
+Platform::Task<> DelayGatherAndCountAsync(const Platform::Component* core, const Gather& gather, NumberEffectSpeedType speed, int addNumber = 1);
 
-// Count-up from 1 over the pictures at the given pace; the total is spoken and not awaited.
-Platform::Task<> CountUpAsync(const Platform::Component* core, const Pictures& pictures, NumberEffectSpeedType speed);
+// Count-up from addNumber by addNumber over the pictures (1, 2, 3, … for pictures of one) at the given
+// pace; the total is spoken and not awaited.
+Platform::Task<> CountUpAsync(const Platform::Component* core, const Pictures& pictures, NumberEffectSpeedType speed, int addNumber = 1);
 // The same over any counted objects (pictures followed by half pictures, say).
-Platform::Task<> CountUpAsync(const Platform::Component* core, std::vector<IPlayableNumberSequenceEffect*> items, NumberEffectSpeedType speed);
+Platform::Task<> CountUpAsync(const Platform::Component* core, std::vector<IPlayableNumberSequenceEffect*> items, NumberEffectSpeedType speed,
+                              int addNumber = 1);
 
 // The pictures of several groups in order, as one list.
 Pictures Concat(const std::vector<Pictures>& groups);

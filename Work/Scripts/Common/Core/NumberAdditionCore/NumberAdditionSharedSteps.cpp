@@ -112,7 +112,7 @@ Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWor
         core,
         NumberAdditionCore::Frame::GatherInto(gather.frame, gather.parent, std::move(pictures), gather.totalNumber, gather.column, gather.spacing,
                                               gather.scale),
-        gather.numberEffectSpeedType);
+        gather.numberEffectSpeedType, gather.addNumber);
     co_await WorkMixConst::DelayCorrectSeconds(core);
     co_await scene->Answer();
 }

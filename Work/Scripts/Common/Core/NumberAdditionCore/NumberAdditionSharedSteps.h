@@ -74,6 +74,8 @@ struct Gather {
     glm::vec2 spacing{1.0f, 1.0f};
     float scale = 1;
     NumberEffectSpeedType numberEffectSpeedType{};
+    // What one picture stands for: the count steps by it.
+    int addNumber = 1;
 };
 Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<SpriteButtonWithNumberSimple*> pictures,
                                            Gather gather);

@@ -15,6 +15,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionStep.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
@@ -33,13 +34,19 @@ struct NumberAddition2Digit43Controller::Context {
 };
 
 Platform::Task<> NumberAddition2Digit43Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    const int step = NumberAdditionStep::Of(row);
     const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
-    const int start = setupData.Row().Int("start_number");
-    co_await SetupAsync(setupData, problem, start > 0 ? start : problem.LeftNumber());
+    const int start = row.Bool("line_from_zero") ? 0 : row.Int("start_number") > 0 ? row.Int("start_number") : problem.LeftNumber();
+    // Checked here, where the work and the task can be named.
+    const int marks = m_numberLine->Count();
+    NumberAdditionStep::CheckOnLine(setupData, "the left number", problem.LeftNumber(), start, step, marks);
+    NumberAdditionStep::CheckOnLine(setupData, "the total", problem.TotalNumber(), start, step, marks);
+    co_await SetupAsync(setupData, problem, start, step);
 }
 
 Platform::Task<> NumberAddition2Digit43Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
-                                                              const WorkNumberAddition1PatternMaster& patternMaster, int startNumber) {
+                                                              const WorkNumberAddition1PatternMaster& patternMaster, int startNumber, int step) {
     if (startNumber > patternMaster.LeftNumber())
         throw Platform::ArgumentOutOfRangeException("startNumber " + std::to_string(startNumber) + " is past the left number");
     auto context = std::make_shared<Context>();
@@ -48,7 +55,7 @@ Platform::Task<> NumberAddition2Digit43Controller::SetupAsync(const WorkMixPatte
     context->totalNumber = patternMaster.TotalNumber();
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), patternMaster.LeftNumber());
     Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), patternMaster.RightNumber());
-    m_numberLine->SetStartNumber(startNumber, 1);
+    m_numberLine->SetStartNumber(startNumber, step);
     m_numberLine->SetLeftNumber(patternMaster.LeftNumber(), CommonSpriteColorType::BLACK);
     m_resultNumber->Setup(context->correctNumber);
     m_numberKeypad->SetupAsyncEnd(context->correctNumber, [this, context](int number) { return AnswerAsync(context, number); });

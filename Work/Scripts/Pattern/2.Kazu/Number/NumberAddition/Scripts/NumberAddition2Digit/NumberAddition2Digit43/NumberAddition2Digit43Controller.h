@@ -20,12 +20,14 @@ namespace NumberAddition2Digit::NumberAddition2Digit43 {
 // The number that is the right number more than the left one, found on a number line and typed on
 // the keypad; the right number hops along the line.
 // The kind of the rows that draw their problem by NumberAdditionRowPicker; the line starts at the row's
-// "start_number" (0: the left number), the title is the row's.
+// "start_number" (0: the left number) or at 0 ("line_from_zero") and counts by its "step" (a round-ten
+// row counts in tens); a left number or total off the line is refused. The title is the row's.
 class NumberAddition2Digit43Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // startNumber is the line's first label, at most the left number.
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int startNumber);
+    // startNumber is the line's first label, at most the left number; step what one mark stands for.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int startNumber,
+                                int step = 1);
 
     NumberKeypad* Keypad() const { return m_numberKeypad.Get(); }
     ResultNumber* Result() const { return m_resultNumber.Get(); }

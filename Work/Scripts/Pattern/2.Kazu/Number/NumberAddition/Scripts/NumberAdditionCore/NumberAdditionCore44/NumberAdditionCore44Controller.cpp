@@ -21,43 +21,50 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionNumberLineTitle.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionStep.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore44 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore44Controller, NumberAdditionCore44Controller);
 
-namespace {
-constexpr float kHopInterval = 0.25f;
-}  // namespace
-
 struct NumberAdditionCore44Controller::Context {
     Sorvel::Selectable<int> selectedIndex{0};
     int startNumber = 0;
+    int step = 1;
+    float hopInterval = 0.25f;
     int correctNumber = 0;
     IWorkMixScene* scene = nullptr;
     int totalNumber = 0;
 };
 
 Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    const int step = NumberAdditionStep::Of(row);
     const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
-    const int start = setupData.Row().Int("start_number");
-    co_await SetupAsync(setupData, problem, start > 0 ? start : problem.LeftNumber(), true);
+    const int start = row.Int("start_number") > 0 ? row.Int("start_number") : problem.LeftNumber();
+    // The arrow snaps to the marks only: a total past the last one could never be answered.
+    const int marks = m_numberLine->Count();
+    NumberAdditionStep::CheckOnLine(setupData, "the left number", problem.LeftNumber(), start, step, marks);
+    NumberAdditionStep::CheckOnLine(setupData, "the total", problem.TotalNumber(), start, step, marks);
+    co_await SetupAsync(setupData, problem, start, true, step, row.Float("hop_seconds"));
 }
 
 Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster, int startNumber,
-                                                            bool isDragTutorial) {
+                                                            bool isDragTutorial, int step, float hopInterval) {
     auto context = std::make_shared<Context>();
     const int left = patternMaster.LeftNumber();
     context->startNumber = startNumber;
+    context->step = step;
+    context->hopInterval = hopInterval;
     context->correctNumber = left + patternMaster.RightNumber();
     context->scene = setupData.WorkMixScene();
     context->totalNumber = patternMaster.TotalNumber();
-    context->selectedIndex.SetValueWithoutCallback(left - startNumber);
+    context->selectedIndex.SetValueWithoutCallback((left - startNumber) / step);
     m_context = context;
 
     const std::vector<Platform::TextBase*> numerals = m_numberLine->NumberTexts();
-    Platform::TextBase* leftNumeral = numerals.at(static_cast<size_t>(left - startNumber));
+    Platform::TextBase* leftNumeral = numerals.at(static_cast<size_t>((left - startNumber) / step));
     Context* raw = context.get();
     m_draggableArrow->Setup(
         leftNumeral->AsComponent()->GetNode()->LocalPosition().x, [raw](int index) { raw->selectedIndex.SetValueIfNotEqual(index); },
@@ -72,14 +79,14 @@ Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPattern
         SeTypeExtensionMethods::Play(SeType::POCO);
     };
 
-    m_numberLine->SetStartNumber(startNumber, 1);
+    m_numberLine->SetStartNumber(startNumber, step);
     m_numberLine->SetLeftNumber(left, CommonSpriteColorType::RED);
     NumberAdditionNumberLineTitle::Set(setupData, NumberAdditionNumberLineTitle::Kind::DragToBigger, left, patternMaster.RightNumber());
 
     std::vector<const Platform::Component*> numeralComponents;
     for (Platform::TextBase* text : numerals) numeralComponents.push_back(text->AsComponent());
     TweenSequenceInExtensionMethods::TweenSequenceIn(numeralComponents);
-    Platform::TextBase* answerNumeral = numerals.at(static_cast<size_t>(context->correctNumber - startNumber));
+    Platform::TextBase* answerNumeral = numerals.at(static_cast<size_t>((context->correctNumber - startNumber) / step));
     m_dragTutorial->Setup(isDragTutorial && setupData.IsFirstHalfMissionAndFirstTask(), leftNumeral->AsComponent(), answerNumeral->AsComponent());
     co_return;
 }
@@ -87,7 +94,7 @@ Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPattern
 Platform::Task<> NumberAdditionCore44Controller::AnswerAsync(std::shared_ptr<Context> context, int index) {
     auto block = TapBlocker::Block("NumberAdditionCore44.Answer");
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*context->scene);
-    const bool isCorrect = index + context->startNumber == context->correctNumber;
+    const bool isCorrect = context->startNumber + context->step * index == context->correctNumber;
     SeTypeExtensionMethods::Play(isCorrect);
     const std::vector<Platform::TextBase*> numerals = m_numberLine->NumberTexts();
     const Platform::Component* numeral = index >= 0 && index < static_cast<int>(numerals.size()) ? numerals[static_cast<size_t>(index)]->AsComponent()
@@ -100,7 +107,7 @@ Platform::Task<> NumberAdditionCore44Controller::AnswerAsync(std::shared_ptr<Con
     if (numeral) TweenJumpOneShotExtensionMethods::StopJumpOneShot(numeral);
     m_numberLine->SetTotalNumber(context->totalNumber);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_numberLine->PlayAsync(kHopInterval);
+    co_await m_numberLine->PlayAsync(context->hopInterval);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();
 }

@@ -19,12 +19,14 @@ namespace NumberAdditionCore::NumberAdditionCore44 {
 // Count on along a number line: the child drags an arrow from the left number to the number that
 // is the right number more, and lets go there.
 // The kind of the rows that draw their problem by NumberAdditionRowPicker: the line starts at the row's
-// "start_number" (0: the left number), the drag is shown on the first task, and the title is the row's.
+// "start_number" (0: the left number) and counts by its "step" (a round-ten row counts in tens), the
+// hops after the right answer are "hop_seconds" apart, a left number or total off the line is refused,
+// the drag is shown on the first task, and the title is the row's.
 class NumberAdditionCore44Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int startNumber,
-                                bool isDragTutorial);
+                                bool isDragTutorial, int step = 1, float hopInterval = 0.25f);
 
 private:
     struct Context;
