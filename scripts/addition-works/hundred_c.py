@@ -30,8 +30,15 @@ def formula(position, labels):
     return {"name": "Formula", "position": position, "children": [text(n, start + i * 2.0, t) for i, (n, t) in enumerate(labels)]}
 
 
-def picture_source(name, scale):
-    return {"template": "Work/Common/Counting/CountedPicture", "name": name, "active": False, "scale": [scale, scale, 1]}
+TEN_PICTURE = "Work/Common/NumberAdditionHundred/TenPicture"
+ONE_PICTURE = "Work/Common/NumberAdditionHundred/OnePicture"
+# A bundle of ten stands upright, about 0.5 wide and 1.9 tall; one is about 0.55 square.
+TEN_SPACING = [0.62, 2.1]
+ONE_SPACING = [0.62, 0.62]
+
+
+def picture_source(name, template, scale=1.0):
+    return {"template": template, "name": name, "active": False, "scale": [scale, scale, 1]}
 
 
 def node(name, x, y, components=None):
@@ -65,18 +72,18 @@ def formula_choice_template(layout):
                   "m_leftTenSpriteButtonParent": ref("LeftTens"), "m_leftOneSpriteButtonParent": ref("LeftOnes"),
                   "m_rightSpriteButtonParent": ref("Rights"), "m_correctTenSpriteButtonParent": ref("TotalTens"),
                   "m_correctOneSpriteButtonParent": ref("TotalOnes"), "m_tweenSpriteCorrect": ref("Decoration", "TweenSpriteCorrect"),
-                  "m_tenSpriteButtonColumn": 5, "m_oneSpriteButtonColumn": 5,
-                  "m_tenSpriteButtonLayoutSpacing": [0.95, 0.95], "m_oneSpriteButtonLayoutSpacing": [0.7, 0.7],
+                  "m_tenSpriteButtonColumn": 10, "m_oneSpriteButtonColumn": 10,
+                  "m_tenSpriteButtonLayoutSpacing": TEN_SPACING, "m_oneSpriteButtonLayoutSpacing": ONE_SPACING,
                   "m_numberButtonLayoutSpacing": 3.25 if is_sum else 2.25, "m_numberButtonColumn": 1,
-                  "m_correctSpriteButtonColumn": 10, "m_correctTenSpriteButtonLayoutSpacing": [0.8, 0.8],
-                  "m_correctOneSpriteButtonLayoutSpacing": [0.6, 0.6], "m_correctTenSpriteButtonScale": 0.9, "m_correctOneSpriteButtonScale": 0.9}
+                  "m_correctSpriteButtonColumn": 10, "m_correctTenSpriteButtonLayoutSpacing": TEN_SPACING,
+                  "m_correctOneSpriteButtonLayoutSpacing": ONE_SPACING, "m_correctTenSpriteButtonScale": 1.0, "m_correctOneSpriteButtonScale": 1.0}
     controller["m_rightNumberText" if is_sum else "m_totalNumberText"] = ref("Formula/Right" if is_sum else "Formula/Total")
     return {"name": f"NumberAdditionRoundNumber{layout}", "components": [controller],
-            "children": [picture_source("TenSource", 0.45), picture_source("OneSource", 0.32),
-                         node("LeftTens", -5.2, 1.9), node("LeftOnes", -5.2, -0.1), node("Rights", -0.6, 1.9),
-                         node("TotalTens", -3.0, 1.6), node("TotalOnes", -3.0, 0.0),
-                         node("Decoration", -3.0, -2.9, [{"type": "TweenSpriteCorrect"}]),
-                         formula([-3.0, -2.9, 0], labels),
+            "children": [picture_source("TenSource", TEN_PICTURE), picture_source("OneSource", ONE_PICTURE),
+                         node("LeftTens", -5.0, 1.6), node("LeftOnes", -5.0, -0.4), node("Rights", 1.0, 1.6),
+                         node("TotalTens", -2.0, 1.6), node("TotalOnes", -2.0, -0.4),
+                         node("Decoration", -2.0, -2.9, [{"type": "TweenSpriteCorrect"}]),
+                         formula([-2.0, -2.9, 0], labels),
                          {"name": "Buttons", "position": [6.4, -0.4, 0], "scale": [1.1, 1.1, 1], "children": [NUMBER_BUTTON]}]}
 
 
@@ -91,20 +98,23 @@ def stepper_template(family):
     """Layout 22: left + right = sum with the plus and minus buttons under it; round tens switch pictures
     of ten, up to a hundred the tens stand and the ones switch."""
     is_round = family == "round_number"
-    halves = {"name": "Halves", "position": [0 if is_round else 2.4, 1.6, 0], "scale": [0.42, 0.42, 1] if is_round else [0.32, 0.32, 1],
+    # A switchable ten is the bundle's strip turned upright with its whole row, so the tens stand side by side.
+    halves = {"name": "Halves", "position": [0 if is_round else 2.6, 1.6, 0], "scale": [0.28, 0.28, 1],
               "children": [{"template": "Work/Common/HalfSprite/HalfSprite", "name": "HalfSpriteSource", "active": False}]}
+    if is_round:
+        halves["rotation"] = [0, 0, 90]
     controller = {"type": "NumberAdditionRoundNumber22Controller",
                   "m_leftNumberText": ref("Formula/Left"), "m_plusText": ref("Formula/Plus"), "m_rightNumberText": ref("Formula/Right"),
                   "m_equalText": ref("Formula/Equal"), "m_totalNumberText": ref("Formula/Total"),
                   "m_rightNumberPlusButton": ref("Formula/PlusButton", "ButtonEvent"),
                   "m_rightNumberMinusButton": ref("Formula/MinusButton", "ButtonEvent"),
                   "m_halfSpriteSource": ref("Halves/HalfSpriteSource", "HalfSprite"),
-                  "m_spriteButtonColumn": 10 if is_round else 5, "m_spriteButtonLayoutSpacing": [2.6, 2.8] if is_round else [2.4, 2.4]}
+                  "m_spriteButtonColumn": 1 if is_round else 10, "m_spriteButtonLayoutSpacing": [2.2, 2.2]}
     children = [halves]
     if not is_round:
         controller.update({"m_tenSpriteButtonSource": ref("TenSource", "SpriteButtonWithNumberSimple"), "m_leftTenSpriteButtonParent": ref("Tens"),
-                           "m_tenSpriteButtonColumn": 5, "m_tenSpriteButtonLayoutSpacing": [0.95, 0.95]})
-        children = [picture_source("TenSource", 0.45), node("Tens", -3.6, 1.6)] + children
+                           "m_tenSpriteButtonColumn": 10, "m_tenSpriteButtonLayoutSpacing": TEN_SPACING})
+        children = [picture_source("TenSource", TEN_PICTURE), node("Tens", -3.4, 1.6)] + children
     f = formula([0, -1.4, 0], [("Left", ""), ("Plus", "+"), ("Right", ""), ("Equal", "="), ("Total", "")])
     for c in f["children"]:
         c["position"][0] *= 1.1
@@ -133,6 +143,21 @@ def addends_template(layout):
         if field in built:
             controller[field] = built[field]
     controller["m_correctSpriteButtonScale"] = 0.8
+    controller["m_correctSpriteButtonLayoutSpacing"] = [0.5, 1.7]
+    if layout == 12:
+        button = child(child(template, "Buttons"), "ButtonSource")
+        button["children"].append(picture_source("TenSource", TEN_PICTURE, 0.8))
+        button["overrides"] = [o for o in button["overrides"] if o.get("path") not in ("Pictures", "Pictures/Source") and "component" not in o]
+        button["overrides"].append({"component": "NumberSpriteButton",
+                                    "fields": {"m_layoutSpacing": [0.5, 1.7], "m_column": 9,
+                                               "m_spriteButtonSource": ref("Buttons/ButtonSource/TenSource", "SpriteButtonWithNumberSimple")}})
+    else:
+        card = child(child(template, "Cards"), "CardSource")
+        pictures = child(card, "Pictures")
+        pictures["children"] = [picture_source("Source", TEN_PICTURE, 0.8)]
+        for c in card["components"]:
+            if c["type"] == "DraggableNumberSpriteCard":
+                c["m_layoutSpacing"], c["m_column"] = [0.3, 1.6], 9
     template["name"] = f"NumberAdditionRoundNumber{layout}"
     template["components"] = [controller]
     return template
@@ -143,31 +168,30 @@ def split_template(family):
     template) and 20 (up to a hundred: tens and ones over total = left と ?, cloned buttons)."""
     if family == "round_number":
         template = built_template("NumberAdditionCore19")
-        child(template, "PictureSource")["name"] = "TenSource"
+        template["children"][0] = picture_source("TenSource", TEN_PICTURE)
         controller = {"type": "NumberAdditionRoundNumber19Controller",
                       "m_numberButtons": [ref(f"Buttons/Button{i}", "NumberButton") for i in range(3)],
                       "m_tenSpriteButtonSource": ref("TenSource", "SpriteButtonWithNumberSimple"), "m_totalTenSpriteButtonParent": ref("TotalPictures"),
                       "m_totalNumberText": ref("Total"), "m_leftNumberText": ref("Message/Left"), "m_andText": ref("Message/And"),
                       "m_questionText": ref("Message/Right"), "m_leftTenSpriteButtonParent": ref("LeftPictures"),
                       "m_rightTenSpriteButtonParent": ref("RightPictures"), "m_correctFade": ref("CorrectFade", "TweenFadeInOneShot"),
-                      "m_messageTextParent": ref("Message"), "m_tenSpriteButtonLayoutSpacing": [0.95, 0.95],
-                      "m_correctLeftTenSpriteButtonColumn": 5, "m_correctRightSpriteButtonColumn": 5,
-                      "m_correctLeftTenSpriteButtonLayoutSpacing": [0.95, 0.95], "m_correctRightSpriteButtonLayoutSpacing": [0.95, 0.95],
-                      "m_totalTextOffsetX": 1.8, "m_messageTextMoveEndValue": -3.3}
+                      "m_messageTextParent": ref("Message"), "m_tenSpriteButtonLayoutSpacing": TEN_SPACING,
+                      "m_correctLeftTenSpriteButtonColumn": 10, "m_correctRightSpriteButtonColumn": 10,
+                      "m_correctLeftTenSpriteButtonLayoutSpacing": TEN_SPACING, "m_correctRightSpriteButtonLayoutSpacing": TEN_SPACING,
+                      "m_totalTextOffsetX": 1.0, "m_messageTextMoveEndValue": -3.3}
         template["name"] = "NumberAdditionRoundNumber19_round_number"
         template["components"] = [controller]
         return template
     template = built_template("NumberAdditionCore20")
-    source = child(template, "PictureSource")
-    source["name"] = "TenSource"
-    one = dict(source, name="OneSource", scale=[0.32, 0.32, 1])
+    template["children"][0] = picture_source("TenSource", TEN_PICTURE)
+    one = picture_source("OneSource", ONE_PICTURE)
     total = child(template, "TotalPictures")
     left = child(template, "LeftPictures")
     right = child(template, "RightPictures")
-    total["name"], total["position"] = "TotalTens", [-5.6, 1.6, 0]
-    left["name"], left["position"] = "LeftTens", [-6.2, 1.6, 0]
-    right["name"], right["position"] = "RightOnes", [0.6, 0.4, 0]
-    template["children"][1:1] = [one, node("TotalOnes", -5.6, -0.4), node("LeftOnes", -6.2, -0.4)]
+    total["name"], total["position"] = "TotalTens", [-3.6, 1.6, 0]
+    left["name"], left["position"] = "LeftTens", [-4.8, 1.6, 0]
+    right["name"], right["position"] = "RightOnes", [0.4, -0.4, 0]
+    template["children"][1:1] = [one, node("TotalOnes", -3.6, -0.4), node("LeftOnes", -4.8, -0.4)]
     controller = {"type": "NumberAdditionRoundNumber19Controller",
                   "m_totalNumberText": ref("Formula/Total"), "m_equalText": ref("Formula/Equal"), "m_leftNumberText": ref("Formula/Left"),
                   "m_andText": ref("Formula/And"), "m_questionText": ref("Formula/Question"),
@@ -177,11 +201,11 @@ def split_template(family):
                   "m_totalTenSpriteButtonParent": ref("TotalTens"), "m_totalOneSpriteButtonParent": ref("TotalOnes"),
                   "m_leftTenSpriteButtonParent": ref("LeftTens"), "m_leftOneSpriteButtonParent": ref("LeftOnes"),
                   "m_rightOneSpriteButtonParent": ref("RightOnes"), "m_tweenSpriteCorrect": ref("Decoration", "TweenSpriteCorrect"),
-                  "m_tenSpriteButtonColumn": 5, "m_oneSpriteButtonColumn": 5, "m_tenSpriteButtonLayoutSpacing": [0.95, 0.95],
-                  "m_oneSpriteButtonLayoutSpacing": [0.7, 0.7], "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1,
-                  "m_correctLeftTenSpriteButtonColumn": 5, "m_correctLeftOneSpriteButtonColumn": 5, "m_correctRightSpriteButtonColumn": 3,
-                  "m_correctLeftTenSpriteButtonLayoutSpacing": [0.95, 0.95], "m_correctLeftOneSpriteButtonLayoutSpacing": [0.7, 0.7],
-                  "m_correctRightSpriteButtonLayoutSpacing": [0.7, 0.7]}
+                  "m_tenSpriteButtonColumn": 10, "m_oneSpriteButtonColumn": 10, "m_tenSpriteButtonLayoutSpacing": TEN_SPACING,
+                  "m_oneSpriteButtonLayoutSpacing": ONE_SPACING, "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1,
+                  "m_correctLeftTenSpriteButtonColumn": 10, "m_correctLeftOneSpriteButtonColumn": 5, "m_correctRightSpriteButtonColumn": 3,
+                  "m_correctLeftTenSpriteButtonLayoutSpacing": TEN_SPACING, "m_correctLeftOneSpriteButtonLayoutSpacing": ONE_SPACING,
+                  "m_correctRightSpriteButtonLayoutSpacing": ONE_SPACING}
     template["name"] = "NumberAdditionRoundNumber19_up_to_hundred"
     template["components"] = [controller]
     return template
@@ -267,17 +291,17 @@ KINDS = [
 
 # (family, layout, kind, layout parameter, own title, work title, description, title voice number)
 WORKS = [
-    ("round_number", 12, "NumberAdditionRoundNumber12", "12", None, "じゅうの  まとまり\nふたつで  つくろう",
+    ("round_number", 12, "NumberAdditionRoundNumber12", "12", None, "なんじゅう\nふたつで  つくろう",
      "ふたつの  かずで  その  かずを  つくろう", 3020),
-    ("round_number", 13, "NumberAdditionRoundNumber13", "13", None, "じゅうの  まとまり\nあと  いくつ",
+    ("round_number", 13, "NumberAdditionRoundNumber13", "13", None, "なんじゅう\nあと  いくつ",
      "あわせて  その  かずに  なる  かずを  えらぼう", 3021),
-    ("round_number", 14, "NumberAdditionRoundNumber12", "14", TITLE_14, "じゅうの  まとまり\nカードで  つくろう",
+    ("round_number", 14, "NumberAdditionRoundNumber12", "14", TITLE_14, "なんじゅう\nカードで  つくろう",
      "カードを  ならべて  その  かずを  つくろう", 3022),
-    ("round_number", 19, "NumberAdditionRoundNumber19", None, None, "じゅうの  まとまり\nいくつと  いくつ",
+    ("round_number", 19, "NumberAdditionRoundNumber19", None, None, "なんじゅう\nいくつと  いくつ",
      "その  かずは  いくつと  いくつかな", 3023),
-    ("round_number", 22, "NumberAdditionRoundNumber22", None, None, "じゅうの  まとまり\nしきを  つくろう",
+    ("round_number", 22, "NumberAdditionRoundNumber22", None, None, "なんじゅう\nしきを  つくろう",
      "ふやしたり  へらしたりして  たしざんの  しきを  つくろう", 3024),
-    ("round_number", 24, "NumberAdditionRoundNumber13", "24", TITLE_24, "じゅうの  まとまり\nけいさん",
+    ("round_number", 24, "NumberAdditionRoundNumber13", "24", TITLE_24, "なんじゅう\nけいさん",
      "たしざんの  こたえを  えらぼう", 3025),
     ("up_to_hundred", 13, "NumberAdditionRoundNumber13", "13", None, "100まで\nあと  いくつ",
      "あわせて  その  かずに  なる  かずを  えらぼう", 3026),
@@ -298,8 +322,8 @@ def work_id(family, layout):
     return f"number_addition_{family}_{layout}"
 
 
-def thumbnail_labels():
-    return {work_id(family, layout): THUMBNAILS[layout] for family, layout, *_ in WORKS}
+# Read by scripts/picture-maker/hundred_pictures.py.
+THUMBNAIL_LABELS = {work_id(family, layout): THUMBNAILS[layout] for family, layout, *_ in WORKS}
 
 
 def write_rows():

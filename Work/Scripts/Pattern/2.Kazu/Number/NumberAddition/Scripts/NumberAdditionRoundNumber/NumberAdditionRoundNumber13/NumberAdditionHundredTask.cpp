@@ -1,5 +1,4 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber13/NumberAdditionHundredTask.h"
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
@@ -8,10 +7,9 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionHundredRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
 namespace MyProject::NumberAdditionRoundNumber::HundredTask {
@@ -28,9 +26,8 @@ Platform::Task<Task> BeginAsync(const Platform::Component* core, const WorkMixPa
     // A copy: the caller's record need not outlive the picture load.
     const WorkMixPatternSetupData data = setupData;
     Task task;
-    task.isRoundTen = data.Row().Is("picker", "round_number");
-    task.step = data.Row().Int("step");
-    if (task.step != 10) Refuse(data, "the step is " + std::to_string(task.step) + ", a picture of ten stands for 10");
+    task.isRoundTen = NumberAdditionHundred::FamilyOf(data.Row()) == NumberAdditionHundred::Family::RoundNumber;
+    task.step = NumberAdditionHundred::Step(data.Row());
     const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(data);
     task.leftNumber = problem.LeftNumber();
     task.rightNumber = problem.RightNumber();
@@ -39,9 +36,7 @@ Platform::Task<Task> BeginAsync(const Platform::Component* core, const WorkMixPa
     if (task.isRoundTen && (task.leftNumber % task.step != 0 || task.rightNumber % task.step != 0))
         Refuse(data, formula + " is not made of whole tens");
     if (!task.isRoundTen && task.leftNumber % 10 + task.rightNumber > 9) Refuse(data, formula + " carries");
-    std::vector<const UpToHundredSpriteMaster*> pictures;
-    for (const UpToHundredSpriteMaster& row : UpToHundredSpriteMasterTable::All()) pictures.push_back(&row);
-    const UpToHundredSpriteMaster& picture = *UsedPatternMasters::Get(pictures);
+    const UpToHundredSpriteMaster& picture = NumberAdditionHundred::PickPictureRow();
     // Round tens show no single ones.
     if (task.isRoundTen) {
         task.tenSprite = co_await picture.LoadTenSpriteAsync(core);
@@ -51,18 +46,6 @@ Platform::Task<Task> BeginAsync(const Platform::Component* core, const WorkMixPa
         task.oneSprite = std::move(sprites.second);
     }
     co_return task;
-}
-
-std::vector<int> RoundTenChoices(int correctNumber, int step, int spread) {
-    std::vector<int> others;
-    for (int k = 1; k <= 9; ++k) {
-        const int n = k * step;
-        if (n != correctNumber && (spread <= 0 || std::abs(n - correctNumber) <= spread * step)) others.push_back(n);
-    }
-    std::vector<int> choices = Sorvel::EnumerableExtensionMethods::RandomElements(others, 2);
-    choices.push_back(correctNumber);
-    Sorvel::EnumerableExtensionMethods::Shuffle(choices);
-    return choices;
 }
 
 Platform::Task<> CountTensAndOnesAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<IPlayableNumberSequenceEffect*> tens,

@@ -30,18 +30,15 @@ struct Task {
     std::shared_ptr<Platform::Sprite> oneSprite;
 };
 
-// Draws the task and loads its pictures. InvalidOperationException, naming the row and the task, when
-// the step is not 10 (a picture of ten stands for ten; 0 would divide by zero) or when the problem does
-// not fit the pictures: round tens need both addends to be whole tens, up to a hundred the ones must
-// not carry.
+// Draws the task and loads its pictures (round tens the picture of ten only). InvalidOperationException
+// naming the row when its step is not 10 (NumberAdditionHundred::Step), and naming the task when the
+// problem does not fit the pictures: round tens need both addends to be whole tens, up to a hundred the
+// ones must not carry.
 Platform::Task<Task> BeginAsync(const Platform::Component* core, const WorkMixPatternSetupData& setupData);
 
-// The round-ten choices: k x step for k from 1 to 9 without the correct number, within spread steps of
-// it (0: any), two of them at random with the correct number, shuffled.
-std::vector<int> RoundTenChoices(int correctNumber, int step, int spread);
-
-// The count of a tens-and-ones amount: the tens from 0 by tensStep and the ones on from the total's
-// tens by one, both silent, then the total is spoken (the title stops).
+// The count of a tens-and-ones amount whose ones may be switchable pictures (NumberTensAndOnes::CountAsync
+// counts picture buttons only): the tens from 0 by tensStep and the ones on from the total's tens by
+// one, both silent, then the total is spoken (the title stops).
 Platform::Task<> CountTensAndOnesAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<IPlayableNumberSequenceEffect*> tens,
                                        std::vector<IPlayableNumberSequenceEffect*> ones, int totalNumber, int tensStep);
 

@@ -11,7 +11,6 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviourExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tasks/WhenAll.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -20,6 +19,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/Common/NumberAdditionRoundNumberUtils.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber13/NumberAdditionHundredTask.h"
 
 namespace MyProject::NumberAdditionRoundNumber::NumberAdditionRoundNumber13 {
@@ -65,7 +66,8 @@ Platform::Task<> NumberAdditionRoundNumber13Controller::SetupAsync(const WorkMix
     context->correctNumber = context->isSum ? task.totalNumber : task.rightNumber;
     const int correct = context->correctNumber;
     if (task.isRoundTen) {
-        context->choiceNumbers = HundredTask::RoundTenChoices(correct, step, context->isSum ? 2 : 0);
+        // The missing addend may be any other ten (a spread of nine reaches them all).
+        context->choiceNumbers = NumberAdditionRoundNumber::ChoiceNumbers(correct, step, context->isSum ? 2 : 9);
     } else if (context->isSum) {
         const int decade = correct / 10 * 10;
         context->choiceNumbers = ChoiceNumbersCreator::Create(correct, 5, decade + 10, 3, decade);
@@ -139,23 +141,19 @@ Platform::Task<> NumberAdditionRoundNumber13Controller::ReadFormulaAsync(const C
 }
 
 Platform::Task<> NumberAdditionRoundNumber13Controller::GatherAsync(const Context& c) {
-    const int step = c.task.step;
-    const Pictures all = c.Tens();
-    if (c.task.isRoundTen) {
-        SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(all));
-        co_await Frame::GatherAsync(this, Frame::GatherInto(nullptr, m_correctTenSpriteButtonParent.Get(), all, c.task.totalNumber / step,
-                                                            m_correctSpriteButtonColumn, m_correctTenSpriteButtonLayoutSpacing,
-                                                            m_correctTenSpriteButtonScale));
-        co_return;
-    }
-    const Pictures ones = c.Ones();
-    SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(c.leftTens));
-    SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(ones));
-    co_await Platform::WhenAll(
-        Frame::GatherAsync(this, Frame::GatherInto(nullptr, m_correctTenSpriteButtonParent.Get(), c.leftTens, c.task.totalNumber / 10,
-                                                   m_correctSpriteButtonColumn, m_correctTenSpriteButtonLayoutSpacing, m_correctTenSpriteButtonScale)),
-        Frame::GatherAsync(this, Frame::GatherInto(nullptr, m_correctOneSpriteButtonParent.Get(), ones, c.task.totalNumber % 10,
-                                                   m_correctSpriteButtonColumn, m_correctOneSpriteButtonLayoutSpacing, m_correctOneSpriteButtonScale)));
+    NumberTensAndOnes::Gather gather;
+    gather.columns = m_correctSpriteButtonColumn;
+    gather.tenParent = m_correctTenSpriteButtonParent.Get();
+    gather.tens = c.Tens();
+    gather.tenSpacing = m_correctTenSpriteButtonLayoutSpacing;
+    gather.tenScale = m_correctTenSpriteButtonScale;
+    gather.oneParent = m_correctOneSpriteButtonParent.Get();
+    gather.ones = c.Ones();
+    gather.oneSpacing = m_correctOneSpriteButtonLayoutSpacing;
+    gather.oneScale = m_correctOneSpriteButtonScale;
+    SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(gather.tens));
+    SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(gather.ones));
+    co_await NumberTensAndOnes::GatherAsync(this, gather);
 }
 
 Platform::Task<> NumberAdditionRoundNumber13Controller::CountAsync(const Context& c) {
@@ -167,9 +165,7 @@ Platform::Task<> NumberAdditionRoundNumber13Controller::CountAsync(const Context
         co_return;
     }
     // The count speaks the total itself; the caller's hops follow it.
-    co_await HundredTask::CountTensAndOnesAsync(this, c.scene, SpriteButtonWithNumberSimpleExtensionMethods::AsItems(c.leftTens),
-                                                SpriteButtonWithNumberSimpleExtensionMethods::AsItems(c.Ones()), c.task.totalNumber,
-                                                c.isSum ? c.task.step : 10);
+    co_await NumberTensAndOnes::CountAsync(this, *c.scene, c.leftTens, c.Ones(), c.isSum ? c.task.step : 10);
 }
 
 }  // namespace MyProject::NumberAdditionRoundNumber::NumberAdditionRoundNumber13

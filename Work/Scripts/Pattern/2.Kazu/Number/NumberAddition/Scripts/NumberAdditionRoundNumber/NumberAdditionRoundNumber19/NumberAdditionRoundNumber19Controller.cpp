@@ -22,6 +22,7 @@
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/Common/NumberAdditionRoundNumberUtils.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber13/NumberAdditionHundredTask.h"
 
 namespace MyProject::NumberAdditionRoundNumber::NumberAdditionRoundNumber19 {
@@ -59,7 +60,7 @@ Platform::Task<> NumberAdditionRoundNumber19Controller::SetupAsync(const WorkMix
     context->scene = data.WorkMixScene();
     context->task = co_await HundredTask::BeginAsync(this, data);
     const HundredTask::Task& task = context->task;
-    context->choiceNumbers = task.isRoundTen ? HundredTask::RoundTenChoices(task.rightNumber, task.step, 2)
+    context->choiceNumbers = task.isRoundTen ? NumberAdditionRoundNumber::ChoiceNumbers(task.rightNumber, task.step)
                                              : ChoiceNumbersCreator::Create(task.rightNumber, 5, 10, 3, 0);
 
     Frame::ShowNumber(m_totalNumberText.Get(), task.totalNumber);
