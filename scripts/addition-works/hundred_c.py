@@ -154,7 +154,8 @@ def addends_template(layout):
     else:
         card = child(child(template, "Cards"), "CardSource")
         pictures = child(card, "Pictures")
-        pictures["children"] = [picture_source("Source", TEN_PICTURE, 0.8)]
+        # The card is dragged by its plate: its pictures take no touch.
+        pictures["children"] = [dict(picture_source("Source", TEN_PICTURE, 0.8), overrides=[{"component": "BoxCollider2D", "enabled": False}])]
         for c in card["components"]:
             if c["type"] == "DraggableNumberSpriteCard":
                 c["m_layoutSpacing"], c["m_column"] = [0.3, 1.6], 9

@@ -13,6 +13,7 @@
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/AsyncMessageBroker.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/HeadlessRenderFixture.h"
 #include "Platform/Render/Sprite.h"
@@ -41,8 +42,13 @@ TEST_F(NumberAdditionHundredCShot, EveryWorkPlayedIn) {
     Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
     MyProject::AssetLoader::IsEditor = true;
     auto library = Platform::TemplateLibrary::FromFolder((NumberAdditionTest::Repo() / "Resources").string());
+    // The built pictures of one thing; the sample picture where they are not generated.
     const auto sample = Platform::Resources::Load<Platform::Sprite>("common_sprite/id1");
     ASSERT_NE(sample, nullptr);
+    auto ten = Platform::Resources::Load<Platform::Sprite>("Sprites/up_to_hundred_sprite/apple_ten");
+    auto one = Platform::Resources::Load<Platform::Sprite>("Sprites/up_to_hundred_sprite/apple_one");
+    if (!ten) ten = sample;
+    if (!one) one = sample;
     const std::vector<std::string> works{"round_number_12", "round_number_13", "round_number_14", "round_number_19", "round_number_22",
                                          "round_number_24", "up_to_hundred_13", "up_to_hundred_20", "up_to_hundred_22", "up_to_hundred_24"};
     for (const std::string& work : works) {
@@ -54,13 +60,18 @@ TEST_F(NumberAdditionHundredCShot, EveryWorkPlayedIn) {
         const TestSupport::ShippedWorkRow row("number_addition_" + work + "_1");
         Platform::Node* task = Platform::Instantiate(*library->GetTemplate(MyProject::WorkPatternTemplate::PathOf(row.Row())));
         const MyProject::WorkMixPatternSetupData data =
-            row.Attach(MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("number_addition_" + work), MyProject::MissionNumber(1), 0, 1, false, true));
+            row.Attach(MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("number_addition_" + work), MyProject::MissionNumber(1), 1, 1, false, true));
         auto setup = task->GetComponent<MyProject::IWorkMixPatternBase>()->SetupAsync(data);
         ASSERT_TRUE(engine().RunUntil([&] { return setup.IsCompleted(); }, 600));
         setup.GetResult();
-        for (auto* picture : task->GetComponentsInChildren<MyProject::SpriteButtonWithNumberSimple>(false))
-            MyProject::SpriteButtonWithNumberSimpleExtensionMethods::Setup({picture}, sample);
-        for (auto* half : task->GetComponentsInChildren<MyProject::HalfSprite>(false)) half->Setup(sample, half->IsOn());
+        // A picture of ten lies turned upright in its holder.
+        for (auto* picture : task->GetComponentsInChildren<MyProject::SpriteButtonWithNumberSimple>(false)) {
+            Platform::Node* drawn = picture->GetNode()->Find("Holder/Picture");
+            const bool isTen = drawn && drawn->LocalRotation() != glm::quat(1, 0, 0, 0);
+            MyProject::SpriteButtonWithNumberSimpleExtensionMethods::Setup({picture}, isTen ? ten : one);
+        }
+        const bool isRoundTen = work.rfind("round_number", 0) == 0;
+        for (auto* half : task->GetComponentsInChildren<MyProject::HalfSprite>(false)) half->Setup(isRoundTen ? ten : one, half->IsOn());
         Sorvel::MessageBroker::Send(MyProject::AfterPlayInSignal{});
         auto playIn = Sorvel::AsyncMessageBroker::SendAsync(MyProject::AfterPlayInAsyncSignal{});
         engine().Step(90);

@@ -30,6 +30,10 @@ struct HundredBoard : CoreBoard {
         kindRow = std::make_unique<TestSupport::ShippedWorkRow>(workId + "_1");
     }
     int Shown(const char* path) const { return std::stoi(TextOf(path)); }
+    // Task 1 of mission 1, the first task row.
+    WorkMixPatternSetupData Task() {
+        return kindRow->Attach(WorkMixPatternSetupData(&host, WorkId("number_addition_test"), MissionNumber(1), 1, 1, false, true));
+    }
 };
 
 NumberButton* ButtonShowing(const std::vector<NumberButton*>& buttons, int n) {
@@ -65,7 +69,7 @@ TEST(NumberAdditionHundredAddends, APlacedCardStaysInItsSlotAndTheTwoCardsAreCou
     HundredBoard board("NumberAdditionRoundNumber14", "number_addition_round_number_14");
     TestSupport::MissRecorder misses;
     auto* core = board.Core<Addends>();
-    board.Finish(core->SetupAsync(board.SetupData()));
+    board.Finish(core->SetupAsync(board.Task()));
     const auto& cards = core->NumberCards();
     ASSERT_EQ(cards.size(), 3u);
     Platform::Node* drop0 = board.task->Find("Drops/Drop0");
@@ -103,7 +107,7 @@ TEST(NumberAdditionHundredFormula, TheMissingGroupAppearsOnlyWithTheRightAddend)
         SCOPED_TRACE(work);
         HundredBoard board("NumberAdditionRoundNumber13", work);
         auto* core = board.Core<Formula>();
-        board.Finish(core->SetupAsync(board.SetupData()));
+        board.Finish(core->SetupAsync(board.Task()));
         const int left = board.Shown("Formula/Left");
         const int total = board.Shown("Formula/Total");
         Platform::Node* rights = board.task->Find("Rights");
@@ -140,7 +144,7 @@ TEST(NumberAdditionHundredStepper, TheRightNumberStepsWithinItsBoundsAndOnlyTheT
         SCOPED_TRACE(c.work);
         HundredBoard board(std::string("NumberAdditionRoundNumber22_") + (c.step == 10 ? "round_number" : "up_to_hundred"), c.work);
         auto* core = board.Core<Stepper>();
-        board.Finish(core->SetupAsync(board.SetupData()));
+        board.Finish(core->SetupAsync(board.Task()));
         Platform::Node* plus = board.task->Find("Formula/PlusButton");
         Platform::Node* minus = board.task->Find("Formula/MinusButton");
         board.Tap(minus);
