@@ -15,6 +15,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Iiroironahikaku/IiroironahikakuWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/C/NumberAdditionHundredCFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
@@ -865,6 +866,17 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_sprite_1", "WorkMixScene", &SentencePictureWorks::SpritePanels},
         {"sentence_compare_1", "WorkMixScene", &SentencePictureWorks::ComparePanels},
         {"ugokinokotoba_1", "WorkMixScene", &UgokinokotobaWorks::VerbButtons},
+        // Group C of the additions to one hundred: the tens-and-ones layouts 12, 13, 14, 19, 20, 22 and 24.
+        {"number_addition_round_number_12", "WorkMixScene", &NumberAdditionHundredCFinders::Layout12},
+        {"number_addition_round_number_13", "WorkMixScene", &NumberAdditionHundredCFinders::Layout13},
+        {"number_addition_round_number_14", "WorkMixScene", &NumberAdditionHundredCFinders::Layout14},
+        {"number_addition_round_number_19", "WorkMixScene", &NumberAdditionHundredCFinders::Layout19},
+        {"number_addition_round_number_22", "WorkMixScene", &NumberAdditionHundredCFinders::Layout22RoundNumber, WorkResult::AllCorrect},
+        {"number_addition_round_number_24", "WorkMixScene", &NumberAdditionHundredCFinders::Layout24},
+        {"number_addition_up_to_hundred_13", "WorkMixScene", &NumberAdditionHundredCFinders::Layout13},
+        {"number_addition_up_to_hundred_20", "WorkMixScene", &NumberAdditionHundredCFinders::Layout13},
+        {"number_addition_up_to_hundred_22", "WorkMixScene", &NumberAdditionHundredCFinders::Layout22UpToHundred, WorkResult::AllCorrect},
+        {"number_addition_up_to_hundred_24", "WorkMixScene", &NumberAdditionHundredCFinders::Layout24},
     };
     return works;
 }
