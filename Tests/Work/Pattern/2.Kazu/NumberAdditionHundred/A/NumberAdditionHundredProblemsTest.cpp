@@ -198,7 +198,9 @@ TEST(NumberAdditionHundredContent, EveryThingHasItsNameVoiceAndPictures) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
     const nlohmann::json voices = ReadJson("Resources/Voice/voice_table.json")["voices"];
     std::set<std::string> pictures;
-    for (const auto& picture : ReadJson("Resources/Pictures/manifest.json")["pictures"]) pictures.insert(picture["path"].get<std::string>());
+    // Held in a variable: a loop over a member of a temporary would read the destroyed document.
+    const nlohmann::json manifest = ReadJson("Resources/Pictures/manifest.json");
+    for (const auto& picture : manifest["pictures"]) pictures.insert(picture["path"].get<std::string>());
     const auto& rows = UpToHundredSpriteMasterTable::All();
     EXPECT_GE(rows.size(), 8u);
     std::set<std::string> names;
