@@ -28,7 +28,7 @@ void ShootLayout1(NumberAdditionHundredAShot& test, AdditionCoreTest::Board& b, 
     auto setup = layout->SetupAsync(work.Attach(b.Setup()), MyProject::WorkNumberAddition1PatternMaster(left, right));
     b.Await(setup);
     test.Shoot(shot + ".png");
-    const glm::vec3 frameEdge = b.root->Find("GatherFrame")->Position() + glm::vec3(0, 2.0f, 0);
+    const glm::vec3 frameEdge = b.root->Find("GatherFrame")->Position() + glm::vec3(0, 1.5f, 0);
     EXPECT_TRUE(AdditionCoreTest::IsBackground(test.Pixel(frameEdge))) << "the gather frame is not shown before the answer";
     b.Tap(AdditionCoreTest::ButtonShowing(b.root, left + right)->GetNode());
     test.Shoot(shot + "_gathered.png");

@@ -144,6 +144,8 @@ TEST(NumberAdditionRoundNumber1, WrongTapsAreOneMissEach) {
 // The choices by the row's family: near multiples of ten for round tens; otherwise within 2 of the
 // total and inside its ten, never the next round ten.
 TEST(NumberAdditionRoundNumber1, TheChoicesFollowTheFamily) {
+    Platform::Engine engine;
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
     struct Case {
         const char* row;
         int left, right;
