@@ -19,6 +19,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/A/NumberAdditionHundredAFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/D/NumberAdditionHundredDFinders.h"
@@ -186,6 +187,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_twenty_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
         {"number_addition_up_to_twenty_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
         {"number_addition_up_to_twenty_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
+        // The additions up to one hundred, layout 1 (group A of the hundred works).
+        {"number_addition_round_number_1", "WorkMixScene", &NumberAdditionHundredAFinders::Layout1},
+        {"number_addition_up_to_hundred_1", "WorkMixScene", &NumberAdditionHundredAFinders::Layout1},
         {"number_decompose_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect},
         {"number_decompose_4", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
         {"number_decompose_5", "WorkMixScene", &NumberAdditionWorkFinders::Layout20},

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the shared tables of the additions up to one hundred: the task rows of the round-ten works and
 of the works that add a one-digit number to a two-digit one, the rows of the picture table (a thing
-drawn as a bundle of ten and as one) and the two menu folders. Rows it writes again keep their place.
+drawn as a bundle of ten and as one) and the two menu folders; and the works of layout 1 of both
+families, rows of one kind (Resources/Work/Rows/number_addition_hundred_a.json) with their catalogue,
+mission, folder and title-voice rows. Rows it writes again keep their place.
 
     scripts/addition-works/hundred_a.py
 """
@@ -66,6 +68,7 @@ PICTURES = [
 # The thumbnails' labels of the works and folders (read by scripts/picture-maker/hundred_pictures.py).
 THUMBNAIL_LABELS = {
     "addition_hundred_round_number": "20+30", "addition_hundred_up_to_hundred": "34+5",
+    "number_addition_round_number_1": "20+30=?", "number_addition_up_to_hundred_1": "34+5=?",
 }
 
 CATEGORY = "たしざん"
@@ -127,10 +130,65 @@ def write_pictures():
     wr.save(MASTER / "up_to_hundred_sprite.json", table)
 
 
+PICKERS = ["round_number", "up_to_hundred"]
+KIND_PARAMS = {
+    "picker": {"type": "choice", "choices": PICKERS, "comment": "the family: round tens added, or a one-digit number added to a two-digit one"},
+    "step": {"type": "int", "min": 1, "max": 100, "comment": "the amount one ten picture stands for; setup refuses any but 10"},
+}
+KIND_TABLES = {"tasks": "WorkNumberAdditionRoundNumber1Master or WorkNumberAdditionUpToHundred1Master, by the picker",
+               "problems": "WorkNumberAddition1PatternMaster"}
+KINDS = [{
+    "kind": "NumberAdditionRoundNumber1",
+    "comment": "The two addends as two groups of pictures; the child taps the total among three number buttons.",
+    "template": "Work/Common/NumberAdditionHundred/NumberAdditionRoundNumber1",
+    "params": KIND_PARAMS,
+    "tables": KIND_TABLES,
+    "title": {"values": ["picture"], "default": {"text": "{picture}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？",
+                                                 "voices": ["{picture}", "work_header_kazu_1/000_work_header_kazu_1.ogg"]}},
+}]
+FAMILIES = {
+    "round_number": ("NumberAdditionRoundNumber", ROUND_NUMBER_TASKS, "addition_hundred_round_number"),
+    "up_to_hundred": ("NumberAdditionUpToHundred", UP_TO_HUNDRED_TASKS, "addition_hundred_up_to_hundred"),
+}
+LEVEL = 3
+# (picker, layout, catalogue title, description, title voice number, the title as spoken)
+WORKS = [
+    ("round_number", 1, "なんじゅうの  たしざん\nあわせて  いくつ", "10の  まとまりを  あわせると  いくつに  なるかな",
+     3000, "なんじゅうの  たしざん  あわせて  いくつ"),
+    ("up_to_hundred", 1, "100までの  たしざん\nあわせて  いくつ", "10の  まとまりと  ばらを  あわせると  いくつに  なるかな",
+     3001, "ひゃくまでの  たしざん  あわせて  いくつ"),
+]
+
+
+def work_id(picker, layout):
+    return f"number_addition_{picker}_{layout}"
+
+
+def write_works():
+    rows = []
+    for picker, layout, _, _, _, _ in WORKS:
+        family, tasks, _ = FAMILIES[picker]
+        rows.append({"id": f"{work_id(picker, layout)}_1", "name": f"{family}{layout}Controller",
+                     "comment": f"MyProject.{family}.{family}{layout}", "kind": f"NumberAdditionRoundNumber{layout}",
+                     "params": {"picker": picker, "step": 10}, "tables": {"tasks": tasks, "problems": PROBLEMS}})
+    wr.write_kind_rows("number_addition_hundred_a.json",
+                       "The additions up to one hundred on layout 1: the kind serves both families, its row's \"picker\" says\n"
+                       "which (\"round_number\" or \"up_to_hundred\") and \"step\" the amount of one ten picture (10).",
+                       KINDS, rows)
+    for picker, (_, _, folder) in FAMILIES.items():
+        works = [w for w in WORKS if w[0] == picker]
+        title = next(t for f, t in FOLDERS if f == folder)
+        wr.write_work_rows([(work_id(p, n), f"{work_id(p, n)}_1", None, title_text, description, voice, LEVEL)
+                            for p, n, title_text, description, voice, _ in works],
+                           CATEGORY, folder, title, shared_folder=True,
+                           extra_voices={f"work_title/{voice}_work_title": spoken for _, _, _, _, voice, spoken in works})
+
+
 def main():
     write_task_tables()
     write_pictures()
     write_folders()
+    write_works()
 
 
 if __name__ == "__main__":
