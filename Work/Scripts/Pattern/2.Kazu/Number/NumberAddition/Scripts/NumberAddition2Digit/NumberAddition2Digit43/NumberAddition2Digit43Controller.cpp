@@ -15,6 +15,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionLineStart.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
@@ -33,9 +34,11 @@ struct NumberAddition2Digit43Controller::Context {
 };
 
 Platform::Task<> NumberAddition2Digit43Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    NumberAdditionLineStart::CheckTask(setupData, true, 1, m_numberLine->Count());
     const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
-    const int start = setupData.Row().Int("start_number");
-    co_await SetupAsync(setupData, problem, start > 0 ? start : problem.LeftNumber());
+    const int start = NumberAdditionLineStart::Of(setupData.Row(), problem, true);
+    NumberAdditionLineStart::Check(setupData, problem, start, 1, m_numberLine->Count());
+    co_await SetupAsync(setupData, problem, start);
 }
 
 Platform::Task<> NumberAddition2Digit43Controller::SetupAsync(const WorkMixPatternSetupData& setupData,

@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionLineStart.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionNumberLineTitle.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore44 {
@@ -39,9 +40,12 @@ struct NumberAdditionCore44Controller::Context {
 };
 
 Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    NumberAdditionLineStart::CheckTask(setupData, true, 1, m_numberLine->Count());
     const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
-    const int start = setupData.Row().Int("start_number");
-    co_await SetupAsync(setupData, problem, start > 0 ? start : problem.LeftNumber(), true);
+    const WorkRow& row = setupData.Row();
+    const int start = NumberAdditionLineStart::Of(row, problem, true);
+    NumberAdditionLineStart::Check(setupData, problem, start, 1, m_numberLine->Count());
+    co_await SetupAsync(setupData, problem, start, row.Bool("drag_hint"));
 }
 
 Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPatternSetupData& setupData,

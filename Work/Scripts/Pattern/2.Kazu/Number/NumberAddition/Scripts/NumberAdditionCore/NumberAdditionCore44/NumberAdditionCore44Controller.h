@@ -18,8 +18,9 @@ namespace NumberAdditionCore::NumberAdditionCore44 {
 
 // Count on along a number line: the child drags an arrow from the left number to the number that
 // is the right number more, and lets go there.
-// The kind of the rows that draw their problem by NumberAdditionRowPicker: the line starts at the row's
-// "start_number" (0: the left number), the drag is shown on the first task, and the title is the row's.
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the line starts where the row's
+// "line_start" says (NumberAdditionLineStart), the drag is shown on the first task when its "drag_hint"
+// is set, and the title is the row's.
 class NumberAdditionCore44Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
