@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -17,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionLineStart.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore26/NumberAdditionCore26Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionUpToHundred/Common/NumberAdditionUpToHundredUtils.h"
 
 namespace MyProject {
 namespace {
@@ -24,16 +28,12 @@ namespace {
 using NumberAdditionTest::CoreBoard;
 using Core26 = NumberAdditionCore::NumberAdditionCore26::NumberAdditionCore26Controller;
 
-// The whole numbers the title marks as emphasised, in order.
-std::vector<int> EmphasisedNumbers(const std::string& text) {
+// The numbers the title speaks, in order (the header voices between them left out).
+std::vector<int> SpokenNumbers(const std::vector<std::string>& voiceFileNames) {
     std::vector<int> out;
-    const std::string open = "<style=em>";
-    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
-        const size_t start = at + open.size();
-        size_t end = start;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-        if (end > start) out.push_back(std::stoi(text.substr(start, end - start)));
-    }
+    const std::string folder = "number_basic/";
+    for (const std::string& voice : voiceFileNames)
+        if (voice.rfind(folder, 0) == 0) out.push_back(std::stoi(voice.substr(folder.size(), 3)));
     return out;
 }
 
@@ -118,7 +118,7 @@ TEST(HundredLineKinds, EachRowPutsBothNumbersOnItsLineAndOffersItsChoices) {
             ASSERT_NE(core, nullptr);
             board.Finish(core->SetupAsync(row.Attach(WorkMixPatternSetupData(&board.host, WorkId("hundred_line"), MissionNumber((taskId + 4) / 5), taskId,
                                                                               (taskId - 1) % 5 + 1, false, true))));
-            const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
+            const std::vector<int> title = SpokenNumbers(board.host.title.voiceFileNames);
             ASSERT_EQ(title.size(), 2u) << board.host.title.text;
             const int left = work.titleStartsWithTotal ? title[1] : title[0];
             const int total = work.titleStartsWithTotal ? title[0] : title[0] + title[1];
@@ -152,13 +152,39 @@ TEST(HundredLineKinds, TheArrowWorkNeverAsksALeftNumberEndingInNoughtAndShowsNoH
         CoreBoard board(CoreBoard::TemplatePath{row.Row().Kind().templatePath});
         board.Finish(board.Core<IWorkMixPatternBase>()->SetupAsync(
             row.Attach(WorkMixPatternSetupData(&board.host, WorkId("hundred_line"), MissionNumber(1), taskId, 1, true, true))));
-        const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
+        const std::vector<int> title = SpokenNumbers(board.host.title.voiceFileNames);
         ASSERT_EQ(title.size(), 2u);
         EXPECT_NE(title[0] % 10, 0) << title[0];
         lefts.insert(title[0]);
         EXPECT_FALSE(board.task->Find("DragTutorial")->GetComponent<DragTutorial>()->IsPlaying());
     }
     EXPECT_GT(lefts.size(), 20u) << "the left numbers vary";
+}
+
+// The arrow line's draw keeps to first addends that do not end in 0, lists only those as the task's
+// problems, and fails naming the task and the number when a number's tens have no other.
+TEST(HundredLineKinds, TheDrawFromOneAboveTheTensSkipsFirstAddendsEndingInNought) {
+    namespace UpTo = NumberAdditionUpToHundred;
+    Platform::Engine engine;
+    Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+    std::vector<WorkNumberAddition1PatternMaster> rows;
+    for (int right : UpTo::RIGHT_NUMBERS) {
+        rows.emplace_back(40, right);
+        rows.emplace_back(41, right);
+        rows.emplace_back(70, right);
+    }
+    const UpTo::Problems problems(std::move(rows));
+    const UpTo::Tasks tasks({{1, {45}}, {4, {72}}});
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(UpTo::GetPatternMaster(tasks, problems, 1, 1).LeftNumber(), 41);
+    EXPECT_EQ(UpTo::TaskProblems(tasks.All()[0], problems, 1).size(), 8u);
+    EXPECT_EQ(UpTo::TaskProblems(tasks.All()[0], problems).size(), 16u) << "without the bound both tens rows count";
+    EXPECT_EQ(UpTo::GetPatternMaster(tasks, problems, 4).LeftNumber(), 70);
+    try {
+        UpTo::GetPatternMaster(tasks, problems, 4, 1);
+        ADD_FAILURE() << "a task whose tens hold only first addends ending in 0 was drawn";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("task 4, number 72"), std::string::npos) << e.what();
+    }
 }
 
 // Layout 26 in steps of ten: each press moves the current number one step, values on the way are no
