@@ -118,7 +118,7 @@ TEST(HundredLineKinds, EachRowPutsBothNumbersOnItsLineAndOffersItsChoices) {
             ASSERT_NE(core, nullptr);
             board.Finish(core->SetupAsync(row.Attach(WorkMixPatternSetupData(&board.host, WorkId("hundred_line"), MissionNumber((taskId + 4) / 5), taskId,
                                                                               (taskId - 1) % 5 + 1, false, true))));
-            const std::vector<int> title = SpokenNumbers(board.host.title.voiceFileNames);
+            const std::vector<int> title = SpokenNumbers(board.host.title.voices);
             ASSERT_EQ(title.size(), 2u) << board.host.title.text;
             const int left = work.titleStartsWithTotal ? title[1] : title[0];
             const int total = work.titleStartsWithTotal ? title[0] : title[0] + title[1];
@@ -152,7 +152,7 @@ TEST(HundredLineKinds, TheArrowWorkNeverAsksALeftNumberEndingInNoughtAndShowsNoH
         CoreBoard board(CoreBoard::TemplatePath{row.Row().Kind().templatePath});
         board.Finish(board.Core<IWorkMixPatternBase>()->SetupAsync(
             row.Attach(WorkMixPatternSetupData(&board.host, WorkId("hundred_line"), MissionNumber(1), taskId, 1, true, true))));
-        const std::vector<int> title = SpokenNumbers(board.host.title.voiceFileNames);
+        const std::vector<int> title = SpokenNumbers(board.host.title.voices);
         ASSERT_EQ(title.size(), 2u);
         EXPECT_NE(title[0] % 10, 0) << title[0];
         lefts.insert(title[0]);
