@@ -23,6 +23,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/D/NumberAdditionHundredDFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/E/HundredLineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleCardLineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiAddFinders.h"
@@ -881,6 +882,16 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_hundred_20", "WorkMixScene", &NumberAdditionHundredCFinders::Layout13},
         {"number_addition_up_to_hundred_22", "WorkMixScene", &NumberAdditionHundredCFinders::Layout22UpToHundred, WorkResult::AllCorrect},
         {"number_addition_up_to_hundred_24", "WorkMixScene", &NumberAdditionHundredCFinders::Layout24},
+        // Group E: the additions up to one hundred on the built number-line, keypad and how-much-bigger kinds.
+        {"number_addition_round_number_26", "WorkMixScene", &HundredLineFinders::SteppedPlusMinus, WorkResult::AllCorrect},
+        {"number_addition_round_number_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_round_number_41", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
+        {"number_addition_up_to_hundred_26", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
+        {"number_addition_up_to_hundred_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_up_to_hundred_34", "WorkMixScene", &NumberAdditionManyFinders::Layout34},
+        {"number_addition_up_to_hundred_41", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
+        {"number_addition_up_to_hundred_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
+        {"number_addition_up_to_hundred_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
     };
     return works;
 }

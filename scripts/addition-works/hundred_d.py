@@ -53,7 +53,7 @@ WORKS = [
     ("round_number", 42, "NumberAddition2Digit42", {"picker": "round_number", "step": 10, "pictures": "hundred_tens", "screen": TENS_42},
      "10の  まとまり\nあわせて  うとう", "10の  まとまりを  あわせると  いくつに  なるか  キーで  うとう", 3031,
      "じゅうの  まとまり  あわせて  うとう"),
-    ("round_number", 43, "NumberAddition2Digit43", {"picker": "round_number", "step": 10, "line_from_zero": True},
+    ("round_number", 43, "NumberAddition2Digit43", {"picker": "round_number", "step": 10, "line_start": "zero"},
      "10ずつ\nかずのせんで  うとう", "10ずつ  すすむ  かずの  せんを  みて  おおきい  かずを  キーで  うとう", 3032,
      "じゅうずつ  かずのせんで  うとう"),
     ("round_number", 44, "NumberAdditionCore44",

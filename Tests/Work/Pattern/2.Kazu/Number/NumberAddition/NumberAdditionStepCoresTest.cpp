@@ -199,7 +199,7 @@ TEST(NumberAdditionHowManyMoreKinds, EachRowPlacesItsScreenAndSetsUpItsTaskAsIts
                 if (choice != difference) { EXPECT_LT(choice, row.Int("choices_below")) << "a distractor"; }
         }
     }
-    EXPECT_EQ(rows, 6) << "every work on these layouts";
+    EXPECT_EQ(rows, 7) << "every work on these layouts";
 }
 
 TEST(NumberAdditionCore26, PlusCountsOnToTheTotalAndTheBoundsChangeNothing) {

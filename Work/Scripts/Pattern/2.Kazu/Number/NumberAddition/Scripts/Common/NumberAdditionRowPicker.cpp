@@ -38,6 +38,9 @@ int DrawTaskTotal(const WorkMixPatternSetupData& setupData) {
     return Picker::DrawTotal(Picker::FindTaskRow(setupData.Tables().Get<TaskMaster>("tasks").All(), setupData.TaskId()).TotalNumbers());
 }
 
+// The first addends' ones the up-to-hundred draw keeps to: from 1 for a line that starts one above the tens.
+int LeftOnesFrom(const WorkRow& row) { return row.Is("picker", "up_to_hundred_left_ones") ? 1 : 0; }
+
 }  // namespace
 
 int DrawTotal(const WorkMixPatternSetupData& setupData) {
@@ -73,9 +76,9 @@ WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) 
     if (setupData.Row().Is("picker", "round_number"))
         return NumberAdditionRoundNumber::GetPatternMaster(setupData.Tables().Get<WorkNumberAdditionRoundNumber1Master>("tasks"), Problems(setupData),
                                                            setupData.TaskId());
-    if (setupData.Row().Is("picker", "up_to_hundred"))
+    if (setupData.Row().Is("picker", "up_to_hundred") || setupData.Row().Is("picker", "up_to_hundred_left_ones"))
         return NumberAdditionUpToHundred::GetPatternMaster(setupData.Tables().Get<WorkNumberAdditionUpToHundred1Master>("tasks"), Problems(setupData),
-                                                           setupData.TaskId());
+                                                           setupData.TaskId(), LeftOnesFrom(setupData.Row()));
     const int total = DrawTotal(setupData);
     const auto& problems = Problems(setupData);
     const std::string& picker = setupData.Row().String("picker");
@@ -114,6 +117,18 @@ ShownSum PickShownSum(const WorkMixPatternSetupData& setupData) {
     if (Sorvel::RandomUtils::FalseOrTrue()) return {exact, total};
     if (!near) throw Platform::InvalidOperationException("addition work " + setupData.Row().Id() + ": no problem next to the total " + std::to_string(total));
     return {*near, total};
+}
+
+std::vector<const WorkNumberAddition1PatternMaster*> TaskProblems(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    if (row.Is("picker", "round_number"))
+        return NumberAdditionRoundNumber::TaskProblems(
+            Picker::FindTaskRow(setupData.Tables().Get<WorkNumberAdditionRoundNumber1Master>("tasks").All(), setupData.TaskId()), Problems(setupData));
+    if (row.Is("picker", "up_to_hundred") || row.Is("picker", "up_to_hundred_left_ones"))
+        return NumberAdditionUpToHundred::TaskProblems(
+            Picker::FindTaskRow(setupData.Tables().Get<WorkNumberAdditionUpToHundred1Master>("tasks").All(), setupData.TaskId()), Problems(setupData),
+            LeftOnesFrom(row));
+    return {};
 }
 
 NumberEffectSpeedType Speed(const WorkRow& row) { return row.Is("speed", "fast") ? NumberEffectSpeedType::FAST : NumberEffectSpeedType::DEFAULT; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <utility>
+#include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Tasks/Task.h"
@@ -29,7 +30,8 @@ enum class NumberEffectSpeedType : int;
 // - "round_number" (Pick only): the round-ten additions (WorkNumberAdditionRoundNumber1Master, see
 //   NumberAdditionRoundNumberUtils); "up_to_hundred" (Pick only): a one-digit number added to a two-digit
 //   one (WorkNumberAdditionUpToHundred1Master, see NumberAdditionUpToHundredUtils). Both check the task
-//   row against the problems first.
+//   row against the problems first. "up_to_hundred_left_ones" (Pick only): the same among the problems
+//   whose first addend does not end in 0, failing naming the task when none of a number's tens is left.
 // A task without a row, or a total no problem has, throws InvalidOperationException, so the host
 // reports the task.
 namespace MyProject::NumberAdditionRowPicker {
@@ -50,6 +52,10 @@ struct ShownSum {
     int total;
 };
 ShownSum PickShownSum(const WorkMixPatternSetupData& setupData);
+
+// Every problem Pick may return for the task, for the pickers of the additions up to one hundred
+// (those that can list them); empty for the others.
+std::vector<const WorkNumberAddition1PatternMaster*> TaskProblems(const WorkMixPatternSetupData& setupData);
 
 // The row's "speed": how fast the count runs after the right answer.
 NumberEffectSpeedType Speed(const WorkRow& row);

@@ -15,6 +15,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionLineStart.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionStep.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -36,12 +37,11 @@ struct NumberAddition2Digit43Controller::Context {
 Platform::Task<> NumberAddition2Digit43Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkRow& row = setupData.Row();
     const int step = NumberAdditionStep::Of(row);
-    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
-    const int start = row.Bool("line_from_zero") ? 0 : row.Int("start_number") > 0 ? row.Int("start_number") : problem.LeftNumber();
-    // Checked here, where the work and the task can be named.
     const int marks = m_numberLine->Count();
-    NumberAdditionStep::CheckOnLine(setupData, "the left number", problem.LeftNumber(), start, step, marks);
-    NumberAdditionStep::CheckOnLine(setupData, "the total", problem.TotalNumber(), start, step, marks);
+    NumberAdditionLineStart::CheckTask(setupData, true, step, marks);
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    const int start = NumberAdditionLineStart::Of(row, problem, true);
+    NumberAdditionLineStart::Check(setupData, problem, start, step, marks);
     co_await SetupAsync(setupData, problem, start, step);
 }
 

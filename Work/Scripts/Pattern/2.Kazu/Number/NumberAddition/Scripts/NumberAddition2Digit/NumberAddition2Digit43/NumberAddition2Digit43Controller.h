@@ -19,9 +19,9 @@ namespace NumberAddition2Digit::NumberAddition2Digit43 {
 
 // The number that is the right number more than the left one, found on a number line and typed on
 // the keypad; the right number hops along the line.
-// The kind of the rows that draw their problem by NumberAdditionRowPicker; the line starts at the row's
-// "start_number" (0: the left number) or at 0 ("line_from_zero") and counts by its "step" (a round-ten
-// row counts in tens); a left number or total off the line is refused. The title is the row's.
+// The kind of the rows that draw their problem by NumberAdditionRowPicker; the line starts where the row's
+// "line_start" says (NumberAdditionLineStart) and counts by its "step" (a round-ten row counts in tens);
+// a left number or total off the line is refused. The title is the row's.
 class NumberAddition2Digit43Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;

@@ -25,6 +25,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionLineStart.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionNumberLineTitle.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore26 {
@@ -33,7 +34,6 @@ PLATFORM_REGISTER_COMPONENT(NumberAdditionCore26Controller, NumberAdditionCore26
 
 namespace {
 constexpr float kArrowSeconds = 0.375f;
-constexpr float kHopInterval = 0.25f;
 }  // namespace
 
 struct NumberAdditionCore26Controller::Context {
@@ -43,15 +43,21 @@ struct NumberAdditionCore26Controller::Context {
     int correctNumber = 0;
     IWorkMixScene* scene = nullptr;
     int startNumber = 0;
+    int addNumber = 1;
     int totalNumber = 0;
+    float interval = 0;
 };
 
 int NumberAdditionCore26Controller::CurrentNumber() const { return m_context ? m_context->currentNumber.Value() : 0; }
 
 Platform::Task<> NumberAdditionCore26Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    const int step = row.Int("step");
+    NumberAdditionLineStart::CheckTask(setupData, true, step, m_numberLine->Count());
     const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
-    const int start = setupData.Row().Int("start_number");
-    co_await SetupAsync(setupData, problem, start > 0 ? start : problem.LeftNumber());
+    const int start = NumberAdditionLineStart::Of(row, problem, true);
+    NumberAdditionLineStart::Check(setupData, problem, start, step, m_numberLine->Count());
+    co_await SetupAsync(setupData, problem.LeftNumber(), problem.RightNumber(), problem.TotalNumber(), start, step, row.Float("hop_seconds"));
 }
 
 Platform::Task<> NumberAdditionCore26Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
@@ -60,10 +66,13 @@ Platform::Task<> NumberAdditionCore26Controller::SetupAsync(const WorkMixPattern
 }
 
 Platform::Task<> NumberAdditionCore26Controller::SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber,
-                                                            int totalNumber, int startNumber) {
+                                                            int totalNumber, int startNumber, int addNumber, float interval) {
     auto context = std::make_shared<Context>();
     context->minNumber = startNumber;
-    context->maxNumber = startNumber + m_numberLine->Count();
+    // The last numeral: a value past it would leave the arrow nothing to point at.
+    context->maxNumber = startNumber + (m_numberLine->Count() - 1) * addNumber;
+    context->addNumber = addNumber;
+    context->interval = interval;
     context->correctNumber = totalNumber;
     context->scene = setupData.WorkMixScene();
     context->startNumber = startNumber;
@@ -74,7 +83,7 @@ Platform::Task<> NumberAdditionCore26Controller::SetupAsync(const WorkMixPattern
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), leftNumber);
     Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), rightNumber);
     Sorvel::TextExtensionMethods::SetText(m_currentNumberText.Get(), leftNumber);
-    m_numberLine->SetStartNumber(startNumber, 1);
+    m_numberLine->SetStartNumber(startNumber, addNumber);
     m_numberLine->SetLeftNumber(leftNumber, CommonSpriteColorType::BLACK);
 
     // Weak: the value holds its own callback, and the context holds the value.
@@ -83,12 +92,12 @@ Platform::Task<> NumberAdditionCore26Controller::SetupAsync(const WorkMixPattern
     };
     Context* raw = context.get();
     m_plusButton->SetOnClick(
-        [raw] { raw->currentNumber.SetValueIfNotEqual(std::clamp(raw->currentNumber.Value() + 1, raw->minNumber, raw->maxNumber)); });
+        [raw] { raw->currentNumber.SetValueIfNotEqual(std::clamp(raw->currentNumber.Value() + raw->addNumber, raw->minNumber, raw->maxNumber)); });
     m_minusButton->SetOnClick(
-        [raw] { raw->currentNumber.SetValueIfNotEqual(std::clamp(raw->currentNumber.Value() - 1, raw->minNumber, raw->maxNumber)); });
+        [raw] { raw->currentNumber.SetValueIfNotEqual(std::clamp(raw->currentNumber.Value() - raw->addNumber, raw->minNumber, raw->maxNumber)); });
 
     Platform::Node* arrow = m_currentNumberArrow->GetNode();
-    Platform::Node* left = m_numberLine->NumberTexts()[static_cast<size_t>(leftNumber - startNumber)]->AsComponent()->GetNode();
+    Platform::Node* left = m_numberLine->NumberTexts()[static_cast<size_t>((leftNumber - startNumber) / addNumber)]->AsComponent()->GetNode();
     const glm::vec3 at = arrow->LocalPosition();
     arrow->SetLocalPosition({left->LocalPosition().x, at.y, at.z});
 
@@ -109,9 +118,8 @@ Platform::Task<> NumberAdditionCore26Controller::AnswerAsync(std::shared_ptr<Con
 
     Platform::SpriteRenderer* arrow = m_currentNumberArrow.Get();
     const std::vector<Platform::TextBase*> numerals = m_numberLine->NumberTexts();
-    const int index = value - context->startNumber;
+    const int index = (value - context->startNumber) / context->addNumber;
     if (value != 0) {
-        // One past the last numeral has no numeral to point at.
         if (index >= 0 && index < static_cast<int>(numerals.size())) {
             Platform::Component* numeral = numerals[static_cast<size_t>(index)]->AsComponent();
             TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(numeral);
@@ -140,7 +148,7 @@ Platform::Task<> NumberAdditionCore26Controller::AnswerAsync(std::shared_ptr<Con
     SetColorComponentExtensionMethods::MarkAsRed2(arrow);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     TweenFadeOutOneShotExtensionMethods::PlayFadeOut(arrow);
-    co_await m_numberLine->PlayAsync(kHopInterval);
+    co_await m_numberLine->PlayAsync(context->interval);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();

@@ -20,15 +20,17 @@ namespace NumberAdditionCore::NumberAdditionCore26 {
 
 // Count on along a number line: plus and minus move an arrow from the left number; reaching the
 // total answers. Any other value only sounds, it is never a miss.
-// The kind of the rows that draw their problem by NumberAdditionRowPicker; the line starts at the row's
-// "start_number" (0: the left number) and the title is the row's.
+// The kind of the rows that draw their problem by NumberAdditionRowPicker; the line starts where the row's
+// "line_start" says (NumberAdditionLineStart), counts and steps by its "step", hops at its
+// "hop_seconds", and the title is the row's. Plus stops at the last numeral, minus at the first.
 class NumberAdditionCore26Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int startNumber);
     // For callers that make up their numbers without a row. The left number and the total must be
-    // numerals of the line.
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber, int totalNumber, int startNumber);
+    // numerals of the line, which counts from startNumber by addNumber.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber, int totalNumber, int startNumber,
+                                int addNumber = 1, float interval = 0.25f);
 
     int CurrentNumber() const;
 

@@ -23,7 +23,9 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionLineStart.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionNumberLineTitle.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/Common/NumberAdditionRoundNumberUtils.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore27 {
 
@@ -37,18 +39,19 @@ struct NumberAdditionCore27Controller::Context {
     float interval = 0;
 };
 
-namespace {
-// The rows' line counts one hop per step, at the pace the adapters give.
-constexpr int kRowAddNumber = 1;
-constexpr float kRowInterval = 0.25f;
-}  // namespace
-
 Platform::Task<> NumberAdditionCore27Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
     const WorkRow& row = setupData.Row();
-    const int start = row.Int("start_number");
-    co_await SetupAsync(setupData, problem, ChoiceNumbersCreator::Create(problem.TotalNumber(), 5, row.Int("choices_below"), 3, 0),
-                        start > 0 ? start : problem.LeftNumber(), kRowAddNumber, kRowInterval);
+    const int step = row.Int("step");
+    NumberAdditionLineStart::CheckTask(setupData, true, step, m_numberLine->Count());
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    const int start = NumberAdditionLineStart::Of(row, problem, true);
+    NumberAdditionLineStart::Check(setupData, problem, start, step, m_numberLine->Count());
+    co_await SetupAsync(setupData, problem, ChoiceNumbers(row, problem), start, step, row.Float("hop_seconds"));
+}
+
+std::vector<int> NumberAdditionCore27Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    if (row.Is("choices", "round_tens")) return NumberAdditionRoundNumber::ChoiceNumbers(problem.TotalNumber(), row.Int("step"));
+    return ChoiceNumbersCreator::Create(problem.TotalNumber(), 5, row.Int("choices_below"), row.Int("choice_count"), 0);
 }
 
 Platform::Task<> NumberAdditionCore27Controller::SetupAsync(const WorkMixPatternSetupData& setupData,

@@ -14,19 +14,24 @@ namespace MyProject {
 
 class WorkMixPatternSetupData;
 class WorkNumberAddition1PatternMaster;
+class WorkRow;
 
 namespace NumberAdditionCore::NumberAdditionCore27 {
 
 // Count on along a number line: the child taps the number that is the right number more than the
 // left number. The line may count in steps (tens), so the left number and the total must be on it.
-// The kind of the rows that draw their problem by NumberAdditionRowPicker: the line counts in ones from
-// the row's "start_number" (0: the left number), the buttons offer the total and two more numbers up to
-// "choices_below", and the title is the row's.
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the line counts by the row's
+// "step" from where its "line_start" says (NumberAdditionLineStart) and hops at its "hop_seconds",
+// the buttons offer what its "choices" says, and the title is the row's.
 class NumberAdditionCore27Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 const std::vector<int>& choiceNumbers, int startNumber, int addNumber, float interval);
+
+    // The row's choices for a problem: "near_total" the total and "choice_count" - 1 numbers around it below
+    // "choices_below"; "round_tens" the total and two more whole steps at most two steps from it.
+    static std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
 
     const std::vector<NumberButton*>& NumberButtons() const { return m_numberButtons; }
 

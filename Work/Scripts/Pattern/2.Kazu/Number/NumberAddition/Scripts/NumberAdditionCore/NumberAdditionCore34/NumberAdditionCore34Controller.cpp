@@ -24,6 +24,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionLineStart.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionScreenPlace.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore34 {
@@ -40,7 +41,11 @@ Platform::Task<> NumberAdditionCore34Controller::SetupAsync(const WorkMixPattern
     const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
     const WorkRow& row = setupData.Row();
     NumberAdditionScreenPlace::Place(GetNode(), row);
-    co_await SetupAsync(setupData, problem, ChoiceNumbers(row, problem), row.Int("start_number"));
+    const int count = static_cast<int>(m_numberLine->NumberTexts().size());
+    NumberAdditionLineStart::CheckTask(setupData, false, 1, count);
+    const int start = NumberAdditionLineStart::Of(row, problem, false);
+    NumberAdditionLineStart::Check(setupData, problem, start, 1, count);
+    co_await SetupAsync(setupData, problem, ChoiceNumbers(row, problem), start);
 }
 
 std::vector<int> NumberAdditionCore34Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {

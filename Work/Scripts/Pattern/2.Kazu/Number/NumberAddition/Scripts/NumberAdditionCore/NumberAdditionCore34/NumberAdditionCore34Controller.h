@@ -23,7 +23,7 @@ namespace NumberAdditionCore::NumberAdditionCore34 {
 // How many more is the total than the left number, over a number line: the child taps the
 // difference among number buttons.
 // The kind of the rows that draw their problem by NumberAdditionRowPicker: the buttons offer the right
-// number and two more below the row's "choices_below", the line starts at its "start_number", the
+// number and two more below the row's "choices_below", the line starts where its "line_start" says, the
 // screen is placed by its "screen_scale" and "screen_raise", the title is the row's.
 class NumberAdditionCore34Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:

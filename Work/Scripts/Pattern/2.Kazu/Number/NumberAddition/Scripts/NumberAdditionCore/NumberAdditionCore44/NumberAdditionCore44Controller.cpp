@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionLineStart.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionNumberLineTitle.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionStep.h"
 
@@ -40,13 +41,13 @@ struct NumberAdditionCore44Controller::Context {
 Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkRow& row = setupData.Row();
     const int step = NumberAdditionStep::Of(row);
-    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
-    const int start = row.Int("start_number") > 0 ? row.Int("start_number") : problem.LeftNumber();
     // The arrow snaps to the marks only: a total past the last one could never be answered.
     const int marks = m_numberLine->Count();
-    NumberAdditionStep::CheckOnLine(setupData, "the left number", problem.LeftNumber(), start, step, marks);
-    NumberAdditionStep::CheckOnLine(setupData, "the total", problem.TotalNumber(), start, step, marks);
-    co_await SetupAsync(setupData, problem, start, true, step, row.Float("hop_seconds"));
+    NumberAdditionLineStart::CheckTask(setupData, true, step, marks);
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    const int start = NumberAdditionLineStart::Of(row, problem, true);
+    NumberAdditionLineStart::Check(setupData, problem, start, step, marks);
+    co_await SetupAsync(setupData, problem, start, row.Bool("drag_hint"), step, row.Float("hop_seconds"));
 }
 
 Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPatternSetupData& setupData,

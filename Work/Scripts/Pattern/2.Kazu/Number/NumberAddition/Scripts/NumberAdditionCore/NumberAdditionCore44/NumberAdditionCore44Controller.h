@@ -18,10 +18,10 @@ namespace NumberAdditionCore::NumberAdditionCore44 {
 
 // Count on along a number line: the child drags an arrow from the left number to the number that
 // is the right number more, and lets go there.
-// The kind of the rows that draw their problem by NumberAdditionRowPicker: the line starts at the row's
-// "start_number" (0: the left number) and counts by its "step" (a round-ten row counts in tens), the
-// hops after the right answer are "hop_seconds" apart, a left number or total off the line is refused,
-// the drag is shown on the first task, and the title is the row's.
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the line starts where the row's
+// "line_start" says (NumberAdditionLineStart) and counts by its "step" (a round-ten row counts in tens),
+// the hops after the right answer are "hop_seconds" apart, a left number or total off the line is
+// refused, the drag is shown on the first task when its "drag_hint" is set, and the title is the row's.
 class NumberAdditionCore44Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;

@@ -45,6 +45,14 @@ const WorkNumberAddition1PatternMaster& GetPatternMaster(const Tasks& tasks, con
     throw Platform::InvalidOperationException(Where(taskId, total));
 }
 
+std::vector<const WorkNumberAddition1PatternMaster*> TaskProblems(const WorkNumberAdditionRoundNumber1Master& task, const Problems& problems) {
+    const std::vector<int>& totals = task.TotalNumbers();
+    std::vector<const WorkNumberAddition1PatternMaster*> out;
+    for (const WorkNumberAddition1PatternMaster& problem : problems.All())
+        if (std::find(totals.begin(), totals.end(), problem.TotalNumber()) != totals.end() && IsRightNumber(problem.RightNumber())) out.push_back(&problem);
+    return out;
+}
+
 std::vector<int> ChoiceNumbers(int correctNumber, int addNumber, int spread) {
     if (addNumber < 1) throw Platform::ArgumentOutOfRangeException("round-ten choices: a step of " + std::to_string(addNumber));
     std::vector<int> candidates;

@@ -24,6 +24,9 @@ void CheckTaskRow(const WorkNumberAdditionRoundNumber1Master& task, const Proble
 // total when none makes one, or when the task has no row.
 const WorkNumberAddition1PatternMaster& GetPatternMaster(const Tasks& tasks, const Problems& problems, int taskId);
 
+// Every problem the draw above may return for the task.
+std::vector<const WorkNumberAddition1PatternMaster*> TaskProblems(const WorkNumberAdditionRoundNumber1Master& task, const Problems& problems);
+
 // The answer choices: the right number, two of the multiples k × addNumber (k from 1 to 9) other than
 // it and at most spread × addNumber away, shuffled. ArgumentOutOfRangeException for an addNumber below 1.
 std::vector<int> ChoiceNumbers(int correctNumber, int addNumber, int spread = 2);

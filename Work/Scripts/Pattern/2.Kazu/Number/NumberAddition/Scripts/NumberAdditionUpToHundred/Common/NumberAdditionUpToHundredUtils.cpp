@@ -16,13 +16,17 @@ bool IsRightNumber(int number) { return std::find(RIGHT_NUMBERS.begin(), RIGHT_N
 
 bool HasTens(const WorkNumberAddition1PatternMaster& problem, int tens) { return problem.LeftNumber() / 10 == tens; }
 
+bool HasOnesFrom(const WorkNumberAddition1PatternMaster& problem, int leftOnesFrom) { return problem.LeftNumber() % 10 >= leftOnesFrom; }
+
+std::string OnesFrom(int leftOnesFrom) { return leftOnesFrom > 0 ? " and a first addend whose ones are " + std::to_string(leftOnesFrom) + " or more" : ""; }
+
 std::string Where(int taskId, int number) {
     return "up-to-hundred addition: task " + std::to_string(taskId) + ", number " + std::to_string(number) + ": ";
 }
 
 }  // namespace
 
-void CheckTaskRow(const WorkNumberAdditionUpToHundred1Master& task, const Problems& problems) {
+void CheckTaskRow(const WorkNumberAdditionUpToHundred1Master& task, const Problems& problems, int leftOnesFrom) {
     for (int number : task.TotalNumbers()) {
         bool found = false;
         for (const WorkNumberAddition1PatternMaster& problem : problems.All()) {
@@ -30,15 +34,17 @@ void CheckTaskRow(const WorkNumberAdditionUpToHundred1Master& task, const Proble
             if (problem.TotalNumber() / 10 != number / 10)
                 throw Platform::InvalidOperationException(Where(task.TaskId(), number) + "the problem " + std::to_string(problem.LeftNumber()) + " + " +
                                                           std::to_string(problem.RightNumber()) + " carries into the next ten");
-            found = true;
+            found = found || HasOnesFrom(problem, leftOnesFrom);
         }
-        if (!found) throw Platform::InvalidOperationException(Where(task.TaskId(), number) + "no problem with its tens and a second addend of 1 to 8");
+        if (!found)
+            throw Platform::InvalidOperationException(Where(task.TaskId(), number) + "no problem with its tens and a second addend of 1 to 8" +
+                                                      OnesFrom(leftOnesFrom));
     }
 }
 
-const WorkNumberAddition1PatternMaster& GetPatternMaster(const Tasks& tasks, const Problems& problems, int taskId) {
+const WorkNumberAddition1PatternMaster& GetPatternMaster(const Tasks& tasks, const Problems& problems, int taskId, int leftOnesFrom) {
     const auto& task = NumberAdditionProblemPicker::FindTaskRow(tasks.All(), taskId);
-    CheckTaskRow(task, problems);
+    CheckTaskRow(task, problems, leftOnesFrom);
     const int number = UsedValuesStatic::Get(task.TotalNumbers());
     const int tens = number / 10;
     // The picker starts over once every addend is used, so it hands out each of them before this ends.
@@ -48,10 +54,20 @@ const WorkNumberAddition1PatternMaster& GetPatternMaster(const Tasks& tasks, con
         tried.insert(right);
         std::vector<const WorkNumberAddition1PatternMaster*> pool;
         for (const WorkNumberAddition1PatternMaster& problem : problems.All())
-            if (HasTens(problem, tens) && problem.RightNumber() == right) pool.push_back(&problem);
+            if (HasTens(problem, tens) && problem.RightNumber() == right && HasOnesFrom(problem, leftOnesFrom)) pool.push_back(&problem);
         if (!pool.empty()) return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(pool);
     }
-    throw Platform::InvalidOperationException(Where(taskId, number) + "no problem with its tens");
+    throw Platform::InvalidOperationException(Where(taskId, number) + "no problem with its tens" + OnesFrom(leftOnesFrom));
+}
+
+std::vector<const WorkNumberAddition1PatternMaster*> TaskProblems(const WorkNumberAdditionUpToHundred1Master& task, const Problems& problems,
+                                                                  int leftOnesFrom) {
+    std::set<int> tens;
+    for (int number : task.TotalNumbers()) tens.insert(number / 10);
+    std::vector<const WorkNumberAddition1PatternMaster*> out;
+    for (const WorkNumberAddition1PatternMaster& problem : problems.All())
+        if (tens.count(problem.LeftNumber() / 10) && IsRightNumber(problem.RightNumber()) && HasOnesFrom(problem, leftOnesFrom)) out.push_back(&problem);
+    return out;
 }
 
 }  // namespace MyProject::NumberAdditionUpToHundred

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 #include "Base/Master/AdditionHundredMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionHundredTaskMasters.h"
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 
@@ -17,13 +18,19 @@ using Problems = WorkNumberAddition1PatternMasterTableObject;
 // and whose second addend is one of RIGHT_NUMBERS, and no such problem may carry into the next ten
 // (the layouts fill the result's ones with the two addends' ones): InvalidOperationException naming
 // the task and the first number that breaks it.
-void CheckTaskRow(const WorkNumberAdditionUpToHundred1Master& task, const Problems& problems);
+// leftOnesFrom: only first addends whose ones are at least this count (1 for a line that starts one
+// above the tens), for the check and for the draw below.
+void CheckTaskRow(const WorkNumberAdditionUpToHundred1Master& task, const Problems& problems, int leftOnesFrom = 0);
 
 // The task's problem: its row (checked first), a number of it not drawn yet in this work scene (its
 // tens are the first addend's), then second addends not drawn yet in this work scene until one makes a
 // problem with those tens, and a random such problem. Each second addend is tried once;
 // InvalidOperationException naming the task and the number when none makes one, or when the task
 // has no row.
-const WorkNumberAddition1PatternMaster& GetPatternMaster(const Tasks& tasks, const Problems& problems, int taskId);
+const WorkNumberAddition1PatternMaster& GetPatternMaster(const Tasks& tasks, const Problems& problems, int taskId, int leftOnesFrom = 0);
+
+// Every problem the draw above may return for the task.
+std::vector<const WorkNumberAddition1PatternMaster*> TaskProblems(const WorkNumberAdditionUpToHundred1Master& task, const Problems& problems,
+                                                                  int leftOnesFrom = 0);
 
 }  // namespace MyProject::NumberAdditionUpToHundred

@@ -1,0 +1,36 @@
+// The works on the built number-line, keypad and how-much-bigger kinds as the host scene shows them,
+// 1920 x 1080 headless: the first task of each. The frames go to $MYPROJECT_WORK_SHOTS (else the test's
+// data folder) to be looked at.
+#include <memory>
+#include <string>
+#include <gtest/gtest.h>
+#include "Platform/Core/Log.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+TEST(HundredLineWorkScreenshot, TheFirstTaskOfEachWork) {
+    Platform::Log::SetEcho(false);
+    for (const char* workId : {"number_addition_round_number_26", "number_addition_round_number_27", "number_addition_round_number_41",
+                               "number_addition_up_to_hundred_26", "number_addition_up_to_hundred_27", "number_addition_up_to_hundred_34",
+                               "number_addition_up_to_hundred_41", "number_addition_up_to_hundred_43", "number_addition_up_to_hundred_44"}) {
+        SCOPED_TRACE(workId);
+        // The window comes before the engine, so the engine draws into it.
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
+        player.Step(90);
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string(workId) + "_task.png")).string());
+    }
+    Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject
