@@ -188,7 +188,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_twenty_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
         {"number_addition_up_to_twenty_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
         {"number_addition_up_to_twenty_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
-        // The additions up to one hundred, layout 1 (group A of the hundred works).
+        // The additions up to one hundred, layout 1.
         {"number_addition_round_number_1", "WorkMixScene", &NumberAdditionHundredAFinders::Layout1},
         {"number_addition_up_to_hundred_1", "WorkMixScene", &NumberAdditionHundredAFinders::Layout1},
         {"number_decompose_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect},
@@ -237,7 +237,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_many_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
         {"number_addition_many_3", "WorkMixScene", &NumberAdditionManyFinders::Layout33, WorkResult::AllCorrect},
         {"number_addition_many_4", "WorkMixScene", &NumberAdditionManyFinders::Layout34},
-        // Group D: the addition works up to a hundred on screens 32, 42, 43 and 44.
+        // The additions up to one hundred on screens 32, 42, 43 and 44.
         {"number_addition_round_number_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
         {"number_addition_round_number_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
         {"number_addition_round_number_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
@@ -871,7 +871,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_sprite_1", "WorkMixScene", &SentencePictureWorks::SpritePanels},
         {"sentence_compare_1", "WorkMixScene", &SentencePictureWorks::ComparePanels},
         {"ugokinokotoba_1", "WorkMixScene", &UgokinokotobaWorks::VerbButtons},
-        // Group C of the additions to one hundred: the tens-and-ones layouts 12, 13, 14, 19, 20, 22 and 24.
+        // The additions up to one hundred on the tens-and-ones layouts 12, 13, 14, 19, 20, 22 and 24.
         {"number_addition_round_number_12", "WorkMixScene", &NumberAdditionHundredCFinders::Layout12},
         {"number_addition_round_number_13", "WorkMixScene", &NumberAdditionHundredCFinders::Layout13},
         {"number_addition_round_number_14", "WorkMixScene", &NumberAdditionHundredCFinders::Layout14},
@@ -882,7 +882,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_hundred_20", "WorkMixScene", &NumberAdditionHundredCFinders::Layout13},
         {"number_addition_up_to_hundred_22", "WorkMixScene", &NumberAdditionHundredCFinders::Layout22UpToHundred, WorkResult::AllCorrect},
         {"number_addition_up_to_hundred_24", "WorkMixScene", &NumberAdditionHundredCFinders::Layout24},
-        // Group E: the additions up to one hundred on the built number-line, keypad and how-much-bigger kinds.
+        // The additions up to one hundred on the built number-line, keypad and how-much-bigger kinds.
         {"number_addition_round_number_26", "WorkMixScene", &HundredLineFinders::SteppedPlusMinus, WorkResult::AllCorrect},
         {"number_addition_round_number_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
         {"number_addition_round_number_41", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
