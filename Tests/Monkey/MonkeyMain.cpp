@@ -3,6 +3,7 @@
 // event system. After every action the app must still be alive; one line per work says how it went and
 // how to replay it. See README.md beside this file.
 #include <execinfo.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -98,10 +99,26 @@ std::vector<MonkeyWork> ShippedWorksWithMissions() {
     return works;
 }
 
+// Every failure line also goes to this file, which the first process prints again at the end: among
+// hundreds of lines of parallel jobs a failure is easy to lose, and a log's tail must name it.
+char g_failureFile[1024];
+
+void WriteWhole(int fd, const char* text, size_t size) { [[maybe_unused]] const ssize_t written = ::write(fd, text, size); }
+
+// Async-signal-safe: the crash handler records through it too. O_APPEND keeps the lines of parallel
+// jobs whole.
+void RecordFailure(const char* line, size_t size) {
+    if (g_failureFile[0] == '\0') return;
+    const int fd = ::open(g_failureFile, O_WRONLY | O_APPEND | O_CREAT, 0600);
+    if (fd < 0) return;
+    WriteWhole(fd, line, size);
+    ::close(fd);
+}
+
 // Lines go out whole, so the lines of parallel jobs do not interleave.
 void Emit(const std::string& line) {
     const std::string out = line + "\n";
-    [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, out.data(), out.size());
+    WriteWhole(STDOUT_FILENO, out.data(), out.size());
 }
 
 // What the crash handler prints: the work and the replay, around the number of actions so far.
@@ -110,8 +127,7 @@ char g_crashReplay[1024];
 std::atomic<int> g_crashActions{0};
 std::atomic<int64_t> g_lastProgress{0};
 
-void WriteRaw(const char* text) { [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, text, std::strlen(text)); }
-
+// The line is put together in a fixed buffer: no allocation inside a signal handler.
 void WriteCrashLine(const char* why) {
     char number[24];
     int n = g_crashActions.load(), k = 0;
@@ -122,15 +138,13 @@ void WriteCrashLine(const char* why) {
     } while (n > 0 && k < 20);
     for (int i = 0; i < k; ++i) number[i] = digits[k - 1 - i];
     number[k] = '\0';
-    WriteRaw("CRASH ");
-    WriteRaw(why);
-    WriteRaw(" ");
-    WriteRaw(g_crashHead);
-    WriteRaw(number);
-    WriteRaw(" | replay: ");
-    WriteRaw(g_crashReplay);
-    WriteRaw(number);
-    WriteRaw("\n");
+    char line[2 * sizeof g_crashHead + 128];
+    size_t size = 0;
+    for (const char* piece : {"CRASH ", why, " ", static_cast<const char*>(g_crashHead), static_cast<const char*>(number), " | replay: ",
+                              static_cast<const char*>(g_crashReplay), static_cast<const char*>(number), "\n"})
+        for (const char* c = piece; *c != '\0' && size + 1 < sizeof line; ++c) line[size++] = *c;
+    WriteWhole(STDOUT_FILENO, line, size);
+    RecordFailure(line, size);
 }
 
 void OnCrashSignal(int signal) {
@@ -448,11 +462,20 @@ int PlayInChild(const MonkeyWork& work, const Device& device, const Options& opt
         std::snprintf(took, sizeof took, " in %.1f s", std::chrono::duration<double>(Clock::now() - start).count());
         const std::string head = (run.failure.empty() ? "ok   " : "FAIL ") + work.workId + " on " + device.name + ": " + std::to_string(run.actions) +
                                  " actions, " + std::to_string(run.openings) + " openings up to mission " + std::to_string(run.lastMission) + took;
-        Emit(head + (run.failure.empty() ? "" : " — " + run.failure) + " | replay: " + ReplayCommand(options, work, device) + std::to_string(run.actions));
+        const std::string line = head + (run.failure.empty() ? "" : " — " + run.failure) + " | replay: " + ReplayCommand(options, work, device) + std::to_string(run.actions);
+        Emit(line);
+        if (!run.failure.empty()) RecordFailure((line + "\n").data(), line.size() + 1);
         std::_Exit(run.failure.empty() ? 0 : 1);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
+    // A child killed from outside (or by a signal its handler could not catch) wrote no line itself.
+    if (WIFSIGNALED(status)) {
+        const std::string line = "CRASH signal " + std::to_string(WTERMSIG(status)) + " " + work.workId + " on " + device.name +
+                                 " | replay: " + ReplayCommand(options, work, device) + "?\n";
+        Emit(line.substr(0, line.size() - 1));
+        RecordFailure(line.data(), line.size());
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
@@ -490,6 +513,18 @@ int RunJob(const Options& options, int job) {
         if (PlayInChild(work, device, options, slice, !options.fault.empty() && n == static_cast<size_t>(job)) != 0) ++failures;
     }
     return failures == 0 ? 0 : 1;
+}
+
+void PrintFailures() {
+    std::FILE* file = std::fopen(g_failureFile, "r");
+    if (file == nullptr) return;
+    std::string lines;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) lines.append(buffer, n);
+    std::fclose(file);
+    const auto count = std::count(lines.begin(), lines.end(), '\n');
+    std::printf("\nmyproject-monkey: %ld play(s) failed:\n%s", static_cast<long>(count), lines.c_str());
+    std::fflush(stdout);
 }
 
 int Usage() {
@@ -537,6 +572,8 @@ int main(int argc, char** argv) {
     // Each job plays in a process of its own, with a folder of its own for its data and for every
     // temporary folder its works make, removed at the end even when a work crashed and left its own.
     std::vector<std::unique_ptr<TestSupport::TempFolder>> folders;
+    const TestSupport::TempFolder failureFolder("myproject-monkey-failures");
+    std::snprintf(g_failureFile, sizeof g_failureFile, "%s", (failureFolder.Path() / "failures.txt").c_str());
     auto useFolder = [](const std::filesystem::path& folder) {
         ::setenv("MYPROJECT_DATA_DIR", folder.c_str(), 1);
         ::setenv("TMPDIR", folder.c_str(), 1);
@@ -546,7 +583,9 @@ int main(int argc, char** argv) {
         folders.push_back(std::make_unique<TestSupport::TempFolder>("myproject-monkey-data"));
         if (options.jobs == 1) {
             useFolder(folders.back()->Path());
-            return RunJob(options, 0);
+            const int result = RunJob(options, 0);
+            PrintFailures();
+            return result;
         }
         const pid_t pid = ::fork();
         if (pid == 0) {
@@ -565,5 +604,6 @@ int main(int argc, char** argv) {
         ::waitpid(child, &childStatus, 0);
         if (!WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0) status = 1;
     }
+    PrintFailures();
     return status;
 }

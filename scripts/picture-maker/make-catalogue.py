@@ -32,6 +32,7 @@ import spot_the_change  # noqa: E402
 import sub_categories  # noqa: E402
 import verb_pictures  # noqa: E402
 import listen_count_pictures  # noqa: E402
+import hundred_pictures  # noqa: E402
 
 SPRITE_DIRECTORY = "common_sprite"
 SMALL_KANA = {"ぁ": "あ", "ぃ": "い", "ぅ": "う", "ぇ": "え", "ぉ": "お", "っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ゎ": "わ"}
@@ -799,6 +800,7 @@ WANTED_PICTURES = {
 }
 # The counting-to-a-hundred things: a tray of ten in a row, and one alone.
 HUNDRED_EMOJI = {"apple": "🍎", "strawberry": "🍓", "candy": "🍬", "egg": "🥚"}
+hundred_pictures.extend(HUNDRED_EMOJI, THUMBNAIL_LABELS)
 TEN_WIDTH, TEN_HEIGHT = 640, 96
 
 

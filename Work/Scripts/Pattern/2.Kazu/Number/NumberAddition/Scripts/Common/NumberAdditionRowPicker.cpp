@@ -13,6 +13,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/Common/NumberAdditionFormulaPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionGreaterThan/Common/NumberAdditionGreaterThanPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionOfTen/Common/NumberAdditionOfTenPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/Common/NumberAdditionRoundNumberUtils.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionUpToHundred/Common/NumberAdditionUpToHundredUtils.h"
 
 namespace MyProject::NumberAdditionRowPicker {
 
@@ -67,6 +69,13 @@ int DrawTotal(const WorkMixPatternSetupData& setupData) {
 WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
     // Its first task is fixed, so it draws its problem whole.
     if (setupData.Row().Is("picker", "greater_than_totals")) return NumberAdditionGreaterThan::PickRowProblem(setupData);
+    // The additions up to one hundred draw the total and the second addend together.
+    if (setupData.Row().Is("picker", "round_number"))
+        return NumberAdditionRoundNumber::GetPatternMaster(setupData.Tables().Get<WorkNumberAdditionRoundNumber1Master>("tasks"), Problems(setupData),
+                                                           setupData.TaskId());
+    if (setupData.Row().Is("picker", "up_to_hundred"))
+        return NumberAdditionUpToHundred::GetPatternMaster(setupData.Tables().Get<WorkNumberAdditionUpToHundred1Master>("tasks"), Problems(setupData),
+                                                           setupData.TaskId());
     const int total = DrawTotal(setupData);
     const auto& problems = Problems(setupData);
     const std::string& picker = setupData.Row().String("picker");

@@ -26,6 +26,10 @@ enum class NumberEffectSpeedType : int;
 // - "greater_than_totals" (Pick only): the greater-than rows (WorkNumberGreaterThan1Master, checked as
 //   NumberAdditionGreaterThan checks them); task 1 asks 1 more than 2, the others a total of the task
 //   row not drawn yet and a random problem with it.
+// - "round_number" (Pick only): the round-ten additions (WorkNumberAdditionRoundNumber1Master, see
+//   NumberAdditionRoundNumberUtils); "up_to_hundred" (Pick only): a one-digit number added to a two-digit
+//   one (WorkNumberAdditionUpToHundred1Master, see NumberAdditionUpToHundredUtils). Both check the task
+//   row against the problems first.
 // A task without a row, or a total no problem has, throws InvalidOperationException, so the host
 // reports the task.
 namespace MyProject::NumberAdditionRowPicker {
