@@ -57,7 +57,7 @@ Platform::Task<> NumberAdditionHundred3Controller::SetupAsync(const WorkMixPatte
     // A copy: the caller's record need not outlive the picture load.
     const WorkMixPatternSetupData data = setupData;
     const HundredSteps::Family family = HundredSteps::FamilyOf(data.Row());
-    CheckTaskRows(data, family.step);
+    data.Tables().CheckOnce([&] { CheckTaskRows(data, family.step); });
     const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(data);
     const auto& problems = data.Tables().GetObject<WorkNumberAddition1PatternMasterTableObject>("problems").All();
     const WorkNumberAddition1PatternMaster* wrong = Sorvel::EnumerableExtensionMethods::ElementAtRandom(WrongRows(problems, problem.TotalNumber(), family.step));
