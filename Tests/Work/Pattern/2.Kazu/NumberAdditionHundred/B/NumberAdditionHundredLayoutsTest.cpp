@@ -64,8 +64,11 @@ TEST(NumberAdditionHundredLayout2, DrawsTensAndOnesAndCountsTheRealTotal) {
             EXPECT_EQ(Shown<SpriteButtonWithNumberSimple>(board.root->Find("LeftOnes")).size(), static_cast<size_t>(left % 10));
             EXPECT_EQ(Shown<SpriteButtonWithNumberSimple>(board.root->Find("RightTens")).size(), static_cast<size_t>(right / 10));
             EXPECT_EQ(Shown<SpriteButtonWithNumberSimple>(board.root->Find("RightOnes")).size(), static_cast<size_t>(right % 10));
-            if (w.isRoundTen) EXPECT_EQ(right % 10, 0);
-            if (!w.isRoundTen) EXPECT_LT(right, 10);
+            if (w.isRoundTen) {
+                EXPECT_EQ(right % 10, 0);
+            } else {
+                EXPECT_LT(right, 10);
+            }
 
             const bool isSum = left + right == stated;
             board.Tap(board.root->Find(isSum ? "No" : "Yes"));

@@ -114,10 +114,12 @@ Platform::Task<> NumberAdditionHundred11Controller::AnswerAsync(std::shared_ptr<
     joined.insert(joined.end(), card->SpriteButtons().begin(), card->SpriteButtons().end());
     const int step = context->family.step;
     co_await Frame::CorrectDelayAsync(this);
-    co_await NumberTensAndOnes::GatherAsync(this, {m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctTenSpriteButtonParent.Get(),
-                                                   gathered.tens, m_correctTenSpriteButtonLayoutSpacing, m_correctTenSpriteButtonScale,
-                                                   m_correctOneSpriteButtonParent.Get(), gathered.ones, m_correctOneSpriteButtonLayoutSpacing,
-                                                   m_correctOneSpriteButtonScale});
+    // Named before the await: a braced temporary in an awaited call is destroyed twice by the compiler.
+    const NumberTensAndOnes::Gather gather{m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctTenSpriteButtonParent.Get(),
+                                           gathered.tens, m_correctTenSpriteButtonLayoutSpacing, m_correctTenSpriteButtonScale,
+                                           m_correctOneSpriteButtonParent.Get(), gathered.ones, m_correctOneSpriteButtonLayoutSpacing,
+                                           m_correctOneSpriteButtonScale};
+    co_await NumberTensAndOnes::GatherAsync(this, gather);
     co_await NumberTensAndOnes::CountAsync(this, scene, gathered.tens, gathered.ones, step);
     co_await Frame::CorrectDelayAsync(this);
     co_await scene.Answer();

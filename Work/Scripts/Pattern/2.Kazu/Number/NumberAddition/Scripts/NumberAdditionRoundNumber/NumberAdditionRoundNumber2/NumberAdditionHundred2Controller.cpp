@@ -101,10 +101,12 @@ Platform::Task<> NumberAdditionHundred2Controller::AnswerAsync(std::shared_ptr<A
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     const HundredSteps::Groups gathered = HundredSteps::Merge({context->left, context->right});
     co_await Frame::CorrectDelayAsync(this);
-    co_await NumberTensAndOnes::GatherAsync(this, {m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctTenSpriteButtonParent.Get(),
-                                                   gathered.tens, m_correctTenSpriteButtonLayoutSpacing, m_correctTenSpriteButtonScale,
-                                                   m_correctOneSpriteButtonParent.Get(), gathered.ones, m_correctOneSpriteButtonLayoutSpacing,
-                                                   m_correctOneSpriteButtonScale});
+    // Named before the await: a braced temporary in an awaited call is destroyed twice by the compiler.
+    const NumberTensAndOnes::Gather gather{m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctTenSpriteButtonParent.Get(),
+                                           gathered.tens, m_correctTenSpriteButtonLayoutSpacing, m_correctTenSpriteButtonScale,
+                                           m_correctOneSpriteButtonParent.Get(), gathered.ones, m_correctOneSpriteButtonLayoutSpacing,
+                                           m_correctOneSpriteButtonScale};
+    co_await NumberTensAndOnes::GatherAsync(this, gather);
     co_await NumberTensAndOnes::CountAsync(this, scene, gathered.tens, gathered.ones, context->step);
     co_await Frame::CorrectDelayAsync(this);
     co_await scene.Answer();

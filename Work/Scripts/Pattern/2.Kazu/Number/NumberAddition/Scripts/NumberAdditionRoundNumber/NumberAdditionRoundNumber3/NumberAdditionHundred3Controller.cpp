@@ -108,7 +108,8 @@ Platform::Task<> NumberAdditionHundred3Controller::AnswerAsync(std::shared_ptr<A
                                                    m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
     co_await Frame::CorrectDelayAsync(this);
     co_await Frame::GatherAsync(this, gather);
-    co_await NumberTensAndOnes::CountAsync(this, scene, button->SpriteButtons(), {}, context->step);
+    const NumberTensAndOnes::Pictures noOnes;
+    co_await NumberTensAndOnes::CountAsync(this, scene, button->SpriteButtons(), noOnes, context->step);
     co_await Frame::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
