@@ -9,6 +9,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/UITestInput.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
@@ -68,7 +69,7 @@ TEST_F(NumberAdditionHundredShot, EveryWorkBeforeAndAfterTheRightAnswer) {
         SCOPED_TRACE(c.work);
         Board& b = MakeBoard();
         const TestSupport::ShippedWorkRow work(std::string(c.work) + "_1");
-        b.Make<MyProject::IWorkMixPatternBase>(work.Row().Kind().templatePath);
+        b.Make<MyProject::IWorkMixPatternBase>(MyProject::WorkPatternTemplate::PathOf(work.Row()));
         auto* core = b.root->GetComponent<MyProject::IWorkMixPatternBase>();
         ASSERT_NE(core, nullptr);
         const MyProject::WorkMixPatternSetupData plain = b.Setup();
@@ -93,6 +94,10 @@ TEST_F(NumberAdditionHundredShot, EveryWorkBeforeAndAfterTheRightAnswer) {
         }
         EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
         Write(std::string(c.work) + "_gathered.png");
+        // The next work starts on an empty scene: the board's nodes live on the shared engine.
+        Platform::DestroyImmediate(b.root);
+        Platform::DestroyImmediate(b.camera->GetNode());
+        if (Platform::Node* events = Platform::UITestInput::Find("EventSystem")) Platform::DestroyImmediate(events);
         board.reset();
     }
 }
