@@ -892,6 +892,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_hundred_41", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
         {"number_addition_up_to_hundred_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
         {"number_addition_up_to_hundred_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
+        // The additions up to one hundred on the yes-or-no, which-one, how-many-more and drag-the-card layouts.
+        {"number_addition_round_number_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
+        {"number_addition_round_number_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
+        {"number_addition_round_number_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
+        {"number_addition_round_number_11", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
+        {"number_addition_up_to_hundred_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
+        {"number_addition_up_to_hundred_8", "WorkMixScene", &NumberAdditionWorkFinders::Layout8},
+        {"number_addition_up_to_hundred_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
+        {"number_addition_up_to_hundred_11", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
     };
     return works;
 }
