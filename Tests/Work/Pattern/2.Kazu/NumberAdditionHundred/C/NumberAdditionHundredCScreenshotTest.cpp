@@ -1,6 +1,7 @@
 // Every work of these layouts on its template, set up from its row and played in, the frames written
 // to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at. Without asset bundles the
 // pictures load empty, so the shot gives them the built-in sample picture.
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,11 +78,13 @@ TEST_F(NumberAdditionHundredCShot, EveryWorkPlayedIn) {
         engine().Step(90);
         const Image frame = Frame();
         frame.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / ("number_addition_" + work + ".png")).string());
+        // Drawn: anything that is not the camera's clear colour (the pale panels count too).
+        const Color32 clear(247, 242, 230);
         int drawn = 0, seen = 0;
         for (int y = 0; y < 540; y += 6)
             for (int x = 0; x < 960; x += 6, ++seen) {
                 const Color32 p = frame.GetPixel(x, y);
-                drawn += (p.r < 200 || p.b < 180) ? 1 : 0;
+                drawn += (std::abs(p.r - clear.r) > 8 || std::abs(p.g - clear.g) > 8 || std::abs(p.b - clear.b) > 8) ? 1 : 0;
             }
         EXPECT_GT(drawn * 100, seen) << "under one percent drawn";
     }
