@@ -42,6 +42,8 @@ SHARED = {"sign": "plus", "picker": "total"}
 # The wrong numbers: two of the right one's neighbours within two, strictly between choice_min and choice_max.
 RESULT_CHOICES = {"choice_range": 5, "choice_max": 9, "choice_count": 3, "choice_min": 0}
 RIGHT_CHOICES = {"choice_range": 5, "choice_max": 10, "choice_count": 3, "choice_min": 0}
+# The third card of the two-addend screen: a neighbour of either addend within these (both included).
+NEIGHBOURS = {"neighbour_min": 1, "neighbour_max": 9}
 
 # (work id, row name, kind, params, title, title of the menu, description, voice number, totals)
 WORKS = [
@@ -56,7 +58,7 @@ WORKS = [
      "とらんぷで\nたしざん", "こたえの  とらんぷを  うごかそう", 3072, TOTALS_TO_NINE),
     ("number_addition_trump_4", "NumberAdditionTrump4", "NumberAdditionTrump4", {"picker": "total", **RIGHT_CHOICES}, None,
      "あわせて  いくつの\nとらんぷ", "あわせた  かずに  なる  とらんぷを  うごかそう", 3073, TOTALS_TO_TEN),
-    ("number_addition_trump_5", "NumberAdditionTrump5", "NumberAdditionTrump5", {"picker": "total"}, None,
+    ("number_addition_trump_5", "NumberAdditionTrump5", "NumberAdditionTrump5", {"picker": "total", **NEIGHBOURS}, None,
      "あわせて  いくつ\nふたつの  とらんぷ", "あわせた  かずに  なる  とらんぷを  ふたつ  うごかそう", 3074, TOTALS_TO_TEN),
 ]
 
@@ -80,7 +82,8 @@ KINDS = [
      "title": {"values": ["total"], "default": {"text": "とらんぷの  かずが  <style=em>あわせて</style>  {total|em} になるように\n<style=em>ゆびで  うごかしてね</style>",
                                                 "voices": [header2(702), "{total}", kazu(9)]}}},
     {"kind": "NumberAdditionTrump5", "comment": "The total in the title: the two cards that make it, of three, into two slots.",
-     "template": "Work/Common/NumberAdditionTrump/NumberAdditionTrump5", "params": {"picker": PICKER}, "tables": TABLES_DOC,
+     "template": "Work/Common/NumberAdditionTrump/NumberAdditionTrump5", "params": {"picker": PICKER, "neighbour_min": INT, "neighbour_max": INT},
+     "tables": TABLES_DOC,
      "title": {"values": ["total"], "default": {"text": "<style=em>あわせて</style>  {total|em} になるように\nとらんぷを  ゆびで  うごかしてね",
                                                 "voices": [kazu(11), "{total}", header2(703)]}}},
 ]

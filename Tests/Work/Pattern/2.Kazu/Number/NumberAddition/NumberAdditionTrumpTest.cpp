@@ -43,7 +43,10 @@ std::vector<int> MissingAddendChoices(int, int b) {
     static const TestSupport::ShippedWorkRow row("number_addition_trump_4_1");
     return NumberAdditionTrumpChoices::AroundRight(row.Row(), b, kTaskId);
 }
-std::vector<int> TwoAddendChoices(int a, int b) { return NumberAdditionTrumpChoices::WithNeighbour(a, b, kTaskId); }
+std::vector<int> TwoAddendChoices(int a, int b) {
+    static const TestSupport::ShippedWorkRow row("number_addition_trump_5_1");
+    return NumberAdditionTrumpChoices::WithNeighbour(row.Row(), a, b, kTaskId);
+}
 
 TEST(NumberAdditionTrumpChoices, EachScreenOffersItsRightNumbersAndNeighboursOrFailsNamingTheTask) {
     struct Case {

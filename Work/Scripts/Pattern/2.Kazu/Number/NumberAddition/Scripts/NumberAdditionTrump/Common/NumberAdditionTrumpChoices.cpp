@@ -15,13 +15,15 @@ std::vector<int> AroundRight(const WorkRow& row, int rightNumber, int taskId) {
         ChoiceNumbersCreator::Create(rightNumber, row.Int("choice_range"), row.Int("choice_max"), count, row.Int("choice_min")), count, rightNumber, taskId);
 }
 
-std::vector<int> WithNeighbour(int a, int b, int taskId) {
+std::vector<int> WithNeighbour(const WorkRow& row, int a, int b, int taskId) {
+    const int low = row.Int("neighbour_min");
+    const int high = row.Int("neighbour_max");
     std::vector<int> neighbours;
     for (int n : {a - 1, a + 1, b - 1, b + 1})
-        if (n >= 1 && n <= 9 && n != a && n != b && std::find(neighbours.begin(), neighbours.end(), n) == neighbours.end()) neighbours.push_back(n);
+        if (n >= low && n <= high && n != a && n != b && std::find(neighbours.begin(), neighbours.end(), n) == neighbours.end()) neighbours.push_back(n);
     if (neighbours.empty())
         throw Platform::InvalidOperationException("card addition: task " + std::to_string(taskId) + " asks " + std::to_string(a) + " + " + std::to_string(b) +
-                                                  ", which has no neighbour number from 1 to 9");
+                                                  ", which has no neighbour number from " + std::to_string(low) + " to " + std::to_string(high));
     std::vector<int> choices = Sorvel::EnumerableExtensionMethods::RandomElements(neighbours, 1);
     choices.push_back(a);
     choices.push_back(b);

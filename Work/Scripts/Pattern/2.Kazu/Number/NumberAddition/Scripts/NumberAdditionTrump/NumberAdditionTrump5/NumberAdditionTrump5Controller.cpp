@@ -47,7 +47,7 @@ Platform::Task<> NumberAdditionTrump5Controller::SetupAsync(const WorkMixPattern
     context->problem = NumberTrumpProblem::Pick(setupData);
     const int a = context->problem.firstNumber;
     const int b = context->problem.secondNumber;
-    context->choiceNumbers = NumberAdditionTrumpChoices::WithNeighbour(a, b, setupData.TaskId());
+    context->choiceNumbers = NumberAdditionTrumpChoices::WithNeighbour(setupData.Row(), a, b, setupData.TaskId());
     context->trumpCards = CloneExtensionMethods::Clone(m_trumpCardSource.Get(), 3, m_trumpCardLayoutSpacings);
     const auto cards = NumberTrumpCards::FindAllByNumbersUnique(NumberTrumpCards::Load(setupData), context->choiceNumbers);
     const auto sprites = co_await NumberTrumpCards::LoadSpritesAsync(cards, this);
