@@ -31,6 +31,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnBFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionTrumpFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
@@ -901,6 +902,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_hundred_8", "WorkMixScene", &NumberAdditionWorkFinders::Layout8},
         {"number_addition_up_to_hundred_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
         {"number_addition_up_to_hundred_11", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
+        // The playing-card additions: 1 and 2 on the card kinds shared with subtraction, answered alike.
+        {"number_addition_trump_1", "WorkMixScene", &NumberSubtractWorkFinders::Trump1},
+        {"number_addition_trump_2", "WorkMixScene", &NumberSubtractWorkFinders::Trump2},
+        {"number_addition_trump_3", "WorkMixScene", &NumberAdditionTrumpFinders::SumCard},
+        {"number_addition_trump_4", "WorkMixScene", &NumberAdditionTrumpFinders::MissingAddendCard},
+        {"number_addition_trump_5", "WorkMixScene", &NumberAdditionTrumpFinders::TwoAddendCards},
     };
     return works;
 }

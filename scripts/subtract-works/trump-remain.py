@@ -91,13 +91,33 @@ def kind(name, comment, tables, title, params=None):
             "title": title}
 
 
+# The formula's card screens 1 to 3 are kinds the card additions share: the row gives the sign (which
+# template, which word the sign is read with) and the picker (a left number or a total of the task row).
+SHARED_TRUMP_PARAMS = {"sign": {"type": "choice", "choices": ["minus", "plus"]}, "picker": {"type": "choice", "choices": ["left_number", "total"]}}
+SHARED_TRUMP_TABLES_DOC = {"tasks": "WorkTaskPatternMaster (picker left_number) or WorkNumberAddition1Master (picker total)",
+                           "problems": "WorkNumberSubtract1PatternMaster (sign minus) or WorkNumberAddition1PatternMaster (sign plus)",
+                           "cards": "WorkTrumpSpriteMaster"}
+SUBTRACT_TRUMP_PARAMS = {"sign": "minus", "picker": "left_number"}
+
+
+def shared_trump_kind(n, comment, title, params=None):
+    k = kind(f"NumberTrump{n}", comment, SHARED_TRUMP_TABLES_DOC, title, {**SHARED_TRUMP_PARAMS, **(params or {})})
+    k["template"] = shared_trump_template_path(n)
+    return k
+
+
+def shared_trump_template_path(n, sign="{sign}"):
+    return f"Work/Common/NumberTrump/{sign}/NumberTrump{n}"
+
+
 KINDS = [
-    kind("NumberSubtractTrump1", "Three playing cards dragged one by one onto the numbers of the formula.", TRUMP_TABLES_DOC,
-         {"default": {"text": "<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", "voices": ["work_header_2/704_work_header_2.ogg"]}}),
-    kind("NumberSubtractTrump2", "Three number cards dragged one by one under the playing cards of the formula.", TRUMP_TABLES_DOC,
-         {"default": {"text": "とらんぷに  あう  すうじを  " + MAKE_FORMULA, "voices": ["work_header_2/705_work_header_2.ogg"]}}),
-    kind("NumberSubtractTrump3", "The card of the result, one of the offered, dragged into the formula's slot.", TRUMP_TABLES_DOC, TRUMP_SUBTRACT,
-         CHOICE_PARAMS),
+    shared_trump_kind(1, "Three playing cards dragged one by one onto the numbers of the formula.",
+                      {"default": {"text": "<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", "voices": ["work_header_2/704_work_header_2.ogg"]}}),
+    shared_trump_kind(2, "Three number cards dragged one by one under the playing cards of the formula.",
+                      {"default": {"text": "とらんぷに  あう  すうじを  " + MAKE_FORMULA, "voices": ["work_header_2/705_work_header_2.ogg"]}}),
+    shared_trump_kind(3, "The card of the result, one of the offered, dragged into the formula's slot; the offered cards are the first "
+                      "or a random free card of each number.", TRUMP_SUBTRACT,
+                      {**CHOICE_PARAMS, "offered_cards": {"type": "choice", "choices": ["first", "random"]}}),
     kind("NumberSubtractTrump4", "The card of the other part, one of two, dragged beside the whole and one part.", TRUMP_TABLES_DOC,
          {"values": ["whole"], "default": {"text": "{whole|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？",
                                            "voices": ["{whole}", "work_header/191_work_header.ogg"]}},
@@ -120,7 +140,9 @@ KINDS = [
 ]
 # What each work's row gives its kind beside its task table.
 ROW_PARAMS = {
-    "NumberSubtractTrump3": {"choice_range": 5, "choice_max": 9, "choice_count": 3, "choice_min": 0},
+    "NumberSubtractTrump1": SUBTRACT_TRUMP_PARAMS,
+    "NumberSubtractTrump2": SUBTRACT_TRUMP_PARAMS,
+    "NumberSubtractTrump3": {**SUBTRACT_TRUMP_PARAMS, "choice_range": 5, "choice_max": 9, "choice_count": 3, "choice_min": 0, "offered_cards": "first"},
     "NumberSubtractTrump4": {"choice_range": 3, "choice_max": 10, "choice_count": 2, "choice_min": 0, "and_voice": "common/042_common.ogg"},
     "NumberSubtractRemain1": {"picker": "few", **TAKE_AWAY_VOICES},
     "NumberSubtractRemain2": {"choice_range": 5, "choice_max": 10, "choice_count": 3, "choice_min": 0},
@@ -134,7 +156,12 @@ def row_of(work):
     tables = {"tasks": TASKS.format(table), "problems": REMAIN_2_PROBLEMS if table == "remain_2" else SHARED_PROBLEMS}
     if name.startswith("NumberSubtractTrump"):
         tables["cards"] = "Master/work_trump_sprite"
-    return worklib.kind_row(f"{name}Controller", name, tables, ROW_PARAMS.get(name))
+    kind_name = SHARED_TRUMP_KINDS.get(name, name)
+    return worklib.kind_row(f"{name}Controller", kind_name, tables, ROW_PARAMS.get(name))
+
+
+# The subtraction works whose kind the card additions share.
+SHARED_TRUMP_KINDS = {f"NumberSubtractTrump{n}": f"NumberTrump{n}" for n in (1, 2, 3)}
 
 
 # Task templates, in world units about the origin (the screen is 19.2 by 10.8, the header over its top).
@@ -187,34 +214,36 @@ def ref(node, component=None):
     return {"node": node, "component": component} if component else {"node": node}
 
 
-def trump_template(n):
+def trump_template(n, sign="minus"):
+    """Task template n; 1 to 3 also for the card additions (sign "plus")."""
+    sign_text, sign_node = ("+", "Plus") if sign == "plus" else ("−", "Minus")
     xs = [-6.4, -3.2, 0.0, 3.2, 6.4]
     tutorial = {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}
     if n == 1:
-        names = ["LeftNumber", "Minus", "RightNumber", "Equal", "TotalNumber"]
+        names = ["LeftNumber", sign_node, "RightNumber", "Equal", "TotalNumber"]
         slots = [0, 2, 4]
-        controller = {"type": "NumberSubtractTrump1Controller", **{f: ref(f"Formula/{names[i]}", "TextMesh") for f, i in
+        controller = {"type": "NumberTrump1Controller", **{f: ref(f"Formula/{names[i]}", "TextMesh") for f, i in
                       (("m_leftNumberText", 0), ("m_symbolText", 1), ("m_rightNumberText", 2), ("m_equalText", 3), ("m_totalNumberText", 4))},
                       "m_numberTexts": [ref(f"Formula/{names[i]}", "TextMesh") for i in slots],
                       "m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
                       "m_parents": [ref(f"Formula/Parent{k}", "UITweenJumpOneShot") for k in range(3)],
                       "m_trumpCardSource": ref("Cards/TrumpCardSource", "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
                       "m_numberCardLayoutSpacings": 0.375}
-        formula = [text_node(names[i], xs[i], 0, "" if i in slots else ("−" if i == 1 else "="), 12) for i in range(5)]
+        formula = [text_node(names[i], xs[i], 0, "" if i in slots else (sign_text if i == 1 else "="), 12) for i in range(5)]
         formula += [drop_node(f"Drop{k}", xs[i], 0, [checkmark()]) for k, i in enumerate(slots)]
         formula += [parent_node(f"Parent{k}", xs[i], 0) for k, i in enumerate(slots)]
         children = [{"name": "Formula", "position": [0, 1.7, 0], "children": formula},
                     {"name": "Cards", "position": [0, -2.2, 0], "children": [trump_card_source()]}, tutorial]
         head = "the formula in numbers over three card slots, and a pile of three playing cards dragged onto them one by one"
     elif n == 2:
-        controller = {"type": "NumberSubtractTrump2Controller",
+        controller = {"type": "NumberTrump2Controller",
                       "m_trumpPanels": [ref(f"Formula/Card{k}", "SetSpriteComponent") for k in range(3)],
                       "m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
                       "m_numberCardSource": ref("Cards/NumberCardSource", "DraggableNumberCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
-                      "m_symbolText": ref("Formula/Minus", "TextMesh"), "m_equalText": ref("Formula/Equal", "TextMesh"),
+                      "m_symbolText": ref(f"Formula/{sign_node}", "TextMesh"), "m_equalText": ref("Formula/Equal", "TextMesh"),
                       "m_numberCardLayoutSpacings": 0.375}
         formula = [panel_node(f"Card{k}", xs[i], 1.2) for k, i in enumerate((0, 2, 4))]
-        formula += [text_node("Minus", xs[1], 1.2, "−"), text_node("Equal", xs[3], 1.2, "=")]
+        formula += [text_node(sign_node, xs[1], 1.2, sign_text), text_node("Equal", xs[3], 1.2, "=")]
         formula += [{"name": f"Drop{k}", "position": [xs[i], -1.3, 0], "components": [
             {"type": "SpriteRenderer", "m_sprite": "Work/Common/DragAndDrop/drop_area", "m_sortingOrder": -6},
             {"type": "BoxCollider2D", "m_size": [2.56, 2.56]}, {"type": "DropComponent"}], "scale": [0.7, 0.7, 1]} for k, i in enumerate((0, 2, 4))]
@@ -224,18 +253,18 @@ def trump_template(n):
                     {"name": "Cards", "position": [7.4, -0.6, 0], "children": [card]}, tutorial]
         head = "three playing cards as the formula with a slot under each, and a pile of three number cards dragged under them one by one"
     elif n == 3:
-        controller = {"type": "NumberSubtractTrump3Controller", "m_firstTrumpPanel": ref("Formula/FirstCard", "SetSpriteComponent"),
-                      "m_symbolText": ref("Formula/Minus", "TextMesh"), "m_secondTrumpPanel": ref("Formula/SecondCard", "SetSpriteComponent"),
+        controller = {"type": "NumberTrump3Controller", "m_firstTrumpPanel": ref("Formula/FirstCard", "SetSpriteComponent"),
+                      "m_symbolText": ref(f"Formula/{sign_node}", "TextMesh"), "m_secondTrumpPanel": ref("Formula/SecondCard", "SetSpriteComponent"),
                       "m_equalText": ref("Formula/Equal", "TextMesh"),
                       "m_trumpPanels": [ref("Formula/FirstCard", "SetSpriteComponent"), ref("Formula/SecondCard", "SetSpriteComponent")],
                       "m_trumpCardSource": ref("Cards/TrumpCardSource", "DraggableSpriteCard"), "m_dropComponent": ref("Formula/Drop", "DropComponent"),
                       "m_parent": ref("Formula/Parent", "UITweenJumpOneShot"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
                       "m_tweenCheckmark": ref("Formula/Drop/Checkmark", "TweenCheckmark"), "m_trumpCardLayoutSpacing": 2.6}
-        formula = [panel_node("FirstCard", xs[0], 0), text_node("Minus", xs[1], 0, "−"), panel_node("SecondCard", xs[2], 0),
+        formula = [panel_node("FirstCard", xs[0], 0), text_node(sign_node, xs[1], 0, sign_text), panel_node("SecondCard", xs[2], 0),
                    text_node("Equal", xs[3], 0, "="), drop_node("Drop", xs[4], 0, [checkmark()]), parent_node("Parent", xs[4], 0)]
         children = [{"name": "Formula", "position": [0, 1.3, 0], "children": formula},
                     {"name": "Cards", "position": [0, -2.9, 0], "children": [trump_card_source()]}, tutorial]
-        head = "the first card minus the second card equals a slot, and a row of three offered cards under them"
+        head = f"the first card {'plus' if sign == 'plus' else 'minus'} the second card equals a slot, and a row of three offered cards under them"
     elif n == 4:
         controller = {"type": "NumberSubtractTrump4Controller", "m_dropComponent": ref("Formula/Drop", "DropComponent"),
                       "m_trumpPanels": [ref("Formula/Whole", "SetSpriteComponent"), ref("Formula/Part", "SetSpriteComponent")],
@@ -262,8 +291,10 @@ def trump_template(n):
         children = [{"name": "Formula", "position": [-2.2, -0.4, 0], "children": formula},
                     {"name": "Buttons", "position": [7.0, -0.4, 0], "children": [number_button_source()]}]
         head = "two face-up cards minus a face-down one and a column of number buttons; the right answer turns the card over"
-    body = {"name": f"NumberSubtractTrump{n}", "components": [controller], "children": children}
-    return f"// A playing-card subtraction task: {head}.\n// Written by scripts/subtract-works/trump-remain.py.\n" + \
+    shared = n <= 3
+    body = {"name": f"NumberTrump{n}" if shared else f"NumberSubtractTrump{n}", "components": [controller], "children": children}
+    what = ("A playing-card addition task" if sign == "plus" else "A playing-card subtraction task")
+    return f"// {what}: {head}.\n// Written by scripts/subtract-works/trump-remain.py.\n" + \
         json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
@@ -441,7 +472,12 @@ def main():
                        "numbers 0 to 13; pictures drawn by scripts/picture-maker/make-catalogue.py", trump_rows())
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     for n in range(1, 6):
-        (TEMPLATES / f"NumberSubtractTrump{n}.template.json").write_text(trump_template(n), encoding="utf-8")
+        path = worklib.ROOT / "Resources" / (shared_trump_template_path(n, "minus") + ".template.json") if n <= 3 else \
+            TEMPLATES / f"NumberSubtractTrump{n}.template.json"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(trump_template(n), encoding="utf-8")
+        if n <= 3:
+            (TEMPLATES / f"NumberSubtractTrump{n}.template.json").unlink(missing_ok=True)
     (TEMPLATES / "RemainSilhouette.template.json").write_text(silhouette_template(), encoding="utf-8")
     (TEMPLATES / "NumberSubtractRemain1.template.json").write_text(remain1_template(), encoding="utf-8")
     (TEMPLATES / "NumberSubtractRemain3.template.json").write_text(remain3_template(), encoding="utf-8")
@@ -459,7 +495,7 @@ def main():
     shipped = [w for w in WORKS if w[0] in SHIPPED]
     works = [worklib.Work(w[0], None, w[2], w[3], w[4], w[5], row=row_of(w)) for w in shipped]
     worklib.write_works(works)
-    worklib.save_rows(KINDS, works)
+    worklib.save_rows(KINDS, works, retired_kinds=SHARED_TRUMP_KINDS.keys())
     for folder, title in FOLDERS:
         works = [w[0] for w in shipped if w[6] == folder]
         if works:

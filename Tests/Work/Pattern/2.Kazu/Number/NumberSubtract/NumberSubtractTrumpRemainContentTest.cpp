@@ -26,15 +26,15 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain2/NumberSubtractRemain2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain4/NumberSubtractRemain4Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpCards.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump3/NumberSubtractTrump3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpCards.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrump3/NumberTrump3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump4/NumberSubtractTrump4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump5/NumberSubtractTrump5Controller.h"
 
 namespace {
 
 using namespace MyProject;
-namespace Cards = NumberSubtractTrump::NumberSubtractTrumpCards;
+namespace Cards = NumberTrumpCards;
 
 // The task ids the missions give a work, from the readable mission source the build packs.
 std::set<int> MissionTaskIds(const std::string& workId) {
@@ -77,7 +77,7 @@ struct Screen {
 };
 
 const std::vector<Screen>& Screens() {
-    using NumberSubtractTrump::NumberSubtractTrump3::NumberSubtractTrump3Controller;
+    using NumberTrump::NumberTrump3::NumberTrump3Controller;
     using NumberSubtractTrump::NumberSubtractTrump4::NumberSubtractTrump4Controller;
     using NumberSubtractTrump::NumberSubtractTrump5::NumberSubtractTrump5Controller;
     using NumberSubtractRemain::NumberSubtractRemain4::NumberSubtractRemain4Controller;
@@ -86,7 +86,7 @@ const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens{
         {"number_subtract_trump_1", {}, 0, Screen::Cards::FormulaCards},
         {"number_subtract_trump_2", {}, 0, Screen::Cards::FormulaCards},
-        {"number_subtract_trump_3", [](const WorkRow& row, const Problem& r) { return NumberSubtractTrump3Controller::CreateChoiceNumbers(row, r.ResultNumber()); },
+        {"number_subtract_trump_3", [](const WorkRow& row, const Problem& r) { return NumberTrump3Controller::CreateChoiceNumbers(row, r.ResultNumber()); },
          3, Screen::Cards::PanelsAndOffered},
         {"number_subtract_trump_4",
          [](const WorkRow& row, const Problem& r) { return NumberSubtractTrump4Controller::CreateChoiceNumbers(row, r.LeftNumber(), r.ResultNumber()); }, 2,

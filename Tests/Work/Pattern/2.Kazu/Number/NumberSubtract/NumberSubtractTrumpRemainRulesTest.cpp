@@ -14,7 +14,7 @@
 #include "Tests/Support/TempFolder.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain4/NumberSubtractRemain4Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump3/NumberSubtractTrump3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrump3/NumberTrump3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump4/NumberSubtractTrump4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump5/NumberSubtractTrump5Controller.h"
 
@@ -22,7 +22,7 @@ namespace MyProject {
 namespace {
 
 using NumberSubtractRemain::NumberSubtractRemain4::NumberSubtractRemain4Controller;
-using NumberSubtractTrump::NumberSubtractTrump3::NumberSubtractTrump3Controller;
+using NumberTrump::NumberTrump3::NumberTrump3Controller;
 using NumberSubtractTrump::NumberSubtractTrump4::NumberSubtractTrump4Controller;
 using NumberSubtractTrump::NumberSubtractTrump5::NumberSubtractTrump5Controller;
 
@@ -55,7 +55,7 @@ TEST(NumberSubtractChoices, EachScreenOffersTheRightNumberBesideItsNeighboursWit
     static const TestSupport::ShippedWorkRow trump3Row("number_subtract_trump_3_1");
     static const TestSupport::ShippedWorkRow trump4Row("number_subtract_trump_4_1");
     static const TestSupport::ShippedWorkRow remain4Row("number_subtract_remain_4_1");
-    auto trump3 = +[](int, int r) { return NumberSubtractTrump3Controller::CreateChoiceNumbers(trump3Row.Row(), r); };
+    auto trump3 = +[](int, int r) { return NumberTrump3Controller::CreateChoiceNumbers(trump3Row.Row(), r); };
     auto trump4 = +[](int f, int r) { return NumberSubtractTrump4Controller::CreateChoiceNumbers(trump4Row.Row(), f, r); };
     auto trump5 = +[](int, int r) { return NumberSubtractTrump5Controller::CreateChoiceNumbers(r); };
     auto remain4 = +[](int, int r) { return NumberSubtractRemain4Controller::CreateChoiceNumbers(remain4Row.Row(), r); };

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpProblem.h"
 
 namespace MyProject {
 class WorkMixPatternSetupData;
@@ -17,13 +18,8 @@ class WorkNumberPatternMasterTableObject;
 // that left number. A lookup that finds nothing throws, so the host reports the task that cannot be set up.
 namespace MyProject::NumberSubtractLeftNumberPick {
 
-struct Problem {
-    int firstNumber = 0;
-    int secondNumber = 0;
-    int resultNumber = 0;
-    // first, second, result: the formula's order.
-    std::vector<int> sampleNumbers;
-};
+// The card screens share this shape with the card additions.
+using Problem = NumberTrumpProblem::Problem;
 
 // From the row's tables "tasks" (task rows) and "problems" (subtraction rows).
 Problem Pick(const WorkMixPatternSetupData& setupData);

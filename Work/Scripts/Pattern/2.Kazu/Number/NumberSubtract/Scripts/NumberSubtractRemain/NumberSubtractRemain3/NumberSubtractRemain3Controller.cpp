@@ -18,7 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractNumberCardPile.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberCardPile.h"
 
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemain3 {
 
@@ -58,7 +58,7 @@ Platform::Task<> NumberSubtractRemain3Controller::SetupAsync(const WorkMixPatter
     for (const auto& drop : m_dropComponents) drops.push_back(drop.Get());
     std::weak_ptr<Context> weak = context;
     // The drops hold the task's state: nothing else keeps it once the set-up has returned.
-    NumberSubtractNumberCardPile::Setup(
+    NumberCardPile::Setup(
         context->cards, drops, context->cardNumbers, sampleNumbers, this, context->scene->WorkArea(),
         [this, context](int slot, DraggableNumberCard* card) { AnswerAsync(context, slot, card).Forget(); },
         [weak](int slot) {
@@ -75,11 +75,11 @@ Platform::Task<> NumberSubtractRemain3Controller::AnswerAsync(std::shared_ptr<Co
     SeTypeExtensionMethods::Play(true);
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*context->scene);
     const size_t slot = static_cast<size_t>(slotIndex);
-    NumberSubtractNumberCardPile::Place(card);
+    NumberCardPile::Place(card);
     context->placed.at(slot) = card;
     for (SpriteButtonWithNumberSimple* picture : context->groups.at(slot)) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(picture);
 
-    if (!NumberSubtractNumberCardPile::UnlockNext(context->cards, ++context->currentIndex)) co_return;
+    if (!NumberCardPile::UnlockNext(context->cards, ++context->currentIndex)) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(this);
     const NumberSubtractLeftNumberPick::Problem& problem = context->problem;
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(context->placed.at(0), problem.firstNumber);

@@ -14,7 +14,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpMissingCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpMissingCard.h"
 
 namespace MyProject::NumberSubtractTrump::NumberSubtractTrump4 {
 
@@ -34,10 +34,10 @@ std::vector<int> NumberSubtractTrump4Controller::CreateChoiceNumbers(const WorkR
 }
 
 Platform::Task<> NumberSubtractTrump4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    auto screen = NumberSubtractTrumpMissingCard::NewScreen(this, setupData);
+    auto screen = NumberTrumpMissingCard::NewScreen(this, setupData);
     screen->choiceNumbers = CreateChoiceNumbers(setupData.Row(), screen->problem.firstNumber, screen->problem.resultNumber);
 
-    NumberSubtractTrumpMissingCard::Layout layout;
+    NumberTrumpMissingCard::Layout layout;
     for (const auto& panel : m_trumpPanels) layout.panels.push_back(panel.Get());
     layout.cardSource = m_trumpCardSource.Get();
     layout.dropComponent = m_dropComponent.Get();
@@ -50,19 +50,19 @@ Platform::Task<> NumberSubtractTrump4Controller::SetupAsync(const WorkMixPattern
     std::function<Platform::Task<>(DraggableSpriteCard*)> onCorrect = [this, screen, isLeftHanded, andVoice](DraggableSpriteCard* card) {
         return AnswerAsync(screen, isLeftHanded, andVoice, card);
     };
-    co_await NumberSubtractTrumpMissingCard::SetupAsync(this, setupData, screen, layout, onCorrect);
+    co_await NumberTrumpMissingCard::SetupAsync(this, setupData, screen, layout, onCorrect);
     const int totalNumber = screen->problem.firstNumber;
     setupData.SetRowTitle({{"whole", std::to_string(totalNumber), VoiceUtils::GetVoiceFileName(totalNumber)}});
 }
 
-Platform::Task<> NumberSubtractTrump4Controller::AnswerAsync(std::shared_ptr<NumberSubtractTrumpMissingCard::Screen> screen, bool isLeftHanded,
+Platform::Task<> NumberSubtractTrump4Controller::AnswerAsync(std::shared_ptr<NumberTrumpMissingCard::Screen> screen, bool isLeftHanded,
                                                              std::string andVoice, DraggableSpriteCard* card) {
     auto block = TapBlocker::Block("NumberSubtractTrump4.Answer");
-    NumberSubtractTrumpMissingCard::Place(*screen, card, m_tweenCheckmark.Get(), m_parent->GetNode());
+    NumberTrumpMissingCard::Place(*screen, card, m_tweenCheckmark.Get(), m_parent->GetNode());
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
     // The parts are read in the order they stand on screen, which follows the hand.
-    const NumberSubtractLeftNumberPick::Problem& problem = screen->problem;
+    const NumberTrumpProblem::Problem& problem = screen->problem;
     const Platform::Component* shownPart = m_trumpPanels.at(1).Get();
     const Platform::Component* answerPart = m_parent.Get();
     const Platform::Component* firstPart = isLeftHanded ? answerPart : shownPart;

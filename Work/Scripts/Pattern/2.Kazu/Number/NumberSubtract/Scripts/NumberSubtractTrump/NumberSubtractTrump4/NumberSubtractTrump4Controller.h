@@ -19,7 +19,7 @@ namespace MyProject {
 class WorkRow;
 }
 
-namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpMissingCard {
+namespace MyProject::NumberTrumpMissingCard {
 struct Screen;
 }
 
@@ -34,7 +34,7 @@ public:
     static std::vector<int> CreateChoiceNumbers(const WorkRow& row, int firstNumber, int resultNumber);
 
 private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<NumberSubtractTrumpMissingCard::Screen> screen, bool isLeftHanded, std::string andVoice,
+    Platform::Task<> AnswerAsync(std::shared_ptr<NumberTrumpMissingCard::Screen> screen, bool isLeftHanded, std::string andVoice,
                                  DraggableSpriteCard* card);
 
     Platform::Ref<DropComponent> m_dropComponent;

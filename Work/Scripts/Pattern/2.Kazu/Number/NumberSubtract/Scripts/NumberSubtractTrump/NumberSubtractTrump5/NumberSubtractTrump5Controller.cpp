@@ -23,7 +23,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpCards.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpCards.h"
 
 namespace MyProject::NumberSubtractTrump::NumberSubtractTrump5 {
 
@@ -39,7 +39,7 @@ struct NumberSubtractTrump5Controller::Context {
     std::vector<int> choiceNumbers;
     IWorkMixScene* scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> workVoicePlayer;
-    NumberSubtractTrumpCards::Cards cards;
+    NumberTrumpCards::Cards cards;
 };
 
 std::vector<int> NumberSubtractTrump5Controller::CreateChoiceNumbers(int correctNumber) {
@@ -58,10 +58,10 @@ Platform::Task<> NumberSubtractTrump5Controller::SetupAsync(const WorkMixPattern
     context->workVoicePlayer = WorkVoicePlayer::Create(this, context->scene);
     context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
     context->choiceNumbers = CreateChoiceNumbers(context->problem.resultNumber);
-    context->cards = NumberSubtractTrumpCards::Load(setupData);
+    context->cards = NumberTrumpCards::Load(setupData);
 
-    const auto cards = NumberSubtractTrumpCards::FindAllByNumbersUnique(context->cards, context->problem.sampleNumbers);
-    const auto sprites = co_await NumberSubtractTrumpCards::LoadSpritesAsync(cards, this);
+    const auto cards = NumberTrumpCards::FindAllByNumbersUnique(context->cards, context->problem.sampleNumbers);
+    const auto sprites = co_await NumberTrumpCards::LoadSpritesAsync(cards, this);
 
     std::vector<SetSpriteComponent*> panels;
     for (const auto& panel : m_trumpPanels) panels.push_back(panel.Get());
