@@ -92,6 +92,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ListenCount/ListenCountFinders.h"
 #include "Tests/Work/Pattern/1.Moji/WordChain/WordChainFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionThree/NumberAdditionThreeFinders.h"
 
 namespace MyProject {
 
@@ -901,6 +902,17 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_hundred_8", "WorkMixScene", &NumberAdditionWorkFinders::Layout8},
         {"number_addition_up_to_hundred_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
         {"number_addition_up_to_hundred_11", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
+        // The three-number additions: carrying (totals 10 to 18) and below ten.
+        {"number_addition_three_carry_up_1", "WorkMixScene", &NumberAdditionThreeFinders::PictureTotal},
+        {"number_addition_three_carry_up_2", "WorkMixScene", &NumberAdditionThreeFinders::FormulaChoice},
+        {"number_addition_three_carry_up_3", "WorkMixScene", &NumberAdditionThreeFinders::YesOrNo},
+        {"number_addition_three_carry_up_4", "WorkMixScene", &NumberAdditionThreeFinders::PictureTotalOnKeypad},
+        {"number_addition_three_carry_up_5", "WorkMixScene", &NumberAdditionThreeFinders::FormulaOnKeypad},
+        {"number_addition_three_new_1", "WorkMixScene", &NumberAdditionThreeFinders::FormulaOnKeypad},
+        {"number_addition_three_new_2", "WorkMixScene", &NumberAdditionThreeFinders::FormulaChoice},
+        {"number_addition_three_new_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_three_new_4", "WorkMixScene", &NumberAdditionThreeFinders::PictureTotal},
+        {"number_addition_three_new_5", "WorkMixScene", &NumberAdditionThreeFinders::YesOrNo},
     };
     return works;
 }
