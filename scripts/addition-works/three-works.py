@@ -221,11 +221,11 @@ def core3():
 
 def carry_up4():
     digit41 = load_template(ADDITION_TEMPLATES / "NumberAddition2Digit41.template.json")
-    nodes, groups, numbers = trays((-7.2, -2.8, 1.6), 1.3, 0.66)
-    frame = at(find(CORE1, "GatherFrame"), "GatherFrame", (-2.8, 1.3), (0.95, 1))
+    nodes, groups, numbers = trays((-7.4, -3.2, 1.0), 1.3, 0.58)
+    frame = at(find(CORE1, "GatherFrame"), "GatherFrame", (-3.2, 1.3), (0.72, 1))
     keypad = find(digit41, "Keypad")
     keypad["children"][0]["overrides"][0]["fields"]["m_resultNumber"] = ref("Answer/Canvas/Result", "ResultNumber")
-    answer = at(find(digit41, "Formula/Answer"), "Answer", (-2.8, -3.4))
+    answer = at(find(digit41, "Formula/Answer"), "Answer", (-3.2, -3.4))
     fields = {"type": "NumberAdditionThreeCarryUp4Controller", "m_firstNumberText": ref(numbers[0]), "m_secondNumberText": ref(numbers[1]),
               "m_thirdNumberText": ref(numbers[2]), "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"),
               "m_firstSpriteButtonParent": ref(groups[0]), "m_secondSpriteButtonParent": ref(groups[1]), "m_thirdSpriteButtonParent": ref(groups[2]),
@@ -276,11 +276,11 @@ def core2():
 def new3():
     digit25 = load_template(ADDITION_TEMPLATES / "NumberAddition1Digit25.template.json")
     board = find(digit25, "Board")
-    board["position"] = [-4.6, -1.4, 0]
+    board["position"] = [-4.2, -1.4, 0]
     formula_node = {"name": "Formula", "position": [0, 1.8, 0], "scale": [2, 2, 1],
-                    "children": formula([-4.5, -2.25, 0, 2.25, 4.5, 6.0, 7.5], question="?", size=10)}
+                    "children": formula([-3.8, -1.9, 0, 1.9, 3.8, 5.2, 6.4], question="?", size=10)}
     board["children"] = [find(digit25, "Board/PictureSource")] + [{"name": f"{name}Pictures", "position": [x, 0, 0]} for name, x in
-                                                                  zip(NAMES, (-9.0, 0.0, 9.0))] + [
+                                                                  zip(NAMES, (-7.6, 0.0, 7.6))] + [
         {"name": "CorrectPictures", "position": [0, 0, 0]}, {"name": "FormulaBase", "children": [formula_node]}]
     f = "Board/FormulaBase/Formula/"
     fields = {"type": "NumberAdditionThreeNew3Controller", "m_drawCharacterComponent": ref("DrawCharacter", "DrawCharacterComponent"),
@@ -290,7 +290,7 @@ def new3():
               "m_spriteButtonSource": ref("Board/PictureSource", "SpriteButtonWithNumberSimple"),
               "m_firstSpriteButtonParent": ref("Board/FirstPictures"), "m_secondSpriteButtonParent": ref("Board/SecondPictures"),
               "m_thirdSpriteButtonParent": ref("Board/ThirdPictures"), "m_correctSpriteButtonParent": ref("Board/CorrectPictures"),
-              "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 3, "m_correctSpriteButtonLayoutSpacing": [2.4, 2.4],
+              "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 2, "m_correctSpriteButtonLayoutSpacing": [2.4, 2.4],
               "m_correctSpriteButtonColumn": 5, "m_correctSpriteButtonScale": 1.0}
     write("NumberAdditionThreeNew3", ["Write the sum of three numbers: on a half-scale board the formula first + second + third = ? over the",
                                       "three groups, which share one top-aligned grid; the handwriting canvas on the right."],

@@ -4,7 +4,9 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Platform/Core/Node.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionThreeCarryUp/NumberAdditionThreeCarryUp4/NumberAdditionThreeCarryUp4Controller.h"
@@ -66,7 +68,7 @@ TEST(NumberAdditionThreeCore2, AWrongChoiceLeavesTheAnswerPlaceAndTheRightOneWri
     EXPECT_EQ(board.TextOf("Formula/Second"), "4");
     EXPECT_EQ(board.TextOf("Formula/Question"), "?");
     ASSERT_NE(AdditionCoreTest::ButtonShowing(board.task, 10), nullptr) << "the right number may reach the bound";
-    for (NumberButton* b : AdditionCoreTest::Shown<NumberButton>(board.task)) EXPECT_LT(std::stoi(b->NumberText()->text()) , 11);
+    for (NumberButton* b : AdditionCoreTest::Shown<NumberButton>(board.task)) EXPECT_LT(std::stoi(b->NumberText()->text()), 11);
     // One column: the buttons stand one above the other.
     const auto buttons = AdditionCoreTest::Shown<NumberButton>(board.task);
     for (NumberButton* b : buttons) EXPECT_FLOAT_EQ(b->GetNode()->Position().x, buttons[0]->GetNode()->Position().x);
@@ -102,8 +104,9 @@ TEST(NumberAdditionThreeCore3, YesIsRightForTheAskedTotalAndNoForTheOtherAndTheC
         board.Settle();
         EXPECT_GT(board.host.title.stops, stopsBefore) << "the title stops at the press";
         EXPECT_EQ(board.host.answers, c.answers);
-        if (c.answers == std::vector<bool>{true})
+        if (c.answers == std::vector<bool>{true}) {
             EXPECT_EQ(AdditionCoreTest::CountShown(board.task->Find("GatherFrame")), AdditionCoreTest::OneTo(c.isShowCorrect ? 13 : 12));
+        }
     }
 }
 
@@ -139,19 +142,29 @@ TEST(NumberAdditionThreeCarryUp4, AWrongEntryIsAMissAndTheRightOneCountsTheGathe
     EXPECT_EQ(AdditionCoreTest::CountShown(board.task->Find("GatherFrame")), AdditionCoreTest::OneTo(12));
 }
 
-TEST(NumberAdditionThreeNew3, TheGroupsShareTheLargestGroupsGridAndTheFormulaSitsOverIt) {
-    ThreeBoard board("NumberAdditionThreeNew3");
-    board.Finish(board.Core<New3>()->SetupAsync(board.SetupData(), Row(1, 4, 2, 7)));
+TEST(NumberAdditionThreeNew3, TheGroupsShareTheLargestGroupsGridAndTheWrittenSumGathersAndCountsThem) {
+    AdditionCoreTest::HandwritingBoard board;
+    auto* screen = board.Make<New3>("Work/Common/NumberAdditionThree/NumberAdditionThreeNew3");
+    auto setup = screen->SetupAsync(board.Setup(), Row(1, 4, 2, 7));
+    board.Await(setup);
     auto xs = [&](const char* group) {
         std::vector<float> out;
-        for (auto* p : AdditionCoreTest::Shown<SpriteButtonWithNumberSimple>(board.task->Find(group))) out.push_back(p->GetNode()->LocalPosition().x);
+        for (auto* p : AdditionCoreTest::Shown<SpriteButtonWithNumberSimple>(board.root->Find(group))) out.push_back(p->GetNode()->LocalPosition().x);
         return out;
     };
-    // Three columns of 2.4: the group of four fills the grid, the two take its first cells, the one stands at x 0.
-    EXPECT_EQ(xs("Board/SecondPictures"), (std::vector<float>{-2.4f, 0.0f, 2.4f, -2.4f}));
-    EXPECT_EQ(xs("Board/ThirdPictures"), (std::vector<float>{-2.4f, 0.0f}));
+    // Two columns of 2.4: the group of four fills the grid, the two take its first row, the one stands at x 0.
+    EXPECT_EQ(xs("Board/SecondPictures"), (std::vector<float>{-1.2f, 1.2f, -1.2f, 1.2f}));
+    EXPECT_EQ(xs("Board/ThirdPictures"), (std::vector<float>{-1.2f, 1.2f}));
     EXPECT_EQ(xs("Board/FirstPictures"), (std::vector<float>{0.0f}));
-    EXPECT_FLOAT_EQ(board.task->Find("Board/FormulaBase")->LocalPosition().y, 2.4f * 2 * 0.5f);
+    // Over the grid's two rows.
+    EXPECT_FLOAT_EQ(board.root->Find("Board/FormulaBase")->LocalPosition().y, 2.4f * 2 * 0.5f);
+    EXPECT_EQ(board.Model(), "7");
+
+    board.Write(7);
+    board.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
+    EXPECT_EQ(board.host.answers, std::vector<bool>{true});
+    EXPECT_EQ(AdditionCoreTest::TextOf(board.root->Find("Board/FormulaBase/Formula/Question")->GetComponent<Platform::TextBase>()), "7");
+    EXPECT_EQ(AdditionCoreTest::CountShown(board.root->Find("Board/CorrectPictures")), AdditionCoreTest::OneTo(7));
 }
 
 }  // namespace

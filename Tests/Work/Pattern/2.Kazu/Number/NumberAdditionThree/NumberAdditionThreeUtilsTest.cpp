@@ -35,7 +35,7 @@ TEST(NumberAdditionThreeTasks, ATaskRowOutsideTheLimitsIsRefusedNamingTheTaskAnd
         {"a total below 0", {3, -1}, {}, "task 7: the total -1 is below 0"},
         {"a total no problem has", {4, 5}, {}, "task 7: the total 5 has no problem"},
         {"a neighbour one more", {3}, {true, -1}, nullptr},
-        {"a neighbour one less", {9}, {true, -1}, nullptr},
+        {"a neighbour one less", {4}, {true, -1}, nullptr},
         {"no neighbour for the yes-or-no screen", {6}, {true, -1}, "task 7: the total 6 has no problem one more or one less"},
         {"one digit to write", {9}, {false, 9}, nullptr},
         {"two digits to write", {4, 19}, {false, 9}, "task 7: the total 19 is above 9"},
