@@ -31,9 +31,7 @@ Platform::Task<> NumberAdditionThreeCarryUp4Controller::SetupAsync(const WorkMix
     context->correctNumber = problem.ResultNumber();
 
     const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
-    Frame::ShowNumber(m_firstNumberText.Get(), addends[0]);
-    Frame::ShowNumber(m_secondNumberText.Get(), addends[1]);
-    Frame::ShowNumber(m_thirdNumberText.Get(), addends[2]);
+    Screen::ShowCounts({m_firstNumberText.Get(), m_secondNumberText.Get(), m_thirdNumberText.Get()}, addends);
     context->groups = Screen::CloneGroups(m_spriteButtonSource.Get(),
                                           {m_firstSpriteButtonParent.Get(), m_secondSpriteButtonParent.Get(), m_thirdSpriteButtonParent.Get()}, addends,
                                           m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
@@ -55,12 +53,9 @@ Platform::Task<> NumberAdditionThreeCarryUp4Controller::AnswerAsync(std::shared_
     }
 
     for (const auto& group : context->groups) CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(group);
-    const Frame::Gather gather =
-        Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, Frame::Concat({context->groups[0], context->groups[1], context->groups[2]}),
-                          context->correctNumber, m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::CorrectDelayAsync(this);
-    co_await Frame::GatherAsync(this, gather);
-    co_await Screen::CountAsync(this, gather.pictures, context->correctNumber);
+    const Screen::FrameGather frame{m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale};
+    const Frame::Pictures pictures = Frame::Concat({context->groups[0], context->groups[1], context->groups[2]});
+    co_await Screen::GatherIntoFrameAndCountAsync(this, frame, pictures, context->correctNumber);
     co_await Frame::CorrectDelayAsync(this);
     co_await scene.Answer();
 }

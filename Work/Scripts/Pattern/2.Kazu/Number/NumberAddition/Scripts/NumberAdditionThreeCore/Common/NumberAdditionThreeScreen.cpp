@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionThreeCore/Common/NumberAdditionThreeScreen.h"
 #include <algorithm>
+#include <utility>
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Text/TextBase.h"
@@ -36,6 +37,18 @@ float FormulaLineY(const std::array<int, 3>& addends, int columns, glm::vec2 spa
     return spacing.y * static_cast<float>(rows) * 0.5f;
 }
 
+void ShowCounts(const std::array<Platform::TextBase*, 3>& texts, const std::array<int, 3>& addends) {
+    for (size_t k = 0; k < 3; ++k) Frame::ShowNumber(texts[k], addends[k]);
+}
+
+Platform::Task<> GatherIntoFrameAndCountAsync(const Platform::Component* core, const FrameGather& frame, const Pictures& pictures, int fastNumber) {
+    const int cells = static_cast<int>(pictures.size());
+    const Frame::Gather gather = Frame::GatherInto(frame.frame, nullptr, pictures, cells, frame.columns, frame.spacing, frame.scale);
+    co_await Frame::CorrectDelayAsync(core);
+    co_await Frame::GatherAsync(core, gather);
+    co_await CountAsync(core, gather.pictures, fastNumber);
+}
+
 Platform::Task<> CountAsync(const Platform::Component* core, const Pictures& pictures, int fastNumber) {
     SpriteButtonWithNumberSimpleExtensionMethods::FastOptions options;
     options.fastNumber = fastNumber;
@@ -54,10 +67,6 @@ Platform::Task<> ReadFormulaAsync(FormulaTexts texts, std::array<int, 3> addends
     co_await PlayJumpOneShotAsync(texts.equal->AsComponent(), voices.equal);
 }
 
-void ShowAddends(const FormulaTexts& texts, const std::array<int, 3>& addends) {
-    Frame::ShowNumber(texts.first, addends[0]);
-    Frame::ShowNumber(texts.second, addends[1]);
-    Frame::ShowNumber(texts.third, addends[2]);
-}
+void ShowAddends(const FormulaTexts& texts, const std::array<int, 3>& addends) { ShowCounts({texts.first, texts.second, texts.third}, addends); }
 
 }  // namespace MyProject::NumberAdditionThree::Screen

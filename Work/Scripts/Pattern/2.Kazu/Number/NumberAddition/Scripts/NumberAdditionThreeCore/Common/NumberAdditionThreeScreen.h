@@ -26,6 +26,20 @@ std::array<std::vector<glm::vec2>, 3> SharedGridPositions(const std::array<int, 
 // The height of the formula line over that grid: spacing y times its rows, halved.
 float FormulaLineY(const std::array<int, 3>& addends, int columns, glm::vec2 spacing);
 
+// The three counts in their texts.
+void ShowCounts(const std::array<Platform::TextBase*, 3>& texts, const std::array<int, 3>& addends);
+
+// A right answer's gather into the fading-in frame: the correct delay, every picture of the groups (first
+// group first) gliding to the centred grid of as many cells as there are pictures, then the count at the
+// pace fastNumber gives (see CountAsync). The caller keeps frame and pictures until the gather has begun.
+struct FrameGather {
+    TweenFadeInOneShot* frame = nullptr;
+    int columns = 1;
+    glm::vec2 spacing{1.0f, 1.0f};
+    float scale = 1.0f;
+};
+Platform::Task<> GatherIntoFrameAndCountAsync(const Platform::Component* core, const FrameGather& frame, const Pictures& pictures, int fastNumber);
+
 // Count-up of the gathered pictures from 1; fastNumber above 10 makes the pace the fast one, -1 keeps
 // the default pace. The last count is spoken.
 Platform::Task<> CountAsync(const Platform::Component* core, const Pictures& pictures, int fastNumber);

@@ -35,9 +35,7 @@ Platform::Task<> NumberAdditionThreeCore1Controller::SetupAsync(const WorkMixPat
     const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
     context->choiceNumbers = NumberAdditionThree::ChoiceNumbers(context->correctNumber, maxNumber);
 
-    Frame::ShowNumber(m_firstNumberText.Get(), addends[0]);
-    Frame::ShowNumber(m_secondNumberText.Get(), addends[1]);
-    Frame::ShowNumber(m_thirdNumberText.Get(), addends[2]);
+    Screen::ShowCounts({m_firstNumberText.Get(), m_secondNumberText.Get(), m_thirdNumberText.Get()}, addends);
     context->groups = Screen::CloneGroups(m_spriteButtonSource.Get(),
                                           {m_firstSpriteButtonParent.Get(), m_secondSpriteButtonParent.Get(), m_thirdSpriteButtonParent.Get()}, addends,
                                           m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
@@ -61,12 +59,9 @@ Platform::Task<> NumberAdditionThreeCore1Controller::AnswerAsync(std::shared_ptr
 
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     for (const auto& group : context->groups) CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(group);
-    const Frame::Gather gather =
-        Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, Frame::Concat({context->groups[0], context->groups[1], context->groups[2]}),
-                          context->correctNumber, m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::CorrectDelayAsync(this);
-    co_await Frame::GatherAsync(this, gather);
-    co_await Screen::CountAsync(this, gather.pictures, context->correctNumber);
+    const Screen::FrameGather frame{m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale};
+    const Frame::Pictures pictures = Frame::Concat({context->groups[0], context->groups[1], context->groups[2]});
+    co_await Screen::GatherIntoFrameAndCountAsync(this, frame, pictures, context->correctNumber);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     co_await Frame::CorrectDelayAsync(this);
     co_await scene.Answer();

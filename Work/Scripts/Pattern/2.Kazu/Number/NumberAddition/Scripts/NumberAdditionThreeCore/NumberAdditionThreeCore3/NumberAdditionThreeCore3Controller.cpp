@@ -49,7 +49,7 @@ Platform::Task<> NumberAdditionThreeCore3Controller::SetupAsync(const WorkMixPat
     context->groups = Screen::CloneGroups(m_spriteButtonSource.Get(),
                                           {m_spriteButtonParents[0].Get(), m_spriteButtonParents[1].Get(), m_spriteButtonParents[2].Get()},
                                           context->shown, m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
-    for (size_t i = 0; i < 3; ++i) Frame::ShowNumber(m_numberTexts[i].Get(), context->shown[i]);
+    Screen::ShowCounts({m_numberTexts[0].Get(), m_numberTexts[1].Get(), m_numberTexts[2].Get()}, context->shown);
 
     ButtonEvent* yes = m_yesButton.Get();
     ButtonEvent* no = m_noButton.Get();
@@ -79,13 +79,10 @@ Platform::Task<> NumberAdditionThreeCore3Controller::AnswerAsync(std::shared_ptr
     }
 
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    const Screen::FrameGather frame{m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale};
     const Frame::Pictures pictures = Frame::Concat({context->groups[0], context->groups[1], context->groups[2]});
-    const Frame::Gather gather = Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, pictures, static_cast<int>(pictures.size()),
-                                                   m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::CorrectDelayAsync(this);
-    co_await Frame::GatherAsync(this, gather);
     // The pace follows the number the title names; the count ends on the shown total.
-    co_await Screen::CountAsync(this, gather.pictures, context->titleNumber);
+    co_await Screen::GatherIntoFrameAndCountAsync(this, frame, pictures, context->titleNumber);
     co_await Frame::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
