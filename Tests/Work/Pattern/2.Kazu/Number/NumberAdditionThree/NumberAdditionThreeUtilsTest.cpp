@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionThreeCore/Common/NumberAdditionThreeScreen.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionThreeCore/Common/NumberAdditionThreeUtils.h"
 
@@ -87,6 +91,39 @@ TEST(NumberAdditionThreeChoices, TheWrongNumbersStayNearTheResultAboveZeroAndBel
                 }
         }
         EXPECT_EQ(seen, c.wrongPool) << "every near number turns up";
+    }
+}
+
+struct DrawCase {
+    const char* row;
+    int mission;
+    size_t distinct;  // different totals the five tasks must get
+};
+
+// The five tasks of a mission draw from the shipped task rows of the row's picker through the work
+// scene's memory: as many different totals as the list allows, each a total the task row lists, and
+// each problem's result is that total.
+TEST(NumberAdditionThreeDraw, TheFiveTasksOfAMissionGetDifferentTotalsOfTheirTaskRows) {
+    for (const DrawCase& c : {DrawCase{"number_addition_three_carry_up_5_1", 10, 5}, DrawCase{"number_addition_three_new_1_1", 1, 4},
+                              DrawCase{"number_addition_three_new_3_1", 7, 5}}) {
+        SCOPED_TRACE(c.row);
+        Platform::Engine engine;
+        MasterTest::RootScope root{MasterTest::ShippedRoot()};
+        const TestSupport::ShippedWorkRow work(c.row);
+        std::set<int> totals;
+        for (int task = 1; task <= 5; ++task) {
+            const int taskId = (c.mission - 1) * 5 + task;
+            const WorkMixPatternSetupData data =
+                work.Attach(WorkMixPatternSetupData(nullptr, WorkId("number_addition_three_test"), MissionNumber(c.mission), taskId, task, false, task == 1));
+            const Three::Problem& problem = Three::GetFormulaMaster(data);
+            EXPECT_EQ(problem.FirstNumber() + problem.SecondNumber() + problem.ThirdNumber(), problem.ResultNumber());
+            const auto listed = Three::TaskRows(data);
+            const auto row = std::find_if(listed.begin(), listed.end(), [taskId](const Three::TaskTotals& t) { return t.taskId == taskId; });
+            ASSERT_NE(row, listed.end());
+            EXPECT_NE(std::find(row->totals.begin(), row->totals.end(), problem.ResultNumber()), row->totals.end()) << "task " << taskId;
+            totals.insert(problem.ResultNumber());
+        }
+        EXPECT_EQ(totals.size(), c.distinct);
     }
 }
 
