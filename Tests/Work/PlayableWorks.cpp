@@ -93,6 +93,7 @@
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ListenCount/ListenCountFinders.h"
 #include "Tests/Work/Pattern/1.Moji/WordChain/WordChainFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionThree/NumberAdditionThreeFinders.h"
 
 namespace MyProject {
 
@@ -908,6 +909,17 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_trump_3", "WorkMixScene", &NumberAdditionTrumpFinders::SumCard},
         {"number_addition_trump_4", "WorkMixScene", &NumberAdditionTrumpFinders::MissingAddendCard},
         {"number_addition_trump_5", "WorkMixScene", &NumberAdditionTrumpFinders::TwoAddendCards},
+        // The three-number additions: carrying (totals 10 to 18) and below ten.
+        {"number_addition_three_carry_up_1", "WorkMixScene", &NumberAdditionThreeFinders::PictureTotal},
+        {"number_addition_three_carry_up_2", "WorkMixScene", &NumberAdditionThreeFinders::FormulaChoice},
+        {"number_addition_three_carry_up_3", "WorkMixScene", &NumberAdditionThreeFinders::YesOrNo},
+        {"number_addition_three_carry_up_4", "WorkMixScene", &NumberAdditionThreeFinders::PictureTotalOnKeypad},
+        {"number_addition_three_carry_up_5", "WorkMixScene", &NumberAdditionThreeFinders::FormulaOnKeypad},
+        {"number_addition_three_new_1", "WorkMixScene", &NumberAdditionThreeFinders::FormulaOnKeypad},
+        {"number_addition_three_new_2", "WorkMixScene", &NumberAdditionThreeFinders::FormulaChoice},
+        {"number_addition_three_new_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_three_new_4", "WorkMixScene", &NumberAdditionThreeFinders::PictureTotal},
+        {"number_addition_three_new_5", "WorkMixScene", &NumberAdditionThreeFinders::YesOrNo},
     };
     return works;
 }

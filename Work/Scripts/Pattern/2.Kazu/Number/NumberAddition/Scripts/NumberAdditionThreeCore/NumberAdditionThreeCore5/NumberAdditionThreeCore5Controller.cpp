@@ -1,0 +1,56 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionThreeCore/NumberAdditionThreeCore5/NumberAdditionThreeCore5Controller.h"
+#include <vector>
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+
+namespace MyProject::NumberAdditionThreeCore::NumberAdditionThreeCore5 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionThreeCore5Controller, NumberAdditionThreeCore5Controller);
+
+namespace Screen = NumberAdditionThree::Screen;
+
+Screen::FormulaTexts NumberAdditionThreeCore5Controller::Formula() const {
+    return {m_firstNumberText.Get(), m_plusText1.Get(), m_secondNumberText.Get(), m_plusText2.Get(), m_thirdNumberText.Get(), m_equalText.Get()};
+}
+
+Platform::Task<> NumberAdditionThreeCore5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    co_await SetupAsync(setupData, NumberAdditionThree::GetFormulaMaster(setupData));
+}
+
+Platform::Task<> NumberAdditionThreeCore5Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const NumberAdditionThree::Problem& problem) {
+    auto context = std::make_shared<Context>();
+    context->scene = setupData.WorkMixScene();
+    context->correctNumber = problem.ResultNumber();
+    context->addends = Screen::Addends(problem);
+    context->voices = Screen::SharedVoices();
+    Screen::ShowAddends(Formula(), context->addends);
+    m_resultNumber->Setup(context->correctNumber);
+    m_numberKeypad->SetupAsyncEnd(context->correctNumber, [this, context](int number) { return AnswerAsync(context, number); });
+    setupData.SetRowTitle({});
+    co_return;
+}
+
+Platform::Task<> NumberAdditionThreeCore5Controller::AnswerAsync(std::shared_ptr<Context> context, int number) {
+    auto block = TapBlocker::Block("NumberAdditionThreeCore5.Answer");
+    const std::vector<const Platform::Component*> feedback{m_numberKeypad.Get(), m_resultNumber.Get()};
+    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(*context->scene, *m_numberKeypad, number, context->correctNumber, feedback)) co_return;
+    SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await Screen::ReadFormulaAsync(Formula(), context->addends, context->voices);
+    VoiceUtils::Play(this, number, context->scene);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_resultNumber.Get());
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberAdditionThreeCore::NumberAdditionThreeCore5
