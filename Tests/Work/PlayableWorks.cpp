@@ -901,6 +901,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_hundred_8", "WorkMixScene", &NumberAdditionWorkFinders::Layout8},
         {"number_addition_up_to_hundred_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
         {"number_addition_up_to_hundred_11", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
+        // The addition tables, rows of the grid kinds the subtraction grids share (their finders read the sign).
+        {"number_addition_grid_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
+        {"number_addition_grid_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
+        {"number_addition_grid_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_grid_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
+        {"number_addition_grid_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
+        {"number_addition_grid_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
+        {"number_addition_grid_up_to_nineteen_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
     };
     return works;
 }

@@ -92,15 +92,16 @@ ROWS_HEAD = ["The subtraction works that are rows of a kind: the kind is the cor
              "tables what differed between the works. Written by scripts/subtract-works/*.py."]
 
 
-def save_rows(kinds, works, name="number_subtract", head=ROWS_HEAD):
+def save_rows(kinds, works, name="number_subtract", head=ROWS_HEAD, retired_kinds=()):
     """Resources/Work/Rows/<name>.json: head (the comment lines at the top), the kinds replaced by name
-    and the rows of the works replaced by id; the kinds and rows of other scripts keep their places."""
+    (those named in retired_kinds dropped) and the rows of the works replaced by id; the kinds and rows of
+    other scripts keep their places."""
     path = ROWS / f"{name}.json"
     doc = {"kinds": [], "rows": []}
     if path.exists():
         text = path.read_text(encoding="utf-8")
         doc = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
-    doc["kinds"] = replace_rows(doc["kinds"], kinds, "kind", {k["kind"] for k in kinds})
+    doc["kinds"] = replace_rows(doc["kinds"], kinds, "kind", {k["kind"] for k in kinds} | set(retired_kinds))
     new = [{"id": f"{w.work_id}_1", **w.row} for w in works if w.row]
     doc["rows"] = replace_rows(doc["rows"], new, "id", {r["id"] for r in new})
     lines = "".join(f"// {line}\n" for line in head)
