@@ -19,9 +19,9 @@ import work_rows as wr  # noqa: E402
 
 CATEGORY = "たしざん"
 FOLDER = ("addition_grid", "たしざんの\nひょう")
-# The problems: every addition up to 20 for the tables below ten; up to nineteen the additions of ten and
-# more in missions 1 to 5 and the carrying additions of two digits from mission 6 on.
-PROBLEMS = "Master/work_number_addition_1_pattern"
+# The problems: below ten the additions within ten of two numbers from 1 (no heading of 0); up to nineteen
+# the additions of ten and more in missions 1 to 5 and the carrying additions of two digits from mission 6 on.
+PROBLEMS = "Master/work_number_addition_no_zero_pattern"
 UP_TO_TWENTY = "Master/work_number_addition_up_to_twenty_pattern"
 CARRY_UP = "Master/work_number_addition_carry_up_pattern"
 

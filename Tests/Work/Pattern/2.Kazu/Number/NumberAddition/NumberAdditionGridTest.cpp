@@ -238,9 +238,9 @@ TEST(NumberAdditionGridCore1, TheShippedRowShowsAnAdditionTable) {
 
 int MissionOf(int taskId) { return (taskId - 1) / 5 + 1; }
 
-// Every addition-table row: its task table passes the screen's check, every task draws tables from
-// the pool of its mission (the works below ten keep every cell below ten, those up to nineteen below
-// twenty) whose asked values leave the screen its wrong numbers, and its title voices are spoken.
+// Every addition-table row: its task table passes the screen's check, the rows a task may draw first
+// mostly have a partner in the pool of its mission, the tables drawn keep every cell below the limit (ten or
+// twenty) and leave the screen its wrong numbers, and its title voices are spoken.
 TEST(NumberAdditionGridContent, EveryTaskRowDrawsTablesItsScreenCanShow) {
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
@@ -272,6 +272,19 @@ TEST(NumberAdditionGridContent, EveryTaskRowDrawsTablesItsScreenCanShow) {
             const auto& problems = tables.GetObject<WorkNumberAddition1PatternMasterTableObject>(MissionOf(taskId) <= 5 ? "problems" : "later_problems");
             AdditionRows pool;
             for (const Row& p : problems.All()) pool.push_back(&p);
+            // The draw gives up after 10 first rows without a partner: at most a quarter of the first rows it
+            // may take are without one (1 + 8 beside the totals 7 and 8), so giving up stays below one in a million.
+            int firsts = 0, alone = 0;
+            for (const Row* first : pool) {
+                if (!std::count(task->TotalNumbers().begin(), task->TotalNumbers().end(), first->TotalNumber())) continue;
+                ++firsts;
+                alone += std::none_of(pool.begin(), pool.end(), [&](const Row* q) {
+                    return std::count(task->TotalNumbers().begin(), task->TotalNumbers().end(), q->TotalNumber()) &&
+                           q->LeftNumber() != first->LeftNumber() && q->RightNumber() != first->RightNumber() &&
+                           q->LeftNumber() + first->RightNumber() < limit && first->LeftNumber() + q->RightNumber() < limit;
+                });
+            }
+            EXPECT_LE(4 * alone, firsts) << "task " << taskId << ": " << alone << " of " << firsts << " first rows have no partner";
             for (int draw = 0; draw < 8; ++draw) {
                 const NumberGrid::GridProblem problem = ProblemOf(*task, PickPair(pool, task->TotalNumbers(), limit, taskId), screen);
                 for (int cell : problem.table.answerNumbers) {
