@@ -920,6 +920,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_three_new_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_addition_three_new_4", "WorkMixScene", &NumberAdditionThreeFinders::PictureTotal},
         {"number_addition_three_new_5", "WorkMixScene", &NumberAdditionThreeFinders::YesOrNo},
+        // The addition tables, rows of the grid kinds the subtraction grids share (their finders read the sign).
+        {"number_addition_grid_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
+        {"number_addition_grid_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
+        {"number_addition_grid_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_grid_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
+        {"number_addition_grid_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
+        {"number_addition_grid_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
+        {"number_addition_grid_up_to_nineteen_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
     };
     return works;
 }

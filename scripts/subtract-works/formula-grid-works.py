@@ -21,6 +21,8 @@ _spec.loader.exec_module(worklib)
 ROOT = Path(__file__).resolve().parent.parent.parent
 MASTER = ROOT / "Resources/Master"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberSubtract"
+# The grid screens are shared with the addition tables (scripts/addition-works/grid-works.py writes their rows).
+GRID_TEMPLATES = ROOT / "Resources/Work/Common/NumberGrid"
 ADDITION_TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
 TASKS = "Master/work_number_subtract_formula"
 PROBLEMS = worklib.SUBTRACT_PROBLEMS
@@ -81,20 +83,28 @@ def grid_row(work):
     nineteen = utils in (GRID_NINETEEN_UTILS, GRID_NINETEEN_DRAG_UTILS)
     params = {"pair": "both_differ" if nineteen else "one_differs", "first_half_min_result": 11 if nineteen else 0}
     if core is None:
-        return worklib.kind_row(f"{controller}Controller", controller, GRID_ROW_TABLES[utils], params)
+        return worklib.kind_row(f"{controller}Controller", "NumberGrid3", GRID_ROW_TABLES[utils], dict(params, **GRID_SIGN))
     params["max_number"] = GRID_MAX_NUMBERS[work_id]
-    return worklib.kind_row(f"{controller}Controller", f"NumberSubtractGridCore{core}", GRID_ROW_TABLES[utils], params)
+    return worklib.kind_row(f"{controller}Controller", f"NumberGridCore{core}", GRID_ROW_TABLES[utils], dict(params, **GRID_SIGN))
 
 
 GRID_LINE = "<style=em>ひだり</style>の  すうじから  <style=em>うえ</style>の  すうじを  "
-GRID_PARAMS = {"pair": {"type": "choice", "choices": ["one_differs", "both_differ"]}, "first_half_min_result": {"type": "int", "min": 0, "max": 20},
+# The grid kinds serve subtraction ("minus") and the addition tables ("plus"); the sign's picker reads the
+# parameters of its own sign and the tables as its family's rows.
+GRID_SIGN = {"sign": "minus", "sign_text": "−"}
+GRID_PARAMS = {"sign": {"type": "choice", "choices": ["minus", "plus"], "comment": "the operation; its family's picker draws the task"},
+               "sign_text": {"type": "string", "comment": "the character in the corner"},
+               "pair": {"type": "choice", "choices": ["one_differs", "both_differ"], "default": "one_differs", "comment": "minus: how the two patterns differ"},
+               "first_half_min_result": {"type": "int", "min": 0, "max": 20, "default": 0, "comment": "minus: the smallest result in missions 1 to 5"},
+               "sum_limit": {"type": "int", "min": 1, "max": 20, "default": 20, "comment": "plus: the crossed sums stay below it"},
                "max_number": {"type": "int", "min": 1, "max": 20}}
-GRID_TABLES = {"tasks": "WorkNumberSubtractGrid1Master", "problems": "WorkNumberSubtract1PatternMaster (missions 1 to 5)",
-               "later_problems": "WorkNumberSubtract1PatternMaster (missions 6 to 10)", "fallback": "WorkNumberSubtract1PatternMaster"}
+GRID_TABLES = {"tasks": "WorkNumberSubtractGrid1Master or WorkNumberAdditionGrid1Master",
+               "problems": "WorkNumberSubtract1PatternMaster or WorkNumberAddition1PatternMaster (missions 1 to 5)",
+               "later_problems": "the same (missions 6 to 10)", "fallback": "WorkNumberSubtract1PatternMaster (minus: one pattern shown twice)"}
 
 
 def grid_kind(core, comment, title):
-    return {"kind": f"NumberSubtractGridCore{core}", "comment": comment, "template": f"Work/Common/NumberSubtract/NumberSubtractGridCore{core}",
+    return {"kind": f"NumberGridCore{core}", "comment": comment, "template": f"Work/Common/NumberGrid/NumberGridCore{core}",
             "params": GRID_PARAMS, "tables": GRID_TABLES, "title": title}
 
 
@@ -103,18 +113,18 @@ def header(n):
 
 
 GRID_KINDS = [
-    {"kind": "NumberSubtractGrid3", "comment": "The subtraction table with one cell showing ?; the child writes the missing number.",
-     "template": "Work/Common/NumberSubtract/NumberSubtractGrid3",
-     "params": {name: GRID_PARAMS[name] for name in ("pair", "first_half_min_result")}, "tables": GRID_TABLES,
+    {"kind": "NumberGrid3", "comment": "The grid table with one cell showing ?; the child writes the missing number.",
+     "template": "Work/Common/NumberGrid/NumberGrid3",
+     "params": {name: spec for name, spec in GRID_PARAMS.items() if name != "max_number"}, "tables": GRID_TABLES,
      "title": {"default": {"text": GRID_LINE + "<style=em>ひいた</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね",
                            "voices": [header(63)]}}},
-    grid_kind(1, "The subtraction table with one cell showing ?; the child taps the missing number among buttons.",
+    grid_kind(1, "The grid table with one cell showing ?; the child taps the missing number among buttons.",
               {"default": {"text": GRID_LINE + "<style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？",
                            "voices": [header(59)]}}),
-    grid_kind(2, "The subtraction table with one wrong cell, which the child taps.",
+    grid_kind(2, "The grid table with one wrong cell, which the child taps.",
               {"default": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？",
                            "voices": [header(62)]}}),
-    grid_kind(4, "The subtraction table with hidden cells the child fills with number cards; the title by how many are hidden.",
+    grid_kind(4, "The grid table with hidden cells the child fills with number cards; the title by how many are hidden.",
               {"cases": ["one", "all"],
                "default": {"one": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", "voices": [header(60)]},
                            "all": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね",
@@ -189,9 +199,9 @@ def checkmark(position):
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20}, {"type": "TweenCheckmark"}]}
 
 
-def write(name, comment, body):
+def write(name, comment, body, folder=TEMPLATES):
     head = "".join(f"// {line}\n" for line in comment) + "// Written by scripts/subtract-works/formula-grid-works.py.\n"
-    (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    (folder / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 def formula1():
@@ -333,14 +343,15 @@ GRID_COLORS = {"m_plusSquareColor": [0.99, 0.85, 0.45, 1], "m_horizontalSquareCo
                "m_verticalSquareColor": [0.78, 0.93, 0.78, 1], "m_answerSquareColor": [1, 1, 1, 1]}
 
 
-def grid_table(clickable, sign="Minus"):
+def grid_table(clickable):
+    # The sign's character is the row's (sign_text); the template's is the subtraction's.
     source = clickable_source("Table/NumberSource") if clickable else dict(text("NumberSource", (0, 0), size=9, rect=(2.0, 2.0)), active=False)
     return {"name": "Table", "position": [-3.2, -0.9, 0], "children": [
-        square_source(), text(sign, (0, 0), "−", size=9), source, text("Equal", (3.6, -1.1), "=", size=9)]}
+        square_source(), text("Sign", (0, 0), "−", size=9), source, text("Equal", (3.6, -1.1), "=", size=9)]}
 
 
-def grid_fields(sign_field):
-    return dict({"m_squareSource": ref("Table/SquareSource", "SpriteRenderer"), sign_field: ref("Table/Minus", "TextMesh"),
+def grid_fields():
+    return dict({"m_squareSource": ref("Table/SquareSource", "SpriteRenderer"), "m_signText": ref("Table/Sign", "TextMesh"),
                  "m_equalText": ref("Table/Equal", "TextMesh")}, **GRID_COLORS)
 
 
@@ -348,21 +359,21 @@ def grid_cores():
     core19 = load_template(ADDITION_TEMPLATES / "NumberAdditionCore19.template.json")
     button = find(core19, "Buttons/Button0")
     button.update({"name": "ButtonSource", "active": False, "position": [0, 0, 0]})
-    fields = grid_fields("m_minusText")
-    fields.update({"type": "NumberSubtractGridCore1Controller", "m_numberTextSource": ref("Table/NumberSource", "TextMesh"),
+    fields = grid_fields()
+    fields.update({"type": "NumberGridCore1Controller", "m_numberTextSource": ref("Table/NumberSource", "TextMesh"),
                    "m_numberButtonSource": ref("Buttons/ButtonSource", "NumberButton"), "m_numberTextLayoutSpacing": GRID_SPACING,
                    "m_numberButtonLayoutSpacing": 2.3})
-    write("NumberSubtractGridCore1", ["The grid with a missing number: the 2 x 2 subtraction table on the left, the number buttons in a column",
-                                      "on the right."],
-          {"name": "NumberSubtractGridCore1", "components": [fields],
-           "children": [grid_table(False), {"name": "Buttons", "position": [5.6, -0.9, 0], "children": [button]}]})
-    fields = grid_fields("m_minusText")
-    fields.update({"type": "NumberSubtractGridCore2Controller", "m_numberTextSource": ref("Table/NumberSource", "ClickableCharacterText"),
+    write("NumberGridCore1", ["The grid with a missing number: the 2 x 2 table on the left, the number buttons in a column",
+                              "on the right."],
+          {"name": "NumberGridCore1", "components": [fields],
+           "children": [grid_table(False), {"name": "Buttons", "position": [5.6, -0.9, 0], "children": [button]}]}, GRID_TEMPLATES)
+    fields = grid_fields()
+    fields.update({"type": "NumberGridCore2Controller", "m_numberTextSource": ref("Table/NumberSource", "ClickableCharacterText"),
                    "m_numberTextLayoutSpacing": GRID_SPACING})
     table = grid_table(True)
     table["position"] = [0, -0.9, 0]
-    write("NumberSubtractGridCore2", ["The grid with a wrong cell: the 2 x 2 subtraction table in the middle, its inner cells tappable."],
-          {"name": "NumberSubtractGridCore2", "components": [fields], "children": [table]})
+    write("NumberGridCore2", ["The grid with a wrong cell: the 2 x 2 table in the middle, its inner cells tappable."],
+          {"name": "NumberGridCore2", "components": [fields], "children": [table]}, GRID_TEMPLATES)
     core14 = load_template(ADDITION_TEMPLATES / "NumberAdditionCore14.template.json")
     card = inline("Work/Common/Draggable/DraggableNumberCard", "CardSource", "Cards/CardSource")
     card["active"] = False
@@ -371,34 +382,29 @@ def grid_cores():
             for grand in child["children"]:
                 if grand["name"] == "Number":
                     grand["components"].append({"type": "SetColorComponent"})
-    fields = grid_fields("m_plusText")
-    fields.update({"type": "NumberSubtractGridCore4Controller", "m_numberTextSource": ref("Table/NumberSource", "ClickableCharacterText"),
+    fields = grid_fields()
+    fields.update({"type": "NumberGridCore4Controller", "m_numberTextSource": ref("Table/NumberSource", "ClickableCharacterText"),
                    "m_hideNumberPanelSource": ref("Table/HideSource", "DropComponent"),
                    "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
                    "m_numberTextLayoutSpacing": GRID_SPACING, "m_numberCardLayoutSpacing": 2.1})
     table = grid_table(True)
     table["children"].append({"template": "Work/Common/DragAndDrop/DropArea", "name": "HideSource", "active": False, "scale": [0.85, 0.85, 1]})
-    write("NumberSubtractGridCore4", ["The grid with hidden cells: the 2 x 2 subtraction table on the left, a drop area over each hidden cell,",
-                                      "the number cards in a column on the right."],
-          {"name": "NumberSubtractGridCore4", "components": [fields],
-           "children": [table, {"name": "Cards", "position": [5.6, -0.9, 0], "children": [card]}, find(core14, "DragTutorial")]})
+    write("NumberGridCore4", ["The grid with hidden cells: the 2 x 2 table on the left, a drop area over each hidden cell,",
+                              "the number cards in a column on the right."],
+          {"name": "NumberGridCore4", "components": [fields],
+           "children": [table, {"name": "Cards", "position": [5.6, -0.9, 0], "children": [card]}, find(core14, "DragTutorial")]}, GRID_TEMPLATES)
 
 
 def grid_work_templates():
-    # Only the written grid has a template of its own; the others are rows of the grid cores.
+    # The written grid lays out its own table beside the handwriting canvas; the others are rows of the grid cores.
     digit25 = load_template(ADDITION_TEMPLATES / "NumberAddition1Digit25.template.json")
-    for work in GRID_WORKS:
-        _, controller, core, utils, _, title, _, _, _ = work
-        flat = title.replace("\n", " ")
-        if core is None:
-            fields = grid_fields("m_minusText")
-            fields.update({"type": f"{controller}Controller", "m_drawCharacterComponent": ref("DrawCharacter", "DrawCharacterComponent"),
-                           "m_numberTextSource": ref("Table/NumberSource", "ClickableCharacterText"),
-                           "m_numberTextLayoutSpacing": GRID_SPACING})
-            write(controller, [f"The task of the work \"{flat}\": the 2 x 2 subtraction table on the left with one cell asked, the",
-                               "handwriting canvas on the right."],
-                  {"name": controller, "components": [fields], "children": [grid_table(True), find(digit25, "DrawCharacter")]})
-            continue
+    fields = grid_fields()
+    fields.update({"type": "NumberGrid3Controller", "m_drawCharacterComponent": ref("DrawCharacter", "DrawCharacterComponent"),
+                   "m_numberTextSource": ref("Table/NumberSource", "ClickableCharacterText"),
+                   "m_numberTextLayoutSpacing": GRID_SPACING})
+    write("NumberGrid3", ["The grid with a cell to write: the 2 x 2 table on the left with one cell asked, the",
+                          "handwriting canvas on the right."],
+          {"name": "NumberGrid3", "components": [fields], "children": [grid_table(True), find(digit25, "DrawCharacter")]}, GRID_TEMPLATES)
 
 
 def grid_task_rows(lefts, answer_counts, wrong_count):
@@ -412,6 +418,7 @@ def main():
     for make in (formula1, formula2, formula3, formula4, formula5):
         make()
 
+    GRID_TEMPLATES.mkdir(parents=True, exist_ok=True)
     grid_cores()
     grid_work_templates()
     one_then_two = [1] * 5 + [2] * 5
@@ -441,7 +448,9 @@ def main():
     worklib.write_works(works)
     kinds = [{"kind": name, "comment": comment, "template": f"Work/Common/NumberSubtract/{name}", "params": {}, "tables": FORMULA_TABLES_DOC,
               "title": title} for name, comment, title in FORMULA_KINDS]
-    worklib.save_rows(kinds + GRID_KINDS, works)
+    # The grid kinds took operation-neutral names when the addition tables came to share them.
+    worklib.save_rows(kinds + GRID_KINDS, works,
+                      retired_kinds=("NumberSubtractGridCore1", "NumberSubtractGridCore2", "NumberSubtractGridCore4", "NumberSubtractGrid3"))
     for folder, title, works in ((FOLDER, "ひきざんの\nしき", WORKS), (GRID_FOLDER, "ひきざんの\nひょう", GRID_WORKS)):
         ids = [w[0] for w in works if w[0] in SHIPPED]
         if ids:

@@ -68,20 +68,25 @@ TEST(AdditionTableRows, ShippedTasksCanAllBeBuilt) {
         });
     };
 
-    const auto grids = WorkNumberAdditionGrid1Master::LoadTableObject("Master/work_number_addition_grid_1");
-    std::set<int> gridIds;
-    for (const WorkNumberAdditionGrid1Master& row : *grids) {
-        EXPECT_TRUE(gridIds.insert(row.TaskId()).second) << "task " << row.TaskId() << " twice";
-        EXPECT_FALSE(row.TotalNumbers().empty()) << "task " << row.TaskId();
-        EXPECT_GE(row.Column(), 1) << "task " << row.TaskId();
-        EXPECT_GE(row.Row(), 1) << "task " << row.TaskId();
-        EXPECT_GE(row.AnswerCount(), 1) << "task " << row.TaskId();
-        EXPECT_LE(row.AnswerCount(), row.Column() * row.Row()) << "task " << row.TaskId() << " asks more cells than the table has";
-        EXPECT_GE(row.ChoiceCount(), row.AnswerCount()) << "task " << row.TaskId() << " offers fewer choices than cells asked";
+    // One task table per screen of the addition-table works.
+    for (const char* table : {"work_number_addition_grid_tap", "work_number_addition_grid_drag", "work_number_addition_grid_nineteen_tap",
+                              "work_number_addition_grid_nineteen_drag"}) {
+        SCOPED_TRACE(table);
+        const auto grids = WorkNumberAdditionGrid1Master::LoadTableObject(std::string("Master/") + table);
+        std::set<int> gridIds;
+        for (const WorkNumberAdditionGrid1Master& row : *grids) {
+            EXPECT_TRUE(gridIds.insert(row.TaskId()).second) << "task " << row.TaskId() << " twice";
+            EXPECT_FALSE(row.TotalNumbers().empty()) << "task " << row.TaskId();
+            EXPECT_GE(row.Column(), 1) << "task " << row.TaskId();
+            EXPECT_GE(row.Row(), 1) << "task " << row.TaskId();
+            EXPECT_GE(row.AnswerCount(), 1) << "task " << row.TaskId();
+            EXPECT_LE(row.AnswerCount(), row.Column() * row.Row()) << "task " << row.TaskId() << " asks more cells than the table has";
+            EXPECT_GE(row.ChoiceCount(), row.AnswerCount()) << "task " << row.TaskId() << " offers fewer choices than cells asked";
+        }
+        EXPECT_EQ(gridIds.size(), 50u);
+        EXPECT_EQ(*gridIds.begin(), 1);
+        EXPECT_EQ(*gridIds.rbegin(), 50);
     }
-    EXPECT_EQ(gridIds.size(), 50u);
-    EXPECT_EQ(*gridIds.begin(), 1);
-    EXPECT_EQ(*gridIds.rbegin(), 50);
 
     const auto compares = WorkNumberGreaterThan1Master::LoadTableObject("Master/work_number_greater_than_1");
     std::set<int> compareIds;

@@ -15,17 +15,17 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/NumberSubtractFormula4/NumberSubtractFormula4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRows.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore1/NumberSubtractGridCore1Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore2/NumberSubtractGridCore2Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore4/NumberSubtractGridCore4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore1/NumberGridCore1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore2/NumberGridCore2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore4/NumberGridCore4Controller.h"
 
 namespace {
 
 using namespace MyProject;
 using F4 = NumberSubtractFormula::NumberSubtractFormula4::NumberSubtractFormula4Controller;
-using Core1 = NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore1::NumberSubtractGridCore1Controller;
-using Core2 = NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore2::NumberSubtractGridCore2Controller;
-using Core4 = NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore4::NumberSubtractGridCore4Controller;
+using Core1 = NumberGrid::NumberGridCore1::NumberGridCore1Controller;
+using Core2 = NumberGrid::NumberGridCore2::NumberGridCore2Controller;
+using Core4 = NumberGrid::NumberGridCore4::NumberGridCore4Controller;
 
 std::vector<const WorkNumberSubtract1PatternMaster*> WithLeft(const WorkNumberSubtract1PatternMasterTableObject& table, int left) {
     std::vector<const WorkNumberSubtract1PatternMaster*> out;

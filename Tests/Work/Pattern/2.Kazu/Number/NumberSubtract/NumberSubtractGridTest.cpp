@@ -22,10 +22,11 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridUtils.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore1/NumberSubtractGridCore1Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore2/NumberSubtractGridCore2Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore4/NumberSubtractGridCore4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore1/NumberGridCore1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore2/NumberGridCore2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore4/NumberGridCore4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRowPicker.h"
 #include "Tests/Work/Common/MissRecorder.h"
 
 namespace {
@@ -35,17 +36,17 @@ using namespace MyProject::NumberSubtractGrid;
 using AdditionCoreTest::Shown;
 using Row = WorkNumberSubtract1PatternMaster;
 using Grid = WorkNumberSubtractGrid1Master;
-using Core1 = NumberSubtractGridCore::NumberSubtractGridCore1::NumberSubtractGridCore1Controller;
-using Core2 = NumberSubtractGridCore::NumberSubtractGridCore2::NumberSubtractGridCore2Controller;
-using Core4 = NumberSubtractGridCore::NumberSubtractGridCore4::NumberSubtractGridCore4Controller;
-namespace GridTable = NumberSubtractGridCore::GridTable;
+using Core1 = NumberGrid::NumberGridCore1::NumberGridCore1Controller;
+using Core2 = NumberGrid::NumberGridCore2::NumberGridCore2Controller;
+using Core4 = NumberGrid::NumberGridCore4::NumberGridCore4Controller;
+namespace GridTable = NumberGrid::GridTable;
 
 Row Fact(int left, int right) { return Row(left, right, left - right); }
 
 // The first pattern's right number heads the first column and its left number the first row; the
 // diagonal holds the patterns' own results, the other cells the crossed differences, row-major.
 TEST(NumberSubtractGridTable, TwoPatternsMakeATwoByTwoTableOnCentredPlaces) {
-    const GridTable::Table table = GridTable::Make(2, 2, {Fact(7, 2), Fact(9, 3)});
+    const GridTable::Table table = ProblemOf(Grid(1, {7, 9}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}).table;
     EXPECT_EQ(table.horizontalNumbers, (std::vector<int>{2, 3}));
     EXPECT_EQ(table.verticalNumbers, (std::vector<int>{7, 9}));
     EXPECT_EQ(table.answerNumbers, (std::vector<int>{5, 4, 7, 6}));
@@ -58,15 +59,17 @@ TEST(NumberSubtractGridTable, TwoPatternsMakeATwoByTwoTableOnCentredPlaces) {
     EXPECT_EQ(places.left, (std::vector<glm::vec2>{{-2, 0}, {-2, -2}}));
     EXPECT_EQ(places.inner, (std::vector<glm::vec2>{{0, 0}, {2, 0}, {0, -2}, {2, -2}}));
 
-    EXPECT_THROW(GridTable::Make(3, 2, {Fact(7, 2), Fact(9, 3)}), Platform::ArgumentException) << "more columns than patterns";
-    EXPECT_THROW(GridTable::Make(0, 1, {Fact(7, 2)}), Platform::ArgumentException);
+    EXPECT_THROW(GridTable::Make(3, 2, {2, 3}, {7, 9}, GridTable::Sign::Minus), Platform::ArgumentException) << "more columns than patterns";
+    EXPECT_THROW(GridTable::Make(0, 1, {2}, {7}, GridTable::Sign::Minus), Platform::ArgumentException);
 }
 
 // Every inner cell is as likely to be asked as any other, whatever values repeat.
 TEST(NumberSubtractGridTable, EveryCellCanBeAsked) {
     Platform::Engine engine;
     std::set<int> asked;
-    for (int k = 0; k < 200; ++k) asked.insert(GridTable::ChooseAskedIndex({5, 5, 5, 3}));
+    NumberGrid::GridProblem problem;
+    problem.table.answerNumbers = {5, 5, 5, 3};
+    for (int k = 0; k < 200; ++k) asked.insert(NumberGrid::ChooseAskedIndex(problem));
     EXPECT_EQ(asked, (std::set<int>{0, 1, 2, 3}));
 }
 
@@ -159,7 +162,8 @@ struct GridBoard : AdditionCoreTest::Board {
     template <class Core>
     void Build(const char* rowId, Core* core, const Grid& row, const std::vector<Row>& patterns, int maxNumber) {
         work = std::make_unique<TestSupport::ShippedWorkRow>(rowId);
-        auto setup = core->SetupAsync(work->Attach(Setup()), row, patterns, maxNumber);
+        const NumberGrid::GridProblem problem = ProblemOf(row, patterns);
+        auto setup = core->SetupAsync(work->Attach(Setup()), problem, maxNumber);
         Await(setup);
     }
     void Finale() { engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 6'000); }
@@ -176,7 +180,7 @@ std::vector<Text*> Cells(Platform::Node* root) {
 // One cell shows "?": a wrong button is a miss and stays tappable; the right one fills the cell.
 TEST(NumberSubtractGridCore1, TheMissingNumberIsTappedAmongTheButtons) {
     GridBoard board;
-    Core1* core = board.Make<Core1>("Work/Common/NumberSubtract/NumberSubtractGridCore1");
+    Core1* core = board.Make<Core1>("Work/Common/NumberGrid/NumberGridCore1");
     board.Build(kCore1Row, core, Grid(1, {7, 9}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}, 10);
     EXPECT_EQ(board.host.title.voiceFileNames, board.work->Title({}).voices);
     std::vector<std::string> texts;
@@ -215,7 +219,7 @@ TEST(NumberSubtractGridCore1, TheMissingNumberIsTappedAmongTheButtons) {
 // true value.
 TEST(NumberSubtractGridCore2, OnlyTheWrongCellAnswers) {
     GridBoard board;
-    Core2* core = board.Make<Core2>("Work/Common/NumberSubtract/NumberSubtractGridCore2");
+    Core2* core = board.Make<Core2>("Work/Common/NumberGrid/NumberGridCore2");
     board.Build(kCore2Row, core, Grid(1, {7, 9}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}, 10);
     const std::vector<ClickableCharacterText*> cells = Cells<ClickableCharacterText>(board.root);
     ASSERT_EQ(cells.size(), 8u);  // two top, two left, four inner
@@ -250,7 +254,7 @@ using Misses = TestSupport::MissRecorder;
 TEST(NumberSubtractGridCore4, EqualHiddenCellsTakeEitherCard) {
     GridBoard board;
     Misses misses;
-    Core4* core = board.Make<Core4>("Work/Common/NumberSubtract/NumberSubtractGridCore4");
+    Core4* core = board.Make<Core4>("Work/Common/NumberGrid/NumberGridCore4");
     board.Build(kCore4Row, core, Grid(1, {7}, 2, 4, 2, 2), {Fact(7, 2), Fact(7, 2)}, 9);
     EXPECT_EQ(board.host.title.voiceFileNames, board.work->Title({}, "all").voices) << "two hidden cells: the title for all of them";
     const std::vector<DraggableNumberCard*> cards = core->NumberCards();
@@ -279,10 +283,11 @@ TEST(NumberSubtractGridCore4, EqualHiddenCellsTakeEitherCard) {
 TEST(NumberSubtractGridCore4, TheHandShowsOnlyForTaskSix) {
     for (int taskId : {6, 5}) {
         GridBoard board;
-        Core4* core = board.Make<Core4>("Work/Common/NumberSubtract/NumberSubtractGridCore4");
+        Core4* core = board.Make<Core4>("Work/Common/NumberGrid/NumberGridCore4");
         const TestSupport::ShippedWorkRow work(kCore4Row);
         const WorkMixPatternSetupData data(&board.host, WorkId("number_subtract_grid_test"), MissionNumber(2), taskId, 1, false, false);
-        auto setup = core->SetupAsync(work.Attach(data), Grid(taskId, {7}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}, 9);
+        const NumberGrid::GridProblem problem = ProblemOf(Grid(taskId, {7}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)});
+        auto setup = core->SetupAsync(work.Attach(data), problem, 9);
         board.Await(setup);
         board.engine.Step(90);
         EXPECT_EQ(board.root->Find("DragTutorial")->GetComponent<DragTutorial>()->IsPlaying(), taskId == 6) << taskId;
@@ -294,14 +299,15 @@ TEST(NumberSubtractGridCore4, TheHandShowsOnlyForTaskSix) {
 // headings down the left that are left numbers of the task's row.
 TEST(NumberSubtractGridCores, EachRowSetsUpItsTasksFromItsTables) {
     SubtractRowBoard::ForEachRowTask<GridBoard>(
-        {"NumberSubtractGridCore1", "NumberSubtractGridCore2", "NumberSubtractGridCore4"}, {1, 26, 50}, [](GridBoard& board, const WorkRow& row, int taskId) {
+        {"NumberGridCore1", "NumberGridCore2", "NumberGridCore4"}, {1, 26, 50}, [](GridBoard& board, const WorkRow& row, int taskId) {
             const TestSupport::ShippedWorkRow work(row.Id());
             const std::string& title = board.host.title.text;
-            if (row.Kind().name == "NumberSubtractGridCore4")
+            if (row.Kind().name == "NumberGridCore4")
                 EXPECT_TRUE(title == work.Title({}, "one").text || title == work.Title({}, "all").text) << title;
             else
                 EXPECT_EQ(title, work.Title({}).text);
-            if (row.Kind().name != "NumberSubtractGridCore2") return;
+            // The addition rows on these kinds read addition tables.
+            if (row.Kind().name != "NumberGridCore2" || row.Is("sign", "plus")) return;
             WorkRowTables tables(row);
             const Grid* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tables.Get<Grid>("tasks").All(), taskId);
             ASSERT_NE(task, nullptr);

@@ -1,4 +1,5 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
+#include <cmath>
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -82,14 +83,27 @@ WorkPlayerSupport::AnswerFinder AnswerFormula() {
 }
 
 namespace {
-// The number texts of a 2 x 2 grid under "Table" in the order the screen lays them: the two top
-// headings, the two left ones, the four inner cells (hidden ones included); the sign and the equals
-// sign left out.
+// The number texts of a grid under "Table" in the order the screen lays them: the top headings, the
+// left ones, the inner cells row by row (hidden ones included); the sign and the equals sign left out.
+// The grid kinds serve the addition tables too, in tables of one or two columns and rows: the corner's
+// sign says how a cell is made, the headings level with the first one are the columns.
 struct GridCells {
     std::vector<Platform::TextMesh*> texts;
-    bool IsComplete() const { return texts.size() == 8; }
-    int Value(size_t inner) const { return std::stoi(texts[2 + inner / 2]->text()) - std::stoi(texts[inner % 2]->text()); }
-    Platform::TextMesh* Inner(size_t inner) const { return texts[4 + inner]; }
+    bool isPlus = false;
+    size_t Columns() const {
+        size_t c = 0;
+        while (c < texts.size() && std::abs(texts[c]->GetNode()->LocalPosition().y - texts[0]->GetNode()->LocalPosition().y) < 1e-3f) ++c;
+        return c;
+    }
+    size_t Rows() const { return texts.empty() ? 0 : (texts.size() - Columns()) / (1 + Columns()); }
+    bool IsComplete() const { return !texts.empty() && Columns() + Rows() + Columns() * Rows() == texts.size() && Rows() > 0; }
+    size_t InnerCount() const { return Columns() * Rows(); }
+    int Value(size_t inner) const {
+        const size_t columns = Columns();
+        const int left = std::stoi(texts[columns + inner / columns]->text()), top = std::stoi(texts[inner % columns]->text());
+        return isPlus ? left + top : left - top;
+    }
+    Platform::TextMesh* Inner(size_t inner) const { return texts[Columns() + Rows() + inner]; }
 };
 GridCells ReadGrid(Platform::Node* task) {
     GridCells cells;
@@ -99,7 +113,8 @@ GridCells ReadGrid(Platform::Node* task) {
     for (int k = 0; k < table->ChildCount(); ++k) {
         Platform::Node* child = table->GetChild(k);
         const std::string name = child->Name();
-        if (name == "Minus" || name == "Equal") continue;
+        if (name == "Sign") cells.isPlus = child->GetComponent<Platform::TextMesh>()->text() == "+";
+        if (name == "Sign" || name == "Equal") continue;
         if (name == "NumberSource" && std::exchange(isSource, false)) continue;
         if (auto* text = child->GetComponent<Platform::TextMesh>()) cells.texts.push_back(text);
     }
@@ -111,7 +126,7 @@ WorkPlayerSupport::AnswerFinder GridMissing() {
     return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) {
         const GridCells cells = ReadGrid(task);
         if (!cells.IsComplete()) return -1;
-        for (size_t i = 0; i < 4; ++i)
+        for (size_t i = 0; i < cells.InnerCount(); ++i)
             if (cells.Inner(i)->text() == "?") return cells.Value(i);
         return -1;
     });
@@ -121,7 +136,7 @@ WorkPlayerSupport::AnswerFinder GridWrongCell() {
     auto cell = [](Platform::Node* task, bool right) -> Platform::Node* {
         const GridCells cells = ReadGrid(task);
         if (!cells.IsComplete()) return nullptr;
-        for (size_t i = 0; i < 4; ++i)
+        for (size_t i = 0; i < cells.InnerCount(); ++i)
             if ((cells.Inner(i)->text() != std::to_string(cells.Value(i))) == right) return cells.Inner(i)->GetNode();
         return nullptr;
     };
@@ -141,7 +156,7 @@ WorkPlayerSupport::AnswerFinder GridHidden() {
             if (!box->GetNode()->ActiveInHierarchy()) continue;
             // The box stands where the cell it hides stands.
             int value = -1;
-            for (size_t i = 0; i < 4; ++i)
+            for (size_t i = 0; i < cells.InnerCount(); ++i)
                 if (glm::distance(glm::vec2(cells.Inner(i)->GetNode()->LocalPosition()), glm::vec2(box->GetNode()->LocalPosition())) < 1e-3f)
                     value = cells.Value(i);
             for (size_t c = 0; c < cards.size(); ++c)

@@ -17,19 +17,34 @@ PatternRows RowsFrom(const WorkNumberSubtract1PatternMasterTableObject& table, i
 }
 }  // namespace
 
-GridProblem PickFromRow(const WorkMixPatternSetupData& setupData, GridRows::Screen screen) {
+NumberGrid::GridProblem ProblemOf(const WorkNumberSubtractGrid1Master& master, const std::vector<WorkNumberSubtract1PatternMaster>& patterns) {
+    NumberGrid::GridProblem problem;
+    problem.taskId = master.TaskId();
+    problem.shape = GridRows::ShapeOf(master);
+    std::vector<int> tops, lefts;
+    for (const WorkNumberSubtract1PatternMaster& pattern : patterns) {
+        tops.push_back(pattern.RightNumber());
+        lefts.push_back(pattern.LeftNumber());
+    }
+    problem.table = NumberGrid::GridTable::Make(problem.shape.column, problem.shape.row, tops, lefts, NumberGrid::GridTable::Sign::Minus);
+    return problem;
+}
+
+NumberGrid::GridProblem PickFromRow(const WorkMixPatternSetupData& setupData, GridRows::Screen screen) {
     const WorkRow& row = setupData.Row();
     WorkRowTables& tables = setupData.Tables();
     const std::vector<WorkNumberSubtractGrid1Master>& tasks = tables.Get<WorkNumberSubtractGrid1Master>("tasks").All();
     GridRows::Check(tasks, screen);
-    GridProblem problem;
-    problem.master = &FindTaskRow(tasks, setupData.TaskId());
+    const WorkNumberSubtractGrid1Master& master = FindTaskRow(tasks, setupData.TaskId());
     const bool isFirstHalf = setupData.MissionNumber().Value() <= kLastFirstHalfMission;
     const PatternRows pool = isFirstHalf ? RowsFrom(tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems"), row.Int("first_half_min_result"))
                                          : RowsFrom(tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("later_problems"), 0);
     const PatternRows fallback = RowsFrom(tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("fallback"), 0);
-    problem.patternMasters = PickPair(pool, problem.master->LeftNumbers(), row.Is("pair", "both_differ"), fallback);
-    return problem;
+    return ProblemOf(master, PickPair(pool, master.LeftNumbers(), row.Is("pair", "both_differ"), fallback));
 }
+
+namespace {
+const bool kRegistered = NumberGrid::RegisterPicker(NumberGrid::GridTable::Sign::Minus, &PickFromRow);
+}  // namespace
 
 }  // namespace MyProject::NumberSubtractGrid

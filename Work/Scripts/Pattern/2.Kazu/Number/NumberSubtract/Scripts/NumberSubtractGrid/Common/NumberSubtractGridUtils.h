@@ -10,12 +10,6 @@ namespace MyProject::NumberSubtractGrid {
 
 using PatternRows = std::vector<const WorkNumberSubtract1PatternMaster*>;
 
-// The task row and the two patterns of a grid, in random order.
-struct GridProblem {
-    const WorkNumberSubtractGrid1Master* master = nullptr;
-    std::vector<WorkNumberSubtract1PatternMaster> patternMasters;
-};
-
 // Two patterns whose left numbers are allowed and whose crossed differences (each one's left number
 // minus the other's right number) are at least 1, differing in one number, or in both when
 // isBothDifferent. Up to 10 tries from a fresh first pattern; then one pattern of the fallback twice.

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridProblem.h"
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Color.h"
@@ -17,20 +18,17 @@
 namespace MyProject {
 class IWorkMixScene;
 class WorkMixPatternSetupData;
-class WorkNumberSubtract1PatternMaster;
-class WorkNumberSubtractGrid1Master;
 }  // namespace MyProject
 
-namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore4 {
+namespace MyProject::NumberGrid::NumberGridCore4 {
 
-// The subtraction table with one or more cells hidden under drop boxes: the child drags number
+// The grid table (Common/NumberGrid/NumberGridTable) with one or more cells hidden under drop boxes: the child drags number
 // cards into them. A wrong drop is a miss the card reports; a filled box takes no other card.
-class NumberSubtractGridCore4Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class NumberGridCore4Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
-    // The task drawn by NumberSubtractGrid::PickFromRow; the title is the row's.
+    // The task drawn by the picker of the row's sign (NumberGrid::Pick); the title is the row's.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
-                                const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber);
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const GridProblem& problem, int maxNumber);
 
     // The wrong card numbers: 1 to maxNumber, none hidden, within the smallest hidden value - 2 and
     // the largest + 2.
@@ -44,7 +42,7 @@ private:
     Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, DraggableNumberCard* card);
 
     Platform::Ref<Platform::SpriteRenderer> m_squareSource;
-    Platform::Ref<Platform::TextMesh> m_plusText;
+    Platform::Ref<Platform::TextMesh> m_signText;
     Platform::Ref<Platform::TextMesh> m_equalText;
     Platform::Ref<ClickableCharacterText> m_numberTextSource;
     Platform::Ref<DropComponent> m_hideNumberPanelSource;
@@ -56,7 +54,7 @@ private:
     Platform::Color m_horizontalSquareColor{1, 1, 1, 1};
     Platform::Color m_verticalSquareColor{1, 1, 1, 1};
     Platform::Color m_answerSquareColor{1, 1, 1, 1};
-    PLATFORM_FIELDS(NumberSubtractGridCore4Controller, m_squareSource, m_plusText, m_equalText, m_numberTextSource, m_hideNumberPanelSource,
+    PLATFORM_FIELDS(NumberGridCore4Controller, m_squareSource, m_signText, m_equalText, m_numberTextSource, m_hideNumberPanelSource,
                     m_numberCardSource, m_dragTutorial, m_numberTextLayoutSpacing, m_numberCardLayoutSpacing, m_plusSquareColor,
                     m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor)
 
@@ -64,4 +62,4 @@ private:
     std::vector<DropComponent*> m_hidePanels;
 };
 
-}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore4
+}  // namespace MyProject::NumberGrid::NumberGridCore4

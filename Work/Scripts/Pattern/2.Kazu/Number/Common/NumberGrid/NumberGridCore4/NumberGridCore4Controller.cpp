@@ -1,8 +1,7 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore4/NumberSubtractGridCore4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore4/NumberGridCore4Controller.h"
 #include <algorithm>
 #include <numeric>
 #include <string>
-#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -23,18 +22,17 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRowPicker.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridProblem.h"
 
-namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore4 {
+namespace MyProject::NumberGrid::NumberGridCore4 {
 
-PLATFORM_REGISTER_COMPONENT(NumberSubtractGridCore4Controller, NumberSubtractGridCore4Controller);
+PLATFORM_REGISTER_COMPONENT(NumberGridCore4Controller, NumberGridCore4Controller);
 
 namespace {
 constexpr int kTutorialTaskId = 6;
 }
 
-struct NumberSubtractGridCore4Controller::Context {
+struct NumberGridCore4Controller::Context {
     GridTable::Built<ClickableCharacterText> grid;
     int hideCount = 0;
     std::vector<int> hideIndexes;
@@ -43,7 +41,7 @@ struct NumberSubtractGridCore4Controller::Context {
     IWorkMixScene* scene = nullptr;
 };
 
-std::vector<int> NumberSubtractGridCore4Controller::WrongCandidates(const std::vector<int>& hideNumbers, int maxNumber) {
+std::vector<int> NumberGridCore4Controller::WrongCandidates(const std::vector<int>& hideNumbers, int maxNumber) {
     const auto [smallest, largest] = std::minmax_element(hideNumbers.begin(), hideNumbers.end());
     const int minChoiceNumber = *smallest - 2;
     const int maxChoiceNumber = *largest + 2;
@@ -53,19 +51,18 @@ std::vector<int> NumberSubtractGridCore4Controller::WrongCandidates(const std::v
     return out;
 }
 
-Platform::Task<> NumberSubtractGridCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const GridProblem problem = PickFromRow(setupData, GridRows::Screen::Drag);
-    co_await SetupAsync(setupData, *problem.master, problem.patternMasters, setupData.Row().Int("max_number"));
+Platform::Task<> NumberGridCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const GridProblem problem = Pick(setupData, Screen::Drag);
+    co_await SetupAsync(setupData, problem, setupData.Row().Int("max_number"));
 }
 
-Platform::Task<> NumberSubtractGridCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
-                                                               const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber) {
+Platform::Task<> NumberGridCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const GridProblem& problem, int maxNumber) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    const GridRows::Shape shape = GridRows::ShapeOf(master);
+    const Shape& shape = problem.shape;
     context->hideCount = shape.answerCount;
-    context->grid = GridTable::Build(shape.column, shape.row, patternMasters,
-                                     {m_squareSource.Get(), m_plusText.Get(), m_numberTextLayoutSpacing,
+    context->grid = GridTable::Build(problem.table,
+                                     {m_squareSource.Get(), m_signText.Get(), SignTextOf(setupData), m_numberTextLayoutSpacing,
                                       {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
                                      m_numberTextSource.Get());
     const GridTable::Table& table = context->grid.table;
@@ -75,7 +72,7 @@ Platform::Task<> NumberSubtractGridCore4Controller::SetupAsync(const WorkMixPatt
 
     const int cellCount = static_cast<int>(table.answerNumbers.size());
     if (context->hideCount < 1 || context->hideCount > cellCount)
-        throw Platform::InvalidOperationException("subtraction grid: " + std::to_string(context->hideCount) + " hidden cells of " + std::to_string(cellCount));
+        throw Platform::InvalidOperationException("number grid: " + std::to_string(context->hideCount) + " hidden cells of " + std::to_string(cellCount));
     std::vector<int> indexes(static_cast<size_t>(cellCount));
     std::iota(indexes.begin(), indexes.end(), 0);
     context->hideIndexes = Sorvel::EnumerableExtensionMethods::RandomElements(indexes, context->hideCount);
@@ -94,7 +91,7 @@ Platform::Task<> NumberSubtractGridCore4Controller::SetupAsync(const WorkMixPatt
     Sorvel::EnumerableExtensionMethods::Shuffle(numbers);
     // A card without a number would leave the child a blank to drag.
     if (static_cast<int>(numbers.size()) != shape.choiceCount)
-        throw Platform::InvalidOperationException("subtraction grid: " + std::to_string(numbers.size()) + " numbers for " + std::to_string(shape.choiceCount) +
+        throw Platform::InvalidOperationException("number grid: " + std::to_string(numbers.size()) + " numbers for " + std::to_string(shape.choiceCount) +
                                                   " cards");
     m_numberCards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), shape.choiceCount, 1, m_numberCardLayoutSpacing);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
@@ -112,8 +109,8 @@ Platform::Task<> NumberSubtractGridCore4Controller::SetupAsync(const WorkMixPatt
     co_return;
 }
 
-Platform::Task<> NumberSubtractGridCore4Controller::AnswerAsync(std::shared_ptr<Context> context, DraggableNumberCard* card) {
-    auto block = TapBlocker::Block("NumberSubtractGridCore4.Answer");
+Platform::Task<> NumberGridCore4Controller::AnswerAsync(std::shared_ptr<Context> context, DraggableNumberCard* card) {
+    auto block = TapBlocker::Block("NumberGridCore4.Answer");
     SeTypeExtensionMethods::Play(true);
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*context->scene);
     card->SetCanDrag(false);
@@ -125,7 +122,7 @@ Platform::Task<> NumberSubtractGridCore4Controller::AnswerAsync(std::shared_ptr<
 
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (context->hideCount == 1) {
-        co_await GridTable::ReadCellFormulaAsync(context->grid, context->hideIndexes.front(), m_plusText.Get(), m_equalText.Get());
+        co_await GridTable::ReadCellFormulaAsync(context->grid, context->hideIndexes.front(), m_signText.Get(), m_equalText.Get());
         VoiceUtils::Play(this, context->hideNumbers.front(), nullptr);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(card);
         co_await WorkMixConst::DelayCorrectSeconds(this);
@@ -133,4 +130,4 @@ Platform::Task<> NumberSubtractGridCore4Controller::AnswerAsync(std::shared_ptr<
     co_await context->scene->Answer();
 }
 
-}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore4
+}  // namespace MyProject::NumberGrid::NumberGridCore4

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridProblem.h"
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Color.h"
@@ -14,20 +15,17 @@
 namespace MyProject {
 class IWorkMixScene;
 class WorkMixPatternSetupData;
-class WorkNumberSubtract1PatternMaster;
-class WorkNumberSubtractGrid1Master;
 }  // namespace MyProject
 
-namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore1 {
+namespace MyProject::NumberGrid::NumberGridCore1 {
 
-// The subtraction table with one cell showing "?": the child taps the missing number among a column
+// The grid table (Common/NumberGrid/NumberGridTable) with one cell showing "?": the child taps the missing number among a column
 // of number buttons. A wrong button is a miss and stays tappable.
-class NumberSubtractGridCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class NumberGridCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
-    // The task drawn by NumberSubtractGrid::PickFromRow; the title is the row's.
+    // The task drawn by the picker of the row's sign (NumberGrid::Pick); the title is the row's.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
-                                const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber);
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const GridProblem& problem, int maxNumber);
 
     // The wrong choices: correctNumber - 2 to + 2 without itself, at least 1 and below maxNumber.
     static std::vector<int> WrongCandidates(int correctNumber, int maxNumber);
@@ -37,7 +35,7 @@ private:
     Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button);
 
     Platform::Ref<Platform::SpriteRenderer> m_squareSource;
-    Platform::Ref<Platform::TextMesh> m_minusText;
+    Platform::Ref<Platform::TextMesh> m_signText;
     Platform::Ref<Platform::TextMesh> m_equalText;
     Platform::Ref<Platform::TextMesh> m_numberTextSource;
     Platform::Ref<NumberButton> m_numberButtonSource;
@@ -47,9 +45,9 @@ private:
     Platform::Color m_horizontalSquareColor{1, 1, 1, 1};
     Platform::Color m_verticalSquareColor{1, 1, 1, 1};
     Platform::Color m_answerSquareColor{1, 1, 1, 1};
-    PLATFORM_FIELDS(NumberSubtractGridCore1Controller, m_squareSource, m_minusText, m_equalText, m_numberTextSource, m_numberButtonSource,
+    PLATFORM_FIELDS(NumberGridCore1Controller, m_squareSource, m_signText, m_equalText, m_numberTextSource, m_numberButtonSource,
                     m_numberTextLayoutSpacing, m_numberButtonLayoutSpacing, m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor,
                     m_answerSquareColor)
 };
 
-}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore1
+}  // namespace MyProject::NumberGrid::NumberGridCore1

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/NumberSubtractGrid3/NumberSubtractGrid3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGrid3/NumberGrid3Controller.h"
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -11,37 +11,32 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRowPicker.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRows.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridProblem.h"
 
-namespace MyProject::NumberSubtractGrid::NumberSubtractGrid3 {
+namespace MyProject::NumberGrid::NumberGrid3 {
 
-PLATFORM_REGISTER_COMPONENT(NumberSubtractGrid3Controller, NumberSubtractGrid3Controller);
+PLATFORM_REGISTER_COMPONENT(NumberGrid3Controller, NumberGrid3Controller);
 
-namespace GridTable = NumberSubtractGridCore::GridTable;
-
-struct NumberSubtractGrid3Controller::Context {
+struct NumberGrid3Controller::Context {
     GridTable::Built<ClickableCharacterText> grid;
     int correctNumber = 0;
     int questionIndex = 0;
     IWorkMixScene* scene = nullptr;
 };
 
-Platform::Task<> NumberSubtractGrid3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const GridProblem problem = PickFromRow(setupData, GridRows::Screen::Handwriting);
+Platform::Task<> NumberGrid3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const GridProblem problem = Pick(setupData, Screen::Handwriting);
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    const GridRows::Shape shape = GridRows::ShapeOf(*problem.master);
-    context->grid = GridTable::Build(shape.column, shape.row, problem.patternMasters,
-                                     {m_squareSource.Get(), m_minusText.Get(), m_numberTextLayoutSpacing,
+    context->grid = GridTable::Build(problem.table,
+                                     {m_squareSource.Get(), m_signText.Get(), SignTextOf(setupData), m_numberTextLayoutSpacing,
                                       {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
                                      m_numberTextSource.Get());
     const GridTable::Table& table = context->grid.table;
     for (const auto* list : {&context->grid.texts.top, &context->grid.texts.left, &context->grid.texts.inner})
         ClickableCharacterTextExtensionMethods::SetCollider2DEnabled(*list, false);
 
-    context->questionIndex = GridTable::ChooseAskedIndex(table.answerNumbers);
+    context->questionIndex = ChooseAskedIndex(problem);
     context->correctNumber = table.answerNumbers[static_cast<size_t>(context->questionIndex)];
     ClickableCharacterText* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
     question->SetText("?");
@@ -52,7 +47,7 @@ Platform::Task<> NumberSubtractGrid3Controller::SetupAsync(const WorkMixPatternS
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), setupData, context->correctNumber, std::move(onPlayCorrect));
 }
 
-Platform::Task<> NumberSubtractGrid3Controller::OnPlayCorrectAsync(std::shared_ptr<Context> context) {
+Platform::Task<> NumberGrid3Controller::OnPlayCorrectAsync(std::shared_ptr<Context> context) {
     VoiceUtils::Play(this, context->correctNumber, context->scene);
     ClickableCharacterText* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
@@ -60,10 +55,10 @@ Platform::Task<> NumberSubtractGrid3Controller::OnPlayCorrectAsync(std::shared_p
     question->SetText(context->correctNumber);
     SetColorComponentExtensionMethods::MarkAsRed2(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await GridTable::ReadCellFormulaAsync(context->grid, context->questionIndex, m_minusText.Get(), m_equalText.Get());
+    co_await GridTable::ReadCellFormulaAsync(context->grid, context->questionIndex, m_signText.Get(), m_equalText.Get());
     VoiceUtils::Play(this, context->correctNumber, nullptr);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 }
 
-}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGrid3
+}  // namespace MyProject::NumberGrid::NumberGrid3

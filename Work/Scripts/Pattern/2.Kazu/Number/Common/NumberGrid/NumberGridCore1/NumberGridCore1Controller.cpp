@@ -1,6 +1,5 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore1/NumberSubtractGridCore1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore1/NumberGridCore1Controller.h"
 #include <string>
-#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -20,15 +19,14 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRowPicker.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridProblem.h"
 
-namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore1 {
+namespace MyProject::NumberGrid::NumberGridCore1 {
 
-PLATFORM_REGISTER_COMPONENT(NumberSubtractGridCore1Controller, NumberSubtractGridCore1Controller);
+PLATFORM_REGISTER_COMPONENT(NumberGridCore1Controller, NumberGridCore1Controller);
 
 
-struct NumberSubtractGridCore1Controller::Context {
+struct NumberGridCore1Controller::Context {
     GridTable::Built<Platform::TextMesh> grid;
     int correctNumber = 0;
     int questionIndex = 0;
@@ -36,31 +34,30 @@ struct NumberSubtractGridCore1Controller::Context {
     IWorkMixScene* scene = nullptr;
 };
 
-std::vector<int> NumberSubtractGridCore1Controller::WrongCandidates(int correctNumber, int maxNumber) {
+std::vector<int> NumberGridCore1Controller::WrongCandidates(int correctNumber, int maxNumber) {
     std::vector<int> out;
     for (int n = correctNumber - 2; n < correctNumber + 3; ++n)
         if (n != correctNumber && n >= 1 && n < maxNumber) out.push_back(n);
     return out;
 }
 
-Platform::Task<> NumberSubtractGridCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const GridProblem problem = PickFromRow(setupData, GridRows::Screen::Tap);
-    co_await SetupAsync(setupData, *problem.master, problem.patternMasters, setupData.Row().Int("max_number"));
+Platform::Task<> NumberGridCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const GridProblem problem = Pick(setupData, Screen::Tap);
+    co_await SetupAsync(setupData, problem, setupData.Row().Int("max_number"));
 }
 
-Platform::Task<> NumberSubtractGridCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
-                                                               const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber) {
+Platform::Task<> NumberGridCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const GridProblem& problem, int maxNumber) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    const GridRows::Shape shape = GridRows::ShapeOf(master);
-    context->grid = GridTable::Build(shape.column, shape.row, patternMasters,
-                                     {m_squareSource.Get(), m_minusText.Get(), m_numberTextLayoutSpacing,
+    const Shape& shape = problem.shape;
+    context->grid = GridTable::Build(problem.table,
+                                     {m_squareSource.Get(), m_signText.Get(), SignTextOf(setupData), m_numberTextLayoutSpacing,
                                       {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
                                      m_numberTextSource.Get());
     const GridTable::Table& table = context->grid.table;
 
     const std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), shape.choiceCount, 1, m_numberButtonLayoutSpacing);
-    context->questionIndex = GridTable::ChooseAskedIndex(table.answerNumbers);
+    context->questionIndex = ChooseAskedIndex(problem);
     context->correctNumber = table.answerNumbers[static_cast<size_t>(context->questionIndex)];
     Platform::TextMesh* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
     question->SetText("?");
@@ -73,7 +70,7 @@ Platform::Task<> NumberSubtractGridCore1Controller::SetupAsync(const WorkMixPatt
     Sorvel::EnumerableExtensionMethods::Shuffle(context->numbers);
     // A button without a number would leave the child a blank to tap.
     if (context->numbers.size() != buttons.size())
-        throw Platform::InvalidOperationException("subtraction grid: " + std::to_string(context->numbers.size()) + " numbers for " +
+        throw Platform::InvalidOperationException("number grid: " + std::to_string(context->numbers.size()) + " numbers for " +
                                                   std::to_string(buttons.size()) + " buttons");
     for (size_t i = 0; i < buttons.size(); ++i) {
         NumberButton* button = buttons[i];
@@ -85,8 +82,8 @@ Platform::Task<> NumberSubtractGridCore1Controller::SetupAsync(const WorkMixPatt
     co_return;
 }
 
-Platform::Task<> NumberSubtractGridCore1Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
-    auto block = TapBlocker::Block("NumberSubtractGridCore1.Answer");
+Platform::Task<> NumberGridCore1Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
+    auto block = TapBlocker::Block("NumberGridCore1.Answer");
     const int number = context->numbers.at(static_cast<size_t>(index));
     VoiceUtils::Play(this, number, context->scene);
     const bool isCorrect = number == context->correctNumber;
@@ -103,11 +100,11 @@ Platform::Task<> NumberSubtractGridCore1Controller::AnswerAsync(std::shared_ptr<
     SetColorComponentExtensionMethods::MarkAsRed2(question);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await GridTable::ReadCellFormulaAsync(context->grid, context->questionIndex, m_minusText.Get(), m_equalText.Get());
+    co_await GridTable::ReadCellFormulaAsync(context->grid, context->questionIndex, m_signText.Get(), m_equalText.Get());
     VoiceUtils::Play(this, context->correctNumber, nullptr);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();
 }
 
-}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore1
+}  // namespace MyProject::NumberGrid::NumberGridCore1

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridProblem.h"
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Color.h"
@@ -14,20 +15,17 @@
 namespace MyProject {
 class IWorkMixScene;
 class WorkMixPatternSetupData;
-class WorkNumberSubtract1PatternMaster;
-class WorkNumberSubtractGrid1Master;
 }  // namespace MyProject
 
-namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore2 {
+namespace MyProject::NumberGrid::NumberGridCore2 {
 
-// The subtraction table with one wrong inner cell: the child taps it. A true cell is a miss and
+// The grid table (Common/NumberGrid/NumberGridTable) with one wrong inner cell: the child taps it. A true cell is a miss and
 // stays tappable; the headings cannot be tapped.
-class NumberSubtractGridCore2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class NumberGridCore2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
-    // The task drawn by NumberSubtractGrid::PickFromRow; the title is the row's.
+    // The task drawn by the picker of the row's sign (NumberGrid::Pick); the title is the row's.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
-                                const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber);
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const GridProblem& problem, int maxNumber);
 
     // The wrong value shown: one of correctNumber - 1 and + 1 that is at least 1 and below
     // maxNumber; 0 when neither is.
@@ -38,7 +36,7 @@ private:
     Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, ClickableCharacterText* text);
 
     Platform::Ref<Platform::SpriteRenderer> m_squareSource;
-    Platform::Ref<Platform::TextMesh> m_minusText;
+    Platform::Ref<Platform::TextMesh> m_signText;
     Platform::Ref<Platform::TextMesh> m_equalText;
     Platform::Ref<ClickableCharacterText> m_numberTextSource;
     float m_numberTextLayoutSpacing = 1.9375f;
@@ -46,8 +44,8 @@ private:
     Platform::Color m_horizontalSquareColor{1, 1, 1, 1};
     Platform::Color m_verticalSquareColor{1, 1, 1, 1};
     Platform::Color m_answerSquareColor{1, 1, 1, 1};
-    PLATFORM_FIELDS(NumberSubtractGridCore2Controller, m_squareSource, m_minusText, m_equalText, m_numberTextSource, m_numberTextLayoutSpacing,
+    PLATFORM_FIELDS(NumberGridCore2Controller, m_squareSource, m_signText, m_equalText, m_numberTextSource, m_numberTextLayoutSpacing,
                     m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor)
 };
 
-}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore2
+}  // namespace MyProject::NumberGrid::NumberGridCore2

@@ -1,5 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
-#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridTable.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -9,29 +8,27 @@
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 
-namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::GridTable {
+namespace MyProject::NumberGrid::GridTable {
 
-Table Make(int column, int row, const std::vector<WorkNumberSubtract1PatternMaster>& patterns) {
-    const int count = static_cast<int>(patterns.size());
-    if (column < 1 || row < 1 || column > count || row > count)
-        throw Platform::ArgumentException("subtraction grid: a table of " + std::to_string(column) + " x " + std::to_string(row) + " from " +
-                                          std::to_string(count) + " patterns");
+Sign SignNamed(const std::string& name) {
+    if (name == "minus") return Sign::Minus;
+    if (name == "plus") return Sign::Plus;
+    throw Platform::ArgumentException("number grid: no sign \"" + name + "\"");
+}
+
+Table Make(int column, int row, const std::vector<int>& tops, const std::vector<int>& lefts, Sign sign) {
+    if (column < 1 || row < 1 || column > static_cast<int>(tops.size()) || row > static_cast<int>(lefts.size()))
+        throw Platform::ArgumentException("number grid: a table of " + std::to_string(column) + " x " + std::to_string(row) + " from " +
+                                          std::to_string(tops.size()) + " top and " + std::to_string(lefts.size()) + " left numbers");
     Table table;
     table.column = column;
     table.row = row;
-    for (int c = 0; c < column; ++c) table.horizontalNumbers.push_back(patterns[static_cast<size_t>(c)].RightNumber());
-    for (int r = 0; r < row; ++r) table.verticalNumbers.push_back(patterns[static_cast<size_t>(r)].LeftNumber());
+    table.sign = sign;
+    table.horizontalNumbers.assign(tops.begin(), tops.begin() + column);
+    table.verticalNumbers.assign(lefts.begin(), lefts.begin() + row);
     for (int left : table.verticalNumbers)
-        for (int top : table.horizontalNumbers) table.answerNumbers.push_back(left - top);
+        for (int top : table.horizontalNumbers) table.answerNumbers.push_back(sign == Sign::Plus ? left + top : left - top);
     return table;
-}
-
-int ChooseAskedIndex(const std::vector<int>& answerNumbers) {
-    const int value = Sorvel::EnumerableExtensionMethods::ElementAtRandom(answerNumbers);
-    std::vector<int> indexes;
-    for (size_t i = 0; i < answerNumbers.size(); ++i)
-        if (answerNumbers[i] == value) indexes.push_back(static_cast<int>(i));
-    return Sorvel::EnumerableExtensionMethods::ElementAtRandom(indexes);
 }
 
 Places Positions(int column, int row, float spacing) {
@@ -54,7 +51,7 @@ void Lay(Platform::SpriteRenderer* source, const std::vector<glm::vec2>& positio
 }  // namespace
 
 void LaySquares(Platform::SpriteRenderer* squareSource, const Places& places, const Colors& colors) {
-    if (!squareSource) throw Platform::InvalidOperationException("subtraction grid: the template has no square");
+    if (!squareSource) throw Platform::InvalidOperationException("number grid: the template has no square");
     Lay(squareSource, {places.corner}, colors.corner);
     Lay(squareSource, places.top, colors.top);
     Lay(squareSource, places.left, colors.left);
@@ -67,15 +64,26 @@ void PlaceSign(const Platform::Component* sign, glm::vec2 corner) {
     node->SetLocalPosition({corner.x, corner.y, at.z});
 }
 
+namespace {
+const char* SignKey(Sign sign) { return sign == Sign::Plus ? "formula.plus" : "formula.minus"; }
+}  // namespace
+
+void ShowSign(Platform::TextMesh* sign, const std::string& text) {
+    if (!text.empty()) sign->SetText(text);
+}
+
+std::string SignVoice(Sign sign) { return WorkTexts::Shipped(SignKey(sign)).voice; }
+
 void ShowNumber(Platform::TextMesh* text, int number) { Sorvel::TextExtensionMethods::SetText(text, number); }
 void ShowNumber(ClickableCharacterText* text, int number) { text->SetText(number); }
 
-Platform::Task<> ReadFormulaAsync(const Platform::Component* left, int leftNumber, const Platform::Component* sign, const Platform::Component* top,
-                                  int topNumber, const Platform::Component* equal) {
+Platform::Task<> ReadFormulaAsync(const Platform::Component* left, int leftNumber, const Platform::Component* sign, Sign kind,
+                                  const Platform::Component* top, int topNumber, const Platform::Component* equal) {
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(left, leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sign, WorkTexts::Shipped("formula.minus").voice);
+    const std::string signVoice = SignVoice(kind);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sign, signVoice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(top, topNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(equal, WorkTexts::Shipped("formula.equal").voice);
 }
 
-}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::GridTable
+}  // namespace MyProject::NumberGrid::GridTable

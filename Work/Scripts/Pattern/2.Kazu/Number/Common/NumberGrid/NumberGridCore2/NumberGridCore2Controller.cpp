@@ -1,6 +1,5 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore2/NumberSubtractGridCore2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridCore2/NumberGridCore2Controller.h"
 #include <string>
-#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -17,14 +16,13 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRowPicker.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberGrid/NumberGridProblem.h"
 
-namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore2 {
+namespace MyProject::NumberGrid::NumberGridCore2 {
 
-PLATFORM_REGISTER_COMPONENT(NumberSubtractGridCore2Controller, NumberSubtractGridCore2Controller);
+PLATFORM_REGISTER_COMPONENT(NumberGridCore2Controller, NumberGridCore2Controller);
 
-struct NumberSubtractGridCore2Controller::Context {
+struct NumberGridCore2Controller::Context {
     GridTable::Built<ClickableCharacterText> grid;
     int correctNumber = 0;
     int incorrectIndex = 0;
@@ -32,29 +30,28 @@ struct NumberSubtractGridCore2Controller::Context {
     IWorkMixScene* scene = nullptr;
 };
 
-int NumberSubtractGridCore2Controller::ChooseWrongValue(int correctNumber, int maxNumber) {
+int NumberGridCore2Controller::ChooseWrongValue(int correctNumber, int maxNumber) {
     std::vector<int> candidates;
     for (int n : {correctNumber - 1, correctNumber + 1})
         if (n >= 1 && n < maxNumber) candidates.push_back(n);
     return Sorvel::EnumerableExtensionMethods::ElementAtRandom(candidates, 0);
 }
 
-Platform::Task<> NumberSubtractGridCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const GridProblem problem = PickFromRow(setupData, GridRows::Screen::WrongCell);
-    co_await SetupAsync(setupData, *problem.master, problem.patternMasters, setupData.Row().Int("max_number"));
+Platform::Task<> NumberGridCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const GridProblem problem = Pick(setupData, Screen::WrongCell);
+    co_await SetupAsync(setupData, problem, setupData.Row().Int("max_number"));
 }
 
-Platform::Task<> NumberSubtractGridCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
-                                                               const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber) {
+Platform::Task<> NumberGridCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const GridProblem& problem, int maxNumber) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    const GridRows::Shape shape = GridRows::ShapeOf(master);
-    context->grid = GridTable::Build(shape.column, shape.row, patternMasters,
-                                     {m_squareSource.Get(), m_minusText.Get(), m_numberTextLayoutSpacing,
+    const Shape& shape = problem.shape;
+    context->grid = GridTable::Build(problem.table,
+                                     {m_squareSource.Get(), m_signText.Get(), SignTextOf(setupData), m_numberTextLayoutSpacing,
                                       {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
                                      m_numberTextSource.Get());
 
-    context->incorrectIndex = GridTable::ChooseAskedIndex(context->grid.table.answerNumbers);
+    context->incorrectIndex = ChooseAskedIndex(problem);
     context->correctNumber = context->grid.table.answerNumbers[static_cast<size_t>(context->incorrectIndex)];
     std::vector<int>& shown = context->shown;
     shown = context->grid.table.answerNumbers;
@@ -72,8 +69,8 @@ Platform::Task<> NumberSubtractGridCore2Controller::SetupAsync(const WorkMixPatt
     co_return;
 }
 
-Platform::Task<> NumberSubtractGridCore2Controller::AnswerAsync(std::shared_ptr<Context> context, int index, ClickableCharacterText* text) {
-    auto block = TapBlocker::Block("NumberSubtractGridCore2.Answer");
+Platform::Task<> NumberGridCore2Controller::AnswerAsync(std::shared_ptr<Context> context, int index, ClickableCharacterText* text) {
+    auto block = TapBlocker::Block("NumberGridCore2.Answer");
     VoiceUtils::Play(this, context->shown.at(static_cast<size_t>(index)), context->scene);
     const bool isCorrect = index == context->incorrectIndex;
     SeTypeExtensionMethods::Play(isCorrect);
@@ -85,7 +82,7 @@ Platform::Task<> NumberSubtractGridCore2Controller::AnswerAsync(std::shared_ptr<
     SetColorComponentExtensionMethods::MarkAsRed2(text);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(text);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await GridTable::ReadCellFormulaAsync(context->grid, index, m_minusText.Get(), m_equalText.Get());
+    co_await GridTable::ReadCellFormulaAsync(context->grid, index, m_signText.Get(), m_equalText.Get());
     VoiceUtils::Play(this, context->correctNumber, nullptr);
     text->SetText(context->correctNumber);
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(text);
@@ -95,4 +92,4 @@ Platform::Task<> NumberSubtractGridCore2Controller::AnswerAsync(std::shared_ptr<
     co_await context->scene->Answer();
 }
 
-}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore2
+}  // namespace MyProject::NumberGrid::NumberGridCore2

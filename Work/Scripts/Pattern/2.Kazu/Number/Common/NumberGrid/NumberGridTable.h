@@ -18,17 +18,22 @@ class TextMesh;
 
 namespace MyProject {
 class ClickableCharacterText;
-class WorkNumberSubtract1PatternMaster;
 }
 
-// The subtraction table the grid screens show: the sign in the corner, the numbers taken away along
-// the top, the numbers they are taken from down the left, every inner cell its row's left number
-// minus its column's top number (answer index r * column + c, row-major).
-namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::GridTable {
+// The table the grid screens of the adding and the taking-away works show: the sign in the corner,
+// numbers along the top and down the left, every inner cell its row's left number and its column's
+// top number put together by the sign (answer index r * column + c, row-major).
+namespace MyProject::NumberGrid::GridTable {
+
+enum class Sign { Minus, Plus };
+
+// The sign a row names ("minus" or "plus" of its "sign" choice).
+Sign SignNamed(const std::string& name);
 
 struct Table {
     int column = 0;
     int row = 0;
+    Sign sign = Sign::Minus;
     std::vector<int> horizontalNumbers;
     std::vector<int> verticalNumbers;
     std::vector<int> answerNumbers;
@@ -36,13 +41,9 @@ struct Table {
     int TopNumberOf(int answerIndex) const { return horizontalNumbers.at(static_cast<size_t>(answerIndex % column)); }
 };
 
-// The top numbers are the first `column` patterns' right numbers, the left ones the first `row`
-// patterns' left numbers. ArgumentException when either is below 1 or above the patterns passed.
-Table Make(int column, int row, const std::vector<WorkNumberSubtract1PatternMaster>& patterns);
-
-// A value of the inner cells uniformly, then a cell of that value uniformly: every cell is equally
-// likely to be asked whatever the values.
-int ChooseAskedIndex(const std::vector<int>& answerNumbers);
+// The first `column` top numbers and the first `row` left numbers. ArgumentException when either count
+// is below 1 or above the numbers passed.
+Table Make(int column, int row, const std::vector<int>& tops, const std::vector<int>& lefts, Sign sign);
 
 // Positions of the (column + 1) x (row + 1) squares, centred, row by row from the top; split into
 // the corner (index 0), the top row, the left column and the inner cells in answer-index order.
@@ -86,7 +87,8 @@ void ShowNumber(ClickableCharacterText* text, int number);
 
 struct Sources {
     Platform::SpriteRenderer* square = nullptr;
-    const Platform::Component* sign = nullptr;
+    Platform::TextMesh* sign = nullptr;
+    std::string signText;  // the row's character for the sign; empty keeps the template's
     float spacing = 1.9375f;
     Colors colors;
 };
@@ -96,14 +98,21 @@ struct Built {
     Places places;
     Texts<Text> texts;
 };
+// The sign text shows the row's character; an empty one keeps the template's.
+void ShowSign(Platform::TextMesh* sign, const std::string& text);
+// The spoken sign: the shared formula word.
+std::string SignVoice(Sign sign);
+
 // The whole table: squares, the sign on the corner and every heading and cell showing its number.
 template <class Text>
-Built<Text> Build(int column, int row, const std::vector<WorkNumberSubtract1PatternMaster>& patterns, const Sources& sources, Text* numberSource) {
+Built<Text> Build(const Table& table, const Sources& sources, Text* numberSource) {
     Built<Text> built;
-    built.table = Make(column, row, patterns);
+    built.table = table;
+    const int column = table.column, row = table.row;
     built.places = Positions(column, row, sources.spacing);
     LaySquares(sources.square, built.places, sources.colors);
     PlaceSign(sources.sign, built.places.corner);
+    ShowSign(sources.sign, sources.signText);
     built.texts = LayTexts(numberSource, built.places);
     for (size_t i = 0; i < built.texts.top.size(); ++i) ShowNumber(built.texts.top[i], built.table.horizontalNumbers[i]);
     for (size_t i = 0; i < built.texts.left.size(); ++i) ShowNumber(built.texts.left[i], built.table.verticalNumbers[i]);
@@ -111,16 +120,16 @@ Built<Text> Build(int column, int row, const std::vector<WorkNumberSubtract1Patt
     return built;
 }
 
-// The formula of an answered cell read aloud, each step awaited: its left number, the minus sign,
-// its top number and the equals sign, each hopping while its voice plays.
-Platform::Task<> ReadFormulaAsync(const Platform::Component* left, int leftNumber, const Platform::Component* sign, const Platform::Component* top,
-                                  int topNumber, const Platform::Component* equal);
+// The formula of an answered cell read aloud, each step awaited: its left number, the sign, its top
+// number and the equals sign, each hopping while its voice plays.
+Platform::Task<> ReadFormulaAsync(const Platform::Component* left, int leftNumber, const Platform::Component* sign, Sign kind,
+                                  const Platform::Component* top, int topNumber, const Platform::Component* equal);
 // The same for inner cell i of a built table.
 template <class Text>
 Platform::Task<> ReadCellFormulaAsync(const Built<Text>& built, int i, const Platform::Component* sign, const Platform::Component* equal) {
     const int column = built.table.column;
-    return ReadFormulaAsync(built.texts.left.at(static_cast<size_t>(i / column)), built.table.LeftNumberOf(i), sign,
+    return ReadFormulaAsync(built.texts.left.at(static_cast<size_t>(i / column)), built.table.LeftNumberOf(i), sign, built.table.sign,
                             built.texts.top.at(static_cast<size_t>(i % column)), built.table.TopNumberOf(i), equal);
 }
 
-}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::GridTable
+}  // namespace MyProject::NumberGrid::GridTable
