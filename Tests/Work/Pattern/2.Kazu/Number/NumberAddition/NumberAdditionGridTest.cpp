@@ -290,13 +290,16 @@ TEST(NumberAdditionGridContent, EveryTaskRowDrawsTablesItsScreenCanShow) {
                 for (int cell : problem.table.answerNumbers) {
                     EXPECT_LT(cell, limit) << "task " << taskId;
                     if (screen == Screen::Handwriting) continue;
-                    if (screen == Screen::Drag)
+                    if (screen == Screen::Drag) {
                         EXPECT_GE(static_cast<int>(Core4::WrongCandidates({cell}, row.Int("max_number")).size()), task->ChoiceCount() - task->AnswerCount());
-                    else
+                    } else {
                         EXPECT_GE(static_cast<int>(Core1::WrongCandidates(cell, row.Int("max_number")).size()), task->ChoiceCount() - task->AnswerCount());
+                    }
                 }
-                if (screen == Screen::Drag) EXPECT_LE(*std::max_element(problem.table.answerNumbers.begin(), problem.table.answerNumbers.end()),
-                                                      row.Int("max_number")) << "a card for every hidden sum";
+                if (screen == Screen::Drag) {
+                    EXPECT_LE(*std::max_element(problem.table.answerNumbers.begin(), problem.table.answerNumbers.end()), row.Int("max_number"))
+                        << "a card for every hidden sum";
+                }
             }
         }
     }

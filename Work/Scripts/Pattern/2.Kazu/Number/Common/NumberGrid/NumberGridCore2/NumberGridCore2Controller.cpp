@@ -45,7 +45,6 @@ Platform::Task<> NumberGridCore2Controller::SetupAsync(const WorkMixPatternSetup
 Platform::Task<> NumberGridCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const GridProblem& problem, int maxNumber) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    const Shape& shape = problem.shape;
     context->grid = GridTable::Build(problem.table,
                                      {m_squareSource.Get(), m_signText.Get(), SignTextOf(setupData), m_numberTextLayoutSpacing,
                                       {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
