@@ -66,11 +66,14 @@ int Zero(int) { return 0; }
 int Tens(int left) { return left / 10 * 10; }
 int TensAndOne(int left) { return left / 10 * 10 + 1; }
 
-// Round tens: the total and two other tens at most two tens from it.
+// Round tens: the total and two other tens at most two tens from it. The others are 10 to 90, while the
+// total itself may be 100.
 void RoundTens(const std::vector<int>& shown, int, int, int total) {
     EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), total), 1) << "the total once, for " << total;
     for (int n : shown) {
         EXPECT_EQ(n % 10, 0) << n;
+        if (n == total) continue;
         EXPECT_GE(n, 10);
         EXPECT_LE(n, 90);
         EXPECT_LE(std::abs(n - total), 20) << n << " for " << total;
