@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,6 +28,18 @@ template <class T, class Voice>
     requires(std::is_base_of_v<Platform::Component, T> && !std::is_same_v<T, const Platform::Component>)
 Platform::Task<> PlayCharTweenerJumpAsync(const std::vector<T*>& texts, IWorkVoicePlayer* workVoicePlayer, const Voice& voice) {
     return PlayCharTweenerJumpAsync(std::vector<const Platform::Component*>(texts.begin(), texts.end()), workVoicePlayer, voice);
+}
+
+// A reading left to go on by itself (the screen answers on without it) holds `owner`, whatever owns the
+// voice player it plays through, until it ends: the task may end, and the screen go, while the voice is
+// still loading.
+template <class Owner>
+Platform::Task<> HoldWhile([[maybe_unused]] std::shared_ptr<Owner> owner, Platform::Task<> reading) {
+    co_await std::move(reading);
+}
+template <class Owner>
+void ForgetHolding(std::shared_ptr<Owner> owner, Platform::Task<> reading) {
+    HoldWhile(std::move(owner), std::move(reading)).Forget();
 }
 
 }  // namespace SentenceLevel5ExtensionMethods

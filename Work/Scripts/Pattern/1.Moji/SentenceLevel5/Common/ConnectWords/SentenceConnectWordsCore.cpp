@@ -182,7 +182,7 @@ Platform::Task<> SentenceConnectWordsCore::AnswerAsync(std::shared_ptr<Closure> 
     Platform::Task<> reading = SentenceLevel5ExtensionMethods::PlayCharTweenerJumpAsync(reads, closure->workVoicePlayer.get(), voiceFileName);
     // The first right line frees the screen at once; its reading goes on beside the next line.
     if (++closure->correctCount < kRightLines) {
-        reading.Forget();
+        SentenceLevel5ExtensionMethods::ForgetHolding(closure, std::move(reading));
         co_return;
     }
     const Platform::Ref<Platform::Component> alive(self);

@@ -87,12 +87,6 @@ Platform::SpriteRenderer* PictureOfBlank(const SentenceAdjectiveCore1Controller:
     return state.pictures[static_cast<size_t>(state.task.sentences[static_cast<size_t>(s)].picture)];
 }
 
-// A reading left to run on its own holds the state, and with it the voice player it plays through:
-// the task may end, and the screen go, while the voice is still loading.
-Platform::Task<> KeepStateWhile([[maybe_unused]] std::shared_ptr<SentenceAdjectiveCore1Controller::State> state, Platform::Task<> reading) {
-    co_await std::move(reading);
-}
-
 // The answer of a right drop: the card is locked and marked; a finished sentence is read. The
 // screen may go while the sentence is read, so every await is followed by a check that it is there.
 Platform::Task<> AnswerAsync(SentenceAdjectiveCore1Controller* controller, std::shared_ptr<SentenceAdjectiveCore1Controller::State> state,
@@ -115,7 +109,7 @@ Platform::Task<> AnswerAsync(SentenceAdjectiveCore1Controller* controller, std::
                                                   state->task.sentences[static_cast<size_t>(s)].voiceFileName);
         if (state->correctIndices.Remove(dropIndex)) {
             // The child may drag the other card while this sentence is read.
-            KeepStateWhile(state, std::move(reading)).Forget();
+            SentenceLevel5ExtensionMethods::ForgetHolding(state, std::move(reading));
             co_return;
         }
         co_await std::move(reading);
