@@ -280,7 +280,10 @@ TEST_F(SaveDataFixture, ADamagedFileIsKeptBeforeTheDefaultsReplaceIt) {
         OptionSaveDataManager::Reinitialize();
         OptionSaveDataManager::Load();
         OptionSaveDataManager::SaveBgmVolume(30);
-        ASSERT_TRUE(engine->RunUntil([&] { return ReadBytes(folder.File("OptionSaveData.dat")) != damaged; }, 1000000));
+        // The load may write the defaults before the volume is saved: wait for the last write, else it
+        // can land on the next round's damaged file.
+        ASSERT_TRUE(engine->RunUntil([&] { return ReadBytes(folder.File("OptionSaveData.dat")).find("\"m_bgmVolume\":30") != std::string::npos; },
+                                     1000000));
     }
     EXPECT_EQ(ReadBytes(folder.File("OptionSaveData.dat.damaged")), first);
     EXPECT_EQ(ReadBytes(folder.File("OptionSaveData.dat.damaged-1")), second) << "an earlier copy is not overwritten";
