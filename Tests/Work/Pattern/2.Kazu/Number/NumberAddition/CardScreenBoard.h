@@ -13,21 +13,11 @@
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Common/MissRecorder.h"
+#include "Tests/Support/MissionTaskIds.h"
 
 namespace AdditionCoreTest {
 
-inline std::set<int> MissionTaskIds(const std::string& workId) {
-    std::ifstream in(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json source = nlohmann::json::parse(text.str());
-    std::set<int> ids;
-    for (const auto& work : source["works"])
-        if (work["workId"] == workId)
-            for (const auto& mission : work["missions"])
-                for (const auto& task : mission) ids.insert(task[1].get<int>());
-    return ids;
-}
+using TestSupport::MissionTaskIds;
 
 struct CardBoard : Board {
     CardBoard() {

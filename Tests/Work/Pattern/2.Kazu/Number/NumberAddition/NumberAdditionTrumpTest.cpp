@@ -24,6 +24,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpCards.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpProblem.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionTrump/Common/NumberAdditionTrumpChoices.h"
+#include "Tests/Support/MissionTaskIds.h"
 
 namespace MyProject {
 namespace {
@@ -95,19 +96,7 @@ TEST(NumberAdditionTrumpChoices, EachScreenOffersItsRightNumbersAndNeighboursOrF
     }
 }
 
-// The task ids the missions give a work, from the readable mission source the build packs.
-std::set<int> MissionTaskIds(const std::string& workId) {
-    std::ifstream in(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::set<int> ids;
-    const nlohmann::json source = nlohmann::json::parse(text.str());
-    for (const auto& work : source["works"])
-        if (work["workId"] == workId)
-            for (const auto& mission : work["missions"])
-                for (const auto& task : mission) ids.insert(task[1].get<int>());
-    return ids;
-}
+using TestSupport::MissionTaskIds;
 
 // What a screen offers for a problem (empty: it offers nothing but the formula's own cards) and which
 // numbers its panels show.

@@ -30,25 +30,14 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrump3/NumberTrump3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump4/NumberSubtractTrump4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump5/NumberSubtractTrump5Controller.h"
+#include "Tests/Support/MissionTaskIds.h"
 
 namespace {
 
 using namespace MyProject;
 namespace Cards = NumberTrumpCards;
 
-// The task ids the missions give a work, from the readable mission source the build packs.
-std::set<int> MissionTaskIds(const std::string& workId) {
-    std::ifstream in(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::set<int> ids;
-    const nlohmann::json source = nlohmann::json::parse(text.str());
-    for (const auto& work : source["works"])
-        if (work["workId"] == workId)
-            for (const auto& mission : work["missions"])
-                for (const auto& task : mission) ids.insert(task[1].get<int>());
-    return ids;
-}
+using TestSupport::MissionTaskIds;
 
 // The cards of the catalogue a row names, and the table that holds them.
 struct Catalogue {
