@@ -177,14 +177,14 @@ def panel_template(n, side=None):
         components = []
         head = f"a formula without its result at the {side.lower()} of the lines, its dot on the {'right' if side == 'Left' else 'left'}"
     else:
-        xs = [-3.6, -1.8, 0.0, 1.8, 3.6]
+        xs = [-3.5, -1.75, 0.0, 1.75, 3.5]
         fields = {"m_leftNumberText": ref("Left", "TextMesh"), "m_symbolText": ref("Symbol", "TextMesh"),
                   "m_rightNumberText": ref("Right", "TextMesh"), "m_resultNumberText": ref("Result", "TextMesh")}
         if n == 5:
             fields["m_formulaComponents"] = [ref(p, "TextMesh") for p in ("Left", "Symbol", "Right", "Equal")]
-        children = [plate(9.0, 1.9), text_node("Left", xs[0], "", hop), text_node("Symbol", xs[1], "", hop), text_node("Right", xs[2], "", hop),
-                    text_node("Equal", xs[3], "=", hop), text_node("Result", xs[4], "", hop + [{"type": "TweenScaleOneShot0To1"}]), checkmark(4.9)]
-        components = [{"type": "BoxCollider2D", "m_size": [9.0, 1.9]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}]
+        children = [plate(9.6, 1.9), text_node("Left", xs[0], "", hop), text_node("Symbol", xs[1], "", hop), text_node("Right", xs[2], "", hop),
+                    text_node("Equal", xs[3], "=", hop), text_node("Result", xs[4], "", hop + [{"type": "TweenScaleOneShot0To1"}]), checkmark(4.6)]
+        components = [{"type": "BoxCollider2D", "m_size": [9.6, 1.9]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}]
         head = "a whole formula on a tappable plate; a right pick checks it and turns its numbers red"
     name = f"NumberFormula{n}{side or ''}FormulaPanel"
     body = {"name": name, "components": [*components, {"type": f"NumberFormula{n}FormulaPanel", **fields}], "children": children}
