@@ -49,7 +49,9 @@ const std::vector<WorkNumberFormula1FormulaMaster>& GetPatternMasters(const Work
 }
 
 Formulas GetPatternMasters(const WorkMixPatternSetupData& setupData) {
-    const std::vector<WorkNumberFormula1FormulaMaster>& rows = setupData.Tables().Get<WorkNumberFormula1FormulaMaster>(TableName(setupData)).All();
+    WorkRowTables& tables = setupData.Tables();
+    const std::vector<WorkNumberFormula1FormulaMaster>& rows = GetPatternMasters(setupData, tables.Get<WorkNumberFormula1FormulaMaster>(kTable1).All(),
+                                                                                 tables.Get<WorkNumberFormula1FormulaMaster>(kTable2).All());
     Formulas all;
     all.reserve(rows.size());
     for (const WorkNumberFormula1FormulaMaster& row : rows) all.push_back(&row);

@@ -31,13 +31,13 @@ using Formulas = std::vector<Formula>;
 inline constexpr std::string_view FIRST_TABLE_WORK_ID = "number_formula_1";
 
 bool IsFirstTable(const WorkId& workId);
-// The row's first table for the first table's work, else its second (row tables "formulas_1" and
-// "formulas_2"), as pointers into the rows the host holds for the scene.
-Formulas GetPatternMasters(const WorkMixPatternSetupData& setupData);
-// The same choice over two lists the caller holds.
+// formulaMasters1 for the first table's work, else formulaMasters2.
 const std::vector<WorkNumberFormula1FormulaMaster>& GetPatternMasters(const WorkMixPatternSetupData& setupData,
                                                                       const std::vector<WorkNumberFormula1FormulaMaster>& formulaMasters1,
                                                                       const std::vector<WorkNumberFormula1FormulaMaster>& formulaMasters2);
+// The same choice between the row's tables "formulas_1" and "formulas_2", as pointers into the rows
+// the host holds for the scene.
+Formulas GetPatternMasters(const WorkMixPatternSetupData& setupData);
 
 // The plus voice for "+", the minus voice for any other text; not awaited.
 void PlaySymbolVoice(const Platform::Component* component, const std::string& symbolText);
