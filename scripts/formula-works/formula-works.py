@@ -108,7 +108,7 @@ def work_row(n):
     return row
 
 
-# Templates, in world units about the origin (the screen is 19.2 by 10.8, the header over its top).
+# Templates, in world units about the centre of the work area (19.2 by 9 under the header).
 INK = [0.23, 0.25, 0.29, 1]
 FONT = 11
 
@@ -212,28 +212,28 @@ def screen_template(n):
                            "m_symbolCardSource": ref("Cards/CardSource", "DraggableTextCard")})
         if n == 1:
             controller.update({"m_formulaPanelLayoutSpacing": 2.4, "m_symbolCardColumn": 2, "m_symbolCardLayoutSpacing": [2.4, 2.0]})
-            children = [{"name": "Panels", "position": [-2.6, -0.4, 0], "children": [panel_source("NumberFormula1FormulaPanel")]},
-                        {"name": "Cards", "position": [6.4, -0.4, 0], "children": [card_source()]}]
+            children = [{"name": "Panels", "position": [-2.6, -0.2, 0], "children": [panel_source("NumberFormula1FormulaPanel")]},
+                        {"name": "Cards", "position": [6.4, -0.2, 0], "children": [card_source()]}]
             head = "three formula panels in a column on the left, six symbol cards in two columns on the right"
         else:
             controller.update({"m_formulaPanelLayoutSpacing": [8.0, 2.3], "m_formulaPanelColumn": 2, "m_symbolCardColumn": 4,
-                               "m_symbolCardLayoutSpacing": [2.4, 1.8]})
-            equals = [{"name": f"Equal{k}", "position": [0, y, 0], "children": [text_node("Text", 0, "=")]} for k, y in enumerate((2.35, 0.05))]
-            children = [{"name": "Panels", "position": [0, 1.2, 0], "children": [panel_source("NumberFormula3FormulaPanel")]}, *equals,
-                        {"name": "Cards", "position": [0, -3.1, 0], "children": [card_source()]}]
+                               "m_symbolCardLayoutSpacing": [2.4, 1.7]})
+            equals = [{"name": f"Equal{k}", "position": [0, y, 0], "children": [text_node("Text", 0, "=")]} for k, y in enumerate((3.05, 0.75))]
+            children = [{"name": "Panels", "position": [0, 1.9, 0], "children": [panel_source("NumberFormula3FormulaPanel")]}, *equals,
+                        {"name": "Cards", "position": [0, -2.6, 0], "children": [card_source()]}]
             head = "two pairs of formula panels, a pair to a row with an equal sign between them, eight symbol cards under them"
     elif n == 2:
         controller.update({"m_dragConnectComponent": ref("DragConnect", "DragConnectComponent"),
                            "m_leftPanelSource": ref("LeftPanels/PanelSource", "NumberFormula2FormulaPanel"),
                            "m_rightPanelSource": ref("RightPanels/PanelSource", "NumberFormula2FormulaPanel"), "m_panelLayoutSpacing": 2.6})
         children = [{"template": "Work/Common/DragConnect/DragConnect", "name": "DragConnect"},
-                    {"name": "LeftPanels", "position": [-4.6, -0.5, 0], "children": [panel_source("NumberFormula2LeftFormulaPanel")]},
-                    {"name": "RightPanels", "position": [4.6, -0.5, 0], "children": [panel_source("NumberFormula2RightFormulaPanel")]}]
+                    {"name": "LeftPanels", "position": [-4.6, -0.2, 0], "children": [panel_source("NumberFormula2LeftFormulaPanel")]},
+                    {"name": "RightPanels", "position": [4.6, -0.2, 0], "children": [panel_source("NumberFormula2RightFormulaPanel")]}]
         head = "three formula panels on the left with their line starts, three on the right with their line ends"
     else:
         controller.update({"m_formulaPanelSource": ref("Panels/PanelSource", f"NumberFormula{n}FormulaPanel"), "m_formulaPanelColumn": 1,
                            "m_formulaPanelLayoutSpacing": [0.0, 2.6]})
-        children = [{"name": "Panels", "position": [0, -0.5, 0], "children": [panel_source(f"NumberFormula{n}FormulaPanel")]}]
+        children = [{"name": "Panels", "position": [0, -0.2, 0], "children": [panel_source(f"NumberFormula{n}FormulaPanel")]}]
         head = "three tappable formula panels in a column"
     body = {"name": f"NumberFormula{n}", "components": [controller], "children": children}
     return f"// A formula work's task, written for this app in world units: {head}.\n" \
