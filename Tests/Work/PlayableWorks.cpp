@@ -32,6 +32,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionTrumpFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberFormula/NumberFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
@@ -928,6 +929,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_grid_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
         {"number_addition_grid_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
         {"number_addition_grid_up_to_nineteen_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
+        // The formula works, a screen of its own each (their finders read every formula off its panel).
+        {"number_formula_1", "WorkMixScene", &NumberFormulaFinders::SymbolsForResults},
+        {"number_formula_2", "WorkMixScene", &NumberFormulaFinders::LinesOfEqualResults},
+        {"number_formula_3", "WorkMixScene", &NumberFormulaFinders::SymbolsForPairs},
+        {"number_formula_4", "WorkMixScene", &NumberFormulaFinders::LargestResultFirst},
+        {"number_formula_5", "WorkMixScene", &NumberFormulaFinders::WrongResult},
     };
     return works;
 }

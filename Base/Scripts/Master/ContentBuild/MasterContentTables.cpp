@@ -242,6 +242,8 @@ std::map<std::string, Value> Make() {
         {"work_number_subtract_remain_2_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
         {"work_number_subtract_up_to_hundred_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
         {"work_number_subtract_three_1_pattern", &F<WorkNumberSubtractThree1PatternMaster>::Run},
+        {"work_number_formula_1_formula", &F<WorkNumberFormula1FormulaMaster>::Run},
+        {"work_number_formula_2_formula", &F<WorkNumberFormula1FormulaMaster>::Run},
         {"work_money_coin_select_correct_1", &F<WorkMoneyCoinSelectCorrect1Master>::Run},
         {"work_money_coin_select_same", &F<WorkMoneyCoinSelectSameMaster>::Run},
         {"work_gomoku_1", &F<WorkTaskPatternMaster>::Run},

@@ -1,0 +1,26 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberFormula/NumberFormula5/FormulaPanel.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+
+namespace MyProject::NumberFormula5 {
+
+PLATFORM_REGISTER_COMPONENT(NumberFormula5::FormulaPanel, NumberFormula5FormulaPanel);
+
+void FormulaPanel::Setup(const IWorkNumberAdditionSubtractPatternMaster& formula) {
+    Setup(formula.FirstNumber(), formula.Symbol(), formula.SecondNumber(), formula.ResultNumber());
+}
+
+void FormulaPanel::Setup(int left, const std::string& symbol, int right, int result) {
+    Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), left);
+    Sorvel::TextExtensionMethods::SetText(m_symbolText.Get(), symbol);
+    Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), right);
+    Sorvel::TextExtensionMethods::SetText(m_resultNumberText.Get(), result);
+}
+
+std::vector<const Platform::Component*> FormulaPanel::FormulaComponents() const {
+    std::vector<const Platform::Component*> components;
+    for (const Platform::Ref<Platform::TextMesh>& part : m_formulaComponents) components.push_back(part.Get());
+    return components;
+}
+
+}  // namespace MyProject::NumberFormula5
