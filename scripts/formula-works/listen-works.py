@@ -244,7 +244,7 @@ def listen_button():
         {"type": "BoxCollider2D", "m_size": [1.2, 1.2]}, {"type": "ButtonEvent"}, {"type": "WorkVoicePlayerComponent"},
         {"type": "ListenButton", "m_button": {"node": "Listen", "component": "ButtonEvent"},
          "m_workVoicePlayer": {"node": "Listen", "component": "WorkVoicePlayerComponent"}}],
-        "children": [{"name": "Label", "position": [0, -1.2, 0], "scale": [0.55, 0.55, 1], "components": [
+        "children": [{"name": "Label", "position": [0, -1.3, 0], "scale": [0.55, 0.55, 1], "components": [
             {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": GREY, "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
              "m_enableWordWrapping": False, "m_rectSize": [10, 1.4], "m_sortingOrder": 6},
             {"type": "SetTextComponent"}]}]}

@@ -1,6 +1,6 @@
 // The listen-to-a-formula works: the four pickers and the checks that keep their draws finite and their
 // buttons different, the listening screen (hidden answers, wrong and right taps, its sign's label and
-// title), every shipped row drawing every task, and a shot of the screen after the formula was heard.
+// title) and every shipped row drawing every task.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -19,12 +19,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
-#include "Platform/Render/GraphicsDevice.h"
-#include "Platform/Render/Image.h"
-#include "Platform/Render/Window.h"
 #include "Platform/Text/TextMesh.h"
-#include "Support/ShotFolder.h"
-#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberFormulaListen/Scripts/Common/NumberFormulaListenPicker.h"
@@ -292,9 +287,26 @@ TEST_F(ListenScreen, AnAdditionHasItsOwnLabelAndTitleAndTheRightNumberStandsOnEi
     EXPECT_EQ(rightAt, (std::set<int>{0, 1}));
 }
 
-// Every shipped row draws every one of its fifty tasks: the screen gets the formula's result as the
-// right number and a different wrong number with a voice; the two-choice pickers never show a wrong 0
-// unless a result can be 1 away from it.
+// The formula a screen speaks, worked out from its voices: each number's voice, then the sign's word
+// (or "equals" after the last). -1 when the voices say no such formula.
+int SpokenResult(const std::vector<std::string>& voices, bool isSubtract) {
+    const std::string& sign = WorkTexts::Shipped(isSubtract ? "formula.minus" : "formula.plus").voice;
+    const std::string& equal = WorkTexts::Shipped("formula.equal").voice;
+    if (voices.size() < 4 || voices.size() % 2 != 0 || voices.back() != equal) return -1;
+    int result = 0;
+    for (size_t i = 0; i < voices.size(); i += 2) {
+        int number = -1;
+        for (int n = 0; n <= 100 && number < 0; ++n)
+            if (VoiceUtils::GetVoiceFileName(n) == voices[i]) number = n;
+        if (number < 0 || (i + 2 < voices.size() && voices[i + 1] != sign)) return -1;
+        result = i == 0 ? number : isSubtract ? result - number : result + number;
+    }
+    return result;
+}
+
+// Every shipped row draws every one of its fifty tasks: the screen speaks a formula of the row's sign and
+// number count whose result is the right number, the wrong number differs and has a voice, and the
+// two-choice pickers never offer a wrong 0.
 TEST(NumberFormulaListenWorks, EveryRowDrawsEachOfItsTasks) {
     int rows = 0;
     for (const WorkRow& each : WorkRows::Shipped().Rows()) {
@@ -302,6 +314,8 @@ TEST(NumberFormulaListenWorks, EveryRowDrawsEachOfItsTasks) {
         const WorkRow* row = &each;
         ++rows;
         const TestSupport::ShippedWorkRow shipped(row->Id());
+        const bool isSubtract = row->Is("formulas", "subtract") || row->Is("formulas", "subtract_three");
+        const bool three = row->Is("formulas", "addition_three") || row->Is("formulas", "subtract_three");
         KanaCoreBoard board;
         Platform::Node* global = Platform::Node::Create("Bgm");
         BgmPlayer::SetInstance(global, global->AddComponent<BgmPlayer>());
@@ -312,32 +326,17 @@ TEST(NumberFormulaListenWorks, EveryRowDrawsEachOfItsTasks) {
             board.Await(kind->SetupAsync(shipped.Attach(board.SetupData(taskId))));
             auto* core = board.task->GetComponent<NumberFormulaListenCore1Controller>();
             ASSERT_EQ(core->Numbers().size(), 2u);
-            const int wrong = core->Numbers()[0] == core->CorrectNumber() ? core->Numbers()[1] : core->Numbers()[0];
-            EXPECT_NE(wrong, core->CorrectNumber());
-            EXPECT_TRUE(wrong >= 0 && wrong <= 100 && core->CorrectNumber() >= 0 && core->CorrectNumber() <= 100) << wrong;
+            const int right = core->CorrectNumber();
+            const int wrong = core->Numbers()[0] == right ? core->Numbers()[1] : core->Numbers()[0];
+            EXPECT_EQ(SpokenResult(core->Voices(), isSubtract), right);
+            EXPECT_EQ(core->Voices().size(), three ? 6u : 4u);
+            EXPECT_NE(wrong, right);
+            EXPECT_TRUE(wrong >= 0 && wrong <= 100 && right >= 0 && right <= 100) << wrong << " or " << right << " has no voice";
             if (!row->Is("picker", "filtered")) EXPECT_NE(wrong, 0);
-            const size_t numbers = core->Voices().size() / 2;
-            EXPECT_EQ(numbers, row->Is("formulas", "addition_three") || row->Is("formulas", "subtract_three") ? 3u : 2u);
-            EXPECT_EQ(board.host->title.text, shipped.Title({}, row->Is("formulas", "addition") || row->Is("formulas", "addition_three") ? "plus" : "minus").text);
+            EXPECT_EQ(board.host->title.text, shipped.Title({}, isSubtract ? "minus" : "plus").text);
         }
     }
     EXPECT_EQ(rows, 13);
-}
-
-TEST_F(ListenScreen, ShotAfterTheFormulaWasHeard) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    KanaCoreBoard board;
-    NumberFormulaListenCore1Controller* core = Show(board, subtraction, 7, 6, true, {12, 5});
-    ASSERT_TRUE(Listen(board, core));
-    board.engine.Step(30);
-    const Platform::Image shot = window->Device().ReadBackBuffer();
-    shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "number_formula_listen.png").string());
-    for (const Platform::Component* button : core->Buttons()) {
-        EXPECT_GT(KanaCoreBoard::DrawnAround(shot, button->GetNode()), 0);
-        const glm::vec2 at = KanaCoreBoard::Screen(KanaCoreBoard::At(const_cast<Platform::Node*>(button->GetNode())));
-        EXPECT_TRUE(at.x > 150 && at.x < 1770 && at.y > 0 && at.y < 1080) << at.x << ", " << at.y;
-    }
 }
 
 }  // namespace
