@@ -217,7 +217,7 @@ struct ListenScreen : ::testing::Test {
         Platform::Node* global = Platform::Node::Create("Bgm");
         BgmPlayer::SetInstance(global, global->AddComponent<BgmPlayer>());
         auto* core = board.Place<NumberFormulaListenCore1Controller>(TEMPLATE);
-        board.Await(core->SetupAsync(row.Attach(board.SetupData()), correct, wrong, isSubtract, std::move(numbers)));
+        board.Await(core->SetupAsync(row.Attach(board.SetupData()), correct, wrong, isSubtract, numbers));
         return core;
     }
     static float Scale(const Platform::Component* c) { return c->GetNode()->LocalScale().x; }

@@ -13,8 +13,8 @@ Platform::Task<> NumberFormulaListen1Controller::SetupAsync(const WorkMixPattern
     const NumberFormulaListen::Pick pick = NumberFormulaListen::PickFor(setupData);
     if (NumberFormulaListen::IsThreeNumbers(setupData)) {
         const bool isSubtract = setupData.Row().Is("formulas", "subtract_three");
-        std::vector<int> numbers = pick.formula->NumbersWithoutResult();
-        co_await m_coreController->SetupAsync(setupData, pick.correct, pick.wrong, isSubtract, std::move(numbers));
+        const std::vector<int>& numbers = pick.formula->NumbersWithoutResult();
+        co_await m_coreController->SetupAsync(setupData, pick.correct, pick.wrong, isSubtract, numbers);
     } else {
         co_await m_coreController->SetupAsync(setupData, pick.correct, pick.wrong, *pick.formula);
     }

@@ -39,12 +39,13 @@ std::vector<std::string> NumberFormulaListenCore1Controller::FormulaVoices(bool 
 Platform::Task<> NumberFormulaListenCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, int correctResultNumber,
                                                                  int incorrectResultNumber, const IWorkNumberAdditionSubtractFormulaMaster& formulaMaster) {
     const WorkMixPatternSetupData data = setupData;
-    std::vector<int> numbers = formulaMaster.NumbersWithoutResult();
-    co_await SetupAsync(data, correctResultNumber, incorrectResultNumber, formulaMaster.IsSubtract(), std::move(numbers));
+    const std::vector<int>& numbers = formulaMaster.NumbersWithoutResult();
+    const bool isSubtract = formulaMaster.IsSubtract();
+    co_await SetupAsync(data, correctResultNumber, incorrectResultNumber, isSubtract, numbers);
 }
 
 Platform::Task<> NumberFormulaListenCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, int correctResultNumber,
-                                                                 int incorrectResultNumber, bool isSubtract, std::vector<int> numbersWithoutResult) {
+                                                                 int incorrectResultNumber, bool isSubtract, const std::vector<int>& numbersWithoutResult) {
     m_scene = setupData.WorkMixScene();
     m_correct = correctResultNumber;
     std::array<int, 2> shuffled{correctResultNumber, incorrectResultNumber};

@@ -29,7 +29,7 @@ public:
                                 const IWorkNumberAdditionSubtractFormulaMaster& formulaMaster);
     // Ends once the screen is built; the answers reach the host later.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, int correctResultNumber, int incorrectResultNumber, bool isSubtract,
-                                std::vector<int> numbersWithoutResult);
+                                const std::vector<int>& numbersWithoutResult);
 
     // Each number's voice, then the sign's word after it, "equals" after the last.
     static std::vector<std::string> FormulaVoices(bool isSubtract, const std::vector<int>& numbersWithoutResult);
