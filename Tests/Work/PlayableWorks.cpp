@@ -95,6 +95,7 @@
 #include "Tests/Work/Pattern/1.Moji/WordChain/WordChainFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionThree/NumberAdditionThreeFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberFormulaListen/NumberFormulaListenFinders.h"
 
 namespace MyProject {
 
@@ -935,6 +936,20 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_formula_3", "WorkMixScene", &NumberFormulaFinders::SymbolsForPairs},
         {"number_formula_4", "WorkMixScene", &NumberFormulaFinders::LargestResultFirst},
         {"number_formula_5", "WorkMixScene", &NumberFormulaFinders::WrongResult},
+        // The listen-to-a-formula works: rows of one kind, the formula heard and its result picked of two.
+        {"number_addition_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_addition_carry_up_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_addition_up_to_hundred_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_addition_three_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_addition_three_carry_up_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_addition_of_ten_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_addition_up_to_twenty_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_subtract_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_subtract_three_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_subtract_carry_down_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_subtract_up_to_hundred_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_subtract_up_to_nineteen_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        {"number_subtract_ten_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
     };
     return works;
 }

@@ -364,6 +364,8 @@ THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/shiritori-work
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/addition-works/three-works.py")).THUMBNAIL_LABELS)
 # The formula works (scripts/formula-works/formula-works.py).
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/formula-works/formula-works.py")).THUMBNAIL_LABELS)
+# The listen-to-a-formula works (scripts/formula-works/listen-works.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/formula-works/listen-works.py")).THUMBNAIL_LABELS)
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
