@@ -414,9 +414,63 @@ def formula_choice_template(core):
                     "children": sentence_nodes() + [{"name": "Buttons", "position": [0, -2.4, 0], "children": [formula_button()]}]})
 
 
-TEMPLATE_WRITERS = {1: formula_choice_template, 11: formula_choice_template}
+def load_template(path):
+    text_ = path.read_text(encoding="utf-8")
+    return json.loads(text_[text_.index("{"):])
+
+
+def find(node, path):
+    for name in path.split("/"):
+        node = next(c for c in node["children"] if c["name"] == name)
+    return copy.deepcopy(node)
+
+
+def number_button():
+    core19 = load_template(ROOT / "Resources/Work/Common/NumberAddition/NumberAdditionCore19.template.json")
+    button = find(core19, "Buttons/Button0")
+    button.update({"name": "ButtonSource", "active": False, "position": [0, 0, 0]})
+    return button
+
+
+FORMULA_X, FORMULA_STEP = -6.4, 2.0
+
+
+def question_box(name, x):
+    return {"name": name, "position": [x, 0, 0], "children": [
+        {"name": "Box", "scale": [0.85, 0.85, 1], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill", "m_color": [0.82, 0.94, 0.98, 1], "m_sortingOrder": 10}]},
+        text("Question", (0, 0), "?", order=13)]}
+
+
+def number_choice_template(core):
+    names = ["Left", "Symbol", "Right"] + (["Equal"] if core == 6 else [])
+    values = ["", "+", "", "="]
+    formula = [text(n, (FORMULA_X + k * FORMULA_STEP, 0), values[k]) for k, n in enumerate(names)]
+    f = "Formula/"
+    fields = dict({"type": f"{kind_name(core)}Controller", "m_leftNumberText": ref(f + "Left", "TextMesh"), "m_symbolText": ref(f + "Symbol", "TextMesh"),
+                   "m_rightNumberText": ref(f + "Right", "TextMesh"), "m_numberButtonSource": ref("Buttons/ButtonSource", "NumberButton"),
+                   "m_numberButtonLayoutSpacing": 2.6, "m_numberButtonColumn": 3}, **sentence_fields())
+    if core == 3:
+        # The box moves over the hidden operand; the question mark sits on it.
+        formula.append(question_box("QuestionBase", FORMULA_X))
+        fields.update({"m_questionText": ref(f + "QuestionBase/Question", "TextMesh"), "m_questionBase": ref(f + "QuestionBase")})
+        what = "the left or the right number"
+    else:
+        formula.append(question_box("Result", FORMULA_X + 4 * FORMULA_STEP))
+        fields.update({"m_equalText": ref(f + "Equal", "TextMesh"), "m_questionText": ref(f + "Result/Question", "TextMesh")})
+        what = "the result"
+    write_template(core, [f"A word problem whose formula shows ? for {what}: the picture and the sentence above (a tap on the",
+                          "sentence reads it), the formula below on the left, three number buttons in a row on the right."],
+                   {"name": kind_name(core), "components": [fields],
+                    "children": sentence_nodes() + [{"name": "Formula", "position": [0, -2.4, 0], "children": formula},
+                                                    {"name": "Buttons", "position": [5.0, -2.4, 0], "children": [number_button()]}]})
+
+
+TEMPLATE_WRITERS = {1: formula_choice_template, 11: formula_choice_template, 3: number_choice_template, 6: number_choice_template}
 KIND_COMMENTS = {1: "The word problem answered by the formula that fits it, among two buttons.",
-                 11: "The word problem answered by the formula with its result that fits it, among two buttons."}
+                 11: "The word problem answered by the formula with its result that fits it, among two buttons.",
+                 3: "The word problem whose formula hides an operand (one of the task row's hide indexes), picked among number buttons.",
+                 6: "The word problem whose formula asks its result, picked among number buttons."}
 
 
 def main():
