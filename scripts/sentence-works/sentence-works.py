@@ -397,7 +397,7 @@ def formula_button():
     node["components"] += [{"type": "BoxCollider2D", "m_size": [5.6, 2.4]}, {"type": "ButtonEvent"},
                            {"type": "ClickableCharacterText", "m_button": ref(path, "ButtonEvent"), "m_text": ref(path, "TextMesh"),
                             "m_boxCollider2D": ref(path, "BoxCollider2D"), "m_tweenCheckmark": ref(path + "/Checkmark", "TweenCheckmark")}]
-    node["children"] = [{"name": "Panel", "scale": [1.9, 1.4, 1], "components": [
+    node["children"] = [{"name": "Panel", "scale": [1.8, 1.4, 1], "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]}, checkmark((2.4, -0.7))]
     return node
 
@@ -410,7 +410,7 @@ def write_template(core, comment, body):
 
 def formula_choice_template(core):
     fields = dict({"type": f"{kind_name(core)}Controller", "m_answerButtonSource": ref("Buttons/ButtonSource", "ClickableCharacterText"),
-                   "m_textButtonLayoutSpacing": 6.6, "m_textButtonColumn": 2}, **sentence_fields())
+                   "m_textButtonLayoutSpacing": 7.2, "m_textButtonColumn": 2}, **sentence_fields())
     what = "the formula" if core == 1 else "the formula with its result"
     write_template(core, [f"A word problem answered by {what}: the picture and the sentence above (a tap on the sentence",
                           "reads it), two formula buttons side by side below."],
