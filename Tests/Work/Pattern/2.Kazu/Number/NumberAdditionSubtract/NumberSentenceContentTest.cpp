@@ -2,6 +2,7 @@
 // word a task can need is there and spoken as written, and every task row of a word-problem row keeps
 // to the limits its core and picker need.
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -64,6 +65,10 @@ template <class Row>
 void ExpectSentencesSayWhatTheyShow(const std::string& resource, std::initializer_list<Sample> samples, std::set<HowToCountType>& counters) {
     const std::vector<Row> rows = Rows<Row>(resource);
     EXPECT_FALSE(rows.empty()) << resource;
+    // Five tasks of a mission draw five different stories of a category.
+    std::map<int, size_t> stories;
+    for (const Row& row : rows) stories[row.Category()] += row.CommonSpriteIds().size();
+    for (int category : {1, 2, 3}) EXPECT_GE(stories[category], 5u) << resource << " category " << category;
     for (const Row& row : rows) {
         SCOPED_TRACE(resource + " pattern " + std::to_string(row.PatternId()));
         counters.insert(row.GetHowToCountType());
