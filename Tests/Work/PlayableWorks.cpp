@@ -48,6 +48,7 @@
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterFind/CharacterFindWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacterWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/ListenSelectFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -950,6 +951,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_up_to_hundred_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
         {"number_subtract_up_to_nineteen_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
         {"number_subtract_ten_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
+        // The word problems of addition and subtraction, rows of the word-problem cores (finders read the sentence).
+        {"number_addition_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_addition_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_addition_sentence_3", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
+        {"number_addition_sentence_6", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
+        {"number_subtract_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_subtract_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_subtract_sentence_3", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
+        {"number_subtract_sentence_7", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
     };
     return works;
 }

@@ -366,6 +366,8 @@ THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/addition-works
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/formula-works/formula-works.py")).THUMBNAIL_LABELS)
 # The listen-to-a-formula works (scripts/formula-works/listen-works.py).
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/formula-works/listen-works.py")).THUMBNAIL_LABELS)
+# The word problems that pick a formula or a number, and both word-problem folders (scripts/sentence-works/sentence-works.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/sentence-works.py")).THUMBNAIL_LABELS)
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
