@@ -117,19 +117,22 @@ def moved(node, position, **changes):
     return node
 
 
+PLATE_UNIT = 1.32  # the width the plate's rounded square picture shows at scale 1
+
+
 def handwriting_sentence_nodes():
-    """The picture and the sentence on the left half: the canvas takes the right."""
+    """The sentence across the left part at the top (the canvas takes the right), the picture under it on the left."""
     picture, sentence = sw.sentence_nodes()
-    picture = moved(picture, (-7.6, 2.4), scale=[0.8, 0.8, 1])
-    sentence = moved(sentence, (-1.6, 2.4))
-    rect = [10.2, 3.2]
+    picture = moved(picture, (-7.8, -1.9), scale=[1.5, 1.5, 1])
+    rect = [12.3, 3.0]
+    sentence = moved(sentence, (-2.95, 2.3))
     for component in sentence["components"]:
         if component["type"] == "TextMesh":
             component["m_rectSize"] = rect
             component["m_fontSize"] = 5
         if component["type"] == "BoxCollider2D":
             component["m_size"] = rect
-    sentence["children"][0]["scale"] = [rect[0] / 2 + 0.3, rect[1] / 2 + 0.25, 1]
+    sentence["children"][0]["scale"] = [(rect[0] + 0.4) / PLATE_UNIT, (rect[1] + 0.3) / PLATE_UNIT, 1]
     return [picture, sentence]
 
 
@@ -137,12 +140,14 @@ def canvas():
     return {"template": "Work/Common/DrawCharacter/DrawCharacter", "name": "DrawCharacter", "position": [6.3, 0.2, 0], "scale": [0.72, 0.72, 1]}
 
 
-def answer_box(name, position, size=(2.2, 2.2), order=13, color=(1, 1, 1, 1)):
-    return {"name": name, "position": list(position) + [0], "scale": [size[0] / 2, size[1] / 2, 1], "components": [
+def answer_box(name, position, size=(2.0, 2.0), order=13, color=(1, 1, 1, 1)):
+    return {"name": name, "position": list(position) + [0], "scale": [size[0] / PLATE_UNIT, size[1] / PLATE_UNIT, 1], "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill", "m_color": list(color), "m_sortingOrder": order}]}
 
 
 QUESTION_COLOR = [0.2, 0.6, 0.95, 1]
+# Both written screens put the formula right of the picture, its parts 2 units apart, the answer left of the canvas.
+FORMULA_AT = [-1.6, -1.9, 0]
 
 
 def question_text(name, value="?"):
@@ -159,11 +164,11 @@ def write_template(core, comment, body):
 
 def write_operand_template(core):
     # The question box over the asked operand (the core moves it there), the "?" on it.
-    box = answer_box("QuestionBase", (-5.2, 0), order=14)
+    box = answer_box("QuestionBase", (-4.0, 0), order=14)
     # The box is a scaled square: its "?" undoes the scale.
     box["children"] = [dict(question_text("Question"), scale=[1 / box["scale"][0], 1 / box["scale"][1], 1])]
-    formula = {"name": "Formula", "position": [-4.2, -2.0, 0], "children": [
-        text("Left", (-2.4, 0), size=12), text("Symbol", (0, 0), size=12), text("Right", (2.4, 0), size=12), box]}
+    formula = {"name": "Formula", "position": FORMULA_AT, "children": [
+        text("Left", (-4.0, 0), size=12), text("Symbol", (-2.0, 0), size=12), text("Right", (0, 0), size=12), box]}
     f = "Formula/"
     fields = dict({"type": f"{sw.kind_name(core)}Controller", "m_drawCharacterComponent": ref("DrawCharacter", "DrawCharacterComponent"),
                    "m_leftNumberText": ref(f + "Left"), "m_symbolText": ref(f + "Symbol"), "m_rightNumberText": ref(f + "Right"),
@@ -176,13 +181,13 @@ def write_operand_template(core):
 
 def write_result_template(core):
     # The answer place: a box with the "?" that fades on the right answer, the result shown over it.
-    place = answer_box("AnswerPlace", (4.8, 0), order=10)
+    place = answer_box("AnswerPlace", (4.0, 0), order=10)
     cover = question_text("Cover")
-    cover["position"] = [4.8, 0, 0]
+    cover["position"] = [4.0, 0, 0]
     cover["components"].append({"type": "TweenFadeOutOneShot", "m_isFromCurrent": True})
-    formula = {"name": "Formula", "position": [-4.0, -2.0, 0], "children": [
-        text("Left", (-4.8, 0), size=12), text("Symbol", (-2.4, 0), size=12), text("Right", (0, 0), size=12), text("Equal", (2.4, 0), "=", size=12),
-        place, cover, text("Result", (4.8, 0), size=12, order=16)]}
+    formula = {"name": "Formula", "position": FORMULA_AT, "children": [
+        text("Left", (-4.0, 0), size=12), text("Symbol", (-2.0, 0), size=12), text("Right", (0, 0), size=12), text("Equal", (2.0, 0), "=", size=12),
+        place, cover, text("Result", (4.0, 0), size=12, order=16)]}
     f = "Formula/"
     fields = dict({"type": f"{sw.kind_name(core)}Controller", "m_drawCharacterComponent": ref("DrawCharacter", "DrawCharacterComponent"),
                    "m_leftNumberText": ref(f + "Left"), "m_symbolText": ref(f + "Symbol"), "m_rightNumberText": ref(f + "Right"),
@@ -195,7 +200,7 @@ def write_result_template(core):
 
 
 def step_button(name, position, label):
-    return {"name": name, "position": list(position) + [0], "scale": [0.8, 0.8, 1], "components": [
+    return {"name": name, "position": list(position) + [0], "scale": [0.7, 0.7, 1], "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key", "m_sortingOrder": 9}, {"type": "BoxCollider2D", "m_size": [1.8, 1.8]},
         {"type": "ButtonEvent"}, {"type": "TweenScaleOneShot0To1"}],
         "children": [text("Label", (0, 0.05), label, size=11, order=10)]}
@@ -207,9 +212,9 @@ def spinner_template(core):
     parts = [text(name, (x, 0), "=" if name == "Equal" else "", size=12) for name, x in xs.items()]
     buttons = []
     for name in numbers:
-        buttons.append(step_button(f"{name}Plus", (xs[name], 1.45), "+"))
-        buttons.append(step_button(f"{name}Minus", (xs[name], -1.45), "−"))
-    formula = {"name": "Formula", "position": [0, -2.3, 0], "components": [{"type": "TweenSpriteCorrect"}], "children": parts + buttons}
+        buttons.append(step_button(f"{name}Plus", (xs[name], 1.8), "+"))
+        buttons.append(step_button(f"{name}Minus", (xs[name], -1.8), "−"))
+    formula = {"name": "Formula", "position": [0, -2.4, 0], "components": [{"type": "TweenSpriteCorrect"}], "children": parts + buttons}
     f = "Formula/"
     fields = dict({"type": f"{sw.kind_name(core)}Controller", "m_symbolText": ref(f + "Symbol"),
                    "m_numberTexts": [ref(f + n) for n in numbers], "m_plusButtons": [ref(f + n + "Plus", "ButtonEvent") for n in numbers],
