@@ -10,6 +10,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Ref.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
@@ -40,8 +41,11 @@ Platform::Task<> NumberAdditionSubtractSentenceCore13Controller::SetupAsync(cons
     if (!fault.empty()) throw Platform::InvalidOperationException(fault);
     const WorkMixPatternSetupData data = setupData;
     m_current = {MIN_NUMBER, MIN_NUMBER, MIN_NUMBER};
+    // The template may go while the picture loads; nothing of it is touched then.
+    const Platform::Ref<Platform::Component> alive(this);
     Platform::Task<> screen = m_screen.SetupAsync(this, data, formulaMaster, patternMaster, {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()});
     co_await screen;
+    if (!alive) co_return;
     m_symbolText->SetText(m_screen.Symbol());
     for (size_t k = 0; k < 3; ++k) Sorvel::TextExtensionMethods::SetText(m_numberTexts[k].Get(), m_current[k]);
 

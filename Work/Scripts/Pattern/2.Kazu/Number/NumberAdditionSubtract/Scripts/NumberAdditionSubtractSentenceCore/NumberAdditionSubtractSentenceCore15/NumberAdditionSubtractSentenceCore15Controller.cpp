@@ -6,6 +6,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Ref.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceAnswerShow.h"
@@ -32,8 +33,11 @@ Platform::Task<> NumberAdditionSubtractSentenceCore15Controller::SetupAsync(cons
     if (!fault.empty()) throw Platform::InvalidOperationException(fault);
     // A copy: the canvas keeps the setup data, and the caller's need not outlive the picture load.
     const WorkMixPatternSetupData data = setupData;
+    // The template may go while the picture loads; nothing of it is touched then.
+    const Platform::Ref<Platform::Component> alive(this);
     Platform::Task<> screen = m_screen.SetupAsync(this, data, formulaMaster, patternMaster, {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()});
     co_await screen;
+    if (!alive) co_return;
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), m_screen.Numbers()[0]);
     m_symbolText->SetText(m_screen.Symbol());
     Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), m_screen.Numbers()[1]);

@@ -9,6 +9,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceAnswerShow.h"
@@ -44,8 +45,11 @@ Platform::Task<> NumberAdditionSubtractSentenceCore2Controller::SetupAsync(const
         throw Platform::ArgumentOutOfRangeException("hideIndexes: hide index " + std::to_string(hideIndex) + " is neither the left (0) nor the right (1) operand");
     // A copy: the canvas keeps the setup data, and the caller's need not outlive the picture load.
     const WorkMixPatternSetupData data = setupData;
+    // The template may go while the picture loads; nothing of it is touched then.
+    const Platform::Ref<Platform::Component> alive(this);
     Platform::Task<> screen = m_screen.SetupAsync(this, data, formulaMaster, patternMaster, {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()});
     co_await screen;
+    if (!alive) co_return;
     const std::vector<int>& numbers = m_screen.Numbers();
     m_hideIndex = hideIndex;
     m_number = numbers[static_cast<size_t>(hideIndex)];
