@@ -933,8 +933,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         // The word problems of addition and subtraction, rows of the word-problem cores (finders read the sentence).
         {"number_addition_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
         {"number_addition_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_addition_sentence_3", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
+        {"number_addition_sentence_6", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
         {"number_subtract_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
         {"number_subtract_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_subtract_sentence_3", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
+        {"number_subtract_sentence_7", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
         // The word problems written by hand (the canvas counts no miss) and set with spinners (no formula is a miss).
         {"number_addition_sentence_2", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_addition_sentence_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
