@@ -117,9 +117,6 @@ def moved(node, position, **changes):
     return node
 
 
-PLATE_UNIT = 1.32  # the width the plate's rounded square picture shows at scale 1
-
-
 def handwriting_sentence_nodes():
     """The sentence across the left part at the top (the canvas takes the right), the picture under it on the left."""
     picture, sentence = sw.sentence_nodes()
@@ -132,7 +129,7 @@ def handwriting_sentence_nodes():
             component["m_fontSize"] = 5
         if component["type"] == "BoxCollider2D":
             component["m_size"] = rect
-    sentence["children"][0]["scale"] = [(rect[0] + 0.4) / PLATE_UNIT, (rect[1] + 0.3) / PLATE_UNIT, 1]
+    sentence["children"][0]["scale"] = [(rect[0] + 0.6) / sw.SQUARE, (rect[1] + 0.4) / sw.SQUARE, 1]
     return [picture, sentence]
 
 
@@ -140,20 +137,8 @@ def canvas():
     return {"template": "Work/Common/DrawCharacter/DrawCharacter", "name": "DrawCharacter", "position": [6.3, 0.2, 0], "scale": [0.72, 0.72, 1]}
 
 
-def answer_box(name, position, size=(2.0, 2.0), order=13, color=(1, 1, 1, 1)):
-    return {"name": name, "position": list(position) + [0], "scale": [size[0] / PLATE_UNIT, size[1] / PLATE_UNIT, 1], "components": [
-        {"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill", "m_color": list(color), "m_sortingOrder": order}]}
-
-
-QUESTION_COLOR = [0.2, 0.6, 0.95, 1]
 # Both written screens put the formula right of the picture, its parts 2 units apart, the answer left of the canvas.
 FORMULA_AT = [-1.6, -1.9, 0]
-
-
-def question_text(name, value="?"):
-    node = text(name, (0, 0), value, size=12, order=16)
-    node["components"][0]["m_color"] = QUESTION_COLOR
-    return node
 
 
 def write_template(core, comment, body):
@@ -163,12 +148,9 @@ def write_template(core, comment, body):
 
 
 def write_operand_template(core):
-    # The question box over the asked operand (the core moves it there), the "?" on it.
-    box = answer_box("QuestionBase", (-4.0, 0), order=14)
-    # The box is a scaled square: its "?" undoes the scale.
-    box["children"] = [dict(question_text("Question"), scale=[1 / box["scale"][0], 1 / box["scale"][1], 1])]
+    # The family's question box, moved over the asked operand by the core.
     formula = {"name": "Formula", "position": FORMULA_AT, "children": [
-        text("Left", (-4.0, 0), size=12), text("Symbol", (-2.0, 0), size=12), text("Right", (0, 0), size=12), box]}
+        text("Left", (-4.0, 0), size=12), text("Symbol", (-2.0, 0), size=12), text("Right", (0, 0), size=12), sw.question_box("QuestionBase", -4.0)]}
     f = "Formula/"
     fields = dict({"type": f"{sw.kind_name(core)}Controller", "m_drawCharacterComponent": ref("DrawCharacter", "DrawCharacterComponent"),
                    "m_leftNumberText": ref(f + "Left"), "m_symbolText": ref(f + "Symbol"), "m_rightNumberText": ref(f + "Right"),
@@ -180,19 +162,17 @@ def write_operand_template(core):
 
 
 def write_result_template(core):
-    # The answer place: a box with the "?" that fades on the right answer, the result shown over it.
-    place = answer_box("AnswerPlace", (4.0, 0), order=10)
-    cover = question_text("Cover")
-    cover["position"] = [4.0, 0, 0]
-    cover["components"].append({"type": "TweenFadeOutOneShot", "m_isFromCurrent": True})
+    # The result's place is the family's question box; its "?" fades on the right answer and the result shows over it.
+    place = sw.question_box("AnswerPlace", 4.0)
+    place["children"][1]["components"].append({"type": "TweenFadeOutOneShot", "m_isFromCurrent": True})
     formula = {"name": "Formula", "position": FORMULA_AT, "children": [
         text("Left", (-4.0, 0), size=12), text("Symbol", (-2.0, 0), size=12), text("Right", (0, 0), size=12), text("Equal", (2.0, 0), "=", size=12),
-        place, cover, text("Result", (4.0, 0), size=12, order=16)]}
+        place, text("Result", (4.0, 0), size=12, order=16)]}
     f = "Formula/"
     fields = dict({"type": f"{sw.kind_name(core)}Controller", "m_drawCharacterComponent": ref("DrawCharacter", "DrawCharacterComponent"),
                    "m_leftNumberText": ref(f + "Left"), "m_symbolText": ref(f + "Symbol"), "m_rightNumberText": ref(f + "Right"),
                    "m_equalText": ref(f + "Equal"), "m_resultNumberText": ref(f + "Result"),
-                   "m_tweenFadeOutOneShot": ref(f + "Cover", "TweenFadeOutOneShot")}, **sw.sentence_fields())
+                   "m_tweenFadeOutOneShot": ref(f + "AnswerPlace/Question", "TweenFadeOutOneShot")}, **sw.sentence_fields())
     write_template(core, ["A word problem answered by writing the result: the picture and the sentence at the top left (a tap on the",
                           "sentence reads it), the formula below them with a \"?\" in the result's box that fades when the result is",
                           "written, the canvas on the right."],
@@ -212,9 +192,9 @@ def spinner_template(core):
     parts = [text(name, (x, 0), "=" if name == "Equal" else "", size=12) for name, x in xs.items()]
     buttons = []
     for name in numbers:
-        buttons.append(step_button(f"{name}Plus", (xs[name], 1.8), "+"))
-        buttons.append(step_button(f"{name}Minus", (xs[name], -1.8), "−"))
-    formula = {"name": "Formula", "position": [0, -2.4, 0], "components": [{"type": "TweenSpriteCorrect"}], "children": parts + buttons}
+        buttons.append(step_button(f"{name}Plus", (xs[name], 1.7), "+"))
+        buttons.append(step_button(f"{name}Minus", (xs[name], -1.7), "−"))
+    formula = {"name": "Formula", "position": [0, -2.65, 0], "components": [{"type": "TweenSpriteCorrect"}], "children": parts + buttons}
     f = "Formula/"
     fields = dict({"type": f"{sw.kind_name(core)}Controller", "m_symbolText": ref(f + "Symbol"),
                    "m_numberTexts": [ref(f + n) for n in numbers], "m_plusButtons": [ref(f + n + "Plus", "ButtonEvent") for n in numbers],

@@ -151,7 +151,7 @@ TEST(NumberSentenceWriteResult, TheResultIsAskedAndShownRedInPlaceOfTheFadedQues
         EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
         EXPECT_EQ(Shown(root, "Formula/Result"), std::to_string(f.result()));
         EXPECT_TRUE(IsRed(root, "Formula/Result"));
-        EXPECT_LT(root->Find("Formula/Cover")->GetComponent<Platform::TextMesh>()->color().a, 0.01f) << "the question has faded";
+        EXPECT_LT(root->Find("Formula/AnswerPlace/Question")->GetComponent<Platform::TextMesh>()->color().a, 0.01f) << "the question has faded";
     }
 }
 
