@@ -299,15 +299,15 @@ WORKS = [
     ("number_addition_sentence_1", "plus", 1, "work_number_addition_sentence_1", ASKING, None,
      "ぶんしょうに  あう\nたしざんの  しき", "ぶんしょうを  よんで  たしざんの  しきを  えらぼう", 3080, 2),
     ("number_addition_sentence_3", "plus", 3, "work_number_addition_sentence_3", ASKING, HIDE,
-     "ぶんしょうだい\n？の  かずを  えらぼう", "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  えらぼう", 3082, 2),
+     "たしざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  えらぼう", 3082, 2),
     ("number_addition_sentence_6", "plus", 6, "work_number_addition_sentence_6", ASKING, None,
-     "ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  たしざんの  こたえを  えらぼう", 3084, 2),
+     "たしざんの  ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  たしざんの  こたえを  えらぼう", 3084, 2),
     ("number_addition_sentence_11", "plus", 11, "work_number_addition_sentence_11", [3] * 5, None,
      "ぶんしょうに  あう\nこたえの  ある  しき", "ぶんしょうを  よんで  こたえの  ある  たしざんの  しきを  えらぼう", 3085, 2),
     ("number_subtract_sentence_1", "minus", 1, "work_number_subtract_sentence_1", ASKING, None,
      "ぶんしょうに  あう\nひきざんの  しき", "ぶんしょうを  よんで  ひきざんの  しきを  えらぼう", 3090, 2),
     ("number_subtract_sentence_3", "minus", 3, "work_number_subtract_sentence_3", ASKING, HIDE,
-     "ひきざんの  ぶんしょうだい\n？の  かずを  えらぼう", "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  えらぼう", 3092, 2),
+     "ひきざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  えらぼう", 3092, 2),
     ("number_subtract_sentence_7", "minus", 6, "work_number_subtract_sentence_7", ASKING, None,
      "ひきざんの  ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  ひきざんの  こたえを  えらぼう", 3096, 2),
     ("number_subtract_sentence_11", "minus", 11, "work_number_subtract_sentence_11", [3] * 5, None,
@@ -397,7 +397,7 @@ def formula_button():
     node["components"] += [{"type": "BoxCollider2D", "m_size": [5.6, 2.4]}, {"type": "ButtonEvent"},
                            {"type": "ClickableCharacterText", "m_button": ref(path, "ButtonEvent"), "m_text": ref(path, "TextMesh"),
                             "m_boxCollider2D": ref(path, "BoxCollider2D"), "m_tweenCheckmark": ref(path + "/Checkmark", "TweenCheckmark")}]
-    node["children"] = [{"name": "Panel", "scale": [1.9, 1.4, 1], "components": [
+    node["children"] = [{"name": "Panel", "scale": [1.8, 1.4, 1], "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]}, checkmark((2.4, -0.7))]
     return node
 
@@ -410,7 +410,7 @@ def write_template(core, comment, body):
 
 def formula_choice_template(core):
     fields = dict({"type": f"{kind_name(core)}Controller", "m_answerButtonSource": ref("Buttons/ButtonSource", "ClickableCharacterText"),
-                   "m_textButtonLayoutSpacing": 6.6, "m_textButtonColumn": 2}, **sentence_fields())
+                   "m_textButtonLayoutSpacing": 7.2, "m_textButtonColumn": 2}, **sentence_fields())
     what = "the formula" if core == 1 else "the formula with its result"
     write_template(core, [f"A word problem answered by {what}: the picture and the sentence above (a tap on the sentence",
                           "reads it), two formula buttons side by side below."],

@@ -215,13 +215,13 @@ KIND_COMMENTS = {
 
 # (work id, sign, core, task table, catalogue title, description, title voice number, level, thumbnail)
 WORKS = [
-    ("number_addition_sentence_2", "plus", 2, "work_number_addition_sentence_write_operand", "ぶんしょうだい\n？の  かずを  かこう",
+    ("number_addition_sentence_2", "plus", 2, "work_number_addition_sentence_write_operand", "たしざんの  ぶんしょうだい\nかくれた  かずを  かこう",
      "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  かこう", 3081, 2, "ぶん?+□"),
-    ("number_addition_sentence_15", "plus", 15, "work_number_addition_sentence_write_result", "ぶんしょうだい\nこたえを  かこう",
+    ("number_addition_sentence_15", "plus", 15, "work_number_addition_sentence_write_result", "たしざんの  ぶんしょうだい\nこたえを  かこう",
      "ぶんしょうを  よんで  たしざんの  こたえを  かこう", 3088, 2, "ぶん□+□=?"),
-    ("number_addition_sentence_13", "plus", 13, "work_number_addition_sentence_spinner", "ぶんしょうだい\nしきを  つくろう",
+    ("number_addition_sentence_13", "plus", 13, "work_number_addition_sentence_spinner", "たしざんの  ぶんしょうだい\nしきを  つくろう",
      "ぶんしょうを  よんで  たしざんの  しきの  かずを  ボタンで  あわせよう", 3087, 2, "ぶん▲+▲"),
-    ("number_subtract_sentence_2", "minus", 2, "work_number_subtract_sentence_write_operand", "ひきざんの  ぶんしょうだい\n？の  かずを  かこう",
+    ("number_subtract_sentence_2", "minus", 2, "work_number_subtract_sentence_write_operand", "ひきざんの  ぶんしょうだい\nかくれた  かずを  かこう",
      "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  かこう", 3091, 2, "ぶん?−□"),
     ("number_subtract_sentence_15", "minus", 15, "work_number_subtract_sentence_write_result", "ひきざんの  ぶんしょうだい\nこたえを  かこう",
      "ぶんしょうを  よんで  ひきざんの  こたえを  かこう", 3100, 2, "ぶん□−□=?"),
@@ -248,8 +248,6 @@ def main():
                        [sw.work_row(w[0], w[1], w[2], w[3], formulas_of(w[1])) for w in WORKS])
     for sign in ("plus", "minus"):
         sw.write_works([(w[0], f"{w[0]}_1", None, w[4], w[5], w[6], w[7]) for w in WORKS if w[1] == sign], sign)
-    # The title voices say the "？" of the shown titles as はてな.
-    wr.add_voices({f"work_title/{w[6]}_work_title": w[4].replace("\n", "  ").replace("？", "はてな") for w in WORKS})
     sw.write_folders()
 
 
