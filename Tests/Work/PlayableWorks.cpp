@@ -49,6 +49,7 @@
 #include "Tests/Work/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacterWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceWriteFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/ListenSelectFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -960,6 +961,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
         {"number_subtract_sentence_3", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
         {"number_subtract_sentence_7", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
+        // The word problems written by hand (the canvas counts no miss) and set with spinners (no formula is a miss).
+        {"number_addition_sentence_2", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_sentence_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_sentence_13", "WorkMixScene", &NumberSentenceWriteFinders::Spinner, WorkResult::AllCorrect},
+        {"number_subtract_sentence_2", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_sentence_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_sentence_13", "WorkMixScene", &NumberSentenceWriteFinders::Spinner, WorkResult::AllCorrect},
     };
     return works;
 }
