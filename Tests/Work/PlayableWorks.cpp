@@ -47,6 +47,7 @@
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterFind/CharacterFindWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacterWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/ListenSelectFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -928,6 +929,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_grid_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
         {"number_addition_grid_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
         {"number_addition_grid_up_to_nineteen_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
+        // The word problems of addition and subtraction, rows of the word-problem cores (finders read the sentence).
+        {"number_addition_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_addition_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_subtract_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_subtract_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
     };
     return works;
 }

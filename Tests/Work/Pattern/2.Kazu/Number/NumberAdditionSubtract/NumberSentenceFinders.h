@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+// How the work player answers the word problems, from what their screens show: the amounts are the
+// numbers of the sentence in order (left, right, then the result where the sentence tells it), the
+// sign the one the formula buttons or texts show.
+namespace MyProject::NumberSentenceFinders {
+
+// The numbers the sentence shows, in order.
+std::vector<int> SentenceNumbers(Platform::Node* task);
+
+// Choose the formula: the button that shows left, sign, right (and "=" and the result); a wrong one:
+// the other button.
+WorkPlayerSupport::AnswerFinder FormulaChoice();
+
+}  // namespace MyProject::NumberSentenceFinders

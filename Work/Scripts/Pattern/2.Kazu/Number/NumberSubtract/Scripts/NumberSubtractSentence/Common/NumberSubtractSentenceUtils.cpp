@@ -1,0 +1,41 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractSentence/Common/NumberSubtractSentenceUtils.h"
+
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentencePicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
+
+namespace MyProject::NumberSubtractSentenceUtils {
+
+namespace {
+using Core = NumberAdditionSubtractSentenceCore::SentenceFamilyRows<WorkNumberSubtractSentence1Master, WorkNumberSubtractSentence1PatternMaster,
+                                                                     WorkNumberSubtract1PatternMasterTableObject>;
+
+const Core& Rows() {
+    static const Core rows{"subtraction word problem", [](const WorkNumberSubtractSentence1Master& task) -> const std::vector<int>& { return task.LeftNumbers(); },
+                           [](const WorkNumberSubtract1PatternMaster& formula) { return formula.LeftNumber(); }};
+    return rows;
+}
+}  // namespace
+
+NumberAdditionSubtractSentenceCore::SentenceProblem GetPatternMaster(const WorkMixPatternSetupData& setupData,
+                                                                     const NumberAdditionSubtractSentenceCore::Limits& limits) {
+    return Rows().Pick(setupData, limits);
+}
+
+std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongPairs(const IWorkNumberAdditionSubtractPatternMaster& formula) {
+    return {{formula.SecondNumber(), formula.FirstNumber()}};
+}
+
+std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongTriples(const IWorkNumberAdditionSubtractPatternMaster& formula) {
+    const auto [l, r, t] = formula.Deconstruct();
+    std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> out;
+    for (const auto& triple : std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers>{{l, t, r}, {t, l, r}, {r, t, l}, {t, r, l}})
+        if (triple[0] - triple[1] != triple[2]) out.push_back(triple);
+    return out;
+}
+
+namespace {
+const bool kRegistered = NumberAdditionSubtractSentenceCore::RegisterFamily("minus", {&GetPatternMaster, &WrongPairs, &WrongTriples});
+}  // namespace
+
+}  // namespace MyProject::NumberSubtractSentenceUtils

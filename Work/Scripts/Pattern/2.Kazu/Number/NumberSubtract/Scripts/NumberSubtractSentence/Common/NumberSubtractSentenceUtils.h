@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceProblem.h"
+
+namespace MyProject {
+class IWorkNumberAdditionSubtractPatternMaster;
+class WorkMixPatternSetupData;
+}  // namespace MyProject
+
+// The subtraction word problems (sign "minus"): a row's tables "tasks" (WorkNumberSubtractSentence1Master),
+// "sentences" (WorkNumberSubtractSentence1PatternMaster) and "formulas" (WorkNumberSubtract1PatternMaster).
+// A task draws its minuend without repeats in the work scene, a formula row of that minuend, and a
+// per-picture sentence row of the task's category without repeats.
+namespace MyProject::NumberSubtractSentenceUtils {
+
+NumberAdditionSubtractSentenceCore::SentenceProblem GetPatternMaster(const WorkMixPatternSetupData& setupData,
+                                                                     const NumberAdditionSubtractSentenceCore::Limits& limits);
+
+// L - R = T: the operands swapped, (R, L).
+std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongPairs(const IWorkNumberAdditionSubtractPatternMaster& formula);
+// Among (L, T, R), (T, L, R), (R, T, L), (T, R, L) only the false ones: L - T = R holds whenever the row
+// does, and a true formula offered as the wrong one would be judged wrong although it is right.
+std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongTriples(const IWorkNumberAdditionSubtractPatternMaster& formula);
+
+}  // namespace MyProject::NumberSubtractSentenceUtils
