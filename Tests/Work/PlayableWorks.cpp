@@ -48,6 +48,7 @@
 #include "Tests/Work/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacterWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/SentenceCardFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/ListenSelectFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -934,6 +935,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
         {"number_subtract_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
         {"number_subtract_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        // The word problems built from number cards (finders read the cards, the sign and the sentence).
+        {"number_addition_sentence_5", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
+        {"number_addition_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
+        {"number_subtract_sentence_4", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
+        {"number_subtract_sentence_5", "WorkMixScene", &SentenceCardFinders::OperandBoxes},
+        {"number_subtract_sentence_6", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
+        {"number_subtract_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
     };
     return works;
 }

@@ -364,6 +364,8 @@ THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/shiritori-work
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/addition-works/three-works.py")).THUMBNAIL_LABELS)
 # The word problems that pick a formula or a number, and both word-problem folders (scripts/sentence-works/sentence-works.py).
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/sentence-works.py")).THUMBNAIL_LABELS)
+# The number-card word problems (scripts/sentence-works/sentence-card-works.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/sentence-card-works.py")).THUMBNAIL_LABELS)
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

@@ -6,6 +6,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceFinders.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 
 namespace MyProject::SentenceCardFinders {
@@ -33,26 +34,6 @@ bool IsSubtract(Platform::Node* task) {
     Platform::Node* node = task->Find("Formula/Symbol");
     auto* text = node ? node->GetComponent<Platform::TextBase>() : nullptr;
     return text && text->text() == "-";
-}
-
-// The amounts the sentence tells, in its order: the digits runs of its text.
-std::vector<int> SentenceAmounts(Platform::Node* task) {
-    std::vector<int> amounts;
-    Platform::Node* node = task->Find("Sentence");
-    auto* text = node ? node->GetComponent<Platform::TextBase>() : nullptr;
-    if (!text) return amounts;
-    const std::string& s = text->text();
-    for (size_t i = 0; i < s.size();) {
-        if (s[i] < '0' || s[i] > '9') {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < s.size() && s[end] >= '0' && s[end] <= '9') ++end;
-        amounts.push_back(std::stoi(s.substr(i, end - i)));
-        i = end;
-    }
-    return amounts;
 }
 
 Platform::Node* Box(Platform::Node* task, int k) { return task->Find("Formula/Drop" + std::to_string(k)); }
@@ -110,7 +91,7 @@ WorkPlayerSupport::AnswerFinder FormulaBoxes() {
         const bool subtract = IsSubtract(task);
         const auto largest = std::max_element(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.number < b.number; });
         if (!right) return Moves{{largest->handle, Box(task, subtract ? 1 : 0)}};
-        const std::vector<int> amounts = SentenceAmounts(task);
+        const std::vector<int> amounts = NumberSentenceFinders::SentenceNumbers(task);
         if (amounts.size() < 2) return Moves{};
         const int left = amounts[0], second = amounts[1];
         return Place(task, cards, {left, second, subtract ? left - second : left + second});

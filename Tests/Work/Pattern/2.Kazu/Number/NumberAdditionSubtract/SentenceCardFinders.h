@@ -3,8 +3,8 @@
 
 // How the work player answers the word problems built from number cards. It reads the screen as a
 // child does: the sign, the numbers shown, the cards' numbers and, where the cards alone leave the
-// formula open (a subtraction's right number and result), the amounts in the order the sentence
-// tells them (the first, then the second amount).
+// formula open (a subtraction's right number and result), the sentence's numbers in order
+// (NumberSentenceFinders::SentenceNumbers).
 namespace MyProject::SentenceCardFinders {
 
 // Two boxes for the operands, the result shown: each card onto its box (a wrong one: a card onto a

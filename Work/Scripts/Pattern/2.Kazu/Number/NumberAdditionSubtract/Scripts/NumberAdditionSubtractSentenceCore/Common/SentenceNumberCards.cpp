@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceNumberCards.h"
 #include <algorithm>
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -76,6 +77,13 @@ void Settle(DraggableNumberCard* card) {
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(card);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(card);
     TweenFadeOutOneShotExtensionMethods::PlayFadeOutAll(card);
+}
+
+void PlayPlaced(DraggableNumberCard* card, const Platform::Component* picture) {
+    SeTypeExtensionMethods::Play(true);
+    card->SetSortingOrder(card->SortingOrder() - 2);
+    Settle(card);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(picture);
 }
 
 }  // namespace MyProject::NumberAdditionSubtractSentenceCore::SentenceNumberCards

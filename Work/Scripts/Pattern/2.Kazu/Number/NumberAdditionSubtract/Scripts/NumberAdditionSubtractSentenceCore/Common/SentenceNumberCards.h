@@ -48,5 +48,8 @@ std::vector<DraggableNumberCard*> Lay(const Column& column, const std::vector<in
 
 // The card a box has taken: no more dragging, its correct looks, hops and fades.
 void Settle(DraggableNumberCard* card);
+// A box of a screen whose boxes each hold one operand has taken its card: the correct sound, the card
+// settled one step behind the cards still free, and the picture hops.
+void PlayPlaced(DraggableNumberCard* card, const Platform::Component* picture);
 
 }  // namespace MyProject::NumberAdditionSubtractSentenceCore::SentenceNumberCards

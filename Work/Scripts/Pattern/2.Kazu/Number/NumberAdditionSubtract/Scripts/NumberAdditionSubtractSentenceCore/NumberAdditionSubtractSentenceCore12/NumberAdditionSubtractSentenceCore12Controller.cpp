@@ -1,58 +1,64 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/NumberAdditionSubtractSentenceCore12/NumberAdditionSubtractSentenceCore12Controller.h"
 #include <string>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/IWorkNumberFormulaMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/IWorkNumberFormulaMaster.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberAdditionSubtractTweenCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceNumberCards.h"
-// SHARED-PIECE
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceProblem.h"
 
-namespace MyProject::NumberAdditionSubtractSentenceCore::NumberAdditionSubtractSentenceCore12 {
+namespace MyProject::NumberAdditionSubtractSentenceCore {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionSubtractSentenceCore12Controller, NumberAdditionSubtractSentenceCore12Controller);
 
 struct NumberAdditionSubtractSentenceCore12Controller::Context {
-    IWorkMixScene* scene = nullptr;
-    std::shared_ptr<WorkVoicePlayer> voicePlayer;
-    bool isSubtract = false;
     std::vector<DraggableNumberCard*> placed{3, nullptr};
     std::vector<int> placedNumbers{0, 0, 0};
     int count = 0;
 };
 
+Platform::Task<> NumberAdditionSubtractSentenceCore12Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    Limits limits;
+    limits.formulaFault = [](const IWorkNumberAdditionSubtractPatternMaster& formula, const std::vector<int>&) {
+        return SentenceNumberCards::WhyOperandZero(formula.Numbers());
+    };
+    const SentenceProblem problem = Pick(setupData, limits);
+    Platform::Task<> setup = SetupAsync(setupData, *problem.formula, *problem.pattern);
+    co_await setup;
+}
+
 Platform::Task<> NumberAdditionSubtractSentenceCore12Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                                               const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
                                                                               const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster) {
-    auto context = std::make_shared<Context>();
-    context->scene = setupData.WorkMixScene();
-    // SHARED-PIECE: steps 1 to 3 (voice player, symbol, picture)
-    m_symbolText->SetText(/*symbol*/ "");
-    const std::vector<int> cardNumbers = Sorvel::EnumerableExtensionMethods::ShuffleSafe(formulaMaster.Numbers());
-    // SHARED-PIECE: sentence, voice list and sentence button
-    const std::vector<SentenceNumberCards::Arrangement> arrangements = SentenceNumberCards::Arrangements(formulaMaster.Numbers(), context->isSubtract);
+    const Platform::Ref<Platform::Component> alive(this);
+    Platform::Task<> screen = m_screen.SetupAsync(this, setupData, formulaMaster, patternMaster,
+                                                  {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()});
+    co_await screen;
+    if (!alive) co_return;
+    m_symbolText->SetText(m_screen.Symbol());
+    const std::vector<SentenceNumberCards::Arrangement> arrangements = SentenceNumberCards::Arrangements(m_screen.Numbers(), m_screen.IsSubtract());
 
+    auto context = std::make_shared<Context>();
     std::vector<DropComponent*> boxes;
     for (const auto& box : m_dropComponents) boxes.push_back(box.Get());
     m_numberCards = SentenceNumberCards::Lay(
-        {m_numberCardSource.Get(), m_numberCardLayoutSpacings, m_spriteRenderer.Get()}, cardNumbers, boxes,
-        [arrangements](int box, int number) { return SentenceNumberCards::Fits(arrangements, box, number); },
+        {m_numberCardSource.Get(), m_numberCardLayoutSpacings, m_spriteRenderer.Get()}, Sorvel::EnumerableExtensionMethods::ShuffleSafe(m_screen.Numbers()),
+        boxes, [arrangements](int box, int number) { return SentenceNumberCards::Fits(arrangements, box, number); },
         [this, context](int box, DraggableNumberCard* card) { AnswerAsync(context, box, card).Forget(); });
-    // SHARED-PIECE: title (build the formula)
-    co_return;
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> NumberAdditionSubtractSentenceCore12Controller::AnswerAsync(std::shared_ptr<Context> context, int box, DraggableNumberCard* card) {
-    auto block = TapBlocker::Block("NumberAdditionSubtractSentenceCore12.Answer");
+    auto block = m_screen.BeginAnswer("NumberAdditionSubtractSentenceCore12.Answer");
+    const Platform::Ref<Platform::Component> alive(this);
     SeTypeExtensionMethods::Play(true);
-    context->voicePlayer->Stop();
     SentenceNumberCards::Settle(card);
     SetColorComponentExtensionMethods::MarkAsRed2(card);
     context->placed.at(static_cast<size_t>(box)) = card;
@@ -61,12 +67,15 @@ Platform::Task<> NumberAdditionSubtractSentenceCore12Controller::AnswerAsync(std
 
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
     co_await WorkMixConst::DelayCorrectSeconds(this);
+    if (!alive) co_return;
     // Read as built: an addition whose operands went in swapped is read that way.
-    const std::vector<const Platform::Component*> parts{context->placed[0], m_symbolText->AsComponent(), context->placed[1], m_equalText->AsComponent(),
-                                                        context->placed[2]};
-    co_await NumberAdditionSubtractTweenCorrect::PlayCorrectAsync(this, context->isSubtract, context->scene, context->placedNumbers, parts);
+    const std::vector<const Platform::Component*> parts{context->placed[0], m_symbolText.Get(), context->placed[1], m_equalText.Get(), context->placed[2]};
+    Platform::Task<> readOut =
+        NumberAdditionSubtractTweenCorrect::PlayCorrectAsync(this, m_screen.IsSubtract(), m_screen.Scene(), context->placedNumbers, parts);
+    co_await readOut;
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await context->scene->Answer();
+    if (!alive) co_return;
+    co_await m_screen.Scene()->Answer();
 }
 
-}  // namespace MyProject::NumberAdditionSubtractSentenceCore::NumberAdditionSubtractSentenceCore12
+}  // namespace MyProject::NumberAdditionSubtractSentenceCore

@@ -1,49 +1,57 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/NumberAdditionSubtractSentenceCore7/NumberAdditionSubtractSentenceCore7Controller.h"
 #include <string>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/IWorkNumberFormulaMaster.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/IWorkNumberFormulaMaster.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberAdditionSubtractTweenCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceNumberCards.h"
-// SHARED-PIECE
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceProblem.h"
 
-namespace MyProject::NumberAdditionSubtractSentenceCore::NumberAdditionSubtractSentenceCore7 {
+namespace MyProject::NumberAdditionSubtractSentenceCore {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionSubtractSentenceCore7Controller, NumberAdditionSubtractSentenceCore7Controller);
 
 struct NumberAdditionSubtractSentenceCore7Controller::Context {
-    IWorkMixScene* scene = nullptr;
-    std::shared_ptr<WorkVoicePlayer> voicePlayer;
-    bool isSubtract = false;
-    std::vector<int> numbers;
     int hideIndex = 0;
 };
+
+Platform::Task<> NumberAdditionSubtractSentenceCore7Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    Limits limits;
+    limits.hidesAnOperand = true;
+    limits.formulaFault = [](const IWorkNumberAdditionSubtractPatternMaster& formula, const std::vector<int>&) {
+        return SentenceNumberCards::WhyNoSecondCard(formula.Numbers());
+    };
+    const SentenceProblem problem = Pick(setupData, limits);
+    Platform::Task<> setup = SetupAsync(setupData, *problem.formula, *problem.pattern, problem.hideIndexes);
+    co_await setup;
+}
 
 Platform::Task<> NumberAdditionSubtractSentenceCore7Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                                              const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
                                                                              const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster,
                                                                              const std::vector<int>& hideIndexes) {
+    const Platform::Ref<Platform::Component> alive(this);
     auto context = std::make_shared<Context>();
-    context->scene = setupData.WorkMixScene();
-    context->numbers = formulaMaster.Numbers();
-    // SHARED-PIECE: steps 1 and 2, the picture row chosen
     context->hideIndex = Sorvel::EnumerableExtensionMethods::ElementAtRandom(hideIndexes);
+    const std::vector<int> numbers = formulaMaster.Numbers();
     DropComponent* box = m_dropComponents.at(static_cast<size_t>(context->hideIndex)).Get();
-    const int hidden = context->numbers.at(static_cast<size_t>(context->hideIndex));
+    const int hidden = numbers.at(static_cast<size_t>(context->hideIndex));
     for (const auto& each : m_dropComponents) each->GetNode()->SetActive(false);
     box->GetNode()->SetActive(true);
-    // SHARED-PIECE: the sprite loaded and shown
-    m_symbolText->SetText(/*symbol*/ "");
-    const std::vector<int> cardNumbers = SentenceNumberCards::HiddenAndOtherNumbers(context->numbers, context->hideIndex);
-    // SHARED-PIECE: sentence, voice list and sentence button
+    // Drawn before anything loads: a formula with one number only fails here.
+    const std::vector<int> cardNumbers = SentenceNumberCards::HiddenAndOtherNumbers(numbers, context->hideIndex);
+
+    Platform::Task<> screen = m_screen.SetupAsync(this, setupData, formulaMaster, patternMaster,
+                                                  {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()});
+    co_await screen;
+    if (!alive) co_return;
+    m_symbolText->SetText(m_screen.Symbol());
+    // The hidden operand's number stands under its box too.
     m_leftNumberText->SetText(std::to_string(formulaMaster.FirstNumber()));
     m_rightNumberText->SetText(std::to_string(formulaMaster.SecondNumber()));
     m_leftNumberDotLayout->Setup(formulaMaster.FirstNumber());
@@ -53,25 +61,24 @@ Platform::Task<> NumberAdditionSubtractSentenceCore7Controller::SetupAsync(const
         {m_numberCardSource.Get(), m_numberCardLayoutSpacings, m_spriteRenderer.Get()}, cardNumbers, {box},
         [hidden](int at, int number) { return at == 0 && number == hidden; },
         [this, context](int, DraggableNumberCard* card) { AnswerAsync(context, card).Forget(); });
-    // SHARED-PIECE: title (build the formula)
-    co_return;
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> NumberAdditionSubtractSentenceCore7Controller::AnswerAsync(std::shared_ptr<Context> context, DraggableNumberCard* card) {
-    auto block = TapBlocker::Block("NumberAdditionSubtractSentenceCore7.Answer");
-    SeTypeExtensionMethods::Play(true);
-    context->voicePlayer->Stop();
-    card->SetSortingOrder(card->SortingOrder() - 2);
-    SentenceNumberCards::Settle(card);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
+    auto block = m_screen.BeginAnswer("NumberAdditionSubtractSentenceCore7.Answer");
+    const Platform::Ref<Platform::Component> alive(this);
+    SentenceNumberCards::PlayPlaced(card, m_spriteRenderer.Get());
 
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    const Platform::Component* left = context->hideIndex == 0 ? static_cast<const Platform::Component*>(card) : m_leftNumberText->AsComponent();
-    const Platform::Component* right = context->hideIndex == 1 ? static_cast<const Platform::Component*>(card) : m_rightNumberText->AsComponent();
-    const std::vector<const Platform::Component*> parts{left, m_symbolText->AsComponent(), right};
-    co_await NumberAdditionSubtractTweenCorrect::PlayCorrectAsync(this, context->isSubtract, context->scene, context->numbers, parts);
+    if (!alive) co_return;
+    const Platform::Component* left = context->hideIndex == 0 ? static_cast<const Platform::Component*>(card) : m_leftNumberText.Get();
+    const Platform::Component* right = context->hideIndex == 1 ? static_cast<const Platform::Component*>(card) : m_rightNumberText.Get();
+    const std::vector<const Platform::Component*> parts{left, m_symbolText.Get(), right};
+    Platform::Task<> readOut = NumberAdditionSubtractTweenCorrect::PlayCorrectAsync(this, m_screen.IsSubtract(), m_screen.Scene(), m_screen.Numbers(), parts);
+    co_await readOut;
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await context->scene->Answer();
+    if (!alive) co_return;
+    co_await m_screen.Scene()->Answer();
 }
 
-}  // namespace MyProject::NumberAdditionSubtractSentenceCore::NumberAdditionSubtractSentenceCore7
+}  // namespace MyProject::NumberAdditionSubtractSentenceCore

@@ -2,28 +2,26 @@
 #include <memory>
 #include <vector>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tasks/Task.h"
-#include "Platform/Text/TextBase.h"
+#include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceScreen.h"
 #include "Work/Scripts/Common/Common/Component/NumberDot/NumberDotLayout.h"
 
-namespace MyProject {
-class IWorkNumberAdditionSubtractPatternMaster;
-class IWorkNumberAdditionSubtractSentencePatternMaster;
-class WorkMixPatternSetupData;
-}  // namespace MyProject
-
-namespace MyProject::NumberAdditionSubtractSentenceCore::NumberAdditionSubtractSentenceCore7 {
+namespace MyProject::NumberAdditionSubtractSentenceCore {
 
 // Both operands stand with their dots, one of them under a box: the child drags the card of that
 // number there, out of two cards (the other shows another number of the formula).
-class NumberAdditionSubtractSentenceCore7Controller final : public Sorvel::CacheableBehaviour {
+class NumberAdditionSubtractSentenceCore7Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    // The kind: the task drawn by the row's family, under this screen's limits.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
                                 const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster, const std::vector<int>& hideIndexes);
 
@@ -34,13 +32,13 @@ private:
     Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, DraggableNumberCard* card);
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<Platform::TextBase> m_sentenceText;
+    Platform::Ref<Platform::TextMesh> m_sentenceText;
     Platform::Ref<ButtonEvent> m_sentenceButton;
     std::vector<Platform::Ref<DropComponent>> m_dropComponents;
     Platform::Ref<DraggableNumberCard> m_numberCardSource;
-    Platform::Ref<Platform::TextBase> m_symbolText;
-    Platform::Ref<Platform::TextBase> m_leftNumberText;
-    Platform::Ref<Platform::TextBase> m_rightNumberText;
+    Platform::Ref<Platform::TextMesh> m_symbolText;
+    Platform::Ref<Platform::TextMesh> m_leftNumberText;
+    Platform::Ref<Platform::TextMesh> m_rightNumberText;
     Platform::Ref<NumberDotLayout> m_leftNumberDotLayout;
     Platform::Ref<NumberDotLayout> m_rightNumberDotLayout;
     float m_numberCardLayoutSpacings = 3.75f;
@@ -48,7 +46,8 @@ private:
                     m_numberCardSource, m_symbolText, m_leftNumberText, m_rightNumberText, m_leftNumberDotLayout, m_rightNumberDotLayout,
                     m_numberCardLayoutSpacings)
 
+    SentenceScreen m_screen;
     std::vector<DraggableNumberCard*> m_numberCards;
 };
 
-}  // namespace MyProject::NumberAdditionSubtractSentenceCore::NumberAdditionSubtractSentenceCore7
+}  // namespace MyProject::NumberAdditionSubtractSentenceCore
