@@ -88,7 +88,7 @@ def card_source():
     """The number card written out, so its numeral can be marked red once placed (a colour marker on it)."""
     at, ref = "Cards/NumberCardSource", sw.ref
     plate = {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.6, 1.6], "m_sortingOrder": 21}
-    return {"name": "NumberCardSource", "active": False, "components": [
+    return {"name": "NumberCardSource", "active": False, "scale": [0.9, 0.9, 1], "components": [
         {"type": "SortingGroup", "m_sortingOrder": 5}, {"type": "DragComponent"}, {"type": "UITweenJumpOneShot"},
         {"type": "DraggableNumberCard", "m_collider2D": ref(f"{at}/Plate", "BoxCollider2D"), "m_dragComponent": ref(at, "DragComponent"),
          "m_sortingGroup": ref(at, "SortingGroup"), "m_tweenSpriteCorrect": ref(f"{at}/Plate", "TweenSpriteCorrect"),
@@ -129,12 +129,12 @@ def card_template(core):
         formula = [box_node("Drop0", xs[0], 0), formula_text("Symbol", xs[1], 0), box_node("Drop1", xs[2], 0), formula_text("Equal", xs[3], 0, "="),
                    box_node("Drop2", xs[4], 0)]
         fields.update({"m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
-                       "m_equalText": ref("Formula/Equal", "TextMesh"), "m_numberCardLayoutSpacings": 1.95})
+                       "m_equalText": ref("Formula/Equal", "TextMesh"), "m_numberCardLayoutSpacings": 1.65})
         comment = ["A word problem built whole: boxes for both operands and the result with the sign and the equals sign",
                    "under the picture and the sentence; the three cards in a column on the right."]
     body = {"name": sw.kind_name(core), "components": [fields],
-            "children": sw.sentence_nodes() + [{"name": "Formula", "position": [0, -2.0, 0], "children": formula},
-                                               {"name": "Cards", "position": [8.4, -2.4, 0], "children": [card_source()]}]}
+            "children": sw.sentence_nodes() + [{"name": "Formula", "position": [0, -1.7, 0], "children": formula},
+                                               {"name": "Cards", "position": [7.4, -1.7, 0], "children": [card_source()]}]}
     head = "".join(f"// {line}\n" for line in comment) + "// Written by scripts/sentence-works/sentence-card-works.py.\n"
     sw.TEMPLATES.mkdir(parents=True, exist_ok=True)
     (sw.TEMPLATES / f"{sw.kind_name(core)}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")

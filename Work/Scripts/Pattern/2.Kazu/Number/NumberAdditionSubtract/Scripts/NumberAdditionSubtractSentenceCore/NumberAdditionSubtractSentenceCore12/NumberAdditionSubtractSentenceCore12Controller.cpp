@@ -24,12 +24,16 @@ struct NumberAdditionSubtractSentenceCore12Controller::Context {
     int count = 0;
 };
 
-Platform::Task<> NumberAdditionSubtractSentenceCore12Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+Limits NumberAdditionSubtractSentenceCore12Controller::RowLimits() {
     Limits limits;
     limits.formulaFault = [](const IWorkNumberAdditionSubtractPatternMaster& formula, const std::vector<int>&) {
         return SentenceNumberCards::WhyOperandZero(formula.Numbers());
     };
-    const SentenceProblem problem = Pick(setupData, limits);
+    return limits;
+}
+
+Platform::Task<> NumberAdditionSubtractSentenceCore12Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const SentenceProblem problem = Pick(setupData, RowLimits());
     Platform::Task<> setup = SetupAsync(setupData, *problem.formula, *problem.pattern);
     co_await setup;
 }

@@ -11,6 +11,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceProblem.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceScreen.h"
 
 namespace MyProject::NumberAdditionSubtractSentenceCore {
@@ -21,6 +22,8 @@ class NumberAdditionSubtractSentenceCore12Controller final : public Sorvel::Cach
 public:
     // The kind: the task drawn by the row's family, under this screen's limits.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // What every formula of the row must allow: no operand 0, or a card would fit no box.
+    static Limits RowLimits();
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
                                 const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster);
 

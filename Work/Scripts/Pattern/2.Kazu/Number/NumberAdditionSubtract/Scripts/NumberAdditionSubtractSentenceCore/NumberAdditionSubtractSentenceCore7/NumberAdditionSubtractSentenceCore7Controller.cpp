@@ -20,13 +20,17 @@ struct NumberAdditionSubtractSentenceCore7Controller::Context {
     int hideIndex = 0;
 };
 
-Platform::Task<> NumberAdditionSubtractSentenceCore7Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+Limits NumberAdditionSubtractSentenceCore7Controller::RowLimits() {
     Limits limits;
     limits.hidesAnOperand = true;
     limits.formulaFault = [](const IWorkNumberAdditionSubtractPatternMaster& formula, const std::vector<int>&) {
         return SentenceNumberCards::WhyNoSecondCard(formula.Numbers());
     };
-    const SentenceProblem problem = Pick(setupData, limits);
+    return limits;
+}
+
+Platform::Task<> NumberAdditionSubtractSentenceCore7Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const SentenceProblem problem = Pick(setupData, RowLimits());
     Platform::Task<> setup = SetupAsync(setupData, *problem.formula, *problem.pattern, problem.hideIndexes);
     co_await setup;
 }

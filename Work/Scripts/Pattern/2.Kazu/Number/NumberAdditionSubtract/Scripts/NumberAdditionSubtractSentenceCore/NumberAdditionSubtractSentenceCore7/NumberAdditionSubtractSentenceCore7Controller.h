@@ -11,6 +11,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceProblem.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceScreen.h"
 #include "Work/Scripts/Common/Common/Component/NumberDot/NumberDotLayout.h"
 
@@ -22,6 +23,8 @@ class NumberAdditionSubtractSentenceCore7Controller final : public Sorvel::Cache
 public:
     // The kind: the task drawn by the row's family, under this screen's limits.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // What every formula of the row must allow: two different numbers, for the second card.
+    static Limits RowLimits();
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
                                 const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster, const std::vector<int>& hideIndexes);
 
