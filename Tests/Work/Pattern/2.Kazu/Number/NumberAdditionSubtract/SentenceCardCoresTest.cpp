@@ -31,6 +31,18 @@ const MyProject::IWorkNumberAdditionSubtractSentencePatternMaster& Story(bool is
     return addition->All().front();
 }
 
+// left + right or left - right as the family's formula row.
+struct Formula {
+    Formula(int left, int right, bool isSubtract) : addition(left, right), subtraction(left, right, left - right), isSubtract(isSubtract) {}
+    const MyProject::IWorkNumberAdditionSubtractPatternMaster& Row() const {
+        if (isSubtract) return subtraction;
+        return addition;
+    }
+    MyProject::WorkNumberAddition1PatternMaster addition;
+    MyProject::WorkNumberSubtract1PatternMaster subtraction;
+    bool isSubtract;
+};
+
 DraggableNumberCard* CardOf(const std::vector<DraggableNumberCard*>& cards, int number, const DraggableNumberCard* besides = nullptr) {
     for (DraggableNumberCard* card : cards)
         if (card->Number() == number && card != besides) return card;
@@ -64,10 +76,8 @@ TEST(SentenceCardCore5, EachOperandCardFitsOnlyItsOwnBox) {
         SCOPED_TRACE(c.what);
         Screen screen;
         auto* core = screen.board.Make<Core::NumberAdditionSubtractSentenceCore5Controller>(kTemplates + "5");
-        const MyProject::WorkNumberAddition1PatternMaster addition(c.left, c.right);
-        const MyProject::WorkNumberSubtract1PatternMaster subtraction(c.left, c.right, c.left - c.right);
-        const MyProject::IWorkNumberAdditionSubtractPatternMaster& formula =
-            c.isSubtract ? static_cast<const MyProject::IWorkNumberAdditionSubtractPatternMaster&>(subtraction) : addition;
+        const Formula problem(c.left, c.right, c.isSubtract);
+        const MyProject::IWorkNumberAdditionSubtractPatternMaster& formula = problem.Row();
         auto setup = core->SetupAsync(screen.board.Data(1, 1), formula, Story(c.isSubtract));
         screen.board.Await(setup);
         const auto cards = core->NumberCards();
@@ -142,10 +152,8 @@ TEST(SentenceCardCore12, AnAdditionTakesItsOperandsInEitherOrderASubtractionOnly
         SCOPED_TRACE(c.what);
         Screen screen;
         auto* core = screen.board.Make<Core::NumberAdditionSubtractSentenceCore12Controller>(kTemplates + "12");
-        const MyProject::WorkNumberAddition1PatternMaster addition(c.left, c.right);
-        const MyProject::WorkNumberSubtract1PatternMaster subtraction(c.left, c.right, c.left - c.right);
-        const MyProject::IWorkNumberAdditionSubtractPatternMaster& formula =
-            c.isSubtract ? static_cast<const MyProject::IWorkNumberAdditionSubtractPatternMaster&>(subtraction) : addition;
+        const Formula problem(c.left, c.right, c.isSubtract);
+        const MyProject::IWorkNumberAdditionSubtractPatternMaster& formula = problem.Row();
         auto setup = core->SetupAsync(screen.board.Data(1, 1), formula, Story(c.isSubtract));
         screen.board.Await(setup);
         const auto cards = core->NumberCards();

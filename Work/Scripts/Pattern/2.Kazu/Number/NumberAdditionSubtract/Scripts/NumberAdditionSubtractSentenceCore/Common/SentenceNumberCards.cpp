@@ -2,12 +2,16 @@
 #include <algorithm>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberAdditionSubtractTweenCorrect.h"
 
 namespace MyProject::NumberAdditionSubtractSentenceCore::SentenceNumberCards {
 
@@ -70,6 +74,35 @@ std::vector<DraggableNumberCard*> Lay(const Column& column, const std::vector<in
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(cards);
     return cards;
+}
+
+Platform::Task<bool> ShowAsync(Platform::Component* owner, SentenceScreen& screen, const WorkMixPatternSetupData& setupData,
+                               const IWorkNumberAdditionSubtractPatternMaster& formula, const IWorkNumberAdditionSubtractSentencePatternMaster& pattern,
+                               SentenceParts parts, Platform::TextMesh* symbolText) {
+    const Platform::Ref<Platform::Component> alive(owner);
+    Platform::Task<> shown = screen.SetupAsync(owner, setupData, formula, pattern, parts);
+    co_await shown;
+    if (!alive) co_return false;
+    symbolText->SetText(screen.Symbol());
+    co_return true;
+}
+
+std::vector<DropComponent*> Boxes(const std::vector<Platform::Ref<DropComponent>>& boxes) {
+    std::vector<DropComponent*> out;
+    for (const auto& box : boxes) out.push_back(box.Get());
+    return out;
+}
+
+Platform::Task<> FinishAsync(Platform::Component* owner, const SentenceScreen& screen, std::vector<int> numbers,
+                             std::vector<const Platform::Component*> parts) {
+    const Platform::Ref<Platform::Component> alive(owner);
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    if (!alive) co_return;
+    Platform::Task<> readOut = NumberAdditionSubtractTweenCorrect::PlayCorrectAsync(owner, screen.IsSubtract(), screen.Scene(), numbers, parts);
+    co_await readOut;
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    if (!alive) co_return;
+    co_await screen.Scene()->Answer();
 }
 
 void Settle(DraggableNumberCard* card) {

@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "Platform/Core/Ref.h"
 #include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceScreen.h"
 
 namespace Platform {
 class Component;
@@ -45,6 +47,20 @@ struct Column {
 // Card i shows numbers[i]; box b of boxes takes it when fits(b, its number), and a taken card runs onDrop.
 std::vector<DraggableNumberCard*> Lay(const Column& column, const std::vector<int>& numbers, const std::vector<DropComponent*>& boxes,
                                       std::function<bool(int box, int number)> fits, std::function<void(int box, DraggableNumberCard* card)> onDrop);
+
+// The shared picture, sentence and sentence button, then the sign in symbolText; false when the owner
+// went away meanwhile (nothing more may be touched).
+Platform::Task<bool> ShowAsync(Platform::Component* owner, SentenceScreen& screen, const WorkMixPatternSetupData& setupData,
+                               const IWorkNumberAdditionSubtractPatternMaster& formula, const IWorkNumberAdditionSubtractSentencePatternMaster& pattern,
+                               SentenceParts parts, Platform::TextMesh* symbolText);
+
+// The template's boxes, in formula order.
+std::vector<DropComponent*> Boxes(const std::vector<Platform::Ref<DropComponent>>& boxes);
+
+// The end of a right answer once the formula is complete: a wait, the formula read aloud part by part
+// (left, sign, right[, equals, result]), a wait, and the task solved. Nothing after the owner has gone.
+Platform::Task<> FinishAsync(Platform::Component* owner, const SentenceScreen& screen, std::vector<int> numbers,
+                             std::vector<const Platform::Component*> parts);
 
 // The card a box has taken: no more dragging, its correct looks, hops and fades.
 void Settle(DraggableNumberCard* card);

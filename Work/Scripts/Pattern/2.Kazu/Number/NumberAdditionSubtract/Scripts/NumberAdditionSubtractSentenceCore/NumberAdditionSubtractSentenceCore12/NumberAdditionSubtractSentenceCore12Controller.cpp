@@ -41,27 +41,21 @@ Platform::Task<> NumberAdditionSubtractSentenceCore12Controller::SetupAsync(cons
 Platform::Task<> NumberAdditionSubtractSentenceCore12Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                                               const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
                                                                               const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster) {
-    const Platform::Ref<Platform::Component> alive(this);
-    Platform::Task<> screen = m_screen.SetupAsync(this, setupData, formulaMaster, patternMaster,
-                                                  {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()});
-    co_await screen;
-    if (!alive) co_return;
-    m_symbolText->SetText(m_screen.Symbol());
+    Platform::Task<bool> shown = SentenceNumberCards::ShowAsync(this, m_screen, setupData, formulaMaster, patternMaster,
+                                                                {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()}, m_symbolText.Get());
+    if (!co_await shown) co_return;
     const std::vector<SentenceNumberCards::Arrangement> arrangements = SentenceNumberCards::Arrangements(m_screen.Numbers(), m_screen.IsSubtract());
 
     auto context = std::make_shared<Context>();
-    std::vector<DropComponent*> boxes;
-    for (const auto& box : m_dropComponents) boxes.push_back(box.Get());
     m_numberCards = SentenceNumberCards::Lay(
         {m_numberCardSource.Get(), m_numberCardLayoutSpacings, m_spriteRenderer.Get()}, Sorvel::EnumerableExtensionMethods::ShuffleSafe(m_screen.Numbers()),
-        boxes, [arrangements](int box, int number) { return SentenceNumberCards::Fits(arrangements, box, number); },
+        SentenceNumberCards::Boxes(m_dropComponents), [arrangements](int box, int number) { return SentenceNumberCards::Fits(arrangements, box, number); },
         [this, context](int box, DraggableNumberCard* card) { AnswerAsync(context, box, card).Forget(); });
     setupData.SetRowTitle({});
 }
 
 Platform::Task<> NumberAdditionSubtractSentenceCore12Controller::AnswerAsync(std::shared_ptr<Context> context, int box, DraggableNumberCard* card) {
     auto block = m_screen.BeginAnswer("NumberAdditionSubtractSentenceCore12.Answer");
-    const Platform::Ref<Platform::Component> alive(this);
     SeTypeExtensionMethods::Play(true);
     SentenceNumberCards::Settle(card);
     SetColorComponentExtensionMethods::MarkAsRed2(card);
@@ -70,16 +64,10 @@ Platform::Task<> NumberAdditionSubtractSentenceCore12Controller::AnswerAsync(std
     if (++context->count <= 2) co_return;
 
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
     // Read as built: an addition whose operands went in swapped is read that way.
     const std::vector<const Platform::Component*> parts{context->placed[0], m_symbolText.Get(), context->placed[1], m_equalText.Get(), context->placed[2]};
-    Platform::Task<> readOut =
-        NumberAdditionSubtractTweenCorrect::PlayCorrectAsync(this, m_screen.IsSubtract(), m_screen.Scene(), context->placedNumbers, parts);
-    co_await readOut;
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await m_screen.Scene()->Answer();
+    Platform::Task<> finish = SentenceNumberCards::FinishAsync(this, m_screen, context->placedNumbers, parts);
+    co_await finish;
 }
 
 }  // namespace MyProject::NumberAdditionSubtractSentenceCore

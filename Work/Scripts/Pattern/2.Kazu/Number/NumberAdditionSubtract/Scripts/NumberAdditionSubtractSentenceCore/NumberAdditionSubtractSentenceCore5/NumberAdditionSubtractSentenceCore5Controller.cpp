@@ -29,42 +29,31 @@ Platform::Task<> NumberAdditionSubtractSentenceCore5Controller::SetupAsync(const
 Platform::Task<> NumberAdditionSubtractSentenceCore5Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                                              const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
                                                                              const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster) {
-    const Platform::Ref<Platform::Component> alive(this);
-    Platform::Task<> screen = m_screen.SetupAsync(this, setupData, formulaMaster, patternMaster,
-                                                  {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()});
-    co_await screen;
-    if (!alive) co_return;
-    m_symbolText->SetText(m_screen.Symbol());
+    Platform::Task<bool> shown = SentenceNumberCards::ShowAsync(this, m_screen, setupData, formulaMaster, patternMaster,
+                                                                {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()}, m_symbolText.Get());
+    if (!co_await shown) co_return;
     // The operands' order is fixed: each box takes only its own number.
     const std::vector<int> boxNumbers = formulaMaster.NumbersWithoutResult();
     m_resultNumberText->SetText(std::to_string(formulaMaster.ResultNumber()));
 
     auto context = std::make_shared<Context>();
-    std::vector<DropComponent*> boxes;
-    for (const auto& box : m_dropComponents) boxes.push_back(box.Get());
     m_numberCards = SentenceNumberCards::Lay(
         {m_numberCardSource.Get(), m_numberCardLayoutSpacings, m_spriteRenderer.Get()}, Sorvel::EnumerableExtensionMethods::ShuffleSafe(boxNumbers),
-        boxes, [boxNumbers](int box, int number) { return box >= 0 && box < static_cast<int>(boxNumbers.size()) && boxNumbers[static_cast<size_t>(box)] == number; },
+        SentenceNumberCards::Boxes(m_dropComponents), [boxNumbers](int box, int number) { return box >= 0 && box < static_cast<int>(boxNumbers.size()) && boxNumbers[static_cast<size_t>(box)] == number; },
         [this, context](int box, DraggableNumberCard* card) { AnswerAsync(context, box, card).Forget(); });
     setupData.SetRowTitle({});
 }
 
 Platform::Task<> NumberAdditionSubtractSentenceCore5Controller::AnswerAsync(std::shared_ptr<Context> context, int box, DraggableNumberCard* card) {
     auto block = m_screen.BeginAnswer("NumberAdditionSubtractSentenceCore5.Answer");
-    const Platform::Ref<Platform::Component> alive(this);
     SentenceNumberCards::PlayPlaced(card, m_spriteRenderer.Get());
     context->placed.at(static_cast<size_t>(box)) = card;
     if (--context->empty > 0) co_return;
 
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
     const std::vector<const Platform::Component*> parts{context->placed[0], m_symbolText.Get(), context->placed[1], m_equalText.Get(),
                                                         m_resultNumberText.Get()};
-    Platform::Task<> readOut = NumberAdditionSubtractTweenCorrect::PlayCorrectAsync(this, m_screen.IsSubtract(), m_screen.Scene(), m_screen.Numbers(), parts);
-    co_await readOut;
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await m_screen.Scene()->Answer();
+    Platform::Task<> finish = SentenceNumberCards::FinishAsync(this, m_screen, m_screen.Numbers(), parts);
+    co_await finish;
 }
 
 }  // namespace MyProject::NumberAdditionSubtractSentenceCore

@@ -39,7 +39,6 @@ Platform::Task<> NumberAdditionSubtractSentenceCore7Controller::SetupAsync(const
                                                                              const IWorkNumberAdditionSubtractPatternMaster& formulaMaster,
                                                                              const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster,
                                                                              const std::vector<int>& hideIndexes) {
-    const Platform::Ref<Platform::Component> alive(this);
     auto context = std::make_shared<Context>();
     context->hideIndex = Sorvel::EnumerableExtensionMethods::ElementAtRandom(hideIndexes);
     const std::vector<int> numbers = formulaMaster.Numbers();
@@ -50,11 +49,9 @@ Platform::Task<> NumberAdditionSubtractSentenceCore7Controller::SetupAsync(const
     // Drawn before anything loads: a formula with one number only fails here.
     const std::vector<int> cardNumbers = SentenceNumberCards::HiddenAndOtherNumbers(numbers, context->hideIndex);
 
-    Platform::Task<> screen = m_screen.SetupAsync(this, setupData, formulaMaster, patternMaster,
-                                                  {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()});
-    co_await screen;
-    if (!alive) co_return;
-    m_symbolText->SetText(m_screen.Symbol());
+    Platform::Task<bool> shown = SentenceNumberCards::ShowAsync(this, m_screen, setupData, formulaMaster, patternMaster,
+                                                                {m_spriteRenderer.Get(), m_sentenceText.Get(), m_sentenceButton.Get()}, m_symbolText.Get());
+    if (!co_await shown) co_return;
     // The hidden operand's number stands under its box too.
     m_leftNumberText->SetText(std::to_string(formulaMaster.FirstNumber()));
     m_rightNumberText->SetText(std::to_string(formulaMaster.SecondNumber()));
@@ -70,19 +67,13 @@ Platform::Task<> NumberAdditionSubtractSentenceCore7Controller::SetupAsync(const
 
 Platform::Task<> NumberAdditionSubtractSentenceCore7Controller::AnswerAsync(std::shared_ptr<Context> context, DraggableNumberCard* card) {
     auto block = m_screen.BeginAnswer("NumberAdditionSubtractSentenceCore7.Answer");
-    const Platform::Ref<Platform::Component> alive(this);
     SentenceNumberCards::PlayPlaced(card, m_spriteRenderer.Get());
 
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
     const Platform::Component* left = context->hideIndex == 0 ? static_cast<const Platform::Component*>(card) : m_leftNumberText.Get();
     const Platform::Component* right = context->hideIndex == 1 ? static_cast<const Platform::Component*>(card) : m_rightNumberText.Get();
     const std::vector<const Platform::Component*> parts{left, m_symbolText.Get(), right};
-    Platform::Task<> readOut = NumberAdditionSubtractTweenCorrect::PlayCorrectAsync(this, m_screen.IsSubtract(), m_screen.Scene(), m_screen.Numbers(), parts);
-    co_await readOut;
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await m_screen.Scene()->Answer();
+    Platform::Task<> finish = SentenceNumberCards::FinishAsync(this, m_screen, m_screen.Numbers(), parts);
+    co_await finish;
 }
 
 }  // namespace MyProject::NumberAdditionSubtractSentenceCore
