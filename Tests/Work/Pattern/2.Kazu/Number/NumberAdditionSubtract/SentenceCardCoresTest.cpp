@@ -2,6 +2,7 @@
 // takes which card, the misses a wrong drop counts, the read-out once the formula is complete and the
 // task's end; and the rows a screen cannot lay out, refused at load naming the row.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,12 @@ DraggableNumberCard* CardOf(const std::vector<DraggableNumberCard*>& cards, int 
     return nullptr;
 }
 Platform::Node* Plate(DraggableNumberCard* card) { return card->GetNode()->Find("Plate"); }
+// Whether the card's numeral still wears the card's own colour (the three-box screen marks a placed card red).
+bool InOwnColour(DraggableNumberCard* card) {
+    const Platform::Color c = card->GetNode()->Find("Plate/Number")->GetComponent<Platform::TextBase>()->color();
+    const Platform::Color own = Platform::Color(0.2f, 0.35f, 0.7f, 1.0f);
+    return std::abs(c.r - own.r) < 0.01f && std::abs(c.g - own.g) < 0.01f && std::abs(c.b - own.b) < 0.01f;
+}
 
 struct Screen {
     CardBoard board;
@@ -97,6 +104,7 @@ TEST(SentenceCardCore5, EachOperandCardFitsOnlyItsOwnBox) {
             EXPECT_EQ(screen.board.host.Rights(), 0) << "one box still empty";
             EXPECT_TRUE(screen.Drop(rightCard, 1));
         }
+        EXPECT_TRUE(InOwnColour(leftCard) && InOwnColour(rightCard)) << "a placed operand card keeps its colour";
         screen.WaitForAnswer();
         EXPECT_EQ(screen.board.host.Rights(), 1);
         EXPECT_TRUE(screen.board.host.blockedAtRightAnswer);
@@ -164,6 +172,7 @@ TEST(SentenceCardCore12, AnAdditionTakesItsOperandsInEitherOrderASubtractionOnly
             DraggableNumberCard* card = CardOf(cards, d.number);
             ASSERT_TRUE(card);
             EXPECT_EQ(screen.Drop(card, d.box), d.fits);
+            EXPECT_EQ(InOwnColour(card), !d.fits) << "a placed card turns red at once, a refused one stays as it was";
             misses += d.fits ? 0 : 1;
             EXPECT_EQ(screen.board.cardMisses, misses);
         }
