@@ -1,13 +1,10 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/NumberAdditionSubtractSentenceCore5/NumberAdditionSubtractSentenceCore5Controller.h"
 #include <string>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/IWorkNumberFormulaMaster.h"
-#include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberAdditionSubtractTweenCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceNumberCards.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceProblem.h"
 
@@ -39,7 +36,8 @@ Platform::Task<> NumberAdditionSubtractSentenceCore5Controller::SetupAsync(const
     auto context = std::make_shared<Context>();
     m_numberCards = SentenceNumberCards::Lay(
         {m_numberCardSource.Get(), m_numberCardLayoutSpacings, m_spriteRenderer.Get()}, Sorvel::EnumerableExtensionMethods::ShuffleSafe(boxNumbers),
-        SentenceNumberCards::Boxes(m_dropComponents), [boxNumbers](int box, int number) { return box >= 0 && box < static_cast<int>(boxNumbers.size()) && boxNumbers[static_cast<size_t>(box)] == number; },
+        SentenceNumberCards::Boxes(m_dropComponents),
+        [boxNumbers](int box, int number) { return box >= 0 && box < static_cast<int>(boxNumbers.size()) && boxNumbers[static_cast<size_t>(box)] == number; },
         [this, context](int box, DraggableNumberCard* card) { AnswerAsync(context, box, card).Forget(); });
     setupData.SetRowTitle({});
 }
