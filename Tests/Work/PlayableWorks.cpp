@@ -933,8 +933,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         // The word problems of addition and subtraction, rows of the word-problem cores (finders read the sentence).
         {"number_addition_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
         {"number_addition_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_addition_sentence_3", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
+        {"number_addition_sentence_6", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
         {"number_subtract_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
         {"number_subtract_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
+        {"number_subtract_sentence_3", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
+        {"number_subtract_sentence_7", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
         // The word problems built from number cards (finders read the cards, the sign and the sentence).
         {"number_addition_sentence_5", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
         {"number_addition_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},

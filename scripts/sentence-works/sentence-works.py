@@ -299,15 +299,15 @@ WORKS = [
     ("number_addition_sentence_1", "plus", 1, "work_number_addition_sentence_1", ASKING, None,
      "ぶんしょうに  あう\nたしざんの  しき", "ぶんしょうを  よんで  たしざんの  しきを  えらぼう", 3080, 2),
     ("number_addition_sentence_3", "plus", 3, "work_number_addition_sentence_3", ASKING, HIDE,
-     "ぶんしょうだい\n？の  かずを  えらぼう", "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  えらぼう", 3082, 2),
+     "たしざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  えらぼう", 3082, 2),
     ("number_addition_sentence_6", "plus", 6, "work_number_addition_sentence_6", ASKING, None,
-     "ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  たしざんの  こたえを  えらぼう", 3084, 2),
+     "たしざんの  ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  たしざんの  こたえを  えらぼう", 3084, 2),
     ("number_addition_sentence_11", "plus", 11, "work_number_addition_sentence_11", [3] * 5, None,
      "ぶんしょうに  あう\nこたえの  ある  しき", "ぶんしょうを  よんで  こたえの  ある  たしざんの  しきを  えらぼう", 3085, 2),
     ("number_subtract_sentence_1", "minus", 1, "work_number_subtract_sentence_1", ASKING, None,
      "ぶんしょうに  あう\nひきざんの  しき", "ぶんしょうを  よんで  ひきざんの  しきを  えらぼう", 3090, 2),
     ("number_subtract_sentence_3", "minus", 3, "work_number_subtract_sentence_3", ASKING, HIDE,
-     "ひきざんの  ぶんしょうだい\n？の  かずを  えらぼう", "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  えらぼう", 3092, 2),
+     "ひきざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  えらぼう", 3092, 2),
     ("number_subtract_sentence_7", "minus", 6, "work_number_subtract_sentence_7", ASKING, None,
      "ひきざんの  ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  ひきざんの  こたえを  えらぼう", 3096, 2),
     ("number_subtract_sentence_11", "minus", 11, "work_number_subtract_sentence_11", [3] * 5, None,
@@ -368,15 +368,19 @@ def checkmark(position):
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20}, {"type": "TweenCheckmark"}]}
 
 
-SENTENCE_RECT = (11.5, 3.4)
+SENTENCE_RECT = (13.5, 3.0)
+SENTENCE_Y = 1.7
+# The fill square is 1.3 units at scale 1.
+SQUARE = 1.3
 
 
 def sentence_nodes():
-    picture = {"name": "Picture", "position": [-6.6, 2.0, 0], "scale": [1.1, 1.1, 1], "components": [
+    picture = {"name": "Picture", "position": [-7.4, SENTENCE_Y, 0], "scale": [2.6, 2.6, 1], "components": [
         {"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "TweenSpriteCorrect"}]}
-    sentence = text("Sentence", (1.6, 2.0), size=6, rect=SENTENCE_RECT, order=6, align="Left")
+    left = -5.5
+    sentence = text("Sentence", (left + SENTENCE_RECT[0] / 2, SENTENCE_Y), size=5, rect=SENTENCE_RECT, order=6, align="Left")
     sentence["components"] += [{"type": "BoxCollider2D", "m_size": list(SENTENCE_RECT)}, {"type": "ButtonEvent"}]
-    sentence["children"] = [{"name": "Plate", "scale": [SENTENCE_RECT[0] / 2 + 0.4, SENTENCE_RECT[1] / 2 + 0.3, 1], "components": [
+    sentence["children"] = [{"name": "Plate", "scale": [(SENTENCE_RECT[0] + 0.6) / SQUARE, (SENTENCE_RECT[1] + 0.4) / SQUARE, 1], "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill", "m_color": [1, 1, 1, 0.85], "m_sortingOrder": 3}]}]
     return [picture, sentence]
 
@@ -393,7 +397,7 @@ def formula_button():
     node["components"] += [{"type": "BoxCollider2D", "m_size": [5.6, 2.4]}, {"type": "ButtonEvent"},
                            {"type": "ClickableCharacterText", "m_button": ref(path, "ButtonEvent"), "m_text": ref(path, "TextMesh"),
                             "m_boxCollider2D": ref(path, "BoxCollider2D"), "m_tweenCheckmark": ref(path + "/Checkmark", "TweenCheckmark")}]
-    node["children"] = [{"name": "Panel", "scale": [2.9, 1.25, 1], "components": [
+    node["children"] = [{"name": "Panel", "scale": [1.8, 1.4, 1], "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]}, checkmark((2.4, -0.7))]
     return node
 
@@ -406,7 +410,7 @@ def write_template(core, comment, body):
 
 def formula_choice_template(core):
     fields = dict({"type": f"{kind_name(core)}Controller", "m_answerButtonSource": ref("Buttons/ButtonSource", "ClickableCharacterText"),
-                   "m_textButtonLayoutSpacing": 7.0, "m_textButtonColumn": 2}, **sentence_fields())
+                   "m_textButtonLayoutSpacing": 7.2, "m_textButtonColumn": 2}, **sentence_fields())
     what = "the formula" if core == 1 else "the formula with its result"
     write_template(core, [f"A word problem answered by {what}: the picture and the sentence above (a tap on the sentence",
                           "reads it), two formula buttons side by side below."],
@@ -414,9 +418,64 @@ def formula_choice_template(core):
                     "children": sentence_nodes() + [{"name": "Buttons", "position": [0, -2.4, 0], "children": [formula_button()]}]})
 
 
-TEMPLATE_WRITERS = {1: formula_choice_template, 11: formula_choice_template}
+def load_template(path):
+    text_ = path.read_text(encoding="utf-8")
+    return json.loads(text_[text_.index("{"):])
+
+
+def find(node, path):
+    for name in path.split("/"):
+        node = next(c for c in node["children"] if c["name"] == name)
+    return copy.deepcopy(node)
+
+
+def number_button():
+    core19 = load_template(ROOT / "Resources/Work/Common/NumberAddition/NumberAdditionCore19.template.json")
+    button = find(core19, "Buttons/Button0")
+    button.update({"name": "ButtonSource", "active": False, "position": [0, 0, 0]})
+    return button
+
+
+FORMULA_X, FORMULA_STEP = -7.6, 1.7
+
+
+def question_box(name, x):
+    return {"name": name, "position": [x, 0, 0], "children": [
+        # Over the formula's texts: the hidden operand's number stays under it.
+        {"name": "Box", "scale": [1.35, 1.35, 1], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill", "m_color": [0.82, 0.94, 0.98, 1], "m_sortingOrder": 14}]},
+        text("Question", (0, 0), "?", order=15)]}
+
+
+def number_choice_template(core):
+    names = ["Left", "Symbol", "Right"] + (["Equal"] if core == 6 else [])
+    values = ["", "+", "", "="]
+    formula = [text(n, (FORMULA_X + k * FORMULA_STEP, 0), values[k]) for k, n in enumerate(names)]
+    f = "Formula/"
+    fields = dict({"type": f"{kind_name(core)}Controller", "m_leftNumberText": ref(f + "Left", "TextMesh"), "m_symbolText": ref(f + "Symbol", "TextMesh"),
+                   "m_rightNumberText": ref(f + "Right", "TextMesh"), "m_numberButtonSource": ref("Buttons/ButtonSource", "NumberButton"),
+                   "m_numberButtonLayoutSpacing": 2.4, "m_numberButtonColumn": 3}, **sentence_fields())
+    if core == 3:
+        # The box moves over the hidden operand; the question mark sits on it.
+        formula.append(question_box("QuestionBase", FORMULA_X))
+        fields.update({"m_questionText": ref(f + "QuestionBase/Question", "TextMesh"), "m_questionBase": ref(f + "QuestionBase")})
+        what = "the left or the right number"
+    else:
+        formula.append(question_box("Result", FORMULA_X + 4 * FORMULA_STEP))
+        fields.update({"m_equalText": ref(f + "Equal", "TextMesh"), "m_questionText": ref(f + "Result/Question", "TextMesh")})
+        what = "the result"
+    write_template(core, [f"A word problem whose formula shows ? for {what}: the picture and the sentence above (a tap on the",
+                          "sentence reads it), the formula below on the left, three number buttons in a row on the right."],
+                   {"name": kind_name(core), "components": [fields],
+                    "children": sentence_nodes() + [{"name": "Formula", "position": [0, -2.4, 0], "children": formula},
+                                                    {"name": "Buttons", "position": [4.6, -2.4, 0], "children": [number_button()]}]})
+
+
+TEMPLATE_WRITERS = {1: formula_choice_template, 11: formula_choice_template, 3: number_choice_template, 6: number_choice_template}
 KIND_COMMENTS = {1: "The word problem answered by the formula that fits it, among two buttons.",
-                 11: "The word problem answered by the formula with its result that fits it, among two buttons."}
+                 11: "The word problem answered by the formula with its result that fits it, among two buttons.",
+                 3: "The word problem whose formula hides an operand (one of the task row's hide indexes), picked among number buttons.",
+                 6: "The word problem whose formula asks its result, picked among number buttons."}
 
 
 def main():

@@ -133,7 +133,7 @@ TEST(SentencePickRows, RowsThatWouldShowTwoRightAnswersOrAnEmptyMarkAreRefusedWi
         {"counted with 回, which has no existence verb",
          [] { return Refusal(std::vector{CounterRow(7, 1, "たいこ", 3, KAI, {HON})}, 7, &CorrectSentence::HowToCount2Fault); }, "no existence verb"},
         {"a count the counter table cannot read",
-         [] { return Refusal(std::vector{CounterRow(7, 1, "いぬ", 12, HIKI, {HON})}, 7, &CorrectSentence::HowToCount2Fault); }, "no reading of 12"},
+         [] { return Refusal(std::vector{CounterRow(7, 1, "いぬ", 25, HIKI, {HON})}, 7, &CorrectSentence::HowToCount2Fault); }, "no reading of 25"},
         {"wrong counters that are all its own",
          [] { return Refusal(std::vector{CounterRow(7, 1, "いぬ", 3, HIKI, {HIKI})}, 7, &CorrectSentence::HowToCount2Fault); },
          "no wrong counter other than its own"},

@@ -1,9 +1,11 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceFinders.h"
 
+#include <cmath>
 #include <regex>
 #include <string>
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 
@@ -52,6 +54,20 @@ std::vector<int> SentenceNumbers(Platform::Node* task) {
 
 WorkPlayerSupport::AnswerFinder FormulaChoice() {
     return {[](Platform::Node* task) { return PickFormula(task, true); }, [](Platform::Node* task) { return PickFormula(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder NumberChoice() {
+    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) {
+        const std::vector<int> numbers = SentenceNumbers(task);
+        Platform::Node* formula = task ? task->Find("Formula") : nullptr;
+        if (!formula || numbers.size() < 2) return -1;
+        if (Platform::Node* box = formula->Find("QuestionBase")) {
+            Platform::Node* left = formula->Find("Left");
+            return std::abs(box->LocalPosition().x - left->LocalPosition().x) < 1e-3f ? numbers[0] : numbers[1];
+        }
+        auto* symbol = formula->Find("Symbol")->GetComponent<Platform::TextMesh>();
+        return symbol->text() == "-" ? numbers[0] - numbers[1] : numbers[0] + numbers[1];
+    });
 }
 
 }  // namespace MyProject::NumberSentenceFinders

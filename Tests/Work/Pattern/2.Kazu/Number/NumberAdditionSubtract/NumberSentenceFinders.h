@@ -17,5 +17,8 @@ std::vector<int> SentenceNumbers(Platform::Node* task);
 // Choose the formula: the button that shows left, sign, right (and "=" and the result); a wrong one:
 // the other button.
 WorkPlayerSupport::AnswerFinder FormulaChoice();
+// Pick the number: the button of the operand the "?" box stands over, or of the result when the "?"
+// is the result (left and right with the formula's sign); a wrong one: another button.
+WorkPlayerSupport::AnswerFinder NumberChoice();
 
 }  // namespace MyProject::NumberSentenceFinders

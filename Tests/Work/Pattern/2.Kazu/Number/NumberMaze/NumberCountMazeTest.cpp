@@ -52,8 +52,8 @@ TEST(NumberHowToCountMaze1, RowsWithoutWordsOrThingsForTheirGridAreRefusedByTask
     };
     for (const Case& c : {Case{WorkNumberHowToCountMaze1Master(9, 3, 1, HowToCountType::KO), "a 3 x 1 grid"},
                           Case{WorkNumberHowToCountMaze1Master(9, 3, 2, HowToCountType::KAI), "nothing to count"},
-                          // Twelve cells: a path may reach 11, which has no word.
-                          Case{WorkNumberHowToCountMaze1Master(9, 4, 3, HowToCountType::KO), "no word for 11"}}) {
+                          // Twelve cells: a path may reach 11, which the animals' counter has no word for.
+                          Case{WorkNumberHowToCountMaze1Master(9, 4, 3, HowToCountType::TOU), "no word for 11"}}) {
         const HowToCount::Table table({WorkNumberHowToCountMaze1Master(1, 3, 2, HowToCountType::KO), c.bad});
         try {
             HowToCount::Validate(table, "word rows");

@@ -163,10 +163,10 @@ TEST(NumberSubtractTrumpRemainContent, TheVehiclesTheVehicleWorkNamesAreVehicles
     EXPECT_GE(found, 1);
     EXPECT_EQ(NumberSubtractRemain2Controller::CounterRow(7, 3).Text(), "さんだい");
     try {
-        NumberSubtractRemain2Controller::CounterRow(5, 0);
-        ADD_FAILURE() << "no counter row counts 0 vehicles";
+        NumberSubtractRemain2Controller::CounterRow(25, 21);
+        ADD_FAILURE() << "no counter row counts 21 vehicles";
     } catch (const Platform::InvalidOperationException& e) {
-        EXPECT_NE(std::string(e.what()).find("5-0"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("25-21"), std::string::npos) << e.what();
     }
 }
 

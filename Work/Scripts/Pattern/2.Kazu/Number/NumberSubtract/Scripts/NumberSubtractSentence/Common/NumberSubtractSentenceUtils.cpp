@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractSentence/Common/NumberSubtractSentenceUtils.h"
 
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberAdditionSubtractTweenCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentencePicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 
@@ -32,6 +33,21 @@ std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongTriples(const
     for (const auto& triple : std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers>{{l, t, r}, {t, l, r}, {r, t, l}, {t, r, l}})
         if (triple[0] - triple[1] != triple[2]) out.push_back(triple);
     return out;
+}
+
+Platform::Task<> PlayCorrectAsync(const Platform::Component* component, bool isSubtract, IWorkMixScene* workMixScene, const std::vector<int>& numbers,
+                                  const std::vector<const Platform::Component*>& formulaComponents) {
+    Platform::Task<> play = NumberAdditionSubtractTweenCorrect::PlayCorrectAsync(component, isSubtract, workMixScene, numbers, formulaComponents);
+    co_await play;
+}
+
+Platform::Task<> PlayCorrectAsync(const Platform::Component* component, bool isSubtract, IWorkMixScene* workMixScene, int leftNumber, int rightNumber,
+                                  int resultNumber, const Platform::Component* leftNumberText, const Platform::Component* symbolText,
+                                  const Platform::Component* rightNumberText, const Platform::Component* equalText,
+                                  const Platform::Component* resultNumberText) {
+    Platform::Task<> play = NumberAdditionSubtractTweenCorrect::PlayCorrectAsync(component, isSubtract, workMixScene, leftNumber, rightNumber, resultNumber,
+                                                                                leftNumberText, symbolText, rightNumberText, equalText, resultNumberText);
+    co_await play;
 }
 
 namespace {

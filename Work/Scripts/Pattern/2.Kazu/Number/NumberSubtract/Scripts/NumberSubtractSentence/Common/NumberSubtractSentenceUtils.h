@@ -1,8 +1,14 @@
 #pragma once
 #include <vector>
+#include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionSubtract/Scripts/NumberAdditionSubtractSentenceCore/Common/SentenceProblem.h"
 
+namespace Platform {
+class Component;
+}
+
 namespace MyProject {
+class IWorkMixScene;
 class IWorkNumberAdditionSubtractPatternMaster;
 class WorkMixPatternSetupData;
 }  // namespace MyProject
@@ -21,5 +27,13 @@ std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongPairs(const I
 // Among (L, T, R), (T, L, R), (R, T, L), (T, R, L) only the false ones: L - T = R holds whenever the row
 // does, and a true formula offered as the wrong one would be judged wrong although it is right.
 std::vector<NumberAdditionSubtractSentenceCore::WrongNumbers> WrongTriples(const IWorkNumberAdditionSubtractPatternMaster& formula);
+
+// The spoken formula of the shared read-out, for a screen of this family that reads its formula itself.
+Platform::Task<> PlayCorrectAsync(const Platform::Component* component, bool isSubtract, IWorkMixScene* workMixScene, const std::vector<int>& numbers,
+                                  const std::vector<const Platform::Component*>& formulaComponents);
+Platform::Task<> PlayCorrectAsync(const Platform::Component* component, bool isSubtract, IWorkMixScene* workMixScene, int leftNumber, int rightNumber,
+                                  int resultNumber, const Platform::Component* leftNumberText, const Platform::Component* symbolText,
+                                  const Platform::Component* rightNumberText, const Platform::Component* equalText,
+                                  const Platform::Component* resultNumberText);
 
 }  // namespace MyProject::NumberSubtractSentenceUtils
