@@ -58,7 +58,8 @@ def task_table(work_id):
     return f"{family.replace('number_', 'work_number_')}_card_{number}"
 
 
-# Templates: the shared picture and sentence above, the formula below, the cards in a column on the right.
+# Templates: the shared picture and sentence above, the formula below, the cards in a column on the right
+# under the sentence's plate (three cards of 0.8 fit between its foot and the work area's).
 INK = [0.23, 0.25, 0.29, 1]
 BOX = [1.9, 1.9]
 
@@ -84,18 +85,22 @@ def dots_node(name, x, y):
     return {"template": "Work/Common/NumberDot/NumberDotLayout", "name": name, "position": [x, y, 0], "scale": [1.7, 1.7, 1]}
 
 
+# The cards' plates at this scale (the card's own scale is the entrance's): three fit under the sentence.
+SMALL = [0.8, 0.8, 1]
+
+
 def card_source():
     """The number card written out, so its numeral can be marked red once placed (a colour marker on it)."""
     at, ref = "Cards/NumberCardSource", sw.ref
     plate = {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.6, 1.6], "m_sortingOrder": 21}
-    return {"name": "NumberCardSource", "active": False, "scale": [0.9, 0.9, 1], "components": [
+    return {"name": "NumberCardSource", "active": False, "components": [
         {"type": "SortingGroup", "m_sortingOrder": 5}, {"type": "DragComponent"}, {"type": "UITweenJumpOneShot"},
         {"type": "DraggableNumberCard", "m_collider2D": ref(f"{at}/Plate", "BoxCollider2D"), "m_dragComponent": ref(at, "DragComponent"),
          "m_sortingGroup": ref(at, "SortingGroup"), "m_tweenSpriteCorrect": ref(f"{at}/Plate", "TweenSpriteCorrect"),
          "m_numberText": ref(f"{at}/Plate/Number", "TextMesh")}], "children": [
-        {"name": "Shadow", "components": [{**plate, "m_color": [0, 0, 0, 0.3], "m_sortingOrder": 20},
+        {"name": "Shadow", "scale": SMALL, "components": [{**plate, "m_color": [0, 0, 0, 0.3], "m_sortingOrder": 20},
                                           {"type": "DragShadow", "m_spriteRenderer": ref(f"{at}/Shadow", "SpriteRenderer")}]},
-        {"name": "Plate", "components": [{**plate, "m_color": [1, 1, 1, 1]}, {"type": "BoxCollider2D", "m_size": [1.6, 1.6]}, {"type": "TweenSpriteCorrect"}],
+        {"name": "Plate", "scale": SMALL, "components": [{**plate, "m_color": [1, 1, 1, 1]}, {"type": "BoxCollider2D", "m_size": [1.6, 1.6]}, {"type": "TweenSpriteCorrect"}],
          "children": [{"name": "Number", "components": [
              {"type": "TextMesh", "m_text": "", "m_fontSize": 10, "m_color": [0.2, 0.35, 0.7, 1], "m_horizontalAlignment": "Center",
               "m_verticalAlignment": "Middle", "m_rectSize": [1.6, 1.6], "m_sortingOrder": 22}, {"type": "SetColorComponent"}]}]}]}
@@ -111,7 +116,7 @@ def card_template(core):
                    formula_text("Result", xs[4], 0)]
         fields.update({"m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(2)],
                        "m_equalText": ref("Formula/Equal", "TextMesh"), "m_resultNumberText": ref("Formula/Result", "TextMesh"),
-                       "m_numberCardLayoutSpacings": 2.3})
+                       "m_numberCardLayoutSpacings": 2.0})
         comment = ["A word problem with its result shown: boxes for the two operands, the sign, the equals sign and the result",
                    "under the picture and the sentence; the two operand cards in a column on the right."]
     elif core == 7:
@@ -122,19 +127,19 @@ def card_template(core):
         fields.update({"m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(2)],
                        "m_leftNumberText": ref("Formula/Left", "TextMesh"), "m_rightNumberText": ref("Formula/Right", "TextMesh"),
                        "m_leftNumberDotLayout": ref("Formula/LeftDots", "NumberDotLayout"),
-                       "m_rightNumberDotLayout": ref("Formula/RightDots", "NumberDotLayout"), "m_numberCardLayoutSpacings": 2.3})
+                       "m_rightNumberDotLayout": ref("Formula/RightDots", "NumberDotLayout"), "m_numberCardLayoutSpacings": 2.0})
         comment = ["A word problem with both operands shown as numbers over their dots, one number under a box with a question",
                    "mark (the core opens one box); the two cards in a column on the right."]
     else:
         formula = [box_node("Drop0", xs[0], 0), formula_text("Symbol", xs[1], 0), box_node("Drop1", xs[2], 0), formula_text("Equal", xs[3], 0, "="),
                    box_node("Drop2", xs[4], 0)]
         fields.update({"m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
-                       "m_equalText": ref("Formula/Equal", "TextMesh"), "m_numberCardLayoutSpacings": 1.65})
+                       "m_equalText": ref("Formula/Equal", "TextMesh"), "m_numberCardLayoutSpacings": 1.43})
         comment = ["A word problem built whole: boxes for both operands and the result with the sign and the equals sign",
                    "under the picture and the sentence; the three cards in a column on the right."]
     body = {"name": sw.kind_name(core), "components": [fields],
             "children": sw.sentence_nodes() + [{"name": "Formula", "position": [0, -1.7, 0], "children": formula},
-                                               {"name": "Cards", "position": [7.4, -1.7, 0], "children": [card_source()]}]}
+                                               {"name": "Cards", "position": [7.4, -2.07, 0], "children": [card_source()]}]}
     head = "".join(f"// {line}\n" for line in comment) + "// Written by scripts/sentence-works/sentence-card-works.py.\n"
     sw.TEMPLATES.mkdir(parents=True, exist_ok=True)
     (sw.TEMPLATES / f"{sw.kind_name(core)}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
