@@ -28,6 +28,7 @@ public:
                                 const IWorkNumberAdditionSubtractSentencePatternMaster& patternMaster);
 
     const std::vector<DraggableNumberCard*>& NumberCards() const { return m_numberCards; }
+    const SentenceScreen& Screen() const { return m_screen; }
 
 private:
     struct Context;
