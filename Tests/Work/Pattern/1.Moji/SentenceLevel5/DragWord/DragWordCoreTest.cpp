@@ -300,7 +300,7 @@ TEST(DragWordCore, AFamilyRowThatCannotMakeItsTaskIsRefusedAtLoadNamingIt) {
         {"a good counter row", "sentence_how_to_count_4_1", counters, nullptr, ""},
         {"the counter NONE", "sentence_how_to_count_4_1", counters, [](nlohmann::json& t) { RowWithId(t, 1)["g"] = 0; }, "no existence verb"},
         {"the counter 回", "sentence_how_to_count_4_1", counters, [](nlohmann::json& t) { RowWithId(t, 1)["g"] = 11; }, "no existence verb"},
-        {"no reading of the count", "sentence_how_to_count_4_1", counters, [](nlohmann::json& t) { RowWithId(t, 1)["f"] = 11; }, "no reading of 11"},
+        {"no reading of the count", "sentence_how_to_count_4_1", counters, [](nlohmann::json& t) { RowWithId(t, 1)["f"] = 25; }, "no reading of 25"},
         {"no row of a wrong counter", "sentence_how_to_count_4_1", counters, [](nlohmann::json& t) { RowWithId(t, 1)["h"] = {9}; },
          "with one of its wrong counters"},
         {"a partner of the same word", "sentence_how_to_count_4_1", counters,

@@ -103,7 +103,7 @@ TEST_F(PartnerRows, ACounterRowNeedsAVerbAReadingAndAnotherWrongCounter) {
         {Counter(1, 1, "a", 10, HT::TU, {HT::KO}), true},
         {Counter(1, 1, "a", 3, HT::KAI, {HT::NIN}), false},
         {Counter(1, 1, "a", 3, HT::NONE, {HT::NIN}), false},
-        {Counter(1, 1, "a", 11, HT::HIKI, {HT::NIN}), false},
+        {Counter(1, 1, "a", 25, HT::HIKI, {HT::NIN}), false},
         {Counter(1, 1, "a", 3, HT::HIKI, {HT::HIKI}), false},
         {Counter(1, 1, "a", 3, HT::HIKI, {HT::KAI}), false},
     };
@@ -112,7 +112,7 @@ TEST_F(PartnerRows, ACounterRowNeedsAVerbAReadingAndAnotherWrongCounter) {
         EXPECT_EQ(CounterFault(c.row).empty(), c.fine) << CounterFault(c.row);
     }
     EXPECT_EQ(CounterText(HT::HIKI, 3), "さんびき");
-    EXPECT_THROW(CounterText(HT::HIKI, 0), MasterDataException);
+    EXPECT_THROW(CounterText(HT::HIKI, 21), MasterDataException);
 }
 
 TEST_F(PartnerRows, EveryShippedRowHasItsPartnersAndReadings) {
