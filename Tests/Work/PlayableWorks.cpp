@@ -50,6 +50,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceWriteFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/SentenceCardFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/ListenSelectFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -968,6 +969,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_sentence_2", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_subtract_sentence_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_subtract_sentence_13", "WorkMixScene", &NumberSentenceWriteFinders::Spinner, WorkResult::AllCorrect},
+        // The word problems built from number cards (finders read the cards, the sign and the sentence).
+        {"number_addition_sentence_5", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
+        {"number_addition_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
+        {"number_subtract_sentence_4", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
+        {"number_subtract_sentence_5", "WorkMixScene", &SentenceCardFinders::OperandBoxes},
+        {"number_subtract_sentence_6", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
+        {"number_subtract_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
     };
     return works;
 }
