@@ -11,6 +11,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceSetExtensionMethods.h"
@@ -18,8 +19,10 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject::NumberFormulaUtils {
@@ -121,6 +124,18 @@ void SetupSymbolCards(const Platform::Component* owner, const std::vector<Dragga
             },
             [card, onCorrect](DraggableData<DropComponent> gap) { onCorrect(card, gap.Index).Forget(); });
     }
+}
+
+void DealSymbolCards(const Platform::Component* owner, const WorkMixPatternSetupData& setupData, DraggableTextCard* cardSource,
+                     const std::vector<std::string>& symbols, int column, glm::vec2 spacing, const std::vector<DropComponent*>& gaps,
+                     const Formulas& formulas, std::shared_ptr<CorrectIndices> open, const char* blockName) {
+    const std::vector<DraggableTextCard*> cards = CloneExtensionMethods::Clone(cardSource, static_cast<int>(symbols.size()), column, spacing);
+    IWorkMixScene* scene = setupData.WorkMixScene();
+    SetupSymbolCards(owner, cards, gaps, formulas, symbols, [owner, scene, open, blockName](DraggableTextCard* card, int gap) {
+        return AnswerSymbolAsync(owner, scene, open, card, gap, blockName);
+    });
+    TweenSequenceInExtensionMethods::TweenSequenceIn(cards);
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> AnswerSymbolAsync(const Platform::Component* owner, IWorkMixScene* scene, std::shared_ptr<CorrectIndices> open, DraggableTextCard* card,

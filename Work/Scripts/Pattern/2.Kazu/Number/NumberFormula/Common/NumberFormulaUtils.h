@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +71,13 @@ const std::string& TablePath(const WorkMixPatternSetupData& setupData);
 void SetupSymbolCards(const Platform::Component* owner, const std::vector<DraggableTextCard*>& cards, const std::vector<DropComponent*>& gaps,
                       const Formulas& formulas, const std::vector<std::string>& symbols,
                       std::function<Platform::Task<>(DraggableTextCard*, int)> onCorrect);
+
+// The rest of a fill-in screen once its panels stand: the symbol cards cloned in a grid of column
+// columns, wired to the gaps (a right drop answers through AnswerSymbolAsync under blockName) and
+// brought in, then the row's title.
+void DealSymbolCards(const Platform::Component* owner, const WorkMixPatternSetupData& setupData, DraggableTextCard* cardSource,
+                     const std::vector<std::string>& symbols, int column, glm::vec2 spacing, const std::vector<DropComponent*>& gaps,
+                     const Formulas& formulas, std::shared_ptr<CorrectIndices> open, const char* blockName);
 
 // A right symbol on its gap: the card's feedback, and once no gap is left open the task is solved.
 // open holds the gaps still to fill; gap is removed from it.

@@ -2,10 +2,8 @@
 #include <memory>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
-#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 
 namespace MyProject::NumberFormula3 {
 
@@ -44,14 +42,8 @@ Platform::Task<> NumberFormula3Controller::SetupAsync(const WorkMixPatternSetupD
         panels[i]->Setup(*formulas[i]);
         gaps.push_back(panels[i]->DropComponent());
     }
-    const std::vector<DraggableTextCard*> cards = CloneExtensionMethods::Clone(m_symbolCardSource.Get(), static_cast<int>(CHOICE_SYMBOLS.size()),
-                                                                               m_symbolCardColumn, m_symbolCardLayoutSpacing);
-    IWorkMixScene* scene = setupData.WorkMixScene();
-    NumberFormulaUtils::SetupSymbolCards(this, cards, gaps, formulas, CHOICE_SYMBOLS, [this, scene, open](DraggableTextCard* card, int gap) {
-        return NumberFormulaUtils::AnswerSymbolAsync(this, scene, open, card, gap, "NumberFormula3.Answer");
-    });
-    TweenSequenceInExtensionMethods::TweenSequenceIn(cards);
-    setupData.SetRowTitle({});
+    NumberFormulaUtils::DealSymbolCards(this, setupData, m_symbolCardSource.Get(), CHOICE_SYMBOLS, m_symbolCardColumn, m_symbolCardLayoutSpacing, gaps,
+                                        formulas, open, "NumberFormula3.Answer");
     co_return;
 }
 
