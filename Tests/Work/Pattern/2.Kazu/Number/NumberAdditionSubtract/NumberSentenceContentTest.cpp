@@ -77,7 +77,7 @@ void ExpectSentencesSayWhatTheyShow(const std::string& resource, std::initialize
         EXPECT_EQ(format.rfind("{0}", 0), 0u) << format;
         const size_t one = format.find("{1}"), two = format.find("{2}"), three = format.find("{3}");
         EXPECT_LT(one, two) << format;
-        if (row.Category() == 3) EXPECT_LT(two, three) << format;
+        if (row.Category() == 3) { EXPECT_LT(two, three) << format; }
         EXPECT_EQ(row.VoiceFileNames().size(), static_cast<size_t>(row.RequiredVoicePieceCount()));
         EXPECT_FALSE(row.CommonSpriteIds().empty());
         for (const std::string& id : row.CommonSpriteIds()) {

@@ -272,7 +272,7 @@ TEST(SentenceCores, EveryShippedRowDrawsATaskItsScreenShows) {
             EXPECT_EQ(count, row.Kind().name.ends_with("Core1") || row.Kind().name.ends_with("Core11") ? 2u : 3u);
             const std::string symbol = row.String("sign") == "minus" ? "-" : "+";
             for (const std::string& text : shown)
-                if (text.find_first_of("+-") != std::string::npos) EXPECT_NE(text.find(symbol), std::string::npos) << text;
+                if (text.find_first_of("+-") != std::string::npos) { EXPECT_NE(text.find(symbol), std::string::npos) << text; }
         });
 }
 

@@ -65,7 +65,7 @@ TEST(SentenceCardHeard, AnAdditionBuiltWithItsOperandsSwappedIsReadAsBuilt) {
         cards.erase(card);
         player->Step(14);
         lastDrop = audio.Mixer().DspFrames();
-        if (box < 2) ASSERT_TRUE(player->WaitUntil([] { return !TapBlocker::IsBlock(); }, 600, "the drop was never judged")) << player->Failure();
+        if (box < 2) { ASSERT_TRUE(player->WaitUntil([] { return !TapBlocker::IsBlock(); }, 600, "the drop was never judged")) << player->Failure(); }
     }
     std::vector<std::string> order;
     const auto readOut = [&] {

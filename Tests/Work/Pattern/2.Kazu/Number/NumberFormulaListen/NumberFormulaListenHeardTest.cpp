@@ -83,7 +83,7 @@ TEST_F(NumberFormulaListenHeard, TheFormulaIsHeardInOrderAndEachTapSaysItsNumber
         const int64_t before = Mixer().Record().spans.empty() ? 0 : Mixer().Record().spans.back().startFrame + 1;
         Platform::UITestInput::Tap(core->Buttons()[tapped]->GetNode());
         EXPECT_GE(WaitToHear(clip, before, "the tapped number " + std::to_string(number)), 0) << "the tap on " << number << " is not said";
-        if (tapped != right) ASSERT_TRUE(player->WaitUntil([] { return !TapBlocker::IsBlock(); }, 600, "the wrong tap ends"));
+        if (tapped != right) { ASSERT_TRUE(player->WaitUntil([] { return !TapBlocker::IsBlock(); }, 600, "the wrong tap ends")); }
     }
 }
 

@@ -332,7 +332,7 @@ TEST(NumberFormulaListenWorks, EveryRowDrawsEachOfItsTasks) {
             EXPECT_EQ(core->Voices().size(), three ? 6u : 4u);
             EXPECT_NE(wrong, right);
             EXPECT_TRUE(wrong >= 0 && wrong <= 100 && right >= 0 && right <= 100) << wrong << " or " << right << " has no voice";
-            if (!row->Is("picker", "filtered")) EXPECT_NE(wrong, 0);
+            if (!row->Is("picker", "filtered")) { EXPECT_NE(wrong, 0); }
             EXPECT_EQ(board.host->title.text, shipped.Title({}, isSubtract ? "minus" : "plus").text);
         }
     }
