@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
@@ -180,18 +181,20 @@ Pick PickFor(const WorkMixPatternSetupData& setupData) {
     if (byPattern != row.Is("tasks", "pattern"))
         throw Platform::InvalidOperationException(where + ": the picker " + picker + " cannot read the task rows " + row.String("tasks"));
     if (byPattern) {
-        const auto& table = setupData.Tables().Get<WorkTaskPatternMaster>("tasks");
-        std::vector<const WorkTaskPatternMaster*> tasks;
-        for (const WorkTaskPatternMaster& task : table.All()) tasks.push_back(&task);
-        setupData.Tables().CheckOnce([&] { CheckPatternTasks(tasks, picker == "result", formulas, where); });
-        const auto found = std::find_if(tasks.begin(), tasks.end(), [taskId](const WorkTaskPatternMaster* t) { return t->TaskId() == taskId; });
-        if (found == tasks.end()) throw Platform::InvalidOperationException(Task(where, taskId) + " has no task row");
-        return picker == "result" ? PickByResult(**found, formulas) : PickByFirstNumber(**found, formulas);
+        const std::vector<WorkTaskPatternMaster>& rows = setupData.Tables().Get<WorkTaskPatternMaster>("tasks").All();
+        setupData.Tables().CheckOnce([&] {
+            std::vector<const WorkTaskPatternMaster*> tasks;
+            for (const WorkTaskPatternMaster& task : rows) tasks.push_back(&task);
+            CheckPatternTasks(tasks, picker == "result", formulas, where);
+        });
+        const WorkTaskPatternMaster* found = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows, taskId);
+        if (!found) throw Platform::InvalidOperationException(Task(where, taskId) + " has no task row");
+        return picker == "result" ? PickByResult(*found, formulas) : PickByFirstNumber(*found, formulas);
     }
     const std::vector<ListTask> tasks = ListTasks(setupData);
     setupData.Tables().CheckOnce([&] { CheckListTasks(tasks, picker == "filtered", formulas, where); });
-    const auto found = std::find_if(tasks.begin(), tasks.end(), [taskId](const ListTask& t) { return t.taskId == taskId; });
-    if (found == tasks.end()) throw Platform::InvalidOperationException(Task(where, taskId) + " has no task row");
+    const ListTask* found = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks, taskId);
+    if (!found) throw Platform::InvalidOperationException(Task(where, taskId) + " has no task row");
     return picker == "filtered" ? PickFiltered(*found, formulas) : PickByResultList(*found, formulas);
 }
 

@@ -33,6 +33,8 @@ struct ListTask {
     std::vector<int> second;
     std::vector<int> result;
     bool secondAndResultOptional = false;
+
+    int TaskId() const { return taskId; }
 };
 
 struct Pick {

@@ -28,11 +28,8 @@ std::vector<int> NumberChoice::Candidates(int correct) {
 }
 
 std::vector<int> NumberChoice::Choices(int correct) {
-    std::vector<int> choices = Sorvel::EnumerableExtensionMethods::ShuffleSafe(Candidates(correct));
-    if (choices.size() > 2) choices.resize(2);
-    choices.push_back(correct);
-    Sorvel::EnumerableExtensionMethods::Shuffle(choices);
-    return choices;
+    // Two wrong numbers at most, then the right one, shuffled.
+    return Sorvel::EnumerableExtensionMethods::RandomElements2(Candidates(correct), correct, 3);
 }
 
 Platform::Task<> NumberChoice::SetupAsync(Platform::Component* owner, const WorkMixPatternSetupData& setupData,
