@@ -12,20 +12,15 @@ from pathlib import Path
 _spec = importlib.util.spec_from_file_location("worklib", Path(__file__).with_name("worklib.py"))
 worklib = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(worklib)
+_spec = importlib.util.spec_from_file_location("two_digit", Path(__file__).with_name("two-digit-works.py"))
+two_digit = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(two_digit)
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 ADDITION_TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberAddition"
 ROWS_FILE = "number_subtract_two_digit_picture"
-ROWS_HEAD = ["The two-digit subtraction works on the picture and keypad cores: the kind is the core that runs them, the",
-             "picker how a task's problem is drawn. Written by scripts/subtract-works/two-digit-picture-works.py."]
-
-
-def header(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
-
-
-# The problem pickers of NumberSubtractRowPicker each core's works use.
-TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
+header = two_digit.header
+TABLES_DOC = two_digit.TASK_PROBLEM_TABLES
 REMAIN_TITLE = {"values": ["left", "right"],
                 "default": {"text": "{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？",
                             "voices": ["{left}", header(48), "{right}", header(49)]}}
@@ -247,10 +242,45 @@ def write_template(n, comment, fields, children):
 CORES = {6: core6, 7: core7, 9: core9, 10: core10, 11: core11, 12: core12}
 
 
+def work(variant_family, n, core, picker, title, description, params=None):
+    controller = f"NumberSubtract{variant_family}{n}Controller"
+    return two_digit.work(controller, f"NumberSubtractTwoDigitCore{core}", two_digit.TABLES[picker], {"picker": picker, **(params or {})},
+                          title, description)
+
+
+CHOOSE_REMAIN = "えを  とって  のこりの  かずを  えらぼう"
+KEY_REMAIN = "えを  とって  のこりの  かずを  すうじの  ボタンで  こたえよう"
+CHOOSE_PICTURES = "えを  みて  ひきざんの  こたえを  えらぼう"
+KEY_FORMULA = "ひきざんの  しきの  こたえを  すうじの  ボタンで  こたえよう"
+CHOOSE_FEWER = "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう"
+WRITE_PICTURES = "えを  みて  ひきざんの  こたえを  かこう"
+CARRY = "くりさがり\n"
+NINETEEN = "19までの  ひきざん\n"
+TEN = "10の  ひきざん\n"
+WORKS = [
+    work("CarryDown", 6, 6, "carry_down", CARRY + "のこりを  えらぼう", CHOOSE_REMAIN),
+    work("CarryDown", 7, 7, "carry_down", CARRY + "えで  ひきざん", CHOOSE_PICTURES, {"max_choice": 19}),
+    work("CarryDown", 9, 9, "carry_down", CARRY + "のこりを  すうじで", KEY_REMAIN),
+    work("CarryDown", 10, 10, "carry_down", CARRY + "しきの  こたえ", KEY_FORMULA),
+    work("CarryDown", 11, 11, "carry_down", CARRY + "いくつ  すくない", CHOOSE_FEWER),
+    work("CarryDown", 12, 12, "carry_down", CARRY + "えを  みて  かこう", WRITE_PICTURES),
+    work("UpToNineteen", 6, 6, "up_to_nineteen", NINETEEN + "のこりを  えらぼう", CHOOSE_REMAIN),
+    work("UpToNineteen", 7, 7, "up_to_nineteen", NINETEEN + "えで  ひきざん", CHOOSE_PICTURES, {"max_choice": 19}),
+    work("UpToNineteen", 9, 9, "up_to_nineteen", NINETEEN + "のこりを  すうじで", KEY_REMAIN),
+    work("UpToNineteen", 10, 10, "up_to_nineteen", NINETEEN + "しきの  こたえ", KEY_FORMULA),
+    work("UpToHundred", 10, 10, "up_to_hundred", "100までの  ひきざん\nしきの  こたえ", KEY_FORMULA),
+    work("TenNew", 2, 7, "ten_new", TEN + "えで  ひきざん", CHOOSE_PICTURES, {"max_choice": 10}),
+    work("TenNew", 3, 11, "ten_new", TEN + "いくつ  すくない", CHOOSE_FEWER),
+    work("TenNew", 4, 12, "ten_new_take_ten", TEN + "えを  みて  かこう", WRITE_PICTURES),
+    work("TenNew", 5, 10, "ten_new", TEN + "しきの  こたえ", KEY_FORMULA),
+    work("TenNew", 6, 9, "ten_new", TEN + "のこりを  すうじで", KEY_REMAIN),
+]
+
+
 def main():
     for n, core in CORES.items():
         write_template(n, *core())
-    worklib.save_rows(KINDS, [], name=ROWS_FILE, head=ROWS_HEAD)
+    two_digit.write(WORKS, KINDS, ROWS_FILE)
 
 
 if __name__ == "__main__":
