@@ -161,8 +161,9 @@ def core6():
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_rightSpriteButtonParent": ref("RightGroup"), "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5,
               "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1}
-    children = [remain_sentence(answer), tray("LeftTray", -4.2, -1.0, (0.85, 0.95)), group("LeftGroup", -4.2, -1.0, 0.42),
-                tray("RightTray", 2.2, -1.0, (0.85, 0.95)), group("RightGroup", 2.2, -1.0, 0.42), PICTURE_SOURCE, buttons(7.7, -0.6)]
+    # Trays four rows high: twenty pictures, five to a row.
+    children = [remain_sentence(answer), tray("LeftTray", -4.2, -1.4, (0.85, 1.35)), group("LeftGroup", -4.2, -1.4, 0.42),
+                tray("RightTray", 2.2, -1.4, (0.85, 1.35)), group("RightGroup", 2.2, -1.4, 0.42), PICTURE_SOURCE, buttons(7.7, -0.6)]
     return (["The minuend's pictures and, beside them, the subtrahend's in the same rows under \"left から right とると □ のこる\",",
              "and a column of three number buttons."], fields, children)
 
@@ -173,9 +174,10 @@ def core7():
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_correctSpriteButtonParent": ref("CorrectGroup"), "m_tweenSpriteCorrect": ref("Formula/Box", "TweenSpriteCorrect"),
               "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5, "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1,
-              "m_correctSpriteButtonLayoutSpacing": [2.4, 2.4], "m_correctSpriteButtonColumn": 10, "m_correctSpriteButtonScale": 0.9}
-    children = [formula(2.6), tray("LeftTray", -1.0, -1.0, (1.2, 0.95)), group("LeftGroup", -1.0, -1.0, 0.42),
-                group("CorrectGroup", -1.0, -1.0, 0.42), PICTURE_SOURCE, buttons(7.7, -0.6)]
+              "m_correctSpriteButtonLayoutSpacing": [2.2, 2.4], "m_correctSpriteButtonColumn": 10, "m_correctSpriteButtonScale": 0.9}
+    # The tray holds both arrangements: four rows of five, and two rows of ten after the right answer.
+    children = [formula(2.6), tray("LeftTray", -1.0, -1.4, (1.5, 1.35)), group("LeftGroup", -1.0, -1.4, 0.42),
+                group("CorrectGroup", -1.0, -1.4, 0.42), PICTURE_SOURCE, buttons(7.7, -0.6)]
     return (["The formula \"left − right = □\" over the minuend's pictures (spread ten to a row after the right answer)",
              "and a column of three number buttons."], fields, children)
 
@@ -186,7 +188,7 @@ def core9():
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_resultNumber": ref("Sentence/Answer/Canvas/Result", "ResultNumber"),
               "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5}
-    children = [remain_sentence(answer), tray("LeftTray", -2.0, -1.0, (0.85, 0.95)), group("LeftGroup", -2.0, -1.0, 0.42), PICTURE_SOURCE,
+    children = [remain_sentence(answer), tray("LeftTray", -2.0, -1.4, (0.85, 1.35)), group("LeftGroup", -2.0, -1.4, 0.42), PICTURE_SOURCE,
                 keypad("Sentence/Answer/Canvas/Result")]
     return (["The minuend's pictures under \"left から right とると □ のこる\" with the answer digits in the sentence, and the",
              "keypad on the right."], fields, children)
@@ -195,7 +197,7 @@ def core9():
 def core10():
     line = formula(0, question=False)
     line["position"] = [-3.0, 0, 0]
-    line["children"].append(answer_digits("Answer", 3.2, 0))
+    line["children"].append(answer_digits("Answer", 3.7, 0))
     fields = {"type": "NumberSubtractTwoDigitCore10Controller", **formula_refs(), "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"),
               "m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber")}
     return (["The formula \"left − right =\" with the answer digits on the left, the keypad on the right."],
@@ -203,18 +205,19 @@ def core10():
 
 
 def core11():
-    words = [text_node("RightNumber", -6.6, 0), word_node("Ha", -5.2, 0, "は"), text_node("LeftNumber", -3.8, 0), word_node("Yori", -2.2, 0, "より"),
-             slot("Box", -0.2, 0), text_node("Question", -0.2, 0), word_node("Few", 1.9, 0, "すくない")]
+    words = [text_node("RightNumber", -6.6, 0), word_node("Ha", -5.3, 0, "は"), text_node("LeftNumber", -4.0, 0), word_node("Yori", -2.2, 0, "より"),
+             slot("Box", -0.2, 0), text_node("Question", -0.2, 0), word_node("Few", 2.0, 0, "すくない")]
     s = "Sentence/"
     fields = {"type": "NumberSubtractTwoDigitCore11Controller", "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"),
               "m_rightNumberParent": ref("FewerGroup"), "m_leftNumberParent": ref("MoreGroup"), "m_questionText": ref(s + "Question", "TextMesh"),
               "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"), "m_rightNumberText": ref(s + "RightNumber", "TextMesh"),
               "m_haText": ref(s + "Ha", "TextMesh"), "m_leftNumberText": ref(s + "LeftNumber", "TextMesh"), "m_yoriText": ref(s + "Yori", "TextMesh"),
               "m_fewText": ref(s + "Few", "TextMesh"), "m_spriteButtonLayoutSpacing": 2.2, "m_numberButtonLayoutSpacing": 2.6}
-    # The two groups lie one over the other, so each picture of the first kind stands over its partner.
-    children = [{"name": "Sentence", "position": [0.4, 2.9, 0], "children": words},
-                tray("FewerTray", 0, 1.0, (1.6, 0.62)), group("FewerGroup", 0, 1.5, 0.4),
-                tray("MoreTray", 0, -1.3, (1.6, 0.62)), group("MoreGroup", 0, -0.8, 0.4), PICTURE_SOURCE, buttons(0, -3.4)]
+    # The two groups lie one over the other, so each picture of the first kind stands over its partner: the
+    # first kind (never more than ten) in one row, the second in one or two rows of ten.
+    children = [{"name": "Sentence", "position": [0.4, 3.1, 0], "children": words},
+                tray("FewerTray", 0, 1.4, (1.6, 0.45)), group("FewerGroup", 0, 1.0, 0.4),
+                tray("MoreTray", 0, -1.1, (1.6, 0.75)), group("MoreGroup", 0, -1.1, 0.4), PICTURE_SOURCE, buttons(0, -3.6)]
     return (["How many fewer: the subtrahend's pictures of one kind over the minuend's of another, picture for picture ten to a",
              "row, the sentence \"right は left より □ すくない\" and a row of three number buttons."], fields, children)
 
@@ -227,7 +230,7 @@ def core12():
     fields.update({"m_spriteButtonLayoutSpacing": [2.0, 2.4], "m_spriteButtonColumn": 5, "m_correctSpriteButtonLayoutSpacing": [2.0, 2.4],
                    "m_correctSpriteButtonColumn": 10, "m_correctSpriteButtonScale": 0.9})
     board = find(base, "Board")
-    board["position"] = [-3.0, -2.2, 0]
+    board["position"] = [-3.0, -2.0, 0]
     return (["The formula \"left − right = ?\" half a row above the minuend's narrow pictures, five to a row (ten after the",
              "right answer), on a half-scale board; the handwriting canvas on the right."], fields, [board, find(base, "DrawCharacter")])
 

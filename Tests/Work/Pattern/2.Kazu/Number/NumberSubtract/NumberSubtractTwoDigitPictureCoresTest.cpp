@@ -10,12 +10,16 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPictures.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore10/NumberSubtractTwoDigitCore10Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore11/NumberSubtractTwoDigitCore11Controller.h"
@@ -325,6 +329,50 @@ TEST(NumberSubtractTwoDigitCore12, DrawsOnlyPicturesFlaggedNumberSmallAndNarrow)
         drawn.insert(row->CommonSpriteId());
     }
     EXPECT_GE(drawn.size(), 2u) << "more than one picture qualifies";
+}
+
+// Every problem a shipped row of these cores can draw, through its picker, for every task: what each
+// screen can show. The keypad takes no lone 0, the picture groups hold at most twenty (core 11 lines
+// them up ten to a row, two rows), and the choice cores offer three buttons only up to their largest.
+TEST(NumberSubtractTwoDigitPictureContent, EveryProblemAShippedRowCanDrawFitsItsScreen) {
+    MasterTest::RootScope masters{MasterTest::ShippedRoot()};
+    int rows = 0;
+    for (const WorkRow& row : WorkRows::Shipped().Rows()) {
+        const std::string& kind = row.Kind().name;
+        if (kind.rfind("NumberSubtractTwoDigitCore", 0) != 0) continue;
+        const int core = std::stoi(kind.substr(std::string("NumberSubtractTwoDigitCore").size()));
+        if (!std::set<int>{6, 7, 9, 10, 11, 12}.count(core)) continue;
+        ++rows;
+        SCOPED_TRACE(row.Id());
+        WorkRowTables tables(row);
+        const std::string& picker = row.String("picker");
+        const auto& problems = tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems");
+        const auto& tasks = tables.Get<WorkTaskPatternMaster>("tasks").All();
+        ASSERT_EQ(tasks.size(), 50u);
+        for (const WorkTaskPatternMaster& task : tasks) {
+            for (int value : task.PatternIds()) {
+                std::vector<WorkNumberSubtract1PatternMaster> drawable;
+                if (picker == "up_to_hundred") {
+                    for (int right : NumberSubtractTwoDigitPicks::UpToHundredSubtrahends()) {
+                        const auto some = NumberSubtractTwoDigitPicks::Candidates(picker, problems, value, right);
+                        drawable.insert(drawable.end(), some.begin(), some.end());
+                    }
+                } else {
+                    drawable = NumberSubtractTwoDigitPicks::Candidates(picker, problems, value);
+                }
+                EXPECT_FALSE(drawable.empty()) << "task " << task.TaskId() << " value " << value;
+                for (const WorkNumberSubtract1PatternMaster& p : drawable) {
+                    const std::string fact = std::to_string(p.LeftNumber()) + "-" + std::to_string(p.RightNumber()) + "=" + std::to_string(p.ResultNumber());
+                    EXPECT_EQ(p.LeftNumber() - p.RightNumber(), p.ResultNumber()) << fact;
+                    if (core == 9 || core == 10) EXPECT_GE(p.ResultNumber(), 1) << fact << ": the keypad takes no lone 0";
+                    if (core != 10) EXPECT_LE(p.LeftNumber(), 20) << fact << ": more pictures than the screen holds";
+                    if (core == 11) EXPECT_LE(p.ResultNumber(), 10) << fact << ": fewer than three choices";
+                    if (core == 7) EXPECT_LE(p.ResultNumber(), row.Int("max_choice")) << fact << ": fewer than three choices";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rows, 16) << "the sixteen works of these cores";
 }
 
 }  // namespace
