@@ -63,21 +63,28 @@ Platform::Task<> ReadFormulaAsync(const FormulaTexts& texts, const Problem& prob
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(held.equal->AsComponent(), equalVoice);
 }
 
-void Spread(const Platform::Component* owner, const Group& pictures, Platform::Node* parent, int columns, glm::vec2 spacing, float scale) {
-    const std::vector<glm::vec2> targets = LayoutPositionCalculator::GetPositions(static_cast<int>(pictures.size()), columns, spacing);
-    const std::vector<Platform::Node*> nodes = SequenceExtensionMethods::Nodes(pictures);
-    for (Platform::Node* node : nodes) Sorvel::NodeExtensionMethods::SetParent(node, parent);
-    Platform::Sequence spread = Platform::Sequence::Create();
-    SequenceExtensionMethods::DOLayoutPositions(spread, nodes, targets);
-    SequenceExtensionMethods::DOScales(spread, pictures, scale);
-    TweenAddToExtensionMethods::AddTo(spread, owner).Forget();
-}
-
 Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem) {
     const Group held = pictures;
     const int right = problem.right, result = problem.result;
-    co_await NumberSubtractRemainTakeAway::TakeAwayAsync(owner, held, {}, right, result);
+    // Only the one group: nothing beside it to take.
+    const Group none;
+    co_await NumberSubtractRemainTakeAway::TakeAwayAsync(owner, held, none, right, result);
     co_await NumberSubtractRemainTakeAway::CountRemainAsync(owner, held, result);
+}
+
+Platform::Task<> SpreadReadAndCountAsync(const Platform::Component* owner, const Group& pictures, Spread spread, FormulaTexts formula,
+                                         const Problem& problem) {
+    const Group held = pictures;
+    const Problem numbers = problem;
+    const std::vector<glm::vec2> targets = LayoutPositionCalculator::GetPositions(static_cast<int>(held.size()), spread.columns, spread.spacing);
+    const std::vector<Platform::Node*> nodes = SequenceExtensionMethods::Nodes(held);
+    for (Platform::Node* node : nodes) Sorvel::NodeExtensionMethods::SetParent(node, spread.parent);
+    Platform::Sequence move = Platform::Sequence::Create();
+    SequenceExtensionMethods::DOLayoutPositions(move, nodes, targets);
+    SequenceExtensionMethods::DOScales(move, held, spread.scale);
+    TweenAddToExtensionMethods::AddTo(move, owner).Forget();
+    co_await ReadFormulaAsync(formula, numbers);
+    co_await TakeAwayAndCountAsync(owner, held, numbers);
 }
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures

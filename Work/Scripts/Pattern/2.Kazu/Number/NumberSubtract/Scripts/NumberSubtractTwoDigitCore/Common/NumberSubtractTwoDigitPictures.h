@@ -54,11 +54,20 @@ struct FormulaTexts {
 };
 Platform::Task<> ReadFormulaAsync(const FormulaTexts& texts, const Problem& problem);
 
-// The pictures move under parent where they stand and glide to the centred grid of columns, scaling
-// their scale bases to scale; not awaited, ended with the owner.
-void Spread(const Platform::Component* owner, const Group& pictures, Platform::Node* parent, int columns, glm::vec2 spacing, float scale);
-
 // The last right-many pictures shrink away, then the first result-many are counted and the count spoken.
 Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem);
+
+// Where the pictures go after a right answer: under parent, on the centred grid of columns, their scale
+// bases scaled to scale.
+struct Spread {
+    Platform::Node* parent = nullptr;
+    int columns = 1;
+    glm::vec2 spacing{1.0f, 1.0f};
+    float scale = 1.0f;
+};
+// The pictures glide to the spread (keeping where they stand as they change parent; not awaited, ended
+// with the owner) while the formula is read, then the take-away and the count.
+Platform::Task<> SpreadReadAndCountAsync(const Platform::Component* owner, const Group& pictures, Spread spread, FormulaTexts formula,
+                                         const Problem& problem);
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures

@@ -62,11 +62,10 @@ Platform::Task<> NumberSubtractTwoDigitCore12Controller::OnPlayCorrectAsync(std:
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->pictures);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
-    Pictures::Spread(this, context->pictures, m_correctSpriteButtonParent.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing,
-                     m_correctSpriteButtonScale);
+    const Pictures::Spread spread{m_correctSpriteButtonParent.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing,
+                                  m_correctSpriteButtonScale};
     const Pictures::FormulaTexts formula{m_leftNumberText.Get(), m_minusText.Get(), m_rightNumberText.Get(), m_equalText.Get()};
-    co_await Pictures::ReadFormulaAsync(formula, problem);
-    co_await Pictures::TakeAwayAndCountAsync(this, context->pictures, problem);
+    co_await Pictures::SpreadReadAndCountAsync(this, context->pictures, spread, formula, problem);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 }
