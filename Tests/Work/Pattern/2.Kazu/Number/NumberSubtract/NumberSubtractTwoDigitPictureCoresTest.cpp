@@ -2,10 +2,12 @@
 // work hands it: the choices offered, the groups laid out, a wrong answer counted once and the screen
 // kept, and the right one taking the subtrahend's pictures away, counting what is left and reporting once.
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
@@ -13,7 +15,10 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/TempFolder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/SubtractShippedRows.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionCoreBoard.h"
@@ -329,6 +334,31 @@ TEST(NumberSubtractTwoDigitCore12, DrawsOnlyPicturesFlaggedNumberSmallAndNarrow)
         drawn.insert(row->CommonSpriteId());
     }
     EXPECT_GE(drawn.size(), 2u) << "more than one picture qualifies";
+}
+
+// A catalogue without such a picture fails the set-up naming what was asked for, not some other fault.
+TEST(NumberSubtractTwoDigitCore12, ACatalogueWithoutSmallNarrowPicturesFailsNamingTheFilter) {
+    AdditionCoreTest::HandwritingBoard board;
+    auto* core = board.Make<Core12>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore12");
+    TestSupport::TempFolder copy("narrow-pictures");
+    std::filesystem::create_directories(copy.Path() / "Master");
+    nlohmann::json table = SubtractShippedRows::ReadJson(MasterTest::RepoDir() / "Resources" / "Master" / "common_sprite.json");
+    for (auto& row : table["m_all"]) row["l"] = false;
+    std::ofstream(copy.Path() / "Master" / "common_sprite.json") << table.dump();
+    std::string message;
+    {
+        MasterTest::RootScope narrowless{copy.Path().string()};
+        CommonSpriteMasterTable::ResetForTests();
+        auto pick = NumberAdditionCore::Frame::ChoosePictureAsync(core, NumberAdditionCore::Frame::PictureSize::SmallAndSmallWidth);
+        board.engine.RunUntil([&] { return pick.IsCompleted(); }, 600);
+        try {
+            pick.GetResult();
+        } catch (const Platform::InvalidOperationException& e) {
+            message = e.what();
+        }
+    }
+    CommonSpriteMasterTable::ResetForTests();
+    EXPECT_NE(message.find("small and narrow"), std::string::npos) << "'" << message << "'";
 }
 
 // Every problem a shipped row of these cores can draw, through its picker, for every task: what each
