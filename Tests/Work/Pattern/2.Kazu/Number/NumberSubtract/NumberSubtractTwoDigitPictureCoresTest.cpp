@@ -24,6 +24,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPictures.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore10/NumberSubtractTwoDigitCore10Controller.h"
@@ -178,6 +179,30 @@ TEST(NumberSubtractTwoDigitCore6, AWrongChoiceIsOneMissAndTheRightOneTakesAwayFr
         EXPECT_EQ(Hidden(left), LastHidden(c.left, c.right));
         EXPECT_EQ(Hidden(board.Pictures("RightGroup")), LastHidden(c.right, c.right));
         EXPECT_EQ(CountsOfFirst(left, c.result), OneTo(c.result));
+    }
+}
+
+// The take-away steps 0.125 s from picture to picture, 0.09375 s from a result of 11: of ten taken, the
+// last starts at 1.125 s or 0.84 s and is gone half a second later.
+TEST(NumberSubtractRemainTakeAway, FromAResultOfElevenThePicturesGoAtTheShorterStep) {
+    struct Case {
+        int fastNumber;
+        bool isLastGoneAt1450ms;
+    };
+    for (const Case c : {Case{10, false}, Case{11, true}}) {
+        SCOPED_TRACE(c.fastNumber);
+        PictureBoard board(6);
+        auto* core = board.Core<Core6>();
+        board.Finish(core->SetupAsync(board.SetupData(), Row(20, 10, 10)));
+        const Group left = board.Pictures("LeftGroup");
+        const Group none;
+        auto takeAway = NumberSubtractRemainTakeAway::TakeAwayAsync(core, left, none, 10, c.fastNumber);
+        board.engine.Step(87);
+        EXPECT_TRUE(IsHidden(left[19])) << "the first taken is gone either way";
+        EXPECT_EQ(IsHidden(left[10]), c.isLastGoneAt1450ms);
+        EXPECT_FALSE(IsHidden(left[9])) << "only ten are taken";
+        board.engine.RunUntil([&] { return takeAway.IsCompleted(); }, 120);
+        EXPECT_TRUE(takeAway.IsCompleted());
     }
 }
 

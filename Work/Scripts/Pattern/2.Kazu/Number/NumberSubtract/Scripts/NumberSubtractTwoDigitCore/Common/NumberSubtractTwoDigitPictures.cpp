@@ -2,6 +2,7 @@
 #include <string>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
@@ -11,9 +12,8 @@
 #include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
-#include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
-#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 
 namespace MyProject::NumberSubtractTwoDigitCore::Pictures {
