@@ -98,6 +98,7 @@
 #include "Tests/Work/Pattern/1.Moji/WordChain/WordChainFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionThree/NumberAdditionThreeFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtractThreeNew/NumberSubtractThreeNewFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormulaListen/NumberFormulaListenFinders.h"
 
 namespace MyProject {
@@ -976,6 +977,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_sentence_5", "WorkMixScene", &SentenceCardFinders::OperandBoxes},
         {"number_subtract_sentence_6", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
         {"number_subtract_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
+        // The three-term subtractions and the within-one-hundred tens-and-ones screens, a screen of their own each.
+        {"number_subtract_three_new_1", "WorkMixScene", &NumberSubtractThreeNewFinders::FormulaOnKeypad},
+        {"number_subtract_three_new_2", "WorkMixScene", &NumberSubtractThreeNewFinders::FormulaChoice},
+        {"number_subtract_three_new_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_three_new_4", "WorkMixScene", &NumberSubtractThreeNewFinders::SentenceChoice},
+        {"number_subtract_three_new_5", "WorkMixScene", &NumberSubtractThreeNewFinders::FormulaToResultLine},
     };
     return works;
 }
