@@ -7,7 +7,7 @@ their place. The problems are the shared three-term table (written by maze-works
     scripts/subtract-works/three-new-works.py
 
 Afterwards run `build/master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`
-(the thumbnails take their labels from THUMBNAIL_LABELS below).
+(the thumbnails take their labels from two-digit-works.py).
 """
 import copy
 import importlib.util
@@ -28,6 +28,8 @@ worklib = _module("worklib", _HERE / "worklib.py")
 # The three-number additions' template pieces (formula parts, picture source) and the remain screens' (sentence words, trays).
 three = _module("three_works", _HERE.parent / "addition-works/three-works.py")
 remain = _module("trump_remain", _HERE / "trump-remain.py")
+# The subtraction folders' fixed order and members (the three-term folder among them), and the thumbnails' marks.
+two_digit = _module("two_digit", _HERE / "two-digit-works.py")
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 ADDITION_THREE = worklib.ROOT / "Resources/Work/Common/NumberAdditionThree"
@@ -73,28 +75,19 @@ KINDS = [
     kind(5, "A line from the formula's panel to the one of two number panels that holds its result.", LINE_TITLE),
 ]
 
-# (variant, catalogue title, description, title voice number, the title as spoken, thumbnail)
+# (variant, catalogue title, description, the title as spoken); the title voices are the fixed block of two-digit-works.py.
 WORKS = [
-    (1, "3つの  かずの\nひきざん  すうじで", "3つの  かずの  ひきざんの  こたえを  すうじの  ボタンで  こたえよう", 3182,
-     "みっつの  かずの  ひきざん  すうじで", "8-3-2="),
-    (2, "3つの  かずの\nひきざん", "3つの  かずの  ひきざんの  こたえを  えらぼう", 3183, "みっつの  かずの  ひきざん", "7-2-1=?"),
-    (3, "3つの  かずの\nひきざんを  かこう", "3つの  かずの  ひきざんの  こたえを  すうじで  かこう", 3184,
-     "みっつの  かずの  ひきざんを  かこう", "6-1-2=?"),
-    (4, "3つの  かずの\nのこりは  いくつ", "えを  2かい  とって  のこりの  かずを  えらぼう", 3185, "みっつの  かずの  のこりは  いくつ", "9-3-2"),
-    (5, "3つの  かずの\nひきざんを  つなごう", "ひきざんの  しきと  こたえを  せんで  つなごう", 3186,
-     "みっつの  かずの  ひきざんを  つなごう", "5-2-1→2"),
+    (1, "3つの  かずの\nひきざん  すうじで", "3つの  かずの  ひきざんの  こたえを  すうじの  ボタンで  こたえよう", "みっつの  かずの  ひきざん  すうじで"),
+    (2, "3つの  かずの\nひきざん", "3つの  かずの  ひきざんの  こたえを  えらぼう", "みっつの  かずの  ひきざん"),
+    (3, "3つの  かずの\nひきざんを  かこう", "3つの  かずの  ひきざんの  こたえを  すうじで  かこう", "みっつの  かずの  ひきざんを  かこう"),
+    (4, "3つの  かずの\nのこりは  いくつ", "えを  2かい  とって  のこりの  かずを  えらぼう", "みっつの  かずの  のこりは  いくつ"),
+    (5, "3つの  かずの\nひきざんを  つなごう", "ひきざんの  しきと  こたえを  せんで  つなごう", "みっつの  かずの  ひきざんを  つなごう"),
 ]
 LEVEL = 2
-FOLDER = "subtract_three_new"
-FOLDER_TITLE = "3つの  かずの\nひきざん"
 
 
 def work_id(variant):
     return f"number_subtract_three_new_{variant}"
-
-
-THUMBNAIL_LABELS = {work_id(w[0]): w[5] for w in WORKS}
-THUMBNAIL_LABELS[FOLDER] = "3-1-1"
 
 
 # Templates, in world units about the origin (the work area is about 19 x 8.5 under the header).
@@ -247,9 +240,9 @@ def write_task_table():
 
 
 def works():
-    return [worklib.Work(work_id(v), None, title, description, voice, LEVEL,
+    return [worklib.Work(work_id(v), None, title, description, two_digit.TITLE_VOICES[work_id(v)], LEVEL,
                          row=worklib.kind_row(f"NumberSubtractThreeNew{v}Controller", f"NumberSubtractThreeNew{v}", TABLES))
-            for v, title, description, voice, _, _ in WORKS]
+            for v, title, description, _ in WORKS]
 
 
 def main():
@@ -260,9 +253,9 @@ def main():
     worklib.save_rows(KINDS, all_works, name="number_subtract_three_new",
                       head=["The three-term subtractions, each the kind of its own screen: the row names the task table (first numbers",
                             "and totals taken away) and the three-term problems. Written by scripts/subtract-works/three-new-works.py."])
-    worklib.write_folder(FOLDER, FOLDER_TITLE, [w.work_id for w in all_works])
+    two_digit.write_folders()
     # The catalogue titles are read as spoken ("3つ" as みっつ); the line screen's header is new.
-    worklib.add_voices(dict({f"work_title/{w[3]:03d}_work_title": w[4] for w in WORKS}, **HEADER_VOICES))
+    worklib.add_voices(dict({f"work_title/{two_digit.TITLE_VOICES[work_id(w[0])]}_work_title": w[3] for w in WORKS}, **HEADER_VOICES))
 
 
 if __name__ == "__main__":
