@@ -191,7 +191,9 @@ def sentence_screen():
                   "components": [{"type": "TweenSpriteCorrect"}]}
     group = (-3.0, -1.3)
     # Both silhouette groups lie over the pictures' last cells, so the three groups share one place.
-    children = [{"name": "Sentence", "position": [0.6, 2.5, 0], "children": sentence}, remain.tray("Tray", *group),
+    tray = remain.tray("Tray", *group)
+    tray["scale"] = [0.9, 0.95, 1]
+    children = [{"name": "Sentence", "position": [0.6, 2.5, 0], "children": sentence}, tray,
                 remain.picture_group("FirstGroup", *group), remain.picture_group("SecondGroup", *group), remain.picture_group("ThirdGroup", *group),
                 remain.PICTURE_SOURCE, silhouette, {"name": "Buttons", "position": [5.2, -1.3, 0], "children": [remain.number_button_source()]}]
     write("NumberSubtractThreeNew4", ["The three-term take-away sentence \"n から m と k とると □ のこる\" over the first number's pictures, the",
