@@ -6,6 +6,11 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -56,6 +61,25 @@ std::vector<NumberButton*> CloneButtons(NumberButton* source, const std::vector<
     NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(buttons.begin(), buttons.end()));
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
     return buttons;
+}
+
+bool JudgeTap(const Platform::Component* owner, IWorkMixScene& scene, NumberButton* button, int number, int correctNumber, const Groups& groups,
+              const Platform::Component* question) {
+    const bool isCorrect = number == correctNumber;
+    Frame::PlayNumberAndChime(owner, scene, number, isCorrect);
+    Frame::PlayCorrectIncorrect(button, {groups.tens, groups.ones}, isCorrect);
+    if (!isCorrect) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
+        scene.Miss();
+    }
+    return isCorrect;
+}
+
+void ShowAnswer(NumberButton* button, Platform::TextBase* question, int number) {
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    Sorvel::TextExtensionMethods::SetText(question, number);
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question->AsComponent());
+    SetColorComponentExtensionMethods::MarkAsRed2(question->AsComponent());
 }
 
 std::vector<int> ResultChoices(const Problem& problem) {

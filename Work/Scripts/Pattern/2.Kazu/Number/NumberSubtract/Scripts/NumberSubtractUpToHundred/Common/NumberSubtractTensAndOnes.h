@@ -9,6 +9,7 @@ namespace Platform {
 class Component;
 class Node;
 class Sprite;
+class TextBase;
 }  // namespace Platform
 
 namespace MyProject {
@@ -60,6 +61,14 @@ Platform::Task<Groups> ShowMinuendAsync(const Platform::Component* owner, const 
 // starting onTap(i, button), in random colours, entering one after another with their sound.
 std::vector<NumberButton*> CloneButtons(NumberButton* source, const std::vector<int>& choices, int columns, float spacing,
                                         std::function<Platform::Task<>(int, NumberButton*)> onTap);
+
+// A tap on an answer button, under the caller's tap block: the number heard, the chime, the hop or shake
+// of the button and of every picture; a wrong number shakes the answer slot and counts one miss. True
+// when right.
+bool JudgeTap(const Platform::Component* owner, IWorkMixScene& scene, NumberButton* button, int number, int correctNumber, const Groups& groups,
+              const Platform::Component* question);
+// The start of a right tap: the button's checkmark and the slot showing the answer, popped in and red.
+void ShowAnswer(NumberButton* button, Platform::TextBase* question, int number);
 
 // The answer buttons of the take-away screens: the result and two of result - 2 .. result + 2 strictly
 // between the tens and the next ten, in random order.

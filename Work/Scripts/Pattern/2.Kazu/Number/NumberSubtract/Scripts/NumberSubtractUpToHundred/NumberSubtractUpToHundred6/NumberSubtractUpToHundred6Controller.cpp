@@ -3,11 +3,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
@@ -47,20 +43,9 @@ Platform::Task<> NumberSubtractUpToHundred6Controller::AnswerAsync(std::shared_p
     IWorkMixScene& scene = *context->scene;
     const TensAndOnes::Problem& problem = context->problem;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
-    const bool isCorrect = number == problem.result;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->groups.tens, context->groups.ones}, isCorrect);
     Platform::Component* question = m_questionText->AsComponent();
-    if (!isCorrect) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
-        scene.Miss();
-        co_return;
-    }
-
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), problem.result);
-    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
-    SetColorComponentExtensionMethods::MarkAsRed2(question);
+    if (!TensAndOnes::JudgeTap(this, scene, button, number, problem.result, context->groups, question)) co_return;
+    TensAndOnes::ShowAnswer(button, m_questionText.Get(), problem.result);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await Frame::CorrectDelayAsync(this);
     const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get(),

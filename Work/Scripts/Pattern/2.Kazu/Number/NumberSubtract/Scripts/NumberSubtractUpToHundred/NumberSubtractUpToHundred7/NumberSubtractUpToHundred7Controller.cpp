@@ -5,12 +5,8 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
-#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
@@ -50,21 +46,10 @@ Platform::Task<> NumberSubtractUpToHundred7Controller::AnswerAsync(std::shared_p
     IWorkMixScene& scene = *context->scene;
     const TensAndOnes::Problem& problem = context->problem;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
-    const bool isCorrect = number == problem.result;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->groups.tens, context->groups.ones}, isCorrect);
     Platform::Component* question = m_questionText->AsComponent();
-    if (!isCorrect) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
-        scene.Miss();
-        co_return;
-    }
-
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), problem.result);
+    if (!TensAndOnes::JudgeTap(this, scene, button, number, problem.result, context->groups, question)) co_return;
+    TensAndOnes::ShowAnswer(button, m_questionText.Get(), problem.result);
     TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(question);
-    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
-    SetColorComponentExtensionMethods::MarkAsRed2(question);
     m_tweenSpriteCorrect->PlayAnswer(true);
     co_await Frame::CorrectDelayAsync(this);
     co_await PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), problem.left);
