@@ -98,6 +98,8 @@
 #include "Tests/Work/Pattern/1.Moji/WordChain/WordChainFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionThree/NumberAdditionThreeFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtractThreeNew/NumberSubtractThreeNewFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtractUpToHundred/NumberSubtractUpToHundredPictureFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormulaListen/NumberFormulaListenFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitPictureFinders.h"
 
@@ -1003,6 +1005,16 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_ten_new_4", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_subtract_ten_new_5", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::DifferenceOnKeypad},
         {"number_subtract_ten_new_6", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::RemainOnKeypad},
+        // The three-term subtractions and the within-one-hundred tens-and-ones screens, a screen of their own each.
+        {"number_subtract_three_new_1", "WorkMixScene", &NumberSubtractThreeNewFinders::FormulaOnKeypad},
+        {"number_subtract_three_new_2", "WorkMixScene", &NumberSubtractThreeNewFinders::FormulaChoice},
+        {"number_subtract_three_new_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_three_new_4", "WorkMixScene", &NumberSubtractThreeNewFinders::SentenceChoice},
+        {"number_subtract_three_new_5", "WorkMixScene", &NumberSubtractThreeNewFinders::FormulaToResultLine},
+        {"number_subtract_up_to_hundred_6", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::SentenceChoice},
+        {"number_subtract_up_to_hundred_7", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::FormulaChoice},
+        {"number_subtract_up_to_hundred_9", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::SentenceOnKeypad},
+        {"number_subtract_up_to_hundred_11", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::HowManyFewer},
     };
     return works;
 }

@@ -60,9 +60,9 @@ FormulaVoices SharedVoices() { return {WorkTexts::Shipped("formula.plus").voice,
 Platform::Task<> ReadFormulaAsync(FormulaTexts texts, std::array<int, 3> addends, FormulaVoices voices) {
     using TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync;
     co_await PlayJumpOneShotAsync(texts.first->AsComponent(), addends[0]);
-    co_await PlayJumpOneShotAsync(texts.plus1->AsComponent(), voices.plus);
+    co_await PlayJumpOneShotAsync(texts.plus1->AsComponent(), voices.sign);
     co_await PlayJumpOneShotAsync(texts.second->AsComponent(), addends[1]);
-    co_await PlayJumpOneShotAsync(texts.plus2->AsComponent(), voices.plus);
+    co_await PlayJumpOneShotAsync(texts.plus2->AsComponent(), voices.sign);
     co_await PlayJumpOneShotAsync(texts.third->AsComponent(), addends[2]);
     co_await PlayJumpOneShotAsync(texts.equal->AsComponent(), voices.equal);
 }

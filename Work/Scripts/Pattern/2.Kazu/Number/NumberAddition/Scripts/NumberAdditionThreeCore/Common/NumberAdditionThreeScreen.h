@@ -44,9 +44,10 @@ Platform::Task<> GatherIntoFrameAndCountAsync(const Platform::Component* core, c
 // the default pace. The last count is spoken.
 Platform::Task<> CountAsync(const Platform::Component* core, const Pictures& pictures, int fastNumber);
 
-// The voices the formula is read with: the shared words "formula.plus" and "formula.equal".
+// The voices the formula is read with: its sign's word (the shared "formula.plus" for these screens) and
+// "formula.equal".
 struct FormulaVoices {
-    std::string plus;
+    std::string sign;
     std::string equal;
 };
 FormulaVoices SharedVoices();
