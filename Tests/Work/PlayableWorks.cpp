@@ -984,6 +984,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_carry_down_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_subtract_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_up_to_nineteen_8", "WorkMixScene", &NumberSubtractTwoDigitFinders::AnswerLine},
         {"number_subtract_up_to_hundred_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_up_to_hundred_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         {"number_subtract_ten_new_1", "WorkMixScene", &NumberSubtractTwoDigitFinders::FormulaLines},

@@ -23,4 +23,14 @@ WorkPlayerSupport::AnswerFinder FormulaLines() {
     });
 }
 
+WorkPlayerSupport::AnswerFinder AnswerLine() {
+    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool isRight) {
+        auto* formula = task->Find("Left/Panel")->GetComponent<Particle3::TextPanel>();
+        for (const char* right : {"Right/Panel1", "Right/Panel2"})
+            if (formula->CanConnect(task->Find(right)->GetComponent<Particle3::TextPanel>()) == isRight)
+                return WorkPlayerSupport::Moves{{task->Find("Left/Panel/Dot"), task->Find(std::string(right) + "/Dot")}};
+        return WorkPlayerSupport::Moves{};
+    });
+}
+
 }  // namespace MyProject::NumberSubtractTwoDigitFinders
