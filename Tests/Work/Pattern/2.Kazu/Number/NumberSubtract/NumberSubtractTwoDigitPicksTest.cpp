@@ -96,6 +96,7 @@ TEST(NumberSubtractTwoDigitPicks, EachWayKeepsTheProblemsItsScreensCanAsk) {
     };
     const std::vector<Case> cases{
         {"carry_down", shipped.borrowing.get(), 9, 0, {{9, 2}, {9, 3}, {9, 4}, {9, 5}, {9, 6}, {9, 7}, {9, 8}, {9, 9}}},
+        {"carry_down_no_9", shipped.borrowing.get(), 9, 0, {}},  // never drawn, so never checked on a line either
         {"up_to_nineteen", shipped.facts.get(), 13, 0, {{1, 12}, {2, 11}}},
         {"ten_new", shipped.facts.get(), 15, 0, {{10, 5}, {5, 10}}},
         {"ten_new", shipped.facts.get(), 20, 0, {{10, 10}}},
