@@ -2,7 +2,10 @@
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextBase.h"
 #include "Platform/Tween/Tweens.h"
+#include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineSubtractLessThan.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
@@ -17,44 +20,52 @@ constexpr float kArrowSeconds = 0.375f;
 constexpr float kHopInterval = 0.25f;
 }  // namespace
 
-void Screen::Start(IWorkMixScene* scene, const WorkNumberSubtract1PatternMaster& problem, int minNumber, int maxNumber) {
-    m_minNumber = minNumber;
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
-    Frame::ShowNumber(m_currentNumberText.Get(), problem.LeftNumber());
-    m_numberLine->Setup(minNumber, maxNumber, 1);
-    m_numberLine->HighlightLeftNumberText(problem);
-    Platform::Node* arrow = m_currentNumberArrow->GetNode();
+std::shared_ptr<Screen> Start(const Parts& parts, IWorkMixScene* scene, const WorkNumberSubtract1PatternMaster& problem, int minNumber, int maxNumber) {
+    auto screen = std::make_shared<Screen>();
+    screen->m_parts = parts;
+    screen->m_minNumber = minNumber;
+    Frame::ShowNumber(parts.leftText, problem.LeftNumber());
+    Frame::ShowNumber(parts.rightText, problem.RightNumber());
+    Frame::ShowNumber(parts.currentText, problem.LeftNumber());
+    NumberLineSubtractLessThan* line = parts.numberLine;
+    line->Setup(minNumber, maxNumber, 1);
+    line->HighlightLeftNumberText(problem);
+    Platform::Node* arrow = parts.arrow->GetNode();
     const glm::vec3 at = arrow->LocalPosition();
-    const float leftX = m_numberLine->NumberTexts()[static_cast<size_t>(problem.LeftNumber() - minNumber)]->AsComponent()->GetNode()->LocalPosition().x;
+    const float leftX = line->NumberTexts()[static_cast<size_t>(problem.LeftNumber() - minNumber)]->AsComponent()->GetNode()->LocalPosition().x;
     arrow->SetLocalPosition({leftX, at.y, at.z});
 
-    NumberSubtractCounter::Screen counter{this,
+    // Raw: the screen owns the counter whose routine calls back into it.
+    Screen* self = screen.get();
+    Platform::SpriteRenderer* arrowRenderer = parts.arrow;
+    NumberSubtractCounter::Screen counter{parts.owner,
                                           scene,
-                                          m_currentNumberText.Get(),
-                                          m_questionText.Get(),
-                                          [this](int value) { Follow(value); },
-                                          [this, problem] {
-                                              m_numberLine->HighlightResultNumberText(problem);
-                                              SetColorComponentExtensionMethods::MarkAsRed2(m_currentNumberArrow.Get());
+                                          parts.currentText,
+                                          parts.questionText,
+                                          [self](int value) { self->Follow(value); },
+                                          [line, arrowRenderer, problem] {
+                                              line->HighlightResultNumberText(problem);
+                                              SetColorComponentExtensionMethods::MarkAsRed2(arrowRenderer);
                                           },
-                                          [this] { TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_currentNumberArrow.Get()); },
-                                          [this, problem] { return m_numberLine->PlayAsync(problem, kHopInterval); }};
-    m_counter = NumberSubtractCounter::Start(std::move(counter), m_plusButton.Get(), m_minusButton.Get(), problem.LeftNumber(), minNumber, maxNumber,
-                                             problem.ResultNumber());
+                                          [arrowRenderer] { TweenFadeOutOneShotExtensionMethods::PlayFadeOut(arrowRenderer); },
+                                          [line, problem] { return line->PlayAsync(problem, kHopInterval); }};
+    screen->m_counter = NumberSubtractCounter::Start(std::move(counter), parts.plusButton, parts.minusButton, problem.LeftNumber(), minNumber, maxNumber,
+                                                     problem.ResultNumber());
+    return screen;
 }
 
 void Screen::Follow(int value) {
-    const std::vector<Platform::TextBase*> numerals = m_numberLine->NumberTexts();
+    const std::vector<Platform::TextBase*> numerals = m_parts.numberLine->NumberTexts();
     const int index = value - m_minNumber;
     if (index < 0 || index >= static_cast<int>(numerals.size())) return;
     Platform::Component* numeral = numerals[static_cast<size_t>(index)]->AsComponent();
     TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(numeral);
-    Platform::SpriteRenderer* arrow = m_currentNumberArrow.Get();
+    Platform::SpriteRenderer* arrow = m_parts.arrow;
     m_tween.Kill();
-    m_tween =
-        Platform::DOLocalMoveX(arrow->GetNode(), numeral->GetNode()->LocalPosition().x, kArrowSeconds).SetEase(Platform::Ease::OutCubic).SetLink(GetNode());
-    Platform::DOFade(arrow, 1.0f, kArrowSeconds).SetLink(GetNode());
+    m_tween = Platform::DOLocalMoveX(arrow->GetNode(), numeral->GetNode()->LocalPosition().x, kArrowSeconds)
+                  .SetEase(Platform::Ease::OutCubic)
+                  .SetLink(m_parts.owner->GetNode());
+    Platform::DOFade(arrow, 1.0f, kArrowSeconds).SetLink(m_parts.owner->GetNode());
 }
 
 }  // namespace MyProject::NumberSubtractArrowCounter

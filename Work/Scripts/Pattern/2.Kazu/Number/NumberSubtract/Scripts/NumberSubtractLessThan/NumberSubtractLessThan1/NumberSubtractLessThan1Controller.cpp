@@ -11,7 +11,16 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractLessThan1Controller, NumberSubtractLes
 Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     // The problem takes at least one and leaves at least 1: the counter starts at L, and only a change is judged.
     const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
-    Start(setupData.WorkMixScene(), problem, setupData.Row().Int("line_start"), setupData.Row().Int("line_end"));
+    const NumberSubtractArrowCounter::Parts parts{this,
+                                                  m_leftNumberText.Get(),
+                                                  m_rightNumberText.Get(),
+                                                  m_currentNumberText.Get(),
+                                                  m_questionText.Get(),
+                                                  m_plusButton.Get(),
+                                                  m_minusButton.Get(),
+                                                  m_numberLine.Get(),
+                                                  m_currentNumberArrow.Get()};
+    m_screen = NumberSubtractArrowCounter::Start(parts, setupData.WorkMixScene(), problem, setupData.Row().Int("line_start"), setupData.Row().Int("line_end"));
     NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());
     co_return;
 }

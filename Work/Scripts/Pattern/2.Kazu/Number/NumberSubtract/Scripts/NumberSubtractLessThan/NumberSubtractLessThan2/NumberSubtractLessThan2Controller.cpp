@@ -2,6 +2,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineButtons.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
 namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan2 {
@@ -11,8 +12,16 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractLessThan2Controller, NumberSubtractLes
 Platform::Task<> NumberSubtractLessThan2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     const WorkRow& row = setupData.Row();
-    Start(setupData.WorkMixScene(), problem, row.Int("line_start"), row.Int("line_end"), NumberSubtractRowPicker::ChoiceNumbers(row, problem.ResultNumber()),
-          m_tweenSpriteCorrect.Get());
+    const NumberSubtractLineButtons::Parts parts{this,
+                                                 m_leftNumberText.Get(),
+                                                 m_rightNumberText.Get(),
+                                                 m_questionText.Get(),
+                                                 m_numberButtonSource.Get(),
+                                                 m_tweenSpriteCorrect.Get(),
+                                                 m_numberLine.Get(),
+                                                 m_layoutSpacing};
+    NumberSubtractLineButtons::Setup(parts, setupData.WorkMixScene(), problem, row.Int("line_start"), row.Int("line_end"),
+                                     NumberSubtractRowPicker::ChoiceNumbers(row, problem.ResultNumber()));
     NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());
     co_return;
 }

@@ -18,7 +18,16 @@ Platform::Task<> NumberSubtractTwoDigitCore1Controller::SetupAsync(const WorkMix
                                                                    const WorkNumberSubtract1PatternMaster& patternMaster, int minNumber, int maxNumber) {
     // Off the line the arrow has no numeral and the result cannot be reached: the screen would never end.
     NumberSubtractRowPicker::CheckOnLine(setupData.Row(), patternMaster, minNumber, maxNumber);
-    Start(setupData.WorkMixScene(), patternMaster, minNumber, maxNumber);
+    const NumberSubtractArrowCounter::Parts parts{this,
+                                                  m_leftNumberText.Get(),
+                                                  m_rightNumberText.Get(),
+                                                  m_currentNumberText.Get(),
+                                                  m_questionText.Get(),
+                                                  m_plusButton.Get(),
+                                                  m_minusButton.Get(),
+                                                  m_numberLine.Get(),
+                                                  m_currentNumberArrow.Get()};
+    m_screen = NumberSubtractArrowCounter::Start(parts, setupData.WorkMixScene(), patternMaster, minNumber, maxNumber);
     NumberSubtractRowPicker::SetNumbersTitle(setupData, patternMaster.LeftNumber(), patternMaster.RightNumber());
     co_return;
 }

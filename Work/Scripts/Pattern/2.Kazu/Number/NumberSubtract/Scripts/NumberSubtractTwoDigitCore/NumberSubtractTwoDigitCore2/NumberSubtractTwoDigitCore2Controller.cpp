@@ -4,6 +4,7 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineButtons.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
 namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore2 {
@@ -26,8 +27,11 @@ Platform::Task<> NumberSubtractTwoDigitCore2Controller::SetupAsync(const WorkMix
                                                                    int choiceMaxNumber, int choiceCount) {
     // Off the line the minuend has no numeral to mark and the hops no numeral to land on.
     NumberSubtractRowPicker::CheckOnLine(setupData.Row(), patternMaster, minNumber, maxNumber);
-    Start(setupData.WorkMixScene(), patternMaster, minNumber, maxNumber,
-          ChoiceNumbersCreator::Create(patternMaster.ResultNumber(), kChoiceRange, choiceMaxNumber, choiceCount, 0));
+    const NumberSubtractLineButtons::Parts parts{
+        this, m_leftNumberText.Get(), m_rightNumberText.Get(), m_questionText.Get(), m_numberButtonSource.Get(), nullptr, m_numberLine.Get(),
+        m_layoutSpacing};
+    NumberSubtractLineButtons::Setup(parts, setupData.WorkMixScene(), patternMaster, minNumber, maxNumber,
+                                     ChoiceNumbersCreator::Create(patternMaster.ResultNumber(), kChoiceRange, choiceMaxNumber, choiceCount, 0));
     NumberSubtractRowPicker::SetNumbersTitle(setupData, patternMaster.LeftNumber(), patternMaster.RightNumber());
     co_return;
 }
