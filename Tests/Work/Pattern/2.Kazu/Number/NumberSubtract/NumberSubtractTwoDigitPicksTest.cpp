@@ -148,8 +148,9 @@ TEST(NumberSubtractTwoDigitPicks, APairSharesItsSubtrahendAndDiffersInTheMinuend
             EXPECT_EQ(pair[0].RightNumber(), pair[1].RightNumber());
             EXPECT_NE(pair[0].LeftNumber(), pair[1].LeftNumber());
             EXPECT_TRUE(c.subtrahends.count(pair[0].RightNumber())) << pair[0].RightNumber();
-            if (std::string(c.picker) == "up_to_nineteen_pair")
+            if (std::string(c.picker) == "up_to_nineteen_pair") {
                 for (const Problem& p : pair) EXPECT_GT(p.ResultNumber(), 10);
+            }
         }
     }
 }
