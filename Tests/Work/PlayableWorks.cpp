@@ -21,6 +21,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/A/NumberAdditionHundredAFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/D/NumberAdditionHundredDFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/E/HundredLineFinders.h"
@@ -986,6 +987,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_carry_down_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_subtract_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_up_to_nineteen_8", "WorkMixScene", &NumberSubtractTwoDigitFinders::AnswerLine},
         {"number_subtract_up_to_hundred_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_up_to_hundred_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         // The two-digit subtraction works on the picture and keypad cores (the written one counts no miss).
@@ -1015,6 +1017,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_up_to_hundred_7", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::FormulaChoice},
         {"number_subtract_up_to_hundred_9", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::SentenceOnKeypad},
         {"number_subtract_up_to_hundred_11", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::HowManyFewer},
+        {"number_subtract_ten_new_1", "WorkMixScene", &NumberSubtractTwoDigitFinders::FormulaLines},
     };
     return works;
 }
