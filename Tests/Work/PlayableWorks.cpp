@@ -976,6 +976,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_sentence_5", "WorkMixScene", &SentenceCardFinders::OperandBoxes},
         {"number_subtract_sentence_6", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
         {"number_subtract_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
+        // The two-digit subtraction works on their cores (the counter's wrong try is a plus, never a miss).
+        {"number_subtract_carry_down_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
     };
     return works;
 }
