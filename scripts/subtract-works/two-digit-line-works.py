@@ -22,6 +22,8 @@ def _module(name, file):
 
 
 worklib = _module("worklib", "worklib.py")
+two_digit = _module("two_digit", "two-digit-works.py")
+header = two_digit.header
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 SOURCES = worklib.ROOT / "Resources/Work/Common"
@@ -143,8 +145,90 @@ def write_templates():
         "numbers in black on the left, and the handwriting canvas on the right."], core13)
 
 
+# The cores are kinds: "picker" how a task's problem is drawn (NumberSubtractRowPicker), "line" the number
+# line's bounds over it, the title the core's sentence with the problem's numbers.
+NUMBERS = ["left", "right"]
+CHOOSE_SMALLER = {"values": NUMBERS, "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  えらんでね",
+                                                 "voices": ["{left}", header(16), "{right}", header(39)]}}
+HOW_MUCH_SMALLER = "{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？"
+HOW_MUCH_SMALLER_VOICES = ["{right}", "common/041_common.ogg", "{left}", header(43)]
+# Which number stands on the line beside the minuend, where the hops land (NumberSubtractRowPicker::LineProblem).
+ON_LINE = {"type": "choice", "choices": ["subtrahend", "result"], "default": "subtrahend"}
+CHOICE_PARAMS = {name: {"type": "int", "min": 0, "max": 99} for name in ("choice_range", "choice_max", "choice_count", "choice_min")}
+TEMPLATE = "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore{}"
+KINDS = [
+    {"kind": "NumberSubtractTwoDigitCore3", "comment": "The arrow slides from left along a line of nine numerals to the number right smaller; the line hops back to it.",
+     "template": TEMPLATE.format(3),
+     "params": {"picker": {"type": "choice", "choices": ["carry_down_no_9", "up_to_nineteen", "up_to_hundred_on_line"]}, **two_digit.LINE_PARAMS,
+                "drag_tutorial": {"type": "bool", "default": False}},
+     "tables": two_digit.TASK_PROBLEM_TABLES, "title": CHOOSE_SMALLER},
+    {"kind": "NumberSubtractTwoDigitCore4", "comment": "Two results of one subtrahend dragged onto their own minuends, over a number line as an aid.",
+     "template": TEMPLATE.format(4),
+     "params": {"picker": {"type": "choice", "choices": ["carry_down_pair", "up_to_nineteen_pair"]}, **two_digit.LINE_PARAMS},
+     "tables": two_digit.TASK_PROBLEM_TABLES,
+     "title": {"values": NUMBERS, "default": {"text": "{right|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね",
+                                              "voices": ["{right}", header(40)]}}},
+    {"kind": "NumberSubtractTwoDigitCore5", "comment": "The number right smaller than left typed on the keypad over the line; the line hops back to it.",
+     "template": TEMPLATE.format(5),
+     "params": {"picker": {"type": "choice", "choices": ["carry_down", "up_to_nineteen", "up_to_hundred_on_line"]}, **two_digit.LINE_PARAMS},
+     "tables": two_digit.TASK_PROBLEM_TABLES, "title": CHOOSE_SMALLER},
+    {"kind": "NumberSubtractTwoDigitCore8", "comment": "How much smaller the number on the line is than left, with number buttons; the line hops back to it.",
+     "template": TEMPLATE.format(8),
+     "params": {"picker": {"type": "choice", "choices": ["carry_down", "up_to_hundred_on_line"]}, **two_digit.LINE_PARAMS, "on_line": ON_LINE,
+                **CHOICE_PARAMS, "hop_interval": {"type": "float", "min": 0.1, "max": 1.0, "default": 0.25}},
+     "tables": two_digit.TASK_PROBLEM_TABLES,
+     "title": {"values": NUMBERS, "default": {"text": HOW_MUCH_SMALLER, "voices": HOW_MUCH_SMALLER_VOICES}}},
+    {"kind": "NumberSubtractTwoDigitCore13", "comment": "How much smaller right is than left on the line, written by hand; the line hops back to right.",
+     "template": TEMPLATE.format(13),
+     "params": {"picker": {"type": "choice", "choices": ["carry_down", "ten_new_over_ten"]}, **two_digit.LINE_PARAMS,
+                "on_line": {"type": "choice", "choices": ["subtrahend"], "default": "subtrahend"}},
+     "tables": two_digit.TASK_PROBLEM_TABLES,
+     "title": {"values": NUMBERS, "default": {"text": HOW_MUCH_SMALLER + "\nすうじを  <style=em>かいて</style>  こたえてね",
+                                              "voices": HOW_MUCH_SMALLER_VOICES + [header(5)]}}},
+]
+
+TEEN_LINE = {"line": "fixed", "line_start": 11, "line_end": 19}
+work = two_digit.work
+T = two_digit.TABLES
+WORKS = [
+    work("NumberSubtractCarryDown3Controller", "NumberSubtractTwoDigitCore3", T["carry_down_no_9"],
+         {"picker": "carry_down_no_9", "line": "minuend_8", "drag_tutorial": True},
+         "くりさがり\nやじるしで  えらぼう", "やじるしを  うごかして  ちいさい  かずを  えらぼう"),
+    work("NumberSubtractCarryDown4Controller", "NumberSubtractTwoDigitCore4", T["carry_down_pair"], {"picker": "carry_down_pair", "line": "minuend"},
+         "くりさがり\nカードを  うごかそう", "ちいさい  かずの  カードを  もとの  かずへ  うごかそう"),
+    work("NumberSubtractCarryDown5Controller", "NumberSubtractTwoDigitCore5", T["carry_down"], {"picker": "carry_down", "line": "minuend"},
+         "くりさがり\nすうじを  おそう", "かずの  せんを  みて  ちいさい  かずを  すうじで  こたえよう"),
+    work("NumberSubtractCarryDown8Controller", "NumberSubtractTwoDigitCore8", T["carry_down"],
+         {"picker": "carry_down", "line": "minuend", "on_line": "subtrahend", "choice_range": 5, "choice_max": 10, "choice_count": 3,
+          "choice_min": 0, "hop_interval": 0.25},
+         "くりさがり\nいくつ  ちいさいかな", "かずの  せんを  みて  いくつ  ちいさいか  えらぼう"),
+    work("NumberSubtractCarryDown13Controller", "NumberSubtractTwoDigitCore13", T["carry_down"], {"picker": "carry_down", "line": "minuend"},
+         "くりさがり\nいくつ  ちいさいか  かこう", "かずの  せんを  みて  いくつ  ちいさいか  かこう"),
+    work("NumberSubtractUpToNineteen3Controller", "NumberSubtractTwoDigitCore3", T["up_to_nineteen"],
+         {"picker": "up_to_nineteen", **TEEN_LINE, "drag_tutorial": True},
+         "19までの  ひきざん\nやじるしで  えらぼう", "やじるしを  うごかして  ちいさい  かずを  えらぼう"),
+    work("NumberSubtractUpToNineteen4Controller", "NumberSubtractTwoDigitCore4", T["up_to_nineteen_pair"], {"picker": "up_to_nineteen_pair", **TEEN_LINE},
+         "19までの  ひきざん\nカードを  うごかそう", "ちいさい  かずの  カードを  もとの  かずへ  うごかそう"),
+    work("NumberSubtractUpToNineteen5Controller", "NumberSubtractTwoDigitCore5", T["up_to_nineteen"], {"picker": "up_to_nineteen", **TEEN_LINE},
+         "19までの  ひきざん\nすうじを  おそう", "かずの  せんを  みて  ちいさい  かずを  すうじで  こたえよう"),
+    work("NumberSubtractUpToHundred3Controller", "NumberSubtractTwoDigitCore3", T["up_to_hundred_on_line"],
+         {"picker": "up_to_hundred_on_line", "line": "tens", "drag_tutorial": False},
+         "100までの  ひきざん\nやじるしで  えらぼう", "やじるしを  うごかして  ちいさい  かずを  えらぼう"),
+    work("NumberSubtractUpToHundred5Controller", "NumberSubtractTwoDigitCore5", T["up_to_hundred_on_line"],
+         {"picker": "up_to_hundred_on_line", "line": "tens"},
+         "100までの  ひきざん\nすうじを  おそう", "かずの  せんを  みて  ちいさい  かずを  すうじで  こたえよう"),
+    work("NumberSubtractUpToHundred8Controller", "NumberSubtractTwoDigitCore8", T["up_to_hundred_on_line"],
+         {"picker": "up_to_hundred_on_line", "line": "tens", "on_line": "result", "choice_range": 5, "choice_max": 9, "choice_count": 3,
+          "choice_min": 1, "hop_interval": 0.375},
+         "100までの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  いくつ  ちいさいか  えらぼう"),
+    work("NumberSubtractTenNew9Controller", "NumberSubtractTwoDigitCore13", T["ten_new_over_ten"], {"picker": "ten_new_over_ten", **TEEN_LINE},
+         "10の  ひきざん\nいくつ  ちいさいか  かこう", "かずの  せんを  みて  いくつ  ちいさいか  かこう"),
+]
+
+
 def main():
     write_templates()
+    two_digit.write(WORKS, KINDS, "number_subtract_two_digit_line")
 
 
 if __name__ == "__main__":

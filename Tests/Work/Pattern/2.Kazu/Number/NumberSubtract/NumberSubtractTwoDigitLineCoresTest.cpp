@@ -2,6 +2,8 @@
 // line and title each builds, the wrong and the right answer through the screen's own input, the hops of
 // the right one, and bounds that cannot show the problem refused naming the work. Then every shipped row
 // of the kinds, for tasks of the first, middle and last missions, set up and answered on its line.
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,6 +25,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
+#include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition1.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineRunTime.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore13/NumberSubtractTwoDigitCore13Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore3/NumberSubtractTwoDigitCore3Controller.h"
@@ -55,12 +58,27 @@ std::string LabelAt(Platform::Node* root, const char* path) { return TextOf(root
 Platform::Color Colour(MyProject::CommonSpriteColorType type) { return MyProject::CommonSpriteColorTypeExtensionMethods::GetColor(type); }
 
 MyProject::NumberLineRunTime* LineOf(Platform::Node* root) { return root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>(); }
+// The built lines and the fixed line of the arrow core.
+std::vector<Platform::TextBase*> NumeralTexts(Platform::Node* root) {
+    if (auto* fixed = root->Find("NumberLine")->GetComponent<MyProject::NumberLineAddition1>()) return fixed->NumberTexts();
+    return LineOf(root)->NumberTexts();
+}
 Strings Numerals(Platform::Node* root) {
     Strings out;
-    for (Platform::TextBase* t : LineOf(root)->NumberTexts()) out.push_back(t->text());
+    for (Platform::TextBase* t : NumeralTexts(root)) out.push_back(t->text());
     return out;
 }
-Platform::TextBase* NumeralOf(Platform::Node* root, int index) { return LineOf(root)->NumberTexts().at(static_cast<size_t>(index)); }
+Platform::TextBase* NumeralOf(Platform::Node* root, int index) { return NumeralTexts(root).at(static_cast<size_t>(index)); }
+// The fixed line's hop labels that show a count, by index.
+Hops FixedHops(Platform::Node* root) {
+    Hops out;
+    for (int i = 0;; ++i) {
+        Platform::Node* label = root->Find("NumberLine/Arrows/Arrow" + std::to_string(i) + "/Label");
+        if (!label) return out;
+        const std::string text = TextOf(label->GetComponent<Platform::TextBase>());
+        if (!text.empty()) out.emplace_back(i, text);
+    }
+}
 // The arrows that have shown, by index, with the count each shows.
 Hops ShownHops(Platform::Node* root) {
     Hops out;
@@ -109,17 +127,17 @@ TEST(NumberSubtractTwoDigitCore3, TheArrowGoesFromTheMinuendToTheAnswerAndTheLin
     EXPECT_EQ(NumeralOf(root, 8)->color(), Colour(MyProject::CommonSpriteColorType::RED)) << "the minuend is marked";
     ExpectTitle(board, {{"left", "14", Number(14)}, {"right", "6", Number(6)}});
     Platform::Node* arrow = root->Find("NumberLine/Arrow");
-    EXPECT_NEAR(arrow->LocalPosition().x, NumeralOf(root, 8)->GetNode()->LocalPosition().x, 1e-3) << "the minuend stands on the last place";
+    EXPECT_NEAR(arrow->LocalPosition().x, NumeralOf(root, 8)->AsComponent()->GetNode()->LocalPosition().x, 1e-3) << "the minuend stands on the last place";
 
-    Platform::UITestInput::DragTo(arrow, NumeralOf(root, 8)->GetNode(), 10);
+    Platform::UITestInput::DragTo(arrow, NumeralOf(root, 8)->AsComponent()->GetNode(), 10);
     board.Seconds(2);
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false})) << "letting go on the minuend is a miss";
-    Platform::UITestInput::DragTo(arrow, NumeralOf(root, 2)->GetNode(), 10);
+    Platform::UITestInput::DragTo(arrow, NumeralOf(root, 2)->AsComponent()->GetNode(), 10);
     ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
     EXPECT_TRUE(board.host.blockedAtRightAnswer);
     EXPECT_EQ(NumeralOf(root, 2)->color(), Colour(MyProject::CommonSpriteColorType::RED)) << "the result is marked";
-    EXPECT_EQ(ShownHops(root), BackFrom(8, 2));
+    EXPECT_EQ(FixedHops(root), BackFrom(8, 2));
 }
 
 // The hand runs only when the work allows it and the task is the first of missions 1 to 5; a line that
@@ -137,8 +155,8 @@ TEST(NumberSubtractTwoDigitCore3, TheHandHintNeedsTheWorksLeaveAndTheBoundsMustH
         board.Seconds(1);
         EXPECT_EQ(board.root->Find("DragTutorial")->GetComponent<MyProject::DragTutorial>()->IsPlaying(), c.shown);
     }
-    // Nine places from the start: 14 - 6 from 7 leaves 6 off the line, from 5 puts 14 past it.
-    for (const int start : {7, 5}) {
+    // Nine places from the start: 14 - 6 from 9 leaves 8 before the line, from 5 puts 14 past it.
+    for (const int start : {9, 5}) {
         Board board;
         Core3* core = board.Make<Core3>(Template(3));
         ExpectRefused(board, [&] { return core->SetupAsync(board.Setup(), Row(14, 6, 8), start, false); });
@@ -305,6 +323,84 @@ TEST(NumberSubtractTwoDigitCore13, BoundsWithoutTheMinuendOrTheSubtrahendAreRefu
         Core13* core = board.Make<Core13>(Template(13));
         ExpectRefused(board, [&] { return core->SetupAsync(board.Setup(), row, 11, 19); });
     }
+}
+
+// Every shipped row of the line kinds draws its tasks' problems through its picker and tables, lays them on
+// its line with the minuend and the number the hops land on both shown, and takes the right answer.
+const std::initializer_list<int> kTasks{1, 26, 41, 50};
+
+int Emphasised(const std::string& title, size_t k) {
+    size_t at = 0;
+    for (size_t i = 0; i <= k; ++i) at = title.find("<style=em>", i ? at + 1 : 0);
+    return std::stoi(title.substr(at + 10));
+}
+bool OnLine(Platform::Node* root, int n) {
+    const Strings numerals = Numerals(root);
+    return std::find(numerals.begin(), numerals.end(), std::to_string(n)) != numerals.end();
+}
+
+TEST(NumberSubtractTwoDigitLineRows, EachArrowAndKeypadRowTakesTheNumberRightSmallerOnItsLine) {
+    SubtractRowBoard::ForEachRowTask<Board>({"NumberSubtractTwoDigitCore3"}, kTasks, [](Board& board, const MyProject::WorkRow&, int) {
+        const int left = Emphasised(board.host.title.text, 0);
+        const int result = left - Emphasised(board.host.title.text, 1);
+        ASSERT_TRUE(OnLine(board.root, left) && OnLine(board.root, result)) << left << " " << result;
+        const int first = std::stoi(Numerals(board.root).front());
+        Platform::UITestInput::DragTo(board.root->Find("NumberLine/Arrow"), NumeralOf(board.root, result - first)->AsComponent()->GetNode(), 10);
+        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+    });
+    SubtractRowBoard::ForEachRowTask<Board>({"NumberSubtractTwoDigitCore5"}, kTasks, [](Board& board, const MyProject::WorkRow&, int) {
+        const int left = std::stoi(LabelAt(board.root, "Formula/Left"));
+        const int result = left - std::stoi(LabelAt(board.root, "Formula/Right"));
+        ASSERT_TRUE(OnLine(board.root, left) && OnLine(board.root, result)) << left << " " << result;
+        auto* keypad = board.root->GetComponentInChildren<MyProject::NumberKeypad>();
+        for (char c : std::to_string(result)) board.Tap(c == '0' ? keypad->ZeroButton()->GetNode() : keypad->NumberButton(c - '1')->GetNode());
+        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+    });
+}
+
+TEST(NumberSubtractTwoDigitLineRows, EachHowMuchSmallerRowShowsBothNumbersAndTakesTheirDifference) {
+    SubtractRowBoard::ForEachRowTask<Board>({"NumberSubtractTwoDigitCore8"}, kTasks, [](Board& board, const MyProject::WorkRow& row, int) {
+        const int smaller = std::stoi(LabelAt(board.root, "Formula/Right"));
+        const int left = std::stoi(LabelAt(board.root, "Formula/Left"));
+        ASSERT_TRUE(OnLine(board.root, left) && OnLine(board.root, smaller)) << left << " " << smaller;
+        if (row.Is("on_line", "result")) {
+            EXPECT_NE(smaller % 10, 0) << "a line of the tens never gets a result on the tens";
+        }
+        MyProject::NumberButton* right = ButtonShowing(board.root, left - smaller);
+        ASSERT_NE(right, nullptr);
+        board.Tap(right->GetNode());
+        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+    });
+    SubtractRowBoard::ForEachRowTask<HandwritingBoard>({"NumberSubtractTwoDigitCore13"}, kTasks,
+                                                       [](HandwritingBoard& board, const MyProject::WorkRow&, int) {
+        const int right = std::stoi(LabelAt(board.root, "Formula/Right"));
+        const int left = std::stoi(LabelAt(board.root, "Formula/Left"));
+        ASSERT_TRUE(OnLine(board.root, left) && OnLine(board.root, right)) << left << " " << right;
+        EXPECT_EQ(board.Model(), std::to_string(left - right));
+        board.Write(left - right);
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+    });
+}
+
+TEST(NumberSubtractTwoDigitLineRows, EachCardRowPutsTwoResultsOfOneSubtrahendOnTheirMinuends) {
+    SubtractRowBoard::ForEachRowTask<CardBoard>({"NumberSubtractTwoDigitCore4"}, kTasks, [](CardBoard& board, const MyProject::WorkRow&, int) {
+        auto* core = board.root->GetComponent<Core4>();
+        const int subtrahend = Emphasised(board.host.title.text, 0);
+        ASSERT_EQ(core->NumberPanels().size(), 2u);
+        for (MyProject::DraggableNumberCard* card : core->NumberCards()) {
+            for (MyProject::DroppableNumberPanel* panel : core->NumberPanels()) {
+                const int minuend = std::stoi(TextOf(panel->GetNode()->Find("Number")->GetComponent<Platform::TextBase>()));
+                EXPECT_TRUE(OnLine(board.root, minuend)) << minuend;
+                if (minuend - subtrahend == card->Number()) board.Drop(card->GetNode()->Find("Plate"), panel->DropComponent()->GetNode());
+            }
+        }
+        board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 600);
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+        EXPECT_EQ(board.cardMisses, 0);
+    });
 }
 
 }  // namespace

@@ -42,11 +42,12 @@ struct NumberSubtractTwoDigitCore8Controller::Context {
 Platform::Task<> NumberSubtractTwoDigitCore8Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkRow& row = setupData.Row();
     const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
-    const bool asksSubtrahend = row.Is("answer", "subtrahend");
+    // Read as the line shows it: left - answer = the number the hops land on.
+    const WorkNumberSubtract1PatternMaster shown = NumberSubtractRowPicker::LineProblem(row, problem);
     Ask ask;
-    ask.left = problem.LeftNumber();
-    ask.smaller = asksSubtrahend ? problem.ResultNumber() : problem.RightNumber();
-    ask.answer = asksSubtrahend ? problem.RightNumber() : problem.ResultNumber();
+    ask.left = shown.LeftNumber();
+    ask.smaller = shown.ResultNumber();
+    ask.answer = shown.RightNumber();
     const auto bounds = NumberSubtractRowPicker::LineBounds(row, problem);
     ask.minNumber = bounds.min;
     ask.maxNumber = bounds.max;

@@ -17,8 +17,8 @@ namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore8 {
 
 // How much smaller one number is than left, both marked on a number line: the child taps one of the
 // number buttons, and the right answer fills the slot and hops back from left to the smaller number.
-// The row's "answer" says which number of the drawn problem is asked: the result (the smaller number is
-// the subtrahend) or the subtrahend (the smaller number is the result); its line, choices and hop
+// The row's "on_line" says which number of the drawn problem stands on the line as the smaller one: the
+// subtrahend (the result is asked) or the result (the subtrahend is asked); its line, choices and hop
 // interval are the row's too.
 class NumberSubtractTwoDigitCore8Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
