@@ -52,6 +52,16 @@ def with_controller(source, name, controller, fields):
     return body
 
 
+# The formula's words spaced for two-digit numbers (the built screens were laid out for one digit).
+HOW_MUCH_SMALLER_PLACES = {"Right": -6.0, "Ha": -4.5, "Left": -3.0, "Yori": -1.3, "Question": 0.3, "Chiisai": 2.7}
+SMALLER_PLACES = {"Left": -5.8, "Yori": -4.0, "Right": -2.3, "Chiisai": 0.2, "Answer": 3.4}
+
+
+def respace(formula, places):
+    for c in formula["children"]:
+        c["position"][0] = places[c["name"]]
+
+
 def arrow_line(count):
     """The arrow line of the less-than screen cut to count numerals, centred: the arrow's places stand
     over them one to one."""
@@ -110,6 +120,7 @@ def write_templates():
     answer["position"] = [question["position"][0], 0, 0]
     answer["scale"] = [0.0085, 0.0085, 1]
     formula["children"] = [answer if c is question else c for c in formula["children"]]
+    respace(formula, SMALLER_PLACES)
     line = copy.deepcopy(child(buttons, "NumberLine"))
     line["position"], line["scale"] = [-2.6, -1.2, 0], [0.72, 0.72, 1]
     keypad = copy.deepcopy(child(keypad_screen, "Keypad"))
@@ -130,6 +141,7 @@ def write_templates():
         "m_questionText": {"node": "Formula/Question"},
         "m_numberButtonSource": {"node": "Buttons/NumberButtonSource", "component": "NumberButton"},
         "m_numberLine": {"node": "NumberLine", "component": "NumberLineSubtractSmall"}, "m_layoutSpacing": 2.4})
+    respace(child(core8, "Formula"), HOW_MUCH_SMALLER_PLACES)
     save_template("NumberSubtractTwoDigitCore8", [
         "Two-digit subtraction core 8, in world units: \"right は left より ? ちいさい\" over a number line with both",
         "numbers in black, and the number buttons in a row below."], core8)
@@ -140,6 +152,7 @@ def write_templates():
         "m_rightNumberText": {"node": "Formula/Right"}, "m_leftNumberText": {"node": "Formula/Left"},
         "m_questionText": {"node": "Formula/Question"},
         "m_numberLine": {"node": "NumberLine", "component": "NumberLineSubtractSmall"}})
+    respace(child(core13, "Formula"), HOW_MUCH_SMALLER_PLACES)
     save_template("NumberSubtractTwoDigitCore13", [
         "Two-digit subtraction core 13, in world units: \"right は left より ? ちいさい\" over a number line with both",
         "numbers in black on the left, and the handwriting canvas on the right."], core13)
