@@ -27,6 +27,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition1.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineRunTime.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore13/NumberSubtractTwoDigitCore13Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore3/NumberSubtractTwoDigitCore3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore4/NumberSubtractTwoDigitCore4Controller.h"
@@ -401,6 +402,33 @@ TEST(NumberSubtractTwoDigitLineRows, EachCardRowPutsTwoResultsOfOneSubtrahendOnT
         EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
         EXPECT_EQ(board.cardMisses, 0);
     });
+}
+
+// The pair and the line-from-m-8 tasks fail at load naming the task when a row leaves nothing to draw:
+// a subtrahend list that is only the left-out one, a within-nineteen set that no subtrahend keeps above
+// ten, and a subtrahend that fewer than two minuends have.
+TEST(NumberSubtractTwoDigitLineRows, TaskRowsThatLeaveThePairOrTheLineNothingToDrawFailNamingTheTask) {
+    using MyProject::WorkTaskPatternMaster;
+    const MyProject::WorkNumberSubtract1PatternMasterTableObject problems(
+        {Row(11, 2, 9), Row(13, 5, 8), Row(14, 5, 9), Row(13, 9, 4), Row(12, 1, 11), Row(13, 1, 12), Row(14, 6, 8), Row(15, 4, 11)});
+    struct Case {
+        const char* picker;
+        std::vector<int> good, ids;
+        const char* says;
+    };
+    for (const Case& c : {Case{"carry_down_no_9", {5}, {9}, "has no value to draw"}, Case{"carry_down_pair", {5}, {2}, "leaves no subtrahend"},
+                          Case{"carry_down_pair", {5}, {5, 9}, "may draw the subtrahend 9, but fewer than two minuends"},
+                          Case{"up_to_nineteen_pair", {12, 13}, {11, 15}, "leaves no subtrahend"},
+                          Case{"up_to_nineteen_pair", {12, 13}, {12, 15}, "may draw the subtrahend 1, but fewer than two minuends"}}) {
+        SCOPED_TRACE(std::string(c.picker) + " " + c.says);
+        const std::vector<WorkTaskPatternMaster> tasks{WorkTaskPatternMaster(1, c.good), WorkTaskPatternMaster(7, c.ids)};
+        try {
+            MyProject::NumberSubtractTwoDigitPicks::CheckTasks(c.picker, tasks, "Master/test_tasks", problems);
+            ADD_FAILURE() << "accepted";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find("Master/test_tasks: task 7 " + std::string(c.says)), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
