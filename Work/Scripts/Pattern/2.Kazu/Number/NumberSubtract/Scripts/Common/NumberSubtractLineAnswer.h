@@ -33,7 +33,7 @@ Platform::Task<> PlayShowAsync(Show show);
 Platform::Task<> ReportAsync(Show show, IWorkMixScene* scene);
 
 // Number buttons under a tap block the caller holds: a wrong number shakes the answer slot and is one
-// miss; the right one fills the slot, plays the screen's correct piece and reports with the show.
+// miss; the right one fills the slot (red, hopping), plays the screen's correct piece and reports with the show.
 struct Screen {
     const Platform::Component* core = nullptr;
     IWorkMixScene* scene = nullptr;
