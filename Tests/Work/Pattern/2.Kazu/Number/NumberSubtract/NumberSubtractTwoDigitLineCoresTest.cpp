@@ -27,6 +27,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition1.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineRunTime.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore13/NumberSubtractTwoDigitCore13Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore3/NumberSubtractTwoDigitCore3Controller.h"
@@ -294,6 +295,15 @@ TEST(NumberSubtractTwoDigitCore8, TheChoicesAreSingleDigitsAroundTheResult) {
         for (MyProject::NumberButton* b : core->Buttons()) shown.insert(TextOf(b->NumberText()));
         EXPECT_EQ(shown, c.choices) << c.row.ResultNumber();
     }
+    // The within-one-hundred comparison asks the subtrahend, 1 to 8: its choices stay from 1 to 9.
+    const TestSupport::ShippedWorkRow tens("number_subtract_up_to_hundred_8_1");
+    auto sorted = [&](int answer) {
+        std::vector<int> v = MyProject::NumberSubtractRowPicker::ChoiceNumbers(tens.Row(), answer);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(1), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(sorted(8), (std::vector<int>{6, 7, 8}));
 }
 
 // Core 13: how much smaller 5 is than 13, written: a neighbouring digit only clears the sheet; 8 fills
@@ -374,6 +384,8 @@ TEST(NumberSubtractTwoDigitLineRows, EachHowMuchSmallerRowShowsBothNumbersAndTak
         board.Tap(right->GetNode());
         ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
         EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+        const int first = std::stoi(Numerals(board.root).front());
+        EXPECT_EQ(ShownHops(board.root), BackFrom(left - first, smaller - first)) << "the hops count from left back to the smaller number";
     });
     SubtractRowBoard::ForEachRowTask<HandwritingBoard>({"NumberSubtractTwoDigitCore13"}, kTasks,
                                                        [](HandwritingBoard& board, const MyProject::WorkRow&, int) {
