@@ -22,6 +22,7 @@
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/A/NumberAdditionHundredAFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitLineFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/D/NumberAdditionHundredDFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/E/HundredLineFinders.h"
@@ -979,6 +980,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
         // The two-digit subtraction works on their cores (the counter's wrong try is a plus, never a miss).
         {"number_subtract_carry_down_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
+        {"number_subtract_carry_down_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_carry_down_14", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_carry_down_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
+        {"number_subtract_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_up_to_nineteen_8", "WorkMixScene", &NumberSubtractTwoDigitFinders::AnswerLine},
+        {"number_subtract_up_to_hundred_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
+        {"number_subtract_up_to_hundred_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_ten_new_1", "WorkMixScene", &NumberSubtractTwoDigitFinders::FormulaLines},
         // The two-digit subtraction works on the line cores (arrow, cards, keypad, buttons; the written ones count no miss).
         {"number_subtract_carry_down_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
         {"number_subtract_carry_down_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},

@@ -164,16 +164,56 @@ LINE_PARAMS = {"line": {"type": "choice", "choices": ["minuend", "minuend_8", "t
 TASK_PROBLEM_TABLES = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
 SMALLER_TITLE = {"values": ["left", "right"], "default": {"text": "{left|em} より  {right|em} ちいさい  かずに  してね",
                                                         "voices": ["{left}", header(16), "{right}", header(38)]}}
+LINE_PICKERS = {"type": "choice", "choices": ["carry_down", "up_to_nineteen", "up_to_hundred_on_line"]}
 KINDS = [
     {"kind": "NumberSubtractTwoDigitCore1", "comment": "Plus and minus move a number from left along the number line until it is the result; never a miss.",
-     "template": "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore1",
-     "params": {"picker": {"type": "choice", "choices": ["carry_down", "up_to_nineteen", "up_to_hundred_on_line"]}, **LINE_PARAMS},
+     "template": "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore1", "params": {"picker": LINE_PICKERS, **LINE_PARAMS},
      "tables": TASK_PROBLEM_TABLES, "title": SMALLER_TITLE},
+    {"kind": "NumberSubtractTwoDigitCore16", "comment": "Two formulas and their differences in another order, joined by lines; no title.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore16",
+     "params": {"picker": {"type": "choice", "choices": ["ten_new_pair"]}}, "tables": TASK_PROBLEM_TABLES,
+     "title": {"default": {"text": "", "voices": []}}},
+    {"kind": "NumberSubtractUpToNineteen8", "comment": "A formula joined by a line to its difference, one of two; the pictures of the minuend lose the subtrahend's.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractUpToNineteen8",
+     "params": {"picker": {"type": "choice", "choices": ["up_to_nineteen"]}}, "tables": TASK_PROBLEM_TABLES,
+     "title": {"default": {"text": "<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", "voices": ["work_header_2/427_work_header_2.ogg"]}}},
+    {"kind": "NumberSubtractTwoDigitCore2", "comment": "Number buttons around the result under a number line; the right one hops back from left to it.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore2",
+     "params": {"picker": LINE_PICKERS, **LINE_PARAMS, "choice_max": {"type": "int", "min": 2, "max": 100},
+                "choice_count": {"type": "int", "min": 2, "max": 5}},
+     "tables": TASK_PROBLEM_TABLES,
+     "title": {"values": ["left", "right"], "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  えらんでね",
+                                                       "voices": ["{left}", header(16), "{right}", header(39)]}}},
 ]
 
+# Borrowing on a line from m - 9 to m, within nineteen on the line from 11 to 19, within one hundred on
+# the line of the minuend's tens.
+CARRY_DOWN_LINE = {"picker": "carry_down", "line": "minuend"}
+UP_TO_NINETEEN_LINE = {"picker": "up_to_nineteen", "line": "fixed", "line_start": 11, "line_end": 19}
+UP_TO_HUNDRED_LINE = {"picker": "up_to_hundred_on_line", "line": "tens"}
 WORKS = [
-    work("NumberSubtractCarryDown1Controller", "NumberSubtractTwoDigitCore1", CARRY_DOWN, {"picker": "carry_down", "line": "minuend"},
+    work("NumberSubtractCarryDown1Controller", "NumberSubtractTwoDigitCore1", CARRY_DOWN, CARRY_DOWN_LINE,
          "くりさがり\nへらして  みよう", "かずの  せんで  ひとつずつ  へらして  ちいさい  かずに  しよう"),
+    work("NumberSubtractCarryDown2Controller", "NumberSubtractTwoDigitCore2", CARRY_DOWN, {**CARRY_DOWN_LINE, "choice_max": 19, "choice_count": 3},
+         "くりさがり\nえらんで  みよう", "かずの  せんを  みて  ちいさい  かずを  えらぼう"),
+    # The written borrowing works are rows of subtraction's written cores.
+    work("NumberSubtractCarryDown14Controller", "NumberSubtractCore2", CARRY_DOWN, CARRY_DOWN_LINE,
+         "くりさがり\nかいて  みよう", "かずの  せんを  みて  ちいさい  かずを  かこう"),
+    work("NumberSubtractCarryDown15Controller", "NumberSubtractCore4", CARRY_DOWN, {"picker": "carry_down"},
+         "くりさがり\nのこりを  かこう", "えを  とって  のこりの  かずを  かこう"),
+    work("NumberSubtractUpToNineteen1Controller", "NumberSubtractTwoDigitCore1", UP_TO_NINETEEN, UP_TO_NINETEEN_LINE,
+         "19までの  ひきざん\nへらして  みよう", "かずの  せんで  ひとつずつ  へらして  ちいさい  かずに  しよう"),
+    work("NumberSubtractUpToNineteen2Controller", "NumberSubtractTwoDigitCore2", UP_TO_NINETEEN,
+         {**UP_TO_NINETEEN_LINE, "choice_max": 19, "choice_count": 3},
+         "19までの  ひきざん\nえらんで  みよう", "かずの  せんを  みて  ちいさい  かずを  えらぼう"),
+    work("NumberSubtractTenNew1Controller", "NumberSubtractTwoDigitCore16", TEN_NEW, {"picker": "ten_new_pair"},
+         "10の  ひきざん\nせんで  つなごう", "ひきざんの  しきと  こたえを  せんで  つなごう"),
+    work("NumberSubtractUpToNineteen8Controller", "NumberSubtractUpToNineteen8", UP_TO_NINETEEN, {"picker": "up_to_nineteen"},
+         "19までの  ひきざん\nせんで  つなごう", "ひきざんの  しきと  こたえを  せんで  つなごう"),
+    work("NumberSubtractUpToHundred1Controller", "NumberSubtractTwoDigitCore1", UP_TO_HUNDRED, UP_TO_HUNDRED_LINE,
+         "100までの  ひきざん\nへらして  みよう", "かずの  せんで  ひとつずつ  へらして  ちいさい  かずに  しよう"),
+    work("NumberSubtractUpToHundred2Controller", "NumberSubtractTwoDigitCore2", UP_TO_HUNDRED, {**UP_TO_HUNDRED_LINE, "choice_max": 99, "choice_count": 5},
+         "100までの  ひきざん\nえらんで  みよう", "かずの  せんを  みて  ちいさい  かずを  えらぼう"),
 ]
 
 
