@@ -59,7 +59,9 @@ TEST(NumberSubtractTwoDigitContent, EveryTaskOfEveryMissionDrawsAndNoLineScreenL
                         const int landing = NumberSubtractRowPicker::LineProblem(*row, p).ResultNumber();
                         EXPECT_TRUE(b.min <= p.LeftNumber() && p.LeftNumber() <= b.max && b.min <= landing && landing <= b.max)
                             << "task " << taskId << ": " << p.LeftNumber() << "-" << p.RightNumber() << " on " << b.min << " to " << b.max;
-                        if (row->String("line") == "tens") EXPECT_NE(p.ResultNumber() % 10, 0) << p.LeftNumber() << "-" << p.RightNumber();
+                        if (row->String("line") == "tens") {
+                            EXPECT_NE(p.ResultNumber() % 10, 0) << p.LeftNumber() << "-" << p.RightNumber();
+                        }
                         EXPECT_GE(p.RightNumber(), 1);
                     }
         }

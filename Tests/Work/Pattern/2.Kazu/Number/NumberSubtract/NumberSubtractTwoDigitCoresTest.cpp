@@ -14,10 +14,13 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Support/WorkAreaFit.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineRunTime.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore4/NumberSubtractCore4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore1/NumberSubtractTwoDigitCore1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore16/NumberSubtractTwoDigitCore16Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore2/NumberSubtractTwoDigitCore2Controller.h"
@@ -163,6 +166,17 @@ TEST(NumberSubtractTwoDigitCore2, TheButtonsLieAroundTheResultWithinTheirBoundsA
     ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(Text(board, "Formula/Question"), "8");
+}
+
+// The written borrowing take-away shows up to 18 and 9 pictures, twice the within-ten groups: all stay on screen.
+TEST(NumberSubtractTwoDigitCores, TheWrittenTakeAwayHoldsTheLargestBorrowingProblemInsideTheWorkArea) {
+    HandwritingBoard board;
+    const TestSupport::ShippedWorkRow row("number_subtract_carry_down_15_1");
+    auto* core = board.Make<MyProject::NumberSubtractCore::NumberSubtractCore4::NumberSubtractCore4Controller>(row.Row().Kind().templatePath);
+    auto setup = core->SetupAsync(row.Attach(board.Setup()), 18, 9, 9);
+    board.Await(setup);
+    EXPECT_EQ(Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("Board/LeftPictures")).size(), 18u);
+    TestSupport::ExpectPicturesInsideWorkArea(board.root);
 }
 
 void Line(KanaCoreBoard& board, Particle3::PanelBase* from, Particle3::PanelBase* to) {

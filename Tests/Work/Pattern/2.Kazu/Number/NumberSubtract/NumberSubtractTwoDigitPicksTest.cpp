@@ -96,6 +96,7 @@ TEST(NumberSubtractTwoDigitPicks, EachWayKeepsTheProblemsItsScreensCanAsk) {
     };
     const std::vector<Case> cases{
         {"carry_down", shipped.borrowing.get(), 9, 0, {{9, 2}, {9, 3}, {9, 4}, {9, 5}, {9, 6}, {9, 7}, {9, 8}, {9, 9}}},
+        {"carry_down_no_9", shipped.borrowing.get(), 9, 0, {}},  // never drawn, so never checked on a line either
         {"up_to_nineteen", shipped.facts.get(), 13, 0, {{1, 12}, {2, 11}}},
         {"ten_new", shipped.facts.get(), 15, 0, {{10, 5}, {5, 10}}},
         {"ten_new", shipped.facts.get(), 20, 0, {{10, 10}}},
@@ -147,8 +148,9 @@ TEST(NumberSubtractTwoDigitPicks, APairSharesItsSubtrahendAndDiffersInTheMinuend
             EXPECT_EQ(pair[0].RightNumber(), pair[1].RightNumber());
             EXPECT_NE(pair[0].LeftNumber(), pair[1].LeftNumber());
             EXPECT_TRUE(c.subtrahends.count(pair[0].RightNumber())) << pair[0].RightNumber();
-            if (std::string(c.picker) == "up_to_nineteen_pair")
+            if (std::string(c.picker) == "up_to_nineteen_pair") {
                 for (const Problem& p : pair) EXPECT_GT(p.ResultNumber(), 10);
+            }
         }
     }
 }

@@ -3,18 +3,15 @@
 #include <numeric>
 #include <string>
 #include <utility>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Component/DragConnectConponent/DragConnectComponentLine.h"
-#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractConnectJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
 namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore16 {
@@ -74,20 +71,9 @@ Platform::Task<> NumberSubtractTwoDigitCore16Controller::SetupAsync(const WorkMi
 Platform::Task<> NumberSubtractTwoDigitCore16Controller::AnswerAsync(Particle3::IPanel* start, Particle3::IPanel* end, DragConnectComponentLine* line,
                                                                      bool isCorrect) {
     auto block = TapBlocker::Block("NumberSubtractTwoDigitCore16.Answer");
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    SeTypeExtensionMethods::Play(isCorrect);
-    start->PlayAnswer(isCorrect);
-    end->PlayAnswer(isCorrect);
     const Platform::Ref<Platform::Component> alive(this);
-    co_await m_voicePlayer->PlayAsync(*end);
-    if (!alive) co_return;
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(dynamic_cast<const Platform::Component*>(start));
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(dynamic_cast<const Platform::Component*>(end));
-    if (line) line->PlayCorrect();
+    auto judged = NumberSubtractConnectJudge::JudgeAsync(this, m_scene, *m_voicePlayer, start, end, line, isCorrect);
+    if (!co_await judged) co_return;
     if (++m_rightLines < kRightLinesToAnswer) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;

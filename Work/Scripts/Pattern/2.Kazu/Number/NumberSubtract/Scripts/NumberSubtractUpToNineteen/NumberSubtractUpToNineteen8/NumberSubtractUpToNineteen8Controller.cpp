@@ -3,22 +3,19 @@
 #include <string>
 #include <utility>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Component/DragConnectConponent/DragConnectComponentLine.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractConnectJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
 namespace MyProject::NumberSubtractUpToNineteen::NumberSubtractUpToNineteen8 {
@@ -73,29 +70,20 @@ Platform::Task<> NumberSubtractUpToNineteen8Controller::SetupAsync(const WorkMix
 Platform::Task<> NumberSubtractUpToNineteen8Controller::AnswerAsync(Particle3::IPanel* start, Particle3::IPanel* end, DragConnectComponentLine* line,
                                                                     bool isCorrect) {
     auto block = TapBlocker::Block("NumberSubtractUpToNineteen8.Answer");
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    SeTypeExtensionMethods::Play(isCorrect);
-    start->PlayAnswer(isCorrect);
-    end->PlayAnswer(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_pictures, isCorrect);
     const Platform::Ref<Platform::Component> alive(this);
-    co_await m_voicePlayer->PlayAsync(*end);
-    if (!alive) co_return;
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(dynamic_cast<const Platform::Component*>(start));
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(dynamic_cast<const Platform::Component*>(end));
-    if (line) line->PlayCorrect();
+    // Named before awaiting: a temporary with a destructor inside a co_await is unsafe with our compiler.
+    auto judged = NumberSubtractConnectJudge::JudgeAsync(this, m_scene, *m_voicePlayer, start, end, line, isCorrect, m_pictures);
+    if (!co_await judged) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;
-    co_await Sprites::PlaySequenceScaleOutAsync(m_pictures, this, m_rightNumber);
+    auto takeAway = Sprites::PlaySequenceScaleOutAsync(m_pictures, this, m_rightNumber);
+    co_await takeAway;
     if (!alive) co_return;
     co_await WorkMixConst::DelayCorrectSecondsShort(this);
     if (!alive) co_return;
     const std::vector<SpriteButtonWithNumberSimple*> remaining(m_pictures.begin(), m_pictures.begin() + m_resultNumber);
-    co_await Sprites::PlaySequenceFastAsync(Sprites::AsItems(remaining), this);
+    auto count = Sprites::PlaySequenceFastAsync(Sprites::AsItems(remaining), this);
+    co_await count;
     if (!alive) co_return;
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(dynamic_cast<const Platform::Component*>(end));
     co_await WorkMixConst::DelayCorrectSeconds(this);
