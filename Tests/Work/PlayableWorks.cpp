@@ -20,6 +20,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/A/NumberAdditionHundredAFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitLineFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
@@ -1018,6 +1019,19 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_up_to_hundred_9", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::SentenceOnKeypad},
         {"number_subtract_up_to_hundred_11", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::HowManyFewer},
         {"number_subtract_ten_new_1", "WorkMixScene", &NumberSubtractTwoDigitFinders::FormulaLines},
+        // The two-digit subtraction works on the line cores (arrow, cards, keypad, buttons; the written ones count no miss).
+        {"number_subtract_carry_down_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
+        {"number_subtract_carry_down_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
+        {"number_subtract_carry_down_5", "WorkMixScene", &NumberSubtractTwoDigitLineFinders::SmallerOnKeypad},
+        {"number_subtract_carry_down_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_carry_down_13", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_nineteen_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
+        {"number_subtract_up_to_nineteen_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
+        {"number_subtract_up_to_nineteen_5", "WorkMixScene", &NumberSubtractTwoDigitLineFinders::SmallerOnKeypad},
+        {"number_subtract_up_to_hundred_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
+        {"number_subtract_up_to_hundred_5", "WorkMixScene", &NumberSubtractTwoDigitLineFinders::SmallerOnKeypad},
+        {"number_subtract_up_to_hundred_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_ten_new_9", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

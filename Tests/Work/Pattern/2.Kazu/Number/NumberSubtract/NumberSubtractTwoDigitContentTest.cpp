@@ -55,7 +55,9 @@ TEST(NumberSubtractTwoDigitContent, EveryTaskOfEveryMissionDrawsAndNoLineScreenL
                 for (int subtrahend : subtrahends)
                     for (const Problem& p : Picks::Candidates(picker, *problems, value, subtrahend)) {
                         const NumberSubtractRowPicker::Bounds b = NumberSubtractRowPicker::LineBounds(*row, p);
-                        EXPECT_TRUE(b.min <= p.LeftNumber() && p.LeftNumber() <= b.max && b.min <= p.ResultNumber() && p.ResultNumber() <= b.max)
+                        // The number the hops land on: the result, or the subtrahend on a how-much-smaller line.
+                        const int landing = NumberSubtractRowPicker::LineProblem(*row, p).ResultNumber();
+                        EXPECT_TRUE(b.min <= p.LeftNumber() && p.LeftNumber() <= b.max && b.min <= landing && landing <= b.max)
                             << "task " << taskId << ": " << p.LeftNumber() << "-" << p.RightNumber() << " on " << b.min << " to " << b.max;
                         if (row->String("line") == "tens") {
                             EXPECT_NE(p.ResultNumber() % 10, 0) << p.LeftNumber() << "-" << p.RightNumber();

@@ -337,9 +337,10 @@ WorkPlayerSupport::AnswerFinder LessThanArrow() {
     return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
         const std::vector<int> title = NumberAdditionWorkFinders::EmphasisedNumbers(NumberAdditionWorkFinders::TitleText());
         if (title.size() < 2) return WorkPlayerSupport::Moves{};
-        // The line is labelled from 1: numeral n is Number{n - 1}.
+        // Numeral i shows the line's first number plus i.
+        const int first = NumberShownAt(task, "NumberLine/Numbers/Number0");
         const int target = right ? title[0] - title[1] : title[0];
-        return WorkPlayerSupport::Moves{{task->Find("NumberLine/Arrow"), task->Find("NumberLine/Numbers/Number" + std::to_string(target - 1))}};
+        return WorkPlayerSupport::Moves{{task->Find("NumberLine/Arrow"), task->Find("NumberLine/Numbers/Number" + std::to_string(target - first))}};
     });
 }
 

@@ -45,8 +45,8 @@ WorkPlayerSupport::AnswerFinder HowMuchSmallerCounter();
 // Less than with the counter from the left number: minus until the counter shows the left number less the
 // right (a wrong try: plus, which moves the counter away from the answer and is no miss).
 WorkPlayerSupport::AnswerFinder LessThanCounter();
-// Less than with the dragged arrow: the arrow onto the numeral of the title's first number less its second
-// (a wrong one: onto the first number's own numeral).
+// Less than with the dragged arrow, on a line labelled from its first numeral: the arrow onto the numeral of
+// the title's first number less its second (a wrong one: onto the first number's own numeral).
 WorkPlayerSupport::AnswerFinder LessThanArrow();
 // The number-line screens with number buttons (how much smaller, less than): the left number less the
 // right, off the formula.

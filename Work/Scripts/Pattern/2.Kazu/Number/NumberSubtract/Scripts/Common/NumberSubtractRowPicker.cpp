@@ -46,7 +46,7 @@ void CheckTwoDigitTasks(const WorkMixPatternSetupData& setupData, const std::str
                 for (int subtrahend : subtrahends)
                     for (const WorkNumberSubtract1PatternMaster& p : NumberSubtractTwoDigitPicks::Candidates(picker, problems, value, subtrahend)) {
                         const Bounds bounds = LineBounds(row, p);
-                        CheckOnLine(row, p, bounds.min, bounds.max);
+                        CheckOnLine(row, LineProblem(row, p), bounds.min, bounds.max);
                     }
             }
     });
@@ -101,6 +101,11 @@ Bounds LineBounds(const WorkRow& row, const std::vector<WorkNumberSubtract1Patte
     if (problems.empty()) throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": no problem to lay a line for");
     const auto larger = std::max_element(problems.begin(), problems.end(), [](const auto& a, const auto& b) { return a.LeftNumber() < b.LeftNumber(); });
     return LineBounds(row, *larger);
+}
+
+WorkNumberSubtract1PatternMaster LineProblem(const WorkRow& row, const WorkNumberSubtract1PatternMaster& problem) {
+    if (!row.Kind().FindParam("on_line") || !row.Is("on_line", "subtrahend")) return problem;
+    return WorkNumberSubtract1PatternMaster(problem.LeftNumber(), problem.ResultNumber(), problem.RightNumber());
 }
 
 void CheckOnLine(const WorkRow& row, const WorkNumberSubtract1PatternMaster& problem, int minNumber, int maxNumber) {

@@ -35,6 +35,9 @@ struct Bounds {
 };
 Bounds LineBounds(const WorkRow& row, const WorkNumberSubtract1PatternMaster& problem);
 Bounds LineBounds(const WorkRow& row, const std::vector<WorkNumberSubtract1PatternMaster>& problems);
+// The problem as a line screen shows it: the minuend and, as the result, the number its hops land on. A
+// row whose kind has "on_line" "subtrahend" asks how much smaller the subtrahend is: the hops land on it.
+WorkNumberSubtract1PatternMaster LineProblem(const WorkRow& row, const WorkNumberSubtract1PatternMaster& problem);
 // A line screen shows its minuend's numeral and lands on the result's: either off the line fails
 // naming the work and the problem (InvalidOperationException).
 void CheckOnLine(const WorkRow& row, const WorkNumberSubtract1PatternMaster& problem, int minNumber, int maxNumber);

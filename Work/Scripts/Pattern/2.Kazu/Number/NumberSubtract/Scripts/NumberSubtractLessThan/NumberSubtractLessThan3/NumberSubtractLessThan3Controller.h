@@ -7,25 +7,23 @@
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Common/Common/Component/DraggableArrow/DraggableArrow.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition1.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractArrowLine.h"
 
 namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan3 {
 
 // The number R smaller than L on a line labelled from 1: the child slides an arrow from L and lets go
-// at the answer; a drop anywhere else is a miss, and the right one hops back from L to it.
+// at the answer (NumberSubtractArrowLine).
 class NumberSubtractLessThan3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
 private:
-    struct Context;
-    Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index);
-
     Platform::Ref<NumberLineAddition1> m_numberLine;
     Platform::Ref<DraggableArrow> m_draggableArrow;
     Platform::Ref<DragTutorial> m_dragTutorial;
     PLATFORM_FIELDS(NumberSubtractLessThan3Controller, m_numberLine, m_draggableArrow, m_dragTutorial)
 
-    std::shared_ptr<Context> m_context;
+    std::shared_ptr<NumberSubtractArrowLine::Drag> m_drag;
 };
 
 }  // namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan3
