@@ -99,6 +99,7 @@
 #include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionThree/NumberAdditionThreeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormulaListen/NumberFormulaListenFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
 
 namespace MyProject {
 
@@ -976,6 +977,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_sentence_5", "WorkMixScene", &SentenceCardFinders::OperandBoxes},
         {"number_subtract_sentence_6", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
         {"number_subtract_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
+        // The round-ten subtractions (the line screens read L and R off the formula, the counter steps by ten).
+        {"number_subtract_round_number_1", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensCounter, WorkResult::AllCorrect},
+        {"number_subtract_round_number_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_round_number_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
     };
     return works;
 }

@@ -21,7 +21,6 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractLessThan1Controller, NumberSubtractLes
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
 constexpr float kArrowSeconds = 0.375f;
-constexpr float kHopInterval = 0.25f;
 }  // namespace
 
 Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -30,15 +29,17 @@ Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatt
     IWorkMixScene* scene = setupData.WorkMixScene();
     const int lineEnd = setupData.Row().Int("line_end");
     m_lineStart = setupData.Row().Int("line_start");
+    m_step = NumberSubtractRowPicker::Step(setupData.Row());
+    const float hopSeconds = setupData.Row().Float("hop_seconds");
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
     Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
     Frame::ShowNumber(m_currentNumberText.Get(), problem.LeftNumber());
-    m_numberLine->Setup(m_lineStart, lineEnd, 1);
+    m_numberLine->Setup(m_lineStart, lineEnd, m_step);
     m_numberLine->HighlightLeftNumberText(problem);
     Platform::Node* arrow = m_currentNumberArrow->GetNode();
     const glm::vec3 at = arrow->LocalPosition();
-    const float leftX = m_numberLine->NumberTexts()[static_cast<size_t>(problem.LeftNumber() - m_lineStart)]->AsComponent()->GetNode()->LocalPosition().x;
+    const float leftX = m_numberLine->NumberTexts()[static_cast<size_t>((problem.LeftNumber() - m_lineStart) / m_step)]->AsComponent()->GetNode()->LocalPosition().x;
     arrow->SetLocalPosition({leftX, at.y, at.z});
 
     NumberSubtractCounter::Screen screen{this, scene, m_currentNumberText.Get(), m_questionText.Get(), [this](int value) { Follow(value); },
@@ -47,9 +48,9 @@ Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatt
                                              SetColorComponentExtensionMethods::MarkAsRed2(m_currentNumberArrow.Get());
                                          },
                                          [this] { TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_currentNumberArrow.Get()); },
-                                         [this, problem] { return m_numberLine->PlayAsync(problem, kHopInterval); }};
+                                         [this, problem, hopSeconds] { return m_numberLine->PlayAsync(problem, hopSeconds); }};
     m_counter = NumberSubtractCounter::Start(std::move(screen), m_plusButton.Get(), m_minusButton.Get(), problem.LeftNumber(), m_lineStart, lineEnd,
-                                             problem.ResultNumber());
+                                             problem.ResultNumber(), m_step);
 
     NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());
     co_return;
@@ -57,7 +58,7 @@ Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatt
 
 void NumberSubtractLessThan1Controller::Follow(int value) {
     const std::vector<Platform::TextBase*> numerals = m_numberLine->NumberTexts();
-    const int index = value - m_lineStart;
+    const int index = (value - m_lineStart) / m_step;
     if (index < 0 || index >= static_cast<int>(numerals.size())) return;
     Platform::Component* numeral = numerals[static_cast<size_t>(index)]->AsComponent();
     TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(numeral);

@@ -40,6 +40,7 @@ private:
 
     Platform::Tween m_tween;
     int m_lineStart = 0;  // the row's, the first numeral of the line
+    int m_step = 1;       // the row's, the amount between two numerals
     std::shared_ptr<NumberSubtractCounter::Counter> m_counter;
 };
 

@@ -19,12 +19,12 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractLessThan2Controller, NumberSubtractLes
 
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
-constexpr float kHopInterval = 0.25f;
 }  // namespace
 
 struct NumberSubtractLessThan2Controller::Context {
     int rightNumber = 0;
     int correctNumber = 0;
+    float hopSeconds = 0;
     std::vector<int> choiceNumbers;
     IWorkMixScene* scene = nullptr;
 };
@@ -37,10 +37,11 @@ Platform::Task<> NumberSubtractLessThan2Controller::SetupAsync(const WorkMixPatt
     const WorkRow& row = setupData.Row();
     context->choiceNumbers = NumberSubtractRowPicker::ChoiceNumbers(row, problem.ResultNumber());
     context->scene = setupData.WorkMixScene();
+    context->hopSeconds = row.Float("hop_seconds");
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
     Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
-    m_numberLine->Setup(row.Int("line_start"), row.Int("line_end"), 1);
+    m_numberLine->Setup(row.Int("line_start"), row.Int("line_end"), NumberSubtractRowPicker::Step(row));
     m_numberLine->HighlightLeftNumberText(problem);
     const std::vector<NumberButton*> buttons =
         CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_layoutSpacing);
@@ -54,7 +55,7 @@ Platform::Task<> NumberSubtractLessThan2Controller::AnswerAsync(std::shared_ptr<
     auto block = TapBlocker::Block("NumberSubtractLessThan2.Answer");
     NumberSubtractLineAnswer::Screen screen{this, context->scene, m_questionText.Get(), m_tweenSpriteCorrect.Get(),
                                             [this, context] { m_numberLine->HighlightResultNumberText(context->correctNumber); },
-                                            [this, context] { return m_numberLine->PlayAsync(context->rightNumber, context->correctNumber, kHopInterval); }};
+                                            [this, context] { return m_numberLine->PlayAsync(context->rightNumber, context->correctNumber, context->hopSeconds); }};
     co_await NumberSubtractLineAnswer::AnswerAsync(screen, context->choiceNumbers[static_cast<size_t>(index)], context->correctNumber, button);
 }
 

@@ -1,0 +1,16 @@
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+
+namespace MyProject::NumberSubtractRoundNumberFinders {
+
+using WorkPlayerSupport::NumberShownAt;
+
+WorkPlayerSupport::AnswerFinder TensCounter() {
+    // Counted from the shown value, after the wrong try has moved it.
+    return WorkPlayerSupport::StepperFinder("Controls/MinusButton", "Controls/PlusButton", [](Platform::Node* task) {
+        return (NumberShownAt(task, "Controls/Current") - (NumberShownAt(task, "Formula/Left") - NumberShownAt(task, "Formula/Right"))) / 10;
+    });
+}
+
+}  // namespace MyProject::NumberSubtractRoundNumberFinders

@@ -1,0 +1,11 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+// How the work player answers the round-ten subtractions that need more than the line kinds' finders.
+namespace MyProject::NumberSubtractRoundNumberFinders {
+
+// The counter from L by tens: minus as many tens as the shown value is above L less R (a wrong try:
+// plus, which is no miss).
+WorkPlayerSupport::AnswerFinder TensCounter();
+
+}  // namespace MyProject::NumberSubtractRoundNumberFinders

@@ -1,0 +1,61 @@
+"""The round-ten subtraction works: minuend, subtrahend and difference are whole tens, the difference 10 to 80.
+
+Their problems are the round-ten rows of the shipped Master/work_number_subtract_up_to_hundred_pattern, drawn by the
+picker "round_number" (NumberSubtractRoundNumber::GetPatternMaster) from the task table written here, where a pattern
+id is a minuend. The line screens are rows of the built line kinds with a step of ten; the rows go to
+Resources/Work/Rows/number_subtract_round_number.json. Run from anywhere; it rewrites only its own rows.
+"""
+import importlib.util
+import pathlib
+
+spec = importlib.util.spec_from_file_location("worklib", pathlib.Path(__file__).with_name("worklib.py"))
+worklib = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(worklib)
+
+TASKS = "Master/work_number_subtract_round_number_1"
+PROBLEMS = "Master/work_number_subtract_up_to_hundred_pattern"
+TABLES = {"tasks": TASKS, "problems": PROBLEMS}
+# Minuends by mission: small ones first, then larger, the last missions mixing all of them.
+MINUENDS = [[20, 30, 40], [30, 40, 50], [40, 50, 60], [50, 60, 70], [60, 70, 80], [70, 80, 90], [20, 30, 40, 50],
+            [50, 60, 70, 80, 90], list(range(20, 100, 10)), list(range(20, 100, 10))]
+# The line from 10 to 90, one numeral a ten, the hops 0.375 s apart.
+LINE = {"line_start": 10, "line_end": 90, "step": 10, "hop_seconds": 0.375}
+# The line kinds require the within-ten choice bounds; with a step of ten the choices are two tens near the answer.
+CHOICES = {"choice_range": 5, "choice_max": 20, "choice_count": 3, "choice_min": 0}
+FOLDER = ("subtract_round_number", "なんじゅうの\nひきざん")
+LEVEL = 3
+
+
+def work(variant, title, description, voice, kind, params):
+    return worklib.Work(f"number_subtract_round_number_{variant}", None, title, description, voice, LEVEL,
+                        row=worklib.kind_row(f"NumberSubtractRoundNumber{variant}Controller", kind, TABLES, {"picker": "round_number", **params}))
+
+
+# The order of the menu folder; title voices work_title/3172 on in this order.
+WORKS = [
+    work(1, "なんじゅうの  ひきざん\nちいさい  かずに  しよう", "10の  まとまりで  やじるしを  うごかして  ちいさい  かずに  しよう", 3172,
+         "NumberSubtractLessThan1", LINE),
+    work(2, "なんじゅうの  ひきざん\nちいさい  かずは  どれ", "かずの  せんで  10の  まとまりで  ちいさい  かずを  えらぼう", 3173,
+         "NumberSubtractLessThan2", {**LINE, **CHOICES}),
+    work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう", 3178,
+         "NumberSubtractFew4", {**LINE, **CHOICES}),
+]
+ALL_IDS = [f"number_subtract_round_number_{n}" for n in (1, 2, 3, 5, 6, 7, 8, 9, 10, 11)]
+HEAD = ["The round-ten subtraction works, rows of the subtraction line kinds with a step of ten.",
+        "Written by scripts/subtract-works/round-number-works.py."]
+
+
+def main():
+    # A task asks one of its minuends; every minuend has a problem for each result up to it less ten.
+    worklib.save_table(TASKS[len("Master/"):],
+                       "written for this project: the tasks of the round-ten subtraction works; a pattern id is a minuend, a "
+                       "whole ten from 20 to 90; mission n of ten asks minuends that rise with n, the last missions mixing them (ids 1-50)",
+                       worklib.task_rows(MINUENDS, lambda minuends: [minuends]))
+    worklib.write_works(WORKS)
+    worklib.save_rows([], WORKS, name="number_subtract_round_number", head=HEAD)
+    shipped = {r["a"] for r in worklib.load(worklib.MASTER / "work.json")["m_all"]}
+    worklib.write_folder(FOLDER[0], FOLDER[1], [i for i in ALL_IDS if i in shipped])
+
+
+if __name__ == "__main__":
+    main()
