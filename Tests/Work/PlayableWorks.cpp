@@ -977,6 +977,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_sentence_5", "WorkMixScene", &SentenceCardFinders::OperandBoxes},
         {"number_subtract_sentence_6", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
         {"number_subtract_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
+        // The two-digit subtraction works on their cores (the counter's wrong try is a plus, never a miss).
+        {"number_subtract_carry_down_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
+        {"number_subtract_carry_down_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
+        {"number_subtract_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_up_to_hundred_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
+        {"number_subtract_up_to_hundred_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         // The round-ten subtractions (the line screens read L and R off the formula, the counter steps by ten).
         {"number_subtract_round_number_1", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensCounter, WorkResult::AllCorrect},
         {"number_subtract_round_number_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},

@@ -372,6 +372,8 @@ THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/sentence-write-works.py")).THUMBNAIL_LABELS)
 # The number-card word problems (scripts/sentence-works/sentence-card-works.py).
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/sentence-card-works.py")).THUMBNAIL_LABELS)
+# The two-digit subtraction works and their folders (scripts/subtract-works/two-digit-works.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/subtract-works/two-digit-works.py")).thumbnail_labels())
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

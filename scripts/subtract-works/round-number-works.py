@@ -11,6 +11,10 @@ import pathlib
 spec = importlib.util.spec_from_file_location("worklib", pathlib.Path(__file__).with_name("worklib.py"))
 worklib = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(worklib)
+# The two-digit module holds the six subtraction folders and the works' title voice numbers.
+spec = importlib.util.spec_from_file_location("two_digit", pathlib.Path(__file__).with_name("two-digit-works.py"))
+two_digit = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(two_digit)
 
 TASKS = "Master/work_number_subtract_round_number_1"
 PROBLEMS = "Master/work_number_subtract_up_to_hundred_pattern"
@@ -22,25 +26,23 @@ MINUENDS = [[20, 30, 40], [30, 40, 50], [40, 50, 60], [50, 60, 70], [60, 70, 80]
 LINE = {"line_start": 10, "line_end": 90, "step": 10, "hop_seconds": 0.375}
 # The line kinds require the within-ten choice bounds; with a step of ten the choices are two tens near the answer.
 CHOICES = {"choice_range": 5, "choice_max": 20, "choice_count": 3, "choice_min": 0}
-FOLDER = ("subtract_round_number", "なんじゅうの\nひきざん")
 LEVEL = 3
 
 
-def work(variant, title, description, voice, kind, params):
-    return worklib.Work(f"number_subtract_round_number_{variant}", None, title, description, voice, LEVEL,
+def work(variant, title, description, kind, params):
+    work_id = f"number_subtract_round_number_{variant}"
+    return worklib.Work(work_id, None, title, description, two_digit.TITLE_VOICES[work_id], LEVEL,
                         row=worklib.kind_row(f"NumberSubtractRoundNumber{variant}Controller", kind, TABLES, {"picker": "round_number", **params}))
 
 
-# The order of the menu folder; title voices work_title/3172 on in this order.
 WORKS = [
-    work(1, "なんじゅうの  ひきざん\nちいさい  かずに  しよう", "10の  まとまりで  やじるしを  うごかして  ちいさい  かずに  しよう", 3172,
+    work(1, "なんじゅうの  ひきざん\nちいさい  かずに  しよう", "10の  まとまりで  やじるしを  うごかして  ちいさい  かずに  しよう",
          "NumberSubtractLessThan1", LINE),
-    work(2, "なんじゅうの  ひきざん\nちいさい  かずは  どれ", "かずの  せんで  10の  まとまりで  ちいさい  かずを  えらぼう", 3173,
+    work(2, "なんじゅうの  ひきざん\nちいさい  かずは  どれ", "かずの  せんで  10の  まとまりで  ちいさい  かずを  えらぼう",
          "NumberSubtractLessThan2", {**LINE, **CHOICES}),
-    work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう", 3178,
+    work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう",
          "NumberSubtractFew4", {**LINE, **CHOICES}),
 ]
-ALL_IDS = [f"number_subtract_round_number_{n}" for n in (1, 2, 3, 5, 6, 7, 8, 9, 10, 11)]
 HEAD = ["The round-ten subtraction works, rows of the subtraction line kinds with a step of ten.",
         "Written by scripts/subtract-works/round-number-works.py."]
 
@@ -53,8 +55,7 @@ def main():
                        worklib.task_rows(MINUENDS, lambda minuends: [minuends]))
     worklib.write_works(WORKS)
     worklib.save_rows([], WORKS, name="number_subtract_round_number", head=HEAD)
-    shipped = {r["a"] for r in worklib.load(worklib.MASTER / "work.json")["m_all"]}
-    worklib.write_folder(FOLDER[0], FOLDER[1], [i for i in ALL_IDS if i in shipped])
+    two_digit.write_folders()
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
+#include <algorithm>
 #include <string>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -12,6 +13,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRoundNumber/Common/NumberSubtractRoundNumberUtils.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
 
 namespace MyProject::NumberSubtractRowPicker {
@@ -23,6 +25,33 @@ const NumberSubtractUpToTen::ScreenRule* UpToTenRule(const std::string& picker) 
     if (picker == "up_to_ten_result_on_line") return &NumberSubtractUpToTen::ResultOnLine();
     if (picker == "up_to_ten_both_on_line") return &NumberSubtractUpToTen::BothOnLine();
     return nullptr;
+}
+
+std::string Formula(const WorkNumberSubtract1PatternMaster& p) {
+    return std::to_string(p.LeftNumber()) + "-" + std::to_string(p.RightNumber()) + "=" + std::to_string(p.ResultNumber());
+}
+
+// Once per scene: the two-digit task rows against the picker, and on a line screen every problem they may
+// draw against the line, so a table a screen cannot answer fails its first task.
+void CheckTwoDigitTasks(const WorkMixPatternSetupData& setupData, const std::string& picker) {
+    WorkRowTables& tables = setupData.Tables();
+    const WorkRow& row = setupData.Row();
+    tables.CheckOnce([&] {
+        const auto& problems = tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems");
+        const auto& tasks = tables.Get<WorkTaskPatternMaster>("tasks");
+        NumberSubtractTwoDigitPicks::CheckTasks(picker, tasks.All(), row.TablePath("tasks"), problems);
+        if (!row.Kind().FindParam("line") || NumberSubtractTwoDigitPicks::IsPair(picker)) return;
+        for (const WorkTaskPatternMaster& task : tasks.All())
+            for (int value : task.PatternIds()) {
+                std::vector<int> subtrahends{0};
+                if (picker == "up_to_hundred" || picker == "up_to_hundred_on_line") subtrahends = NumberSubtractTwoDigitPicks::UpToHundredSubtrahends();
+                for (int subtrahend : subtrahends)
+                    for (const WorkNumberSubtract1PatternMaster& p : NumberSubtractTwoDigitPicks::Candidates(picker, problems, value, subtrahend)) {
+                        const Bounds bounds = LineBounds(row, p);
+                        CheckOnLine(row, p, bounds.min, bounds.max);
+                    }
+            }
+    });
 }
 
 }  // namespace
@@ -41,10 +70,48 @@ WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData) 
     if (picker == "few" || picker == "few_on_line")
         return NumberSubtractFew::PickProblem(tables.Get<WorkTaskPatternMaster>("tasks"), tasksName, problems, setupData.TaskId(),
                                               picker == "few" ? NumberSubtractFew::Shown::Pictures : NumberSubtractFew::Shown::OnLine);
+    if (NumberSubtractTwoDigitPicks::IsSingle(picker)) {
+        CheckTwoDigitTasks(setupData, picker);
+        return NumberSubtractTwoDigitPicks::Pick(picker, tables.Get<WorkTaskPatternMaster>("tasks"), tasksName, problems, setupData.TaskId());
+    }
     if (picker == "less_than") return NumberSubtractLessThan::PickProblem(tables.Get<WorkNumberSubtractLessThan1Master>("tasks"), tasksName, problems, setupData.TaskId());
     if (picker == "round_number")
         return NumberSubtractRoundNumber::GetPatternMaster(tables.Get<WorkTaskPatternMaster>("tasks"), tasksName, problems, setupData.TaskId());
     throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": unknown picker " + picker);
+}
+
+std::vector<WorkNumberSubtract1PatternMaster> PickPair(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    WorkRowTables& tables = setupData.Tables();
+    const std::string& picker = row.String("picker");
+    if (!NumberSubtractTwoDigitPicks::IsPair(picker))
+        throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": picker " + picker + " draws one problem, not a pair");
+    CheckTwoDigitTasks(setupData, picker);
+    return NumberSubtractTwoDigitPicks::PickPair(picker, tables.Get<WorkTaskPatternMaster>("tasks"), row.TablePath("tasks"),
+                                                 tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems"), setupData.TaskId());
+}
+
+Bounds LineBounds(const WorkRow& row, const WorkNumberSubtract1PatternMaster& problem) {
+    const std::string& line = row.String("line");
+    const int m = problem.LeftNumber();
+    if (line == "minuend") return {m - 9, m};
+    if (line == "minuend_8") return {m - 8, m};
+    if (line == "tens") return {m / 10 * 10 + 1, m / 10 * 10 + 9};
+    if (line == "fixed") return {row.Int("line_start"), row.Int("line_end")};
+    throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": unknown line " + line);
+}
+
+Bounds LineBounds(const WorkRow& row, const std::vector<WorkNumberSubtract1PatternMaster>& problems) {
+    if (problems.empty()) throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": no problem to lay a line for");
+    const auto larger = std::max_element(problems.begin(), problems.end(), [](const auto& a, const auto& b) { return a.LeftNumber() < b.LeftNumber(); });
+    return LineBounds(row, *larger);
+}
+
+void CheckOnLine(const WorkRow& row, const WorkNumberSubtract1PatternMaster& problem, int minNumber, int maxNumber) {
+    auto on = [&](int n) { return minNumber <= n && n <= maxNumber; };
+    if (!on(problem.LeftNumber()) || !on(problem.ResultNumber()))
+        throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": " + Formula(problem) + " is off the number line from " +
+                                                  std::to_string(minNumber) + " to " + std::to_string(maxNumber));
 }
 
 int Step(const WorkRow& row) {

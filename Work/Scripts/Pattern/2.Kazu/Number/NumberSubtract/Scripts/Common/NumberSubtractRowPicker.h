@@ -15,12 +15,30 @@ class WorkRow;
 // - "few", "few_on_line": a pattern id of the task row is the larger number, the problem takes some and
 //   leaves some (both numbers on the line);
 // - "less_than": a left number of the less-than task row, a problem leaving at least 1 on the line;
+// - the two-digit ways of NumberSubtractTwoDigitPicks ("carry_down", "up_to_nineteen", "up_to_hundred",
+//   "ten_new" and their variants; the pairs "carry_down_pair", "up_to_nineteen_pair", "ten_new_pair"
+//   through PickPair). A row with a "line" also has every problem its tasks may draw checked on it.
 // - "round_number": a minuend of the task row (a pattern id), a problem taking whole tens and leaving 10 to 80.
 // Every task row is checked against the rule first, so a table the screen cannot answer fails naming
 // its task (InvalidOperationException).
 namespace MyProject::NumberSubtractRowPicker {
 
 WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData);
+// Two problems for the screens that show a pair; the row's picker must be a pair picker.
+std::vector<WorkNumberSubtract1PatternMaster> PickPair(const WorkMixPatternSetupData& setupData);
+
+// The first and last numeral of a line screen's number line, from the row's "line": "minuend" m - 9 .. m,
+// "minuend_8" m - 8 .. m, "tens" T + 1 .. T + 9 (T the minuend's tens), "fixed" "line_start" .. "line_end".
+// For a pair m is the larger minuend.
+struct Bounds {
+    int min = 0;
+    int max = 0;
+};
+Bounds LineBounds(const WorkRow& row, const WorkNumberSubtract1PatternMaster& problem);
+Bounds LineBounds(const WorkRow& row, const std::vector<WorkNumberSubtract1PatternMaster>& problems);
+// A line screen shows its minuend's numeral and lands on the result's: either off the line fails
+// naming the work and the problem (InvalidOperationException).
+void CheckOnLine(const WorkRow& row, const WorkNumberSubtract1PatternMaster& problem, int minNumber, int maxNumber);
 
 // The row's title with "left" and "right" the problem's two numbers, shown and spoken.
 void SetNumbersTitle(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber);

@@ -7,12 +7,8 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextBase.h"
-#include "Platform/Tween/Tween.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineSubtractLessThan.h"
-
-namespace MyProject::NumberSubtractCounter {
-struct Counter;
-}
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractArrowCounter.h"
 
 namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan1 {
 
@@ -23,9 +19,9 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
 private:
-    // Points the arrow at the value's numeral, stopping a move still running.
-    void Follow(int value);
-    void OnDestroy() override { m_tween.Kill(); }
+    void OnDestroy() override {
+        if (m_screen) m_screen->Stop();
+    }
 
     Platform::Ref<Platform::TextBase> m_leftNumberText;
     Platform::Ref<Platform::TextBase> m_rightNumberText;
@@ -38,10 +34,7 @@ private:
     PLATFORM_FIELDS(NumberSubtractLessThan1Controller, m_leftNumberText, m_rightNumberText, m_currentNumberText, m_questionText, m_plusButton,
                     m_minusButton, m_numberLine, m_currentNumberArrow)
 
-    Platform::Tween m_tween;
-    int m_lineStart = 0;  // the row's, the first numeral of the line
-    int m_step = 1;       // the row's, the amount between two numerals
-    std::shared_ptr<NumberSubtractCounter::Counter> m_counter;
+    std::shared_ptr<NumberSubtractArrowCounter::Screen> m_screen;
 };
 
 }  // namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan1

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-#include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -19,9 +17,6 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
 private:
-    struct Context;
-    Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button);
-
     Platform::Ref<Platform::TextBase> m_leftNumberText;
     Platform::Ref<Platform::TextBase> m_rightNumberText;
     Platform::Ref<Platform::TextBase> m_questionText;

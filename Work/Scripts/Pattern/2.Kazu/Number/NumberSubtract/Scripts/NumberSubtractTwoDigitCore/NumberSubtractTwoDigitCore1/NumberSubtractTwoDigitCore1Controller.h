@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineSubtractLessThan.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractArrowCounter.h"
+
+namespace MyProject {
+class WorkNumberSubtract1PatternMaster;
+}
+
+namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore1 {
+
+// Make the minuend smaller with plus and minus along a number line until it is the result; never a miss.
+// The kind of the rows that draw by NumberSubtractRowPicker on the line the row's "line" gives.
+class NumberSubtractTwoDigitCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // The line and the counter's bounds from minNumber to maxNumber; both must hold the minuend and the
+    // result (InvalidOperationException naming the work).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster, int minNumber,
+                                int maxNumber);
+
+private:
+    void OnDestroy() override {
+        if (m_screen) m_screen->Stop();
+    }
+
+    Platform::Ref<Platform::TextBase> m_leftNumberText;
+    Platform::Ref<Platform::TextBase> m_rightNumberText;
+    Platform::Ref<Platform::TextBase> m_currentNumberText;
+    Platform::Ref<Platform::TextBase> m_questionText;
+    Platform::Ref<ButtonEvent> m_plusButton;
+    Platform::Ref<ButtonEvent> m_minusButton;
+    Platform::Ref<NumberLineSubtractLessThan> m_numberLine;
+    Platform::Ref<Platform::SpriteRenderer> m_currentNumberArrow;
+    PLATFORM_FIELDS(NumberSubtractTwoDigitCore1Controller, m_leftNumberText, m_rightNumberText, m_currentNumberText, m_questionText, m_plusButton,
+                    m_minusButton, m_numberLine, m_currentNumberArrow)
+
+    std::shared_ptr<NumberSubtractArrowCounter::Screen> m_screen;
+};
+
+}  // namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore1

@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""The two-digit subtraction works: their task tables, menu folders, title voices and thumbnails' marks,
+and the rows of the works on the two-digit cores 1, 2 and 16, the within-nineteen line screen and the
+borrowing works on the written subtraction cores. Run again after editing; rows of other works are kept.
+
+    scripts/subtract-works/two-digit-works.py
+
+The other two-digit scripts import it for what the works share:
+
+    import importlib.util, pathlib
+    spec = importlib.util.spec_from_file_location("two_digit", pathlib.Path(__file__).with_name("two-digit-works.py"))
+    two_digit = importlib.util.module_from_spec(spec); spec.loader.exec_module(two_digit)
+    work = two_digit.work("NumberSubtractCarryDown3Controller", "NumberSubtractTwoDigitCore3", "carry_down",
+                          {"picker": "carry_down_no_9", "line": "minuend_8"}, "...", "...")
+    two_digit.write(works, kinds, "number_subtract_two_digit_line")
+
+write() writes the works' catalogue, pattern, mission and title-voice rows and their rows file, then
+the six folders again from the fixed order below, so whichever script runs last leaves them complete.
+"""
+import importlib.util
+import json
+from pathlib import Path
+
+_spec = importlib.util.spec_from_file_location("worklib", Path(__file__).with_name("worklib.py"))
+worklib = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(worklib)
+
+ROWS_HEAD = ["The two-digit subtraction works that are rows of a kind (the cores of the family and their pickers).",
+             "Written by scripts/subtract-works/two-digit-works.py and the scripts that import it."]
+
+
+def header(n):
+    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
+
+
+# The menu folders, in menu order, with the works of each in their fixed order and the first title voice
+# number of the block (one number per work in that order).
+FOLDERS = [
+    ("subtract_carry_down", "くりさがりの\nひきざん", 3130, [f"number_subtract_carry_down_{n}" for n in range(1, 16)]),
+    ("subtract_up_to_nineteen", "19までの\nひきざん", 3145, [f"number_subtract_up_to_nineteen_{n}" for n in range(1, 11)]),
+    ("subtract_up_to_hundred", "100までの\nひきざん", 3155, [f"number_subtract_up_to_hundred_{n}" for n in (1, 2, 3, 5, 6, 7, 8, 9, 10, 11)]),
+    ("subtract_ten_new", "10の\nひきざん", 3165, [f"number_subtract_ten_new_{n}" for n in (1, 2, 3, 4, 5, 6, 9)]),
+    ("subtract_round_number", "なんじゅうの\nひきざん", 3172, [f"number_subtract_round_number_{n}" for n in (1, 2, 3, 5, 6, 7, 8, 9, 10, 11)]),
+    ("subtract_three_new", "3つの  かずの\nひきざん", 3182, [f"number_subtract_three_new_{n}" for n in range(1, 6)]),
+]
+TITLE_VOICES = {work_id: first + k for _, _, first, ids in FOLDERS for k, work_id in enumerate(ids)}
+
+
+def work_id(controller):
+    """number_subtract_carry_down_1 for NumberSubtractCarryDown1Controller."""
+    name = controller.removesuffix("Controller")
+    out = []
+    for i, c in enumerate(name):
+        if c.isupper() and i:
+            out.append("_")
+        elif c.isdigit() and i and not name[i - 1].isdigit():
+            out.append("_")
+        out.append(c.lower())
+    return "".join(out)
+
+
+# The task tables (Resources/Master/<name>.json, task rows WorkTaskPatternMaster: a task id and its
+# pattern ids) and the problems they draw from.
+CARRY_DOWN = {"tasks": "Master/work_number_subtract_carry_down", "problems": "Master/work_number_subtract_carry_down_pattern"}
+UP_TO_NINETEEN = {"tasks": "Master/work_number_subtract_up_to_nineteen", "problems": worklib.SUBTRACT_PROBLEMS}
+UP_TO_HUNDRED = {"tasks": "Master/work_number_subtract_up_to_hundred", "problems": "Master/work_number_subtract_up_to_hundred_pattern"}
+TEN_NEW = {"tasks": "Master/work_number_subtract_ten_new", "problems": worklib.SUBTRACT_PROBLEMS}
+TEN_NEW_TAKE_TEN = {"tasks": "Master/work_number_subtract_ten_new_take_ten", "problems": worklib.SUBTRACT_PROBLEMS}
+TEN_NEW_OVER_TEN = {"tasks": "Master/work_number_subtract_ten_new_over_ten", "problems": worklib.SUBTRACT_PROBLEMS}
+# Which tables a picker reads.
+TABLES = {"carry_down": CARRY_DOWN, "carry_down_no_9": CARRY_DOWN, "carry_down_pair": CARRY_DOWN,
+          "up_to_nineteen": UP_TO_NINETEEN, "up_to_nineteen_pair": UP_TO_NINETEEN,
+          "up_to_hundred": UP_TO_HUNDRED, "up_to_hundred_on_line": UP_TO_HUNDRED,
+          "ten_new": TEN_NEW, "ten_new_pair": TEN_NEW, "ten_new_take_ten": TEN_NEW_TAKE_TEN, "ten_new_over_ten": TEN_NEW_OVER_TEN}
+
+# Borrowing: a pattern id is a subtrahend (2 to 9, the shipped borrowing problems' range). Every row keeps
+# a subtrahend besides 9 (the line from m - 8) and besides 2 (the pair: 2 is taken from 11 only), and every
+# subtrahend but 2 has two minuends.
+CARRY_DOWN_TASKS = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [2, 3, 4, 5], [6, 7, 8, 9], list(range(2, 10))]
+# Within nineteen: a pattern id is a minuend, from 12: 11 leaves more than ten only when nothing is taken.
+# Every row's minuends share the subtrahend 1, so the pair screen always has one to draw.
+UP_TO_NINETEEN_TASKS = [[12, 13], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [12, 13, 14, 15], [15, 16, 17, 18, 19],
+                        list(range(12, 20))]
+# Within one hundred: a pattern id / 10 is the minuend's tens digit.
+UP_TO_HUNDRED_TASKS = [[20], [30], [40], [50], [60], [70], [80], [90], [20, 30, 40, 50], [20, 30, 40, 50, 60, 70, 80, 90]]
+# Ten: a pattern id is a minuend. 10 taken or 10 left from 11 to 20; 10 taken leaving less than ten from
+# 11 to 19; more than ten taken leaving 1 to 9 from 12 to 19 (both numbers on the line from 11 to 19).
+TEN_NEW_TASKS = [[11, 12], [12, 13], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19, 20], [11, 12, 13, 14, 15], list(range(11, 21))]
+TEN_NEW_TAKE_TEN_TASKS = [[11, 12], [12, 13], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [11, 12, 13, 14, 15], list(range(11, 20))]
+TEN_NEW_OVER_TEN_TASKS = [[12, 13], [13, 14], [14, 15], [15, 16], [16, 17], [17, 18], [18, 19], [12, 13, 14, 15], [15, 16, 17, 18, 19],
+                          list(range(12, 20))]
+TASK_TABLES = [
+    ("work_number_subtract_carry_down", CARRY_DOWN_TASKS,
+     "the tasks of the borrowing works; a pattern id is a subtrahend of the borrowing problems (2 to 9), every row keeping one "
+     "besides 9 and besides 2"),
+    ("work_number_subtract_up_to_nineteen", UP_TO_NINETEEN_TASKS,
+     "the tasks of the works within nineteen; a pattern id is a minuend from 12 to 19, every row's minuends keeping a result "
+     "above ten with the subtrahend 1"),
+    ("work_number_subtract_up_to_hundred", UP_TO_HUNDRED_TASKS,
+     "the tasks of the works within one hundred; a pattern id divided by ten is the minuend's tens digit"),
+    ("work_number_subtract_ten_new", TEN_NEW_TASKS, "the tasks of the works with ten; a pattern id is a minuend from 11 to 20"),
+    ("work_number_subtract_ten_new_take_ten", TEN_NEW_TAKE_TEN_TASKS,
+     "the tasks of the work that takes 10 away leaving less than ten; a pattern id is a minuend from 11 to 19"),
+    ("work_number_subtract_ten_new_over_ten", TEN_NEW_OVER_TEN_TASKS,
+     "the tasks of the work that takes more than ten leaving 1 to 9; a pattern id is a minuend from 12 to 19"),
+]
+
+
+def write_task_tables():
+    for name, per_mission, what in TASK_TABLES:
+        worklib.save_table(name, f"written for this project by scripts/subtract-works/two-digit-works.py: {what}; mission n of ten "
+                                 "rising with n, the last missions mixing them (ids 1-50)",
+                           worklib.task_rows(per_mission, lambda ids: [ids]))
+
+
+# The thumbnails' marks (make-catalogue.py reads them).
+THUMBNAIL_MARKS = {"subtract_carry_down": "13-5", "subtract_up_to_nineteen": "15-3", "subtract_up_to_hundred": "45-3",
+                   "subtract_ten_new": "15-10", "subtract_round_number": "50-20", "subtract_three_new": "9-3-2"}
+
+
+def thumbnail_labels():
+    """A formula of its family on every work's card, different for works side by side."""
+    marks = {
+        "carry_down": [f"1{k % 8 + 1}-{k % 8 + 2 + k // 8}" for k in range(15)],
+        "up_to_nineteen": [f"{14 + k % 6}-{k % 3 + 1 + k // 6}" for k in range(10)],
+        "up_to_hundred": [f"{2 + k % 8}{5 + k // 8}-{1 + k % 4}" for k in range(10)],
+        "ten_new": ["15-10", "14-4", "16-10", "17-7", "18-10", "13-3", "15-12"],
+        "round_number": [f"{a}0-{b}0" for a, b in [(5, 2), (6, 3), (7, 4), (8, 5), (9, 6), (4, 1), (6, 2), (7, 3), (8, 4), (9, 5)]],
+        "three_new": ["9-3-2", "8-2-1", "7-4-1", "6-2-2", "9-5-3"],
+    }
+    labels = dict(THUMBNAIL_MARKS)
+    for _, _, _, ids in FOLDERS:
+        for k, wid in enumerate(ids):
+            family = next(f for f in marks if f"_{f}_" in wid)
+            labels[wid] = marks[family][k]
+    return labels
+
+
+def work(controller, kind, tables, params, title, description, level=2, row_title=None):
+    """A work of the family as a row of kind: its id from the controller name, its title voice from the
+    fixed table."""
+    wid = work_id(controller)
+    return worklib.Work(wid, None, title, description, TITLE_VOICES[wid], level,
+                        row=worklib.kind_row(controller, kind, tables, params, row_title))
+
+
+def write_folders():
+    """The six folders, each with those of its works that the catalogue holds, in the fixed order."""
+    present = {r["a"] for r in worklib.load(worklib.MASTER / "work.json")["m_all"]}
+    for folder_id, title, _, ids in FOLDERS:
+        members = [w for w in ids if w in present]
+        if members:
+            worklib.write_folder(folder_id, title, members)
+
+
+def write(works, kinds, rows_name):
+    worklib.write_works(works)
+    worklib.save_rows(kinds, works, name=rows_name, head=ROWS_HEAD)
+    write_folders()
+
+
+LINE_PARAMS = {"line": {"type": "choice", "choices": ["minuend", "minuend_8", "tens", "fixed"]},
+               "line_start": {"type": "int", "min": 0, "max": 99, "default": 0}, "line_end": {"type": "int", "min": 0, "max": 99, "default": 0}}
+TASK_PROBLEM_TABLES = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
+SMALLER_TITLE = {"values": ["left", "right"], "default": {"text": "{left|em} より  {right|em} ちいさい  かずに  してね",
+                                                        "voices": ["{left}", header(16), "{right}", header(38)]}}
+LINE_PICKERS = {"type": "choice", "choices": ["carry_down", "up_to_nineteen", "up_to_hundred_on_line"]}
+KINDS = [
+    {"kind": "NumberSubtractTwoDigitCore1", "comment": "Plus and minus move a number from left along the number line until it is the result; never a miss.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore1", "params": {"picker": LINE_PICKERS, **LINE_PARAMS},
+     "tables": TASK_PROBLEM_TABLES, "title": SMALLER_TITLE},
+    {"kind": "NumberSubtractTwoDigitCore2", "comment": "Number buttons around the result under a number line; the right one hops back from left to it.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore2",
+     "params": {"picker": LINE_PICKERS, **LINE_PARAMS, "choice_max": {"type": "int", "min": 2, "max": 100},
+                "choice_count": {"type": "int", "min": 2, "max": 5}},
+     "tables": TASK_PROBLEM_TABLES,
+     "title": {"values": ["left", "right"], "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  えらんでね",
+                                                       "voices": ["{left}", header(16), "{right}", header(39)]}}},
+]
+
+# Borrowing on a line from m - 9 to m, within nineteen on the line from 11 to 19, within one hundred on
+# the line of the minuend's tens.
+CARRY_DOWN_LINE = {"picker": "carry_down", "line": "minuend"}
+UP_TO_NINETEEN_LINE = {"picker": "up_to_nineteen", "line": "fixed", "line_start": 11, "line_end": 19}
+UP_TO_HUNDRED_LINE = {"picker": "up_to_hundred_on_line", "line": "tens"}
+WORKS = [
+    work("NumberSubtractCarryDown1Controller", "NumberSubtractTwoDigitCore1", CARRY_DOWN, CARRY_DOWN_LINE,
+         "くりさがり\nへらして  みよう", "かずの  せんで  ひとつずつ  へらして  ちいさい  かずに  しよう"),
+    work("NumberSubtractCarryDown2Controller", "NumberSubtractTwoDigitCore2", CARRY_DOWN, {**CARRY_DOWN_LINE, "choice_max": 19, "choice_count": 3},
+         "くりさがり\nえらんで  みよう", "かずの  せんを  みて  ちいさい  かずを  えらぼう"),
+    work("NumberSubtractUpToNineteen1Controller", "NumberSubtractTwoDigitCore1", UP_TO_NINETEEN, UP_TO_NINETEEN_LINE,
+         "19までの  ひきざん\nへらして  みよう", "かずの  せんで  ひとつずつ  へらして  ちいさい  かずに  しよう"),
+    work("NumberSubtractUpToNineteen2Controller", "NumberSubtractTwoDigitCore2", UP_TO_NINETEEN,
+         {**UP_TO_NINETEEN_LINE, "choice_max": 19, "choice_count": 3},
+         "19までの  ひきざん\nえらんで  みよう", "かずの  せんを  みて  ちいさい  かずを  えらぼう"),
+    work("NumberSubtractUpToHundred1Controller", "NumberSubtractTwoDigitCore1", UP_TO_HUNDRED, UP_TO_HUNDRED_LINE,
+         "100までの  ひきざん\nへらして  みよう", "かずの  せんで  ひとつずつ  へらして  ちいさい  かずに  しよう"),
+    work("NumberSubtractUpToHundred2Controller", "NumberSubtractTwoDigitCore2", UP_TO_HUNDRED, {**UP_TO_HUNDRED_LINE, "choice_max": 99, "choice_count": 5},
+         "100までの  ひきざん\nえらんで  みよう", "かずの  せんを  みて  ちいさい  かずを  えらぼう"),
+]
+
+
+def main():
+    write_task_tables()
+    worklib.add_voices({"work_header_2/427_work_header_2": "ひきざんの  こたえを  せんで  つなげてね"})
+    write(WORKS, KINDS, "number_subtract_two_digit")
+
+
+if __name__ == "__main__":
+    main()
