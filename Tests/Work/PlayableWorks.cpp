@@ -988,6 +988,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_round_number_1", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensCounter, WorkResult::AllCorrect},
         {"number_subtract_round_number_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         {"number_subtract_round_number_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_round_number_10", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
     };
     return works;
 }

@@ -42,8 +42,22 @@ WORKS = [
          "NumberSubtractLessThan2", {**LINE, **CHOICES}),
     work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう",
          "NumberSubtractFew4", {**LINE, **CHOICES}),
+    work(10, "なんじゅうの  ひきざん\nしきで  こたえよう", "10の  まとまりの  ひきざんの  こたえを  すうじで  いれよう",
+         "NumberSubtractRoundNumber10", {}),
 ]
-HEAD = ["The round-ten subtraction works, rows of the subtraction line kinds with a step of ten.",
+
+def header(n):
+    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
+
+
+# The screens of their own, each the kind of its row.
+KINDS = [
+    {"kind": "NumberSubtractRoundNumber10", "comment": "The formula of whole tens with the difference typed on the keypad; the right one reads the formula out.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractRoundNumber10", "params": {"picker": {"type": "choice", "choices": ["round_number"]}},
+     "tables": {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"},
+     "title": {"values": [], "default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}},
+]
+HEAD = ["The round-ten subtraction works: rows of the subtraction line kinds with a step of ten, and the screens of their own.",
         "Written by scripts/subtract-works/round-number-works.py."]
 
 
@@ -54,7 +68,7 @@ def main():
                        "whole ten from 20 to 90; mission n of ten asks minuends that rise with n, the last missions mixing them (ids 1-50)",
                        worklib.task_rows(MINUENDS, lambda minuends: [minuends]))
     worklib.write_works(WORKS)
-    worklib.save_rows([], WORKS, name="number_subtract_round_number", head=HEAD)
+    worklib.save_rows(KINDS, WORKS, name="number_subtract_round_number", head=HEAD)
     two_digit.write_folders()
 
 

@@ -1,6 +1,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 
 namespace MyProject::NumberSubtractRoundNumberFinders {
 
@@ -11,6 +12,10 @@ WorkPlayerSupport::AnswerFinder TensCounter() {
     return WorkPlayerSupport::StepperFinder("Controls/MinusButton", "Controls/PlusButton", [](Platform::Node* task) {
         return (NumberShownAt(task, "Controls/Current") - (NumberShownAt(task, "Formula/Left") - NumberShownAt(task, "Formula/Right"))) / 10;
     });
+}
+
+WorkPlayerSupport::AnswerFinder FormulaOnKeypad() {
+    return WorkPlayerSupport::NumberKeypadFinder([](Platform::Node* task) { return NumberShownAt(task, "Formula/Left") - NumberShownAt(task, "Formula/Right"); });
 }
 
 }  // namespace MyProject::NumberSubtractRoundNumberFinders
