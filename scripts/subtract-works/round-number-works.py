@@ -40,21 +40,32 @@ WORKS = [
          "NumberSubtractLessThan1", LINE),
     work(2, "なんじゅうの  ひきざん\nちいさい  かずは  どれ", "かずの  せんで  10の  まとまりで  ちいさい  かずを  えらぼう",
          "NumberSubtractLessThan2", {**LINE, **CHOICES}),
+    work(5, "なんじゅうの  ひきざん\nちいさい  かずを  いれよう", "かずの  せんで  10の  まとまりで  ちいさい  かずを  すうじで  いれよう",
+         "NumberSubtractRoundNumber5", LINE),
     work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう",
          "NumberSubtractFew4", {**LINE, **CHOICES}),
     work(10, "なんじゅうの  ひきざん\nしきで  こたえよう", "10の  まとまりの  ひきざんの  こたえを  すうじで  いれよう",
          "NumberSubtractRoundNumber10", {}),
 ]
 
+
 def header(n):
     return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
 
 
 # The screens of their own, each the kind of its row.
+PICKER = {"picker": {"type": "choice", "choices": ["round_number"]}}
+TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
+# The line's bounds and step and the pause between its hops, as the line kinds take them.
+LINE_PARAMS = {"line_start": {"type": "int", "min": 0, "max": 100}, "line_end": {"type": "int", "min": 0, "max": 100},
+               "step": {"type": "int", "min": 1, "max": 10}, "hop_seconds": {"type": "float", "min": 0.1, "max": 1.0}}
 KINDS = [
+    {"kind": "NumberSubtractRoundNumber5", "comment": "The number right smaller than left typed on the keypad beside the line of tens; the right one hops back to it.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractRoundNumber5", "params": {**PICKER, **LINE_PARAMS}, "tables": TABLES_DOC,
+     "title": {"values": ["left", "right"],
+               "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  えらんでね", "voices": ["{left}", header(16), "{right}", header(39)]}}},
     {"kind": "NumberSubtractRoundNumber10", "comment": "The formula of whole tens with the difference typed on the keypad; the right one reads the formula out.",
-     "template": "Work/Common/NumberSubtract/NumberSubtractRoundNumber10", "params": {"picker": {"type": "choice", "choices": ["round_number"]}},
-     "tables": {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"},
+     "template": "Work/Common/NumberSubtract/NumberSubtractRoundNumber10", "params": PICKER, "tables": TABLES_DOC,
      "title": {"values": [], "default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}},
 ]
 HEAD = ["The round-ten subtraction works: rows of the subtraction line kinds with a step of ten, and the screens of their own.",

@@ -7,7 +7,7 @@ namespace MyProject::NumberSubtractRoundNumberFinders {
 // The counter from L by tens: minus as many tens as the shown value is above L less R (a wrong try:
 // plus, which is no miss).
 WorkPlayerSupport::AnswerFinder TensCounter();
-// The formula on the keypad: L less R typed (a wrong one: another number of as many digits).
+// The keypad screens: L less R, both read off the formula, typed (a wrong one: another number of as many digits).
 WorkPlayerSupport::AnswerFinder FormulaOnKeypad();
 
 }  // namespace MyProject::NumberSubtractRoundNumberFinders
