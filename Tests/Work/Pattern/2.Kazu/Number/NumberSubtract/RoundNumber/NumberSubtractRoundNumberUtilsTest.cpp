@@ -110,12 +110,13 @@ TEST(NumberSubtractRoundNumberUtils, RowsTheProblemsCannotServeAreRefusedNamingT
     EXPECT_NE(Message([&] { Round::GetPatternMaster(tasks, TASKS, problems, 9); }).find("task id 9"), std::string::npos);
 }
 
-// Every shipped round-ten work's task rows draw from its problem table: each of the fifty tasks has a
-// row, every minuend a problem leaving 10 to 80, and the line works' minuends and results sit on 10 .. 90.
+// Every shipped round-ten work's task rows draw from its problem table: each task its missions play has
+// a row, every minuend a problem leaving 10 to 80, and the line works' minuends and results sit on their line.
 TEST(NumberSubtractRoundNumberContent, EveryShippedTaskHasAProblemForEachMinuend) {
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    for (const char* workId : {"number_subtract_round_number_1", "number_subtract_round_number_2", "number_subtract_round_number_8"}) {
+    for (const char* workId : {"number_subtract_round_number_1", "number_subtract_round_number_2", "number_subtract_round_number_5",
+                               "number_subtract_round_number_8", "number_subtract_round_number_10"}) {
         SCOPED_TRACE(workId);
         const TestSupport::ShippedWorkRow row(std::string(workId) + "_1");
         const auto tasks = WorkTaskPatternMaster::LoadTableObject(row.Row().TablePath("tasks"));
@@ -126,8 +127,10 @@ TEST(NumberSubtractRoundNumberContent, EveryShippedTaskHasAProblemForEachMinuend
             for (const auto& t : tasks->All())
                 if (t.TaskId() == taskId) task = &t;
             ASSERT_NE(task, nullptr) << "task " << taskId;
+            const bool onLine = row.Row().Kind().FindParam("line_start") != nullptr;
             for (const WorkNumberSubtract1PatternMaster* p : Round::TaskProblems(*task, *problems)) {
                 EXPECT_EQ(p->LeftNumber() % 10, 0) << p->FormulaTextWithResultNumber();
+                if (!onLine) continue;
                 EXPECT_GE(p->ResultNumber(), row.Row().Int("line_start")) << p->FormulaTextWithResultNumber();
                 EXPECT_LE(p->LeftNumber(), row.Row().Int("line_end")) << p->FormulaTextWithResultNumber();
             }
