@@ -987,6 +987,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         // The round-ten subtractions (the line screens read L and R off the formula, the counter steps by ten).
         {"number_subtract_round_number_1", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensCounter, WorkResult::AllCorrect},
         {"number_subtract_round_number_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_round_number_3", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensArrow},
         {"number_subtract_round_number_5", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
         {"number_subtract_round_number_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         {"number_subtract_round_number_10", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},

@@ -91,9 +91,9 @@ ROUND_TEN_LINE_PARAMS = {"line_start": {"type": "int", "min": 0, "max": 100}, "l
                          "hop_seconds": {"type": "float", "min": 0.1, "max": 1.0, "default": 0.25}}
 
 
-def less_than_kind(variant, comment, ending, voice, params=None, pickers=("less_than",)):
+def less_than_kind(variant, comment, ending, voice, params=None, pickers=("less_than",), template=None):
     return {"kind": f"NumberSubtractLessThan{variant}", "comment": comment,
-            "template": f"Work/Common/NumberSubtract/NumberSubtractLessThan{variant}",
+            "template": template or f"Work/Common/NumberSubtract/NumberSubtractLessThan{variant}",
             "params": {"picker": {"type": "choice", "choices": list(pickers)}, **(params or {})},
             "tables": {"tasks": "WorkNumberSubtractLessThan1Master" if len(pickers) == 1 else "WorkNumberSubtractLessThan1Master or WorkTaskPatternMaster, by picker",
                        "problems": "WorkNumberSubtract1PatternMaster"},
@@ -106,7 +106,11 @@ LESS_THAN_KINDS = [
                    ROUND_TEN_LINE_PARAMS, ("less_than", "round_number")),
     less_than_kind(2, "Number buttons under the line; the right one hops back from left to it.", "かずを  えらんでね", 39,
                    {**ROUND_TEN_LINE_PARAMS, **CHOICE_PARAMS}, ("less_than", "round_number")),
-    less_than_kind(3, "An arrow slid from left along a line labelled from 1; a drop elsewhere than the answer is a miss.", "かずを  えらんでね", 39),
+    # The round tens slide it along their own line of nine numerals from 10 (round-number-works.py).
+    less_than_kind(3, "An arrow slid from left along a line labelled from its step; a drop elsewhere than the answer is a miss.", "かずを  えらんでね", 39,
+                   {"screen": {"type": "choice", "choices": ["NumberSubtractLessThan3", "NumberSubtractRoundNumber3"], "default": "NumberSubtractLessThan3"},
+                    "step": ROUND_TEN_LINE_PARAMS["step"], "hop_seconds": ROUND_TEN_LINE_PARAMS["hop_seconds"]},
+                   ("less_than", "round_number"), "Work/Common/NumberSubtract/{screen}"),
 ]
 # The how-many-fewer screens are each the kind of its own row: "few" draws the two picture groups' counts, "few_on_line"
 # both numbers on the line; the explanation's words are spoken with the row's voices.

@@ -5,7 +5,9 @@ picker "round_number" (NumberSubtractRoundNumber::GetPatternMaster) from the tas
 id is a minuend. The line screens are rows of the built line kinds with a step of ten; the rows go to
 Resources/Work/Rows/number_subtract_round_number.json. Run from anywhere; it rewrites only its own rows.
 """
+import copy
 import importlib.util
+import json
 import pathlib
 
 spec = importlib.util.spec_from_file_location("worklib", pathlib.Path(__file__).with_name("worklib.py"))
@@ -40,6 +42,8 @@ WORKS = [
          "NumberSubtractLessThan1", LINE),
     work(2, "なんじゅうの  ひきざん\nちいさい  かずは  どれ", "かずの  せんで  10の  まとまりで  ちいさい  かずを  えらぼう",
          "NumberSubtractLessThan2", {**LINE, **CHOICES}),
+    work(3, "なんじゅうの  ひきざん\nやじるしで  ちいさい  かず", "やじるしを  ひっぱって  10の  まとまりで  ちいさい  かずで  はなそう",
+         "NumberSubtractLessThan3", {"screen": "NumberSubtractRoundNumber3", "step": 10, "hop_seconds": 0.375}),
     work(5, "なんじゅうの  ひきざん\nちいさい  かずを  いれよう", "かずの  せんで  10の  まとまりで  ちいさい  かずを  すうじで  いれよう",
          "NumberSubtractRoundNumber5", LINE),
     work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう",
@@ -47,6 +51,43 @@ WORKS = [
     work(10, "なんじゅうの  ひきざん\nしきで  こたえよう", "10の  まとまりの  ひきざんの  こたえを  すうじで  いれよう",
          "NumberSubtractRoundNumber10", {}),
 ]
+
+
+TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
+NUMERALS = 9
+SPACING = 1.6
+
+
+def arrow_line_template():
+    """The dragged-arrow screen of the within-ten works with a line of nine numerals (10 to 90 once the screen labels
+    them), spaced wider for two digits: its numerals, ticks, hops and the arrow's snap places cut and laid out again."""
+    text = (TEMPLATES / "NumberSubtractLessThan3.template.json").read_text(encoding="utf-8")
+    body = copy.deepcopy(json.loads(text[text.index("{"):]))
+    body["name"] = "NumberSubtractRoundNumber3"
+    line = body["children"][0]
+    x = lambda i: round((i - (NUMERALS - 1) / 2) * SPACING, 4)
+    for group in line["children"]:
+        if group["name"] in ("Ticks", "Numbers"):
+            group["children"] = group["children"][:NUMERALS]
+            for i, child in enumerate(group["children"]):
+                child["position"][0] = x(i)
+        elif group["name"] == "Arrows":
+            group["children"] = group["children"][:NUMERALS - 1]
+            for i, child in enumerate(group["children"]):
+                child["position"][0] = round((x(i) + x(i + 1)) / 2, 4)
+        elif group["name"] == "Underline":
+            group["components"][0]["m_size"][0] = round((NUMERALS - 1) * SPACING + 0.25, 4)
+        elif group["name"] == "Arrow":
+            for component in group["components"]:
+                if component["type"] == "DraggableArrow":
+                    component.update({"m_layoutPositionCount": NUMERALS, "m_layoutSpacing": SPACING})
+    component = line["components"][0]
+    component["m_numberTexts"] = component["m_numberTexts"][:NUMERALS]
+    component["m_numberArrows"] = component["m_numberArrows"][:NUMERALS - 1]
+    head = ("// The round-ten screen with a dragged arrow, in world units: a number line of nine numerals (labelled 10 to 90 by the\n"
+            "// screen) with an arrow under it that the finger slides from numeral to numeral, and the hand that shows the drag on\n"
+            "// the first task. Cut from the within-ten screen by scripts/subtract-works/round-number-works.py.\n")
+    (TEMPLATES / "NumberSubtractRoundNumber3.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 def header(n):
@@ -78,6 +119,7 @@ def main():
                        "written for this project: the tasks of the round-ten subtraction works; a pattern id is a minuend, a "
                        "whole ten from 20 to 90; mission n of ten asks minuends that rise with n, the last missions mixing them (ids 1-50)",
                        worklib.task_rows(MINUENDS, lambda minuends: [minuends]))
+    arrow_line_template()
     worklib.write_works(WORKS)
     worklib.save_rows(KINDS, WORKS, name="number_subtract_round_number", head=HEAD)
     two_digit.write_folders()

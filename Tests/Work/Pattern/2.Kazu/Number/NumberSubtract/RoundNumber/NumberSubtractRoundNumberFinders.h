@@ -7,6 +7,8 @@ namespace MyProject::NumberSubtractRoundNumberFinders {
 // The counter from L by tens: minus as many tens as the shown value is above L less R (a wrong try:
 // plus, which is no miss).
 WorkPlayerSupport::AnswerFinder TensCounter();
+// The dragged arrow on the line of tens: let go on the answer's numeral (a wrong one: on L's own).
+WorkPlayerSupport::AnswerFinder TensArrow();
 // The keypad screens: L less R, both read off the formula, typed (a wrong one: another number of as many digits).
 WorkPlayerSupport::AnswerFinder FormulaOnKeypad();
 

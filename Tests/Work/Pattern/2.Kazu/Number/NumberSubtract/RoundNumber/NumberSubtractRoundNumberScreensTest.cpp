@@ -21,6 +21,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew4/NumberSubtractFew4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan1/NumberSubtractLessThan1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan2/NumberSubtractLessThan2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan3/NumberSubtractLessThan3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRoundNumber/NumberSubtractRoundNumber10/NumberSubtractRoundNumber10Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRoundNumber/NumberSubtractRoundNumber5/NumberSubtractRoundNumber5Controller.h"
 
@@ -31,6 +32,7 @@ using MyProject::NumberButton;
 using MyProject::WorkNumberSubtract1PatternMaster;
 using Counter = MyProject::NumberSubtractLessThan::NumberSubtractLessThan1::NumberSubtractLessThan1Controller;
 using Buttons = MyProject::NumberSubtractLessThan::NumberSubtractLessThan2::NumberSubtractLessThan2Controller;
+using Arrow = MyProject::NumberSubtractLessThan::NumberSubtractLessThan3::NumberSubtractLessThan3Controller;
 using HowMuchSmaller = MyProject::NumberSubtractFew::NumberSubtractFew4::NumberSubtractFew4Controller;
 using LineKeypad = MyProject::NumberSubtractRoundNumber::NumberSubtractRoundNumber5::NumberSubtractRoundNumber5Controller;
 using FormulaKeypad = MyProject::NumberSubtractRoundNumber::NumberSubtractRoundNumber10::NumberSubtractRoundNumber10Controller;
@@ -151,6 +153,45 @@ TEST(NumberSubtractRoundNumberLines, TheButtonsOfferTensNearTheAnswerAndTheRight
             ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 8'000));
             EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
             EXPECT_EQ(HopsShown(board), HopsBetween(c.hopsToRight ? right : answer, left));
+        }
+    }
+}
+
+// The arrow on the line of nine tens starts under L; letting go there is a miss, on the answer it hops
+// back from L, each hop labelled with the tens taken so far.
+TEST(NumberSubtractRoundNumberLines, TheArrowSnapsToTensAndOnlyTheAnswerEndsTheTask) {
+    for (int taskId : {1, 46}) {
+        SCOPED_TRACE(taskId);
+        Board board;
+        Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+        const TestSupport::ShippedWorkRow row("number_subtract_round_number_3_1");
+        auto setup = board.Make<Arrow>("Work/Common/NumberSubtract/NumberSubtractRoundNumber3")->SetupAsync(Task(board, row, "number_subtract_round_number_3", taskId));
+        board.Await(setup);
+        board.Seconds(1);
+        std::vector<std::string> labels;
+        for (int i = 0; i < 9; ++i) labels.push_back(Text(board, ("NumberLine/Numbers/Number" + std::to_string(i)).c_str()));
+        EXPECT_EQ(labels, kTens);
+        EXPECT_EQ(board.root->Find("NumberLine/Numbers/Number9"), nullptr) << "nine numerals";
+        const std::string& t = board.host.title.text;
+        const size_t first = t.find("<style=em>"), second = t.find("<style=em>", first + 1);
+        ASSERT_NE(second, std::string::npos) << t;
+        const int left = std::stoi(t.substr(first + 10)), right = std::stoi(t.substr(second + 10));
+        const int answer = left - right;
+        ExpectNumbersTitle(board, row, left, right);
+        auto numeral = [&](int value) { return board.root->Find("NumberLine/Numbers/Number" + std::to_string(value / 10 - 1)); };
+        Platform::Node* arrow = board.root->Find("NumberLine/Arrow");
+        EXPECT_NEAR(arrow->LocalPosition().x, numeral(left)->LocalPosition().x, 1e-3) << "the arrow starts under the left number";
+
+        Platform::UITestInput::DragTo(arrow, numeral(left), 10);
+        board.Seconds(2);
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{false})) << "letting go on the left number is a wrong drop";
+        Platform::UITestInput::DragTo(arrow, numeral(answer), 10);
+        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 8'000));
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        for (int i = 0; i < 8; ++i) {
+            const std::string label = Text(board, ("NumberLine/Arrows/Arrow" + std::to_string(i) + "/Label").c_str());
+            const int hop = (left - 10) / 10 - 1 - i;  // the hops run back from L
+            EXPECT_EQ(label, answer <= 10 * i + 10 && 10 * i + 20 <= left ? std::to_string(10 * (hop + 1)) : "") << i;
         }
     }
 }

@@ -115,7 +115,7 @@ TEST(NumberSubtractRoundNumberUtils, RowsTheProblemsCannotServeAreRefusedNamingT
 TEST(NumberSubtractRoundNumberContent, EveryShippedTaskHasAProblemForEachMinuend) {
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    for (const char* workId : {"number_subtract_round_number_1", "number_subtract_round_number_2", "number_subtract_round_number_5",
+    for (const char* workId : {"number_subtract_round_number_1", "number_subtract_round_number_2", "number_subtract_round_number_3", "number_subtract_round_number_5",
                                "number_subtract_round_number_8", "number_subtract_round_number_10"}) {
         SCOPED_TRACE(workId);
         const TestSupport::ShippedWorkRow row(std::string(workId) + "_1");
@@ -127,6 +127,7 @@ TEST(NumberSubtractRoundNumberContent, EveryShippedTaskHasAProblemForEachMinuend
             for (const auto& t : tasks->All())
                 if (t.TaskId() == taskId) task = &t;
             ASSERT_NE(task, nullptr) << "task " << taskId;
+            // The arrow's line is the template's nine numerals from 10.
             const bool onLine = row.Row().Kind().FindParam("line_start") != nullptr;
             for (const WorkNumberSubtract1PatternMaster* p : Round::TaskProblems(*task, *problems)) {
                 EXPECT_EQ(p->LeftNumber() % 10, 0) << p->FormulaTextWithResultNumber();

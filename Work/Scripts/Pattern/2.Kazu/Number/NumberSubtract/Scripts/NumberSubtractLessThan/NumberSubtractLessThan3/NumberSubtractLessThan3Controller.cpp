@@ -29,30 +29,36 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractLessThan3Controller, NumberSubtractLes
 
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
-constexpr float kHopInterval = 0.25f;
 }  // namespace
 
 struct NumberSubtractLessThan3Controller::Context {
     Sorvel::Selectable<int> selectedIndex{0};
     int resultNumber = 0;
+    int step = 1;
+    float hopSeconds = 0;
     IWorkMixScene* scene = nullptr;
 };
 
 Platform::Task<> NumberSubtractLessThan3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    // The answer leaves at least 1, so it has a numeral on the line from 1.
+    // The answer leaves at least one step, so it has a numeral on the line from the step.
     const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     const int left = problem.LeftNumber();
-    if (left > m_numberLine->Count())
+    const int step = NumberSubtractRowPicker::Step(setupData.Row());
+    // Numeral i shows step × (i + 1).
+    auto indexOf = [step](int value) { return value / step - 1; };
+    if (indexOf(left) >= m_numberLine->Count())
         throw Platform::InvalidOperationException(setupData.Row().TablePath("tasks") + ": task " + std::to_string(setupData.TaskId()) + " drew the left number " +
                                                   std::to_string(left) + ", past the " + std::to_string(m_numberLine->Count()) + " numerals of the line");
     auto context = std::make_shared<Context>();
     context->resultNumber = problem.ResultNumber();
+    context->step = step;
+    context->hopSeconds = setupData.Row().Float("hop_seconds");
     context->scene = setupData.WorkMixScene();
-    context->selectedIndex.SetValueWithoutCallback(left - 1);
+    context->selectedIndex.SetValueWithoutCallback(indexOf(left));
     m_context = context;
 
     const std::vector<Platform::TextBase*> numerals = m_numberLine->NumberTexts();
-    Platform::TextBase* leftNumeral = numerals.at(static_cast<size_t>(left - 1));
+    Platform::TextBase* leftNumeral = numerals.at(static_cast<size_t>(indexOf(left)));
     Context* raw = context.get();
     m_draggableArrow->Setup(
         leftNumeral->AsComponent()->GetNode()->LocalPosition().x, [raw](int index) { raw->selectedIndex.SetValueIfNotEqual(index); },
@@ -67,14 +73,14 @@ Platform::Task<> NumberSubtractLessThan3Controller::SetupAsync(const WorkMixPatt
         SeTypeExtensionMethods::Play(SeType::POCO);
     };
 
-    m_numberLine->SetStartNumber(1, 1);
+    m_numberLine->SetStartNumber(step, step);
     m_numberLine->SetLeftNumber(left, CommonSpriteColorType::RED);
     NumberSubtractRowPicker::SetNumbersTitle(setupData, left, problem.RightNumber());
 
     std::vector<const Platform::Component*> numeralComponents;
     for (Platform::TextBase* text : numerals) numeralComponents.push_back(text->AsComponent());
     TweenSequenceInExtensionMethods::TweenSequenceIn(numeralComponents);
-    Platform::TextBase* answerNumeral = numerals.at(static_cast<size_t>(context->resultNumber - 1));
+    Platform::TextBase* answerNumeral = numerals.at(static_cast<size_t>(indexOf(context->resultNumber)));
     m_dragTutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), leftNumeral->AsComponent(), answerNumeral->AsComponent());
     co_return;
 }
@@ -82,7 +88,7 @@ Platform::Task<> NumberSubtractLessThan3Controller::SetupAsync(const WorkMixPatt
 Platform::Task<> NumberSubtractLessThan3Controller::AnswerAsync(std::shared_ptr<Context> context, int index) {
     auto block = TapBlocker::Block("NumberSubtractLessThan3.Answer");
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*context->scene);
-    const bool isCorrect = index + 1 == context->resultNumber;
+    const bool isCorrect = (index + 1) * context->step == context->resultNumber;
     SeTypeExtensionMethods::Play(isCorrect);
     const std::vector<Platform::TextBase*> numerals = m_numberLine->NumberTexts();
     const Platform::Component* numeral = index >= 0 && index < static_cast<int>(numerals.size()) ? numerals[static_cast<size_t>(index)]->AsComponent()
@@ -95,7 +101,7 @@ Platform::Task<> NumberSubtractLessThan3Controller::AnswerAsync(std::shared_ptr<
     if (numeral) TweenJumpOneShotExtensionMethods::StopJumpOneShot(numeral);
     m_numberLine->SetTotalNumber(context->resultNumber);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_numberLine->Play2Async(kHopInterval);
+    co_await m_numberLine->Play2Async(context->hopSeconds);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();
 }

@@ -10,8 +10,9 @@
 
 namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan3 {
 
-// The number R smaller than L on a line labelled from 1: the child slides an arrow from L and lets go
-// at the answer; a drop anywhere else is a miss, and the right one hops back from L to it.
+// The number R smaller than L on a line labelled from the row's step (1, or 10 for the round tens): the
+// child slides an arrow from L and lets go at the answer; a drop anywhere else is a miss, and the right
+// one hops back from L to it.
 class NumberSubtractLessThan3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
