@@ -99,6 +99,7 @@
 #include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionThree/NumberAdditionThreeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormulaListen/NumberFormulaListenFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitPictureFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
 
 namespace MyProject {
@@ -980,10 +981,29 @@ const std::vector<PlayableWork>& PlayableWorks() {
         // The two-digit subtraction works on their cores (the counter's wrong try is a plus, never a miss).
         {"number_subtract_carry_down_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_carry_down_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_carry_down_14", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_carry_down_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_subtract_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         {"number_subtract_up_to_hundred_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_up_to_hundred_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        // The two-digit subtraction works on the picture and keypad cores (the written one counts no miss).
+        {"number_subtract_carry_down_6", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        {"number_subtract_carry_down_7", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_carry_down_9", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::RemainOnKeypad},
+        {"number_subtract_carry_down_10", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::DifferenceOnKeypad},
+        {"number_subtract_carry_down_11", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        {"number_subtract_carry_down_12", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_nineteen_6", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        {"number_subtract_up_to_nineteen_7", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_up_to_nineteen_9", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::RemainOnKeypad},
+        {"number_subtract_up_to_nineteen_10", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::DifferenceOnKeypad},
+        {"number_subtract_up_to_hundred_10", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::DifferenceOnKeypad},
+        {"number_subtract_ten_new_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_ten_new_3", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        {"number_subtract_ten_new_4", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_ten_new_5", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::DifferenceOnKeypad},
+        {"number_subtract_ten_new_6", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::RemainOnKeypad},
         // The round-ten subtractions (the line screens read L and R off the formula, the counter steps by ten).
         {"number_subtract_round_number_1", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensCounter, WorkResult::AllCorrect},
         {"number_subtract_round_number_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},

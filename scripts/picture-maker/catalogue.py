@@ -127,8 +127,9 @@ COLOUR_VARIANTS = {
     216: ("heart", None, ["#e53935", "#fb8c00", "#fdd835", "#43a047", "#1e88e5", "#8e24aa", "#ec407a"]),
 }
 
-# Sizes the works place differently: small things and narrow things.
-SMALL = {"あり", "か", "はえ", "みみず", "てんとうむし", "あめ", "くり", "ゆびわ", "かぎ", "すず", "ひよこ"}
+# Sizes the works place differently: small things and narrow things. The pencil, the candle and the egg are
+# both, for the screens that stand many pictures in one block.
+SMALL = {"あり", "か", "はえ", "みみず", "てんとうむし", "あめ", "くり", "ゆびわ", "かぎ", "すず", "ひよこ", "えんぴつ", "ろうそく", "たまご"}
 SMALL_WIDTH = {"きりん", "えんぴつ", "ろうそく", "もみのき", "とうもろこし", "たまご", "ようなし", "ふうせん", "にんじん",
                "かみ", "ほん", "のーと", "りす", "ぺんぎん", "ふくろう", "きっくぼーど", "おとこのこ", "おんなのこ", "おとうさん",
                "おかあさん", "おじいさん", "おばあさん", "あかちゃん", "おまわりさん", "おひめさま", "おうじさま"}

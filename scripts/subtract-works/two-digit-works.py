@@ -188,6 +188,11 @@ WORKS = [
          "くりさがり\nへらして  みよう", "かずの  せんで  ひとつずつ  へらして  ちいさい  かずに  しよう"),
     work("NumberSubtractCarryDown2Controller", "NumberSubtractTwoDigitCore2", CARRY_DOWN, {**CARRY_DOWN_LINE, "choice_max": 19, "choice_count": 3},
          "くりさがり\nえらんで  みよう", "かずの  せんを  みて  ちいさい  かずを  えらぼう"),
+    # The written borrowing works are rows of subtraction's written cores.
+    work("NumberSubtractCarryDown14Controller", "NumberSubtractCore2", CARRY_DOWN, CARRY_DOWN_LINE,
+         "くりさがり\nかいて  みよう", "かずの  せんを  みて  ちいさい  かずを  かこう"),
+    work("NumberSubtractCarryDown15Controller", "NumberSubtractCore4", CARRY_DOWN, {"picker": "carry_down"},
+         "くりさがり\nのこりを  かこう", "えを  とって  のこりの  かずを  かこう"),
     work("NumberSubtractUpToNineteen1Controller", "NumberSubtractTwoDigitCore1", UP_TO_NINETEEN, UP_TO_NINETEEN_LINE,
          "19までの  ひきざん\nへらして  みよう", "かずの  せんで  ひとつずつ  へらして  ちいさい  かずに  しよう"),
     work("NumberSubtractUpToNineteen2Controller", "NumberSubtractTwoDigitCore2", UP_TO_NINETEEN,

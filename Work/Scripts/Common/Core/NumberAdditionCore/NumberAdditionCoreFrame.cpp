@@ -1,5 +1,6 @@
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include <algorithm>
+#include <string>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
@@ -32,10 +33,14 @@ namespace MyProject::NumberAdditionCore::Frame {
 Platform::Task<PictureChoice> ChoosePictureAsync(const Platform::Component* core, PictureSize size) {
     std::vector<const CommonSpriteMaster*> rows;
     for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All()) rows.push_back(&row);
-    const CommonSpriteMaster* row = UsedCommonSpriteManager::UnusedElementAtRandom(rows, [size](const CommonSpriteMaster& r) {
-        return r.IsUseWorkNumber() && (size == PictureSize::Small ? r.IsSmall() : r.IsSmallWidth());
+    const bool small = size != PictureSize::SmallWidth, narrow = size != PictureSize::Small;
+    const CommonSpriteMaster* row = UsedCommonSpriteManager::UnusedElementAtRandom(rows, [small, narrow](const CommonSpriteMaster& r) {
+        return r.IsUseWorkNumber() && (!small || r.IsSmall()) && (!narrow || r.IsSmallWidth());
     });
-    if (!row) throw Platform::InvalidOperationException("addition core: no picture for number works in the picture table");
+    if (!row) {
+        const char* filter = size == PictureSize::Small ? "small" : size == PictureSize::SmallWidth ? "narrow" : "small and narrow";
+        throw Platform::InvalidOperationException(std::string("addition core: no picture for number works flagged ") + filter + " in the picture table");
+    }
     PictureChoice choice;
     choice.row = row;
     choice.sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*row, core);

@@ -29,8 +29,9 @@ namespace MyProject::NumberAdditionCore::Frame {
 
 using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
 
-// Which pictures a layout may show: small ones, or narrow ones for layouts that stack many.
-enum class PictureSize { Small, SmallWidth };
+// Which pictures a layout may show: small ones, narrow ones for layouts that stack many, or ones both
+// small and narrow.
+enum class PictureSize { Small, SmallWidth, SmallAndSmallWidth };
 
 struct PictureChoice {
     const CommonSpriteMaster* row = nullptr;

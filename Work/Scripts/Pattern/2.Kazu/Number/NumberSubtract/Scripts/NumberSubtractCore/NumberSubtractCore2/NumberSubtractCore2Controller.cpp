@@ -25,7 +25,8 @@ constexpr float kHopInterval = 0.25f;
 
 Platform::Task<> NumberSubtractCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
-    co_await SetupAsync(setupData, problem, setupData.Row().Int("line_start"), setupData.Row().Int("line_end"));
+    const NumberSubtractRowPicker::Bounds bounds = NumberSubtractRowPicker::LineBounds(setupData.Row(), problem);
+    co_await SetupAsync(setupData, problem, bounds.min, bounds.max);
 }
 
 Platform::Task<> NumberSubtractCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster,

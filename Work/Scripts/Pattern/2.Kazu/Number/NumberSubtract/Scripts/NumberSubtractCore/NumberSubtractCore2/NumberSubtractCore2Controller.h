@@ -19,7 +19,7 @@ namespace MyProject::NumberSubtractCore::NumberSubtractCore2 {
 
 // Write the number that is right smaller than left, on a number line from minNumber to maxNumber; the
 // right answer hops back from the left number to it. The kind of the rows that draw by
-// NumberSubtractRowPicker on the line from the row's "line_start" to "line_end"; the title is the row's.
+// NumberSubtractRowPicker on the line the row's "line" gives (NumberSubtractRowPicker::LineBounds); the title is the row's.
 class NumberSubtractCore2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;

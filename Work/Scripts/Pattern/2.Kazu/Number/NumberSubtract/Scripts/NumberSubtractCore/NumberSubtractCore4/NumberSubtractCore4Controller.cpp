@@ -9,12 +9,12 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tasks/WhenAll.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/Common/NumberSubtractTakeAway.h"
 
@@ -68,23 +68,11 @@ Platform::Task<> NumberSubtractCore4Controller::OnPlayCorrectAsync(std::shared_p
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->rightSpriteButtons);
     co_await Frame::CorrectDelayAsync(this);
 
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_karaText->AsComponent(), WorkTexts::Shipped("take_away.from").voice);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_torutoText->AsComponent(), WorkTexts::Shipped("take_away.take").voice);
-
-    // The taken ones leave both groups at once; only the start group sounds.
-    std::vector<Platform::Task<>> together;
-    together.push_back(SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceScaleOutAsync(context->leftSpriteButtons, this, context->rightNumber));
-    together.push_back(SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceScaleOutAsync(context->rightSpriteButtons, this, context->rightNumber, true));
-    co_await Platform::WhenAll(std::move(together));
-
-    const int remain = std::max(0, context->leftNumber - context->rightNumber);
-    Pictures rest(context->leftSpriteButtons.begin(), context->leftSpriteButtons.begin() + remain);
-    SpriteButtonWithNumberSimpleExtensionMethods::FastOptions count;
-    count.isSkipVoice = true;
-    count.fastNumber = context->resultNumber;
-    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(rest), this, count);
+    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get(),
+                                                          WorkTexts::Shipped("take_away.from").voice, WorkTexts::Shipped("take_away.take").voice};
+    co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftSpriteButtons, context->rightSpriteButtons,
+                                                                context->leftNumber, context->rightNumber);
+    co_await NumberSubtractRemainTakeAway::CountRemainAsync(this, context->leftSpriteButtons, std::max(0, context->leftNumber - context->rightNumber), true);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, context->resultNumber);
     VoicePlayer::Play(this, WorkTexts::Shipped("take_away.remain").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_remainText->AsComponent());

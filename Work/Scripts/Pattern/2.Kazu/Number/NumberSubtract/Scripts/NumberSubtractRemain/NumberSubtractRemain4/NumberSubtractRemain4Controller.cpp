@@ -18,14 +18,13 @@
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/Common/NumberSubtractRemainTakeAway.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemain4 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractRemain4Controller, NumberSubtractRemain4Controller);
 
 namespace Frame = NumberAdditionCore::Frame;
-namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
 
 struct NumberSubtractRemain4Controller::Context {
     NumberSubtractLeftNumberPick::Problem problem;
@@ -104,8 +103,7 @@ Platform::Task<> NumberSubtractRemain4Controller::AnswerAsync(std::shared_ptr<Co
                                                           m_torutoText.Get(),     context->karaVoice, context->torutoVoice};
     co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, problem.firstNumber,
                                                                 problem.secondNumber);
-    const Frame::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + correctNumber);
-    co_await Sprites::PlaySequenceFastAsync(Sprites::AsItems(remaining), this);
+    co_await NumberSubtractRemainTakeAway::CountRemainAsync(this, context->leftPictures, correctNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
     VoicePlayer::Play(this, context->remainVoice);
     TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_remainText->AsComponent());

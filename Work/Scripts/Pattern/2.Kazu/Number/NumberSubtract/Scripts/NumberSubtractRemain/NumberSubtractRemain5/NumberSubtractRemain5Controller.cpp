@@ -12,14 +12,13 @@
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/Common/NumberSubtractRemainTakeAway.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemain5 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractRemain5Controller, NumberSubtractRemain5Controller);
 
 namespace Frame = NumberAdditionCore::Frame;
-namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
 
 struct NumberSubtractRemain5Controller::Context {
     NumberSubtractLeftNumberPick::Problem problem;
@@ -68,10 +67,7 @@ Platform::Task<> NumberSubtractRemain5Controller::PlayCorrectAsync(std::shared_p
                                                           m_torutoText.Get(),     context->karaVoice, context->torutoVoice};
     co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, problem.firstNumber,
                                                                 problem.secondNumber);
-    const Frame::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + problem.resultNumber);
-    Sprites::FastOptions quiet;
-    quiet.isSkipVoice = true;
-    co_await Sprites::PlaySequenceFastAsync(Sprites::AsItems(remaining), this, quiet);
+    co_await NumberSubtractRemainTakeAway::CountRemainAsync(this, context->leftPictures, problem.resultNumber, true);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, problem.resultNumber);
     VoicePlayer::Play(this, context->remainVoice);
     TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_remainText->AsComponent());

@@ -1,0 +1,83 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPictures.h"
+#include <string>
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Text/TextBase.h"
+#include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
+#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
+
+namespace MyProject::NumberSubtractTwoDigitCore::Pictures {
+
+Problem Read(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row) {
+    const auto [left, right, result] = row.Deconstruct();
+    return {left, right, result, setupData.WorkMixScene()};
+}
+
+void SetNumbersTitle(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const Problem& problem) {
+    WorkKindTitle::Set(setupData, coreKind,
+                       {{"left", std::to_string(problem.left), VoiceUtils::GetVoiceFileName(problem.left)},
+                        {"right", std::to_string(problem.right), VoiceUtils::GetVoiceFileName(problem.right)}});
+}
+
+std::vector<int> RemainChoices(int result) {
+    std::vector<int> choices;
+    if (result == 0) choices = {0, 1, 2};
+    else if (result <= 2) choices = {1, 2, 3};
+    else return ChoiceNumbersCreator::Create(result, 5, 19, 3, 0);
+    return Sorvel::EnumerableExtensionMethods::Shuffle(choices);
+}
+
+std::vector<int> AroundChoices(int result, int maxChoice) {
+    std::vector<int> wrong;
+    for (int n = result - 2; n <= result + 2; ++n)
+        if (n != result && n >= 1 && n <= maxChoice) wrong.push_back(n);
+    std::vector<int> choices = Sorvel::EnumerableExtensionMethods::RandomElements(wrong, 2);
+    choices.push_back(result);
+    return Sorvel::EnumerableExtensionMethods::Shuffle(choices);
+}
+
+std::vector<glm::vec2> TakenPositions(const std::vector<glm::vec2>& minuendPositions, int count, int columns, glm::vec2 spacing) {
+    std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(count, columns, spacing);
+    for (size_t k = 0; k < positions.size() && k < minuendPositions.size(); ++k) positions[k].y = minuendPositions[k].y;
+    return positions;
+}
+
+Platform::Task<> ReadFormulaAsync(const FormulaTexts& texts, const Problem& problem) {
+    const FormulaTexts held = texts;
+    const int left = problem.left, right = problem.right;
+    const std::string minusVoice = WorkTexts::Shipped("formula.minus").voice;
+    const std::string equalVoice = WorkTexts::Shipped("formula.equal").voice;
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(held.left->AsComponent(), left);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(held.minus->AsComponent(), minusVoice);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(held.right->AsComponent(), right);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(held.equal->AsComponent(), equalVoice);
+}
+
+void Spread(const Platform::Component* owner, const Group& pictures, Platform::Node* parent, int columns, glm::vec2 spacing, float scale) {
+    const std::vector<glm::vec2> targets = LayoutPositionCalculator::GetPositions(static_cast<int>(pictures.size()), columns, spacing);
+    const std::vector<Platform::Node*> nodes = SequenceExtensionMethods::Nodes(pictures);
+    for (Platform::Node* node : nodes) Sorvel::NodeExtensionMethods::SetParent(node, parent);
+    Platform::Sequence spread = Platform::Sequence::Create();
+    SequenceExtensionMethods::DOLayoutPositions(spread, nodes, targets);
+    SequenceExtensionMethods::DOScales(spread, pictures, scale);
+    TweenAddToExtensionMethods::AddTo(spread, owner).Forget();
+}
+
+Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem) {
+    const Group held = pictures;
+    const int right = problem.right, result = problem.result;
+    co_await NumberSubtractRemainTakeAway::TakeAwayAsync(owner, held, {}, right, result);
+    co_await NumberSubtractRemainTakeAway::CountRemainAsync(owner, held, result);
+}
+
+}  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures

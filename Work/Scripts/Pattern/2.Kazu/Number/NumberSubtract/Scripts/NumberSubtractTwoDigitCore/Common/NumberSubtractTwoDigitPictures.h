@@ -1,0 +1,64 @@
+#pragma once
+#include <string_view>
+#include <vector>
+#include <glm/vec2.hpp>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+class Component;
+class Node;
+class TextBase;
+}  // namespace Platform
+
+namespace MyProject {
+class IWorkMixScene;
+class SpriteButtonWithNumberSimple;
+class WorkMixPatternSetupData;
+}  // namespace MyProject
+
+// What the two-digit picture and keypad cores share: the problem as they read it, their answer choices,
+// the title, the choice buttons, the formula read out, the spread of the pictures after a right answer
+// and the take-away with the count of what is left.
+namespace MyProject::NumberSubtractTwoDigitCore::Pictures {
+
+using Group = std::vector<SpriteButtonWithNumberSimple*>;
+
+// The row's three numbers as given (a core never works the difference out) and the host.
+struct Problem {
+    int left = 0;
+    int right = 0;
+    int result = 0;
+    IWorkMixScene* scene = nullptr;
+};
+Problem Read(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row);
+
+// The work row's title, or the core kind's own when the row gives none, with "left" and "right".
+void SetNumbersTitle(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const Problem& problem);
+
+// How many remain: 0, 1, 2 for a result of 0; 1, 2, 3 for 1 or 2; otherwise the result and two of
+// result - 2 .. result + 2 strictly between 0 and 19. Shuffled.
+std::vector<int> RemainChoices(int result);
+// The result and two of result - 2 .. result + 2 within 1 .. maxChoice (all there are when fewer), shuffled.
+std::vector<int> AroundChoices(int result, int maxChoice);
+
+// Where the taken group stands: the minuend's rows (y of its first pictures) in columns centred on their own.
+std::vector<glm::vec2> TakenPositions(const std::vector<glm::vec2>& minuendPositions, int count, int columns, glm::vec2 spacing);
+
+// "left − right =" read out, each text hopping with its voice, each awaited.
+struct FormulaTexts {
+    Platform::TextBase* left = nullptr;
+    Platform::TextBase* minus = nullptr;
+    Platform::TextBase* right = nullptr;
+    Platform::TextBase* equal = nullptr;
+};
+Platform::Task<> ReadFormulaAsync(const FormulaTexts& texts, const Problem& problem);
+
+// The pictures move under parent where they stand and glide to the centred grid of columns, scaling
+// their scale bases to scale; not awaited, ended with the owner.
+void Spread(const Platform::Component* owner, const Group& pictures, Platform::Node* parent, int columns, glm::vec2 spacing, float scale);
+
+// The last right-many pictures shrink away, then the first result-many are counted and the count spoken.
+Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem);
+
+}  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures

@@ -1,0 +1,74 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore7/NumberSubtractTwoDigitCore7Controller.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPictures.h"
+
+namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore7 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractTwoDigitCore7Controller, NumberSubtractTwoDigitCore7Controller);
+
+namespace Frame = NumberAdditionCore::Frame;
+
+struct NumberSubtractTwoDigitCore7Controller::Context {
+    Pictures::Problem problem;
+    std::vector<int> choiceNumbers;
+    Pictures::Group pictures;
+};
+
+Platform::Task<> NumberSubtractTwoDigitCore7Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberSubtract1PatternMaster row = NumberSubtractRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, row, setupData.Row().Int("max_choice"));
+}
+
+Platform::Task<> NumberSubtractTwoDigitCore7Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row,
+                                                                   int maxChoiceNumber) {
+    const WorkMixPatternSetupData data = setupData;
+    auto context = std::make_shared<Context>();
+    context->problem = Pictures::Read(data, row);
+    const Pictures::Problem& problem = context->problem;
+    context->choiceNumbers = Pictures::AroundChoices(problem.result, maxChoiceNumber);
+    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+
+    Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
+    Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
+    context->pictures = Frame::ClonePictures(m_spriteButtonSource.Get(), problem.left, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
+                                             m_spriteButtonLayoutSpacing, picture.sprite);
+    NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
+                                                     [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
+
+    WorkKindTitle::Set(data, "NumberSubtractTwoDigitCore7");
+}
+
+Platform::Task<> NumberSubtractTwoDigitCore7Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
+    auto block = TapBlocker::Block("NumberSubtractTwoDigitCore7.Answer");
+    const Pictures::Problem& problem = context->problem;
+    const int number = context->choiceNumbers.at(static_cast<size_t>(index));
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, problem.scene, number, problem.result, button, context->pictures, m_questionText->AsComponent()))
+        co_return;
+    Platform::Component* question = m_questionText->AsComponent();
+    NumberAdditionSharedSteps::ShowRightChoice(button, m_questionText.Get(), problem.result);
+    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(context->pictures);
+    m_tweenSpriteCorrect->PlayAnswer(true);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+
+    // The pictures spread out while the formula is read.
+    Pictures::Spread(this, context->pictures, m_correctSpriteButtonParent.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing,
+                     m_correctSpriteButtonScale);
+    const Pictures::FormulaTexts formula{m_leftNumberText.Get(), m_minusText.Get(), m_rightNumberText.Get(), m_equalText.Get()};
+    co_await Pictures::ReadFormulaAsync(formula, problem);
+    co_await Pictures::TakeAwayAndCountAsync(this, context->pictures, problem);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await problem.scene->Answer();
+}
+
+}  // namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore7

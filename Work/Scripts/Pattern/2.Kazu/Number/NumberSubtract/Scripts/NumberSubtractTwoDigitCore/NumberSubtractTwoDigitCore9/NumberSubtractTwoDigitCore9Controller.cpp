@@ -1,0 +1,75 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore9/NumberSubtractTwoDigitCore9Controller.h"
+#include <vector>
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPictures.h"
+
+namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractTwoDigitCore9Controller, NumberSubtractTwoDigitCore9Controller);
+
+namespace Frame = NumberAdditionCore::Frame;
+
+struct NumberSubtractTwoDigitCore9Controller::Context {
+    Pictures::Problem problem;
+    Pictures::Group pictures;
+};
+
+Platform::Task<> NumberSubtractTwoDigitCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberSubtract1PatternMaster row = NumberSubtractRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, row);
+}
+
+Platform::Task<> NumberSubtractTwoDigitCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row) {
+    const WorkMixPatternSetupData data = setupData;
+    auto context = std::make_shared<Context>();
+    context->problem = Pictures::Read(data, row);
+    const Pictures::Problem& problem = context->problem;
+    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+
+    Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
+    Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
+    context->pictures = Frame::ClonePictures(m_spriteButtonSource.Get(), problem.left, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
+                                             m_spriteButtonLayoutSpacing, picture.sprite);
+    m_resultNumber->Setup(problem.result);
+    m_numberKeypad->SetupAsyncEnd(problem.result, [this, context](int number) { return AnswerAsync(context, number); });
+
+    Pictures::SetNumbersTitle(data, "NumberSubtractTwoDigitCore9", problem);
+}
+
+Platform::Task<> NumberSubtractTwoDigitCore9Controller::AnswerAsync(std::shared_ptr<Context> context, int number) {
+    auto block = TapBlocker::Block("NumberSubtractTwoDigitCore9.Answer");
+    const Pictures::Problem& problem = context->problem;
+    std::vector<const Platform::Component*> feedback(context->pictures.begin(), context->pictures.end());
+    feedback.push_back(m_numberKeypad.Get());
+    feedback.push_back(m_resultNumber.Get());
+    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(*problem.scene, *m_numberKeypad, number, problem.result, feedback)) co_return;
+    SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+
+    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get(),
+                                                          WorkTexts::Shipped("take_away.from").voice, WorkTexts::Shipped("take_away.take").voice};
+    co_await NumberSubtractRemainTakeAway::ReadSentenceAsync(sentence, problem.left, problem.right);
+    co_await Pictures::TakeAwayAndCountAsync(this, context->pictures, problem);
+    // The digits' own hop, then the same short pause as a hopping text's.
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_resultNumber.Get());
+    co_await WorkMixConst::DelayCorrectSecondsShort(this);
+    VoicePlayer::Play(this, WorkTexts::Shipped("take_away.remain").voice);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_remainText->AsComponent());
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await problem.scene->Answer();
+}
+
+}  // namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <glm/vec2.hpp>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/ResultNumber.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+
+namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9 {
+
+// The minuend's pictures under "left から right とると □ のこる": the child keys in how many remain; the
+// right answer reads the sentence, takes the subtrahend's pictures away and counts the rest.
+class NumberSubtractTwoDigitCore9Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    // The work row's problem (NumberSubtractRowPicker).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row);
+
+private:
+    struct Context;
+    Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int number);
+
+    Platform::Ref<Platform::TextBase> m_leftNumberText;
+    Platform::Ref<Platform::TextBase> m_karaText;
+    Platform::Ref<Platform::TextBase> m_rightNumberText;
+    Platform::Ref<Platform::TextBase> m_torutoText;
+    Platform::Ref<Platform::TextBase> m_remainText;
+    Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
+    Platform::Ref<Platform::Node> m_leftSpriteButtonParent;
+    Platform::Ref<NumberKeypad> m_numberKeypad;
+    Platform::Ref<ResultNumber> m_resultNumber;
+    glm::vec2 m_spriteButtonLayoutSpacing{1.0f, 1.0f};
+    int m_spriteButtonColumn = 5;
+    PLATFORM_FIELDS(NumberSubtractTwoDigitCore9Controller, m_leftNumberText, m_karaText, m_rightNumberText, m_torutoText, m_remainText,
+                    m_spriteButtonSource, m_leftSpriteButtonParent, m_numberKeypad, m_resultNumber, m_spriteButtonLayoutSpacing,
+                    m_spriteButtonColumn)
+};
+
+}  // namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9
