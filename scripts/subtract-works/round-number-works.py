@@ -49,7 +49,7 @@ WORKS = [
     work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう",
          "NumberSubtractFew4", {**LINE, **CHOICES}),
     work(10, "なんじゅうの  ひきざん\nしきで  こたえよう", "10の  まとまりの  ひきざんの  こたえを  すうじで  いれよう",
-         "NumberSubtractRoundNumber10", {}),
+         "NumberSubtractTwoDigitCore10", {}),
 ]
 
 
@@ -94,7 +94,7 @@ def header(n):
     return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
 
 
-# The screens of their own, each the kind of its row.
+# The screens of their own, each the kind of its row (the formula on the keypad is a row of the two-digit core 10).
 PICKER = {"picker": {"type": "choice", "choices": ["round_number"]}}
 TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
 # The line's bounds and step and the pause between its hops, as the line kinds take them.
@@ -105,11 +105,9 @@ KINDS = [
      "template": "Work/Common/NumberSubtract/NumberSubtractRoundNumber5", "params": {**PICKER, **LINE_PARAMS}, "tables": TABLES_DOC,
      "title": {"values": ["left", "right"],
                "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  えらんでね", "voices": ["{left}", header(16), "{right}", header(39)]}}},
-    {"kind": "NumberSubtractRoundNumber10", "comment": "The formula of whole tens with the difference typed on the keypad; the right one reads the formula out.",
-     "template": "Work/Common/NumberSubtract/NumberSubtractRoundNumber10", "params": PICKER, "tables": TABLES_DOC,
-     "title": {"values": [], "default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}},
 ]
-HEAD = ["The round-ten subtraction works: rows of the subtraction line kinds with a step of ten, and the screens of their own.",
+HEAD = ["The round-ten subtraction works: rows of the subtraction line kinds with a step of ten, of the two-digit formula keypad,",
+        "and the screens of their own.",
         "Written by scripts/subtract-works/round-number-works.py."]
 
 
@@ -121,7 +119,7 @@ def main():
                        worklib.task_rows(MINUENDS, lambda minuends: [minuends]))
     arrow_line_template()
     worklib.write_works(WORKS)
-    worklib.save_rows(KINDS, WORKS, name="number_subtract_round_number", head=HEAD)
+    worklib.save_rows(KINDS, WORKS, name="number_subtract_round_number", head=HEAD, retired_kinds=("NumberSubtractRoundNumber10",))
     two_digit.write_folders()
 
 

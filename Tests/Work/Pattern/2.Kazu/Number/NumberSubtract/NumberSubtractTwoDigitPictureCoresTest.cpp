@@ -342,6 +342,8 @@ TEST(NumberSubtractTwoDigitPictureContent, EveryProblemAShippedRowCanDrawFitsIts
         if (kind.rfind("NumberSubtractTwoDigitCore", 0) != 0) continue;
         const int core = std::stoi(kind.substr(std::string("NumberSubtractTwoDigitCore").size()));
         if (!std::set<int>{6, 7, 9, 10, 11, 12}.count(core)) continue;
+        // The round-ten rows draw whole tens from 20 (their own content test).
+        if (row.String("picker") == "round_number") continue;
         ++rows;
         SCOPED_TRACE(row.Id());
         WorkRowTables tables(row);

@@ -22,8 +22,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan1/NumberSubtractLessThan1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan2/NumberSubtractLessThan2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan3/NumberSubtractLessThan3Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRoundNumber/NumberSubtractRoundNumber10/NumberSubtractRoundNumber10Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRoundNumber/NumberSubtractRoundNumber5/NumberSubtractRoundNumber5Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore10/NumberSubtractTwoDigitCore10Controller.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ using Buttons = MyProject::NumberSubtractLessThan::NumberSubtractLessThan2::Numb
 using Arrow = MyProject::NumberSubtractLessThan::NumberSubtractLessThan3::NumberSubtractLessThan3Controller;
 using HowMuchSmaller = MyProject::NumberSubtractFew::NumberSubtractFew4::NumberSubtractFew4Controller;
 using LineKeypad = MyProject::NumberSubtractRoundNumber::NumberSubtractRoundNumber5::NumberSubtractRoundNumber5Controller;
-using FormulaKeypad = MyProject::NumberSubtractRoundNumber::NumberSubtractRoundNumber10::NumberSubtractRoundNumber10Controller;
+using FormulaKeypad = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore10::NumberSubtractTwoDigitCore10Controller;
 
 MyProject::WorkMixPatternSetupData Task(Board& board, const TestSupport::ShippedWorkRow& row, const std::string& workId, int taskId) {
     return row.Attach(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId(workId), MyProject::MissionNumber(taskId / 5 + 1), taskId, 1, false,
@@ -233,7 +233,7 @@ TEST(NumberSubtractRoundNumberKeypads, AWrongEntryIsAMissThatEmptiesTheKeypadAnd
             auto* screen = board.Make<LineKeypad>("Work/Common/NumberSubtract/NumberSubtractRoundNumber5");
             setup = screen->SetupAsync(data, c.problem);
         } else {
-            auto* screen = board.Make<FormulaKeypad>("Work/Common/NumberSubtract/NumberSubtractRoundNumber10");
+            auto* screen = board.Make<FormulaKeypad>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore10");
             setup = screen->SetupAsync(data, c.problem);
         }
         board.Await(setup);
