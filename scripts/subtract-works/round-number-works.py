@@ -48,6 +48,8 @@ WORKS = [
          "NumberSubtractRoundNumber5", LINE),
     work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう",
          "NumberSubtractFew4", {**LINE, **CHOICES}),
+    work(9, "なんじゅうの  ひきざん\nのこりを  いれよう", "10の  まとまりを  とって  のこりは  いくつか  すうじで  いれよう",
+         "NumberSubtractTwoDigitCore9", {"step": 10}),
     work(10, "なんじゅうの  ひきざん\nしきで  こたえよう", "10の  まとまりの  ひきざんの  こたえを  すうじで  いれよう",
          "NumberSubtractTwoDigitCore10", {}),
 ]

@@ -40,7 +40,9 @@ KINDS = [
          ["carry_down", "up_to_nineteen"], REMAIN_TITLE),
     kind(7, "The formula over the minuend's pictures and three number buttons around the result.",
          ["carry_down", "up_to_nineteen", "ten_new"], FORMULA_TITLE, {"max_choice": {"type": "int", "min": 3, "max": 99}}),
-    kind(9, "The minuend's pictures; how many remain is keyed in.", ["carry_down", "up_to_nineteen", "ten_new"], REMAIN_TITLE),
+    # The round tens (round-number-works.py) draw one picture of ten a step.
+    kind(9, "The minuend's pictures; how many remain is keyed in.", ["carry_down", "up_to_nineteen", "ten_new", "round_number"], REMAIN_TITLE,
+         {"step": {"type": "int", "min": 1, "max": 10, "default": 1}}),
     kind(10, "The formula; the difference is keyed in.", ["carry_down", "up_to_nineteen", "up_to_hundred", "ten_new", "round_number"], FORMULA_TITLE),
     kind(11, "Two kinds of pictures lined up picture for picture and three number buttons for how many fewer.",
          ["carry_down", "ten_new"], FEWER_TITLE),

@@ -31,4 +31,9 @@ WorkPlayerSupport::AnswerFinder FormulaOnKeypad() {
     return WorkPlayerSupport::NumberKeypadFinder([](Platform::Node* task) { return NumberShownAt(task, "Formula/Left") - NumberShownAt(task, "Formula/Right"); });
 }
 
+WorkPlayerSupport::AnswerFinder SentenceOnKeypad() {
+    return WorkPlayerSupport::NumberKeypadFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Sentence/LeftNumber") - NumberShownAt(task, "Sentence/RightNumber"); });
+}
+
 }  // namespace MyProject::NumberSubtractRoundNumberFinders

@@ -11,5 +11,7 @@ WorkPlayerSupport::AnswerFinder TensCounter();
 WorkPlayerSupport::AnswerFinder TensArrow();
 // The keypad screens: L less R, both read off the formula, typed (a wrong one: another number of as many digits).
 WorkPlayerSupport::AnswerFinder FormulaOnKeypad();
+// The take-away sentence on the keypad: L less R, read off the sentence, typed.
+WorkPlayerSupport::AnswerFinder SentenceOnKeypad();
 
 }  // namespace MyProject::NumberSubtractRoundNumberFinders

@@ -24,6 +24,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan3/NumberSubtractLessThan3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRoundNumber/NumberSubtractRoundNumber5/NumberSubtractRoundNumber5Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore10/NumberSubtractTwoDigitCore10Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore9/NumberSubtractTwoDigitCore9Controller.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ using Buttons = MyProject::NumberSubtractLessThan::NumberSubtractLessThan2::Numb
 using Arrow = MyProject::NumberSubtractLessThan::NumberSubtractLessThan3::NumberSubtractLessThan3Controller;
 using HowMuchSmaller = MyProject::NumberSubtractFew::NumberSubtractFew4::NumberSubtractFew4Controller;
 using LineKeypad = MyProject::NumberSubtractRoundNumber::NumberSubtractRoundNumber5::NumberSubtractRoundNumber5Controller;
+using TakeAwayKeypad = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9::NumberSubtractTwoDigitCore9Controller;
 using FormulaKeypad = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore10::NumberSubtractTwoDigitCore10Controller;
 
 MyProject::WorkMixPatternSetupData Task(Board& board, const TestSupport::ShippedWorkRow& row, const std::string& workId, int taskId) {
@@ -268,6 +271,37 @@ TEST(NumberSubtractRoundNumberKeypads, AWrongEntryIsAMissThatEmptiesTheKeypadAnd
             EXPECT_TRUE(IsRed(numerals[8])) << "the left number's numeral";
         }
     }
+}
+
+// The take-away on the keypad with a picture of ten each: 90 - 80 shows nine tens; a wrong entry takes
+// nothing, the right one shrinks the last eight away and counts the one left as 10.
+TEST(NumberSubtractRoundNumberKeypads, TheTakeAwayShowsOnePictureATenAndCountsTheRestByTens) {
+    Board board;
+    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+    const TestSupport::ShippedWorkRow row("number_subtract_round_number_9_1");
+    auto* screen = board.Make<TakeAwayKeypad>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore9");
+    auto setup = screen->SetupAsync(Task(board, row, "number_subtract_round_number_9", 1), WorkNumberSubtract1PatternMaster(90, 80, 10), 10);
+    board.Await(setup);
+    ExpectNumbersTitle(board, row, 90, 80);
+    const auto pictures = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("LeftGroup"));
+    ASSERT_EQ(pictures.size(), 9u);
+    auto hidden = [&] {
+        std::vector<bool> out;
+        for (auto* p : pictures) out.push_back(p->GetNode()->LocalScale().x < 1e-3f);
+        return out;
+    };
+    MyProject::NumberKeypad* keypad = board.root->Find("Keypad/Canvas/Keypad")->GetComponent<MyProject::NumberKeypad>();
+    Type(board, keypad, 20);
+    EXPECT_EQ(board.host.answers, std::vector<bool>{false});
+    EXPECT_EQ(hidden(), std::vector<bool>(9, false)) << "nothing is taken on a wrong entry";
+    board.Seconds(static_cast<float>(MyProject::NumberKeypad::CLEAR_WAIT_SECONDS) + 0.1f);
+    Type(board, keypad, 10);
+    ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 8'000));
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+    std::vector<bool> lastEight(9, true);
+    lastEight[0] = false;
+    EXPECT_EQ(hidden(), lastEight);
+    EXPECT_EQ(NumbersShown({pictures[0]}), std::vector<int>{10}) << "the ten left is counted as 10";
 }
 
 }  // namespace

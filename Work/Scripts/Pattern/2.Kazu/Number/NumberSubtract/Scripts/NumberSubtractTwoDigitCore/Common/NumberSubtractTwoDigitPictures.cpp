@@ -15,12 +15,27 @@
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
+#include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/UpToHundredSpriteMaster.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberSubtractTwoDigitCore::Pictures {
 
 Problem Read(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row) {
     const auto [left, right, result] = row.Deconstruct();
     return {left, right, result, setupData.WorkMixScene()};
+}
+
+Platform::Task<std::shared_ptr<Platform::Sprite>> ChoosePictureAsync(const Platform::Component* owner, const Problem& problem) {
+    if (problem.step == 1) {
+        const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(owner);
+        co_return picture.sprite;
+    }
+    std::vector<const UpToHundredSpriteMaster*> rows;
+    for (const UpToHundredSpriteMaster& row : UpToHundredSpriteMasterTable::All()) rows.push_back(&row);
+    const UpToHundredSpriteMaster* row = UsedPatternMasters::Get(rows);
+    co_return co_await row->LoadTenSpriteAsync(owner);
 }
 
 void SetNumbersTitle(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const Problem& problem) {
@@ -75,9 +90,14 @@ void Spread(const Platform::Component* owner, const Group& pictures, Platform::N
 
 Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem) {
     const Group held = pictures;
-    const int right = problem.right, result = problem.result;
-    co_await NumberSubtractRemainTakeAway::TakeAwayAsync(owner, held, {}, right, result);
-    co_await NumberSubtractRemainTakeAway::CountRemainAsync(owner, held, result);
+    const int right = problem.right, result = problem.result, step = problem.step;
+    co_await NumberSubtractRemainTakeAway::TakeAwayAsync(owner, held, {}, right / step, result);
+    if (step == 1) {
+        co_await NumberSubtractRemainTakeAway::CountRemainAsync(owner, held, result);
+        co_return;
+    }
+    const Group remain(held.begin(), held.begin() + result / step);
+    co_await NumberTensAndOnes::CountAsync(owner, *problem.scene, remain, {}, step);
 }
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures

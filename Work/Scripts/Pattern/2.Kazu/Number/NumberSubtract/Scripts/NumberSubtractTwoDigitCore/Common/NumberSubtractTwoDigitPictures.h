@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string_view>
 #include <vector>
 #include <glm/vec2.hpp>
@@ -8,6 +9,7 @@
 namespace Platform {
 class Component;
 class Node;
+class Sprite;
 class TextBase;
 }  // namespace Platform
 
@@ -24,14 +26,20 @@ namespace MyProject::NumberSubtractTwoDigitCore::Pictures {
 
 using Group = std::vector<SpriteButtonWithNumberSimple*>;
 
-// The row's three numbers as given (a core never works the difference out) and the host.
+// The row's three numbers as given (a core never works the difference out), the host, and the amount
+// one picture stands for (a core's caller may set it: 10 for the round tens).
 struct Problem {
     int left = 0;
     int right = 0;
     int result = 0;
     IWorkMixScene* scene = nullptr;
+    int step = 1;
 };
 Problem Read(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row);
+
+// The task's picture: a thing of the number works for a step of 1, else the picture of ten of a row of
+// the hundred picture table not used yet in this run; loaded for the owner.
+Platform::Task<std::shared_ptr<Platform::Sprite>> ChoosePictureAsync(const Platform::Component* owner, const Problem& problem);
 
 // The work row's title, or the core kind's own when the row gives none, with "left" and "right".
 void SetNumbersTitle(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const Problem& problem);
@@ -58,7 +66,8 @@ Platform::Task<> ReadFormulaAsync(const FormulaTexts& texts, const Problem& prob
 // their scale bases to scale; not awaited, ended with the owner.
 void Spread(const Platform::Component* owner, const Group& pictures, Platform::Node* parent, int columns, glm::vec2 spacing, float scale);
 
-// The last right-many pictures shrink away, then the first result-many are counted and the count spoken.
+// The last right / step pictures shrink away, then the first result / step are counted (by the step)
+// and the count spoken.
 Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem);
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures

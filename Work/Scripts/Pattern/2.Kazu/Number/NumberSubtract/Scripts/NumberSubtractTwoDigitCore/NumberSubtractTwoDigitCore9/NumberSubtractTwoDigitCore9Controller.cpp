@@ -29,20 +29,22 @@ struct NumberSubtractTwoDigitCore9Controller::Context {
 
 Platform::Task<> NumberSubtractTwoDigitCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberSubtract1PatternMaster row = NumberSubtractRowPicker::Pick(setupData);
-    co_await SetupAsync(setupData, row);
+    co_await SetupAsync(setupData, row, NumberSubtractRowPicker::Step(setupData.Row()));
 }
 
-Platform::Task<> NumberSubtractTwoDigitCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row) {
+Platform::Task<> NumberSubtractTwoDigitCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row,
+                                                                  int step) {
     const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->problem = Pictures::Read(data, row);
+    context->problem.step = step;
     const Pictures::Problem& problem = context->problem;
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const std::shared_ptr<Platform::Sprite> picture = co_await Pictures::ChoosePictureAsync(this, problem);
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
     Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
-    context->pictures = Frame::ClonePictures(m_spriteButtonSource.Get(), problem.left, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
-                                             m_spriteButtonLayoutSpacing, picture.sprite);
+    context->pictures = Frame::ClonePictures(m_spriteButtonSource.Get(), problem.left / problem.step, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
+                                             m_spriteButtonLayoutSpacing, picture);
     m_resultNumber->Setup(problem.result);
     m_numberKeypad->SetupAsyncEnd(problem.result, [this, context](int number) { return AnswerAsync(context, number); });
 

@@ -18,9 +18,10 @@ namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9 {
 // right answer reads the sentence, takes the subtrahend's pictures away and counts the rest.
 class NumberSubtractTwoDigitCore9Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
-    // The work row's problem (NumberSubtractRowPicker).
+    // The work row's problem (NumberSubtractRowPicker) and step.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row);
+    // step: the amount one picture stands for (10: a picture of ten each).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row, int step = 1);
 
 private:
     struct Context;
