@@ -46,6 +46,8 @@ WORKS = [
          "NumberSubtractLessThan3", {"screen": "NumberSubtractRoundNumber3", "step": 10, "hop_seconds": 0.375}),
     work(5, "なんじゅうの  ひきざん\nちいさい  かずを  いれよう", "かずの  せんで  10の  まとまりで  ちいさい  かずを  すうじで  いれよう",
          "NumberSubtractRoundNumber5", LINE),
+    work(6, "なんじゅうの  ひきざん\nのこりは  いくつ", "10の  まとまりを  とって  のこりは  いくつか  えらぼう",
+         "NumberSubtractTwoDigitCore6", {"step": 10}),
     work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう",
          "NumberSubtractFew4", {**LINE, **CHOICES}),
     work(9, "なんじゅうの  ひきざん\nのこりを  いれよう", "10の  まとまりを  とって  のこりは  いくつか  すうじで  いれよう",

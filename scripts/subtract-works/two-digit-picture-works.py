@@ -35,14 +35,15 @@ def kind(n, comment, pickers, title, params=None):
             "params": {"picker": {"type": "choice", "choices": pickers}, **(params or {})}, "tables": TABLES_DOC, "title": title}
 
 
+# The round tens (round-number-works.py) draw one picture of ten a step.
+STEP = {"type": "int", "min": 1, "max": 10, "default": 1}
 KINDS = [
     kind(6, "The minuend's pictures with the subtrahend's beside them and three number buttons for how many remain.",
-         ["carry_down", "up_to_nineteen"], REMAIN_TITLE),
+         ["carry_down", "up_to_nineteen", "round_number"], REMAIN_TITLE, {"step": STEP}),
     kind(7, "The formula over the minuend's pictures and three number buttons around the result.",
          ["carry_down", "up_to_nineteen", "ten_new"], FORMULA_TITLE, {"max_choice": {"type": "int", "min": 3, "max": 99}}),
-    # The round tens (round-number-works.py) draw one picture of ten a step.
     kind(9, "The minuend's pictures; how many remain is keyed in.", ["carry_down", "up_to_nineteen", "ten_new", "round_number"], REMAIN_TITLE,
-         {"step": {"type": "int", "min": 1, "max": 10, "default": 1}}),
+         {"step": STEP}),
     kind(10, "The formula; the difference is keyed in.", ["carry_down", "up_to_nineteen", "up_to_hundred", "ten_new", "round_number"], FORMULA_TITLE),
     kind(11, "Two kinds of pictures lined up picture for picture and three number buttons for how many fewer.",
          ["carry_down", "ten_new"], FEWER_TITLE),
@@ -99,6 +100,12 @@ def group(name, x, y, scale=0.45):
 
 PICTURE_SOURCE = {"template": "Work/Common/Counting/CountedPicture", "name": "PictureSource", "active": False,
                   "components": [{"type": "TweenSpriteCorrect"}]}
+
+
+# The upright picture of ten the round tens show one a step (scaled up in the groups' small units), nine to a row.
+TEN_PICTURE_SOURCE = {"template": "Work/Common/NumberAdditionHundred/TenPicture", "name": "TenPictureSource", "active": False, "scale": [2.4, 2.4, 1]}
+TEN_FIELDS = {"m_tenPictureSource": ref("TenPictureSource", "SpriteButtonWithNumberSimple"), "m_tenSpriteButtonLayoutSpacing": [1.5, 2.4],
+              "m_tenSpriteButtonColumn": 9}
 
 
 def checkmark():
@@ -162,10 +169,11 @@ def core6():
               "m_remainText": ref("Sentence/Remain", "TextMesh"), "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"),
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_rightSpriteButtonParent": ref("RightGroup"), "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5,
-              "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1}
+              "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1, **TEN_FIELDS}
     # Trays four rows high: twenty pictures, five to a row.
     children = [remain_sentence(answer), tray("LeftTray", -4.2, -1.4, (0.85, 1.35)), group("LeftGroup", -4.2, -1.4, 0.42),
-                tray("RightTray", 2.2, -1.4, (0.85, 1.35)), group("RightGroup", 2.2, -1.4, 0.42), PICTURE_SOURCE, buttons(7.7, -0.6)]
+                tray("RightTray", 2.2, -1.4, (0.85, 1.35)), group("RightGroup", 2.2, -1.4, 0.42), PICTURE_SOURCE, TEN_PICTURE_SOURCE,
+                buttons(7.7, -0.6)]
     return (["The minuend's pictures and, beside them, the subtrahend's in the same rows under \"left から right とると □ のこる\",",
              "and a column of three number buttons."], fields, children)
 
@@ -189,8 +197,9 @@ def core9():
     fields = {"type": "NumberSubtractTwoDigitCore9Controller", **sentence_refs(), "m_remainText": ref("Sentence/Remain", "TextMesh"),
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_resultNumber": ref("Sentence/Answer/Canvas/Result", "ResultNumber"),
-              "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5}
+              "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5, **TEN_FIELDS}
     children = [remain_sentence(answer), tray("LeftTray", -2.0, -1.4, (0.85, 1.35)), group("LeftGroup", -2.0, -1.4, 0.42), PICTURE_SOURCE,
+                TEN_PICTURE_SOURCE,
                 keypad("Sentence/Answer/Canvas/Result")]
     return (["The minuend's pictures under \"left から right とると □ のこる\" with the answer digits in the sentence, and the",
              "keypad on the right."], fields, children)

@@ -24,6 +24,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan3/NumberSubtractLessThan3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRoundNumber/NumberSubtractRoundNumber5/NumberSubtractRoundNumber5Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore10/NumberSubtractTwoDigitCore10Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore6/NumberSubtractTwoDigitCore6Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore9/NumberSubtractTwoDigitCore9Controller.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 
@@ -38,6 +39,7 @@ using Arrow = MyProject::NumberSubtractLessThan::NumberSubtractLessThan3::Number
 using HowMuchSmaller = MyProject::NumberSubtractFew::NumberSubtractFew4::NumberSubtractFew4Controller;
 using LineKeypad = MyProject::NumberSubtractRoundNumber::NumberSubtractRoundNumber5::NumberSubtractRoundNumber5Controller;
 using TakeAwayKeypad = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9::NumberSubtractTwoDigitCore9Controller;
+using TakeAwayButtons = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore6::NumberSubtractTwoDigitCore6Controller;
 using FormulaKeypad = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore10::NumberSubtractTwoDigitCore10Controller;
 
 MyProject::WorkMixPatternSetupData Task(Board& board, const TestSupport::ShippedWorkRow& row, const std::string& workId, int taskId) {
@@ -302,6 +304,39 @@ TEST(NumberSubtractRoundNumberKeypads, TheTakeAwayShowsOnePictureATenAndCountsTh
     lastEight[0] = false;
     EXPECT_EQ(hidden(), lastEight);
     EXPECT_EQ(NumbersShown({pictures[0]}), std::vector<int>{10}) << "the ten left is counted as 10";
+}
+
+// The take-away with buttons and a picture of ten each: 90 - 10 shows nine and one ten; the choices are
+// tens near 80; the right one shrinks L's last ten and R's one away and counts the eight left 10 to 80.
+TEST(NumberSubtractRoundNumberLines, TheTakeAwayButtonsShowTensAndCountTheRestByTens) {
+    Board board;
+    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+    const TestSupport::ShippedWorkRow row("number_subtract_round_number_6_1");
+    auto* screen = board.Make<TakeAwayButtons>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore6");
+    auto setup = screen->SetupAsync(Task(board, row, "number_subtract_round_number_6", 1), WorkNumberSubtract1PatternMaster(90, 10, 80), 10);
+    board.Await(setup);
+    ExpectNumbersTitle(board, row, 90, 10);
+    const auto left = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("LeftGroup"));
+    const auto right = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("RightGroup"));
+    ASSERT_EQ(left.size(), 9u);
+    ASSERT_EQ(right.size(), 1u);
+    const auto buttons = Shown<NumberButton>(board.root);
+    ASSERT_EQ(buttons.size(), 3u);
+    for (NumberButton* b : buttons) {
+        const int n = std::stoi(TextOf(b->NumberText()));
+        EXPECT_TRUE(n == 60 || n == 70 || n == 80 || n == 90) << n;
+    }
+    NumberButton* rightButton = ButtonShowing(board.root, 80);
+    ASSERT_NE(rightButton, nullptr);
+    board.Tap((*std::find_if(buttons.begin(), buttons.end(), [&](NumberButton* b) { return b != rightButton; }))->GetNode());
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
+    Platform::UITestInput::Tap(rightButton->GetNode());
+    ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 10'000));
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+    auto hidden = [](MyProject::SpriteButtonWithNumberSimple* p) { return p->GetNode()->LocalScale().x < 1e-3f; };
+    for (size_t k = 0; k < left.size(); ++k) EXPECT_EQ(hidden(left[k]), k == 8) << k;
+    EXPECT_TRUE(hidden(right[0]));
+    EXPECT_EQ(NumbersShown({left.begin(), left.begin() + 8}), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80}));
 }
 
 }  // namespace

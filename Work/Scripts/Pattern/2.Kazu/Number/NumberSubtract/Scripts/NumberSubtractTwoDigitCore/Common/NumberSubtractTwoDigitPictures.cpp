@@ -15,6 +15,7 @@
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberStepChoices.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/UpToHundredSpriteMaster.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
@@ -88,16 +89,25 @@ void Spread(const Platform::Component* owner, const Group& pictures, Platform::N
     TweenAddToExtensionMethods::AddTo(spread, owner).Forget();
 }
 
+Platform::Task<> CountRemainAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem) {
+    const Problem held = problem;
+    if (held.step == 1) {
+        co_await NumberSubtractRemainTakeAway::CountRemainAsync(owner, pictures, held.result);
+        co_return;
+    }
+    const Group remain(pictures.begin(), pictures.begin() + held.result / held.step);
+    co_await NumberTensAndOnes::CountAsync(owner, *held.scene, remain, {}, held.step);
+}
+
+std::vector<int> RemainChoices(const Problem& problem) {
+    return problem.step == 1 ? RemainChoices(problem.result) : NumberStepChoices::Create(problem.result, problem.step);
+}
+
 Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem) {
     const Group held = pictures;
     const int right = problem.right, result = problem.result, step = problem.step;
     co_await NumberSubtractRemainTakeAway::TakeAwayAsync(owner, held, {}, right / step, result);
-    if (step == 1) {
-        co_await NumberSubtractRemainTakeAway::CountRemainAsync(owner, held, result);
-        co_return;
-    }
-    const Group remain(held.begin(), held.begin() + result / step);
-    co_await NumberTensAndOnes::CountAsync(owner, *problem.scene, remain, {}, step);
+    co_await CountRemainAsync(owner, held, problem);
 }
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures

@@ -66,6 +66,12 @@ Platform::Task<> ReadFormulaAsync(const FormulaTexts& texts, const Problem& prob
 // their scale bases to scale; not awaited, ended with the owner.
 void Spread(const Platform::Component* owner, const Group& pictures, Platform::Node* parent, int columns, glm::vec2 spacing, float scale);
 
+// The first result / step pictures counted (by the step above 1) and the count spoken.
+Platform::Task<> CountRemainAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem);
+
+// How many remain with a step above 1: the result and two multiples of the step near it.
+std::vector<int> RemainChoices(const Problem& problem);
+
 // The last right / step pictures shrink away, then the first result / step are counted (by the step)
 // and the count spoken.
 Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem);
