@@ -1010,6 +1010,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_round_number_3", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensArrow},
         {"number_subtract_round_number_5", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
         {"number_subtract_round_number_6", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        {"number_subtract_round_number_7", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         {"number_subtract_round_number_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         {"number_subtract_round_number_9", "WorkMixScene", &NumberSubtractRoundNumberFinders::SentenceOnKeypad},
         {"number_subtract_round_number_10", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},

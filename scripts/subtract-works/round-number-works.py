@@ -48,6 +48,9 @@ WORKS = [
          "NumberSubtractRoundNumber5", LINE),
     work(6, "なんじゅうの  ひきざん\nのこりは  いくつ", "10の  まとまりを  とって  のこりは  いくつか  えらぼう",
          "NumberSubtractTwoDigitCore6", {"step": 10}),
+    # The choices of a step of ten are tens near the answer; the kind's bound on them is not read then.
+    work(7, "なんじゅうの  ひきざん\nしきと  え", "10の  まとまりの  えを  みて  ひきざんの  こたえを  えらぼう",
+         "NumberSubtractTwoDigitCore7", {"max_choice": 90, "step": 10}),
     work(8, "なんじゅうの  ひきざん\nいくつ  ちいさいかな", "かずの  せんを  みて  10の  まとまりで  いくつ  ちいさいか  えらぼう",
          "NumberSubtractFew4", {**LINE, **CHOICES}),
     work(9, "なんじゅうの  ひきざん\nのこりを  いれよう", "10の  まとまりを  とって  のこりは  いくつか  すうじで  いれよう",

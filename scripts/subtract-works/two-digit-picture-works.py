@@ -41,7 +41,7 @@ KINDS = [
     kind(6, "The minuend's pictures with the subtrahend's beside them and three number buttons for how many remain.",
          ["carry_down", "up_to_nineteen", "round_number"], REMAIN_TITLE, {"step": STEP}),
     kind(7, "The formula over the minuend's pictures and three number buttons around the result.",
-         ["carry_down", "up_to_nineteen", "ten_new"], FORMULA_TITLE, {"max_choice": {"type": "int", "min": 3, "max": 99}}),
+         ["carry_down", "up_to_nineteen", "ten_new", "round_number"], FORMULA_TITLE, {"max_choice": {"type": "int", "min": 3, "max": 99}, "step": STEP}),
     kind(9, "The minuend's pictures; how many remain is keyed in.", ["carry_down", "up_to_nineteen", "ten_new", "round_number"], REMAIN_TITLE,
          {"step": STEP}),
     kind(10, "The formula; the difference is keyed in.", ["carry_down", "up_to_nineteen", "up_to_hundred", "ten_new", "round_number"], FORMULA_TITLE),
@@ -184,10 +184,10 @@ def core7():
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_correctSpriteButtonParent": ref("CorrectGroup"), "m_tweenSpriteCorrect": ref("Formula/Box", "TweenSpriteCorrect"),
               "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5, "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1,
-              "m_correctSpriteButtonLayoutSpacing": [2.2, 2.4], "m_correctSpriteButtonColumn": 10, "m_correctSpriteButtonScale": 0.9}
+              "m_correctSpriteButtonLayoutSpacing": [2.2, 2.4], "m_correctSpriteButtonColumn": 10, "m_correctSpriteButtonScale": 0.9, **TEN_FIELDS}
     # The tray holds both arrangements: four rows of five, and two rows of ten after the right answer.
     children = [formula(2.6), tray("LeftTray", -1.0, -1.4, (1.5, 1.35)), group("LeftGroup", -1.0, -1.4, 0.42),
-                group("CorrectGroup", -1.0, -1.4, 0.42), PICTURE_SOURCE, buttons(7.7, -0.6)]
+                group("CorrectGroup", -1.0, -1.4, 0.42), PICTURE_SOURCE, TEN_PICTURE_SOURCE, buttons(7.7, -0.6)]
     return (["The formula \"left − right = □\" over the minuend's pictures (spread ten to a row after the right answer)",
              "and a column of three number buttons."], fields, children)
 

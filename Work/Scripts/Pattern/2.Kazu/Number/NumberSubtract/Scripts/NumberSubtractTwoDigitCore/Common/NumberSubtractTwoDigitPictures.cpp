@@ -103,11 +103,12 @@ std::vector<int> RemainChoices(const Problem& problem) {
     return problem.step == 1 ? RemainChoices(problem.result) : NumberStepChoices::Create(problem.result, problem.step);
 }
 
-Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem) {
+Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem, int fastNumber) {
     const Group held = pictures;
     const int right = problem.right, result = problem.result, step = problem.step;
-    co_await NumberSubtractRemainTakeAway::TakeAwayAsync(owner, held, {}, right / step, result);
-    co_await CountRemainAsync(owner, held, problem);
+    const Problem heldProblem = problem;
+    co_await NumberSubtractRemainTakeAway::TakeAwayAsync(owner, held, {}, right / step, fastNumber < 0 ? result : fastNumber);
+    co_await CountRemainAsync(owner, held, heldProblem);
 }
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures

@@ -74,6 +74,7 @@ std::vector<int> RemainChoices(const Problem& problem);
 
 // The last right / step pictures shrink away, then the first result / step are counted (by the step)
 // and the count spoken.
-Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem);
+// fastNumber: what picks the shrink's pace (above 10 the shorter step); the result when not given.
+Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem, int fastNumber = -1);
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures
