@@ -25,6 +25,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRoundNumber/NumberSubtractRoundNumber5/NumberSubtractRoundNumber5Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore10/NumberSubtractTwoDigitCore10Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore6/NumberSubtractTwoDigitCore6Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore7/NumberSubtractTwoDigitCore7Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore9/NumberSubtractTwoDigitCore9Controller.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 
@@ -40,6 +41,7 @@ using HowMuchSmaller = MyProject::NumberSubtractFew::NumberSubtractFew4::NumberS
 using LineKeypad = MyProject::NumberSubtractRoundNumber::NumberSubtractRoundNumber5::NumberSubtractRoundNumber5Controller;
 using TakeAwayKeypad = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9::NumberSubtractTwoDigitCore9Controller;
 using TakeAwayButtons = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore6::NumberSubtractTwoDigitCore6Controller;
+using FormulaPictures = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore7::NumberSubtractTwoDigitCore7Controller;
 using FormulaKeypad = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore10::NumberSubtractTwoDigitCore10Controller;
 
 MyProject::WorkMixPatternSetupData Task(Board& board, const TestSupport::ShippedWorkRow& row, const std::string& workId, int taskId) {
@@ -337,6 +339,30 @@ TEST(NumberSubtractRoundNumberLines, TheTakeAwayButtonsShowTensAndCountTheRestBy
     for (size_t k = 0; k < left.size(); ++k) EXPECT_EQ(hidden(left[k]), k == 8) << k;
     EXPECT_TRUE(hidden(right[0]));
     EXPECT_EQ(NumbersShown({left.begin(), left.begin() + 8}), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80}));
+}
+
+// The formula over tens with buttons: 90 - 80 offers 10, 20 and 30; the right one moves the nine tens to
+// the answer's layout, shrinks eight away and counts the one left as 10.
+TEST(NumberSubtractRoundNumberLines, TheFormulaOverTensOffersTheLowestTensAndCountsTheOneLeft) {
+    Board board;
+    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+    const TestSupport::ShippedWorkRow row("number_subtract_round_number_7_1");
+    auto* screen = board.Make<FormulaPictures>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore7");
+    auto setup = screen->SetupAsync(Task(board, row, "number_subtract_round_number_7", 1), WorkNumberSubtract1PatternMaster(90, 80, 10), 90, 10);
+    board.Await(setup);
+    EXPECT_EQ(board.host.title.text, row.Title({}).text);
+    const auto pictures = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("LeftGroup"));
+    ASSERT_EQ(pictures.size(), 9u);
+    std::vector<int> offered;
+    for (NumberButton* b : Shown<NumberButton>(board.root)) offered.push_back(std::stoi(TextOf(b->NumberText())));
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (std::vector<int>{10, 20, 30}));
+    Platform::UITestInput::Tap(ButtonShowing(board.root, 10)->GetNode());
+    ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 10'000));
+    EXPECT_EQ(board.host.answers, std::vector<bool>{true});
+    EXPECT_EQ(pictures[0]->GetNode()->Parent(), board.root->Find("CorrectGroup"));
+    for (size_t k = 0; k < pictures.size(); ++k) EXPECT_EQ(pictures[k]->GetNode()->LocalScale().x < 1e-3f, k > 0) << k;
+    EXPECT_EQ(NumbersShown({pictures[0]}), std::vector<int>{10});
 }
 
 }  // namespace
