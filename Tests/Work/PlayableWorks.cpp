@@ -1014,6 +1014,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_round_number_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         {"number_subtract_round_number_9", "WorkMixScene", &NumberSubtractRoundNumberFinders::SentenceOnKeypad},
         {"number_subtract_round_number_10", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
+        {"number_subtract_round_number_11", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
     };
     return works;
 }

@@ -57,6 +57,8 @@ WORKS = [
          "NumberSubtractTwoDigitCore9", {"step": 10}),
     work(10, "なんじゅうの  ひきざん\nしきで  こたえよう", "10の  まとまりの  ひきざんの  こたえを  すうじで  いれよう",
          "NumberSubtractTwoDigitCore10", {}),
+    work(11, "なんじゅうの  ひきざん\nいくつ  すくない", "10の  まとまりを  くらべて  いくつ  すくないか  えらぼう",
+         "NumberSubtractTwoDigitCore11", {"step": 10}),
 ]
 
 

@@ -46,7 +46,7 @@ KINDS = [
          {"step": STEP}),
     kind(10, "The formula; the difference is keyed in.", ["carry_down", "up_to_nineteen", "up_to_hundred", "ten_new", "round_number"], FORMULA_TITLE),
     kind(11, "Two kinds of pictures lined up picture for picture and three number buttons for how many fewer.",
-         ["carry_down", "ten_new"], FEWER_TITLE),
+         ["carry_down", "ten_new", "round_number"], FEWER_TITLE, {"step": STEP}),
     kind(12, "The formula over the minuend's narrow pictures; the difference is written by hand.",
          ["carry_down", "ten_new_take_ten"], FORMULA_TITLE),
 ]
@@ -102,8 +102,26 @@ PICTURE_SOURCE = {"template": "Work/Common/Counting/CountedPicture", "name": "Pi
                   "components": [{"type": "TweenSpriteCorrect"}]}
 
 
-# The upright picture of ten the round tens show one a step (scaled up in the groups' small units), nine to a row.
-TEN_PICTURE_SOURCE = {"template": "Work/Common/NumberAdditionHundred/TenPicture", "name": "TenPictureSource", "active": False, "scale": [2.4, 2.4, 1]}
+# The upright picture of ten the round tens show one a step, nine to a row: the hundred works' bundle drawn large
+# enough for the groups' small units (its own scale, since the pictures' pop-in ends at scale 1).
+TEN_PICTURE = "Work/Common/NumberSubtract/TenPictureInGroup"
+TEN_PICTURE_SCALE = 2.0
+TEN_PICTURE_SOURCE = {"template": TEN_PICTURE, "name": "TenPictureSource", "active": False}
+
+
+def write_ten_picture():
+    body = load_template(worklib.ROOT / "Resources/Work/Common/NumberAdditionHundred/TenPicture.template.json")
+    body["name"] = "TenPictureInGroup"
+    for component in body["components"]:
+        if component["type"] == "BoxCollider2D":
+            component["m_size"] = [round(v * TEN_PICTURE_SCALE, 4) for v in component["m_size"]]
+    for child in body["children"]:
+        child["scale"] = [round(v * TEN_PICTURE_SCALE, 4) for v in child["scale"][:2]] + [1]
+        if "position" in child:
+            child["position"] = [round(v * TEN_PICTURE_SCALE, 4) for v in child["position"][:2]] + [0]
+    head = ("// The hundred works' upright bundle of ten at twice its size, for the picture groups of the two-digit cores, which\n"
+            "// stand in small units. Written by scripts/subtract-works/two-digit-picture-works.py.\n")
+    (TEMPLATES / "TenPictureInGroup.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 TEN_FIELDS = {"m_tenPictureSource": ref("TenPictureSource", "SpriteButtonWithNumberSimple"), "m_tenSpriteButtonLayoutSpacing": [1.5, 2.4],
               "m_tenSpriteButtonColumn": 9}
 
@@ -223,12 +241,14 @@ def core11():
               "m_rightNumberParent": ref("FewerGroup"), "m_leftNumberParent": ref("MoreGroup"), "m_questionText": ref(s + "Question", "TextMesh"),
               "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"), "m_rightNumberText": ref(s + "RightNumber", "TextMesh"),
               "m_haText": ref(s + "Ha", "TextMesh"), "m_leftNumberText": ref(s + "LeftNumber", "TextMesh"), "m_yoriText": ref(s + "Yori", "TextMesh"),
-              "m_fewText": ref(s + "Few", "TextMesh"), "m_spriteButtonLayoutSpacing": 2.2, "m_numberButtonLayoutSpacing": 2.6}
+              "m_fewText": ref(s + "Few", "TextMesh"), "m_spriteButtonLayoutSpacing": 2.2, "m_numberButtonLayoutSpacing": 2.6,
+              "m_tenPictureSource": ref("TenPictureSource", "SpriteButtonWithNumberSimple")}
     # The two groups lie one over the other, so each picture of the first kind stands over its partner: the
     # first kind (never more than ten) in one row, the second in one or two rows of ten.
     children = [{"name": "Sentence", "position": [0.4, 3.1, 0], "children": words},
                 tray("FewerTray", 0, 1.4, (1.6, 0.45)), group("FewerGroup", 0, 1.0, 0.4),
-                tray("MoreTray", 0, -1.1, (1.6, 0.75)), group("MoreGroup", 0, -1.1, 0.4), PICTURE_SOURCE, buttons(0, -3.6)]
+                tray("MoreTray", 0, -1.1, (1.6, 0.75)), group("MoreGroup", 0, -1.1, 0.4), PICTURE_SOURCE,
+                TEN_PICTURE_SOURCE, buttons(0, -3.6)]
     return (["How many fewer: the subtrahend's pictures of one kind over the minuend's of another, picture for picture ten to a",
              "row, the sentence \"right は left より □ すくない\" and a row of three number buttons."], fields, children)
 
@@ -292,6 +312,7 @@ WORKS = [
 
 
 def main():
+    write_ten_picture()
     for n, core in CORES.items():
         write_template(n, *core())
     two_digit.write(WORKS, KINDS, ROWS_FILE)

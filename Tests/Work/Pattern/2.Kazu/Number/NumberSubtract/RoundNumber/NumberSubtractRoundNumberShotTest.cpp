@@ -19,7 +19,8 @@ TEST(NumberSubtractRoundNumberShot, TheFirstTaskOfEachWork) {
     Platform::Log::SetEcho(false);
     for (const char* workId : {"number_subtract_round_number_1", "number_subtract_round_number_2", "number_subtract_round_number_3",
                                "number_subtract_round_number_5",
-                               "number_subtract_round_number_6", "number_subtract_round_number_7", "number_subtract_round_number_8", "number_subtract_round_number_9", "number_subtract_round_number_10"}) {
+                               "number_subtract_round_number_6", "number_subtract_round_number_7", "number_subtract_round_number_8", "number_subtract_round_number_9", "number_subtract_round_number_10",
+                               "number_subtract_round_number_11"}) {
         SCOPED_TRACE(workId);
         // The window comes before the engine, so the engine draws into it.
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);

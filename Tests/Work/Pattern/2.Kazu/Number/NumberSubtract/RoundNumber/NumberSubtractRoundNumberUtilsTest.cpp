@@ -116,7 +116,8 @@ TEST(NumberSubtractRoundNumberContent, EveryShippedTaskHasAProblemForEachMinuend
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
     for (const char* workId : {"number_subtract_round_number_1", "number_subtract_round_number_2", "number_subtract_round_number_3", "number_subtract_round_number_5",
-                               "number_subtract_round_number_6", "number_subtract_round_number_7", "number_subtract_round_number_8", "number_subtract_round_number_9", "number_subtract_round_number_10"}) {
+                               "number_subtract_round_number_6", "number_subtract_round_number_7", "number_subtract_round_number_8", "number_subtract_round_number_9", "number_subtract_round_number_10",
+                               "number_subtract_round_number_11"}) {
         SCOPED_TRACE(workId);
         const TestSupport::ShippedWorkRow row(std::string(workId) + "_1");
         const auto tasks = WorkTaskPatternMaster::LoadTableObject(row.Row().TablePath("tasks"));
