@@ -25,6 +25,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRoundNumber/NumberSubtractRoundNumber5/NumberSubtractRoundNumber5Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore10/NumberSubtractTwoDigitCore10Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore6/NumberSubtractTwoDigitCore6Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore11/NumberSubtractTwoDigitCore11Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore7/NumberSubtractTwoDigitCore7Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/NumberSubtractTwoDigitCore9/NumberSubtractTwoDigitCore9Controller.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
@@ -42,6 +43,7 @@ using LineKeypad = MyProject::NumberSubtractRoundNumber::NumberSubtractRoundNumb
 using TakeAwayKeypad = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9::NumberSubtractTwoDigitCore9Controller;
 using TakeAwayButtons = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore6::NumberSubtractTwoDigitCore6Controller;
 using FormulaPictures = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore7::NumberSubtractTwoDigitCore7Controller;
+using Fewer = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore11::NumberSubtractTwoDigitCore11Controller;
 using FormulaKeypad = MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore10::NumberSubtractTwoDigitCore10Controller;
 
 MyProject::WorkMixPatternSetupData Task(Board& board, const TestSupport::ShippedWorkRow& row, const std::string& workId, int taskId) {
@@ -363,6 +365,27 @@ TEST(NumberSubtractRoundNumberLines, TheFormulaOverTensOffersTheLowestTensAndCou
     EXPECT_EQ(pictures[0]->GetNode()->Parent(), board.root->Find("CorrectGroup"));
     for (size_t k = 0; k < pictures.size(); ++k) EXPECT_EQ(pictures[k]->GetNode()->LocalScale().x < 1e-3f, k > 0) << k;
     EXPECT_EQ(NumbersShown({pictures[0]}), std::vector<int>{10});
+}
+
+// How many fewer in tens: 90 - 10 lines one ten of one kind up with the first of nine of another; the
+// eight extra tens are counted 10 to 80.
+TEST(NumberSubtractRoundNumberLines, TheComparisonLinesTensUpAndCountsTheExtraOnesByTens) {
+    Board board;
+    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+    const TestSupport::ShippedWorkRow row("number_subtract_round_number_11_1");
+    auto* screen = board.Make<Fewer>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore11");
+    auto setup = screen->SetupAsync(Task(board, row, "number_subtract_round_number_11", 1), WorkNumberSubtract1PatternMaster(90, 10, 80), 10);
+    board.Await(setup);
+    const auto fewer = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("FewerGroup"));
+    const auto more = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("MoreGroup"));
+    ASSERT_EQ(fewer.size(), 1u);
+    ASSERT_EQ(more.size(), 9u);
+    EXPECT_NEAR(fewer[0]->GetNode()->LocalPosition().x, more[0]->GetNode()->LocalPosition().x, 1e-4) << "the rows start at the same place";
+    EXPECT_NE(fewer[0]->SpriteRenderer()->sprite(), more[0]->SpriteRenderer()->sprite()) << "two kinds of tens";
+    Platform::UITestInput::Tap(ButtonShowing(board.root, 80)->GetNode());
+    ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 10'000));
+    EXPECT_EQ(board.host.answers, std::vector<bool>{true});
+    EXPECT_EQ(NumbersShown({more.begin() + 1, more.end()}), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80}));
 }
 
 }  // namespace
