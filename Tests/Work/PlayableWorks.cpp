@@ -21,6 +21,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/A/NumberAdditionHundredAFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/D/NumberAdditionHundredDFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/E/HundredLineFinders.h"
@@ -985,8 +986,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_carry_down_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_subtract_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_up_to_nineteen_8", "WorkMixScene", &NumberSubtractTwoDigitFinders::AnswerLine},
         {"number_subtract_up_to_hundred_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_up_to_hundred_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_ten_new_1", "WorkMixScene", &NumberSubtractTwoDigitFinders::FormulaLines},
         // The two-digit subtraction works on the picture and keypad cores (the written one counts no miss).
         {"number_subtract_carry_down_6", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
         {"number_subtract_carry_down_7", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},

@@ -15,6 +15,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore2/NumberSubtractCore2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore3/NumberSubtractCore3Controller.h"
 
@@ -174,9 +175,13 @@ TEST(NumberSubtractLineCores, EachRowSetsUpItsTasksOnItsLine) {
         }
         const Strings numerals = Numerals(board.root);
         const bool isCore2 = row.Kind().name == "NumberSubtractCore2";
-        const int first = isCore2 ? row.Int("line_start") : 1;
+        // Core 2's line is the row's (fixed ends, or from the minuend down nine); core 3's runs from 1 to 9.
+        const MyProject::NumberSubtractRowPicker::Bounds line =
+            isCore2 ? MyProject::NumberSubtractRowPicker::LineBounds(row, MyProject::WorkNumberSubtract1PatternMaster(left, right, left - right))
+                    : MyProject::NumberSubtractRowPicker::Bounds{1, 9};
+        const int first = line.min;
         EXPECT_EQ(numerals.front(), std::to_string(first));
-        EXPECT_EQ(numerals.back(), std::to_string(isCore2 ? row.Int("line_end") : 9));
+        EXPECT_EQ(numerals.back(), std::to_string(line.max));
         EXPECT_LE(first, left - right) << "the result has a numeral";
         EXPECT_NE(board.host.title.text.find("<style=em>" + std::to_string(left) + "</style>"), std::string::npos) << board.host.title.text;
         board.Write(left - right);

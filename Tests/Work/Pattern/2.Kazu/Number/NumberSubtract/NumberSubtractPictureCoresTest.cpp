@@ -177,7 +177,9 @@ TEST(NumberSubtractPictureCores, EachRowSetsUpItsTasksFromItsTables) {
         const int right = number(isCore4 ? "Board/Sentence/Right" : "Board/FormulaBase/Formula/Right");
         EXPECT_EQ(Under(board.root, "Board/LeftPictures").size(), static_cast<size_t>(left));
         EXPECT_EQ(board.Model(), std::to_string(left - right));
-        EXPECT_LE(left, 9) << "within ten";
+        if (row.Is("picker", "up_to_ten")) {
+            EXPECT_LE(left, 9) << "within ten";
+        }
     });
 }
 

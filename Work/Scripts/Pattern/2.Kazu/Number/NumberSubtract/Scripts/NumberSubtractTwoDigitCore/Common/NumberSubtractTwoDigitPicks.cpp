@@ -110,7 +110,8 @@ std::vector<int> UpToNineteenPairSubtrahends(const std::vector<int>& minuends) {
 }
 
 std::vector<Problem> Candidates(const std::string& picker, const Table& problems, int value, int subtrahend) {
-    if (IsCarryDown(picker)) return Where(problems, [&](const Problem& p) { return p.RightNumber() == value; });
+    // A subtrahend the picker leaves out is never drawn, so nothing may come of it.
+    if (IsCarryDown(picker)) return Where(problems, [&](const Problem& p) { return p.RightNumber() == value && value != LeftOut(picker); });
     if (picker == "up_to_nineteen")
         return Where(problems, [&](const Problem& p) { return p.LeftNumber() == value && p.RightNumber() < 10 && p.ResultNumber() > 10; });
     if (IsUpToHundred(picker)) {
