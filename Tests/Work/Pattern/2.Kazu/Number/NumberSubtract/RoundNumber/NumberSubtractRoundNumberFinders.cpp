@@ -28,7 +28,8 @@ WorkPlayerSupport::AnswerFinder TensArrow() {
 }
 
 WorkPlayerSupport::AnswerFinder FormulaOnKeypad() {
-    return WorkPlayerSupport::NumberKeypadFinder([](Platform::Node* task) { return NumberShownAt(task, "Formula/Left") - NumberShownAt(task, "Formula/Right"); });
+    return WorkPlayerSupport::NumberKeypadFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Formula/Left") - NumberShownAt(task, "Formula/Right"); });
 }
 
 WorkPlayerSupport::AnswerFinder SentenceOnKeypad() {

@@ -51,6 +51,15 @@ MyProject::WorkMixPatternSetupData Task(Board& board, const TestSupport::Shipped
                                                          false));
 }
 
+// The core of the work's template set up with the problem (and the further arguments) as for task 1 of
+// its row, and played in.
+template <class Core, class... Args>
+void SetUpCore(Board& board, const TestSupport::ShippedWorkRow& row, const std::string& workId, const char* templatePath, Args... args) {
+    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+    auto setup = board.Make<Core>(templatePath)->SetupAsync(Task(board, row, workId, 1), args...);
+    board.Await(setup);
+}
+
 std::string Text(const Board& board, const char* path) { return TextOf(board.root->Find(path)->GetComponent<Platform::TextBase>()); }
 
 // The hop arrows of the line that are shown: arrow i joins the numerals i and i + 1 (10 + 10 i and 20 + 10 i).
@@ -174,7 +183,8 @@ TEST(NumberSubtractRoundNumberLines, TheArrowSnapsToTensAndOnlyTheAnswerEndsTheT
         Board board;
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
         const TestSupport::ShippedWorkRow row("number_subtract_round_number_3_1");
-        auto setup = board.Make<Arrow>("Work/Common/NumberSubtract/NumberSubtractRoundNumber3")->SetupAsync(Task(board, row, "number_subtract_round_number_3", taskId));
+        auto setup =
+            board.Make<Arrow>("Work/Common/NumberSubtract/NumberSubtractRoundNumber3")->SetupAsync(Task(board, row, "number_subtract_round_number_3", taskId));
         board.Await(setup);
         board.Seconds(1);
         std::vector<std::string> labels;
@@ -283,11 +293,9 @@ TEST(NumberSubtractRoundNumberKeypads, AWrongEntryIsAMissThatEmptiesTheKeypadAnd
 // nothing, the right one shrinks the last eight away and counts the one left as 10.
 TEST(NumberSubtractRoundNumberKeypads, TheTakeAwayShowsOnePictureATenAndCountsTheRestByTens) {
     Board board;
-    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
     const TestSupport::ShippedWorkRow row("number_subtract_round_number_9_1");
-    auto* screen = board.Make<TakeAwayKeypad>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore9");
-    auto setup = screen->SetupAsync(Task(board, row, "number_subtract_round_number_9", 1), WorkNumberSubtract1PatternMaster(90, 80, 10), 10);
-    board.Await(setup);
+    SetUpCore<TakeAwayKeypad>(board, row, "number_subtract_round_number_9", "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore9",
+                     WorkNumberSubtract1PatternMaster(90, 80, 10), 10);
     ExpectNumbersTitle(board, row, 90, 80);
     const auto pictures = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("LeftGroup"));
     ASSERT_EQ(pictures.size(), 9u);
@@ -314,11 +322,9 @@ TEST(NumberSubtractRoundNumberKeypads, TheTakeAwayShowsOnePictureATenAndCountsTh
 // tens near 80; the right one shrinks L's last ten and R's one away and counts the eight left 10 to 80.
 TEST(NumberSubtractRoundNumberLines, TheTakeAwayButtonsShowTensAndCountTheRestByTens) {
     Board board;
-    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
     const TestSupport::ShippedWorkRow row("number_subtract_round_number_6_1");
-    auto* screen = board.Make<TakeAwayButtons>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore6");
-    auto setup = screen->SetupAsync(Task(board, row, "number_subtract_round_number_6", 1), WorkNumberSubtract1PatternMaster(90, 10, 80), 10);
-    board.Await(setup);
+    SetUpCore<TakeAwayButtons>(board, row, "number_subtract_round_number_6", "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore6",
+                     WorkNumberSubtract1PatternMaster(90, 10, 80), 10);
     ExpectNumbersTitle(board, row, 90, 10);
     const auto left = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("LeftGroup"));
     const auto right = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("RightGroup"));
@@ -347,11 +353,9 @@ TEST(NumberSubtractRoundNumberLines, TheTakeAwayButtonsShowTensAndCountTheRestBy
 // the answer's layout, shrinks eight away and counts the one left as 10.
 TEST(NumberSubtractRoundNumberLines, TheFormulaOverTensOffersTheLowestTensAndCountsTheOneLeft) {
     Board board;
-    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
     const TestSupport::ShippedWorkRow row("number_subtract_round_number_7_1");
-    auto* screen = board.Make<FormulaPictures>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore7");
-    auto setup = screen->SetupAsync(Task(board, row, "number_subtract_round_number_7", 1), WorkNumberSubtract1PatternMaster(90, 80, 10), 90, 10);
-    board.Await(setup);
+    SetUpCore<FormulaPictures>(board, row, "number_subtract_round_number_7", "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore7",
+                     WorkNumberSubtract1PatternMaster(90, 80, 10), 90, 10);
     EXPECT_EQ(board.host.title.text, row.Title({}).text);
     const auto pictures = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("LeftGroup"));
     ASSERT_EQ(pictures.size(), 9u);
@@ -371,11 +375,9 @@ TEST(NumberSubtractRoundNumberLines, TheFormulaOverTensOffersTheLowestTensAndCou
 // eight extra tens are counted 10 to 80.
 TEST(NumberSubtractRoundNumberLines, TheComparisonLinesTensUpAndCountsTheExtraOnesByTens) {
     Board board;
-    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
     const TestSupport::ShippedWorkRow row("number_subtract_round_number_11_1");
-    auto* screen = board.Make<Fewer>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore11");
-    auto setup = screen->SetupAsync(Task(board, row, "number_subtract_round_number_11", 1), WorkNumberSubtract1PatternMaster(90, 10, 80), 10);
-    board.Await(setup);
+    SetUpCore<Fewer>(board, row, "number_subtract_round_number_11", "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore11",
+                     WorkNumberSubtract1PatternMaster(90, 10, 80), 10);
     const auto fewer = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("FewerGroup"));
     const auto more = Shown<MyProject::SpriteButtonWithNumberSimple>(board.root->Find("MoreGroup"));
     ASSERT_EQ(fewer.size(), 1u);
