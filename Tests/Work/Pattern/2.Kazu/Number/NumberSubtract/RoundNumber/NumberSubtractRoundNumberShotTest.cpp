@@ -17,17 +17,15 @@ namespace {
 
 TEST(NumberSubtractRoundNumberShot, TheFirstTaskOfEachWork) {
     Platform::Log::SetEcho(false);
-    for (const char* workId : {"number_subtract_round_number_1", "number_subtract_round_number_2", "number_subtract_round_number_3",
-                               "number_subtract_round_number_5",
-                               "number_subtract_round_number_6", "number_subtract_round_number_7", "number_subtract_round_number_8", "number_subtract_round_number_9", "number_subtract_round_number_10",
-                               "number_subtract_round_number_11"}) {
+    for (int variant : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11}) {
+        const std::string workId = "number_subtract_round_number_" + std::to_string(variant);
         SCOPED_TRACE(workId);
         // The window comes before the engine, so the engine draws into it.
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
         player.Step(90);
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string(workId) + "_task.png")).string());
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (workId + "_task.png")).string());
     }
     Platform::Log::SetEcho(true);
 }

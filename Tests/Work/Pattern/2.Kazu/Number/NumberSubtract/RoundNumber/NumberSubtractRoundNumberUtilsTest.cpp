@@ -115,11 +115,10 @@ TEST(NumberSubtractRoundNumberUtils, RowsTheProblemsCannotServeAreRefusedNamingT
 TEST(NumberSubtractRoundNumberContent, EveryShippedTaskHasAProblemForEachMinuend) {
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    for (const char* workId : {"number_subtract_round_number_1", "number_subtract_round_number_2", "number_subtract_round_number_3", "number_subtract_round_number_5",
-                               "number_subtract_round_number_6", "number_subtract_round_number_7", "number_subtract_round_number_8", "number_subtract_round_number_9", "number_subtract_round_number_10",
-                               "number_subtract_round_number_11"}) {
+    for (int variant : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11}) {
+        const std::string workId = "number_subtract_round_number_" + std::to_string(variant);
         SCOPED_TRACE(workId);
-        const TestSupport::ShippedWorkRow row(std::string(workId) + "_1");
+        const TestSupport::ShippedWorkRow row(workId + "_1");
         const auto tasks = WorkTaskPatternMaster::LoadTableObject(row.Row().TablePath("tasks"));
         const auto problems = Round::Problems::Load(row.Row().TablePath("problems"));
         ASSERT_NO_THROW(Round::CheckTasks(tasks->All(), row.Row().TablePath("tasks"), *problems));

@@ -61,7 +61,8 @@ Platform::Task<> NumberSubtractTwoDigitCore11Controller::SetupAsync(const WorkMi
     const Pictures::Problem& problem = context->problem;
     const bool tens = step > 1;
     if (tens && !m_tenPictureSource.Get())
-        throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore11: the template has no picture of ten for a step of " + std::to_string(step));
+        throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore11: the template has no picture of ten for a step of " +
+                                                  std::to_string(step));
     context->choiceNumbers = tens ? NumberStepChoices::Create(problem.result, step) : ChoiceNumbersCreator::Create(problem.result, 5, 10, 3, 0);
     // The two kinds' names and voices for the title, and their pictures: things, or pictures of ten.
     std::vector<WorkTitleValue> names;

@@ -48,7 +48,8 @@ Platform::Task<> NumberSubtractTwoDigitCore6Controller::SetupAsync(const WorkMix
     SpriteButtonWithNumberSimple* source = tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get();
     const int columns = tens ? m_tenSpriteButtonColumn : m_spriteButtonColumn;
     const glm::vec2 spacing = tens ? m_tenSpriteButtonLayoutSpacing : m_spriteButtonLayoutSpacing;
-    if (!source) throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore6: the template has no picture of ten for a step of " + std::to_string(step));
+    if (!source) throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore6: the template has no picture of ten for a step of " +
+                                                  std::to_string(step));
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
     Frame::ShowNumber(m_rightNumberText.Get(), problem.right);

@@ -41,14 +41,16 @@ Platform::Task<> NumberSubtractTwoDigitCore7Controller::SetupAsync(const WorkMix
     const bool tens = step > 1;
     context->choiceNumbers = tens ? NumberStepChoices::Create(problem.result, step) : Pictures::AroundChoices(problem.result, maxChoiceNumber);
     if (tens && !m_tenPictureSource.Get())
-        throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore7: the template has no picture of ten for a step of " + std::to_string(step));
+        throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore7: the template has no picture of ten for a step of " +
+                                                  std::to_string(step));
     const std::shared_ptr<Platform::Sprite> picture = co_await Pictures::ChoosePictureAsync(this, problem);
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
     Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
-    context->pictures = Frame::ClonePictures(tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get(), problem.left / step, m_leftSpriteButtonParent.Get(),
-                                             tens ? m_tenSpriteButtonColumn : m_spriteButtonColumn, tens ? m_tenSpriteButtonLayoutSpacing : m_spriteButtonLayoutSpacing,
-                                             picture);
+    SpriteButtonWithNumberSimple* source = tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get();
+    const glm::vec2 spacing = tens ? m_tenSpriteButtonLayoutSpacing : m_spriteButtonLayoutSpacing;
+    context->pictures = Frame::ClonePictures(source, problem.left / step, m_leftSpriteButtonParent.Get(), tens ? m_tenSpriteButtonColumn : m_spriteButtonColumn,
+                                             spacing, picture);
     NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
                                                      [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
 

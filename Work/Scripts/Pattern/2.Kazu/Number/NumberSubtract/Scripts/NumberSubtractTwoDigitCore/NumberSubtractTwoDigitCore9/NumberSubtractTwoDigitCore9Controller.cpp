@@ -45,7 +45,8 @@ Platform::Task<> NumberSubtractTwoDigitCore9Controller::SetupAsync(const WorkMix
     Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
     const bool tens = problem.step > 1;
     if (tens && !m_tenPictureSource.Get())
-        throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore9: the template has no picture of ten for a step of " + std::to_string(problem.step));
+        throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore9: the template has no picture of ten for a step of " +
+                                                  std::to_string(problem.step));
     context->pictures = Frame::ClonePictures(tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get(), problem.left / problem.step,
                                              m_leftSpriteButtonParent.Get(), tens ? m_tenSpriteButtonColumn : m_spriteButtonColumn,
                                              tens ? m_tenSpriteButtonLayoutSpacing : m_spriteButtonLayoutSpacing, picture);
