@@ -104,6 +104,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtractUpToHundred/NumberSubtractUpToHundredPictureFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormulaListen/NumberFormulaListenFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitPictureFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
 
 namespace MyProject {
 
@@ -991,6 +992,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_up_to_nineteen_8", "WorkMixScene", &NumberSubtractTwoDigitFinders::AnswerLine},
         {"number_subtract_up_to_hundred_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_up_to_hundred_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_ten_new_1", "WorkMixScene", &NumberSubtractTwoDigitFinders::FormulaLines},
         // The two-digit subtraction works on the picture and keypad cores (the written one counts no miss).
         {"number_subtract_carry_down_6", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
         {"number_subtract_carry_down_7", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
@@ -1018,7 +1020,6 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_up_to_hundred_7", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::FormulaChoice},
         {"number_subtract_up_to_hundred_9", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::SentenceOnKeypad},
         {"number_subtract_up_to_hundred_11", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::HowManyFewer},
-        {"number_subtract_ten_new_1", "WorkMixScene", &NumberSubtractTwoDigitFinders::FormulaLines},
         // The two-digit subtraction works on the line cores (arrow, cards, keypad, buttons; the written ones count no miss).
         {"number_subtract_carry_down_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
         {"number_subtract_carry_down_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
@@ -1032,6 +1033,17 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_up_to_hundred_5", "WorkMixScene", &NumberSubtractTwoDigitLineFinders::SmallerOnKeypad},
         {"number_subtract_up_to_hundred_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         {"number_subtract_ten_new_9", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        // The round-ten subtractions (the line screens read L and R off the formula, the counter steps by ten).
+        {"number_subtract_round_number_1", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensCounter, WorkResult::AllCorrect},
+        {"number_subtract_round_number_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_round_number_3", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensArrow},
+        {"number_subtract_round_number_5", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
+        {"number_subtract_round_number_6", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        {"number_subtract_round_number_7", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_round_number_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_round_number_9", "WorkMixScene", &NumberSubtractRoundNumberFinders::SentenceOnKeypad},
+        {"number_subtract_round_number_10", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
+        {"number_subtract_round_number_11", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
     };
     return works;
 }

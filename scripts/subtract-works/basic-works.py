@@ -85,23 +85,33 @@ CHOICE_PARAMS = {"choice_range": {"type": "int", "min": 1, "max": 20}, "choice_m
                  "choice_count": {"type": "int", "min": 2, "max": 5}, "choice_min": {"type": "int", "min": 0, "max": 20}}
 THREE_CHOICES = {"choice_range": 5, "choice_max": 10, "choice_count": 3, "choice_min": 0}
 VOICE = {"type": "string"}
+# The line kinds the round-ten works also run on (round-number-works.py): their picker, a line up to 90, the amount
+# one numeral stands for and the pause between the hops of the explanation.
+ROUND_TEN_LINE_PARAMS = {"line_start": {"type": "int", "min": 0, "max": 100}, "line_end": {"type": "int", "min": 0, "max": 100},
+                         "step": {"type": "int", "min": 1, "max": 10, "default": 1},
+                         "hop_seconds": {"type": "float", "min": 0.1, "max": 1.0, "default": 0.25}}
 
 
-def less_than_kind(variant, comment, ending, voice, params=None):
+def less_than_kind(variant, comment, ending, voice, params=None, pickers=("less_than",), template=None):
     return {"kind": f"NumberSubtractLessThan{variant}", "comment": comment,
-            "template": f"Work/Common/NumberSubtract/NumberSubtractLessThan{variant}",
-            "params": {"picker": {"type": "choice", "choices": ["less_than"]}, **(params or {})},
-            "tables": {"tasks": "WorkNumberSubtractLessThan1Master", "problems": "WorkNumberSubtract1PatternMaster"},
+            "template": template or f"Work/Common/NumberSubtract/NumberSubtractLessThan{variant}",
+            "params": {"picker": {"type": "choice", "choices": list(pickers)}, **(params or {})},
+            "tables": {"tasks": "WorkNumberSubtractLessThan1Master" if len(pickers) == 1 else "WorkNumberSubtractLessThan1Master or WorkTaskPatternMaster, by picker",
+                       "problems": "WorkNumberSubtract1PatternMaster"},
             "title": {"values": ["left", "right"],
                       "default": {"text": "{left|em} より  {right|em} ちいさい  " + ending, "voices": ["{left}", header(16), "{right}", header(voice)]}}}
 
 
 LESS_THAN_KINDS = [
     less_than_kind(1, "A counter from left with plus and minus and an arrow along the line; reaching the answer hops back to it.", "かずに  してね", 38,
-                   LINE_PARAMS),
+                   ROUND_TEN_LINE_PARAMS, ("less_than", "round_number")),
     less_than_kind(2, "Number buttons under the line; the right one hops back from left to it.", "かずを  えらんでね", 39,
-                   {**LINE_PARAMS, **CHOICE_PARAMS}),
-    less_than_kind(3, "An arrow slid from left along a line labelled from 1; a drop elsewhere than the answer is a miss.", "かずを  えらんでね", 39),
+                   {**ROUND_TEN_LINE_PARAMS, **CHOICE_PARAMS}, ("less_than", "round_number")),
+    # The round tens slide it along their own line of nine numerals from 10 (round-number-works.py).
+    less_than_kind(3, "An arrow slid from left along a line labelled from its step; a drop elsewhere than the answer is a miss.", "かずを  えらんでね", 39,
+                   {"screen": {"type": "choice", "choices": ["NumberSubtractLessThan3", "NumberSubtractRoundNumber3"], "default": "NumberSubtractLessThan3"},
+                    "step": ROUND_TEN_LINE_PARAMS["step"], "hop_seconds": ROUND_TEN_LINE_PARAMS["hop_seconds"]},
+                   ("less_than", "round_number"), "Work/Common/NumberSubtract/{screen}"),
 ]
 # The how-many-fewer screens are each the kind of its own row: "few" draws the two picture groups' counts, "few_on_line"
 # both numbers on the line; the explanation's words are spoken with the row's voices.
@@ -114,9 +124,9 @@ FEW_LINE_TITLE = {"values": ["left", "right"],
 FEW_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
 
 
-def few_kind(variant, comment, picker, params, title):
+def few_kind(variant, comment, picker, params, title, pickers=()):
     return {"kind": f"NumberSubtractFew{variant}", "comment": comment, "template": f"Work/Common/NumberSubtract/NumberSubtractFew{variant}",
-            "params": {"picker": {"type": "choice", "choices": [picker]}, **params}, "tables": FEW_TABLES_DOC, "title": title}
+            "params": {"picker": {"type": "choice", "choices": [picker, *pickers]}, **params}, "tables": FEW_TABLES_DOC, "title": title}
 
 
 FEW_KINDS = [
@@ -126,7 +136,7 @@ FEW_KINDS = [
              {**CHOICE_PARAMS, "ha_voice": VOICE, "yori_voice": VOICE, "few_voice": VOICE}, FEW_PICTURES_TITLE),
     few_kind(3, "How much smaller on the line, with a counter from 0 that cannot pass the answer.", "few_on_line", LINE_PARAMS, FEW_LINE_TITLE),
     few_kind(4, "How much smaller on the line, with number buttons; the right one hops from left to right.", "few_on_line",
-             {**LINE_PARAMS, **CHOICE_PARAMS}, FEW_LINE_TITLE),
+             {**ROUND_TEN_LINE_PARAMS, **CHOICE_PARAMS}, FEW_LINE_TITLE, ("round_number",)),
 ]
 # The picture subtraction and the difference screens are each the kind of its own row: the row names the task table
 # (the results and first numbers a task may draw), the kind the title.

@@ -35,15 +35,18 @@ def kind(n, comment, pickers, title, params=None):
             "params": {"picker": {"type": "choice", "choices": pickers}, **(params or {})}, "tables": TABLES_DOC, "title": title}
 
 
+# The round tens (round-number-works.py) draw one picture of ten a step.
+STEP = {"type": "int", "min": 1, "max": 10, "default": 1}
 KINDS = [
     kind(6, "The minuend's pictures with the subtrahend's beside them and three number buttons for how many remain.",
-         ["carry_down", "up_to_nineteen"], REMAIN_TITLE),
+         ["carry_down", "up_to_nineteen", "round_number"], REMAIN_TITLE, {"step": STEP}),
     kind(7, "The formula over the minuend's pictures and three number buttons around the result.",
-         ["carry_down", "up_to_nineteen", "ten_new"], FORMULA_TITLE, {"max_choice": {"type": "int", "min": 3, "max": 99}}),
-    kind(9, "The minuend's pictures; how many remain is keyed in.", ["carry_down", "up_to_nineteen", "ten_new"], REMAIN_TITLE),
-    kind(10, "The formula; the difference is keyed in.", ["carry_down", "up_to_nineteen", "up_to_hundred", "ten_new"], FORMULA_TITLE),
+         ["carry_down", "up_to_nineteen", "ten_new", "round_number"], FORMULA_TITLE, {"max_choice": {"type": "int", "min": 3, "max": 99}, "step": STEP}),
+    kind(9, "The minuend's pictures; how many remain is keyed in.", ["carry_down", "up_to_nineteen", "ten_new", "round_number"], REMAIN_TITLE,
+         {"step": STEP}),
+    kind(10, "The formula; the difference is keyed in.", ["carry_down", "up_to_nineteen", "up_to_hundred", "ten_new", "round_number"], FORMULA_TITLE),
     kind(11, "Two kinds of pictures lined up picture for picture and three number buttons for how many fewer.",
-         ["carry_down", "ten_new"], FEWER_TITLE),
+         ["carry_down", "ten_new", "round_number"], FEWER_TITLE, {"step": STEP}),
     kind(12, "The formula over the minuend's narrow pictures; the difference is written by hand.",
          ["carry_down", "ten_new_take_ten"], FORMULA_TITLE),
 ]
@@ -97,6 +100,30 @@ def group(name, x, y, scale=0.45):
 
 PICTURE_SOURCE = {"template": "Work/Common/Counting/CountedPicture", "name": "PictureSource", "active": False,
                   "components": [{"type": "TweenSpriteCorrect"}]}
+
+
+# The upright picture of ten the round tens show one a step, nine to a row: the hundred works' bundle drawn large
+# enough for the groups' small units (its own scale, since the pictures' pop-in ends at scale 1).
+TEN_PICTURE = "Work/Common/NumberSubtract/TenPictureInGroup"
+TEN_PICTURE_SCALE = 2.0
+TEN_PICTURE_SOURCE = {"template": TEN_PICTURE, "name": "TenPictureSource", "active": False}
+
+
+def write_ten_picture():
+    body = load_template(worklib.ROOT / "Resources/Work/Common/NumberAdditionHundred/TenPicture.template.json")
+    body["name"] = "TenPictureInGroup"
+    for component in body["components"]:
+        if component["type"] == "BoxCollider2D":
+            component["m_size"] = [round(v * TEN_PICTURE_SCALE, 4) for v in component["m_size"]]
+    for child in body["children"]:
+        child["scale"] = [round(v * TEN_PICTURE_SCALE, 4) for v in child["scale"][:2]] + [1]
+        if "position" in child:
+            child["position"] = [round(v * TEN_PICTURE_SCALE, 4) for v in child["position"][:2]] + [0]
+    head = ("// The hundred works' upright bundle of ten at twice its size, for the picture groups of the two-digit cores, which\n"
+            "// stand in small units. Written by scripts/subtract-works/two-digit-picture-works.py.\n")
+    (TEMPLATES / "TenPictureInGroup.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+TEN_FIELDS = {"m_tenPictureSource": ref("TenPictureSource", "SpriteButtonWithNumberSimple"), "m_tenSpriteButtonLayoutSpacing": [1.5, 2.4],
+              "m_tenSpriteButtonColumn": 9}
 
 
 def checkmark():
@@ -160,10 +187,11 @@ def core6():
               "m_remainText": ref("Sentence/Remain", "TextMesh"), "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"),
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_rightSpriteButtonParent": ref("RightGroup"), "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5,
-              "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1}
+              "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1, **TEN_FIELDS}
     # Trays four rows high: twenty pictures, five to a row.
     children = [remain_sentence(answer), tray("LeftTray", -4.2, -1.4, (0.85, 1.35)), group("LeftGroup", -4.2, -1.4, 0.42),
-                tray("RightTray", 2.2, -1.4, (0.85, 1.35)), group("RightGroup", 2.2, -1.4, 0.42), PICTURE_SOURCE, buttons(7.7, -0.6)]
+                tray("RightTray", 2.2, -1.4, (0.85, 1.35)), group("RightGroup", 2.2, -1.4, 0.42), PICTURE_SOURCE, TEN_PICTURE_SOURCE,
+                buttons(7.7, -0.6)]
     return (["The minuend's pictures and, beside them, the subtrahend's in the same rows under \"left から right とると □ のこる\",",
              "and a column of three number buttons."], fields, children)
 
@@ -174,10 +202,10 @@ def core7():
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_correctSpriteButtonParent": ref("CorrectGroup"), "m_tweenSpriteCorrect": ref("Formula/Box", "TweenSpriteCorrect"),
               "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5, "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1,
-              "m_correctSpriteButtonLayoutSpacing": [2.2, 2.4], "m_correctSpriteButtonColumn": 10, "m_correctSpriteButtonScale": 0.9}
+              "m_correctSpriteButtonLayoutSpacing": [2.2, 2.4], "m_correctSpriteButtonColumn": 10, "m_correctSpriteButtonScale": 0.9, **TEN_FIELDS}
     # The tray holds both arrangements: four rows of five, and two rows of ten after the right answer.
     children = [formula(2.6), tray("LeftTray", -1.0, -1.4, (1.5, 1.35)), group("LeftGroup", -1.0, -1.4, 0.42),
-                group("CorrectGroup", -1.0, -1.4, 0.42), PICTURE_SOURCE, buttons(7.7, -0.6)]
+                group("CorrectGroup", -1.0, -1.4, 0.42), PICTURE_SOURCE, TEN_PICTURE_SOURCE, buttons(7.7, -0.6)]
     return (["The formula \"left − right = □\" over the minuend's pictures (spread ten to a row after the right answer)",
              "and a column of three number buttons."], fields, children)
 
@@ -187,8 +215,9 @@ def core9():
     fields = {"type": "NumberSubtractTwoDigitCore9Controller", **sentence_refs(), "m_remainText": ref("Sentence/Remain", "TextMesh"),
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_resultNumber": ref("Sentence/Answer/Canvas/Result", "ResultNumber"),
-              "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5}
+              "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5, **TEN_FIELDS}
     children = [remain_sentence(answer), tray("LeftTray", -2.0, -1.4, (0.85, 1.35)), group("LeftGroup", -2.0, -1.4, 0.42), PICTURE_SOURCE,
+                TEN_PICTURE_SOURCE,
                 keypad("Sentence/Answer/Canvas/Result")]
     return (["The minuend's pictures under \"left から right とると □ のこる\" with the answer digits in the sentence, and the",
              "keypad on the right."], fields, children)
@@ -212,12 +241,14 @@ def core11():
               "m_rightNumberParent": ref("FewerGroup"), "m_leftNumberParent": ref("MoreGroup"), "m_questionText": ref(s + "Question", "TextMesh"),
               "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"), "m_rightNumberText": ref(s + "RightNumber", "TextMesh"),
               "m_haText": ref(s + "Ha", "TextMesh"), "m_leftNumberText": ref(s + "LeftNumber", "TextMesh"), "m_yoriText": ref(s + "Yori", "TextMesh"),
-              "m_fewText": ref(s + "Few", "TextMesh"), "m_spriteButtonLayoutSpacing": 2.2, "m_numberButtonLayoutSpacing": 2.6}
+              "m_fewText": ref(s + "Few", "TextMesh"), "m_spriteButtonLayoutSpacing": 2.2, "m_numberButtonLayoutSpacing": 2.6,
+              "m_tenPictureSource": ref("TenPictureSource", "SpriteButtonWithNumberSimple")}
     # The two groups lie one over the other, so each picture of the first kind stands over its partner: the
     # first kind (never more than ten) in one row, the second in one or two rows of ten.
     children = [{"name": "Sentence", "position": [0.4, 3.1, 0], "children": words},
                 tray("FewerTray", 0, 1.4, (1.6, 0.45)), group("FewerGroup", 0, 1.0, 0.4),
-                tray("MoreTray", 0, -1.1, (1.6, 0.75)), group("MoreGroup", 0, -1.1, 0.4), PICTURE_SOURCE, buttons(0, -3.6)]
+                tray("MoreTray", 0, -1.1, (1.6, 0.75)), group("MoreGroup", 0, -1.1, 0.4), PICTURE_SOURCE,
+                TEN_PICTURE_SOURCE, buttons(0, -3.6)]
     return (["How many fewer: the subtrahend's pictures of one kind over the minuend's of another, picture for picture ten to a",
              "row, the sentence \"right は left より □ すくない\" and a row of three number buttons."], fields, children)
 
@@ -281,6 +312,7 @@ WORKS = [
 
 
 def main():
+    write_ten_picture()
     for n, core in CORES.items():
         write_template(n, *core())
     two_digit.write(WORKS, KINDS, ROWS_FILE)

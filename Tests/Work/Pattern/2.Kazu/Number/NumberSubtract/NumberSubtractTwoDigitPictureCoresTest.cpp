@@ -330,7 +330,9 @@ TEST(NumberSubtractTwoDigitCore12, TheFormulaStandsHalfARowAboveThePicturesAndTh
         board.Await(setup);
         const Group pictures = Shown<SpriteButtonWithNumberSimple>(board.root->Find("Board/LeftPictures"));
         ASSERT_EQ(pictures.size(), static_cast<size_t>(c.left));
-        if (c.left == 1) EXPECT_NEAR(pictures[0]->GetNode()->LocalPosition().x, 0.0f, 1e-4);
+        if (c.left == 1) {
+            EXPECT_NEAR(pictures[0]->GetNode()->LocalPosition().x, 0.0f, 1e-4);
+        }
         EXPECT_NEAR(board.root->Find("Board/FormulaBase")->LocalPosition().y, 2.4f * c.rows * 0.5f, 1e-4);
 
         const int result = c.left - c.right;
@@ -397,6 +399,8 @@ TEST(NumberSubtractTwoDigitPictureContent, EveryProblemAShippedRowCanDrawFitsIts
         if (kind.rfind("NumberSubtractTwoDigitCore", 0) != 0) continue;
         const int core = std::stoi(kind.substr(std::string("NumberSubtractTwoDigitCore").size()));
         if (!std::set<int>{6, 7, 9, 10, 11, 12}.count(core)) continue;
+        // The round-ten rows draw whole tens from 20 (their own content test).
+        if (row.String("picker") == "round_number") continue;
         ++rows;
         SCOPED_TRACE(row.Id());
         WorkRowTables tables(row);
@@ -419,10 +423,18 @@ TEST(NumberSubtractTwoDigitPictureContent, EveryProblemAShippedRowCanDrawFitsIts
                 for (const WorkNumberSubtract1PatternMaster& p : drawable) {
                     const std::string fact = std::to_string(p.LeftNumber()) + "-" + std::to_string(p.RightNumber()) + "=" + std::to_string(p.ResultNumber());
                     EXPECT_EQ(p.LeftNumber() - p.RightNumber(), p.ResultNumber()) << fact;
-                    if (core == 9 || core == 10) EXPECT_GE(p.ResultNumber(), 1) << fact << ": the keypad takes no lone 0";
-                    if (core != 10) EXPECT_LE(p.LeftNumber(), 20) << fact << ": more pictures than the screen holds";
-                    if (core == 11) EXPECT_LE(p.ResultNumber(), 10) << fact << ": fewer than three choices";
-                    if (core == 7) EXPECT_LE(p.ResultNumber(), row.Int("max_choice")) << fact << ": fewer than three choices";
+                    if (core == 9 || core == 10) {
+                        EXPECT_GE(p.ResultNumber(), 1) << fact << ": the keypad takes no lone 0";
+                    }
+                    if (core != 10) {
+                        EXPECT_LE(p.LeftNumber(), 20) << fact << ": more pictures than the screen holds";
+                    }
+                    if (core == 11) {
+                        EXPECT_LE(p.ResultNumber(), 10) << fact << ": fewer than three choices";
+                    }
+                    if (core == 7) {
+                        EXPECT_LE(p.ResultNumber(), row.Int("max_choice")) << fact << ": fewer than three choices";
+                    }
                 }
             }
         }

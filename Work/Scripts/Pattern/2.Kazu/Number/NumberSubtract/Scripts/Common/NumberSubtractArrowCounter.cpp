@@ -17,22 +17,22 @@ namespace MyProject::NumberSubtractArrowCounter {
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
 constexpr float kArrowSeconds = 0.375f;
-constexpr float kHopInterval = 0.25f;
 }  // namespace
 
 std::shared_ptr<Screen> Start(const Parts& parts, IWorkMixScene* scene, const WorkNumberSubtract1PatternMaster& problem, int minNumber, int maxNumber) {
     auto screen = std::make_shared<Screen>();
     screen->m_parts = parts;
     screen->m_minNumber = minNumber;
+    screen->m_step = parts.step;
     Frame::ShowNumber(parts.leftText, problem.LeftNumber());
     Frame::ShowNumber(parts.rightText, problem.RightNumber());
     Frame::ShowNumber(parts.currentText, problem.LeftNumber());
     NumberLineSubtractLessThan* line = parts.numberLine;
-    line->Setup(minNumber, maxNumber, 1);
+    line->Setup(minNumber, maxNumber, parts.step);
     line->HighlightLeftNumberText(problem);
     Platform::Node* arrow = parts.arrow->GetNode();
     const glm::vec3 at = arrow->LocalPosition();
-    const float leftX = line->NumberTexts()[static_cast<size_t>(problem.LeftNumber() - minNumber)]->AsComponent()->GetNode()->LocalPosition().x;
+    const float leftX = line->NumberTexts()[static_cast<size_t>((problem.LeftNumber() - minNumber) / parts.step)]->AsComponent()->GetNode()->LocalPosition().x;
     arrow->SetLocalPosition({leftX, at.y, at.z});
 
     // Raw: the screen owns the counter whose routine calls back into it.
@@ -48,15 +48,15 @@ std::shared_ptr<Screen> Start(const Parts& parts, IWorkMixScene* scene, const Wo
                                               SetColorComponentExtensionMethods::MarkAsRed2(arrowRenderer);
                                           },
                                           [arrowRenderer] { TweenFadeOutOneShotExtensionMethods::PlayFadeOut(arrowRenderer); },
-                                          [line, problem] { return line->PlayAsync(problem, kHopInterval); }};
+                                          [line, problem, hopSeconds = parts.hopSeconds] { return line->PlayAsync(problem, hopSeconds); }};
     screen->m_counter = NumberSubtractCounter::Start(std::move(counter), parts.plusButton, parts.minusButton, problem.LeftNumber(), minNumber, maxNumber,
-                                                     problem.ResultNumber());
+                                                     problem.ResultNumber(), parts.step);
     return screen;
 }
 
 void Screen::Follow(int value) {
     const std::vector<Platform::TextBase*> numerals = m_parts.numberLine->NumberTexts();
-    const int index = value - m_minNumber;
+    const int index = (value - m_minNumber) / m_step;
     if (index < 0 || index >= static_cast<int>(numerals.size())) return;
     Platform::Component* numeral = numerals[static_cast<size_t>(index)]->AsComponent();
     TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(numeral);

@@ -34,6 +34,8 @@ struct Parts {
     ButtonEvent* minusButton = nullptr;
     NumberLineSubtractLessThan* numberLine = nullptr;
     Platform::SpriteRenderer* arrow = nullptr;
+    int step = 1;              // the amount between two numerals, and of one press
+    float hopSeconds = 0.25f;  // between the hops back to the result
 };
 
 // What the screen keeps for its task; the controller holds it as long as its buttons live and
@@ -49,6 +51,7 @@ private:
 
     Parts m_parts;
     int m_minNumber = 0;
+    int m_step = 1;
     Platform::Tween m_tween;
     std::shared_ptr<NumberSubtractCounter::Counter> m_counter;
 };

@@ -21,7 +21,6 @@
 namespace MyProject::NumberSubtractArrowLine {
 
 namespace {
-constexpr float kHopInterval = 0.25f;
 
 const Platform::Component* NumeralAt(const Line& line, int index) {
     const std::vector<Platform::TextBase*> texts = line.numberLine->NumberTexts();
@@ -31,7 +30,7 @@ const Platform::Component* NumeralAt(const Line& line, int index) {
 Platform::Task<> AnswerAsync(Line line, std::shared_ptr<Drag> drag, int index) {
     auto block = TapBlocker::Block("NumberSubtractArrowLine.Answer");
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*drag->scene);
-    const bool isCorrect = drag->startNumber + index == drag->resultNumber;
+    const bool isCorrect = drag->startNumber + index * drag->step == drag->resultNumber;
     SeTypeExtensionMethods::Play(isCorrect);
     const Platform::Component* numeral = NumeralAt(line, index);
     if (!isCorrect) {
@@ -42,8 +41,9 @@ Platform::Task<> AnswerAsync(Line line, std::shared_ptr<Drag> drag, int index) {
     if (numeral) TweenJumpOneShotExtensionMethods::StopJumpOneShot(numeral);
     NumberLineAddition1* numberLine = line.numberLine;
     const int result = drag->resultNumber;
+    const float hopSeconds = drag->hopSeconds;
     NumberSubtractLineAnswer::Show show{line.core, [numberLine, result] { numberLine->SetTotalNumber(result); },
-                                        [numberLine] { return numberLine->Play2Async(kHopInterval); }, nullptr};
+                                        [numberLine, hopSeconds] { return numberLine->Play2Async(hopSeconds); }, nullptr};
     co_await NumberSubtractLineAnswer::ReportAsync(std::move(show), drag->scene);
 }
 
@@ -52,11 +52,14 @@ Platform::Task<> AnswerAsync(Line line, std::shared_ptr<Drag> drag, int index) {
 std::shared_ptr<Drag> Setup(const Line& line, int startNumber, int leftNumber, int resultNumber, IWorkMixScene* scene, bool showTutorial) {
     auto drag = std::make_shared<Drag>();
     drag->startNumber = startNumber;
+    drag->step = line.step;
+    drag->hopSeconds = line.hopSeconds;
     drag->resultNumber = resultNumber;
     drag->scene = scene;
-    drag->selectedIndex.SetValueWithoutCallback(leftNumber - startNumber);
+    auto indexOf = [startNumber, step = line.step](int value) { return (value - startNumber) / step; };
+    drag->selectedIndex.SetValueWithoutCallback(indexOf(leftNumber));
 
-    const Platform::Component* leftNumeral = NumeralAt(line, leftNumber - startNumber);
+    const Platform::Component* leftNumeral = NumeralAt(line, indexOf(leftNumber));
     Drag* raw = drag.get();
     line.arrow->Setup(
         leftNumeral->GetNode()->LocalPosition().x, [raw](int index) { raw->selectedIndex.SetValueIfNotEqual(index); },
@@ -69,12 +72,12 @@ std::shared_ptr<Drag> Setup(const Line& line, int startNumber, int leftNumber, i
         SeTypeExtensionMethods::Play(SeType::POCO);
     };
 
-    line.numberLine->SetStartNumber(startNumber, 1);
+    line.numberLine->SetStartNumber(startNumber, line.step);
     line.numberLine->SetLeftNumber(leftNumber, CommonSpriteColorType::RED);
     std::vector<const Platform::Component*> numerals;
     for (Platform::TextBase* text : line.numberLine->NumberTexts()) numerals.push_back(text->AsComponent());
     TweenSequenceInExtensionMethods::TweenSequenceIn(numerals);
-    line.tutorial->Setup(showTutorial, leftNumeral, NumeralAt(line, resultNumber - startNumber));
+    line.tutorial->Setup(showTutorial, leftNumeral, NumeralAt(line, indexOf(resultNumber)));
     return drag;
 }
 

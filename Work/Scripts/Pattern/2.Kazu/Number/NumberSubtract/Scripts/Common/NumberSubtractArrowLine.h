@@ -17,7 +17,7 @@ class NumberLineAddition1;
 // The arrow the child slides along a fixed line of numerals to the number right smaller than left: every
 // place it reaches hops with a short sound, the release is judged (any other place, left's own included,
 // is a miss), and the right one marks the result and hops back from left to it. The line's numeral i
-// shows startNumber + i, and the arrow's places stand over the numerals one to one.
+// shows startNumber + i * step, and the arrow's places stand over the numerals one to one.
 namespace MyProject::NumberSubtractArrowLine {
 
 struct Line {
@@ -25,11 +25,15 @@ struct Line {
     NumberLineAddition1* numberLine = nullptr;
     DraggableArrow* arrow = nullptr;
     DragTutorial* tutorial = nullptr;
+    int step = 1;              // 10 for a line of round tens
+    float hopSeconds = 0.25f;  // between the hops back from left
 };
 
 struct Drag {
     Sorvel::Selectable<int> selectedIndex{0};
     int startNumber = 0;
+    int step = 1;
+    float hopSeconds = 0.25f;
     int resultNumber = 0;
     IWorkMixScene* scene = nullptr;
 };

@@ -29,7 +29,8 @@ namespace {
 Platform::Task<> OnValueAsync(Screen screen, int value, int correctNumber);
 }  // namespace
 
-std::shared_ptr<Counter> Start(Screen screen, ButtonEvent* plus, ButtonEvent* minus, int startNumber, int minNumber, int maxNumber, int correctNumber) {
+std::shared_ptr<Counter> Start(Screen screen, ButtonEvent* plus, ButtonEvent* minus, int startNumber, int minNumber, int maxNumber, int correctNumber,
+                               int step) {
     auto counter = std::make_shared<Counter>();
     counter->value.SetValueWithoutCallback(startNumber);
     counter->correctNumber = correctNumber;
@@ -38,8 +39,8 @@ std::shared_ptr<Counter> Start(Screen screen, ButtonEvent* plus, ButtonEvent* mi
         if (auto c = weak.lock()) OnValueAsync(screen, c->value.Value(), c->correctNumber).Forget();
     };
     Sorvel::Selectable<int>* value = &counter->value;
-    plus->SetOnClick([value, minNumber, maxNumber] { value->SetValueIfNotEqual(std::clamp(value->Value() + 1, minNumber, maxNumber)); });
-    minus->SetOnClick([value, minNumber, maxNumber] { value->SetValueIfNotEqual(std::clamp(value->Value() - 1, minNumber, maxNumber)); });
+    plus->SetOnClick([value, minNumber, maxNumber, step] { value->SetValueIfNotEqual(std::clamp(value->Value() + step, minNumber, maxNumber)); });
+    minus->SetOnClick([value, minNumber, maxNumber, step] { value->SetValueIfNotEqual(std::clamp(value->Value() - step, minNumber, maxNumber)); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{minus, plus});
     return counter;
 }

@@ -32,9 +32,10 @@ struct Screen {
 // A counter of one task: its value and the answer that ends it.
 struct Counter;
 
-// The counter from startNumber: plus and minus step it within minNumber .. maxNumber (both pop in, minus
-// first), and each stored change runs the screen's routine. The buttons' actions point at the counter, so
+// The counter from startNumber: plus and minus step it by step within minNumber .. maxNumber (both pop in,
+// minus first), and each stored change runs the screen's routine. The buttons' actions point at the counter, so
 // the controller keeps the returned counter for as long as the buttons live.
-std::shared_ptr<Counter> Start(Screen screen, ButtonEvent* plus, ButtonEvent* minus, int startNumber, int minNumber, int maxNumber, int correctNumber);
+std::shared_ptr<Counter> Start(Screen screen, ButtonEvent* plus, ButtonEvent* minus, int startNumber, int minNumber, int maxNumber, int correctNumber,
+                               int step = 1);
 
 }  // namespace MyProject::NumberSubtractCounter

@@ -10,7 +10,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 
 namespace MyProject::NumberSubtractLineAnswer {
 
@@ -41,7 +41,7 @@ Platform::Task<> AnswerAsync(const Screen& screen, int number, int correctNumber
 
 Platform::Task<> KeypadAnswerAsync(IWorkMixScene* scene, NumberKeypad* keypad, ResultNumber* result, int number, int correctNumber, Show show) {
     const std::vector<const Platform::Component*> feedback{keypad, result};
-    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(*scene, *keypad, number, correctNumber, feedback)) co_return;
+    if (!co_await NumberKeypadJudge::JudgeAsync(*scene, *keypad, number, correctNumber, feedback)) co_return;
     SetColorComponentExtensionMethods::SetColor2All(result, CommonSpriteColorType::RED);
     show.answer = result;
     co_await ReportAsync(std::move(show), scene);

@@ -12,8 +12,6 @@
 namespace MyProject::NumberSubtractLineButtons {
 
 namespace {
-constexpr float kHopInterval = 0.25f;
-
 struct Context {
     Parts parts;
     IWorkMixScene* scene = nullptr;
@@ -27,7 +25,7 @@ Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, Number
     NumberLineSubtractLessThan* line = context->parts.numberLine;
     NumberSubtractLineAnswer::Screen screen{context->parts.owner, context->scene, context->parts.questionText, context->parts.tweenSpriteCorrect,
                                             [line, context] { line->HighlightResultNumberText(context->correctNumber); },
-                                            [line, context] { return line->PlayAsync(context->rightNumber, context->correctNumber, kHopInterval); }};
+                                            [line, context] { return line->PlayAsync(context->rightNumber, context->correctNumber, context->parts.hopSeconds); }};
     co_await NumberSubtractLineAnswer::AnswerAsync(screen, context->choiceNumbers[static_cast<size_t>(index)], context->correctNumber, button);
 }
 }  // namespace
@@ -43,7 +41,7 @@ void Setup(const Parts& parts, IWorkMixScene* scene, const WorkNumberSubtract1Pa
 
     NumberAdditionCore::Frame::ShowNumber(parts.leftText, problem.LeftNumber());
     NumberAdditionCore::Frame::ShowNumber(parts.rightText, problem.RightNumber());
-    parts.numberLine->Setup(minNumber, maxNumber, 1);
+    parts.numberLine->Setup(minNumber, maxNumber, parts.step);
     parts.numberLine->HighlightLeftNumberText(problem);
     const std::vector<NumberButton*> buttons =
         CloneExtensionMethods::Clone(parts.buttonSource, static_cast<int>(choiceNumbers.size()), parts.layoutSpacing);

@@ -28,6 +28,8 @@ struct Parts {
     TweenSpriteCorrect* tweenSpriteCorrect = nullptr;  // may be null
     NumberLineSubtractLessThan* numberLine = nullptr;
     float layoutSpacing = 2.0f;
+    int step = 1;              // the amount between two numerals
+    float hopSeconds = 0.25f;  // between the hops back to the result
 };
 
 void Setup(const Parts& parts, IWorkMixScene* scene, const WorkNumberSubtract1PatternMaster& problem, int minNumber, int maxNumber,

@@ -9,8 +9,10 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberStepChoices.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRoundNumber/Common/NumberSubtractRoundNumberUtils.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
 
@@ -73,6 +75,8 @@ WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData) 
         return NumberSubtractTwoDigitPicks::Pick(picker, tables.Get<WorkTaskPatternMaster>("tasks"), tasksName, problems, setupData.TaskId());
     }
     if (picker == "less_than") return NumberSubtractLessThan::PickProblem(tables.Get<WorkNumberSubtractLessThan1Master>("tasks"), tasksName, problems, setupData.TaskId());
+    if (picker == "round_number")
+        return NumberSubtractRoundNumber::GetPatternMaster(tables.Get<WorkTaskPatternMaster>("tasks"), tasksName, problems, setupData.TaskId());
     throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": unknown picker " + picker);
 }
 
@@ -115,12 +119,20 @@ void CheckOnLine(const WorkRow& row, const WorkNumberSubtract1PatternMaster& pro
                                                   std::to_string(minNumber) + " to " + std::to_string(maxNumber));
 }
 
+int Step(const WorkRow& row) {
+    if (!row.Kind().FindParam("step")) return 1;
+    const int step = row.Int("step");
+    if (step < 1) throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": a step of " + std::to_string(step));
+    return step;
+}
+
 void SetNumbersTitle(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber) {
     setupData.SetRowTitle({{"left", std::to_string(leftNumber), VoiceUtils::GetVoiceFileName(leftNumber)},
                            {"right", std::to_string(rightNumber), VoiceUtils::GetVoiceFileName(rightNumber)}});
 }
 
 std::vector<int> ChoiceNumbers(const WorkRow& row, int correctNumber) {
+    if (Step(row) > 1) return NumberStepChoices::Create(correctNumber, Step(row));
     return ChoiceNumbersCreator::Create(correctNumber, row.Int("choice_range"), row.Int("choice_max"), row.Int("choice_count"), row.Int("choice_min"));
 }
 

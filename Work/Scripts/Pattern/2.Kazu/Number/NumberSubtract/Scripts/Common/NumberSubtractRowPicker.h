@@ -18,6 +18,7 @@ class WorkRow;
 // - the two-digit ways of NumberSubtractTwoDigitPicks ("carry_down", "up_to_nineteen", "up_to_hundred",
 //   "ten_new" and their variants; the pairs "carry_down_pair", "up_to_nineteen_pair", "ten_new_pair"
 //   through PickPair). A row with a "line" also has every problem its tasks may draw checked on it.
+// - "round_number": a minuend of the task row (a pattern id), a problem taking whole tens and leaving 10 to 80.
 // Every task row is checked against the rule first, so a table the screen cannot answer fails naming
 // its task (InvalidOperationException).
 namespace MyProject::NumberSubtractRowPicker {
@@ -45,8 +46,13 @@ void CheckOnLine(const WorkRow& row, const WorkNumberSubtract1PatternMaster& pro
 // The row's title with "left" and "right" the problem's two numbers, shown and spoken.
 void SetNumbersTitle(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber);
 
+// The amount one numeral of the row's line and one step of its counter stand for: the row's "step"
+// where its kind takes one (the round tens), else 1.
+int Step(const WorkRow& row);
+
 // The number buttons' choices around the answer as the row bounds them: "choice_count" numbers within
-// "choice_range" of it, from "choice_min" to "choice_max".
+// "choice_range" of it, from "choice_min" to "choice_max"; with a step above 1 the answer and two
+// multiples of the step at most two steps from it.
 std::vector<int> ChoiceNumbers(const WorkRow& row, int correctNumber);
 
 }  // namespace MyProject::NumberSubtractRowPicker

@@ -12,7 +12,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
@@ -113,7 +113,7 @@ Platform::Task<> NumberAddition2Digit42Controller::AnswerAsync(std::shared_ptr<C
     feedback.insert(feedback.end(), m_leftOneSpriteButtons.begin(), m_leftOneSpriteButtons.end());
     feedback.insert(feedback.end(), m_rightOneSpriteButtons.begin(), m_rightOneSpriteButtons.end());
     feedback.push_back(m_numberKeypad.Get());
-    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(*context->scene, *m_numberKeypad, number, context->correctNumber, feedback)) co_return;
+    if (!co_await NumberKeypadJudge::JudgeAsync(*context->scene, *m_numberKeypad, number, context->correctNumber, feedback)) co_return;
     if (!m_leftOneSpriteButtons.empty() || !m_rightOneSpriteButtons.empty()) {
         co_await GatherTensAndOnesAsync(context);
         co_return;

@@ -12,7 +12,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionLineStart.h"
@@ -69,7 +69,7 @@ Platform::Task<> NumberAddition2Digit43Controller::SetupAsync(const WorkMixPatte
 Platform::Task<> NumberAddition2Digit43Controller::AnswerAsync(std::shared_ptr<Context> context, int number) {
     auto block = TapBlocker::Block("NumberAddition2Digit43.Answer");
     const std::vector<const Platform::Component*> feedback{m_numberKeypad.Get(), m_resultNumber.Get()};
-    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(*context->scene, *m_numberKeypad, number, context->correctNumber, feedback)) co_return;
+    if (!co_await NumberKeypadJudge::JudgeAsync(*context->scene, *m_numberKeypad, number, context->correctNumber, feedback)) co_return;
     SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
     m_numberLine->SetTotalNumber(context->totalNumber);
     co_await WorkMixConst::DelayCorrectSeconds(this);

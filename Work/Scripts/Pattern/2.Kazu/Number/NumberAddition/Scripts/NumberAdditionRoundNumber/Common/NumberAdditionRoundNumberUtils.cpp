@@ -1,12 +1,12 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/Common/NumberAdditionRoundNumberUtils.h"
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIdsNotReset.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberStepChoices.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 
 namespace MyProject::NumberAdditionRoundNumber {
@@ -53,17 +53,6 @@ std::vector<const WorkNumberAddition1PatternMaster*> TaskProblems(const WorkNumb
     return out;
 }
 
-std::vector<int> ChoiceNumbers(int correctNumber, int addNumber, int spread) {
-    if (addNumber < 1) throw Platform::ArgumentOutOfRangeException("round-ten choices: a step of " + std::to_string(addNumber));
-    std::vector<int> candidates;
-    for (int k = 1; k <= 9; ++k) {
-        const int number = k * addNumber;
-        if (number != correctNumber && std::abs(number - correctNumber) <= spread * addNumber) candidates.push_back(number);
-    }
-    std::vector<int> choices = Sorvel::EnumerableExtensionMethods::RandomElements(candidates, 2);
-    choices.push_back(correctNumber);
-    Sorvel::EnumerableExtensionMethods::Shuffle(choices);
-    return choices;
-}
+std::vector<int> ChoiceNumbers(int correctNumber, int addNumber, int spread) { return NumberStepChoices::Create(correctNumber, addNumber, spread); }
 
 }  // namespace MyProject::NumberAdditionRoundNumber

@@ -27,8 +27,7 @@ const WorkNumberAddition1PatternMaster& GetPatternMaster(const Tasks& tasks, con
 // Every problem the draw above may return for the task.
 std::vector<const WorkNumberAddition1PatternMaster*> TaskProblems(const WorkNumberAdditionRoundNumber1Master& task, const Problems& problems);
 
-// The answer choices: the right number, two of the multiples k × addNumber (k from 1 to 9) other than
-// it and at most spread × addNumber away, shuffled. ArgumentOutOfRangeException for an addNumber below 1.
+// The answer choices, shared with the round-ten subtractions (NumberStepChoices::Create).
 std::vector<int> ChoiceNumbers(int correctNumber, int addNumber, int spread = 2);
 
 }  // namespace MyProject::NumberAdditionRoundNumber

@@ -11,7 +11,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 
 namespace MyProject::NumberAdditionThreeCore::NumberAdditionThreeCore5 {
 
@@ -43,7 +43,7 @@ Platform::Task<> NumberAdditionThreeCore5Controller::SetupAsync(const WorkMixPat
 Platform::Task<> NumberAdditionThreeCore5Controller::AnswerAsync(std::shared_ptr<Context> context, int number) {
     auto block = TapBlocker::Block("NumberAdditionThreeCore5.Answer");
     const std::vector<const Platform::Component*> feedback{m_numberKeypad.Get(), m_resultNumber.Get()};
-    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(*context->scene, *m_numberKeypad, number, context->correctNumber, feedback)) co_return;
+    if (!co_await NumberKeypadJudge::JudgeAsync(*context->scene, *m_numberKeypad, number, context->correctNumber, feedback)) co_return;
     SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await Screen::ReadFormulaAsync(Formula(), context->addends, context->voices);

@@ -18,11 +18,11 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractFew4Controller, NumberSubtractFew4Cont
 
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
-constexpr float kHopInterval = 0.25f;
 }  // namespace
 
 struct NumberSubtractFew4Controller::Context {
     int correctNumber = 0;
+    float hopSeconds = 0;
     std::vector<int> choiceNumbers;
     IWorkMixScene* scene = nullptr;
 };
@@ -34,10 +34,11 @@ Platform::Task<> NumberSubtractFew4Controller::SetupAsync(const WorkMixPatternSe
     context->correctNumber = problem.ResultNumber();
     context->choiceNumbers = NumberSubtractRowPicker::ChoiceNumbers(row, context->correctNumber);
     context->scene = setupData.WorkMixScene();
+    context->hopSeconds = row.Float("hop_seconds");
 
     Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
     Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
-    m_numberLine->Setup(row.Int("line_start"), row.Int("line_end"), problem, 1);
+    m_numberLine->Setup(row.Int("line_start"), row.Int("line_end"), problem, NumberSubtractRowPicker::Step(row));
     const std::vector<NumberButton*> buttons =
         CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_layoutSpacing);
     NumberAdditionSharedSteps::SetupChoiceButtons(buttons, context->choiceNumbers,
@@ -49,7 +50,7 @@ Platform::Task<> NumberSubtractFew4Controller::SetupAsync(const WorkMixPatternSe
 Platform::Task<> NumberSubtractFew4Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
     auto block = TapBlocker::Block("NumberSubtractFew4.Answer");
     NumberSubtractLineAnswer::Screen screen{this, context->scene, m_questionText.Get(), m_tweenSpriteCorrect.Get(), {},
-                                            [this] { return m_numberLine->PlayAsync(kHopInterval); }};
+                                            [this, context] { return m_numberLine->PlayAsync(context->hopSeconds); }};
     co_await NumberSubtractLineAnswer::AnswerAsync(screen, context->choiceNumbers[static_cast<size_t>(index)], context->correctNumber, button);
 }
 

@@ -19,7 +19,9 @@ Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatt
                                                   m_plusButton.Get(),
                                                   m_minusButton.Get(),
                                                   m_numberLine.Get(),
-                                                  m_currentNumberArrow.Get()};
+                                                  m_currentNumberArrow.Get(),
+                                                  NumberSubtractRowPicker::Step(setupData.Row()),
+                                                  setupData.Row().Float("hop_seconds")};
     m_screen = NumberSubtractArrowCounter::Start(parts, setupData.WorkMixScene(), problem, setupData.Row().Int("line_start"), setupData.Row().Int("line_end"));
     NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());
     co_return;

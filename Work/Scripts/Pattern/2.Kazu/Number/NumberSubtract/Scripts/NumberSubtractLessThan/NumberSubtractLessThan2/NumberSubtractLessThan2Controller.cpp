@@ -19,7 +19,9 @@ Platform::Task<> NumberSubtractLessThan2Controller::SetupAsync(const WorkMixPatt
                                                  m_numberButtonSource.Get(),
                                                  m_tweenSpriteCorrect.Get(),
                                                  m_numberLine.Get(),
-                                                 m_layoutSpacing};
+                                                 m_layoutSpacing,
+                                                 NumberSubtractRowPicker::Step(row),
+                                                 row.Float("hop_seconds")};
     NumberSubtractLineButtons::Setup(parts, setupData.WorkMixScene(), problem, row.Int("line_start"), row.Int("line_end"),
                                      NumberSubtractRowPicker::ChoiceNumbers(row, problem.ResultNumber()));
     NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());

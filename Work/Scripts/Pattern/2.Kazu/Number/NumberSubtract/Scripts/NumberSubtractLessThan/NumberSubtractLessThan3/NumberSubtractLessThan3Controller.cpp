@@ -11,13 +11,18 @@ namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan3 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractLessThan3Controller, NumberSubtractLessThan3Controller);
 
 Platform::Task<> NumberSubtractLessThan3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    // The answer leaves at least 1, so it has a numeral on the line from 1.
+    // The answer leaves at least one step, so it has a numeral on the line from the step.
     const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     const int left = problem.LeftNumber();
-    if (left > m_numberLine->Count())
+    const int step = NumberSubtractRowPicker::Step(setupData.Row());
+    // Numeral i shows step × (i + 1).
+    auto indexOf = [step](int value) { return value / step - 1; };
+    if (indexOf(left) >= m_numberLine->Count())
         throw Platform::InvalidOperationException(setupData.Row().TablePath("tasks") + ": task " + std::to_string(setupData.TaskId()) + " drew the left number " +
                                                   std::to_string(left) + ", past the " + std::to_string(m_numberLine->Count()) + " numerals of the line");
-    m_drag = NumberSubtractArrowLine::Setup({this, m_numberLine.Get(), m_draggableArrow.Get(), m_dragTutorial.Get()}, 1, problem.LeftNumber(),
+    m_drag = NumberSubtractArrowLine::Setup({this, m_numberLine.Get(), m_draggableArrow.Get(), m_dragTutorial.Get(), step,
+                                             setupData.Row().Float("hop_seconds")},
+                                            step, problem.LeftNumber(),
                                             problem.ResultNumber(), setupData.WorkMixScene(), setupData.IsFirstHalfMissionAndFirstTask());
     NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());
     co_return;

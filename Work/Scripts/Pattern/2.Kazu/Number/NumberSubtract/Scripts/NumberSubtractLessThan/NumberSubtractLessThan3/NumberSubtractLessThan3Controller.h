@@ -11,8 +11,8 @@
 
 namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan3 {
 
-// The number R smaller than L on a line labelled from 1: the child slides an arrow from L and lets go
-// at the answer (NumberSubtractArrowLine).
+// The number R smaller than L on a line labelled from the row's step (1, or 10 for the round tens): the
+// child slides an arrow from L and lets go at the answer (NumberSubtractArrowLine).
 class NumberSubtractLessThan3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;

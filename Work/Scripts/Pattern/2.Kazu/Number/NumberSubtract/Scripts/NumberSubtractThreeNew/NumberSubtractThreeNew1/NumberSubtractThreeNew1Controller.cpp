@@ -10,7 +10,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 
 namespace MyProject::NumberSubtractThreeNew::NumberSubtractThreeNew1 {
 
@@ -39,7 +39,7 @@ Platform::Task<> NumberSubtractThreeNew1Controller::SetupAsync(const WorkMixPatt
 Platform::Task<> NumberSubtractThreeNew1Controller::AnswerAsync(std::shared_ptr<Context> context, int number) {
     auto block = TapBlocker::Block("NumberSubtractThreeNew1.Answer");
     const std::vector<const Platform::Component*> feedback{m_numberKeypad.Get(), m_resultNumber.Get()};
-    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(*context->scene, *m_numberKeypad, number, context->correctNumber, feedback)) co_return;
+    if (!co_await NumberKeypadJudge::JudgeAsync(*context->scene, *m_numberKeypad, number, context->correctNumber, feedback)) co_return;
     SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await Screen::ReadFormulaAsync(Formula(), context->terms);

@@ -15,12 +15,28 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberStepChoices.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
+#include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/UpToHundredSpriteMaster.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberSubtractTwoDigitCore::Pictures {
 
 Problem Read(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row) {
     const auto [left, right, result] = row.Deconstruct();
     return {left, right, result, setupData.WorkMixScene()};
+}
+
+Platform::Task<std::shared_ptr<Platform::Sprite>> ChoosePictureAsync(const Platform::Component* owner, const Problem& problem) {
+    if (problem.step == 1) {
+        const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(owner);
+        co_return picture.sprite;
+    }
+    std::vector<const UpToHundredSpriteMaster*> rows;
+    for (const UpToHundredSpriteMaster& row : UpToHundredSpriteMasterTable::All()) rows.push_back(&row);
+    const UpToHundredSpriteMaster* row = UsedPatternMasters::Get(rows);
+    co_return co_await row->LoadTenSpriteAsync(owner);
 }
 
 void SetNumbersTitle(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const Problem& problem) {
@@ -63,17 +79,34 @@ Platform::Task<> ReadFormulaAsync(const FormulaTexts& texts, const Problem& prob
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(held.equal->AsComponent(), equalVoice);
 }
 
-Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem) {
+Platform::Task<> CountRemainAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem) {
+    const Problem held = problem;
+    if (held.step == 1) {
+        co_await NumberSubtractRemainTakeAway::CountRemainAsync(owner, pictures, held.result);
+        co_return;
+    }
+    const Group remain(pictures.begin(), pictures.begin() + held.result / held.step);
+    const Group none;
+    co_await NumberTensAndOnes::CountAsync(owner, *held.scene, remain, none, held.step);
+}
+
+std::vector<int> RemainChoices(const Problem& problem) {
+    return problem.step == 1 ? RemainChoices(problem.result) : NumberStepChoices::Create(problem.result, problem.step);
+}
+
+Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem, int fastNumber) {
     const Group held = pictures;
-    const int right = problem.right, result = problem.result;
+    const Problem heldProblem = problem;
+    const int taken = problem.right / problem.step;
+    const int pace = fastNumber < 0 ? problem.result : fastNumber;
     // Only the one group: nothing beside it to take.
     const Group none;
-    co_await NumberSubtractRemainTakeAway::TakeAwayAsync(owner, held, none, right, result);
-    co_await NumberSubtractRemainTakeAway::CountRemainAsync(owner, held, result);
+    co_await NumberSubtractRemainTakeAway::TakeAwayAsync(owner, held, none, taken, pace);
+    co_await CountRemainAsync(owner, held, heldProblem);
 }
 
 Platform::Task<> SpreadReadAndCountAsync(const Platform::Component* owner, const Group& pictures, Spread spread, FormulaTexts formula,
-                                         const Problem& problem) {
+                                         const Problem& problem, int fastNumber) {
     const Group held = pictures;
     const Problem numbers = problem;
     const std::vector<glm::vec2> targets = LayoutPositionCalculator::GetPositions(static_cast<int>(held.size()), spread.columns, spread.spacing);
@@ -84,7 +117,7 @@ Platform::Task<> SpreadReadAndCountAsync(const Platform::Component* owner, const
     SequenceExtensionMethods::DOScales(move, held, spread.scale);
     TweenAddToExtensionMethods::AddTo(move, owner).Forget();
     co_await ReadFormulaAsync(formula, numbers);
-    co_await TakeAwayAndCountAsync(owner, held, numbers);
+    co_await TakeAwayAndCountAsync(owner, held, numbers, fastNumber);
 }
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures

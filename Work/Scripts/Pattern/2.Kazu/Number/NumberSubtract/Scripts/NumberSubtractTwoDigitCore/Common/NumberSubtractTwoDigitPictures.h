@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string_view>
 #include <vector>
 #include <glm/vec2.hpp>
@@ -8,6 +9,7 @@
 namespace Platform {
 class Component;
 class Node;
+class Sprite;
 class TextBase;
 }  // namespace Platform
 
@@ -24,14 +26,20 @@ namespace MyProject::NumberSubtractTwoDigitCore::Pictures {
 
 using Group = std::vector<SpriteButtonWithNumberSimple*>;
 
-// The row's three numbers as given (a core never works the difference out) and the host.
+// The row's three numbers as given (a core never works the difference out), the host, and the amount
+// one picture stands for (a core's caller may set it: 10 for the round tens).
 struct Problem {
     int left = 0;
     int right = 0;
     int result = 0;
     IWorkMixScene* scene = nullptr;
+    int step = 1;
 };
 Problem Read(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row);
+
+// The task's picture: a thing of the number works for a step of 1, else the picture of ten of a row of
+// the hundred picture table not used yet in this run; loaded for the owner.
+Platform::Task<std::shared_ptr<Platform::Sprite>> ChoosePictureAsync(const Platform::Component* owner, const Problem& problem);
 
 // The work row's title, or the core kind's own when the row gives none, with "left" and "right".
 void SetNumbersTitle(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const Problem& problem);
@@ -54,8 +62,16 @@ struct FormulaTexts {
 };
 Platform::Task<> ReadFormulaAsync(const FormulaTexts& texts, const Problem& problem);
 
-// The last right-many pictures shrink away, then the first result-many are counted and the count spoken.
-Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem);
+// The first result / step pictures counted (by the step above 1) and the count spoken.
+Platform::Task<> CountRemainAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem);
+
+// How many remain with a step above 1: the result and two multiples of the step near it.
+std::vector<int> RemainChoices(const Problem& problem);
+
+// The last right / step pictures shrink away, then the first result / step are counted (by the step)
+// and the count spoken.
+// fastNumber: what picks the shrink's pace (above 10 the shorter step); the result when not given.
+Platform::Task<> TakeAwayAndCountAsync(const Platform::Component* owner, const Group& pictures, const Problem& problem, int fastNumber = -1);
 
 // Where the pictures go after a right answer: under parent, on the centred grid of columns, their scale
 // bases scaled to scale.
@@ -68,6 +84,6 @@ struct Spread {
 // The pictures glide to the spread (keeping where they stand as they change parent; not awaited, ended
 // with the owner) while the formula is read, then the take-away and the count.
 Platform::Task<> SpreadReadAndCountAsync(const Platform::Component* owner, const Group& pictures, Spread spread, FormulaTexts formula,
-                                         const Problem& problem);
+                                         const Problem& problem, int fastNumber = -1);
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::Pictures

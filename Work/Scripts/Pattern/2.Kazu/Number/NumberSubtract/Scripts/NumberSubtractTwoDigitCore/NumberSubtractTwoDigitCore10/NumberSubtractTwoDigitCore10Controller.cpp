@@ -10,7 +10,7 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPictures.h"
 
@@ -43,7 +43,7 @@ Platform::Task<> NumberSubtractTwoDigitCore10Controller::AnswerAsync(std::shared
     auto block = TapBlocker::Block("NumberSubtractTwoDigitCore10.Answer");
     const Pictures::Problem& problem = context->problem;
     const std::vector<const Platform::Component*> feedback{m_numberKeypad.Get(), m_resultNumber.Get()};
-    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(*problem.scene, *m_numberKeypad, number, problem.result, feedback)) co_return;
+    if (!co_await NumberKeypadJudge::JudgeAsync(*problem.scene, *m_numberKeypad, number, problem.result, feedback)) co_return;
     SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     const Pictures::FormulaTexts formula{m_leftNumberText.Get(), m_minusText.Get(), m_rightNumberText.Get(), m_equalText.Get()};

@@ -12,7 +12,12 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
+#include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/UpToHundredSpriteMaster.h"
+#include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/UpToHundredSpriteMasterExtras.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberStepChoices.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
@@ -44,26 +49,45 @@ struct NumberSubtractTwoDigitCore11Controller::Context {
 
 Platform::Task<> NumberSubtractTwoDigitCore11Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberSubtract1PatternMaster row = NumberSubtractRowPicker::Pick(setupData);
-    co_await SetupAsync(setupData, row);
+    co_await SetupAsync(setupData, row, NumberSubtractRowPicker::Step(setupData.Row()));
 }
 
-Platform::Task<> NumberSubtractTwoDigitCore11Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row) {
+Platform::Task<> NumberSubtractTwoDigitCore11Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row,
+                                                                   int step) {
     const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->problem = Pictures::Read(data, row);
+    context->problem.step = step;
     const Pictures::Problem& problem = context->problem;
-    context->choiceNumbers = ChoiceNumbersCreator::Create(problem.result, 5, 10, 3, 0);
-    const std::vector<const CommonSpriteMaster*> kinds = NumberSubtractFew::PickPictures(NumberSubtractFew::PictureSize::Small);
-    const auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(kinds), this);
+    const bool tens = step > 1;
+    if (tens && !m_tenPictureSource.Get())
+        throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore11: the template has no picture of ten for a step of " +
+                                                  std::to_string(step));
+    context->choiceNumbers = tens ? NumberStepChoices::Create(problem.result, step) : ChoiceNumbersCreator::Create(problem.result, 5, 10, 3, 0);
+    // The two kinds' names and voices for the title, and their pictures: things, or pictures of ten.
+    std::vector<WorkTitleValue> names;
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites;
+    if (tens) {
+        std::vector<const UpToHundredSpriteMaster*> rows;
+        for (const UpToHundredSpriteMaster& r : UpToHundredSpriteMasterTable::All()) rows.push_back(&r);
+        const std::vector<const UpToHundredSpriteMaster*> kinds = UsedPatternMasters::Get(rows, 2);
+        for (const UpToHundredSpriteMaster* k : kinds) names.push_back({"", k->Name(), k->VoiceFileName()});
+        sprites = co_await UpToHundredSpriteMasterExtensionMethods::LoadTenSpritesAsync(kinds, this);
+    } else {
+        const std::vector<const CommonSpriteMaster*> kinds = NumberSubtractFew::PickPictures(NumberSubtractFew::PictureSize::Small);
+        for (const CommonSpriteMaster* k : kinds) names.push_back({"", k->Name(), k->VoiceFileName()});
+        sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(kinds), this);
+    }
+    SpriteButtonWithNumberSimple* source = tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get();
+    const int leftCount = problem.left / step, rightCount = problem.right / step;
 
     // Both groups on one grid, so picture k of each stands at the same place of its parent.
-    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(problem.left, kColumn, m_spriteButtonLayoutSpacing);
+    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(leftCount, kColumn, m_spriteButtonLayoutSpacing);
     const Pictures::Group fewer = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
-        m_spriteButtonSource.Get(), problem.right, m_rightNumberParent.Get(), std::vector<glm::vec2>(positions.begin(), positions.begin() + problem.right));
-    const Pictures::Group more =
-        CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), problem.left, m_leftNumberParent.Get(), positions);
+        source, rightCount, m_rightNumberParent.Get(), std::vector<glm::vec2>(positions.begin(), positions.begin() + rightCount));
+    const Pictures::Group more = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, leftCount, m_leftNumberParent.Get(), positions);
     context->pictures = Frame::Concat({fewer, more});
-    context->surplus.assign(more.begin() + problem.right, more.end());
+    context->surplus.assign(more.begin() + rightCount, more.end());
     Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
     Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(fewer, sprites[0]);
@@ -75,8 +99,7 @@ Platform::Task<> NumberSubtractTwoDigitCore11Controller::SetupAsync(const WorkMi
                                                  m_numberButtonLayoutSpacing,
                                                  [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
 
-    WorkKindTitle::Set(data, "NumberSubtractTwoDigitCore11",
-                       {{"x", kinds[0]->Name(), kinds[0]->VoiceFileName()}, {"y", kinds[1]->Name(), kinds[1]->VoiceFileName()}});
+    WorkKindTitle::Set(data, "NumberSubtractTwoDigitCore11", {{"x", names[0].text, names[0].voice}, {"y", names[1].text, names[1].voice}});
 }
 
 Platform::Task<> NumberSubtractTwoDigitCore11Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
@@ -103,7 +126,7 @@ Platform::Task<> NumberSubtractTwoDigitCore11Controller::AnswerAsync(std::shared
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_haText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), problem.left);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_yoriText->AsComponent(), WorkTexts::Shipped("how_many_more.than").voice);
-    co_await NumberSubtractRemainTakeAway::CountRemainAsync(this, context->surplus, static_cast<int>(context->surplus.size()));
+    co_await Pictures::CountRemainAsync(this, context->surplus, problem);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
     VoicePlayer::Play(this, WorkTexts::Shipped("how_many_fewer.fewer").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_fewText->AsComponent());

@@ -20,7 +20,8 @@ class NumberSubtractTwoDigitCore11Controller final : public Sorvel::CacheableBeh
 public:
     // The work row's problem (NumberSubtractRowPicker).
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row);
+    // step: the amount one picture stands for (10: two kinds of pictures of ten, the choices tens near the result).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row, int step = 1);
 
 private:
     struct Context;
@@ -38,9 +39,11 @@ private:
     Platform::Ref<Platform::TextBase> m_fewText;
     float m_spriteButtonLayoutSpacing = 1.0f;
     float m_numberButtonLayoutSpacing = 3.25f;
+    // A step above 1: the upright picture of ten.
+    Platform::Ref<SpriteButtonWithNumberSimple> m_tenPictureSource;
     PLATFORM_FIELDS(NumberSubtractTwoDigitCore11Controller, m_spriteButtonSource, m_rightNumberParent, m_leftNumberParent, m_questionText,
                     m_numberButtonSource, m_rightNumberText, m_haText, m_leftNumberText, m_yoriText, m_fewText, m_spriteButtonLayoutSpacing,
-                    m_numberButtonLayoutSpacing)
+                    m_numberButtonLayoutSpacing, m_tenPictureSource)
 };
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore11

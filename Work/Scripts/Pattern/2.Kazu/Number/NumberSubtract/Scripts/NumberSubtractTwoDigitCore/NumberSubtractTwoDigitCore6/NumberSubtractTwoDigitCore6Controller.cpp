@@ -31,29 +31,38 @@ struct NumberSubtractTwoDigitCore6Controller::Context {
 
 Platform::Task<> NumberSubtractTwoDigitCore6Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberSubtract1PatternMaster row = NumberSubtractRowPicker::Pick(setupData);
-    co_await SetupAsync(setupData, row);
+    co_await SetupAsync(setupData, row, NumberSubtractRowPicker::Step(setupData.Row()));
 }
 
-Platform::Task<> NumberSubtractTwoDigitCore6Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row) {
+Platform::Task<> NumberSubtractTwoDigitCore6Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row,
+                                                                  int step) {
     const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->problem = Pictures::Read(data, row);
+    context->problem.step = step;
     const Pictures::Problem& problem = context->problem;
-    context->choiceNumbers = Pictures::RemainChoices(problem.result);
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    context->choiceNumbers = Pictures::RemainChoices(problem);
+    const std::shared_ptr<Platform::Sprite> picture = co_await Pictures::ChoosePictureAsync(this, problem);
+    const int leftCount = problem.left / step, rightCount = problem.right / step;
+    const bool tens = step > 1;
+    SpriteButtonWithNumberSimple* source = tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get();
+    const int columns = tens ? m_tenSpriteButtonColumn : m_spriteButtonColumn;
+    const glm::vec2 spacing = tens ? m_tenSpriteButtonLayoutSpacing : m_spriteButtonLayoutSpacing;
+    if (!source) throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore6: the template has no picture of ten for a step of " +
+                                                  std::to_string(step));
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
     Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
-    const std::vector<glm::vec2> minuend = LayoutPositionCalculator::GetPositions(problem.left, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
-    if (problem.left > 0)
+    const std::vector<glm::vec2> minuend = LayoutPositionCalculator::GetPositions(leftCount, columns, spacing);
+    if (leftCount > 0)
         context->leftPictures =
-            CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), problem.left, m_leftSpriteButtonParent.Get(), minuend);
-    if (problem.right > 0)
+            CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, leftCount, m_leftSpriteButtonParent.Get(), minuend);
+    if (rightCount > 0)
         context->rightPictures = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
-            m_spriteButtonSource.Get(), problem.right, m_rightSpriteButtonParent.Get(),
-            Pictures::TakenPositions(minuend, problem.right, m_spriteButtonColumn, m_spriteButtonLayoutSpacing));
-    SpriteButtonWithNumberSimpleExtensionMethods::Setup(context->leftPictures, picture.sprite);
-    SpriteButtonWithNumberSimpleExtensionMethods::Setup(context->rightPictures, picture.sprite);
+            source, rightCount, m_rightSpriteButtonParent.Get(),
+            Pictures::TakenPositions(minuend, rightCount, columns, spacing));
+    SpriteButtonWithNumberSimpleExtensionMethods::Setup(context->leftPictures, picture);
+    SpriteButtonWithNumberSimpleExtensionMethods::Setup(context->rightPictures, picture);
 
     NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
                                                      [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
@@ -75,9 +84,9 @@ Platform::Task<> NumberSubtractTwoDigitCore6Controller::AnswerAsync(std::shared_
 
     const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get(),
                                                           WorkTexts::Shipped("take_away.from").voice, WorkTexts::Shipped("take_away.take").voice};
-    co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, problem.left,
-                                                                problem.right, problem.result);
-    co_await NumberSubtractRemainTakeAway::CountRemainAsync(this, context->leftPictures, problem.result);
+    co_await NumberSubtractRemainTakeAway::ReadSentenceAsync(sentence, problem.left, problem.right);
+    co_await NumberSubtractRemainTakeAway::TakeAwayAsync(this, context->leftPictures, context->rightPictures, problem.right / problem.step, problem.result);
+    co_await Pictures::CountRemainAsync(this, context->leftPictures, problem);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
     VoicePlayer::Play(this, WorkTexts::Shipped("take_away.remain").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_remainText->AsComponent());

@@ -21,7 +21,8 @@ class NumberSubtractTwoDigitCore6Controller final : public Sorvel::CacheableBeha
 public:
     // The work row's problem (NumberSubtractRowPicker).
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row);
+    // step: the amount one picture stands for (10: a picture of ten each).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row, int step = 1);
 
 private:
     struct Context;
@@ -39,11 +40,15 @@ private:
     Platform::Ref<Platform::Node> m_rightSpriteButtonParent;
     glm::vec2 m_spriteButtonLayoutSpacing{1.0f, 1.0f};
     int m_spriteButtonColumn = 5;
+    // A step above 1: the upright picture of ten, and its grid.
+    Platform::Ref<SpriteButtonWithNumberSimple> m_tenPictureSource;
+    glm::vec2 m_tenSpriteButtonLayoutSpacing{1.0f, 1.0f};
+    int m_tenSpriteButtonColumn = 10;
     float m_numberButtonLayoutSpacing = 3.25f;
     int m_numberButtonColumn = 1;
     PLATFORM_FIELDS(NumberSubtractTwoDigitCore6Controller, m_leftNumberText, m_karaText, m_rightNumberText, m_torutoText, m_questionText,
                     m_remainText, m_numberButtonSource, m_spriteButtonSource, m_leftSpriteButtonParent, m_rightSpriteButtonParent,
-                    m_spriteButtonLayoutSpacing, m_spriteButtonColumn, m_numberButtonLayoutSpacing, m_numberButtonColumn)
+                    m_spriteButtonLayoutSpacing, m_spriteButtonColumn, m_tenPictureSource, m_tenSpriteButtonLayoutSpacing, m_tenSpriteButtonColumn, m_numberButtonLayoutSpacing, m_numberButtonColumn)
 };
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore6

@@ -22,7 +22,8 @@ public:
     // The work row's problem (NumberSubtractRowPicker) and its "max_choice".
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // No wrong choice is below 1 or above maxChoiceNumber.
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row, int maxChoiceNumber);
+    // step: the amount one picture stands for (10: a picture of ten each, the choices tens near the result).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row, int maxChoiceNumber, int step = 1);
 
 private:
     struct Context;
@@ -45,10 +46,15 @@ private:
     glm::vec2 m_correctSpriteButtonLayoutSpacing{1.0f, 1.0f};
     int m_correctSpriteButtonColumn = 5;
     float m_correctSpriteButtonScale = 1.0f;
+    // A step above 1: the upright picture of ten, and its grid before and after the answer.
+    Platform::Ref<SpriteButtonWithNumberSimple> m_tenPictureSource;
+    glm::vec2 m_tenSpriteButtonLayoutSpacing{1.0f, 1.0f};
+    int m_tenSpriteButtonColumn = 10;
     PLATFORM_FIELDS(NumberSubtractTwoDigitCore7Controller, m_leftNumberText, m_minusText, m_rightNumberText, m_equalText, m_questionText,
                     m_numberButtonSource, m_spriteButtonSource, m_leftSpriteButtonParent, m_correctSpriteButtonParent, m_tweenSpriteCorrect,
                     m_spriteButtonLayoutSpacing, m_spriteButtonColumn, m_numberButtonLayoutSpacing, m_numberButtonColumn,
-                    m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn, m_correctSpriteButtonScale)
+                    m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn, m_correctSpriteButtonScale, m_tenPictureSource,
+                    m_tenSpriteButtonLayoutSpacing, m_tenSpriteButtonColumn)
 };
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore7

@@ -12,7 +12,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPictures.h"
 
@@ -29,20 +29,27 @@ struct NumberSubtractTwoDigitCore9Controller::Context {
 
 Platform::Task<> NumberSubtractTwoDigitCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberSubtract1PatternMaster row = NumberSubtractRowPicker::Pick(setupData);
-    co_await SetupAsync(setupData, row);
+    co_await SetupAsync(setupData, row, NumberSubtractRowPicker::Step(setupData.Row()));
 }
 
-Platform::Task<> NumberSubtractTwoDigitCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row) {
+Platform::Task<> NumberSubtractTwoDigitCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row,
+                                                                  int step) {
     const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->problem = Pictures::Read(data, row);
+    context->problem.step = step;
     const Pictures::Problem& problem = context->problem;
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const std::shared_ptr<Platform::Sprite> picture = co_await Pictures::ChoosePictureAsync(this, problem);
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
     Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
-    context->pictures = Frame::ClonePictures(m_spriteButtonSource.Get(), problem.left, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
-                                             m_spriteButtonLayoutSpacing, picture.sprite);
+    const bool tens = problem.step > 1;
+    if (tens && !m_tenPictureSource.Get())
+        throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore9: the template has no picture of ten for a step of " +
+                                                  std::to_string(problem.step));
+    context->pictures = Frame::ClonePictures(tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get(), problem.left / problem.step,
+                                             m_leftSpriteButtonParent.Get(), tens ? m_tenSpriteButtonColumn : m_spriteButtonColumn,
+                                             tens ? m_tenSpriteButtonLayoutSpacing : m_spriteButtonLayoutSpacing, picture);
     m_resultNumber->Setup(problem.result);
     m_numberKeypad->SetupAsyncEnd(problem.result, [this, context](int number) { return AnswerAsync(context, number); });
 
@@ -55,7 +62,7 @@ Platform::Task<> NumberSubtractTwoDigitCore9Controller::AnswerAsync(std::shared_
     std::vector<const Platform::Component*> feedback(context->pictures.begin(), context->pictures.end());
     feedback.push_back(m_numberKeypad.Get());
     feedback.push_back(m_resultNumber.Get());
-    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(*problem.scene, *m_numberKeypad, number, problem.result, feedback)) co_return;
+    if (!co_await NumberKeypadJudge::JudgeAsync(*problem.scene, *m_numberKeypad, number, problem.result, feedback)) co_return;
     SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 

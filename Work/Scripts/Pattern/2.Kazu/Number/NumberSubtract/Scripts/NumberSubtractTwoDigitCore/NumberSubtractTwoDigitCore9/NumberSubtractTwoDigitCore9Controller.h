@@ -18,9 +18,10 @@ namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9 {
 // right answer reads the sentence, takes the subtrahend's pictures away and counts the rest.
 class NumberSubtractTwoDigitCore9Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
-    // The work row's problem (NumberSubtractRowPicker).
+    // The work row's problem (NumberSubtractRowPicker) and step.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row);
+    // step: the amount one picture stands for (10: a picture of ten each).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& row, int step = 1);
 
 private:
     struct Context;
@@ -37,9 +38,13 @@ private:
     Platform::Ref<ResultNumber> m_resultNumber;
     glm::vec2 m_spriteButtonLayoutSpacing{1.0f, 1.0f};
     int m_spriteButtonColumn = 5;
+    // A step above 1: the upright picture of ten, and its grid.
+    Platform::Ref<SpriteButtonWithNumberSimple> m_tenPictureSource;
+    glm::vec2 m_tenSpriteButtonLayoutSpacing{1.0f, 1.0f};
+    int m_tenSpriteButtonColumn = 10;
     PLATFORM_FIELDS(NumberSubtractTwoDigitCore9Controller, m_leftNumberText, m_karaText, m_rightNumberText, m_torutoText, m_remainText,
                     m_spriteButtonSource, m_leftSpriteButtonParent, m_numberKeypad, m_resultNumber, m_spriteButtonLayoutSpacing,
-                    m_spriteButtonColumn)
+                    m_spriteButtonColumn, m_tenPictureSource, m_tenSpriteButtonLayoutSpacing, m_tenSpriteButtonColumn)
 };
 
 }  // namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9

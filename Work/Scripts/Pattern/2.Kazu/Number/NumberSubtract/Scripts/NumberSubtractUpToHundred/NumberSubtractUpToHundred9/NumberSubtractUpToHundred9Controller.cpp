@@ -9,7 +9,7 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
 namespace MyProject::NumberSubtractUpToHundred::NumberSubtractUpToHundred9 {
@@ -48,7 +48,7 @@ Platform::Task<> NumberSubtractUpToHundred9Controller::AnswerAsync(std::shared_p
     feedback.insert(feedback.end(), context->groups.ones.begin(), context->groups.ones.end());
     feedback.push_back(m_numberKeypad.Get());
     feedback.push_back(m_resultNumber.Get());
-    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(scene, *m_numberKeypad, number, problem.result, feedback)) co_return;
+    if (!co_await NumberKeypadJudge::JudgeAsync(scene, *m_numberKeypad, number, problem.result, feedback)) co_return;
 
     SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
     co_await Frame::CorrectDelayAsync(this);

@@ -1,10 +1,10 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
-namespace MyProject::NumberAdditionKeypadJudge {
+namespace MyProject::NumberKeypadJudge {
 
 Platform::Task<bool> JudgeAsync(IWorkMixScene& scene, NumberKeypad& keypad, int number, int correctNumber,
                                 const std::vector<const Platform::Component*>& feedback) {
@@ -18,4 +18,4 @@ Platform::Task<bool> JudgeAsync(IWorkMixScene& scene, NumberKeypad& keypad, int 
     co_return isCorrect;
 }
 
-}  // namespace MyProject::NumberAdditionKeypadJudge
+}  // namespace MyProject::NumberKeypadJudge
