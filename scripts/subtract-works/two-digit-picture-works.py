@@ -152,12 +152,13 @@ def answer_digits(name, x, y):
     return node
 
 
-REMAIN_WORDS = [("LeftNumber", -6.8, ""), ("Kara", -5.2, "から"), ("RightNumber", -3.6, ""), ("Toruto", -1.9, "とると")]
+REMAIN_WORDS = [("LeftNumber", -6.8, ""), ("Kara", -5.2, "から"), ("RightNumber", -3.6, ""), ("Toruto", -1.4, "とると")]
 
 
-def remain_sentence(answer):
+# The subtrahend and the answer leave room for two digits.
+def remain_sentence(answer, remain_x=3.0):
     words = [word_node(n, x, 0, t) if t else text_node(n, x, 0) for n, x, t in REMAIN_WORDS]
-    return {"name": "Sentence", "position": [-1.0, 2.6, 0], "children": words + answer + [word_node("Remain", 2.6, 0, "のこる")]}
+    return {"name": "Sentence", "position": [-1.0, 2.6, 0], "children": words + answer + [word_node("Remain", remain_x, 0, "のこる")]}
 
 
 def sentence_refs():
@@ -182,7 +183,7 @@ def formula_refs(base="Formula/"):
 
 
 def core6():
-    answer = [slot("Box", 0.6, 0), text_node("Question", 0.6, 0)]
+    answer = [slot("Box", 1.1, 0), text_node("Question", 1.1, 0)]
     fields = {"type": "NumberSubtractTwoDigitCore6Controller", **sentence_refs(), "m_questionText": ref("Sentence/Question", "TextMesh"),
               "m_remainText": ref("Sentence/Remain", "TextMesh"), "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"),
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
@@ -211,12 +212,12 @@ def core7():
 
 
 def core9():
-    answer = [answer_digits("Answer", 0.6, 0)]
+    answer = [answer_digits("Answer", 1.1, 0)]
     fields = {"type": "NumberSubtractTwoDigitCore9Controller", **sentence_refs(), "m_remainText": ref("Sentence/Remain", "TextMesh"),
               "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"), "m_leftSpriteButtonParent": ref("LeftGroup"),
               "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_resultNumber": ref("Sentence/Answer/Canvas/Result", "ResultNumber"),
               "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_spriteButtonColumn": 5, **TEN_FIELDS}
-    children = [remain_sentence(answer), tray("LeftTray", -2.0, -1.4, (0.85, 1.35)), group("LeftGroup", -2.0, -1.4, 0.42), PICTURE_SOURCE,
+    children = [remain_sentence(answer, remain_x=3.8), tray("LeftTray", -2.0, -1.4, (0.85, 1.35)), group("LeftGroup", -2.0, -1.4, 0.42), PICTURE_SOURCE,
                 TEN_PICTURE_SOURCE,
                 keypad("Sentence/Answer/Canvas/Result")]
     return (["The minuend's pictures under \"left から right とると □ のこる\" with the answer digits in the sentence, and the",
@@ -245,10 +246,14 @@ def core11():
               "m_tenPictureSource": ref("TenPictureSource", "SpriteButtonWithNumberSimple")}
     # The two groups lie one over the other, so each picture of the first kind stands over its partner: the
     # first kind (never more than ten) in one row, the second in one or two rows of ten.
-    children = [{"name": "Sentence", "position": [0.4, 3.1, 0], "children": words},
-                tray("FewerTray", 0, 1.4, (1.6, 0.45)), group("FewerGroup", 0, 1.0, 0.4),
-                tray("MoreTray", 0, -1.1, (1.6, 0.75)), group("MoreGroup", 0, -1.1, 0.4), PICTURE_SOURCE,
-                TEN_PICTURE_SOURCE, buttons(0, -3.6)]
+    # Sentence, both trays and the buttons (at four fifths) share the work area's height; the first tray is tall
+    # enough for an upright picture of ten.
+    choices = buttons(0, -3.2)
+    choices["scale"] = [0.8, 0.8, 1]
+    children = [{"name": "Sentence", "position": [0.4, 3.35, 0], "children": words},
+                tray("FewerTray", 0, 1.42, (1.6, 0.58)), group("FewerGroup", 0, 1.3, 0.4),
+                tray("MoreTray", 0, -0.9, (1.6, 0.75)), group("MoreGroup", 0, -0.9, 0.4), PICTURE_SOURCE,
+                TEN_PICTURE_SOURCE, choices]
     return (["How many fewer: the subtrahend's pictures of one kind over the minuend's of another, picture for picture ten to a",
              "row, the sentence \"right は left より □ すくない\" and a row of three number buttons."], fields, children)
 
