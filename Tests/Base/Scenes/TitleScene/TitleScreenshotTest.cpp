@@ -43,8 +43,8 @@ TEST_F(TitleScreenshot, WithoutChildrenTheNameAndTheFirstRunButtonsShowOverTheSk
     ASSERT_TRUE(WaitForTitle());
     engine.Step(120);
     const Platform::Image image = Shot("TitleScene_first_run.png");
-    const Platform::Color32 sky = At(image, -600, 150);
-    EXPECT_TRUE(sky.b > 200 && sky.b > sky.r) << "the sky";
+    // Falling stars may cross any one pixel: most of a patch is sky.
+    EXPECT_GT(Count(image, -600, 150, 100, 100, [](Platform::Color32 c) { return c.b > 200 && c.b > c.r; }), 8000) << "the sky";
     EXPECT_GT(Count(image, 0, 350, 1000, 200, [](Platform::Color32 c) { return c.r > 220 && c.g < 160 && c.b < 120; }), 2000) << "the orange name";
     const Platform::Color32 start = At(image, -200, -170);
     EXPECT_TRUE(start.r > 220 && start.b < 120) << "the orange start button";
