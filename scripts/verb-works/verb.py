@@ -74,8 +74,13 @@ def shown_verbs(kind, verbs, catalogue):
     ids = []
     lengths = {len(r["c"]) for r in catalogue if r.get("h", -1) != -1 and r.get("j")}
     by_id = {v["a"]: v for v in verbs}
+    # The table names some verbs twice (ごはんを たべる is 1 and 150): the first stands for the word, so a
+    # mission never shows a verb twice.
+    seen = set()
     for v in verbs:
         word = v["c"]
+        if word in seen:
+            continue
         if kind == "Verb1" and not any(c in PLAIN_HIRAGANA for c in word):
             continue
         if kind == "Verb2" and len(word) not in lengths:
@@ -84,6 +89,7 @@ def shown_verbs(kind, verbs, catalogue):
             continue
         if kind == "Verb4" and len(word) > 2 and len(set(word)) == 1:
             continue
+        seen.add(word)
         ids.append(v["a"])
     if len(ids) < 5:
         raise SystemExit(f"{kind}: only {len(ids)} verbs can be shown, fewer than the tasks of a mission")

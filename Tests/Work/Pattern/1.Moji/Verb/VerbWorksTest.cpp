@@ -92,6 +92,13 @@ TEST(VerbTask, EveryWorkPlaysTenMissionsOfFiveFromRowsItsOwnChecksTake) {
         for (const WorkVerb2Master& task : *tasks) {
             // No verb comes twice in a mission of five.
             EXPECT_GE(std::set<int>(task.PatternIds().begin(), task.PatternIds().end()).size(), 5u) << work << " task " << task.TaskId();
+            // Two rows of one verb would show it twice: every id is a verb of its own.
+            std::set<std::string> words;
+            for (int id : task.PatternIds()) {
+                const WorkVerbPatternMaster* verb = WorkVerbPatternMasterTable::FindByVerbPatternId(id);
+                ASSERT_NE(verb, nullptr) << work << " task " << task.TaskId() << " id " << id;
+                EXPECT_TRUE(words.insert(verb->Text()).second) << work << " task " << task.TaskId() << ": " << verb->Text() << " twice";
+            }
             if (name == "verb_3") {
                 EXPECT_NO_THROW(Verb::Verb3Controller::CheckRow(task, work));
             }
