@@ -5,14 +5,13 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberSubtractThreeNew::NumberSubtractThreeNew2 {
 
@@ -41,12 +40,9 @@ Platform::Task<> NumberSubtractThreeNew2Controller::SetupAsync(const WorkMixPatt
     context->pictures = Frame::ClonePictures(m_spriteButtonSource.Get(), context->terms[0], m_firstSpriteButtonParent.Get(), m_spriteButtonColumn,
                                              m_spriteButtonLayoutSpacing, picture.sprite);
 
-    m_numberButtons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_numberButtonColumn,
-                                                   m_numberButtonLayoutSpacing);
-    ISetupWithButtonExtensionMethods::Setup(m_numberButtons, context->choiceNumbers,
-                                            [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(m_numberButtons.begin(), m_numberButtons.end()));
-    TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberButtons);
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn,
+                                                                   m_numberButtonLayoutSpacing,
+                                                                   [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
     data.SetRowTitle({});
 }
 

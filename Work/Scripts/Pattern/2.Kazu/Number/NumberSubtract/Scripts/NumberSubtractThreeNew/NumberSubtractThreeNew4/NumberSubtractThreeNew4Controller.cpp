@@ -11,7 +11,6 @@
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -20,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberSubtractThreeNew::NumberSubtractThreeNew4 {
 
@@ -74,10 +74,10 @@ Platform::Task<> NumberSubtractThreeNew4Controller::SetupAsync(const WorkMixPatt
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->secondSpriteButtons, false);
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->thirdSpriteButtons, false);
 
-    m_numberButtons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_numberButtonLayoutSpacing);
-    ISetupWithButtonExtensionMethods::Setup(m_numberButtons, context->choiceNumbers,
-                                            [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(m_numberButtons.begin(), m_numberButtons.end()));
+    // One row, without a pop-in.
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
+        m_numberButtonSource.Get(), context->choiceNumbers, static_cast<int>(context->choiceNumbers.size()), m_numberButtonLayoutSpacing,
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
     data.SetRowTitle({NumberValue("first", first), NumberValue("second", second), NumberValue("third", third)});
 }
 

@@ -13,9 +13,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
@@ -52,15 +50,6 @@ Groups Clone(const Layout& layout, int number, const std::shared_ptr<Platform::S
 Platform::Task<Groups> ShowMinuendAsync(const Platform::Component* owner, const WorkMixPatternSetupData& setupData, Layout layout, int left) {
     const std::vector<NumberAdditionHundredPictures::Picture> pictures = co_await NumberAdditionHundredPictures::ChooseAsync(owner, setupData, 1, true);
     co_return Clone(layout, left, pictures.front().ten, pictures.front().one);
-}
-
-std::vector<NumberButton*> CloneButtons(NumberButton* source, const std::vector<int>& choices, int columns, float spacing,
-                                        std::function<Platform::Task<>(int, NumberButton*)> onTap) {
-    std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(source, static_cast<int>(choices.size()), columns, spacing);
-    ISetupWithButtonExtensionMethods::Setup(buttons, choices, std::move(onTap));
-    NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(buttons.begin(), buttons.end()));
-    TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
-    return buttons;
 }
 
 bool JudgeTap(const Platform::Component* owner, IWorkMixScene& scene, NumberButton* button, int number, int correctNumber, const Groups& groups,

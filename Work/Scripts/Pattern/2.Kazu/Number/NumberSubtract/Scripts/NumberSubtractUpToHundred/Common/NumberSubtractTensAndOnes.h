@@ -57,11 +57,6 @@ Groups Clone(const Layout& layout, int number, const std::shared_ptr<Platform::S
 // The minuend's copies with the pictures of a row of the picture table not shown yet in this run.
 Platform::Task<Groups> ShowMinuendAsync(const Platform::Component* owner, const WorkMixPatternSetupData& setupData, Layout layout, int left);
 
-// Answer buttons on a centred grid of columns (spacing in x and y), button i showing choices[i] and
-// starting onTap(i, button), in random colours, entering one after another with their sound.
-std::vector<NumberButton*> CloneButtons(NumberButton* source, const std::vector<int>& choices, int columns, float spacing,
-                                        std::function<Platform::Task<>(int, NumberButton*)> onTap);
-
 // A tap on an answer button, under the caller's tap block: the number heard, the chime, the hop or shake
 // of the button and of every picture; a wrong number shakes the answer slot and counts one miss. True
 // when right.

@@ -11,7 +11,6 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -20,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHundredPictures.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
@@ -82,10 +82,10 @@ Platform::Task<> NumberSubtractUpToHundred11Controller::SetupAsync(const WorkMix
     TweenSequenceInExtensionMethods::TweenSequenceIn(Frame::Concat({context->smaller.tens, context->smaller.ones}), true);
     TweenSequenceInExtensionMethods::TweenSequenceIn(Frame::Concat({context->larger.tens, context->larger.ones}), false);
 
-    m_numberButtons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_numberButtonLayoutSpacing);
-    ISetupWithButtonExtensionMethods::Setup(m_numberButtons, context->choiceNumbers,
-                                            [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(m_numberButtons.begin(), m_numberButtons.end()));
+    // One row, without a pop-in.
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
+        m_numberButtonSource.Get(), context->choiceNumbers, static_cast<int>(context->choiceNumbers.size()), m_numberButtonLayoutSpacing,
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
     data.SetRowTitle({{"x", first.name, first.voiceFileName}, {"y", second.name, second.voiceFileName}});
 }
 

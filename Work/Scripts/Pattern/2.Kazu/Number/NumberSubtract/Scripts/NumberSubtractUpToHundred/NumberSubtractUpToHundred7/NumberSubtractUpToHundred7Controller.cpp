@@ -8,6 +8,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
 namespace MyProject::NumberSubtractUpToHundred::NumberSubtractUpToHundred7 {
@@ -36,7 +37,7 @@ Platform::Task<> NumberSubtractUpToHundred7Controller::SetupAsync(const WorkMixP
     context->choiceNumbers = TensAndOnes::ResultChoices(problem);
     Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
     Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
-    m_numberButtons = TensAndOnes::CloneButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
                                                 [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
     data.SetRowTitle({});
 }
