@@ -374,12 +374,14 @@ THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works/sentence-card-works.py")).THUMBNAIL_LABELS)
 # The two-digit subtraction works and their folders (scripts/subtract-works/two-digit-works.py).
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/subtract-works/two-digit-works.py")).thumbnail_labels())
+# The counting and area works and their folders (scripts/counting-works/counting.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/counting-works/counting.py")).thumbnail_labels())
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
 # card in the category's colour, so no two tiles look alike. A listed category without a mark fails.
 CATEGORY_MARKS = {"hiragana": ("あ",), "katakana": ("ア",), "kanji": ("山",),
-                  "addition": ("1+2",), "subtraction": ("5-2",), "clock": ("3じ",), "money": ("10えん",),
+                  "addition": ("1+2",), "subtraction": ("5-2",), "clock": ("3じ",), "money": ("10えん",), "number": ("123",),
                   "shape": ("○△",), "color": ("●●", "#fff176")}
 
 

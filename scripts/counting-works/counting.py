@@ -1,0 +1,80 @@
+"""What the counting and area works share: the category かず, the menu folders with their works in a fixed
+order, each work's title voice number, and the marks on the works' and folders' cards. The family scripts
+of this folder import it:
+
+    import importlib.util, pathlib
+    spec = importlib.util.spec_from_file_location("counting", pathlib.Path(__file__).with_name("counting.py"))
+    counting = importlib.util.module_from_spec(spec); spec.loader.exec_module(counting)
+    counting.ensure_category()
+    write_work_rows([counting.work("number_area_1", template, title, description, level), ...],
+                    counting.CATEGORY, "number_area", counting.FOLDER_TITLES["number_area"])
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, add_voices, load, save  # noqa: E402
+
+CATEGORY = "かず"
+CATEGORY_ID = "number"
+CATEGORY_VOICE = "work_category/009_work_category"
+
+# Menu folders in menu order, each with its works in order; title voices are numbered from 3187 in this order.
+FOLDERS = [
+    ("number_area", "ひろさを\nくらべよう", [f"number_area_{n}" for n in (1, 2, 3, 5, 11, 12, 15)]),
+    ("number_coordinate", "たからの\nばしょ", [f"number_coordinate_{n}" for n in range(1, 6)]),
+    ("number_half", "はんぶんこ", [f"number_half_{n}" for n in (1, 3, 4, 5, 6)]),
+    ("number_block", "ブロックの\nかず", ["number_box_count_1", "number_block_select_many_1", "number_block_select_many_2",
+                                        "number_block_select_count_2", "number_block_count_maze_1"]),
+    ("number_count_group", "まとめて\nかぞえよう", ["number_box_additional_1", "number_connect_count_1", "number_connect_count_2",
+                                              "number_count_by_two_1", "number_count_by_two_2"]),
+    ("number_draw_square", "マスを\nぬろう", ["number_draw_square_1", "number_large_draw_square_1", "katakana_draw_square_1"]),
+]
+FOLDER_TITLES = {folder: title for folder, title, _ in FOLDERS}
+TITLE_VOICES = {}
+for _folder, _title, _ids in FOLDERS:
+    for _id in _ids:
+        TITLE_VOICES[_id] = 3187 + len(TITLE_VOICES)
+
+THUMBNAIL_MARKS = {
+    "number_area": "□□", "number_coordinate": "あ-1", "number_half": "½", "number_block": "■■", "number_count_group": "2,4,6",
+    "number_draw_square": "1→2",
+    "number_area_1": "□□□", "number_area_2": "□□ □", "number_area_3": "□ □□", "number_area_5": "□=□", "number_area_11": "■□",
+    "number_area_12": "□■", "number_area_15": "■=□",
+    "number_coordinate_1": "あ-1", "number_coordinate_2": "い-2", "number_coordinate_3": "う-3", "number_coordinate_4": "え-4",
+    "number_coordinate_5": "お-5",
+    "number_half_1": "4→2", "number_half_3": "6→3", "number_half_4": "8→4", "number_half_5": "10→5", "number_half_6": "2→1",
+    "number_box_count_1": "■=■", "number_block_select_many_1": "■■■", "number_block_select_many_2": "■ ■■", "number_block_select_count_2": "■≠■",
+    "number_block_count_maze_1": "■→■",
+    "number_box_additional_1": "□+□", "number_connect_count_1": "3―3", "number_connect_count_2": "5―5",
+    "number_count_by_two_1": "2,4,6", "number_count_by_two_2": "5,10",
+    "number_draw_square_1": "1→2", "number_large_draw_square_1": "<5", "katakana_draw_square_1": "カ",
+}
+
+
+def work(work_id, template, title, description, level=2, missions=None):
+    """The tuple write_work_rows takes for a work whose pattern id is its work id (template None: a work row)."""
+    out = (work_id, work_id, template, title, description, TITLE_VOICES[work_id], level)
+    return out + (missions,) if missions is not None else out
+
+
+def ensure_category():
+    """The category かず of the counting works (shaped like the other number categories), with its voice."""
+    categories = load(MASTER / "work_category.json")
+    if any(r["a"] == CATEGORY_ID for r in categories["m_all"]):
+        return
+    row = dict(next(r for r in categories["m_all"] if r["a"] == "addition"))
+    row.update({"a": CATEGORY_ID, "b": CATEGORY, "c": f"{CATEGORY_ID}.png", "m": f"{CATEGORY_VOICE}.ogg",
+                "a1": CATEGORY, "a2": f"work_search_icon/{CATEGORY_ID}.png"})
+    last_number = max(i for i, r in enumerate(categories["m_all"]) if r["e"] == "kazu")
+    categories["m_all"].insert(last_number + 1, row)
+    save(MASTER / "work_category.json", categories)
+    add_voices({CATEGORY_VOICE: CATEGORY})
+
+
+def thumbnail_labels():
+    return dict(THUMBNAIL_MARKS)
+
+
+if __name__ == "__main__":
+    ensure_category()
