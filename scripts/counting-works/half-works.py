@@ -125,10 +125,10 @@ HALF_6 = {
         "m_arrowSpriteRenderer": ref("Arrow", "SpriteRenderer"),
         "m_spriteCardLayoutSpacings": CARD_SPACING}],
     "children": [
-        {"name": "GroupFrame", "position": [-4.6, 0.7, 0], "scale": [7.6 / 2.56, 3.3 / 2.56, 1], "components": [
+        {"name": "GroupFrame", "position": [-4.6, 0.7, 0], "scale": [8.2 / 2.56, 3.5 / 2.56, 1], "components": [
             {"type": "SpriteRenderer", "m_sprite": "Work/Common/DragAndDrop/drop_area", "m_sortingOrder": -6, "m_color": [1, 1, 1, 0.5]}]},
         {"name": "Group", "position": [-4.6, 0.7, 0], "scale": [CARD_SCALE, CARD_SCALE, 1], "children": [sprite_card("Group/CardSource", None)]},
-        {**checkmark(0.3), "name": "GroupCheckmark", "position": [-1.1, 2.15, 0]},
+        {**checkmark(0.3), "name": "GroupCheckmark", "position": [-0.8, 2.25, 0]},
         {"name": "Arrow", "position": [0.0, 0.7, 0], "scale": [0.6, 0.6, 1], "components": [
             {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_sortingOrder": -5}]},
         area("Box", (4.6, 0.7), (7.8, 2.0), checked=True),
@@ -155,7 +155,9 @@ def answer_slot(position):
 
 
 def number_button():
-    return {"template": "Work/Common/NumberButton/NumberButton", "name": "Source", "active": False}
+    # The checkmark of the right choice on its corner.
+    return {"template": "Work/Common/NumberButton/NumberButton", "name": "Source", "active": False,
+            "children": [{**checkmark(0.4), "position": [0.9, 0.8, 0]}]}
 
 
 # The total and its pictures in two rows of the half, the answer's place, three number buttons.

@@ -1,6 +1,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
 #include <string>
 #include <vector>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/Collider2D.h"
 #include "Platform/Text/TextBase.h"
@@ -20,10 +21,21 @@ std::vector<Platform::Node*> CardsIn(Platform::Node* area) {
         if (card->GetNode()->Parent() == area) out.push_back(card->GetNode()->Find("Sprite"));
     return out;
 }
+
+// A wrong drop is no miss: the task has taken it once no card is still gliding and taps are free.
+WorkPlayerSupport::AnswerFinder NoMiss(WorkPlayerSupport::AnswerFinder finder) {
+    finder.wrongTaken = [](Platform::Node* task) {
+        if (TapBlocker::IsBlock()) return false;
+        for (DraggableSpriteCard* card : task->GetComponentsInChildren<DraggableSpriteCard>(false))
+            if (card->Drag() && card->Drag()->IsMoving()) return false;
+        return true;
+    };
+    return finder;
+}
 }  // namespace
 
 WorkPlayerSupport::AnswerFinder TwoBoxes() {
-    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
+    return NoMiss(WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
         Platform::Node* areas[3] = {task->Find("Area0"), task->Find("Area1"), task->Find("Area2")};
         std::vector<Platform::Node*> cards[3];
         for (int k = 0; k < 3; ++k) cards[k] = CardsIn(areas[k]);
@@ -46,11 +58,11 @@ WorkPlayerSupport::AnswerFinder TwoBoxes() {
                 cards[0].pop_back();
             }
         return moves;
-    });
+    }));
 }
 
 WorkPlayerSupport::AnswerFinder OneBox() {
-    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
+    return NoMiss(WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
         Platform::Node* group = task->Find("Group");
         Platform::Node* box = task->Find("Box");
         WorkPlayerSupport::Moves moves;
@@ -72,7 +84,7 @@ WorkPlayerSupport::AnswerFinder OneBox() {
             free.pop_back();
         }
         return moves;
-    });
+    }));
 }
 
 WorkPlayerSupport::AnswerFinder HalfRow() {

@@ -15,6 +15,7 @@
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/NumberHalf1/NumberHalf1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/NumberHalf3/NumberHalf3Controller.h"
@@ -124,6 +125,28 @@ TEST_F(NumberHalfShot, TheRowsAreJudgedByTheirNumber) {
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
 }
 
-TEST_F(NumberHalfShot, TheChoiceBoardStandsInsideTheView) { Shoot<NumberHalf::NumberHalf4::NumberHalf4Controller>("NumberHalf4", "number_half_4"); }
+// A wrong number is one miss and shakes the answer's place; the right one shows the half there and
+// moves the second half of the pictures into a row of its own.
+TEST_F(NumberHalfShot, TheChoiceShowsTheHalfAndSplitsThePictures) {
+    AdditionCoreTest::Board& b = Shoot<NumberHalf::NumberHalf4::NumberHalf4Controller>("NumberHalf4", "number_half_4");
+    const int total = WorkPlayerSupport::NumberShownAt(b.root, "Sample"), half = total / 2;
+    std::vector<NumberButton*> buttons = b.root->GetComponentsInChildren<NumberButton>(false);
+    ASSERT_EQ(buttons.size(), 3u);
+    const auto shows = [](NumberButton* button) { return std::stoi(button->NumberText()->text()); };
+    const auto right = std::find_if(buttons.begin(), buttons.end(), [&](NumberButton* n) { return shows(n) == half; });
+    const auto wrong = std::find_if(buttons.begin(), buttons.end(), [&](NumberButton* n) { return shows(n) != half; });
+    ASSERT_NE(right, buttons.end());
+    ASSERT_NE(wrong, buttons.end());
+    Platform::UITestInput::Tap((*wrong)->GetNode());
+    b.Seconds(1.5f);
+    EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    Platform::UITestInput::Tap((*right)->GetNode());
+    b.Seconds(2.5f);
+    Write("NumberHalf4_counting.png");
+    b.Seconds(8.0f);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(WorkPlayerSupport::NumberShownAt(b.root, "Question"), half);
+    EXPECT_EQ(b.root->Find("CorrectPictures")->GetComponentsInChildren<SpriteButtonWithNumberSimple>(false).size(), static_cast<size_t>(half));
+}
 
 }  // namespace
