@@ -20,6 +20,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/NumberHalf1/NumberHalf1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/NumberHalf3/NumberHalf3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/NumberHalf4/NumberHalf4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/NumberHalf5/NumberHalf5Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/NumberHalf6/NumberHalf6Controller.h"
 
 namespace {
@@ -89,7 +90,8 @@ TEST_F(NumberHalfShot, TheTwoBoxesEndOnlyWhenBothHoldTheHalf) {
     EXPECT_EQ(CardsIn(areas[0]).size(), static_cast<size_t>(total % 2)) << "an odd group leaves one over";
 }
 
-// A card in the box stays there; the task ends when the box and the group hold the same number.
+// A card in the box stays there and cannot be dragged again; the task ends when the box and the group
+// hold the same number.
 TEST_F(NumberHalfShot, TheOneBoxEndsWhenItHoldsAsManyAsAreLeft) {
     AdditionCoreTest::Board& b = Shoot<NumberHalf::NumberHalf6::NumberHalf6Controller>("NumberHalf6", "number_half_6");
     std::vector<DraggableSpriteCard*> cards = b.root->Find("Group")->GetComponentsInChildren<DraggableSpriteCard>(false);
@@ -101,6 +103,13 @@ TEST_F(NumberHalfShot, TheOneBoxEndsWhenItHoldsAsManyAsAreLeft) {
         b.Seconds(0.8f);
         EXPECT_EQ(WorkPlayerSupport::NumberShownAt(b.root, "BoxNumber"), k + 1);
         EXPECT_EQ(WorkPlayerSupport::NumberShownAt(b.root, "TotalNumber"), total - k - 1);
+        if (k == 0) {
+            const glm::vec3 inBox = cards[0]->GetNode()->Position();
+            Platform::UITestInput::DragTo(cards[0]->GetNode()->Find("Sprite"), b.root->Find("GroupFrame"), 10);
+            b.Seconds(0.8f);
+            EXPECT_EQ(cards[0]->GetNode()->Position(), inBox) << "a card in the box cannot be taken out";
+            EXPECT_EQ(WorkPlayerSupport::NumberShownAt(b.root, "BoxNumber"), 1);
+        }
     }
     b.Seconds(3.0f);
     Write("NumberHalf6_answered.png");
@@ -148,5 +157,7 @@ TEST_F(NumberHalfShot, TheChoiceShowsTheHalfAndSplitsThePictures) {
     EXPECT_EQ(WorkPlayerSupport::NumberShownAt(b.root, "Question"), half);
     EXPECT_EQ(b.root->Find("CorrectPictures")->GetComponentsInChildren<SpriteButtonWithNumberSimple>(false).size(), static_cast<size_t>(half));
 }
+
+TEST_F(NumberHalfShot, TheWritingBoardStandsInsideTheView) { Shoot<NumberHalf::NumberHalf5::NumberHalf5Controller>("NumberHalf5", "number_half_5"); }
 
 }  // namespace
