@@ -195,12 +195,11 @@ Platform::Task<> NumberHalf1Controller::AnswerAsync(std::shared_ptr<Context> con
     SeTypeExtensionMethods::Play(true);
     if (target) target->SetCanDrop(true);
     context->areas.Put(area, card);
-    ShowCount(*context, area, false);
+    const bool isSolved = context->areas.IsSolved(context->half);
+    // The count pulses unless this drop ends the task.
+    ShowCount(*context, area, !isSolved);
     if (area != 0) VoiceUtils::Play(this, context->areas.counts[static_cast<size_t>(area)], nullptr);
-    if (!context->areas.IsSolved(context->half)) {
-        ShowCount(*context, area, true);
-        co_return;
-    }
+    if (!isSolved) co_return;
 
     for (int box = 1; box <= 2; ++box) {
         Platform::TextBase* text = m_numberTexts[static_cast<size_t>(box)].Get();
