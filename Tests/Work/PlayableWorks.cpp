@@ -36,6 +36,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionTrumpFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormula/NumberFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
@@ -1044,6 +1045,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_round_number_9", "WorkMixScene", &NumberSubtractRoundNumberFinders::SentenceOnKeypad},
         {"number_subtract_round_number_10", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
         {"number_subtract_round_number_11", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        // The halves works (the drags and the handwriting never count a miss).
+        {"number_half_1", "WorkMixScene", &NumberHalfFinders::TwoBoxes, WorkResult::AllCorrect},
+        {"number_half_3", "WorkMixScene", &NumberHalfFinders::HalfRow},
+        {"number_half_4", "WorkMixScene", &NumberHalfFinders::HalfButton},
+        {"number_half_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_half_6", "WorkMixScene", &NumberHalfFinders::OneBox, WorkResult::AllCorrect},
     };
     return works;
 }

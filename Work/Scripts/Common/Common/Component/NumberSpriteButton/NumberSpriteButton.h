@@ -22,6 +22,8 @@ namespace MyProject {
 class NumberSpriteButton final : public Sorvel::CacheableBehaviour {
 public:
     const std::vector<SpriteButtonWithNumberSimple*>& SpriteButtons() const { return m_spriteButtons; }
+    // The text that shows its number, when it has one.
+    Platform::TextBase* NumberText() const { return m_numberText.Get(); }
 
     // number / addNumber pictures in a centred grid of m_column columns; addNumber 0 throws
     // ArgumentOutOfRangeException. Pictures of an earlier call stay.
