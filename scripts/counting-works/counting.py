@@ -59,15 +59,17 @@ def work(work_id, template, title, description, level=2, missions=None):
 
 
 def ensure_category():
-    """The category かず of the counting works (shaped like the other number categories), with its voice."""
+    """The category かず of the counting works, first of the number categories (shaped like them), with its voice."""
     categories = load(MASTER / "work_category.json")
-    if any(r["a"] == CATEGORY_ID for r in categories["m_all"]):
+    rows = categories["m_all"]
+    if any(r["a"] == CATEGORY_ID for r in rows) and next(r for r in rows if r["e"] == "kazu")["a"] == CATEGORY_ID:
         return
-    row = dict(next(r for r in categories["m_all"] if r["a"] == "addition"))
+    row = dict(next(r for r in rows if r["a"] == "addition"))
     row.update({"a": CATEGORY_ID, "b": CATEGORY, "c": f"{CATEGORY_ID}.png", "m": f"{CATEGORY_VOICE}.ogg",
                 "a1": CATEGORY, "a2": f"work_search_icon/{CATEGORY_ID}.png"})
-    last_number = max(i for i, r in enumerate(categories["m_all"]) if r["e"] == "kazu")
-    categories["m_all"].insert(last_number + 1, row)
+    rows[:] = [r for r in rows if r["a"] != CATEGORY_ID]
+    first_number = next(i for i, r in enumerate(rows) if r["e"] == "kazu")
+    rows.insert(first_number, row)
     save(MASTER / "work_category.json", categories)
     add_voices({CATEGORY_VOICE: CATEGORY})
 
