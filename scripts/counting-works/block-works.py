@@ -70,10 +70,12 @@ BOX_COUNT_MISSIONS = [[3, 4], [3, 4, 5], [4, 5], [4, 5, 6], [5, 6], [5, 6, 7], [
 # (counts, more asked) per mission; odd tasks ask more, even ones fewer, from mission 5 on.
 MANY2_MISSIONS = [([1, 2, 3], True), ([1, 2, 3], False), ([2, 3, 4, 5], True), ([2, 3, 4, 5], False), ([3, 4, 5, 6], None),
                   ([4, 5, 6, 7], None), ([5, 6, 7, 8], None), ([3, 5, 7, 9], None), ([6, 7, 8, 9], None), ([7, 8, 9, 10], None)]
-MANY1_MISSIONS = [([1, 2, 3], True), ([1, 2, 3], False), ([2, 3, 4], True), ([2, 3, 4], False), ([2, 3, 4, 5], None),
+# A count listed twice may lie on two panels: when it is the extreme one both are right.
+MANY1_MISSIONS = [([1, 2, 3], True), ([1, 2, 3], False), ([2, 3, 4], True), ([2, 3, 4], False), ([2, 3, 3, 4, 4], None),
                   ([3, 4, 5, 6], None), ([4, 5, 6, 7], None), ([5, 6, 7, 8], None), ([6, 7, 8, 9], None), ([7, 8, 9, 10], None)]
 # Same or different needs two shapes of every count it repeats: no 1 or 2.
-COUNT2_MISSIONS = [[3, 4, 5], [3, 4, 5], [4, 5, 6], [4, 5, 6], [3, 4, 5, 6], [5, 6, 7], [5, 6, 7, 8], [6, 7, 8], [7, 8, 9], [8, 9, 10]]
+# A count listed more than once may fill every panel even in a different task: the screen judges what it drew.
+COUNT2_MISSIONS = [[3, 4, 5], [3, 4, 5], [4, 5, 6], [4, 5, 6], [4, 4, 4, 5], [5, 6, 7], [5, 6, 7, 8], [6, 7, 8], [7, 8, 9], [8, 9, 10]]
 # (columns, rows, asked count, other counts)
 MAZE_MISSIONS = [(3, 2, 3, [2, 4]), (3, 2, 4, [3, 5]), (3, 3, 3, [2, 4]), (3, 3, 5, [4, 6]), (3, 3, 4, [3, 5]),
                  (4, 3, 6, [5, 7]), (4, 3, 5, [4, 6]), (4, 3, 7, [6, 8]), (4, 4, 8, [7, 9]), (4, 4, 9, [8, 10])]
@@ -156,11 +158,12 @@ def sample_template(controller):
     return {"name": controller, "components": [{
         "type": f"{controller}Controller", "m_sampleBlockPanel": ref("Sample/Panel", "NumberBoxCount1BlockPanel"),
         "m_blockButtonSource": ref("Choices/Button", "NumberBoxCount1BlockButton"), "m_tweenSpriteCorrect": ref("Sample", "TweenSpriteCorrect"),
-        "m_shapeButtonLayoutSpacing": 8.0, "m_scales": SAMPLE_SCALES}],
+        "m_shapeButtonLayoutSpacing": 14.0, "m_scales": SAMPLE_SCALES}],
         "children": [
-            {"name": "Sample", "position": [0, 1.6, 0], "components": [{"type": "TweenSpriteCorrect"}],
+            {"name": "Sample", "position": [0, 1.3, 0], "components": [{"type": "TweenSpriteCorrect"}],
              "children": [block_panel("Sample/Panel"), label("みほん", (-4.2, 0.0))]},
-            {"name": "Choices", "position": [0, -2.6, 0], "children": [block_button("Choices/Button", 0.5)]}]}
+            # Scaled here: the buttons' entrance brings their own scale to 1.
+            {"name": "Choices", "position": [0, -2.5, 0], "scale": [0.5, 0.5, 1], "children": [block_button("Choices/Button", 1.0)]}]}
 
 
 PANEL_XS = [-6.0, 0.0, 6.0]
@@ -170,7 +173,8 @@ def panels_template(controller, extra_fields, answers):
     return {"name": controller, "components": [{
         "type": f"{controller}Controller", "m_blockPanels": [ref(f"Panel{i + 1}/Shape", "NumberBoxCount1BlockPanel") for i in range(len(PANEL_XS))],
         **extra_fields}],
-        "children": [{"name": f"Panel{i + 1}", "position": [x, 0.9, 0], "children": [block_panel(f"Panel{i + 1}/Shape", scale=0.55)]}
+        # Scaled on the holder: the panels' entrance brings their own scale to 1.
+        "children": [{"name": f"Panel{i + 1}", "position": [x, 0.9, 0], "scale": [0.5, 0.5, 1], "children": [block_panel(f"Panel{i + 1}/Shape")]}
                      for i, x in enumerate(PANEL_XS)] + answers}
 
 
