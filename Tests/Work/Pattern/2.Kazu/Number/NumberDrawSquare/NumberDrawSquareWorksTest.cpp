@@ -10,6 +10,11 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Common/Core/CharacterDrawSquareCore/NumberColorSquare.h"
@@ -191,6 +196,29 @@ TEST_F(DrawSquareWork, KanaWithoutOthersLeavesTheOtherSquaresBlankInLargerLetter
         EXPECT_FLOAT_EQ(square->Text()->fontSize(), 10.0f);
     }
     EXPECT_GT(blank, 0);
+}
+
+// Every kana a task may ask and every number a title may read is spoken as shown.
+TEST(DrawSquareContent, EveryKanaAndNumberATitleReadsHasItsVoice) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const TestSupport::ShippedWorkRow kana("katakana_draw_square_1");
+    const WorkMixPatternSetupData data = kana.Attach(WorkMixPatternSetupData(nullptr, WorkId("katakana_draw_square_1"), MissionNumber(1), 1, 1, false, false));
+    for (const WorkNumberDrawSquare1Master& task : data.Tables().Get<WorkNumberDrawSquare1Master>("tasks").All())
+        for (const std::string& k : task.CorrectCharacters()) {
+            const auto voice = VoiceUtils::GetVoiceFileName(k);
+            ASSERT_TRUE(voice.has_value()) << k;
+            EXPECT_EQ(TestSupport::HeardVoice(*voice), Sorvel::StringHiraganaKatakanaExtensionMethods::ToHiragana(k)) << "task " << task.TaskId();
+        }
+    const TestSupport::ShippedWorkRow inOrder("number_draw_square_1");
+    const TestSupport::ShippedWorkRow compare("number_large_draw_square_1");
+    std::set<int> numbers;
+    for (const auto& task : inOrder.Attach(data).Tables().Get<WorkNumberDrawSquare2Master>("tasks").All()) {
+        // Every square of the largest grid of a task reads its number when touched.
+        for (int n = task.StartNumber(); n < task.StartNumber() + 16; ++n) numbers.insert(n);
+    }
+    for (const auto& task : compare.Attach(data).Tables().Get<WorkNumberLargeDrawSquare1Master>("tasks").All())
+        for (int n = task.MinNumber(); n <= task.MaxNumber(); ++n) numbers.insert(n);
+    for (int n : numbers) EXPECT_EQ(TestSupport::HeardVoice(VoiceUtils::GetVoiceFileName(n)).find("(no voice"), std::string::npos) << n;
 }
 
 }  // namespace
