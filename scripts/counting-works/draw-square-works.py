@@ -57,7 +57,7 @@ def spiral(column, row):
 
 
 # The in-order grid scales serve 2 to 5 rows; a grid turns only when its columns are served as rows too.
-GRID_SCALES = [1.3, 1.1, 0.9, 0.75]
+GRID_SCALES = [1.6, 1.4, 1.15, 0.95]
 GRID_SIZES = [(2, 2), (3, 2), (3, 3), (4, 3), (4, 4)]
 
 

@@ -29,7 +29,7 @@ using NumberHalf::NumberBoxCount1::BlockPanel;
 
 int Blocks(const BlockPanel* panel) { return static_cast<int>(panel->Blocks().size()); }
 
-class BlockWork : public AdditionCoreTest::CoreShot {
+class BlockWorkShot : public AdditionCoreTest::CoreShot {
 protected:
     template <class Controller>
     Controller* Open(const std::string& templatePath, const char* workId, int taskId) {
@@ -57,7 +57,7 @@ TEST(BlockShapes, EveryShippedShapeDrawsAsManySquaresAsItsCountAndTheNewCountsAr
     EXPECT_GE(NumberBlockShapes::PatternsOf(9).size(), 4u);
 }
 
-TEST_F(BlockWork, SameCountOffersOneShapeOfEachCountAndOnlyTheSamplesCountIsRight) {
+TEST_F(BlockWorkShot, SameCountOffersOneShapeOfEachCountAndOnlyTheSamplesCountIsRight) {
     // Tasks 11-15 draw from 4 and 5.
     Open<NumberBoxCount1::NumberBoxCount1Controller>("Work/Common/NumberBoxCount/NumberBoxCount1", "number_box_count_1", 11);
     AdditionCoreTest::Board& b = *board;
@@ -78,7 +78,7 @@ TEST_F(BlockWork, SameCountOffersOneShapeOfEachCountAndOnlyTheSamplesCountIsRigh
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
 }
 
-TEST_F(BlockWork, MoreOrFewerThanTheSampleLeavesRoomOnTheAskedSide) {
+TEST_F(BlockWorkShot, MoreOrFewerThanTheSampleLeavesRoomOnTheAskedSide) {
     struct Case {
         int taskId;
         bool more;
@@ -114,7 +114,7 @@ TEST_F(BlockWork, MoreOrFewerThanTheSampleLeavesRoomOnTheAskedSide) {
     }
 }
 
-TEST_F(BlockWork, TwoPanelsHoldingTheMostAreBothRight) {
+TEST_F(BlockWorkShot, TwoPanelsHoldingTheMostAreBothRight) {
     // Tasks 21-25 draw three panels from 2, 3, 3, 4, 4; odd tasks ask the most.
     for (int round = 0; round < 60; ++round) {
         auto* work = Open<NumberBlock::NumberBlockSelectMany1Controller>("Work/Common/NumberBlock/NumberBlockSelectMany1", "number_block_select_many_1", 21);
@@ -135,7 +135,7 @@ TEST_F(BlockWork, TwoPanelsHoldingTheMostAreBothRight) {
     FAIL() << "no task drew two panels of the most";
 }
 
-TEST_F(BlockWork, SameOrDifferentIsJudgedByTheCountsDrawn) {
+TEST_F(BlockWorkShot, SameOrDifferentIsJudgedByTheCountsDrawn) {
     // Tasks 21-25 draw from 4, 4, 4, 5: a different draw may still put 4 on every panel.
     int same = 0, different = 0;
     for (int round = 0; round < 24; ++round) {
@@ -170,7 +170,7 @@ TEST_F(BlockWork, SameOrDifferentIsJudgedByTheCountsDrawn) {
     EXPECT_GE(different, 2);
 }
 
-TEST_F(BlockWork, TheMazeShowsTheAskedCountOnThePathInOneColourAndScale) {
+TEST_F(BlockWorkShot, TheMazeShowsTheAskedCountOnThePathInOneColourAndScale) {
     // Task 1: a 3 x 2 grid, 3 squares on the path, 2 or 4 off it.
     Open<NumberBlockCountMaze1Controller>("Work/Common/NumberBlockCountMaze/NumberBlockCountMaze1", "number_block_count_maze_1", 1);
     AdditionCoreTest::Board& b = *board;

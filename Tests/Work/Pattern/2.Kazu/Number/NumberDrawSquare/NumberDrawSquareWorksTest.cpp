@@ -26,7 +26,7 @@ namespace {
 
 using namespace NumberDrawSquare;
 
-class DrawSquareWork : public AdditionCoreTest::CoreShot {
+class DrawSquareWorkShot : public AdditionCoreTest::CoreShot {
 protected:
     template <class Controller>
     Controller* Open(const std::string& controller, const char* workId, int taskId) {
@@ -44,7 +44,7 @@ protected:
 
 int NumberOn(NumberSquare* square) { return std::stoi(square->Text()->text()); }
 
-TEST_F(DrawSquareWork, InOrderPaintsOnlyTheNextNumberAndAnswersAfterTheLast) {
+TEST_F(DrawSquareWorkShot, InOrderPaintsOnlyTheNextNumberAndAnswersAfterTheLast) {
     // Task 16 starts at 5 on a 3 x 3 grid.
     auto* work = Open<NumberDrawSquare1Controller>("NumberDrawSquare1", "number_draw_square_1", 16);
     AdditionCoreTest::Board& b = *board;
@@ -103,7 +103,7 @@ TEST(NumberLargeDrawSquare1Numbers, TwoOnTheAskedSideOneOnTheOtherAndNeverTheBas
     }
 }
 
-TEST_F(DrawSquareWork, ComparisonAnswersWhenExactlyTheSmallerSquaresArePainted) {
+TEST_F(DrawSquareWorkShot, ComparisonAnswersWhenExactlyTheSmallerSquaresArePainted) {
     auto* work = Open<NumberLargeDrawSquare1Controller>("NumberLargeDrawSquare1", "number_large_draw_square_1", 1);
     AdditionCoreTest::Board& b = *board;
     const std::string& title = b.host.title.text;
@@ -167,7 +167,7 @@ TEST(KatakanaDrawSquare1Title, OnlyTheOtherFormOfOneSoundNamesTheForm) {
         EXPECT_EQ(KatakanaDrawSquare1Controller::TitleCase(c.asked, c.others), c.titleCase) << c.asked << " " << c.others.size();
 }
 
-TEST_F(DrawSquareWork, KanaOfOneSoundAsksForTheFormAndPaintsTheShape) {
+TEST_F(DrawSquareWorkShot, KanaOfOneSoundAsksForTheFormAndPaintsTheShape) {
     // Task 26 asks カ among か.
     auto* work = Open<KatakanaDrawSquare1Controller>("KatakanaDrawSquare1", "katakana_draw_square_1", 26);
     AdditionCoreTest::Board& b = *board;
@@ -185,7 +185,7 @@ TEST_F(DrawSquareWork, KanaOfOneSoundAsksForTheFormAndPaintsTheShape) {
     EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
 }
 
-TEST_F(DrawSquareWork, KanaWithoutOthersLeavesTheOtherSquaresBlankInLargerLetters) {
+TEST_F(DrawSquareWorkShot, KanaWithoutOthersLeavesTheOtherSquaresBlankInLargerLetters) {
     auto* work = Open<KatakanaDrawSquare1Controller>("KatakanaDrawSquare1", "katakana_draw_square_1", 1);
     AdditionCoreTest::Board& b = *board;
     EXPECT_EQ(b.host.title.text.rfind("「", 0), 0u);
