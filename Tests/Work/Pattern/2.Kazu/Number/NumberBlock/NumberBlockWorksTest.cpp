@@ -17,6 +17,7 @@
 #include "Work/Scripts/Common/Common/Component/BlockButton/BlockButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberBlockShapes/NumberBlockShapes.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBlock/Master/Generated/WorkNumberBlockMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberBlockCountMaze/Master/Generated/WorkNumberBlockCountMazeMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBlock/Scripts/NumberBlockControllers.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBlockCountMaze/Scripts/NumberBlockCountMaze1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBoxCount/Scripts/NumberBoxCount1/NumberBoxCount1Controller.h"

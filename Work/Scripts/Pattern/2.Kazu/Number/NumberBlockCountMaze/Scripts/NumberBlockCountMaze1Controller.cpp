@@ -20,7 +20,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedWorkNumberBoxCount1PatternMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberBlockShapes/NumberBlockShapes.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberBlock/Master/Generated/WorkNumberBlockMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberBlockCountMaze/Master/Generated/WorkNumberBlockCountMazeMasters.h"
 
 namespace MyProject {
 
