@@ -37,6 +37,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormula/NumberFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
@@ -1051,6 +1052,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_half_4", "WorkMixScene", &NumberHalfFinders::HalfButton},
         {"number_half_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_half_6", "WorkMixScene", &NumberHalfFinders::OneBox, WorkResult::AllCorrect},
+        // The block-shape and square-painting counting works (the maze and the painting never count a miss).
+        {"number_box_count_1", "WorkMixScene", &CountingBlockFinders::SameAsSample},
+        {"number_block_select_many_1", "WorkMixScene", &CountingBlockFinders::MostOrFewest},
+        {"number_block_select_many_2", "WorkMixScene", &CountingBlockFinders::MoreOrFewerThanSample},
+        {"number_block_select_count_2", "WorkMixScene", &CountingBlockFinders::SameOrDifferent},
+        {"number_block_count_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_draw_square_1", "WorkMixScene", &CountingBlockFinders::PaintInOrder, WorkResult::AllCorrect},
+        {"number_large_draw_square_1", "WorkMixScene", &CountingBlockFinders::PaintByComparison, WorkResult::AllCorrect},
+        {"katakana_draw_square_1", "WorkMixScene", &CountingBlockFinders::PaintKana, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -62,7 +62,7 @@ def ensure_category():
     """The category かず of the counting works, first of the number categories (shaped like them), with its voice."""
     categories = load(MASTER / "work_category.json")
     rows = categories["m_all"]
-    if any(r["a"] == CATEGORY_ID for r in rows) and next(r for r in rows if r["e"] == "kazu")["a"] == CATEGORY_ID:
+    if sum(r["a"] == CATEGORY_ID for r in rows) == 1 and next(r for r in rows if r["e"] == "kazu")["a"] == CATEGORY_ID:
         return
     row = dict(next(r for r in rows if r["a"] == "addition"))
     row.update({"a": CATEGORY_ID, "b": CATEGORY, "c": f"{CATEGORY_ID}.png", "m": f"{CATEGORY_VOICE}.ogg",

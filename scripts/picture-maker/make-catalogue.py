@@ -126,6 +126,9 @@ def shape_pictures():
             out.append({"path": f"shape/{shape}_{cname}", "shape": shape, "color": hex_text})
     for cname, hex_text in colours:
         out.append({"path": f"block/{cname}", "shape": "block", "color": hex_text})
+    # The block works colour their squares in all nine block colours.
+    for cname, hex_text in [("yellow_green", "#9ccc3c"), ("aqua", "#4dd0e1")]:
+        out.append({"path": f"block/{cname}", "shape": "block", "color": hex_text})
     for value in (1, 5, 10, 50, 100, 500):
         out.append({"path": f"coin/{value}", "shape": "coin", "value": value})
     for hour in range(1, 13):

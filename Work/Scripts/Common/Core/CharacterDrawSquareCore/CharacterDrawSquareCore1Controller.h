@@ -38,6 +38,8 @@ public:
 
     const std::vector<NumberColorSquare*>& Squares() const { return m_squares; }
     const std::vector<bool>& SelectedList() const { return *m_selectedList; }
+    // Grid scales by row count (entry rows - 2): what a work's load check measures its rows against.
+    const std::vector<float>& Scales() const { return m_scales; }
 
 private:
     Platform::Task<> AnswerAsync();
