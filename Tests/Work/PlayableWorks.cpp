@@ -36,6 +36,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionTrumpFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormula/NumberFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
@@ -1044,6 +1045,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_round_number_9", "WorkMixScene", &NumberSubtractRoundNumberFinders::SentenceOnKeypad},
         {"number_subtract_round_number_10", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
         {"number_subtract_round_number_11", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        // The area works (random shapes on a hidden grid: the finders count the shown squares).
+        {"number_area_1", "WorkMixScene", &NumberAreaFinders::OneShape},
+        {"number_area_2", "WorkMixScene", &NumberAreaFinders::ShapesLarger},
+        {"number_area_3", "WorkMixScene", &NumberAreaFinders::ShapesSame},
+        {"number_area_5", "WorkMixScene", &NumberAreaFinders::ShapesDifference},
+        {"number_area_11", "WorkMixScene", &NumberAreaFinders::ColoursEach},
+        {"number_area_12", "WorkMixScene", &NumberAreaFinders::ColoursLarger},
+        {"number_area_15", "WorkMixScene", &NumberAreaFinders::ColoursDifference},
     };
     return works;
 }
