@@ -27,7 +27,7 @@ CELL_SPACING = 1.439453
 BLOCK_SPACING = 1.6875
 BUTTON_SPACING = 2.25
 # Colours a shape may take: clear on the light background and told apart by name.
-SHAPE_COLORS = [1, 2, 3, 5, 7, 8, 10]
+SHAPE_COLORS = [1, 2, 3, 5, 8, 10]
 # Scale of a shape by its height (work 1) or by the larger side of the two shapes (two-shape works), 1 upwards.
 ONE_SHAPE_SCALES = [1.0, 1.0, 1.0, 0.95, 0.8, 0.68]
 TWO_SHAPE_SCALES = [1.0, 1.0, 1.0, 0.9, 0.75, 0.62]
@@ -92,7 +92,9 @@ def checkmark(position, scale=0.5):
 
 
 def number_button(name="AnswerButtonSource"):
-    return {"template": "Work/Common/NumberButton/NumberButton", "name": name, "active": False, "children": [checkmark((0.6, -0.6))]}
+    # The numeral alone: a dot block under it would count the squares for the child.
+    return {"template": "Work/Common/NumberButton/NumberButton", "name": name, "active": False, "children": [checkmark((0.6, -0.6))],
+            "overrides": [{"path": "Dots", "active": False}, {"component": "NumberButton", "fields": {"m_numberDotLayout": None}}]}
 
 
 def colour_button(name="AnswerButtonSource"):
@@ -100,7 +102,7 @@ def colour_button(name="AnswerButtonSource"):
     return {"name": name, "active": False, "components": [{"type": "BoxCollider2D", "m_size": [3.4, 1.8]}, {"type": "ButtonEvent"},
                                                           {"type": "TweenSpriteCorrect"}],
             "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear",
-                                                          "m_sortingOrder": 5}], "scale": [1.7, 1.0, 1]},
+                                                          "m_sortingOrder": 5}], "scale": [1.2, 1.0, 1]},
                          {"name": "Label", "components": [
                              {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": INK, "m_horizontalAlignment": "Center",
                               "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3.4, 1.6], "m_sortingOrder": 12},
@@ -194,14 +196,14 @@ def two_colours_template(question):
         children = [grid, {"name": "Buttons", "position": [6.6, -0.6, 0], "children": [number_button()]}]
     elif question == "larger":
         fields.update({"m_answerButtonSource": ref("Buttons/AnswerButtonSource", "ButtonEvent")})
-        children = [grid, {"name": "Buttons", "position": [6.4, -0.6, 0], "children": [colour_button()]}]
+        children = [grid, {"name": "Buttons", "position": [5.8, -0.6, 0], "children": [colour_button()]}]
     else:
         fields.update({"m_answerButtonSource": ref("Buttons/AnswerButtonSource", "ButtonEvent"),
                        "m_answerButtonParents": [ref("Buttons/Row0"), ref("Buttons/Row1")],
                        "m_sampleCellTransforms": [ref("Buttons/Row0/Sample", "SetColorComponent"), ref("Buttons/Row1/Sample", "SetColorComponent")]})
-        rows = [{"name": f"Row{v}", "position": [1.2, 1.4 - 3.0 * v, 0],
-                 "children": [dict(cell("Sample", True), position=[-3.6, 0, 0], scale=[0.8, 0.8, 1])]} for v in (0, 1)]
-        children = [grid, {"name": "Buttons", "position": [5.4, -0.6, 0], "children": [number_button()] + rows}]
+        rows = [{"name": f"Row{v}", "position": [1.8, 1.4 - 3.0 * v, 0],
+                 "children": [dict(cell("Sample", True), position=[-4.0, 0, 0], scale=[0.8, 0.8, 1])]} for v in (0, 1)]
+        children = [grid, {"name": "Buttons", "position": [3.4, -0.6, 0], "children": [number_button()] + rows}]
     return name, {"name": name, "components": [voice_player(), fields], "children": children}
 
 
