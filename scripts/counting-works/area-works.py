@@ -42,11 +42,11 @@ TO = "common/042_common.ogg"
 # The header voices these works add: the phrase after the colour marks.
 HEADER_VOICES = {
     "work_header_2/665_work_header_2": "の  どちらが  ひろい  かな？",
-    "work_header_2/666_work_header_2": "は  それぞれ  なんこ  かな？",
+    "work_header_2/666_work_header_2": "{は}  それぞれ  なんこ  かな？",
     "work_header_2/667_work_header_2": "より  なんこぶん  ひろい  かな？",
-    "work_header_2/668_work_header_2": "は  なんこぶんの  ひろさ  かな？",
+    "work_header_2/668_work_header_2": "{は}  なんこぶんの  ひろさ  かな？",
     "work_header_2/669_work_header_2": "の  どちらが  ひろい  かな？",
-    "work_header_2/670_work_header_2": "は  おなじ  ひろさ  かな？",
+    "work_header_2/670_work_header_2": "{は}  おなじ  ひろさ  かな？",
 }
 
 # Task rows by mission: (columns, rows, shape sizes). The grids grow with the missions.
