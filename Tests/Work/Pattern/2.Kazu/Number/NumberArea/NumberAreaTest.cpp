@@ -169,7 +169,11 @@ TEST(NumberAreaContent, EveryShippedTaskRowPassesItsWorksCheckAndEveryTaskHasARo
         const auto table = WorkNumberArea1Master::LoadTableObject(row.TablePath("tasks"));
         EXPECT_NO_THROW(NumberAreaRows::Check(row.TablePath("tasks"), table->All(), UseOf(row)));
         std::set<int> ids;
-        for (const WorkNumberArea1Master& task : table->All()) ids.insert(task.TaskId());
+        for (const WorkNumberArea1Master& task : table->All()) {
+            ids.insert(task.TaskId());
+            // A count reaches the grid's squares at most and the buttons offer two past it: all are numbers with a voice.
+            EXPECT_LE(task.TableColumn() * task.TableRow() + 2, 100) << "task " << task.TaskId();
+        }
         for (int id = 1; id <= 50; ++id) EXPECT_TRUE(ids.count(id)) << "task " << id;
     }
     EXPECT_EQ(works, 7);
