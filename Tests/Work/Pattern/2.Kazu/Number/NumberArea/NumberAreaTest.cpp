@@ -179,29 +179,43 @@ TEST(NumberAreaContent, EveryShippedTaskRowPassesItsWorksCheckAndEveryTaskHasARo
     EXPECT_EQ(works, 7);
 }
 
-TEST(NumberAreaShape, AShapeOfTheLastSquareAloneStandsOnTheOriginAndTheRestIsHidden) {
-    Platform::Engine engine;
-    Platform::Node* root = Platform::Node::Create("Root");
-    Platform::Node* scale = Platform::Node::Create("Scale", root);
-    Platform::Node* source = Platform::Node::Create("CellSource", scale);
-    source->AddComponent<Platform::SpriteRenderer>();
-    auto* marker = source->AddComponent<SetColorComponent>();
-    Platform::Node::Create("Number", source)->AddComponent<CorrectNumberEffect>();
-    source->SetActive(false);
+TEST(NumberAreaShape, TheShapeIsCentredOnItsParentListedInReadingOrderAndTheRestIsHidden) {
+    struct Case {
+        const char* what;
+        std::vector<int> cells;  // 3 columns
+        std::vector<size_t> shown;
+    };
+    const Case cases[] = {{"the last square alone", {0, 0, 0, 0, 0, 1}, {5}},
+                          // Grown from the bottom square upwards, still listed top row first.
+                          {"an L of three", {0, 1, 1, 0, 1, 0}, {1, 2, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Platform::Engine engine;
+        Platform::Node* root = Platform::Node::Create("Root");
+        Platform::Node* scale = Platform::Node::Create("Scale", root);
+        Platform::Node* source = Platform::Node::Create("CellSource", scale);
+        source->AddComponent<Platform::SpriteRenderer>();
+        auto* marker = source->AddComponent<SetColorComponent>();
+        Platform::Node::Create("Number", source)->AddComponent<CorrectNumberEffect>();
+        source->SetActive(false);
 
-    const std::vector<int> cells{0, 0, 0, 0, 0, 1};
-    const NumberAreaShape::Shape shape = NumberAreaShape::Setup(marker, scale, 1.5f, 3, cells, 0.5f, CommonSpriteColorType::RED);
-    ASSERT_EQ(shape.cells.size(), cells.size());
-    ASSERT_EQ(shape.visibleCells.size(), 1u);
-    EXPECT_EQ(shape.visibleCells[0], shape.cells.back());
-    const glm::vec3 at = shape.visibleCells[0]->GetNode()->LocalPosition();
-    EXPECT_NEAR(at.x, 0.0f, 1e-5f);
-    EXPECT_NEAR(at.y, 0.0f, 1e-5f);
-    for (size_t i = 0; i + 1 < shape.cells.size(); ++i) EXPECT_FALSE(shape.cells[i]->GetNode()->ActiveSelf()) << i;
-    EXPECT_TRUE(shape.visibleCells[0]->GetNode()->ActiveSelf());
-    EXPECT_FLOAT_EQ(scale->LocalScale().x, 0.5f);
-    EXPECT_FLOAT_EQ(scale->LocalScale().y, 0.5f);
-    EXPECT_NE(NumberAreaShape::Effects(shape.visibleCells)[0], nullptr) << "the hidden number under the square";
+        const NumberAreaShape::Shape shape = NumberAreaShape::Setup(marker, scale, 1.5f, 3, c.cells, 0.5f, CommonSpriteColorType::RED);
+        ASSERT_EQ(shape.cells.size(), c.cells.size());
+        ASSERT_EQ(shape.visibleCells.size(), c.shown.size());
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (size_t k = 0; k < c.shown.size(); ++k) {
+            EXPECT_EQ(shape.visibleCells[k], shape.cells[c.shown[k]]) << k;
+            const glm::vec3 at = shape.visibleCells[k]->GetNode()->LocalPosition();
+            left = std::min(left, at.x), right = std::max(right, at.x), bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+        }
+        EXPECT_NEAR((left + right) / 2, 0.0f, 1e-5f);
+        EXPECT_NEAR((bottom + top) / 2, 0.0f, 1e-5f);
+        for (size_t i = 0; i < shape.cells.size(); ++i)
+            EXPECT_EQ(shape.cells[i]->GetNode()->ActiveSelf(), c.cells[i] == GridGenerator::FILL_INDEX) << i;
+        EXPECT_FLOAT_EQ(scale->LocalScale().x, 0.5f);
+        EXPECT_FLOAT_EQ(scale->LocalScale().y, 0.5f);
+        for (CorrectNumberEffect* effect : NumberAreaShape::Effects(shape.visibleCells)) EXPECT_NE(effect, nullptr) << "the hidden number under a square";
+    }
 }
 
 TEST(NumberAreaVerdicts, TheLargerColourAndTheCompactBlock) {
