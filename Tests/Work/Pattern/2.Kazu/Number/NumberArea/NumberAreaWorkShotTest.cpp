@@ -1,4 +1,4 @@
-// The area works as the host scene shows them, 1920 x 1080 headless: the first task of their last mission
+// The area works in their host, 1920 x 1080 headless. The shots: the first task of their last mission
 // (the largest grids). The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <algorithm>
 #include <memory>
@@ -105,6 +105,39 @@ TEST(NumberAreaWorkShot, TheRightDifferenceNumbersTheExtraSquares) {
         shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string(workId) + "_right.png")).string());
         EXPECT_EQ(ShownNumbers(player.TaskRoot()), expected) << "no square but the extra ones is numbered";
     }
+    Platform::Log::SetEcho(true);
+}
+
+// The button of a row of the each-colour screen that shows the count of its sample's colour.
+Platform::Node* RightButtonOfRow(Platform::Node* task, const std::string& row) {
+    Platform::Node* parent = task->Find("Buttons/" + row);
+    const int count = NumberAreaFinders::SquaresOf(task->Find("Grid/Scale"), parent->Find("Sample")->GetComponent<Platform::SpriteRenderer>()->color());
+    for (NumberButton* button : parent->GetComponentsInChildren<NumberButton>(false))
+        if (button->NumberText()->text() == std::to_string(count)) return button->GetNode();
+    return nullptr;
+}
+
+// Each colour is answered in its own row: one right row (even tapped twice) leaves the task open, and
+// the second colour's right answer ends it, whichever row came first.
+TEST(NumberAreaInHost, EachColourTakesItsOwnRightAnswerBeforeTheTaskEnds) {
+    Platform::Log::SetEcho(false);
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId("number_area_11"), MissionNumber(1))) << player.Failure();
+    player.Step(60);
+    Platform::Node* second = RightButtonOfRow(player.TaskRoot(), "Row1");
+    Platform::Node* first = RightButtonOfRow(player.TaskRoot(), "Row0");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, nullptr);
+    for (int tap = 0; tap < 2; ++tap) {
+        Platform::UITestInput::Tap(second);
+        player.Step(240);
+        EXPECT_EQ(player.CurrentTaskNumber(), 1) << "one colour answered, tap " << tap;
+    }
+    EXPECT_EQ(player.MissCount(), 0);
+    Platform::UITestInput::Tap(first);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.CurrentTaskNumber() == 2; }, 1200, "the next task"));
+    EXPECT_EQ(player.MissCount(), 0);
     Platform::Log::SetEcho(true);
 }
 
