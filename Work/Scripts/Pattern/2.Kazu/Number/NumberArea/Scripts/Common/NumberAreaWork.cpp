@@ -54,7 +54,8 @@ Platform::Task<> CountAsync(const Platform::Component* owner, CorrectNumberEffec
     options.isSkipVoice = count.isSkipVoice;
     options.isSkipSe = count.isSkipSe;
     if (count.isQuick) options.intervalRate = 0.75f;
-    co_await CorrectNumberEffectExtensionMethods::PlaySequenceAsync(std::move(effects), owner, jump, std::move(options));
+    Platform::Task<> counting = CorrectNumberEffectExtensionMethods::PlaySequenceAsync(std::move(effects), owner, jump, std::move(options));
+    co_await std::move(counting);
 }
 
 Platform::Task<> FinishAsync(const Platform::Component* owner, const Platform::Component* tapped, IWorkMixScene& scene) {

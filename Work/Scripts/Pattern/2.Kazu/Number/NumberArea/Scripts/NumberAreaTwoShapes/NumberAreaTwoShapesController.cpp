@@ -135,7 +135,8 @@ Platform::Task<> NumberAreaTwoShapesController::CountBothAsync(const Task& task)
         count.isSkipSe = static_cast<int>(i) != task.maxIndex;
         counts.push_back(NumberAreaWork::CountAsync(this, task.panels[i]->CorrectNumberEffects(), m_tweenJumpSetting, count));
     }
-    co_await Platform::WhenAll(std::move(counts));
+    Platform::Task<> both = Platform::WhenAll(std::move(counts));
+    co_await std::move(both);
 }
 
 Platform::Task<> NumberAreaTwoShapesController::AnswerAsync(std::shared_ptr<Task> task, int index) {
