@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberArea/Scripts/Common/NumberAreaWork.h"
 #include <algorithm>
 #include <cmath>
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
@@ -46,6 +47,14 @@ WorkTitleValue ColorValue(const WorkMixPatternSetupData& setupData, const std::s
 }
 
 void PlayNumber(WorkVoicePlayerComponent* voicePlayer, int number) { voicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(number), true).Forget(); }
+
+bool JudgeNumber(WorkVoicePlayerComponent* voicePlayer, const Platform::Component* button, int number, int correctNumber) {
+    const bool isCorrect = number == correctNumber;
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    PlayNumber(voicePlayer, number);
+    return isCorrect;
+}
 
 Platform::Task<> CountAsync(const Platform::Component* owner, CorrectNumberEffectExtensionMethods::Effects effects, const TweenJumpSetting& jump,
                             Count count) {

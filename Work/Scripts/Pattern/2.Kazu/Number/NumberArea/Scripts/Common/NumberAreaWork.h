@@ -31,6 +31,9 @@ WorkTitleValue ColorValue(const WorkMixPatternSetupData& setupData, const std::s
 
 // The tapped number read on the screen's player, ignoring the time scale.
 void PlayNumber(WorkVoicePlayerComponent* voicePlayer, int number);
+// A tapped number judged against the right one: the verdict sound, the button's hop or shake and the
+// number read. Whether it is right.
+bool JudgeNumber(WorkVoicePlayerComponent* voicePlayer, const Platform::Component* button, int number, int correctNumber);
 
 struct Count {
     bool isSkipVoice = false;

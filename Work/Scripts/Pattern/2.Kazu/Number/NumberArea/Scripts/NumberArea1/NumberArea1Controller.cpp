@@ -1,6 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberArea/Scripts/NumberArea1/NumberArea1Controller.h"
 #include <climits>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
@@ -56,11 +55,7 @@ Platform::Task<> NumberArea1Controller::AnswerAsync(std::shared_ptr<Task> task, 
     auto block = TapBlocker::Block("NumberArea1.Answer");
     NumberButton* button = task->answerButtons[static_cast<size_t>(index)];
     const int number = task->choiceNumbers[static_cast<size_t>(index)];
-    const bool isCorrect = number == task->correctNumber;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    NumberAreaWork::PlayNumber(m_workVoicePlayer.Get(), number);
-    if (!isCorrect) {
+    if (!NumberAreaWork::JudgeNumber(m_workVoicePlayer.Get(), button, number, task->correctNumber)) {
         task->scene->Miss();
         co_return;
     }

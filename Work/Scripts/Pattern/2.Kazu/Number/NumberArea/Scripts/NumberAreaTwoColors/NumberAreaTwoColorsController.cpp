@@ -165,16 +165,18 @@ Platform::Task<> NumberAreaTwoColorsController::SortByColourAsync(const Task& ta
     co_await TweenAddToExtensionMethods::AddTo(sequence, this);
 }
 
+Platform::Task<> NumberAreaTwoColorsController::CountColourAsync(const Task& task, size_t colour) {
+    NumberAreaWork::Count count;
+    count.isQuick = true;
+    Platform::Task<> counting = NumberAreaWork::CountAsync(this, NumberAreaShape::Effects(task.cellTransformsArray[colour]), m_tweenJumpSetting, count);
+    co_await std::move(counting);
+}
+
 Platform::Task<> NumberAreaTwoColorsController::AnswerDifferenceAsync(std::shared_ptr<Task> task, int index) {
     auto block = TapBlocker::Block("NumberAreaTwoColors.Difference");
     IWorkMixScene& scene = *task->scene;
     ButtonEvent* button = task->buttons[0][static_cast<size_t>(index)];
-    const int number = task->choices[0][static_cast<size_t>(index)];
-    const bool isCorrect = number == task->correctNumber;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    NumberAreaWork::PlayNumber(m_workVoicePlayer.Get(), number);
-    if (!isCorrect) {
+    if (!NumberAreaWork::JudgeNumber(m_workVoicePlayer.Get(), button, task->choices[0][static_cast<size_t>(index)], task->correctNumber)) {
         scene.Miss();
         co_return;
     }
@@ -221,10 +223,7 @@ Platform::Task<> NumberAreaTwoColorsController::AnswerLargerAsync(std::shared_pt
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await SortByColourAsync(*task);
     for (size_t v = 0; v < task->cellTransformsArray.size(); ++v) {
-        NumberAreaWork::Count count;
-        count.isQuick = true;
-        Platform::Task<> counting = NumberAreaWork::CountAsync(this, NumberAreaShape::Effects(task->cellTransformsArray[v]), m_tweenJumpSetting, count);
-        co_await std::move(counting);
+        co_await CountColourAsync(*task, v);
         if (v + 1 < task->cellTransformsArray.size()) co_await WorkMixConst::DelayCorrectSeconds(this);
     }
     co_await NumberAreaWork::FinishAsync(this, button, scene);
@@ -235,11 +234,7 @@ Platform::Task<> NumberAreaTwoColorsController::AnswerEachAsync(std::shared_ptr<
     IWorkMixScene& scene = *task->scene;
     ButtonEvent* button = task->buttons[static_cast<size_t>(colour)][static_cast<size_t>(index)];
     const int number = task->choices[static_cast<size_t>(colour)][static_cast<size_t>(index)];
-    const bool isCorrect = number == task->counts[static_cast<size_t>(colour)];
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    NumberAreaWork::PlayNumber(m_workVoicePlayer.Get(), number);
-    if (!isCorrect) {
+    if (!NumberAreaWork::JudgeNumber(m_workVoicePlayer.Get(), button, number, task->counts[static_cast<size_t>(colour)])) {
         scene.Miss();
         co_return;
     }
@@ -249,10 +244,7 @@ Platform::Task<> NumberAreaTwoColorsController::AnswerEachAsync(std::shared_ptr<
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await SortByColourAsync(*task);
     for (size_t v = 0; v < task->cellTransformsArray.size(); ++v) {
-        NumberAreaWork::Count count;
-        count.isQuick = true;
-        Platform::Task<> counting = NumberAreaWork::CountAsync(this, NumberAreaShape::Effects(task->cellTransformsArray[v]), m_tweenJumpSetting, count);
-        co_await std::move(counting);
+        co_await CountColourAsync(*task, v);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(task->buttons[v][static_cast<size_t>(task->correctIndexes[v])]);
         co_await WorkMixConst::DelayCorrectSeconds(this);
     }

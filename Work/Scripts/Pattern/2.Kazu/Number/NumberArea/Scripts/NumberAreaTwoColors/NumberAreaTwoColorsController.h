@@ -38,6 +38,8 @@ private:
     Platform::Task<> AnswerDifferenceAsync(std::shared_ptr<Task> task, int index);
     Platform::Task<> AnswerLargerAsync(std::shared_ptr<Task> task, int index);
     Platform::Task<> AnswerEachAsync(std::shared_ptr<Task> task, int colour, int index);
+    // One colour's squares numbered, at the quicker pace, the last read aloud.
+    Platform::Task<> CountColourAsync(const Task& task, size_t colour);
     // Colour 0's squares then colour 1's fill the grid's places row by row.
     Platform::Task<> SortByColourAsync(const Task& task);
 

@@ -147,10 +147,7 @@ Platform::Task<> NumberAreaTwoShapesController::AnswerAsync(std::shared_ptr<Task
     if (task->question == Question::Difference) {
         const int number = task->choiceNumbers[static_cast<size_t>(index)];
         tapped = task->answerButtons[static_cast<size_t>(index)];
-        isCorrect = number == task->correctNumber;
-        SeTypeExtensionMethods::Play(isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(tapped, isCorrect);
-        NumberAreaWork::PlayNumber(m_workVoicePlayer.Get(), number);
+        isCorrect = NumberAreaWork::JudgeNumber(m_workVoicePlayer.Get(), tapped, number, task->correctNumber);
     } else {
         tapped = task->panels[static_cast<size_t>(index)];
         isCorrect = task->numbers[static_cast<size_t>(index)] == task->correctNumber;
