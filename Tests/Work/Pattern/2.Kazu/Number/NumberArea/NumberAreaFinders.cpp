@@ -42,14 +42,13 @@ std::vector<std::pair<Platform::Color, int>> ColourGroups(Platform::Node* grid) 
     return groups;
 }
 
-// The colour a square of the type wears, found from the strong shade its name is written in.
+}  // namespace
+
 Platform::Color SquareColourOfLabel(const Platform::Color& label) {
     for (CommonSpriteColorType type : CommonSpriteColorTypeUtils::ALL_WITHOUT_NONE)
         if (Same(CommonSpriteColorTypeExtensionMethods::GetStrongColor2(type), label)) return CommonSpriteColorTypeExtensionMethods::GetColor(type);
     return {};
 }
-
-}  // namespace
 
 std::vector<Platform::Color> SquareColours(Platform::Node* node) {
     std::vector<Platform::Color> out;

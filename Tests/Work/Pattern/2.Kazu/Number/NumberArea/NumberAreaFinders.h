@@ -11,6 +11,8 @@ namespace MyProject::NumberAreaFinders {
 
 // The colours of the shown squares (active cells with a picture) under node, one entry per square.
 std::vector<Platform::Color> SquareColours(Platform::Node* node);
+// The colour a square of a colour type wears, from the strong shade the type's name is written in.
+Platform::Color SquareColourOfLabel(const Platform::Color& label);
 // How many shown squares under node wear colour.
 int SquaresOf(Platform::Node* node, const Platform::Color& colour);
 

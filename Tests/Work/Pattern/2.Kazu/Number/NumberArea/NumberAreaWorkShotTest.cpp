@@ -1,6 +1,7 @@
 // The area works in their host, 1920 x 1080 headless. The shots: the first task of their last mission
 // (the largest grids). The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <string>
@@ -105,6 +106,56 @@ TEST(NumberAreaWorkShot, TheRightDifferenceNumbersTheExtraSquares) {
         shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string(workId) + "_right.png")).string());
         EXPECT_EQ(ShownNumbers(player.TaskRoot()), expected) << "no square but the extra ones is numbered";
     }
+    Platform::Log::SetEcho(true);
+}
+
+// After the right colour the grid is sorted: the first colour fills the first places row by row, the
+// second the rest.
+TEST(NumberAreaWorkShot, TheRightColourSortsTheGridColourByColour) {
+    Platform::Log::SetEcho(false);
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId("number_area_12"), MissionNumber(10))) << player.Failure();
+    player.Step(60);
+    Platform::Node* grid = player.TaskRoot()->Find("Grid/Scale");
+    // The buttons top to bottom name colour 0 and colour 1, each in its strong shade.
+    std::vector<Platform::Node*> buttons;
+    for (ButtonEvent* button : player.TaskRoot()->Find("Buttons")->GetComponentsInChildren<ButtonEvent>(false))
+        if (button->GetNode()->ActiveInHierarchy()) buttons.push_back(button->GetNode());
+    ASSERT_EQ(buttons.size(), 2u);
+    std::sort(buttons.begin(), buttons.end(), [](Platform::Node* a, Platform::Node* b) { return a->Position().y > b->Position().y; });
+    std::vector<Platform::Color> colours;
+    for (Platform::Node* button : buttons)
+        colours.push_back(NumberAreaFinders::SquareColourOfLabel(button->Find("Label")->GetComponent<Platform::TextBase>()->color()));
+    const int first = NumberAreaFinders::SquaresOf(grid, colours[0]);
+    const int second = NumberAreaFinders::SquaresOf(grid, colours[1]);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    ASSERT_EQ(first + second, static_cast<int>(SquaresOnScreen(grid).size()));
+    Platform::UITestInput::Tap(buttons[first >= second ? 0 : 1]);
+
+    // Sorted: in reading order of their places colour 0 first, and the places are the sorted block's,
+    // wider apart than the grid's (1.6875 against 1.44).
+    const auto sorted = [&] {
+        if (player.CurrentTaskNumber() != 1) return false;
+        std::vector<std::pair<glm::vec3, Platform::Color>> squares;
+        for (SetColorComponent* cell : grid->GetComponentsInChildren<SetColorComponent>(false))
+            if (IsSquare(cell->GetNode())) squares.emplace_back(cell->GetNode()->LocalPosition(), cell->GetNode()->GetComponent<Platform::SpriteRenderer>()->color());
+        std::sort(squares.begin(), squares.end(), [](const auto& a, const auto& b) {
+            return std::abs(a.first.y - b.first.y) > 0.1f ? a.first.y > b.first.y : a.first.x < b.first.x;
+        });
+        if (squares.size() < 2 || std::abs(squares[1].first.x - squares[0].first.x - 1.6875f) > 1e-3f) return false;
+        for (size_t k = 0; k < squares.size(); ++k) {
+            const bool isFirst = std::abs(squares[k].second.r - colours[0].r) < 1e-3f && std::abs(squares[k].second.g - colours[0].g) < 1e-3f &&
+                                 std::abs(squares[k].second.b - colours[0].b) < 1e-3f;
+            if ((static_cast<int>(k) < first) != isFirst) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(player.WaitUntil(sorted, 600, "colour 0 in the first places"));
+    player.Step(30);
+    const Platform::Image shot = window->Device().ReadBackBuffer();
+    shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "number_area_12_right.png").string());
     Platform::Log::SetEcho(true);
 }
 
