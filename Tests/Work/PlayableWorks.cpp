@@ -38,6 +38,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
@@ -1061,6 +1062,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_draw_square_1", "WorkMixScene", &CountingBlockFinders::PaintInOrder, WorkResult::AllCorrect},
         {"number_large_draw_square_1", "WorkMixScene", &CountingBlockFinders::PaintByComparison, WorkResult::AllCorrect},
         {"katakana_draw_square_1", "WorkMixScene", &CountingBlockFinders::PaintKana, WorkResult::AllCorrect},
+        // The area works (random shapes on a hidden grid: the finders count the shown squares).
+        {"number_area_1", "WorkMixScene", &NumberAreaFinders::OneShape},
+        {"number_area_2", "WorkMixScene", &NumberAreaFinders::ShapesLarger},
+        {"number_area_3", "WorkMixScene", &NumberAreaFinders::ShapesSame},
+        {"number_area_5", "WorkMixScene", &NumberAreaFinders::ShapesDifference},
+        {"number_area_11", "WorkMixScene", &NumberAreaFinders::ColoursEach},
+        {"number_area_12", "WorkMixScene", &NumberAreaFinders::ColoursLarger},
+        {"number_area_15", "WorkMixScene", &NumberAreaFinders::ColoursDifference},
     };
     return works;
 }

@@ -39,8 +39,8 @@ for _folder, _title, _ids in FOLDERS:
 THUMBNAIL_MARKS = {
     "number_area": "□□", "number_coordinate": "あ-1", "number_half": "½", "number_block": "■■", "number_count_group": "2,4,6",
     "number_draw_square": "1→2",
-    "number_area_1": "□□□", "number_area_2": "□□ □", "number_area_3": "□ □□", "number_area_5": "□=□", "number_area_11": "■□",
-    "number_area_12": "□■", "number_area_15": "■=□",
+    "number_area_1": "□□□", "number_area_2": "□>□", "number_area_3": "□=□", "number_area_5": "□−□", "number_area_11": "■□",
+    "number_area_12": "■>□", "number_area_15": "■−□",
     "number_coordinate_1": "あ-1", "number_coordinate_2": "い-2", "number_coordinate_3": "う-3", "number_coordinate_4": "え-4",
     "number_coordinate_5": "お-5",
     "number_half_1": "4→2", "number_half_3": "6→3", "number_half_4": "8→4", "number_half_5": "10→5", "number_half_6": "2→1",
@@ -74,9 +74,23 @@ def ensure_category():
     add_voices({CATEGORY_VOICE: CATEGORY})
 
 
+def order_folders():
+    """The folders on the work order in the order above, wherever the family scripts appended them."""
+    order = load(MASTER / "work_order.json")
+    rows = order["m_all"]
+    ranks = {folder: k for k, (folder, _, _) in enumerate(FOLDERS)}
+    places = [i for i, r in enumerate(rows) if r.get("b") in ranks]
+    ours = sorted((rows[i] for i in places), key=lambda r: ranks[r["b"]])
+    for i, row in zip(places, ours):
+        rows[i] = row
+    save(MASTER / "work_order.json", order)
+
+
 def thumbnail_labels():
     return dict(THUMBNAIL_MARKS)
 
 
 if __name__ == "__main__":
+    # Run after the family scripts.
     ensure_category()
+    order_folders()

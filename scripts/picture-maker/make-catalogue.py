@@ -642,6 +642,13 @@ def draw_square_pictures():
             {"path": "Work/Common/DrawSquare/frame", "shape": "panel", "color": "#ffffff", "line": 0.07, "width": 145, "height": 145}]
 
 
+def number_area_pictures():
+    """The area works' unit square (1.4 units, a gap to the next at 1.44): a white fill the shape's colour
+    tints, its edge a shade darker so neighbouring squares stay apart."""
+    return [{"path": "Work/Common/NumberArea/cell", "shape": "panel", "color": "#c8c8c8", "fill": "#ffffff", "line": 0.06,
+             "width": 140, "height": 140}]
+
+
 def number_addition_pictures():
     """The addition cores: the frame the pictures gather in on a right answer, the tray under each group and
     the yes and no answers."""
@@ -1375,6 +1382,7 @@ def main(argv):
     pictures += janken_pictures()
     pictures += calendar_pictures()
     pictures += draw_square_pictures()
+    pictures += number_area_pictures()
     pictures += number_addition_pictures()
     pictures += table_pictures(rows)
     pictures += thinking_pictures()
