@@ -36,6 +36,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionTrumpFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormula/NumberFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberCountGroupFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
@@ -1044,6 +1045,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_round_number_9", "WorkMixScene", &NumberSubtractRoundNumberFinders::SentenceOnKeypad},
         {"number_subtract_round_number_10", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
         {"number_subtract_round_number_11", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        // The counting-by-groups works: carrying boxes, connecting equal counts, counting by twos, fives and tens.
+        {"number_box_additional_1", "WorkMixScene", &NumberCountGroupFinders::CarryBoxes},
     };
     return works;
 }

@@ -1,0 +1,151 @@
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberCountGroupFinders.h"
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Physics/BoxCollider2D.h"
+#include "Platform/Text/Text.h"
+#include "Platform/UI/UITestInput.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberBoxAdditional/Scripts/NumberBoxAdditional1/NumberCubes.h"
+
+namespace MyProject::NumberCountGroupFinders {
+
+namespace {
+
+using NumberBoxAdditional::NumberCube;
+using NumberBoxAdditional::NumberCubes;
+
+int NumberIn(Platform::Node* node) {
+    const auto* text = node ? node->GetComponent<Platform::TextBase>() : nullptr;
+    const std::string s = text ? text->text() : "";
+    return s.empty() || !std::isdigit(static_cast<unsigned char>(s[0])) ? -1 : std::stoi(s);
+}
+
+// World to screen from two nodes of the task (the view is orthographic and unrotated).
+glm::vec2 ScreenOf(Platform::Node* task, glm::vec2 world) {
+    Platform::Node* a = task->Find("Tray");
+    Platform::Node* b = task->Find("Boxes");
+    const glm::vec2 sa = Platform::UITestInput::ScreenPosition(a), sb = Platform::UITestInput::ScreenPosition(b);
+    const glm::vec2 wa = glm::vec2(a->Position()), wb = glm::vec2(b->Position());
+    return sa + (world - wa) * ((sb - sa) / (wb - wa));
+}
+
+void DragTo(Platform::Node* task, Platform::Node* box, glm::vec2 world) {
+    Platform::UITestInput::DragScreen(Platform::UITestInput::ScreenPosition(box), ScreenOf(task, world), 12);
+}
+
+// Six places on the tray, three columns of two; three beside it, between the table and the tray.
+constexpr glm::vec2 kTraySlots[] = {{-2.5f, 1.2f}, {0.0f, 1.2f}, {2.5f, 1.2f}, {-2.5f, -1.2f}, {0.0f, -1.2f}, {2.5f, -1.2f}};
+constexpr float kAsideX = -0.75f;
+constexpr float kAsideY[] = {1.5f, -1.0f, -3.5f};
+
+void Settle(WorkPlayerSupport::WorkPlayer& player) {
+    player.Step(16);
+    for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
+}
+
+int FreeTraySlot(Platform::Node* task, const std::vector<Box>& boxes) {
+    const glm::vec2 tray = glm::vec2(task->Find("Tray")->Position());
+    for (int s = 0; s < 6; ++s) {
+        const bool taken = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
+            return glm::length(glm::vec2(b.node->Position()) - (tray + kTraySlots[s])) < 1.0f;
+        });
+        if (!taken) return s;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<Box> Boxes(Platform::Node* task) {
+    std::vector<Box> out;
+    Platform::Node* tray = task->Find("Tray");
+    const auto* trayBox = tray->GetComponent<Platform::BoxCollider2D>();
+    const glm::vec2 centre = glm::vec2(tray->Position()), half = trayBox->size() * 0.5f;
+    for (NumberCubes* cubes : task->Find("Boxes")->GetComponentsInChildren<NumberCubes>(false)) {
+        Platform::Node* node = cubes->GetNode();
+        if (!node->ActiveInHierarchy()) continue;
+        int shown = 0;
+        for (NumberCube* cube : node->GetComponentsInChildren<NumberCube>(false))
+            if (cube->GetNode()->ActiveInHierarchy()) ++shown;
+        const glm::vec2 at = glm::vec2(node->Position());
+        const glm::vec2 size = node->GetComponent<Platform::BoxCollider2D>()->size() * 0.5f;
+        const bool inside = glm::all(glm::lessThanEqual(centre - half, at - size)) && glm::all(glm::lessThanEqual(at + size, centre + half));
+        out.push_back({node, shown, inside});
+    }
+    return out;
+}
+
+void CarryOntoTray(Platform::Node* task, Platform::Node* box, int slot) {
+    DragTo(task, box, glm::vec2(task->Find("Tray")->Position()) + kTraySlots[slot % 6]);
+}
+
+void CarryOffTray(Platform::Node* task, Platform::Node* box, int slot) { DragTo(task, box, {kAsideX, kAsideY[slot % 3]}); }
+
+WorkPlayerSupport::AnswerFinder CarryBoxes() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task || !task->Find("Boxes")) return false;
+        const Platform::Ref<Platform::Node> alive{task};
+        const int target = NumberIn(task->Find("Target"));
+        std::vector<Box> boxes = Boxes(task);
+        if (target <= 0 || boxes.empty()) return false;
+        const size_t n = boxes.size();
+        if (!isRight) {
+            // An order of boxes off the tray whose running sums never make the target and end above it.
+            int onTray = 0;
+            for (const Box& b : boxes) onTray += b.onTray ? b.cubes : 0;
+            std::vector<size_t> order;
+            std::vector<bool> used(n, false);
+            std::function<bool(int)> search = [&](int sum) {
+                if (sum > target) return true;
+                for (size_t k = 0; k < n; ++k) {
+                    if (used[k] || boxes[k].onTray || sum + boxes[k].cubes == target) continue;
+                    used[k] = true;
+                    order.push_back(k);
+                    if (search(sum + boxes[k].cubes)) return true;
+                    used[k] = false;
+                    order.pop_back();
+                }
+                return false;
+            };
+            if (onTray == target || !search(onTray)) return false;
+            for (size_t k : order) {
+                CarryOntoTray(task, boxes[k].node, FreeTraySlot(task, Boxes(task)));
+                Settle(player);
+                if (!alive.Get()) return false;
+            }
+            return true;
+        }
+        // The boxes that make the target, keeping as many of those on the tray as can be kept.
+        int best = -1, bestKept = -1;
+        for (int mask = 1; mask < (1 << n); ++mask) {
+            int sum = 0, kept = 0;
+            for (size_t k = 0; k < n; ++k)
+                if (mask & (1 << k)) sum += boxes[k].cubes, kept += boxes[k].onTray ? 1 : 0;
+            if (sum == target && kept > bestKept) best = mask, bestKept = kept;
+        }
+        if (best < 0) return false;
+        int aside = 0;
+        for (size_t k = 0; k < n; ++k) {
+            if ((best & (1 << k)) || !boxes[k].onTray) continue;
+            CarryOffTray(task, boxes[k].node, aside++);
+            Settle(player);
+            if (!alive.Get()) return true;
+        }
+        for (size_t k = 0; k < n; ++k) {
+            if (!(best & (1 << k)) || boxes[k].onTray) continue;
+            CarryOntoTray(task, boxes[k].node, FreeTraySlot(task, Boxes(task)));
+            Settle(player);
+            if (!alive.Get()) return true;
+        }
+        return true;
+    };
+    return finder;
+}
+
+}  // namespace MyProject::NumberCountGroupFinders

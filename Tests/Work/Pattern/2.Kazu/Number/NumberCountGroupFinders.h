@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+namespace MyProject::NumberCountGroupFinders {
+
+// The box carrying screen: the right answer takes off the tray the boxes it does not need and carries
+// on boxes whose cubes make the target ("Target"), one at a time; the wrong one carries boxes on, none
+// making the target on the way, until the tray holds more.
+WorkPlayerSupport::AnswerFinder CarryBoxes();
+
+// The box carrying screen's pieces as shown: the boxes under "Boxes", their cube counts (the cube
+// pictures they show) and whether each lies wholly inside the tray.
+struct Box {
+    Platform::Node* node = nullptr;
+    int cubes = 0;
+    bool onTray = false;
+};
+std::vector<Box> Boxes(Platform::Node* task);
+// Drags a box to place `slot` of the tray (0-5), or off the tray beside it (`slot` 0-2).
+void CarryOntoTray(Platform::Node* task, Platform::Node* box, int slot);
+void CarryOffTray(Platform::Node* task, Platform::Node* box, int slot);
+
+}  // namespace MyProject::NumberCountGroupFinders

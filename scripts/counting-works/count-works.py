@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Writes the counting-by-groups works (folder number_count_group): box carrying, connecting equal counts
+and counting by twos, fives and tens. Their task tables, templates (Resources/Work/Common/NumberCountGroup/),
+kinds and work rows (Resources/Work/Rows/number_count_group.json), catalogue, pattern, mission, folder and
+voice rows. Edit the tables below and run it again; then `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py`.
+
+    scripts/counting-works/count-works.py
+"""
+import importlib.util
+import json
+import random
+import sys
+from pathlib import Path
+
+spec = importlib.util.spec_from_file_location("counting", Path(__file__).with_name("counting.py"))
+counting = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(counting)
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+
+FOLDER = "number_count_group"
+TEMPLATES = ROOT / "Resources/Work/Common/NumberCountGroup"
+BOX_TASKS = "Master/work_number_box_additional_1"
+INK = [0.23, 0.25, 0.29, 1]
+
+
+def ref(node, component=None):
+    return {"node": node, "component": component} if component else {"node": node}
+
+
+def text(name, position, size, font, extra=(), wrap=False, color=INK):
+    return {"name": name, "position": list(position) + [0], "components": [
+        {"type": "TextMesh", "m_text": "", "m_fontSize": font, "m_color": color, "m_horizontalAlignment": "Center",
+         "m_verticalAlignment": "Middle", "m_enableWordWrapping": wrap, "m_rectSize": list(size), "m_sortingOrder": 12}, *extra]}
+
+
+def header(number):
+    return f"work_header/{number:03d}_work_header.ogg"
+
+
+def title(text_, *voices):
+    return {"text": text_, "voices": list(voices)}
+
+
+# ---- Box carrying ---------------------------------------------------------------------------------
+# Boxes of 1 to 6 cubes; at most six boxes on the table (six start places). The target is read with its
+# counter word, voiced up to 20. Per mission: (targets, boxes that make it, cubes per box at most).
+BOX_MISSIONS = [((3, 5), 2, 3), ((4, 6), 2, 4), ((5, 8), 2, 5), ((6, 9), 2, 6), ((7, 10), 3, 4),
+                ((8, 12), 3, 5), ((10, 14), 3, 6), ((12, 16), 4, 5), ((14, 18), 4, 6), ((15, 20), 4, 6)]
+CUBE = 0.62
+# Cube places in a box of n cubes: rows of up to three, centred.
+CUBE_ROWS = {1: [1], 2: [2], 3: [3], 4: [2, 2], 5: [3, 2], 6: [3, 3]}
+PIECE_VOICES = {f"common/{n + 43:03d}_common": word for n, word in
+                [(11, "じゅういっこ"), (12, "じゅうにこ"), (13, "じゅうさんこ"), (14, "じゅうよんこ"), (15, "じゅうごこ"),
+                 (16, "じゅうろっこ"), (17, "じゅうななこ"), (18, "じゅうはっこ"), (19, "じゅうきゅうこ"), (20, "にじゅっこ")]}
+
+
+def split(rng, total, count, most):
+    while True:
+        cut = sorted(rng.sample(range(1, total), count - 1)) if count > 1 else []
+        parts = [b - a for a, b in zip([0] + cut, cut + [total])]
+        if all(1 <= p <= most for p in parts):
+            return parts
+
+
+def box_rows(rng):
+    # The first task of a mission shows only the target's boxes; the others add one of three sets of
+    # extra boxes, so a box too many can go past the target.
+    rows = []
+    for mission, ((low, high), count, most) in enumerate(BOX_MISSIONS, start=1):
+        for task_id in task_ids(mission):
+            target = rng.randint(low, high)
+            numbers = split(rng, target, count, most)
+            room = 6 - count
+            extras = [[], [], []] if task_id % 5 == 1 else [[rng.randint(1, most) for _ in range(rng.randint(1, room))] for _ in range(3)]
+            rows.append({"a": task_id, "b": numbers, "c": extras[0], "d": extras[1], "e": extras[2]})
+    return rows
+
+
+def box(number, variant):
+    name = f"Box{number}_{variant}"
+    path = f"Boxes/{name}"
+    cubes, y = [], (len(CUBE_ROWS[number]) - 1) * CUBE / 2
+    for row_count in CUBE_ROWS[number]:
+        for k in range(row_count):
+            cubes.append({"name": f"Cube{len(cubes) + 1}", "position": [(k - (row_count - 1) / 2) * CUBE, y, 0], "scale": [0.27, 0.27, 1],
+                          "components": [{"type": "SpriteRenderer", "m_sprite": f"block/{variant}", "m_sortingOrder": 11}, {"type": "NumberCube"}]})
+        y -= CUBE
+    width, height = 3 * CUBE + 0.5, 2 * CUBE + 0.5
+    return {"name": name, "active": False, "components": [
+        {"type": "Rigidbody2D", "m_bodyType": "Kinematic"},
+        {"type": "BoxCollider2D", "m_size": [width, height], "m_isTrigger": True},
+        {"type": "BoundsContainsCollision", "m_collider2D": ref(path, "BoxCollider2D")},
+        {"type": "MoveObjectCore", "m_rigidbody2D": ref(path, "Rigidbody2D"), "m_collision": ref(path, "BoundsContainsCollision")},
+        {"type": "NumberCubes", "m_core": ref(path, "MoveObjectCore")}],
+        "children": [{"name": "Case", "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [width, height],
+             "m_color": [0.96, 0.87, 0.68, 1], "m_sortingOrder": 10}]}, *cubes]}
+
+
+BOX_VARIANTS = ["orange", "blue"]
+BOX = {
+    "name": "NumberBoxAdditional1",
+    "components": [{"type": "NumberBoxAdditional1Controller",
+                    **{f"m_numberCubesSources{n}": [ref(f"Boxes/Box{n}_{v}", "NumberCubes") for v in BOX_VARIANTS] for n in range(1, 7)},
+                    "m_dragCoinParent": ref("Boxes"), "m_totalValueText": ref("Tray/Total", "TextMesh"),
+                    "m_totalValueTween": ref("Tray/Total", "TweenScaleOneShot1To1"), "m_correctValueText": ref("Target", "TextMesh"),
+                    "m_correctPlayers": [ref("Target", "CorrectColorSprite")], "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                    "m_tray": ref("Tray", "Tray"), "m_circleCountText": ref("Circles", "CircleCountText"), "m_layoutSpacing": [3.4, 2.5]}],
+    "children": [
+        {"name": "Boxes", "position": [-5.2, -1.0, 0], "children": [box(n, v) for n in range(1, 7) for v in BOX_VARIANTS]},
+        {"name": "Tray", "position": [4.6, -1.5, 0], "components": [{"type": "BoxCollider2D", "m_size": [7.6, 5.0], "m_isTrigger": True}, {"type": "Tray"}],
+         "children": [{"name": "Picture", "scale": [1.1, 1.45, 1], "components": [
+             {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberAddition/group_tray", "m_sortingOrder": 2}]},
+             text("Total", (0, -3.2), (4, 1.2), 6, [{"type": "TweenScaleOneShot1To1"}])]},
+        text("Target", (4.6, 2.75), (4, 1.3), 8, [{"type": "CorrectColorSprite", "m_color": [0.9, 0.25, 0.2, 1]}]),
+        {"name": "Circles", "position": [4.6, 1.6, 0], "components": [
+            {"type": "TextMesh", "m_text": "", "m_fontSize": 4.5, "m_color": [0.95, 0.55, 0.1, 1], "m_horizontalAlignment": "Center",
+             "m_verticalAlignment": "Middle", "m_enableWordWrapping": True, "m_rectSize": [7.4, 1.0], "m_sortingOrder": 12},
+            {"type": "CircleCountText", "m_text": ref("Circles", "TextMesh")}]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ],
+}
+
+# ---- The works ------------------------------------------------------------------------------------
+# (work id, kind, template, title, description, level)
+WORKS = [
+    ("number_box_additional_1", "NumberBoxAdditional1", BOX, "はこを\nはこぼう", "はこの  つみきを  あわせて  いわれた  かずに  しよう", 2),
+]
+KINDS = {
+    "NumberBoxAdditional1": {"comment": "Carry boxes of cubes onto the tray until they hold the target ({target}: the number and its piece voice).",
+                             "tables": {"tasks": "WorkNumberBoxAdditional1Master"}, "title": {"values": ["target"]}},
+}
+ROWS = {
+    "number_box_additional_1": {"tables": {"tasks": BOX_TASKS},
+                                "title": title("「<style=em>{target} こ</style>」に  なるように  はこを  はこんでね", "{target}", header(219))},
+}
+HEADER_VOICES = {
+    "work_header/219_work_header": "に  なるように  はこを  はこんでね",
+    **PIECE_VOICES,
+}
+
+
+def main():
+    counting.ensure_category()
+    rng = random.Random(34117)
+    save(ROOT / "Resources" / f"{BOX_TASKS}.json", {
+        "source": "written for this project: the tasks of the box carrying work; the boxes that make the target (1 to 6 cubes each, "
+                  "targets up to 20) and three sets of extra boxes, none in the first task of a mission, at most six boxes (ids 1-50)",
+        "m_all": box_rows(rng)})
+    TEMPLATES.mkdir(exist_ok=True)
+    for work_id, kind, body, work_title, *_ in WORKS:
+        head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/count-works.py.\n"
+        (TEMPLATES / f"{kind}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    kinds, rows, seen = [], [], set()
+    for work_id, kind, *_ in WORKS:
+        if kind not in seen:
+            seen.add(kind)
+            kinds.append({"kind": kind, "template": f"Work/Common/NumberCountGroup/{kind}", **KINDS[kind]})
+        # Known by its controller's name: number_connect_count_2 -> NumberConnectCount2Controller.
+        rows.append({"id": work_id, "name": "".join(p.title() for p in work_id.split("_")) + "Controller", "kind": kind, **ROWS[work_id]})
+    write_kind_rows("number_count_group.json", "The counting-by-groups works. Written by scripts/counting-works/count-works.py.", kinds, rows)
+    write_work_rows([counting.work(w[0], None, w[3], w[4], w[5]) for w in WORKS], counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER],
+                    HEADER_VOICES)
+
+
+if __name__ == "__main__":
+    main()
