@@ -1047,6 +1047,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_round_number_11", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
         // The counting-by-groups works: carrying boxes, connecting equal counts, counting by twos, fives and tens.
         {"number_box_additional_1", "WorkMixScene", &NumberCountGroupFinders::CarryBoxes},
+        {"number_connect_count_1", "WorkMixScene", &NumberCountGroupFinders::ConnectEqualCounts},
+        {"number_connect_count_2", "WorkMixScene", &NumberCountGroupFinders::ConnectEqualCounts},
     };
     return works;
 }

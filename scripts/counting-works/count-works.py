@@ -123,21 +123,110 @@ BOX = {
     ],
 }
 
+
+# ---- Connect equal counts -------------------------------------------------------------------------
+# Two works of one kind: pictures to pictures up to 5, then pictures, numerals and readings up to 10.
+CONNECT_TASKS = {1: "Master/work_number_connect_count_1", 2: "Master/work_number_connect_count_2"}
+CONNECT_NUMBERS = {1: "Master/work_number_connect_count_1_number", 2: "Master/work_number_connect_count_2_number"}
+# Per mission: (left panels shown, left type, right type, numbers the task may use).
+CONNECT_MISSIONS = {
+    1: [(1, "SPRITE", "SPRITE", [1, 2, 3]), (1, "SPRITE", "SPRITE", [1, 2, 3, 4]), (1, "SPRITE", "SPRITE", [2, 3, 4, 5]),
+        (2, "SPRITE", "SPRITE", [1, 2, 3, 4]), (2, "SPRITE", "SPRITE", [1, 2, 3, 4, 5]), (1, "SPRITE", "NUMBER", [1, 2, 3, 4, 5]),
+        (1, "NUMBER", "SPRITE", [1, 2, 3, 4, 5]), (2, "SPRITE", "NUMBER", [1, 2, 3, 4, 5]), (2, "NUMBER", "SPRITE", [2, 3, 4, 5]),
+        (2, "SPRITE", "SPRITE", [1, 2, 3, 4, 5])],
+    2: [(1, "SPRITE", "SPRITE", [4, 5, 6, 7]), (1, "SPRITE", "NUMBER", [5, 6, 7, 8]), (1, "SPRITE", "HIRAGANA", [3, 4, 5, 6]),
+        (2, "SPRITE", "SPRITE", [5, 6, 7, 8, 9]), (2, "SPRITE", "NUMBER", [6, 7, 8, 9, 10]), (1, "HIRAGANA", "SPRITE", [4, 5, 6, 7, 8]),
+        (2, "SPRITE", "HIRAGANA", [5, 6, 7, 8, 9, 10]), (2, "NUMBER", "SPRITE", [6, 7, 8, 9, 10]), (2, "HIRAGANA", "SPRITE", [1, 3, 5, 7, 9]),
+        (2, "SPRITE", "SPRITE", [6, 7, 8, 9, 10])],
+}
+
+
+def connect_rows(work):
+    tasks, numbers = [], []
+    for mission, (shown, left, right, counts) in enumerate(CONNECT_MISSIONS[work], start=1):
+        for task_id in task_ids(mission):
+            tasks.append({"a": task_id, "b": shown, "c": left, "d": right})
+            numbers.append({"a": task_id, "b": counts})
+    return tasks, numbers
+
+
+def picture_source(path):
+    # A counted picture: touched it shows its touch number; it hops or shakes with the panel's answer.
+    return {"name": "Source", "active": False, "components": [
+        {"type": "BoxCollider2D", "m_size": [2.2, 2.2]}, {"type": "ButtonEvent"}, {"type": "TweenScaleOneShot0To1"}, {"type": "TweenSpriteCorrect"},
+        {"type": "SpriteButtonWithNumberSimple", "m_buttonEvent": ref(path, "ButtonEvent"), "m_spriteRenderer": ref(f"{path}/Holder/Picture", "SpriteRenderer"),
+         "m_correctNumberEffect": ref(f"{path}/Number", "CorrectNumberEffect"), "m_sortingOrderComponent": ref(f"{path}/Holder", "NumberSpriteSortingOrderComponent"),
+         "m_scaleBase": ref(path)}],
+        "children": [{"name": "Holder", "components": [{"type": "NumberSpriteSortingOrderComponent"}],
+                      "children": [{"name": "Picture", "components": [{"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_sortingOrder": 14}]}]},
+                     {"name": "Number", "active": False, "position": [0, 0.9, 0], "components": [
+                         {"type": "TextMesh", "m_text": "", "m_fontSize": 5, "m_color": [0.9, 0.22, 0.21, 1], "m_horizontalAlignment": "Center",
+                          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3, 2], "m_sortingOrder": 20,
+                          "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]}, {"type": "CorrectNumberEffect"}]}]}
+
+
+PANEL_SIZE = (6.6, 3.6)
+
+
+def count_panel(path, position, dot_x):
+    return {"name": path.rsplit("/", 1)[-1], "position": list(position) + [0], "components": [
+        {"type": "NumberConnectCount1CountPanel", "m_spriteButtonSource": ref(f"{path}/Pictures/Source", "SpriteButtonWithNumberSimple"),
+         "m_spriteButtonParent": ref(f"{path}/Pictures"), "m_button": ref(f"{path}/Button", "ButtonEvent"),
+         "m_numberOrHiraganaText": ref(f"{path}/Number", "NumberNumberOrHiraganaText"), "m_numberDotLayout": ref(f"{path}/Dots", "NumberDotLayout"),
+         "m_tweenSpriteCorrect": ref(f"{path}/Frame", "TweenSpriteCorrect"), "m_dragConnectDot": ref(f"{path}/Dot", "DragConnectDot")}],
+        "children": [
+            {"name": "Frame", "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(PANEL_SIZE),
+                 "m_color": [1, 1, 1, 1], "m_sortingOrder": 4}, {"type": "TweenSpriteCorrect"},
+                {"type": "CorrectColorSprite", "m_color": [1.0, 0.93, 0.7, 1]}]},
+            {"name": "Pictures", "children": [picture_source(f"{path}/Pictures/Source")]},
+            {"name": "Button", "components": [{"type": "BoxCollider2D", "m_size": list(PANEL_SIZE)}, {"type": "ButtonEvent"}]},
+            {"template": "Work/Common/NumberOrHiraganaText/NumberOrHiraganaText", "name": "Number", "position": [0, 0.45, 0], "scale": [0.9, 0.9, 1]},
+            {"template": "Work/Common/NumberDot/NumberDotLayout", "name": "Dots", "position": [0, -1.1, 0], "scale": [1.1, 1.1, 1]},
+            {"template": "Work/Common/DragConnect/DragConnectDot", "name": "Dot", "position": [dot_x, 0, 0], "scale": [0.3, 0.3, 1],
+             "overrides": [{"path": "", "component": "CircleCollider2D", "fields": {"m_radius": 1.5}}]}]}
+
+
+PANEL_X, PANEL_Y = 4.8, (1.0, -3.0)
+CONNECT = {
+    "name": "NumberConnectCount1",
+    "components": [{"type": "NumberConnectCount1Controller", "m_dragConnectComponent": ref("DragConnect", "DragConnectComponent"),
+                    "m_leftCountPanels": [ref(f"Left{k}", "NumberConnectCount1CountPanel") for k in (1, 2)],
+                    "m_rightCountPanels": [ref(f"Right{k}", "NumberConnectCount1CountPanel") for k in (1, 2)],
+                    "m_countPanels": [ref(f"{side}{k}", "NumberConnectCount1CountPanel") for side in ("Left", "Right") for k in (1, 2)],
+                    "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_scales": [0.42, 0.6], "m_layoutSpacings": [[1.2, 1.15], [1.75, 1.6]]}],
+    "children": [
+        {"template": "Work/Common/DragConnect/DragConnect", "name": "DragConnect",
+         "overrides": [{"path": "", "component": "DragConnectComponent", "fields": {"m_dragTutorial": ref("DragTutorial", "DragTutorial")}}]},
+        count_panel("Left1", (-PANEL_X, PANEL_Y[0]), PANEL_SIZE[0] / 2 + 0.35), count_panel("Left2", (-PANEL_X, PANEL_Y[1]), PANEL_SIZE[0] / 2 + 0.35),
+        count_panel("Right1", (PANEL_X, PANEL_Y[0]), -PANEL_SIZE[0] / 2 - 0.35), count_panel("Right2", (PANEL_X, PANEL_Y[1]), -PANEL_SIZE[0] / 2 - 0.35),
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ],
+}
+
 # ---- The works ------------------------------------------------------------------------------------
 # (work id, kind, template, title, description, level)
 WORKS = [
     ("number_box_additional_1", "NumberBoxAdditional1", BOX, "はこを\nはこぼう", "はこの  つみきを  あわせて  いわれた  かずに  しよう", 2),
+    ("number_connect_count_1", "NumberConnectCount1", CONNECT, "おなじ  かずを\nつなごう", "おなじ  かずの  ものを  せんで  つなごう", 1),
+    ("number_connect_count_2", "NumberConnectCount1", CONNECT, "かずと  すうじを\nつなごう", "10までの  おなじ  かずを  せんで  つなごう", 2),
 ]
 KINDS = {
     "NumberBoxAdditional1": {"comment": "Carry boxes of cubes onto the tray until they hold the target ({target}: the number and its piece voice).",
                              "tables": {"tasks": "WorkNumberBoxAdditional1Master"}, "title": {"values": ["target"]}},
+    "NumberConnectCount1": {"comment": "Join each left panel to the right panel that shows the same count, as pictures, a numeral or its reading.",
+                            "tables": {"tasks": "WorkNumberConnectCount1Master", "numbers": "WorkNumberBeginnerPatternMaster, the counts a task uses"},
+                            "title": {"values": []}},
 }
 ROWS = {
     "number_box_additional_1": {"tables": {"tasks": BOX_TASKS},
                                 "title": title("「<style=em>{target} こ</style>」に  なるように  はこを  はこんでね", "{target}", header(219))},
+    **{f"number_connect_count_{k}": {"tables": {"tasks": CONNECT_TASKS[k], "numbers": CONNECT_NUMBERS[k]},
+                                     "title": title("<style=em>おなじ  かず</style>の  ものを  せんで  つなげてね", header(1))} for k in (1, 2)},
 }
 HEADER_VOICES = {
     "work_header/219_work_header": "に  なるように  はこを  はこんでね",
+    "work_header/001_work_header": "おなじ  かずの  ものを  せんで  つなげてね",
     **PIECE_VOICES,
 }
 
@@ -149,8 +238,20 @@ def main():
         "source": "written for this project: the tasks of the box carrying work; the boxes that make the target (1 to 6 cubes each, "
                   "targets up to 20) and three sets of extra boxes, none in the first task of a mission, at most six boxes (ids 1-50)",
         "m_all": box_rows(rng)})
+    for k in (1, 2):
+        tasks, numbers = connect_rows(k)
+        save(ROOT / "Resources" / f"{CONNECT_TASKS[k]}.json", {
+            "source": f"written for this project: the tasks of connect-equal-counts work {k}; how many left panels (1 or 2) and how "
+                      "each side shows its counts (SPRITE, NUMBER, HIRAGANA) (ids 1-50)", "m_all": tasks})
+        save(ROOT / "Resources" / f"{CONNECT_NUMBERS[k]}.json", {
+            "source": f"written for this project: the counts a task of connect-equal-counts work {k} draws from, at least three "
+                      "different, 1 to 10 (ids 1-50)", "m_all": numbers})
     TEMPLATES.mkdir(exist_ok=True)
+    written = set()
     for work_id, kind, body, work_title, *_ in WORKS:
+        if kind in written:
+            continue
+        written.add(kind)
         head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/count-works.py.\n"
         (TEMPLATES / f"{kind}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
     kinds, rows, seen = [], [], set()

@@ -10,6 +10,9 @@
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Common/Common/Component/NumberDot/NumberDot.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBoxAdditional/Scripts/NumberBoxAdditional1/NumberCubes.h"
 
 namespace MyProject::NumberCountGroupFinders {
@@ -85,6 +88,31 @@ void CarryOntoTray(Platform::Node* task, Platform::Node* box, int slot) {
 }
 
 void CarryOffTray(Platform::Node* task, Platform::Node* box, int slot) { DragTo(task, box, {kAsideX, kAsideY[slot % 3]}); }
+
+int CountShown(Platform::Node* panel) {
+    if (!panel || !panel->ActiveInHierarchy()) return 0;
+    int pictures = 0, dots = 0;
+    for (auto* picture : panel->Find("Pictures")->GetComponentsInChildren<SpriteButtonWithNumberSimple>(false))
+        if (picture->GetNode()->ActiveInHierarchy()) ++pictures;
+    if (pictures > 0) return pictures;
+    for (auto* dot : panel->Find("Dots")->GetComponentsInChildren<NumberDot>(false))
+        if (dot->GetNode()->ActiveInHierarchy()) ++dots;
+    return dots;
+}
+
+WorkPlayerSupport::AnswerFinder ConnectEqualCounts() {
+    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool right) {
+        WorkPlayerSupport::Moves moves;
+        for (const char* left : {"Left1", "Left2"}) {
+            const int count = CountShown(task->Find(left));
+            if (count == 0) continue;
+            for (const char* other : {"Right1", "Right2"})
+                if ((CountShown(task->Find(other)) == count) == right && moves.empty())
+                    moves.push_back({task->Find(std::string(left) + "/Dot"), task->Find(std::string(other) + "/Dot")});
+        }
+        return moves;
+    });
+}
 
 WorkPlayerSupport::AnswerFinder CarryBoxes() {
     WorkPlayerSupport::AnswerFinder finder;

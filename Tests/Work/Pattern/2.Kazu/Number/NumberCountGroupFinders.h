@@ -13,6 +13,12 @@ namespace MyProject::NumberCountGroupFinders {
 // making the target on the way, until the tray holds more.
 WorkPlayerSupport::AnswerFinder CarryBoxes();
 
+// The connect-equal-counts screen: the right answer draws a line from a shown left panel to the right
+// panel of the same count, the wrong one to a right panel of another count.
+WorkPlayerSupport::AnswerFinder ConnectEqualCounts();
+// A connect panel's count as shown: its pictures, else its dots under the numeral or reading; 0 hidden.
+int CountShown(Platform::Node* panel);
+
 // The box carrying screen's pieces as shown: the boxes under "Boxes", their cube counts (the cube
 // pictures they show) and whether each lies wholly inside the tray.
 struct Box {
