@@ -1049,6 +1049,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_box_additional_1", "WorkMixScene", &NumberCountGroupFinders::CarryBoxes},
         {"number_connect_count_1", "WorkMixScene", &NumberCountGroupFinders::ConnectEqualCounts},
         {"number_connect_count_2", "WorkMixScene", &NumberCountGroupFinders::ConnectEqualCounts},
+        {"number_count_by_two_1", "WorkMixScene", &NumberCountGroupFinders::DragGroupsToTarget, WorkResult::AllCorrect},
+        {"number_count_by_two_2", "WorkMixScene", &NumberCountGroupFinders::CountGroupsChoice},
     };
     return works;
 }

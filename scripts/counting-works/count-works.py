@@ -204,12 +204,148 @@ CONNECT = {
     ],
 }
 
+
+# ---- Counting by twos, fives and tens -------------------------------------------------------------
+# A dropped panel is drawn at its index - 50, so the drop area lies further back.
+BY_TASKS = {1: "Master/work_number_count_by_two_1", 2: "Master/work_number_count_by_two_2"}
+BY_PANELS = 5  # panels on the make-the-number screen
+BY_PLACES = 10  # places of the groups on the how-many screen
+# Work 1, per mission: (group size, targets); every target a multiple of the size within five panels.
+BY1_MISSIONS = [(2, [4, 6]), (2, [6, 8, 10]), (5, [10, 15]), (5, [15, 20, 25]), (10, [20, 30]), (10, [30, 40, 50]),
+                (2, [4, 6, 8, 10]), (5, [10, 15, 20, 25]), (10, [20, 30, 40, 50]), (None, None)]
+# Work 2, per mission: (numbers of groups, group sizes).
+BY2_MISSIONS = [([2, 3, 4], [2]), ([3, 4, 5, 6], [2]), ([2, 3, 4], [5]), ([3, 4, 5, 6], [5]), ([2, 3, 4], [10]), ([3, 4, 5], [10]),
+                ([4, 5, 6, 7], [2]), ([2, 3, 4, 5], [2, 5]), ([2, 3, 4, 5], [5, 10]), ([3, 4, 5, 6, 7], [2, 5, 10])]
+
+
+def by1_rows(rng):
+    rows = []
+    for mission, (unit, targets) in enumerate(BY1_MISSIONS, start=1):
+        for task_id in task_ids(mission):
+            if unit is None:  # the last mission mixes the sizes, task by task
+                unit = [2, 5, 10, 2, 5][task_id % 5]
+                targets = [unit * k for k in range(2, BY_PANELS + 1)]
+                rows.append({"a": task_id, "b": targets, "c": unit})
+                unit = None
+                continue
+            rows.append({"a": task_id, "b": targets, "c": unit})
+    return rows
+
+
+def by2_rows():
+    return [{"a": task_id, "b": groups, "c": units} for mission, (groups, units) in enumerate(BY2_MISSIONS, start=1) for task_id in task_ids(mission)]
+
+
+def slots(path, unit, scale, spacing, columns):
+    rows = (unit + columns - 1) // columns
+    out = []
+    for k in range(unit):
+        r, c = divmod(k, columns)
+        out.append({"name": f"Picture{k + 1}", "position": [(c - (columns - 1) / 2) * spacing, ((rows - 1) / 2 - r) * spacing, 0], "scale": [scale, scale, 1],
+                    "components": [{"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_sortingOrder": 3}, {"type": "TweenSpriteCorrect"}]})
+    return out
+
+
+# The three arrangements of a make-the-number panel: (size, picture scale, spacing, columns).
+PANEL_LAYOUTS = [(2, 0.3, 0.9, 2), (5, 0.2, 0.55, 5), (10, 0.2, 0.55, 5)]
+BY_PANEL_SIZE = (3.8, 1.6)
+BY_PANEL_Y = [2.55 - 1.75 * k for k in range(BY_PANELS)]
+
+
+def answer_panel(k):
+    path = f"Panels/Panel{k}"
+    layouts = [{"name": f"Layout{unit}", "position": [-0.3, 0, 0], "children": slots(f"{path}/Layout{unit}", unit, scale, spacing, columns)}
+               for unit, scale, spacing, columns in PANEL_LAYOUTS]
+    return {"name": f"Panel{k}", "position": [-6.6, BY_PANEL_Y[k - 1], 0], "components": [
+        {"type": "BoxCollider2D", "m_size": list(BY_PANEL_SIZE)}, {"type": "DragComponent"}, {"type": "SortingGroup", "m_sortingOrder": 20},
+        {"type": "NumberCountByTwoAnswerPanel",
+         "m_spriteRenderers": [ref(f"{path}/Layout{unit}/Picture{i + 1}", "SpriteRenderer") for unit, *_ in PANEL_LAYOUTS for i in range(unit)],
+         "m_layouts": [ref(f"{path}/Layout{unit}") for unit, *_ in PANEL_LAYOUTS], "m_countText": ref(f"{path}/Count", "TextMesh"),
+         "m_collider2D": ref(path, "BoxCollider2D"), "m_dragComponent": ref(path, "DragComponent"), "m_sortingGroup": ref(path, "SortingGroup")}],
+        "children": [{"name": "Frame", "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(BY_PANEL_SIZE), "m_color": [1, 1, 1, 1],
+             "m_sortingOrder": 1}, {"type": "CorrectColorSprite", "m_color": [1.0, 0.93, 0.7, 1]}]},
+            *layouts, text("Count", (1.55, 0), (0.8, 1.0), 4, color=[0.9, 0.45, 0.1, 1])]}
+
+
+BY1 = {
+    "name": "NumberCountByTwo1",
+    "components": [{"type": "NumberCountByTwo1Controller", "m_droppedPanel": ref("Drops"),
+                    "m_answerPanels": [ref(f"Panels/Panel{k}", "NumberCountByTwoAnswerPanel") for k in range(1, BY_PANELS + 1)],
+                    "m_correctPlayers": [ref("Count", "CorrectColorSprite")], "m_countText": ref("Count", "TextMesh"),
+                    "m_countTextTween": ref("Count", "TweenScaleOneShot1To1"), "m_dragTutorial": ref("DragTutorial", "DragTutorial")}],
+    "children": [
+        {"name": "DropArea", "position": [0.6, -0.95, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [4.4, 9.0], "m_color": [0.85, 0.92, 0.98, 1],
+             "m_sortingOrder": -90}]},
+        {"name": "Drops", "position": [0.6, 0, 0], "children": [
+            {"name": f"Drop{k}", "position": [0, BY_PANEL_Y[k - 1], 0], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_frame", "m_drawMode": "Sliced", "m_size": list(BY_PANEL_SIZE),
+                 "m_color": [0.6, 0.75, 0.9, 1], "m_sortingOrder": -80},
+                {"type": "BoxCollider2D", "m_size": list(BY_PANEL_SIZE)}, {"type": "DropComponent"}]} for k in range(1, BY_PANELS + 1)]},
+        {"name": "Panels", "children": [answer_panel(k) for k in range(1, BY_PANELS + 1)]},
+        text("Count", (6.6, -0.95), (4, 2.4), 14, [{"type": "TweenScaleOneShot1To1"}, {"type": "CorrectColorSprite", "m_color": [0.9, 0.25, 0.2, 1]}]),
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ],
+}
+
+# The groups of the how-many screen: (size, frame, columns).
+GROUP_LAYOUTS = [(2, (1.6, 1.0), 2), (5, (3.3, 1.0), 5), (10, (3.3, 1.6), 5)]
+PLACES = [[(c - 2) * 3.6, 1.9 - r * 2.3] for r in range(2) for c in range(5)]
+
+
+def sprite_group(unit, size, columns):
+    path = f"Groups/Group{unit}"
+    return {"name": f"Group{unit}", "active": False, "components": [
+        {"type": "NumberCountByTwoSpritePanel", "m_spriteRenderers": [ref(f"{path}/Body/Picture{i + 1}", "SpriteRenderer") for i in range(unit)],
+         "m_tweenJumpTarget": ref(f"{path}/Body"), "m_tweenJumpSetting": {"m_endValue": 0.5, "m_duration": 0.15}}],
+        "children": [{"name": "Body", "children": [
+            {"name": "Frame", "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(size), "m_color": [1, 1, 1, 1],
+                 "m_sortingOrder": 1}, {"type": "CorrectColorSprite", "m_color": [1.0, 0.93, 0.7, 1]}]},
+            *slots(f"{path}/Body", unit, 0.2, 0.6, columns)]}]}
+
+
+def number_button(k, x):
+    path = f"Buttons/Button{k}"
+    return {"name": f"Button{k}", "position": [x, 0, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [3.2, 1.9]}, {"type": "ButtonEvent"},
+        {"type": "ClickableCharacterText", "m_button": ref(path, "ButtonEvent"), "m_text": ref(f"{path}/Label", "TextMesh"),
+         "m_boxCollider2D": ref(path, "BoxCollider2D"), "m_tweenCheckmark": ref(f"{path}/Checkmark", "TweenCheckmark")},
+        {"type": "AnswerButtonAnimationSetting", "m_defaultSpriteOff": "Work/Common/NumberKeypad/key_clear", "m_defaultSpriteOn": "Work/Common/NumberKeypad/key",
+         "m_correctSpriteOff": "Work/Common/NumberKeypad/key", "m_correctSpriteOn": "Work/Common/NumberKeypad/key", "m_distance": 0},
+        {"type": "AnswerButtonAnimation", "m_spriteRenderer": ref(f"{path}/Key", "SpriteRenderer"), "m_setting": ref(path, "AnswerButtonAnimationSetting")},
+        {"type": "TweenSpriteCorrect"}],
+        "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
+                     text("Label", (0, 0), (3.0, 1.6), 8),
+                     {"name": "Checkmark", "active": False, "position": [1.4, 0.6, 0], "scale": [0.4, 0.4, 1], "components": [
+                         {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}]}
+
+
+BY2 = {
+    "name": "NumberCountByTwo2",
+    "components": [{"type": "NumberCountByTwo2Controller",
+                    "m_spritePanelSources": [ref(f"Groups/Group{unit}", "NumberCountByTwoSpritePanel") for unit, *_ in GROUP_LAYOUTS],
+                    "m_spritePanelTargets": [ref(f"Places/Place{k + 1}") for k in range(BY_PLACES)],
+                    "m_numberButtons": [ref(f"Buttons/Button{k}", "ClickableCharacterText") for k in (1, 2, 3)],
+                    "m_correctPlayers": [ref("Count", "CorrectColorSprite")], "m_countText": ref("Count", "TextMesh"),
+                    "m_countTextTween": ref("Count", "TweenScaleOneShot1To1"), "m_jumpInterval": 0.6}],
+    "children": [
+        {"name": "Places", "position": [0, 0.1, 0], "children": [{"name": f"Place{k + 1}", "position": PLACES[k] + [0]} for k in range(BY_PLACES)]},
+        {"name": "Groups", "position": [0, 0.1, 0], "children": [sprite_group(*layout) for layout in GROUP_LAYOUTS]},
+        {"name": "Buttons", "position": [-1.0, -3.9, 0], "children": [number_button(k, x) for k, x in ((1, -4.0), (2, 0.0), (3, 4.0))]},
+        text("Count", (7.4, -3.9), (3, 2), 12, [{"type": "TweenScaleOneShot1To1"}, {"type": "CorrectColorSprite", "m_color": [0.9, 0.25, 0.2, 1]}]),
+    ],
+}
+
 # ---- The works ------------------------------------------------------------------------------------
 # (work id, kind, template, title, description, level)
 WORKS = [
     ("number_box_additional_1", "NumberBoxAdditional1", BOX, "はこを\nはこぼう", "はこの  つみきを  あわせて  いわれた  かずに  しよう", 2),
     ("number_connect_count_1", "NumberConnectCount1", CONNECT, "おなじ  かずを\nつなごう", "おなじ  かずの  ものを  せんで  つなごう", 1),
     ("number_connect_count_2", "NumberConnectCount1", CONNECT, "かずと  すうじを\nつなごう", "10までの  おなじ  かずを  せんで  つなごう", 2),
+    ("number_count_by_two_1", "NumberCountByTwo1", BY1, "2ずつ  5ずつ\nあつめよう", "2こ  5こ  10こずつの  まとまりを  うごかして  かずを  つくろう", 2),
+    ("number_count_by_two_2", "NumberCountByTwo2", BY2, "まとめて\nかぞえよう", "2こ  5こ  10こずつ  まとめて  かぞえよう", 2),
 ]
 KINDS = {
     "NumberBoxAdditional1": {"comment": "Carry boxes of cubes onto the tray until they hold the target ({target}: the number and its piece voice).",
@@ -217,16 +353,33 @@ KINDS = {
     "NumberConnectCount1": {"comment": "Join each left panel to the right panel that shows the same count, as pictures, a numeral or its reading.",
                             "tables": {"tasks": "WorkNumberConnectCount1Master", "numbers": "WorkNumberBeginnerPatternMaster, the counts a task uses"},
                             "title": {"values": []}},
+    "NumberCountByTwo1": {"comment": "Drag panels of two, five or ten pictures onto the drop area until the count makes the target "
+                                     "({picture}: the picture's name and voice; {target}: the number and its voice).",
+                          "tables": {"tasks": "WorkNumberCountByTwo1Master"}, "title": {"values": ["picture", "target"]}},
+    "NumberCountByTwo2": {"comment": "Count groups of two, five or ten pictures by the group size and choose the total "
+                                     "({picture}: the picture's name and voice); the case is the group size.",
+                          "tables": {"tasks": "WorkNumberCountByTwo2Master"}, "title": {"values": ["picture"], "cases": ["by2", "by5", "by10"]}},
 }
 ROWS = {
     "number_box_additional_1": {"tables": {"tasks": BOX_TASKS},
                                 "title": title("「<style=em>{target} こ</style>」に  なるように  はこを  はこんでね", "{target}", header(219))},
     **{f"number_connect_count_{k}": {"tables": {"tasks": CONNECT_TASKS[k], "numbers": CONNECT_NUMBERS[k]},
                                      "title": title("<style=em>おなじ  かず</style>の  ものを  せんで  つなげてね", header(1))} for k in (1, 2)},
+    "number_count_by_two_1": {"tables": {"tasks": BY_TASKS[1]},
+                              "title": title("{picture|em}の  かずが  「{target|em}」に  なるように\nゆびで  うごかしてね",
+                                             "{picture}", header(194), "{target}", header(195))},
+    "number_count_by_two_2": {"tables": {"tasks": BY_TASKS[2]},
+                              "title": {case: title(f"{{picture|em}}は  いくつ  あるかな？\n<style=em>{unit} ずつ</style>  かぞえてね", "{picture}", header(voice))
+                                        for case, unit, voice in (("by2", 2, 196), ("by5", 5, 197), ("by10", 10, 198))}},
 }
 HEADER_VOICES = {
     "work_header/219_work_header": "に  なるように  はこを  はこんでね",
     "work_header/001_work_header": "おなじ  かずの  ものを  せんで  つなげてね",
+    "work_header/194_work_header": "の  かずが",
+    "work_header/195_work_header": "に  なるように  ゆびで  うごかしてね",
+    "work_header/196_work_header": "は  いくつ  あるかな？  にこ  ずつ  かぞえてね",
+    "work_header/197_work_header": "は  いくつ  あるかな？  ごこ  ずつ  かぞえてね",
+    "work_header/198_work_header": "は  いくつ  あるかな？  じゅっこ  ずつ  かぞえてね",
     **PIECE_VOICES,
 }
 
@@ -246,6 +399,12 @@ def main():
         save(ROOT / "Resources" / f"{CONNECT_NUMBERS[k]}.json", {
             "source": f"written for this project: the counts a task of connect-equal-counts work {k} draws from, at least three "
                       "different, 1 to 10 (ids 1-50)", "m_all": numbers})
+    save(ROOT / "Resources" / f"{BY_TASKS[1]}.json", {
+        "source": "written for this project: the tasks of the make-the-number work; the targets a task may ask and the group size "
+                  f"(2, 5 or 10), every target a multiple of it within {BY_PANELS} panels (ids 1-50)", "m_all": by1_rows(rng)})
+    save(ROOT / "Resources" / f"{BY_TASKS[2]}.json", {
+        "source": "written for this project: the tasks of the how-many-by-groups work; the numbers of groups and the group sizes "
+                  f"(2, 5 or 10) a task may draw, at most {BY_PLACES} groups (ids 1-50)", "m_all": by2_rows()})
     TEMPLATES.mkdir(exist_ok=True)
     written = set()
     for work_id, kind, body, work_title, *_ in WORKS:

@@ -8,6 +8,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Physics/BoxCollider2D.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
@@ -111,6 +112,67 @@ WorkPlayerSupport::AnswerFinder ConnectEqualCounts() {
                     moves.push_back({task->Find(std::string(left) + "/Dot"), task->Find(std::string(other) + "/Dot")});
         }
         return moves;
+    });
+}
+
+Platform::Node* DraggablePanel(Platform::Node* task) {
+    Platform::Node* panels = task ? task->Find("Panels") : nullptr;
+    if (!panels) return nullptr;
+    for (int k = 0; k < panels->ChildCount(); ++k) {
+        Platform::Node* panel = panels->GetChild(k);
+        const auto* collider = panel->GetComponent<Platform::BoxCollider2D>();
+        if (collider && collider->Enabled()) return panel;
+    }
+    return nullptr;
+}
+
+void DragGroup(Platform::Node* task, Platform::Node* panel, int slot) {
+    Platform::Node* to = slot >= 0 ? task->Find("Drops/Drop" + std::to_string(slot + 1)) : nullptr;
+    const glm::vec2 from = Platform::UITestInput::ScreenPosition(panel);
+    // Off every drop place: over the running count, right of the drop area.
+    const glm::vec2 end = Platform::UITestInput::ScreenPosition(to ? to : task->Find("Count"));
+    Platform::UITestInput::DragScreen(from, end, 12);
+}
+
+WorkPlayerSupport::AnswerFinder DragGroupsToTarget() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        Platform::Node* panel = DraggablePanel(task);
+        if (!panel) return false;
+        const Platform::Ref<Platform::Node> alive{task};
+        if (!isRight) {
+            DragGroup(task, panel, -1);
+            Settle(player);
+            return true;
+        }
+        for (int slot = 0; panel && alive.Get(); ++slot) {
+            DragGroup(task, panel, slot);
+            Settle(player);
+            if (!alive.Get()) break;
+            panel = DraggablePanel(task);
+        }
+        return true;
+    };
+    finder.wrongTaken = [](Platform::Node*) { return true; };
+    return finder;
+}
+
+int PicturesShown(Platform::Node* task) {
+    int pictures = 0;
+    for (auto* renderer : task->Find("Groups")->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+        if (renderer->GetNode()->ActiveInHierarchy() && renderer->GetNode()->Name().rfind("Picture", 0) == 0) ++pictures;
+    return pictures;
+}
+
+WorkPlayerSupport::AnswerFinder CountGroupsChoice() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        std::vector<Platform::Node*> taps;
+        const int total = PicturesShown(task);
+        for (int k = 1; k <= 3 && taps.empty(); ++k) {
+            Platform::Node* button = task->Find("Buttons/Button" + std::to_string(k));
+            if (button && (NumberIn(button->Find("Label")) == total) == right) taps.push_back(button);
+        }
+        return taps;
     });
 }
 

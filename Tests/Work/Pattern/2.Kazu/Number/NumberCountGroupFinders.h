@@ -19,6 +19,20 @@ WorkPlayerSupport::AnswerFinder ConnectEqualCounts();
 // A connect panel's count as shown: its pictures, else its dots under the numeral or reading; 0 hidden.
 int CountShown(Platform::Node* panel);
 
+// The make-the-number screen: the right answer drags the panel that can be dragged onto a free drop
+// place, one after the other, until the task ends; the wrong one lets a panel go off every drop place,
+// which glides it back and counts nothing (the screen counts no miss).
+WorkPlayerSupport::AnswerFinder DragGroupsToTarget();
+// Drags the panel onto drop place `slot` (0-4) of "Drops", or (-1) off them, over the running count.
+void DragGroup(Platform::Node* task, Platform::Node* panel, int slot);
+// The panel that can be dragged now ("Panels/PanelN" whose collider is on); nullptr when none.
+Platform::Node* DraggablePanel(Platform::Node* task);
+
+// The how-many screen: the right answer taps the button ("Buttons/ButtonN") that shows the number of
+// pictures in the groups, the wrong one another.
+WorkPlayerSupport::AnswerFinder CountGroupsChoice();
+int PicturesShown(Platform::Node* task);
+
 // The box carrying screen's pieces as shown: the boxes under "Boxes", their cube counts (the cube
 // pictures they show) and whether each lies wholly inside the tray.
 struct Box {
