@@ -88,15 +88,16 @@ def box(number, variant):
                           "components": [{"type": "SpriteRenderer", "m_sprite": f"block/{variant}", "m_sortingOrder": 11}, {"type": "NumberCube"}]})
         y -= CUBE
     width, height = 3 * CUBE + 0.5, 2 * CUBE + 0.5
+    # The box's own picture sits on its node: a press over the tray then takes the box, drawn in front.
     return {"name": name, "active": False, "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [width, height],
+         "m_color": [0.96, 0.87, 0.68, 1], "m_sortingOrder": 10},
         {"type": "Rigidbody2D", "m_bodyType": "Kinematic"},
         {"type": "BoxCollider2D", "m_size": [width, height], "m_isTrigger": True},
         {"type": "BoundsContainsCollision", "m_collider2D": ref(path, "BoxCollider2D")},
         {"type": "MoveObjectCore", "m_rigidbody2D": ref(path, "Rigidbody2D"), "m_collision": ref(path, "BoundsContainsCollision")},
         {"type": "NumberCubes", "m_core": ref(path, "MoveObjectCore")}],
-        "children": [{"name": "Case", "components": [
-            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [width, height],
-             "m_color": [0.96, 0.87, 0.68, 1], "m_sortingOrder": 10}]}, *cubes]}
+        "children": cubes}
 
 
 BOX_VARIANTS = ["orange", "blue"]
@@ -377,9 +378,9 @@ HEADER_VOICES = {
     "work_header/001_work_header": "おなじ  かずの  ものを  せんで  つなげてね",
     "work_header/194_work_header": "の  かずが",
     "work_header/195_work_header": "に  なるように  ゆびで  うごかしてね",
-    "work_header/196_work_header": "は  いくつ  あるかな？  にこ  ずつ  かぞえてね",
-    "work_header/197_work_header": "は  いくつ  あるかな？  ごこ  ずつ  かぞえてね",
-    "work_header/198_work_header": "は  いくつ  あるかな？  じゅっこ  ずつ  かぞえてね",
+    "work_header/196_work_header": "{は}  いくつ  あるかな？  に  ずつ  かぞえてね",
+    "work_header/197_work_header": "{は}  いくつ  あるかな？  ご  ずつ  かぞえてね",
+    "work_header/198_work_header": "{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね",
     **PIECE_VOICES,
 }
 

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/BoundsExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Physics/BoxCollider2D.h"
@@ -42,8 +43,9 @@ void DragTo(Platform::Node* task, Platform::Node* box, glm::vec2 world) {
     Platform::UITestInput::DragScreen(Platform::UITestInput::ScreenPosition(box), ScreenOf(task, world), 12);
 }
 
-// Six places on the tray, three columns of two; three beside it, between the table and the tray.
-constexpr glm::vec2 kTraySlots[] = {{-2.5f, 1.2f}, {0.0f, 1.2f}, {2.5f, 1.2f}, {-2.5f, -1.2f}, {0.0f, -1.2f}, {2.5f, -1.2f}};
+// Six places on the tray, three columns of two, the middle column first; three beside it, between the
+// table and the tray.
+constexpr glm::vec2 kTraySlots[] = {{0.0f, 1.2f}, {0.0f, -1.2f}, {-2.5f, 1.2f}, {-2.5f, -1.2f}, {2.5f, 1.2f}, {2.5f, -1.2f}};
 constexpr float kAsideX = -0.75f;
 constexpr float kAsideY[] = {1.5f, -1.0f, -3.5f};
 
@@ -52,43 +54,47 @@ void Settle(WorkPlayerSupport::WorkPlayer& player) {
     for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
 }
 
-int FreeTraySlot(Platform::Node* task, const std::vector<Box>& boxes) {
-    const glm::vec2 tray = glm::vec2(task->Find("Tray")->Position());
-    for (int s = 0; s < 6; ++s) {
-        const bool taken = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
-            return glm::length(glm::vec2(b.node->Position()) - (tray + kTraySlots[s])) < 1.0f;
-        });
-        if (!taken) return s;
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::vector<Box> Boxes(Platform::Node* task) {
     std::vector<Box> out;
-    Platform::Node* tray = task->Find("Tray");
-    const auto* trayBox = tray->GetComponent<Platform::BoxCollider2D>();
-    const glm::vec2 centre = glm::vec2(tray->Position()), half = trayBox->size() * 0.5f;
+    const auto* tray = task->Find("Tray")->GetComponent<Platform::BoxCollider2D>();
     for (NumberCubes* cubes : task->Find("Boxes")->GetComponentsInChildren<NumberCubes>(false)) {
         Platform::Node* node = cubes->GetNode();
         if (!node->ActiveInHierarchy()) continue;
         int shown = 0;
         for (NumberCube* cube : node->GetComponentsInChildren<NumberCube>(false))
             if (cube->GetNode()->ActiveInHierarchy()) ++shown;
-        const glm::vec2 at = glm::vec2(node->Position());
-        const glm::vec2 size = node->GetComponent<Platform::BoxCollider2D>()->size() * 0.5f;
-        const bool inside = glm::all(glm::lessThanEqual(centre - half, at - size)) && glm::all(glm::lessThanEqual(at + size, centre + half));
+        // As the tray counts it: the box's bounds wholly inside the tray's.
+        const bool inside = Sorvel::BoundsExtensionMethods::Contains(tray->bounds(), node->GetComponent<Platform::BoxCollider2D>()->bounds());
         out.push_back({node, shown, inside});
     }
     return out;
 }
 
+// The places are in the task's own units: the host may lay the task out scaled and moved.
 void CarryOntoTray(Platform::Node* task, Platform::Node* box, int slot) {
-    DragTo(task, box, glm::vec2(task->Find("Tray")->Position()) + kTraySlots[slot % 6]);
+    Platform::Node* tray = task->Find("Tray");
+    DragTo(task, box, glm::vec2(task->TransformPoint(tray->LocalPosition() + glm::vec3(kTraySlots[slot % 6], 0.0f))));
 }
 
-void CarryOffTray(Platform::Node* task, Platform::Node* box, int slot) { DragTo(task, box, {kAsideX, kAsideY[slot % 3]}); }
+namespace {
+// The first tray place no box lies on.
+int FreeTraySlot(Platform::Node* task, const std::vector<Box>& boxes) {
+    for (int s = 0; s < 6; ++s) {
+        const glm::vec2 place = glm::vec2(task->TransformPoint(task->Find("Tray")->LocalPosition() + glm::vec3(kTraySlots[s], 0.0f)));
+        const bool taken = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
+            return glm::length(glm::vec2(b.node->Position()) - place) < 1.0f * task->LossyScale().x;
+        });
+        if (!taken) return s;
+    }
+    return 0;
+}
+}  // namespace
+
+void CarryOffTray(Platform::Node* task, Platform::Node* box, int slot) {
+    DragTo(task, box, glm::vec2(task->TransformPoint({kAsideX, kAsideY[slot % 3], 0.0f})));
+}
 
 int CountShown(Platform::Node* panel) {
     if (!panel || !panel->ActiveInHierarchy()) return 0;
@@ -178,60 +184,75 @@ WorkPlayerSupport::AnswerFinder CountGroupsChoice() {
 
 WorkPlayerSupport::AnswerFinder CarryBoxes() {
     WorkPlayerSupport::AnswerFinder finder;
+    // One drag at a time, reading the table again after each: the host may let a drag go by (its miss
+    // look), so a plan made once could be stale.
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task || !task->Find("Boxes")) return false;
         const Platform::Ref<Platform::Node> alive{task};
         const int target = NumberIn(task->Find("Target"));
-        std::vector<Box> boxes = Boxes(task);
-        if (target <= 0 || boxes.empty()) return false;
-        const size_t n = boxes.size();
-        if (!isRight) {
-            // An order of boxes off the tray whose running sums never make the target and end above it.
+        if (target <= 0) return false;
+        for (int move = 0; move < 16; ++move) {
+            if (!alive.Get()) return true;
+            const std::vector<Box> boxes = Boxes(task);
+            const size_t n = boxes.size();
             int onTray = 0;
             for (const Box& b : boxes) onTray += b.onTray ? b.cubes : 0;
-            std::vector<size_t> order;
-            std::vector<bool> used(n, false);
-            std::function<bool(int)> search = [&](int sum) {
-                if (sum > target) return true;
-                for (size_t k = 0; k < n; ++k) {
-                    if (used[k] || boxes[k].onTray || sum + boxes[k].cubes == target) continue;
+            if (!isRight) {
+                if (onTray > target) return true;
+                // A box whose carrying keeps off the target on the way to more than it.
+                std::vector<bool> used(n, false);
+                std::function<bool(int)> reaches = [&](int sum) {
+                    if (sum > target) return true;
+                    for (size_t k = 0; k < n; ++k) {
+                        if (used[k] || boxes[k].onTray || sum + boxes[k].cubes == target) continue;
+                        used[k] = true;
+                        const bool ok = reaches(sum + boxes[k].cubes);
+                        used[k] = false;
+                        if (ok) return true;
+                    }
+                    return false;
+                };
+                std::optional<size_t> next;
+                for (size_t k = 0; k < n && !next; ++k) {
+                    if (boxes[k].onTray || onTray + boxes[k].cubes == target) continue;
                     used[k] = true;
-                    order.push_back(k);
-                    if (search(sum + boxes[k].cubes)) return true;
+                    if (reaches(onTray + boxes[k].cubes)) next = k;
                     used[k] = false;
-                    order.pop_back();
                 }
-                return false;
-            };
-            if (onTray == target || !search(onTray)) return false;
-            for (size_t k : order) {
-                CarryOntoTray(task, boxes[k].node, FreeTraySlot(task, Boxes(task)));
+                if (!next) return false;
+                CarryOntoTray(task, boxes[*next].node, FreeTraySlot(task, boxes));
                 Settle(player);
-                if (!alive.Get()) return false;
+                continue;
             }
-            return true;
-        }
-        // The boxes that make the target, keeping as many of those on the tray as can be kept.
-        int best = -1, bestKept = -1;
-        for (int mask = 1; mask < (1 << n); ++mask) {
-            int sum = 0, kept = 0;
-            for (size_t k = 0; k < n; ++k)
-                if (mask & (1 << k)) sum += boxes[k].cubes, kept += boxes[k].onTray ? 1 : 0;
-            if (sum == target && kept > bestKept) best = mask, bestKept = kept;
-        }
-        if (best < 0) return false;
-        int aside = 0;
-        for (size_t k = 0; k < n; ++k) {
-            if ((best & (1 << k)) || !boxes[k].onTray) continue;
-            CarryOffTray(task, boxes[k].node, aside++);
+            // The boxes that make the target, keeping as many of those on the tray as can be kept.
+            int best = -1, bestKept = -1;
+            for (int mask = 1; mask < (1 << n); ++mask) {
+                int sum = 0, kept = 0;
+                for (size_t k = 0; k < n; ++k)
+                    if (mask & (1 << k)) sum += boxes[k].cubes, kept += boxes[k].onTray ? 1 : 0;
+                if (sum == target && kept > bestKept) best = mask, bestKept = kept;
+            }
+            if (best < 0) return false;
+            std::optional<size_t> off, on;
+            for (size_t k = 0; k < n; ++k) {
+                const bool wanted = best & (1 << k);
+                if (!off && !wanted && boxes[k].onTray) off = k;
+                if (!on && wanted && !boxes[k].onTray) on = k;
+            }
+            if (off) {
+                CarryOffTray(task, boxes[*off].node, move);
+            } else if (on) {
+                CarryOntoTray(task, boxes[*on].node, FreeTraySlot(task, boxes));
+            } else {
+                // The tray holds the target but no release has judged it: release a box where it lies.
+                for (size_t k = 0; k < n; ++k)
+                    if (boxes[k].onTray) {
+                        const glm::vec2 at = Platform::UITestInput::ScreenPosition(boxes[k].node);
+                        Platform::UITestInput::DragScreen(at, at, 4);
+                        break;
+                    }
+            }
             Settle(player);
-            if (!alive.Get()) return true;
-        }
-        for (size_t k = 0; k < n; ++k) {
-            if (!(best & (1 << k)) || boxes[k].onTray) continue;
-            CarryOntoTray(task, boxes[k].node, FreeTraySlot(task, Boxes(task)));
-            Settle(player);
-            if (!alive.Get()) return true;
         }
         return true;
     };

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
@@ -16,6 +17,8 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/Text.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Resources/Resources.h"
@@ -82,6 +85,18 @@ TEST(NumberBoxAdditionalContent, ShippedTasksHoldAndEveryTargetIsVoiced) {
         EXPECT_EQ(row.TaskId(), static_cast<int>(&row - rows.data()) + 1);
         const std::string voice = VoiceNumberTypeExtensionMethods::GetPieceVoiceFileName(NumberBoxAdditional::Target(row));
         EXPECT_EQ(TestSupport::HeardVoice(voice).rfind("(no voice", 0), std::string::npos) << "task " << row.TaskId();
+    }
+}
+
+// Mission 1 carried without a box too many, and once with one: only the overshoot is stored as a miss.
+TEST(NumberBoxAdditionalPlay, AFlawlessCarryingMissionStoresNoMiss) {
+    for (const auto& [wrong, grade, misses] : {std::tuple{0, WorkResult::AllCorrect, 0}, std::tuple{1, WorkResult::FewMistakes, 1}}) {
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        const auto result = player.Play(WorkId("number_box_additional_1"), MissionNumber(1), Finders::CarryBoxes(), {0, wrong, 0, 0, 0});
+        EXPECT_EQ(result.failure, "");
+        EXPECT_EQ(result.workResult, grade) << "wrong answers " << wrong;
+        EXPECT_EQ(result.missCount, misses);
+        EXPECT_EQ(result.storedPlayLogs, 1);
     }
 }
 

@@ -50,7 +50,15 @@ TEST(NumberConnectCount, OneLeftPanelAlwaysHasItsPartnerAndOfTwoOnlyTheRightNumb
         EXPECT_NE(two.left[0], two.left[1]);
         EXPECT_NE(two.right[0], two.right[1]);
     }
+    // A number listed twice is one number: 2 and 3 leave no second wrong number, and of 1, 2, 2, 3
+    // with two left panels still only one pair joins.
     EXPECT_THROW(NumberConnectCount1Controller::ChooseCounts({2, 2, 3}, 1), Platform::InvalidOperationException);
+    for (int k = 0; k < 40; ++k) {
+        const auto two = NumberConnectCount1Controller::ChooseCounts({1, 2, 2, 3}, 2);
+        int shared = 0;
+        for (int l : two.left) shared += static_cast<int>(std::count(two.right.begin(), two.right.end(), l));
+        EXPECT_EQ(shared, 1);
+    }
 }
 
 TEST(NumberConnectCount, TheHandHintStartsAtTheFirstShownLeftPanelThatHasAPartner) {

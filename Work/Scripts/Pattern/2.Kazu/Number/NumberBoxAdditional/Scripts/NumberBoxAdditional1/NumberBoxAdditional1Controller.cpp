@@ -19,6 +19,7 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tasks/Waits.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBoxAdditional/Master/Generated/WorkNumberBoxAdditionalTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBoxAdditional/Scripts/NumberBoxAdditional1/NumberBoxAdditionalRows.h"
@@ -30,6 +31,7 @@ PLATFORM_REGISTER_COMPONENT(NumberBoxAdditional1Controller, NumberBoxAdditional1
 namespace {
 constexpr int kPlaces = 6;
 constexpr int kPlacesPerRow = 2;
+constexpr int kTraySteps = 2;
 }  // namespace
 
 const std::vector<Platform::Ref<NumberCubes>>& NumberBoxAdditional1Controller::SourcesFor(int number) const {
@@ -134,6 +136,10 @@ void NumberBoxAdditional1Controller::OnTrayChanged() {
 
 Platform::Task<> NumberBoxAdditional1Controller::AnswerAsync() {
     auto block = TapBlocker::Block("NumberBoxAdditional1.Answer");
+    const Platform::Ref<NumberBoxAdditional1Controller> self(this);
+    // The tray tells of a box let go on it on the physics steps after the release: judge after them.
+    co_await Platform::DelayFrame(kTraySteps, Platform::PlayerLoopTiming::FixedUpdate);
+    if (!self.Get()) co_return;
     const int previous = m_currentValue;
     const int total = TrayTotal();
     m_currentValue = total;

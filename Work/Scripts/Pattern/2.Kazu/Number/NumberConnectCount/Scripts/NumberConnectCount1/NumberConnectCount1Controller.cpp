@@ -45,9 +45,11 @@ std::vector<T*> Raw(const std::vector<Platform::Ref<T>>& refs) {
 
 NumberConnectCount1Controller::Counts NumberConnectCount1Controller::ChooseCounts(const std::vector<int>& numbers, int totalCount) {
     const int right = Sorvel::EnumerableExtensionMethods::ElementAtRandom(numbers);
+    // Distinct: a number listed twice could else be both wrong numbers, and two left panels would both
+    // have a partner.
     std::vector<int> others;
     for (int n : numbers)
-        if (n != right) others.push_back(n);
+        if (n != right && std::find(others.begin(), others.end(), n) == others.end()) others.push_back(n);
     const std::vector<int> wrong = Sorvel::EnumerableExtensionMethods::RandomElements(others, 2);
     if (wrong.size() < 2) throw Platform::InvalidOperationException("connect counts: fewer than two numbers beside " + std::to_string(right));
     const bool isTwo = totalCount > 1;
