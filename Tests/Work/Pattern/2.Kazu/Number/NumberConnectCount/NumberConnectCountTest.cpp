@@ -50,6 +50,11 @@ TEST(NumberConnectCount, OneLeftPanelAlwaysHasItsPartnerAndOfTwoOnlyTheRightNumb
         EXPECT_NE(two.left[0], two.left[1]);
         EXPECT_NE(two.right[0], two.right[1]);
     }
+    // Pictures are small when any drawn number is above 5, the wrong one no panel shows included.
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_FALSE(NumberConnectCount1Controller::ChooseCounts({1, 2, 3, 4, 5}, 1).isOverFive);
+        EXPECT_TRUE(NumberConnectCount1Controller::ChooseCounts({1, 2, 6}, 1).isOverFive) << "6 is drawn, shown or not";
+    }
     // A number listed twice is one number: 2 and 3 leave no second wrong number, and of 1, 2, 2, 3
     // with two left panels still only one pair joins.
     EXPECT_THROW(NumberConnectCount1Controller::ChooseCounts({2, 2, 3}, 1), Platform::InvalidOperationException);

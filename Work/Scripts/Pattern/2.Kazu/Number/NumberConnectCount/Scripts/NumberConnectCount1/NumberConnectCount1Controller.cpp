@@ -58,6 +58,7 @@ NumberConnectCount1Controller::Counts NumberConnectCount1Controller::ChooseCount
     Sorvel::EnumerableExtensionMethods::ShuffleIf(counts.left, isTwo);
     counts.right = {right, isTwo ? wrong[1] : wrong[0]};
     Sorvel::EnumerableExtensionMethods::Shuffle(counts.right);
+    counts.isOverFive = right > 5 || wrong[0] > 5 || wrong[1] > 5;
     return counts;
 }
 
@@ -107,8 +108,7 @@ Platform::Task<> NumberConnectCount1Controller::SetupAsync(const WorkMixPatternS
     const Counts counts = ChooseCounts(numberRow->Numbers(), totalCount);
     const CountPanelType leftType = ParseCountPanelType(row->LeftType());
     const CountPanelType rightType = ParseCountPanelType(row->RightType());
-    m_isOverFive = std::any_of(counts.left.begin(), counts.left.end(), [](int n) { return n > 5; }) ||
-                   std::any_of(counts.right.begin(), counts.right.end(), [](int n) { return n > 5; });
+    m_isOverFive = counts.isOverFive;
     const bool isLarge = !m_isOverFive;
 
     std::vector<const CommonSpriteMaster*> candidates;

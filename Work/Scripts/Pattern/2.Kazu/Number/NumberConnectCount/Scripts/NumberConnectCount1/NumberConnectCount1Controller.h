@@ -36,6 +36,8 @@ public:
     struct Counts {
         std::vector<int> left;
         std::vector<int> right;
+        // The right number or either wrong one, shown or not, is above 5: small pictures.
+        bool isOverFive = false;
     };
     static Counts ChooseCounts(const std::vector<int>& numbers, int totalCount);
     // The hand hint's pair (left index, right index): the first shown left panel that has a partner,
