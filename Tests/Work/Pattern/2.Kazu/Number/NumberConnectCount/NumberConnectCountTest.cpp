@@ -194,6 +194,16 @@ TEST_F(ConnectShot, OfTwoLeftPanelsOnlyThePairOfTheRightNumberJoins) {
     Line(Find(lonely), Find("Right1/Dot"));
     Line(Find(lonely), Find("Right2/Dot"));
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false, false})) << "the panel without a partner joins nothing";
+
+    // Touched pictures show 1, 2 ... in the order first touched; a picture touched again keeps its number.
+    const auto pictures = AdditionCoreTest::Shown<SpriteButtonWithNumberSimple>(Find("Left1"));
+    ASSERT_GE(pictures.size(), 3u);
+    for (size_t k : {2u, 0u, 2u}) b.Tap(pictures[k]->GetNode());
+    b.Seconds(0.2f);
+    const std::vector<int> shown = AdditionCoreTest::NumbersShown(pictures);
+    EXPECT_EQ(shown[2], 1);
+    EXPECT_EQ(shown[0], 2);
+    EXPECT_EQ(shown[1], 0) << "not touched";
 }
 
 }  // namespace
