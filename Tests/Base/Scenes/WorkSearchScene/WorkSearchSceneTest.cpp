@@ -83,10 +83,10 @@ protected:
 
 TEST_F(WorkSearchSceneTest, AFreshEntryListsTheReleasedCategoriesOneColourGroupPerRowRun) {
     Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
-    // Four per row: the three letter categories, then the four number categories on a row of their own,
+    // Four per row: the three letter categories, then the five number categories on rows of their own,
     // then the two thinking categories.
-    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"hiragana", "katakana", "kanji", "-", "addition", "subtraction", "clock", "money", "shape",
-                                                    "color", "-", "-"}));
+    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"hiragana", "katakana", "kanji", "-", "addition", "subtraction", "clock", "money", "number", "-",
+                                                    "-", "-", "shape", "color", "-", "-"}));
     ASSERT_NE(CellOf("hiragana"), nullptr);
     app.Step(120);
     auto* name = Frame(CellOf("katakana"))->GetChild(2)->GetComponent<Platform::Text>();
@@ -127,7 +127,7 @@ TEST_F(WorkSearchSceneTest, AMarkThatNamesNoListedRowMarksNothing) {
     for (const char* id : {"", "no_such_category"}) {
         Open(std::make_shared<WorkSearchSceneData>(nullptr, false, id, nullptr));
         for (auto* cell : Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive()) << id;
-        EXPECT_EQ(ShownIds().size(), 12u) << id;
+        EXPECT_EQ(ShownIds().size(), 16u) << id;
     }
 }
 
