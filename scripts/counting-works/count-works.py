@@ -7,17 +7,15 @@ voice rows. Edit the tables below and run it again; then `master_content_build R
 
     scripts/counting-works/count-works.py
 """
-import importlib.util
 import json
 import random
 import sys
 from pathlib import Path
 
-spec = importlib.util.spec_from_file_location("counting", Path(__file__).with_name("counting.py"))
-counting = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(counting)
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+
+counting = script_module(Path(__file__).with_name("counting.py"))
 
 FOLDER = "number_count_group"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberCountGroup"
