@@ -217,17 +217,19 @@ BY2_MISSIONS = [([2, 3, 4], [2]), ([3, 4, 5, 6], [2]), ([2, 3, 4], [5]), ([3, 4,
                 ([4, 5, 6, 7], [2]), ([2, 3, 4, 5], [2, 5]), ([2, 3, 4, 5], [5, 10]), ([3, 4, 5, 6, 7], [2, 5, 10])]
 
 
-def by1_rows(rng):
+# The last mission of work 1 mixes the sizes, one a task.
+BY1_MIXED_UNITS = [2, 5, 10, 5, 2]
+
+
+def by1_rows():
     rows = []
     for mission, (unit, targets) in enumerate(BY1_MISSIONS, start=1):
-        for task_id in task_ids(mission):
-            if unit is None:  # the last mission mixes the sizes, task by task
-                unit = [2, 5, 10, 2, 5][task_id % 5]
-                targets = [unit * k for k in range(2, BY_PANELS + 1)]
+        for k, task_id in enumerate(task_ids(mission)):
+            if unit is None:
+                mixed = BY1_MIXED_UNITS[k]
+                rows.append({"a": task_id, "b": [mixed * n for n in range(2, BY_PANELS + 1)], "c": mixed})
+            else:
                 rows.append({"a": task_id, "b": targets, "c": unit})
-                unit = None
-                continue
-            rows.append({"a": task_id, "b": targets, "c": unit})
     return rows
 
 
@@ -400,7 +402,7 @@ def main():
                       "different, 1 to 10 (ids 1-50)", "m_all": numbers})
     save(ROOT / "Resources" / f"{BY_TASKS[1]}.json", {
         "source": "written for this project: the tasks of the make-the-number work; the targets a task may ask and the group size "
-                  f"(2, 5 or 10), every target a multiple of it within {BY_PANELS} panels (ids 1-50)", "m_all": by1_rows(rng)})
+                  f"(2, 5 or 10), every target a multiple of it within {BY_PANELS} panels (ids 1-50)", "m_all": by1_rows()})
     save(ROOT / "Resources" / f"{BY_TASKS[2]}.json", {
         "source": "written for this project: the tasks of the how-many-by-groups work; the numbers of groups and the group sizes "
                   f"(2, 5 or 10) a task may draw, at most {BY_PLACES} groups (ids 1-50)", "m_all": by2_rows()})
