@@ -39,6 +39,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberCountGroupFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
@@ -1070,6 +1071,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_area_11", "WorkMixScene", &NumberAreaFinders::ColoursEach},
         {"number_area_12", "WorkMixScene", &NumberAreaFinders::ColoursLarger},
         {"number_area_15", "WorkMixScene", &NumberAreaFinders::ColoursDifference},
+        // The counting-by-groups works: carrying boxes, connecting equal counts, counting by twos, fives and tens.
+        {"number_box_additional_1", "WorkMixScene", &NumberCountGroupFinders::CarryBoxes},
+        {"number_connect_count_1", "WorkMixScene", &NumberCountGroupFinders::ConnectEqualCounts},
+        {"number_connect_count_2", "WorkMixScene", &NumberCountGroupFinders::ConnectEqualCounts},
+        {"number_count_by_two_1", "WorkMixScene", &NumberCountGroupFinders::DragGroupsToTarget, WorkResult::AllCorrect},
+        {"number_count_by_two_2", "WorkMixScene", &NumberCountGroupFinders::CountGroupsChoice},
     };
     return works;
 }

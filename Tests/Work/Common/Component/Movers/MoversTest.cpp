@@ -200,6 +200,27 @@ TEST(MoveObjectCore, KeepsItsGrabOffsetAndReportsATrayOnceOnEnteringAndOnceOnLea
     EXPECT_EQ(b.log, (Log{"begin", "end"})) << "wholly inside something that is not a tray";
 }
 
+// A box carried onto the tray counts only once it lies wholly inside: dropped over the tray's left
+// edge (x 0.5) it is not reported, pushed on from there it is.
+TEST(MoveObjectCore, ReportsATrayOnlyWhenTheObjectLiesWhollyInsideIt) {
+    TrayBoard b;
+    Press(DragBoard::Screen({-2, 0}), 0, 0);
+    MoveTo(DragBoard::Screen({-1, 0}), 0, 1);
+    MoveTo(DragBoard::Screen({0.6f, 0}), 0, 2);
+    Release(DragBoard::Screen({0.6f, 0}), 0, 6);
+    b.engine.Step(8);
+    EXPECT_NEAR(DragBoard::At(b.node).x, 0.6f, 1e-3);
+    EXPECT_EQ(b.log, (Log{"begin", "end"})) << "half over the edge is not on the tray";
+
+    b.log.clear();
+    Press(DragBoard::Screen({0.6f, 0}), 0, 0);
+    MoveTo(DragBoard::Screen({0.8f, 0}), 0, 1);
+    MoveTo(DragBoard::Screen({1.1f, 0}), 0, 2);
+    Release(DragBoard::Screen({1.1f, 0}), 0, 6);
+    b.engine.Step(8);
+    EXPECT_EQ(b.log, (Log{"begin", "enter:Tray", "end"}));
+}
+
 TEST(MoveObjectCore, HeldItStaysInsideTheWorkAreaAndBlockedTouchesDoNothing) {
     TrayBoard b;
     b.mover->SetWorkArea(WorkArea(b.camera, [] { return Platform::Rect{0, 0, 8, 4}; }));
