@@ -11,6 +11,7 @@
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
 #include "Tests/Support/TempFolder.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject::MenuTest {
 namespace {
@@ -67,9 +68,9 @@ TEST_P(DamagedScreenContentTest, TheErrorDialogShowsAFailureNamingTheFile) {
     auto child = Child();
     // As in the app, the screen opens from another: the global instance and its dialog are up.
     SceneBaseLoader::Load(std::make_shared<ModeSelectSceneData>());
-    ASSERT_TRUE(engine.RunUntil([&] { return GlobalErrorDialog::Instance() != nullptr; }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return GlobalErrorDialog::Instance() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
     SceneBaseLoader::Load(std::make_shared<WorkSelectSceneData>(child, true, WorkId("number_addition_and_1"), 0, nullptr, false));
-    ASSERT_TRUE(engine.RunUntil([&] { return !shown.empty(); }, 2000)) << damage.what << ": no dialog; errors:\n" << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return !shown.empty(); }, TestSupport::kWorkerWaitFrames)) << damage.what << ": no dialog; errors:\n" << Errors();
     EXPECT_NE(shown.front().find(damage.file), std::string::npos) << damage.what << ": " << shown.front();
     EXPECT_TRUE(ErrorHandlingManager::IsError()) << "the dialog is up";
 }
