@@ -35,6 +35,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionTrumpFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormula/NumberFormulaFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberCoordinate/NumberCoordinateWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
@@ -1044,6 +1045,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_round_number_9", "WorkMixScene", &NumberSubtractRoundNumberFinders::SentenceOnKeypad},
         {"number_subtract_round_number_10", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
         {"number_subtract_round_number_11", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        // The coordinate works (the two-selector screen never counts a miss: a step that misses the cell only moves the band).
+        {"number_coordinate_1", "WorkMixScene", &NumberCoordinateWorkFinders::ReadPosition},
+        {"number_coordinate_2", "WorkMixScene", &NumberCoordinateWorkFinders::FindTreasure},
+        {"number_coordinate_3", "WorkMixScene", &NumberCoordinateWorkFinders::WhichTable},
+        {"number_coordinate_4", "WorkMixScene", &NumberCoordinateWorkFinders::TapCell},
+        {"number_coordinate_5", "WorkMixScene", &NumberCoordinateWorkFinders::Selectors, WorkResult::AllCorrect},
     };
     return works;
 }
