@@ -73,7 +73,7 @@ def text(name, font, size, active=True, position=(0, 0), extra=(), initial=""):
 
 def label_source(spacing):
     # A label that hops, shakes on a wrong tap and turns red on a right one.
-    return text("CharacterSource", 6 if spacing >= 1.0 else 5, (spacing, spacing), active=False,
+    return text("CharacterSource", 7 if spacing >= 1.0 else 5, (spacing, spacing), active=False,
                 extra=({"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "UITweenJumpOneShot"}))
 
 
@@ -82,8 +82,13 @@ def border_source(spacing):
         {"type": "SpriteRenderer", "m_sprite": f"{PICTURES}/cell_border", "m_sortingOrder": 2}]}
 
 
+# The pictures are 2.56 units across; a treasure fills most of its cell.
+PICTURE = 2.56
+
+
 def treasure(name, spacing, active=True):
-    return {"name": name, "active": active, "scale": [spacing * 0.8, spacing * 0.8, 1], "components": [
+    size = round(spacing * 0.8 / PICTURE, 3)
+    return {"name": name, "active": active, "scale": [size, size, 1], "components": [
         {"type": "SpriteRenderer", "m_sprite": f"{PICTURES}/treasure_1", "m_sortingOrder": 8}, {"type": "TweenSpriteCorrect"},
         {"type": "TweenScaleOneShot0To1"}]}
 
@@ -118,20 +123,25 @@ def table_fields(prefix, spacing):
             "m_characterTextSource": ref(f"{prefix}/CharacterSource", "TextMesh")}
 
 
-CELL = 1.2
-TABLE_ROOM = 7.6
+CELL = 1.4
+TABLE_ROOM = 8.2
+T = "Table/Offset"
+
+
+def table_node(x, children):
+    # The screen places the table; its offset node is moved and scaled by the table's size.
+    return {"name": "Table", "position": [x, -0.4, 0], "children": [{"name": "Offset", "children": children}]}
 
 
 def read_template():
     # The table on the left, the position buttons in a column on the right, growing upward from the lowest.
     button = "Buttons/ButtonSource"
     return {"name": "NumberCoordinate1", "components": [{
-        "type": "NumberCoordinate1Controller", **table_fields("Table", CELL), "m_treasureSpriteRenderer": ref("Table/Treasure", "SpriteRenderer"),
-        "m_highlightSpriteRenderers": ref("Table/Highlights", "NumberCoordinateHighlightSpriteRenderers"),
+        "type": "NumberCoordinate1Controller", **table_fields(T, CELL), "m_treasureSpriteRenderer": ref(f"{T}/Treasure", "SpriteRenderer"),
+        "m_highlightSpriteRenderers": ref(f"{T}/Highlights", "NumberCoordinateHighlightSpriteRenderers"),
         "m_textButtonSource": ref(button, "ClickableCharacterText"), "m_spriteSetting": TREASURES, "m_layoutSpacing": CELL,
         "m_textButtonLayoutSpacing": 1.45, **fitting(CELL, TABLE_ROOM)}],
-        "children": [{"name": "Table", "position": [-2.6, -0.4, 0], "children": [
-            border_source(CELL), label_source(CELL), treasure("Treasure", CELL), highlights("Table/Highlights")]},
+        "children": [table_node(-2.6, [border_source(CELL), label_source(CELL), treasure("Treasure", CELL), highlights(f"{T}/Highlights")]),
             {"name": "Buttons", "position": [5.0, -3.3, 0], "children": [{
                 "name": "ButtonSource", "active": False, "components": [
                     {"type": "BoxCollider2D", "m_size": [3.6, 1.3]}, {"type": "ButtonEvent"},
@@ -156,27 +166,27 @@ def tap_cell(name, spacing, active=False):
 
 def find_template():
     # Treasure buttons on the asked position's row and column of a centred table.
-    source = "Table/TreasureSource"
+    source = f"{T}/TreasureSource"
     return {"name": "NumberCoordinate2", "components": [{
-        "type": "NumberCoordinate2Controller", **table_fields("Table", CELL), "m_treasureButtonSource": ref(source, "ButtonEvent"),
-        "m_highlightSpriteRenderers": ref("Table/Highlights", "NumberCoordinateHighlightSpriteRenderers"), "m_spriteSetting": TREASURES,
+        "type": "NumberCoordinate2Controller", **table_fields(T, CELL), "m_treasureButtonSource": ref(source, "ButtonEvent"),
+        "m_highlightSpriteRenderers": ref(f"{T}/Highlights", "NumberCoordinateHighlightSpriteRenderers"), "m_spriteSetting": TREASURES,
         "m_layoutSpacing": CELL, **fitting(CELL, TABLE_ROOM)}],
-        "children": [{"name": "Table", "position": [0, -0.4, 0], "children": [
-            border_source(CELL), label_source(CELL), highlights("Table/Highlights"),
+        "children": [table_node(0, [
+            border_source(CELL), label_source(CELL), highlights(f"{T}/Highlights"),
             {"name": "TreasureSource", "active": False, "components": [
                 {"type": "BoxCollider2D", "m_size": [CELL, CELL]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
-             "children": [treasure("Picture", CELL)]}]}]}
+             "children": [treasure("Picture", CELL)]}])]}
 
 
 def cells_template():
     # Every cell a button; the treasure waits hidden on the asked cell.
     return {"name": "NumberCoordinate4", "components": [{
-        "type": "NumberCoordinate4Controller", **table_fields("Table", CELL), "m_treasureParent": ref("Table/Treasure", "SpriteRenderer"),
-        "m_answerButtonSource": ref("Table/CellButtonSource", "ButtonEvent"),
-        "m_highlightSpriteRenderers": ref("Table/Highlights", "NumberCoordinateHighlightSpriteRenderers"), "m_spriteSetting": TREASURES,
+        "type": "NumberCoordinate4Controller", **table_fields(T, CELL), "m_treasureParent": ref(f"{T}/Treasure", "SpriteRenderer"),
+        "m_answerButtonSource": ref(f"{T}/CellButtonSource", "ButtonEvent"),
+        "m_highlightSpriteRenderers": ref(f"{T}/Highlights", "NumberCoordinateHighlightSpriteRenderers"), "m_spriteSetting": TREASURES,
         "m_layoutSpacing": CELL, **fitting(CELL, TABLE_ROOM)}],
-        "children": [{"name": "Table", "position": [0, -0.4, 0], "children": [
-            border_source(CELL), label_source(CELL), treasure("Treasure", CELL), highlights("Table/Highlights"), tap_cell("CellButtonSource", CELL)]}]}
+        "children": [table_node(0, [
+            border_source(CELL), label_source(CELL), treasure("Treasure", CELL), highlights(f"{T}/Highlights"), tap_cell("CellButtonSource", CELL)])]}
 
 
 PANEL_CELL = 0.85
@@ -218,22 +228,22 @@ def selector(axis, y):
 def select_template():
     # The table on the left; the column selector above the row selector on the right.
     body = {"name": "NumberCoordinate5", "components": [{
-        "type": "NumberCoordinate5Controller", **table_fields("Table", CELL), "m_treasureSpriteRenderer": ref("Table/Treasure", "SpriteRenderer"),
+        "type": "NumberCoordinate5Controller", **table_fields(T, CELL), "m_treasureSpriteRenderer": ref(f"{T}/Treasure", "SpriteRenderer"),
         "m_upButtons": [ref("Selectors/Column/Up", "ButtonEvent"), ref("Selectors/Row/Up", "ButtonEvent")],
         "m_targetTexts": [ref("Selectors/Column/Target", "TextMesh"), ref("Selectors/Row/Target", "TextMesh")],
         "m_downButtons": [ref("Selectors/Column/Down", "ButtonEvent"), ref("Selectors/Row/Down", "ButtonEvent")],
-        "m_highlightSpriteRenderers": [ref("Table/ColumnBand", "SpriteRenderer"), ref("Table/RowBand", "SpriteRenderer")],
-        "m_highlightCenterSpriteRenderer": ref("Table/Center", "SpriteRenderer"),
+        "m_highlightSpriteRenderers": [ref(f"{T}/ColumnBand", "SpriteRenderer"), ref(f"{T}/RowBand", "SpriteRenderer")],
+        "m_highlightCenterSpriteRenderer": ref(f"{T}/Center", "SpriteRenderer"),
         "m_agingButtons": [ref("Selectors/Column/Up", "UIAgingButton"), ref("Selectors/Row/Up", "UIAgingButton")],
         "m_spriteSetting": TREASURES, "m_layoutSpacing": CELL, **fitting(CELL, TABLE_ROOM)}],
-        "children": [{"name": "Table", "position": [-2.6, -0.4, 0], "children": [
+        "children": [table_node(-2.6, [
             border_source(CELL), label_source(CELL), treasure("Treasure", CELL),
             {"name": "ColumnBand", "components": [{"type": "SpriteRenderer", "m_sprite": f"{PICTURES}/highlight", "m_drawMode": "Sliced",
                                                    "m_color": [0.91, 0.96, 0.99, 1], "m_sortingOrder": -9}]},
             {"name": "RowBand", "components": [{"type": "SpriteRenderer", "m_sprite": f"{PICTURES}/highlight", "m_drawMode": "Sliced",
                                                 "m_color": [0.91, 0.96, 0.99, 1], "m_sortingOrder": -9}]},
             {"name": "Center", "components": [{"type": "SpriteRenderer", "m_sprite": f"{PICTURES}/highlight", "m_drawMode": "Sliced",
-                                               "m_color": [1.0, 0.93, 0.6, 1], "m_sortingOrder": -8}]}]},
+                                               "m_color": [1.0, 0.93, 0.6, 1], "m_sortingOrder": -8}]}]),
             {"name": "Selectors", "position": [5.2, -0.4, 0], "children": [selector("Column", 1.3), selector("Row", -1.3)]}]}
     return body
 

@@ -79,11 +79,13 @@ Labels LabelsAt(Platform::Node* table, Platform::Node* cell) {
     return found;
 }
 
-Labels AskedInTitle() { return ParsePosition(NumberAdditionWorkFinders::TitleText()); }
+Labels AskedIn(const std::string& title) { return ParsePosition(title); }
+
+Labels AskedInTitle() { return AskedIn(NumberAdditionWorkFinders::TitleText()); }
 
 WorkPlayerSupport::AnswerFinder ReadPosition() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
-        Platform::Node* table = task->Find("Table");
+        Platform::Node* table = task->Find("Table/Offset");
         const Labels labels = LabelsAt(table, table ? table->Find("Treasure") : nullptr);
         const std::string asked = "（ " + labels.row + " , " + labels.column + " ）";
         const std::vector<Platform::Node*> buttons = ActiveChildren(task->Find("Buttons"), "ButtonSource");
@@ -94,9 +96,9 @@ WorkPlayerSupport::AnswerFinder ReadPosition() {
     });
 }
 
-WorkPlayerSupport::AnswerFinder FindTreasure() { return OnCells("Table", "TreasureSource"); }
+WorkPlayerSupport::AnswerFinder FindTreasure() { return OnCells("Table/Offset", "TreasureSource"); }
 
-WorkPlayerSupport::AnswerFinder TapCell() { return OnCells("Table", "CellButtonSource"); }
+WorkPlayerSupport::AnswerFinder TapCell() { return OnCells("Table/Offset", "CellButtonSource"); }
 
 WorkPlayerSupport::AnswerFinder WhichTable() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
@@ -116,7 +118,7 @@ WorkPlayerSupport::AnswerFinder Selectors() {
     auto finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
         std::vector<Platform::Node*> taps;
         if (!right) return std::vector<Platform::Node*>{task->Find("Selectors/Column/Down")};
-        Platform::Node* table = task->Find("Table");
+        Platform::Node* table = task->Find("Table/Offset");
         const Labels at = LabelsAt(table, table ? table->Find("Treasure") : nullptr);
         // The label's place in its line: the steps from the first label.
         const auto steps = [table](const std::string& label, bool column) {

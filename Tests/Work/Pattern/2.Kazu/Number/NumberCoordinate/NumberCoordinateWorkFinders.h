@@ -17,7 +17,8 @@ struct Labels {
     std::string column;
 };
 Labels LabelsAt(Platform::Node* table, Platform::Node* cell);
-// The row and column label the title's emphasised position names.
+// The row and column label a title's position names; AskedInTitle reads the header on screen.
+Labels AskedIn(const std::string& title);
 Labels AskedInTitle();
 
 // Work 1: the button reading the treasure's position; the wrong one another button.
