@@ -181,12 +181,14 @@ def find_template():
 def cells_template():
     # Every cell a button; the treasure waits hidden on the asked cell.
     return {"name": "NumberCoordinate4", "components": [{
-        "type": "NumberCoordinate4Controller", **table_fields(T, CELL), "m_treasureParent": ref(f"{T}/Treasure", "SpriteRenderer"),
+        "type": "NumberCoordinate4Controller", **table_fields(T, CELL), "m_treasureParent": ref(f"{T}/Treasure"),
         "m_answerButtonSource": ref(f"{T}/CellButtonSource", "ButtonEvent"),
         "m_highlightSpriteRenderers": ref(f"{T}/Highlights", "NumberCoordinateHighlightSpriteRenderers"), "m_spriteSetting": TREASURES,
         "m_layoutSpacing": CELL, **fitting(CELL, TABLE_ROOM)}],
         "children": [table_node(0, [
-            border_source(CELL), label_source(CELL), treasure("Treasure", CELL), highlights(f"{T}/Highlights"), tap_cell("CellButtonSource", CELL)])]}
+            border_source(CELL), label_source(CELL), highlights(f"{T}/Highlights"), tap_cell("CellButtonSource", CELL),
+            {"name": "Treasure", "components": [{"type": "TweenScaleOneShot0To1"}, {"type": "TweenSpriteCorrect"}],
+             "children": [treasure("Picture", CELL)]}])]}
 
 
 PANEL_CELL = 0.85

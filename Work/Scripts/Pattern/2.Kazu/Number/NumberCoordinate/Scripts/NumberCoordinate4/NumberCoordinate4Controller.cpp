@@ -46,10 +46,10 @@ Platform::Task<> NumberCoordinate4Controller::SetupAsync(const WorkMixPatternSet
     m_highlightSpriteRenderers->Setup(size, m_layoutSpacing, cell);
 
     // Hidden until the right cell is tapped.
-    Platform::Node* treasure = m_treasureParent->transform();
+    Platform::Node* treasure = m_treasureParent.Get();
     treasure->SetLocalPosition({cell.x, cell.y, treasure->LocalPosition().z});
     treasure->SetLocalScale({0.0f, 0.0f, treasure->LocalScale().z});
-    m_treasureParent->SetSprite(m_spriteSetting.GetSprite());
+    if (auto* picture = treasure->GetComponentInChildren<Platform::SpriteRenderer>(true)) picture->SetSprite(m_spriteSetting.GetSprite());
 
     setupData.SetRowTitle("ask", context->reading.values);
     co_return;
@@ -71,15 +71,16 @@ Platform::Task<> NumberCoordinate4Controller::AnswerAsync(std::shared_ptr<Contex
         co_return;
     }
     m_highlightSpriteRenderers->PlayCorrect();
-    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(m_treasureParent.Get());
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_treasureParent.Get());
+    const Platform::Component* treasure = m_treasureParent->GetComponent<TweenScaleOneShot0To1>();
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(treasure);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(treasure);
     MyProject_Text_TextExtensionMethods::MarkAsRed(std::vector<Platform::TextBase*>{columnText, rowText});
     const Platform::Ref<Platform::Component> alive(this);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;
     co_await NumberCoordinateUtils::PlayCorrectAsync(this, context->voicePlayer.get(), rowText, columnText, context->reading.voices);
     if (!alive) co_return;
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_treasureParent.Get());
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_treasureParent->GetComponent<TweenScaleOneShot0To1>());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;
     co_await context->scene->Answer();

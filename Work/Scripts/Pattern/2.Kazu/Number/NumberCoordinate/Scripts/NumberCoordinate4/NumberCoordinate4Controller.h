@@ -24,7 +24,8 @@ private:
 
     Platform::Ref<Platform::Node> m_offsetTransform;
     Platform::Ref<Platform::SpriteRenderer> m_borderSpriteRendererSource;
-    Platform::Ref<Platform::SpriteRenderer> m_treasureParent;
+    // Pops in from scale 0; its picture below keeps the picture's own scale.
+    Platform::Ref<Platform::Node> m_treasureParent;
     Platform::Ref<Platform::TextMesh> m_characterTextSource;
     Platform::Ref<ButtonEvent> m_answerButtonSource;
     Platform::Ref<HighlightSpriteRenderers> m_highlightSpriteRenderers;
