@@ -3,12 +3,16 @@
 #include <utility>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/EngineStructWithExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -16,6 +20,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValues.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCoordinate/Master/Generated/Scripts/Runtime/WorkNumberCoordinate1Master.h"
@@ -144,6 +149,30 @@ Reading ReadingOf(const WorkMixPatternSetupData& setupData, const std::vector<st
         throw Platform::InvalidOperationException(setupData.Row().Id() + ": the reading of " + reading.text + " needs a voice for each label and one between");
     reading.voices = formatted.voices;
     return reading;
+}
+
+std::vector<TableIndex> RowAndColumnChoices(const TableSize& size, const TableIndex& target, int count) {
+    std::vector<TableIndex> candidates;
+    for (const TableIndex& cell : NumberCoordinateUtils::GetCellIndexes(size.CellCount(), size.Column()))
+        if (cell.X() == target.X() || cell.Y() == target.Y()) candidates.push_back(cell);
+    return Sorvel::EnumerableExtensionMethods::RandomElements2(candidates, target, count);
+}
+
+void Begin(Screen& screen, Platform::Component* owner, const WorkMixPatternSetupData& setupData) {
+    screen.scene = setupData.WorkMixScene();
+    screen.voicePlayer = WorkVoicePlayer::Create(owner, screen.scene);
+}
+
+Platform::Task<> FinishRightAsync(const Platform::Component* owner, const Screen& screen, const Platform::Component* treasure) {
+    const Platform::Ref<Platform::Component> alive(const_cast<Platform::Component*>(owner));
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    if (!alive) co_return;
+    co_await NumberCoordinateUtils::PlayCorrectAsync(owner, screen.voicePlayer.get(), screen.RowText(), screen.ColumnText(), screen.reading.voices);
+    if (!alive) co_return;
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(treasure);
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    if (!alive) co_return;
+    co_await screen.scene->Answer();
 }
 
 }  // namespace NumberCoordinateTable

@@ -20,8 +20,10 @@ class Node;
 }
 
 namespace MyProject {
+class IWorkMixScene;
 class WorkNumberCoordinate1Master;
 class WorkMixPatternSetupData;
+class WorkVoicePlayer;
 }  // namespace MyProject
 
 namespace MyProject::NumberCoordinate {
@@ -120,6 +122,28 @@ Reading ReadingOf(const WorkMixPatternSetupData& setupData, const std::vector<st
 inline Reading ReadingOf(const WorkMixPatternSetupData& setupData, const BuiltTable& table, const TableIndex& cell) {
     return ReadingOf(setupData, table.horizontal, table.vertical, cell);
 }
+
+// count cells of the target's row and column, the target among them, in random order.
+std::vector<TableIndex> RowAndColumnChoices(const TableSize& size, const TableIndex& target, int count);
+
+// What a one-table screen keeps for its task: the table, the target, its read-out, the host and the
+// screen's voice player.
+struct Screen {
+    BuiltTable table;
+    TableIndex target;
+    Reading reading;
+    IWorkMixScene* scene = nullptr;
+    std::shared_ptr<WorkVoicePlayer> voicePlayer;
+
+    Platform::TextMesh* RowText() const { return table.RowText(target); }
+    Platform::TextMesh* ColumnText() const { return table.ColumnText(target); }
+};
+// The host and a voice player of the owner's for the screen.
+void Begin(Screen& screen, Platform::Component* owner, const WorkMixPatternSetupData& setupData);
+
+// The end of a right answer: 1 s, the position read out, the treasure's right feedback, 1 s, the host
+// told. Nothing more once the owner has gone.
+Platform::Task<> FinishRightAsync(const Platform::Component* owner, const Screen& screen, const Platform::Component* treasure);
 
 }  // namespace NumberCoordinateTable
 

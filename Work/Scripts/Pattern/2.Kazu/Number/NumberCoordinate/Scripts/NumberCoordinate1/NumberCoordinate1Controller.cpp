@@ -22,29 +22,20 @@ namespace MyProject::NumberCoordinate::NumberCoordinate1 {
 
 PLATFORM_REGISTER_COMPONENT(NumberCoordinate1Controller, NumberCoordinate1Controller);
 
-struct NumberCoordinate1Controller::Context {
-    BuiltTable table;
-    TableIndex target;
+struct NumberCoordinate1Controller::Context : NumberCoordinateTable::Screen {
     std::vector<TableIndex> choices;
     int rightIndex = 0;
-    NumberCoordinateTable::Reading reading;
-    IWorkMixScene* scene = nullptr;
-    std::shared_ptr<WorkVoicePlayer> voicePlayer;
 };
 
 Platform::Task<> NumberCoordinate1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberCoordinate1Master& row = NumberCoordinateTable::TaskRow(setupData, true);
     auto context = std::make_shared<Context>();
-    context->scene = setupData.WorkMixScene();
-    context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
+    NumberCoordinateTable::Begin(*context, this, setupData);
     const TableSize size = row.TableSize();
 
     context->target = NumberCoordinateTable::PickTarget(size);
     const TableIndex target = context->target;
-    std::vector<TableIndex> candidates;
-    for (const TableIndex& cell : NumberCoordinateUtils::GetCellIndexes(size.CellCount(), size.Column()))
-        if (cell.X() == target.X() || cell.Y() == target.Y()) candidates.push_back(cell);
-    context->choices = Sorvel::EnumerableExtensionMethods::RandomElements2(candidates, target, row.ChoiceCount());
+    context->choices = NumberCoordinateTable::RowAndColumnChoices(size, target, row.ChoiceCount());
     for (size_t i = 0; i < context->choices.size(); ++i)
         if (context->choices[i] == target) context->rightIndex = static_cast<int>(i);
 
@@ -86,22 +77,12 @@ Platform::Task<> NumberCoordinate1Controller::AnswerAsync(std::shared_ptr<Contex
         context->scene->Miss();
         co_return;
     }
-    Platform::TextMesh* rowText = context->table.RowText(context->target);
-    Platform::TextMesh* columnText = context->table.ColumnText(context->target);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_treasureSpriteRenderer.Get());
     m_highlightSpriteRenderers->PlayCorrect();
-    MyProject_Text_TextExtensionMethods::MarkAsRed(std::vector<Platform::TextBase*>{columnText, rowText});
+    MyProject_Text_TextExtensionMethods::MarkAsRed(std::vector<Platform::TextBase*>{context->ColumnText(), context->RowText()});
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     SetColorComponentExtensionMethods::MarkAsRed2(button);
-    const Platform::Ref<Platform::Component> alive(this);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await NumberCoordinateUtils::PlayCorrectAsync(this, context->voicePlayer.get(), rowText, columnText, context->reading.voices);
-    if (!alive) co_return;
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_treasureSpriteRenderer.Get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await context->scene->Answer();
+    co_await NumberCoordinateTable::FinishRightAsync(this, *context, m_treasureSpriteRenderer.Get());
 }
 
 }  // namespace MyProject::NumberCoordinate::NumberCoordinate1

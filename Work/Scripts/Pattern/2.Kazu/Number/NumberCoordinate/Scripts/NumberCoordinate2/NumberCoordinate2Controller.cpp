@@ -18,29 +18,20 @@ namespace MyProject::NumberCoordinate::NumberCoordinate2 {
 
 PLATFORM_REGISTER_COMPONENT(NumberCoordinate2Controller, NumberCoordinate2Controller);
 
-struct NumberCoordinate2Controller::Context {
-    BuiltTable table;
-    TableIndex target;
+struct NumberCoordinate2Controller::Context : NumberCoordinateTable::Screen {
     std::vector<TableIndex> choices;
     std::vector<ButtonEvent*> treasures;
-    NumberCoordinateTable::Reading reading;
-    IWorkMixScene* scene = nullptr;
-    std::shared_ptr<WorkVoicePlayer> voicePlayer;
 };
 
 Platform::Task<> NumberCoordinate2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberCoordinate1Master& row = NumberCoordinateTable::TaskRow(setupData, true);
     auto context = std::make_shared<Context>();
-    context->scene = setupData.WorkMixScene();
-    context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
+    NumberCoordinateTable::Begin(*context, this, setupData);
     const TableSize size = row.TableSize();
 
     context->target = NumberCoordinateTable::PickTarget(size);
     const TableIndex target = context->target;
-    std::vector<TableIndex> candidates;
-    for (const TableIndex& cell : NumberCoordinateUtils::GetCellIndexes(size.CellCount(), size.Column()))
-        if (cell.X() == target.X() || cell.Y() == target.Y()) candidates.push_back(cell);
-    context->choices = Sorvel::EnumerableExtensionMethods::RandomElements2(candidates, target, row.ChoiceCount());
+    context->choices = NumberCoordinateTable::RowAndColumnChoices(size, target, row.ChoiceCount());
 
     context->table = NumberCoordinateTable::Build(size, row.GetCoordinateType(),
                                                   {m_offsetTransform.Get(), m_borderSpriteRendererSource.Get(), m_characterTextSource.Get(), m_layoutSpacing,
@@ -84,15 +75,7 @@ Platform::Task<> NumberCoordinate2Controller::AnswerAsync(std::shared_ptr<Contex
     }
     m_highlightSpriteRenderers->PlayCorrect();
     MyProject_Text_TextExtensionMethods::MarkAsRed(std::vector<Platform::TextBase*>{columnText, rowText});
-    const Platform::Ref<Platform::Component> alive(this);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await NumberCoordinateUtils::PlayCorrectAsync(this, context->voicePlayer.get(), rowText, columnText, context->reading.voices);
-    if (!alive) co_return;
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(treasure);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await context->scene->Answer();
+    co_await NumberCoordinateTable::FinishRightAsync(this, *context, treasure);
 }
 
 }  // namespace MyProject::NumberCoordinate::NumberCoordinate2

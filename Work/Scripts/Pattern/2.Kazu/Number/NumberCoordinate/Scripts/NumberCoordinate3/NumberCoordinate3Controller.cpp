@@ -32,10 +32,7 @@ Platform::Task<> NumberCoordinate3Controller::SetupAsync(const WorkMixPatternSet
     const TableSize size = row.TableSize();
 
     const TableIndex target = NumberCoordinateTable::PickTarget(size);
-    std::vector<TableIndex> candidates;
-    for (const TableIndex& cell : NumberCoordinateUtils::GetCellIndexes(size.CellCount(), size.Column()))
-        if (cell.X() == target.X() || cell.Y() == target.Y()) candidates.push_back(cell);
-    const std::vector<TableIndex> choices = Sorvel::EnumerableExtensionMethods::RandomElements2(candidates, target, 2);
+    const std::vector<TableIndex> choices = NumberCoordinateTable::RowAndColumnChoices(size, target, 2);
     for (size_t i = 0; i < choices.size(); ++i)
         if (choices[i] == target) context->rightIndex = static_cast<int>(i);
     context->reading = NumberCoordinateTable::ReadingOf(setupData, NumberCoordinateUtils::GetHorizontalCharacters(row.GetCoordinateType()),

@@ -17,19 +17,12 @@ namespace MyProject::NumberCoordinate::NumberCoordinate4 {
 
 PLATFORM_REGISTER_COMPONENT(NumberCoordinate4Controller, NumberCoordinate4Controller);
 
-struct NumberCoordinate4Controller::Context {
-    BuiltTable table;
-    TableIndex target;
-    NumberCoordinateTable::Reading reading;
-    IWorkMixScene* scene = nullptr;
-    std::shared_ptr<WorkVoicePlayer> voicePlayer;
-};
+struct NumberCoordinate4Controller::Context : NumberCoordinateTable::Screen {};
 
 Platform::Task<> NumberCoordinate4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberCoordinate1Master& row = NumberCoordinateTable::TaskRow(setupData, false);
     auto context = std::make_shared<Context>();
-    context->scene = setupData.WorkMixScene();
-    context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
+    NumberCoordinateTable::Begin(*context, this, setupData);
     const TableSize size = row.TableSize();
     context->target = NumberCoordinateTable::PickTarget(size);
 
@@ -75,15 +68,7 @@ Platform::Task<> NumberCoordinate4Controller::AnswerAsync(std::shared_ptr<Contex
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(treasure);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(treasure);
     MyProject_Text_TextExtensionMethods::MarkAsRed(std::vector<Platform::TextBase*>{columnText, rowText});
-    const Platform::Ref<Platform::Component> alive(this);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await NumberCoordinateUtils::PlayCorrectAsync(this, context->voicePlayer.get(), rowText, columnText, context->reading.voices);
-    if (!alive) co_return;
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_treasureParent->GetComponent<TweenScaleOneShot0To1>());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await context->scene->Answer();
+    co_await NumberCoordinateTable::FinishRightAsync(this, *context, treasure);
 }
 
 }  // namespace MyProject::NumberCoordinate::NumberCoordinate4

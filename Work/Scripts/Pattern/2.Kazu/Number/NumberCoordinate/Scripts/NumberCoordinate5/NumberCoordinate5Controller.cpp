@@ -21,15 +21,10 @@ namespace MyProject::NumberCoordinate::NumberCoordinate5 {
 
 PLATFORM_REGISTER_COMPONENT(NumberCoordinate5Controller, NumberCoordinate5Controller);
 
-struct NumberCoordinate5Controller::Context {
-    BuiltTable table;
-    TableIndex target;
+struct NumberCoordinate5Controller::Context : NumberCoordinateTable::Screen {
     std::array<Sorvel::Selectable<int>, kAxes> selections{};
     std::array<int, kAxes> counts{};
     std::array<int, kAxes> targetIndexes{};
-    NumberCoordinateTable::Reading reading;
-    IWorkMixScene* scene = nullptr;
-    std::shared_ptr<WorkVoicePlayer> voicePlayer;
 
     const std::vector<std::string>& Labels(int axis) const { return axis == 0 ? table.horizontal : table.vertical; }
     const std::vector<Platform::TextMesh*>& Texts(int axis) const { return axis == 0 ? table.columnTexts : table.rowTexts; }
@@ -45,8 +40,7 @@ Platform::Task<> NumberCoordinate5Controller::SetupAsync(const WorkMixPatternSet
         throw Platform::InvalidOperationException("the selectors need two of each button, text, band and marker");
     auto context = std::make_shared<Context>();
     m_context = context;
-    context->scene = setupData.WorkMixScene();
-    context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
+    NumberCoordinateTable::Begin(*context, this, setupData);
     const TableSize size = row.TableSize();
     // Both selectors start on the top-left cell, so it is never the treasure's.
     context->target = NumberCoordinateTable::PickTarget(size, 1);
@@ -124,19 +118,9 @@ Platform::Task<> NumberCoordinate5Controller::AnswerAsync(std::shared_ptr<Contex
         TweenJumpOneShotExtensionMethods::PlayJumpOneShot(context->SelectedText(axis));
         co_return;
     }
-    Platform::TextMesh* columnText = context->table.ColumnText(context->target);
-    Platform::TextMesh* rowText = context->table.RowText(context->target);
     SeTypeExtensionMethods::Play(SeType::CORRECT);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_treasureSpriteRenderer.Get());
-    const Platform::Ref<Platform::Component> alive(this);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await NumberCoordinateUtils::PlayCorrectAsync(this, context->voicePlayer.get(), rowText, columnText, context->reading.voices);
-    if (!alive) co_return;
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_treasureSpriteRenderer.Get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await context->scene->Answer();
+    co_await NumberCoordinateTable::FinishRightAsync(this, *context, m_treasureSpriteRenderer.Get());
 }
 
 }  // namespace MyProject::NumberCoordinate::NumberCoordinate5
