@@ -2,6 +2,7 @@
 #include <map>
 #include <utility>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -158,9 +159,25 @@ std::vector<TableIndex> RowAndColumnChoices(const TableSize& size, const TableIn
     return Sorvel::EnumerableExtensionMethods::RandomElements2(candidates, target, count);
 }
 
-void Begin(Screen& screen, Platform::Component* owner, const WorkMixPatternSetupData& setupData) {
+void Begin(Screen& screen, Platform::Component* owner, const WorkMixPatternSetupData& setupData, const TableSize& size, int from) {
     screen.scene = setupData.WorkMixScene();
     screen.voicePlayer = WorkVoicePlayer::Create(owner, screen.scene);
+    screen.target = PickTarget(size, from);
+}
+
+bool JudgeTappedCell(const Screen& screen, const TableIndex& cell, const Platform::Component* tapped) {
+    Platform::TextMesh* columnText = screen.table.ColumnText(cell);
+    Platform::TextMesh* rowText = screen.table.RowText(cell);
+    const bool isCorrect = cell == screen.target;
+    screen.voicePlayer->Stop();
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(std::vector<Platform::TextMesh*>{columnText, rowText});
+    if (tapped) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(tapped, isCorrect);
+    if (isCorrect) return true;
+    TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(columnText);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(rowText);
+    screen.scene->Miss();
+    return false;
 }
 
 Platform::Task<> FinishRightAsync(const Platform::Component* owner, const Screen& screen, const Platform::Component* treasure) {

@@ -138,8 +138,13 @@ struct Screen {
     Platform::TextMesh* RowText() const { return table.RowText(target); }
     Platform::TextMesh* ColumnText() const { return table.ColumnText(target); }
 };
-// The host and a voice player of the owner's for the screen.
-void Begin(Screen& screen, Platform::Component* owner, const WorkMixPatternSetupData& setupData);
+// The host, a voice player of the owner's and the target (PickTarget from `from`) of the screen.
+void Begin(Screen& screen, Platform::Component* owner, const WorkMixPatternSetupData& setupData, const TableSize& size, int from = 0);
+
+// The judging of a tapped cell (works 2 and 4): the voice stops, the verdict sounds, the feedback of an
+// earlier tap on the cell's labels stops and `tapped` (when given) plays right or wrong; a wrong cell shakes
+// its own row and column labels, showing where it lies, and is a miss. True for the target's cell.
+bool JudgeTappedCell(const Screen& screen, const TableIndex& cell, const Platform::Component* tapped);
 
 // The end of a right answer: 1 s, the position read out, the treasure's right feedback, 1 s, the host
 // told. Nothing more once the owner has gone.

@@ -7,9 +7,7 @@
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
@@ -30,10 +28,8 @@ struct NumberCoordinate1Controller::Context : NumberCoordinateTable::Screen {
 Platform::Task<> NumberCoordinate1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberCoordinate1Master& row = NumberCoordinateTable::TaskRow(setupData, true);
     auto context = std::make_shared<Context>();
-    NumberCoordinateTable::Begin(*context, this, setupData);
     const TableSize size = row.TableSize();
-
-    context->target = NumberCoordinateTable::PickTarget(size);
+    NumberCoordinateTable::Begin(*context, this, setupData, size);
     const TableIndex target = context->target;
     context->choices = NumberCoordinateTable::RowAndColumnChoices(size, target, row.ChoiceCount());
     for (size_t i = 0; i < context->choices.size(); ++i)

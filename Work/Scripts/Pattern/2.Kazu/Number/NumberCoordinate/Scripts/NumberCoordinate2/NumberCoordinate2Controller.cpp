@@ -1,13 +1,9 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCoordinate/Scripts/NumberCoordinate2/NumberCoordinate2Controller.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
-#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
@@ -26,10 +22,8 @@ struct NumberCoordinate2Controller::Context : NumberCoordinateTable::Screen {
 Platform::Task<> NumberCoordinate2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberCoordinate1Master& row = NumberCoordinateTable::TaskRow(setupData, true);
     auto context = std::make_shared<Context>();
-    NumberCoordinateTable::Begin(*context, this, setupData);
     const TableSize size = row.TableSize();
-
-    context->target = NumberCoordinateTable::PickTarget(size);
+    NumberCoordinateTable::Begin(*context, this, setupData, size);
     const TableIndex target = context->target;
     context->choices = NumberCoordinateTable::RowAndColumnChoices(size, target, row.ChoiceCount());
 
@@ -59,22 +53,9 @@ Platform::Task<> NumberCoordinate2Controller::AnswerAsync(std::shared_ptr<Contex
     auto block = TapBlocker::Block("NumberCoordinate2.Answer");
     const TableIndex tapped = context->choices.at(static_cast<size_t>(index));
     ButtonEvent* treasure = context->treasures.at(static_cast<size_t>(index));
-    Platform::TextMesh* columnText = context->table.ColumnText(tapped);
-    Platform::TextMesh* rowText = context->table.RowText(tapped);
-    const bool isCorrect = tapped == context->target;
-    context->voicePlayer->Stop();
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(std::vector<Platform::TextMesh*>{columnText, rowText});
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(treasure, isCorrect);
-    if (!isCorrect) {
-        // Where the tapped treasure lies, not where the asked one does.
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(columnText);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(rowText);
-        context->scene->Miss();
-        co_return;
-    }
+    if (!NumberCoordinateTable::JudgeTappedCell(*context, tapped, treasure)) co_return;
     m_highlightSpriteRenderers->PlayCorrect();
-    MyProject_Text_TextExtensionMethods::MarkAsRed(std::vector<Platform::TextBase*>{columnText, rowText});
+    MyProject_Text_TextExtensionMethods::MarkAsRed(std::vector<Platform::TextBase*>{context->ColumnText(), context->RowText()});
     co_await NumberCoordinateTable::FinishRightAsync(this, *context, treasure);
 }
 

@@ -1,10 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCoordinate/Scripts/NumberCoordinate4/NumberCoordinate4Controller.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
-#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -22,9 +19,8 @@ struct NumberCoordinate4Controller::Context : NumberCoordinateTable::Screen {};
 Platform::Task<> NumberCoordinate4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberCoordinate1Master& row = NumberCoordinateTable::TaskRow(setupData, false);
     auto context = std::make_shared<Context>();
-    NumberCoordinateTable::Begin(*context, this, setupData);
     const TableSize size = row.TableSize();
-    context->target = NumberCoordinateTable::PickTarget(size);
+    NumberCoordinateTable::Begin(*context, this, setupData, size);
 
     context->table = NumberCoordinateTable::Build(size, row.GetCoordinateType(),
                                                   {m_offsetTransform.Get(), m_borderSpriteRendererSource.Get(), m_characterTextSource.Get(), m_layoutSpacing,
@@ -51,23 +47,12 @@ Platform::Task<> NumberCoordinate4Controller::SetupAsync(const WorkMixPatternSet
 Platform::Task<> NumberCoordinate4Controller::AnswerAsync(std::shared_ptr<Context> context, int cellIndex) {
     auto block = TapBlocker::Block("NumberCoordinate4.Answer");
     const TableIndex tapped(cellIndex, context->table.size.Column());
-    Platform::TextMesh* columnText = context->table.ColumnText(tapped);
-    Platform::TextMesh* rowText = context->table.RowText(tapped);
-    const bool isCorrect = tapped == context->target;
-    context->voicePlayer->Stop();
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(std::vector<Platform::TextMesh*>{columnText, rowText});
-    if (!isCorrect) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(columnText);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(rowText);
-        context->scene->Miss();
-        co_return;
-    }
+    if (!NumberCoordinateTable::JudgeTappedCell(*context, tapped, nullptr)) co_return;
     m_highlightSpriteRenderers->PlayCorrect();
     const Platform::Component* treasure = m_treasureParent->GetComponent<TweenScaleOneShot0To1>();
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(treasure);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(treasure);
-    MyProject_Text_TextExtensionMethods::MarkAsRed(std::vector<Platform::TextBase*>{columnText, rowText});
+    MyProject_Text_TextExtensionMethods::MarkAsRed(std::vector<Platform::TextBase*>{context->ColumnText(), context->RowText()});
     co_await NumberCoordinateTable::FinishRightAsync(this, *context, treasure);
 }
 

@@ -3,10 +3,8 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
-#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/SelectableExtensionMethods.h"
@@ -40,10 +38,9 @@ Platform::Task<> NumberCoordinate5Controller::SetupAsync(const WorkMixPatternSet
         throw Platform::InvalidOperationException("the selectors need two of each button, text, band and marker");
     auto context = std::make_shared<Context>();
     m_context = context;
-    NumberCoordinateTable::Begin(*context, this, setupData);
     const TableSize size = row.TableSize();
     // Both selectors start on the top-left cell, so it is never the treasure's.
-    context->target = NumberCoordinateTable::PickTarget(size, 1);
+    NumberCoordinateTable::Begin(*context, this, setupData, size, 1);
     context->counts = {size.Column(), size.Row()};
     context->targetIndexes = {context->target.X(), context->target.Y()};
 
