@@ -2,14 +2,18 @@
 // what each offers, what a wrong and a right answer do, and the frames in $MYPROJECT_WORK_SHOTS (else the
 // test's data folder).
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/UI/AgingButton/UIAgingButton.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/Texture2D.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
@@ -254,6 +258,62 @@ TEST_F(NumberCoordinateShot, SelectorsStartTopLeftStepWithoutMissAndSolveOnTheTr
     b.Seconds(0.5f);
     EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
     Write("NumberCoordinate5_right.png");
+}
+
+// The treasure pictures rotate over the run: two alternate whichever copy of the setting draws, three
+// never repeat back to back and all come round.
+TEST_F(NumberCoordinateShot, TreasurePicturesAlternateAcrossCopiesOfTheSetting) {
+    MakeBoard();
+    const auto picture = [] { return Platform::Sprite::Create(Platform::Texture2D::Create(2, 2)); };
+    TreasureSpriteSetting two;
+    two.m_sprites.resize(2);
+    two.m_sprites[0].Set("a", picture());
+    two.m_sprites[1].Set("b", picture());
+    const TreasureSpriteSetting copy = two;
+    const Platform::Sprite* last = nullptr;
+    for (int k = 0; k < 6; ++k) {
+        const Platform::Sprite* drawn = (k % 2 ? copy : two).GetSprite().get();
+        EXPECT_NE(drawn, last) << "draw " << k;
+        last = drawn;
+    }
+    TreasureSpriteSetting three = two;
+    three.m_sprites.resize(3);
+    three.m_sprites[2].Set("c", picture());
+    std::set<const Platform::Sprite*> seen;
+    for (int k = 0; k < 12; ++k) {
+        const Platform::Sprite* drawn = three.GetSprite().get();
+        EXPECT_NE(drawn, last) << "draw " << k;
+        last = drawn;
+        seen.insert(drawn);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_THROW(TreasureSpriteSetting{}.GetSprite(), Platform::InvalidOperationException);
+}
+
+// The target picker of the run gives no cell twice in a row, comes round to every cell, and leaves out the
+// cells below its start.
+TEST(NumberCoordinateTargets, TheRunPickerComesRoundToEveryCellWithoutRepeatingAndSkipsTheStart) {
+    Platform::Engine engine;
+    const TableSize size(3, 3);
+    std::set<int> seen, seenFromOne;
+    int last = -1;
+    for (int k = 0; k < 27; ++k) {
+        const int cell = NumberCoordinateTable::PickTarget(size).Value();
+        EXPECT_NE(cell, last);
+        last = cell;
+        seen.insert(cell);
+    }
+    // The two pools share the run's memory (the same cells), so they are drawn one after the other as
+    // works follow each other.
+    for (int k = 0; k < 24; ++k) {
+        const int cell = NumberCoordinateTable::PickTarget(size, 1).Value();
+        EXPECT_NE(cell, 0);
+        EXPECT_NE(cell, last);
+        last = cell;
+        seenFromOne.insert(cell);
+    }
+    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(seenFromOne.size(), 8u);
 }
 
 }  // namespace
