@@ -40,7 +40,7 @@ constexpr int kBandSortingOrder = -9;
 constexpr int kCenterSortingOrder = -8;
 }  // namespace
 
-void HighlightSpriteRenderer::Setup(const TableSize& size, float layoutSpacing) {
+void HighlightSpriteRenderer::Setup(const TableSize& size, const float& layoutSpacing) {
     Platform::SpriteRenderer* renderer = m_spriteRenderer.Get();
     renderer->SetColor(Sorvel::EngineStructWithExtensionMethods::WithA(Sorvel::ColorUtils::FromRGB(0xE7, 0xF6, 0xFC), 0.0f));
     renderer->SetDrawMode(Platform::SpriteDrawMode::Sliced);
@@ -51,7 +51,7 @@ void HighlightSpriteRenderer::Setup(const TableSize& size, float layoutSpacing) 
 
 void HighlightSpriteRenderer::PlayCorrect() { TweenFadeInOneShotExtensionMethods::PlayFadeIn(m_spriteRenderer.Get()); }
 
-void HighlightCenterSpriteRenderer::Setup(float layoutSpacing) {
+void HighlightCenterSpriteRenderer::Setup(const float& layoutSpacing) {
     Platform::SpriteRenderer* renderer = m_spriteRenderer.Get();
     renderer->SetDrawMode(Platform::SpriteDrawMode::Sliced);
     renderer->SetSize(glm::vec2(layoutSpacing));

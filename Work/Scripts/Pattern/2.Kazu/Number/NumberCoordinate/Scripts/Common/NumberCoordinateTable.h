@@ -10,6 +10,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCoordinate/Master/CoordinateTable.h"
@@ -29,9 +30,9 @@ class WorkVoicePlayer;
 namespace MyProject::NumberCoordinate {
 
 // A band over a whole column (or, m_isVertical, a whole row), invisible until played.
-class HighlightSpriteRenderer final : public Sorvel::CacheableBehaviour {
+class HighlightSpriteRenderer final : public Sorvel::CacheableBehaviour, public ISetup<TableSize, float> {
 public:
-    void Setup(const TableSize& size, float layoutSpacing);
+    void Setup(const TableSize& size, const float& layoutSpacing) override;
     void PlayCorrect();
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
@@ -40,9 +41,9 @@ public:
 };
 
 // The square over the target cell, drawn above the bands.
-class HighlightCenterSpriteRenderer final : public Sorvel::CacheableBehaviour {
+class HighlightCenterSpriteRenderer final : public Sorvel::CacheableBehaviour, public ISetup<float> {
 public:
-    void Setup(float layoutSpacing);
+    void Setup(const float& layoutSpacing) override;
     void PlayCorrect();
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
