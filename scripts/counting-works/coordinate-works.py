@@ -124,13 +124,13 @@ def table_fields(prefix, spacing):
 
 
 CELL = 1.4
-TABLE_ROOM = 8.2
+TABLE_ROOM = 8.0
 T = "Table/Offset"
 
 
 def table_node(x, children):
     # The screen places the table; its offset node is moved and scaled by the table's size.
-    return {"name": "Table", "position": [x, -0.4, 0], "children": [{"name": "Offset", "children": children}]}
+    return {"name": "Table", "position": [x, -0.9, 0], "children": [{"name": "Offset", "children": children}]}
 
 
 def read_template():

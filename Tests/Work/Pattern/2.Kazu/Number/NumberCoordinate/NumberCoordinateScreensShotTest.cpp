@@ -32,9 +32,8 @@ using Finders = MyProject::NumberCoordinateWorkFinders::Labels;
 namespace F = MyProject::NumberCoordinateWorkFinders;
 
 class NumberCoordinateShot : public AdditionCoreTest::CoreShot {
-protected:
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
-
+public:
+    // Task taskId of work number_coordinate_<kind> set up and played in; the screen's root.
     template <class Controller>
     Platform::Node* Open(int kind, int taskId) {
         AdditionCoreTest::Board& b = MakeBoard();
@@ -47,6 +46,9 @@ protected:
         b.Seconds(1.5f);
         return b.root;
     }
+
+protected:
+    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 
     std::vector<Platform::Node*> Active(Platform::Node* parent, const std::string& prefix) {
         std::vector<Platform::Node*> out;
@@ -315,5 +317,40 @@ TEST(NumberCoordinateTargets, TheRunPickerComesRoundToEveryCellWithoutRepeatingA
     EXPECT_EQ(seen.size(), 9u);
     EXPECT_EQ(seenFromOne.size(), 8u);
 }
+
+// The last task of each one-table screen has its largest table (5 by 5): every cell and label stays under
+// the header (top 3.6) and inside the view, clear of the buttons on the right.
+struct LargestTable {
+    int kind;
+    Platform::Node* (NumberCoordinateShot::*open)(int, int);
+    float right;  // the table's right edge stops here, short of the buttons
+};
+
+class NumberCoordinateLargestShot : public NumberCoordinateShot, public ::testing::WithParamInterface<LargestTable> {};
+
+TEST_P(NumberCoordinateLargestShot, TheLargestTableStaysInTheWorkArea) {
+    const LargestTable& c = GetParam();
+    Platform::Node* root = (this->*c.open)(c.kind, 50);
+    Write("NumberCoordinate" + std::to_string(c.kind) + "_largest.png");
+    Platform::Node* table = root->Find("Table/Offset");
+    std::vector<Platform::Node*> pieces = Active(table, "CharacterSource");
+    const std::vector<Platform::Node*> borders = Active(table, "BorderSource");
+    ASSERT_EQ(borders.size(), 25u);
+    pieces.insert(pieces.end(), borders.begin(), borders.end());
+    for (Platform::Node* piece : pieces) {
+        const glm::vec3 at = piece->Position();
+        EXPECT_LT(at.y + 0.7f, 3.6f) << piece->Name() << " reaches under the header";
+        EXPECT_GT(at.y - 0.7f, -5.4f) << piece->Name() << " reaches past the bottom";
+        EXPECT_GT(at.x - 0.7f, -9.6f) << piece->Name() << " reaches past the left side";
+        EXPECT_LT(at.x + 0.7f, c.right) << piece->Name() << " reaches into the buttons";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NumberCoordinateLargestShot,
+                         ::testing::Values(LargestTable{1, &NumberCoordinateShot::Open<NumberCoordinate1::NumberCoordinate1Controller>, 3.2f},
+                                           LargestTable{2, &NumberCoordinateShot::Open<NumberCoordinate2::NumberCoordinate2Controller>, 9.6f},
+                                           LargestTable{4, &NumberCoordinateShot::Open<NumberCoordinate4::NumberCoordinate4Controller>, 9.6f},
+                                           LargestTable{5, &NumberCoordinateShot::Open<NumberCoordinate5::NumberCoordinate5Controller>, 3.2f}),
+                         [](const ::testing::TestParamInfo<LargestTable>& info) { return "Work" + std::to_string(info.param.kind); });
 
 }  // namespace
