@@ -1,6 +1,7 @@
 // The five coordinate screens as a child sees them, headless at 960 x 540 over the full 19.2 x 10.8 view:
 // what each offers, what a wrong and a right answer do, and the frames in $MYPROJECT_WORK_SHOTS (else the
 // test's data folder).
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -316,6 +317,23 @@ TEST(NumberCoordinateTargets, TheRunPickerComesRoundToEveryCellWithoutRepeatingA
     }
     EXPECT_EQ(seen.size(), 9u);
     EXPECT_EQ(seenFromOne.size(), 8u);
+}
+
+// Choices come from the target's row and column only: one is the target alone, C + R - 1 all of them.
+TEST(NumberCoordinateTargets, ChoicesAreTheTargetAndCellsOfItsRowAndColumn) {
+    Platform::Engine engine;
+    const TableSize size(4, 3);
+    const TableIndex target(6, 4);  // column 2, row 1
+    for (int count : {1, 2, 4, 6}) {
+        SCOPED_TRACE(count);
+        const std::vector<TableIndex> choices = NumberCoordinateTable::RowAndColumnChoices(size, target, count);
+        ASSERT_EQ(static_cast<int>(choices.size()), count);
+        EXPECT_EQ(std::count(choices.begin(), choices.end(), target), 1);
+        for (const TableIndex& cell : choices) EXPECT_TRUE(cell.X() == 2 || cell.Y() == 1) << cell.ToString();
+        EXPECT_EQ(std::set<int>(choices.begin(), choices.end()).size(), choices.size());
+    }
+    const std::vector<TableIndex> all = NumberCoordinateTable::RowAndColumnChoices(size, target, 6);
+    EXPECT_EQ(std::set<int>(all.begin(), all.end()), (std::set<int>{2, 4, 5, 6, 7, 10}));
 }
 
 // The last task of each one-table screen has its largest table (5 by 5): every cell and label stays under
