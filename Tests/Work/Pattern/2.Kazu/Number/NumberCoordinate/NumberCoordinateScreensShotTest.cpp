@@ -233,9 +233,19 @@ TEST_F(NumberCoordinateShot, SelectorsStartTopLeftStepWithoutMissAndSolveOnTheTr
     const bool columnToGo = treasure.column != firstColumn;
     EXPECT_EQ(columnMarker->Enabled(), columnToGo);
 
-    // Back at the first label moves nothing.
+    // Back at the first label moves nothing and says nothing; a step that moves stops the title's speech.
+    const int stops = b.host.title.stops;
     b.Tap(column->Find("Down"));
     EXPECT_EQ(TextOf(column->Find("Target")), firstColumn);
+    EXPECT_TRUE(b.host.answers.empty());
+    EXPECT_EQ(b.host.title.stops, stops);
+    // Stepped on the axis whose first step does not reach the treasure, and back.
+    Platform::Node* probe = treasure.column == firstColumn && treasure.row == TextOf(labels[4]) ? column : row;
+    const std::string before = TextOf(probe->Find("Target"));
+    b.Tap(probe->Find("Up"));
+    EXPECT_GT(b.host.title.stops, stops);
+    b.Tap(probe->Find("Down"));
+    EXPECT_EQ(TextOf(probe->Find("Target")), before);
     EXPECT_TRUE(b.host.answers.empty());
 
     int steps = 0;
