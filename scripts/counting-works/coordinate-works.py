@@ -6,17 +6,15 @@ their titles speak. Edit the tables below and run it again; then run `master_con
 
     scripts/counting-works/coordinate-works.py
 """
-import importlib.util
 import json
 import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("counting", HERE / "counting.py")
-counting = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(counting)
 sys.path.insert(0, str(HERE.parent))
-from work_rows import ROOT, add_voices, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+
+counting = script_module(HERE / "counting.py")
 
 FOLDER = "number_coordinate"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberCoordinate"
