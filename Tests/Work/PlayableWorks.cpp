@@ -35,6 +35,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionTrumpFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormula/NumberFormulaFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberCoordinate/NumberCoordinateWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
@@ -1077,6 +1078,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_connect_count_2", "WorkMixScene", &NumberCountGroupFinders::ConnectEqualCounts},
         {"number_count_by_two_1", "WorkMixScene", &NumberCountGroupFinders::DragGroupsToTarget, WorkResult::AllCorrect},
         {"number_count_by_two_2", "WorkMixScene", &NumberCountGroupFinders::CountGroupsChoice},
+        // The coordinate works (the two-selector screen never counts a miss: a step that misses the cell only moves the band).
+        {"number_coordinate_1", "WorkMixScene", &NumberCoordinateWorkFinders::ReadPosition},
+        {"number_coordinate_2", "WorkMixScene", &NumberCoordinateWorkFinders::FindTreasure},
+        {"number_coordinate_3", "WorkMixScene", &NumberCoordinateWorkFinders::WhichTable},
+        {"number_coordinate_4", "WorkMixScene", &NumberCoordinateWorkFinders::TapCell},
+        {"number_coordinate_5", "WorkMixScene", &NumberCoordinateWorkFinders::Selectors, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -623,6 +623,16 @@ def road_puzzle_pictures():
     return pictures
 
 
+def coordinate_pictures():
+    """The coordinate works' treasures, the border of one cell (1 unit, scaled to the cell; open, so the bands
+    show through) and the band the highlights tint and stretch."""
+    treasures = ["\U0001F48E", "\U0001F451", "\U0001F4B0", "\U0001F381", "\U0001F3C6"]
+    return [{"path": f"Work/Common/NumberCoordinate/treasure_{n}", "emoji": e} for n, e in enumerate(treasures, start=1)] + \
+        [{"path": "Work/Common/NumberCoordinate/cell_border", "shape": "panel", "color": "#8d9aa8", "line": 0.05, "width": 100, "height": 100},
+         {"path": "Work/Common/NumberCoordinate/highlight", "shape": "panel", "color": "#ffffff", "fill": "#ffffff", "line": 0.0,
+          "width": 100, "height": 100}]
+
+
 def calendar_pictures():
     """The calendar works' red frame round one date (1.5 x 1.25 units)."""
     return [{"path": "Work/Common/Calendar/cursor", "shape": "panel", "color": "#e53935", "line": 0.07, "width": 150, "height": 125}]
@@ -1381,6 +1391,7 @@ def main(argv):
     pictures += road_puzzle_pictures()
     pictures += janken_pictures()
     pictures += calendar_pictures()
+    pictures += coordinate_pictures()
     pictures += draw_square_pictures()
     pictures += number_area_pictures()
     pictures += number_addition_pictures()

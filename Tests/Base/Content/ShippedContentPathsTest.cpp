@@ -597,6 +597,8 @@ TEST_F(ShippedContentPaths, TheWorksCodeHoldsNoTextsOrVoices) {
         {"Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceWordCombine/Master/Generated/Scripts/Runtime/WorkSentenceWordCombine1PatternMasterExtras.h",
          "the particle after which two words may change places"},
         {"Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzleRules.cpp", "the small kana"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberCoordinate/Scripts/Common/NumberCoordinateUtils.cpp",
+         "the label sets of the coordinate tables and the brackets of a position"},
     };
     const Named found = ContentInWorkCode(fs::canonical(Source()).parent_path());
     std::vector<std::string> content;
