@@ -63,7 +63,7 @@ TEST(NumberAreaGrid, EveryShapeIsOnePieceOfItsSizeAndLeavesTheRestInOnePiece) {
             ASSERT_EQ(filled, std::min(c.fillCount, squares));
             ASSERT_EQ(FilledPiece(cells, c.column, c.row), filled) << "the shape falls apart";
             ASSERT_TRUE(GridGenerator::IsEmptyAreaConnected(cells, c.column, c.row)) << "the rest falls apart";
-            if (c.row == 1) ASSERT_TRUE(cells.front() == GridGenerator::FILL_INDEX || cells.back() == GridGenerator::FILL_INDEX) << "a run off both ends";
+            if (c.row == 1) { ASSERT_TRUE(cells.front() == GridGenerator::FILL_INDEX || cells.back() == GridGenerator::FILL_INDEX) << "a run off both ends"; }
         }
     }
 }
@@ -238,7 +238,7 @@ TEST(NumberAreaVerdicts, TheLargerColourAndTheCompactBlock) {
         for (const glm::vec2& p : block) xs.insert(p.x), ys.insert(p.y);
         EXPECT_EQ(static_cast<int>(xs.size()), c.columns) << c.maxNumber;
         EXPECT_EQ(static_cast<int>(ys.size()), c.rows) << c.maxNumber;
-        if (c.rows > 1) EXPECT_GT(block.front().y, block.back().y) << "the first row on top";
+        if (c.rows > 1) { EXPECT_GT(block.front().y, block.back().y) << "the first row on top"; }
     }
 }
 

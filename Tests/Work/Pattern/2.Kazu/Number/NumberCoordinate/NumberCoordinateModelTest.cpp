@@ -155,7 +155,7 @@ TEST(NumberCoordinateContent, EveryShippedTaskHoldsUpAndEveryLabelItShowsHasAVoi
                 EXPECT_EQ(heard.find("(no voice"), std::string::npos) << label << ": " << heard;
                 const size_t kana = U::KatakanaCharacters().size();
                 for (size_t k = 0; k < kana; ++k)
-                    if (label == U::KatakanaCharacters()[k] || label == U::HiraganaCharacters()[k]) EXPECT_EQ(heard, U::HiraganaCharacters()[k]) << label;
+                    if (label == U::KatakanaCharacters()[k] || label == U::HiraganaCharacters()[k]) { EXPECT_EQ(heard, U::HiraganaCharacters()[k]) << label; }
             }
             ++checked;
         }
@@ -164,7 +164,7 @@ TEST(NumberCoordinateContent, EveryShippedTaskHoldsUpAndEveryLabelItShowsHasAVoi
         EXPECT_EQ(ids, expected);
         // The read-out's word between the labels is spoken too.
         for (const std::string& voice : row->Title("reading").voices)
-            if (voice.front() != '{') EXPECT_EQ(TestSupport::HeardVoice(voice).find("(no voice"), std::string::npos) << voice;
+            if (voice.front() != '{') { EXPECT_EQ(TestSupport::HeardVoice(voice).find("(no voice"), std::string::npos) << voice; }
     }
     EXPECT_EQ(checked, 250);
 }

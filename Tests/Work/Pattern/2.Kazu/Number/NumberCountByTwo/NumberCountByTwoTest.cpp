@@ -83,7 +83,7 @@ TEST(NumberCountByTwo, TheChoicesAreTheTotalAndTwoOtherMultiplesUpToFiveGroups) 
             EXPECT_EQ(std::count(choices.begin(), choices.end(), c.total), 1);
             EXPECT_EQ(std::set<int>(choices.begin(), choices.end()).size(), 3u);
             for (int n : choices)
-                if (n != c.total) EXPECT_TRUE(c.others.count(n)) << n << " for " << c.total;
+                if (n != c.total) { EXPECT_TRUE(c.others.count(n)) << n << " for " << c.total; }
         }
     }
 }
@@ -163,7 +163,7 @@ TEST_F(CountByShot, PanelsGoOneAfterTheOtherAndTheDropThatMakesTheTargetAnswers)
         Finders::DragGroup(b.root, panel, slot);
         Settle();
         EXPECT_EQ(screen->CurrentCount(), 2 * (slot + 1));
-        if (screen->CurrentCount() < target) EXPECT_EQ(Text("Count"), std::to_string(2 * (slot + 1)));
+        if (screen->CurrentCount() < target) { EXPECT_EQ(Text("Count"), std::to_string(2 * (slot + 1))); }
     }
     Write("NumberCountByTwo1Made.png");
     EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
