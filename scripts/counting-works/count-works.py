@@ -176,7 +176,7 @@ def count_panel(path, position, dot_x):
         "children": [
             {"name": "Frame", "components": [
                 {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(PANEL_SIZE),
-                 "m_color": [1, 1, 1, 1], "m_sortingOrder": 4}, {"type": "TweenSpriteCorrect"},
+                 "m_color": [1.0, 0.97, 0.88, 1], "m_sortingOrder": 4}, {"type": "TweenSpriteCorrect"},
                 {"type": "CorrectColorSprite", "m_color": [1.0, 0.93, 0.7, 1]}]},
             {"name": "Pictures", "children": [picture_source(f"{path}/Pictures/Source")]},
             {"name": "Button", "components": [{"type": "BoxCollider2D", "m_size": list(PANEL_SIZE)}, {"type": "ButtonEvent"}]},
@@ -186,7 +186,7 @@ def count_panel(path, position, dot_x):
              "overrides": [{"path": "", "component": "CircleCollider2D", "fields": {"m_radius": 1.5}}]}]}
 
 
-PANEL_X, PANEL_Y = 4.8, (1.0, -3.0)
+PANEL_X, PANEL_Y = 4.8, (2.1, -2.0)  # inside the work area, about y -4.2 to 4.3
 CONNECT = {
     "name": "NumberConnectCount1",
     "components": [{"type": "NumberConnectCount1Controller", "m_dragConnectComponent": ref("DragConnect", "DragConnectComponent"),
@@ -249,8 +249,9 @@ def slots(path, unit, scale, spacing, columns):
 
 # The three arrangements of a make-the-number panel: (size, picture scale, spacing, columns).
 PANEL_LAYOUTS = [(2, 0.3, 0.9, 2), (5, 0.2, 0.55, 5), (10, 0.2, 0.55, 5)]
-BY_PANEL_SIZE = (3.8, 1.6)
-BY_PANEL_Y = [2.55 - 1.75 * k for k in range(BY_PANELS)]
+# The work area runs from about y -4.2 to 4.3 under the header: five panels fit with their drop places.
+BY_PANEL_SIZE = (3.8, 1.5)
+BY_PANEL_Y = [3.35 - 1.65 * k for k in range(BY_PANELS)]
 
 
 def answer_panel(k):
@@ -264,7 +265,7 @@ def answer_panel(k):
          "m_layouts": [ref(f"{path}/Layout{unit}") for unit, *_ in PANEL_LAYOUTS], "m_countText": ref(f"{path}/Count", "TextMesh"),
          "m_collider2D": ref(path, "BoxCollider2D"), "m_dragComponent": ref(path, "DragComponent"), "m_sortingGroup": ref(path, "SortingGroup")}],
         "children": [{"name": "Frame", "components": [
-            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(BY_PANEL_SIZE), "m_color": [1, 1, 1, 1],
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(BY_PANEL_SIZE), "m_color": [1.0, 0.97, 0.88, 1],
              "m_sortingOrder": 1}, {"type": "CorrectColorSprite", "m_color": [1.0, 0.93, 0.7, 1]}]},
             *layouts, text("Count", (1.55, 0), (0.8, 1.0), 4, color=[0.9, 0.45, 0.1, 1])]}
 
@@ -276,8 +277,8 @@ BY1 = {
                     "m_correctPlayers": [ref("Count", "CorrectColorSprite")], "m_countText": ref("Count", "TextMesh"),
                     "m_countTextTween": ref("Count", "TweenScaleOneShot1To1"), "m_dragTutorial": ref("DragTutorial", "DragTutorial")}],
     "children": [
-        {"name": "DropArea", "position": [0.6, -0.95, 0], "components": [
-            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [4.4, 9.0], "m_color": [0.85, 0.92, 0.98, 1],
+        {"name": "DropArea", "position": [0.6, 0.05, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [4.4, 8.5], "m_color": [0.85, 0.92, 0.98, 1],
              "m_sortingOrder": -90}]},
         {"name": "Drops", "position": [0.6, 0, 0], "children": [
             {"name": f"Drop{k}", "position": [0, BY_PANEL_Y[k - 1], 0], "components": [
@@ -285,14 +286,14 @@ BY1 = {
                  "m_color": [0.6, 0.75, 0.9, 1], "m_sortingOrder": -80},
                 {"type": "BoxCollider2D", "m_size": list(BY_PANEL_SIZE)}, {"type": "DropComponent"}]} for k in range(1, BY_PANELS + 1)]},
         {"name": "Panels", "children": [answer_panel(k) for k in range(1, BY_PANELS + 1)]},
-        text("Count", (6.6, -0.95), (4, 2.4), 14, [{"type": "TweenScaleOneShot1To1"}, {"type": "CorrectColorSprite", "m_color": [0.9, 0.25, 0.2, 1]}]),
+        text("Count", (6.6, 0.05), (4, 2.4), 14, [{"type": "TweenScaleOneShot1To1"}, {"type": "CorrectColorSprite", "m_color": [0.9, 0.25, 0.2, 1]}]),
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
     ],
 }
 
 # The groups of the how-many screen: (size, frame, columns).
 GROUP_LAYOUTS = [(2, (1.6, 1.0), 2), (5, (3.3, 1.0), 5), (10, (3.3, 1.6), 5)]
-PLACES = [[(c - 2) * 3.6, 1.9 - r * 2.3] for r in range(2) for c in range(5)]
+PLACES = [[(c - 2) * 3.6, 2.6 - r * 2.3] for r in range(2) for c in range(5)]
 
 
 def sprite_group(unit, size, columns):
@@ -302,7 +303,7 @@ def sprite_group(unit, size, columns):
          "m_tweenJumpTarget": ref(f"{path}/Body"), "m_tweenJumpSetting": {"m_endValue": 0.5, "m_duration": 0.15}}],
         "children": [{"name": "Body", "children": [
             {"name": "Frame", "components": [
-                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(size), "m_color": [1, 1, 1, 1],
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(size), "m_color": [1.0, 0.97, 0.88, 1],
                  "m_sortingOrder": 1}, {"type": "CorrectColorSprite", "m_color": [1.0, 0.93, 0.7, 1]}]},
             *slots(f"{path}/Body", unit, 0.2, 0.6, columns)]}]}
 
@@ -334,7 +335,7 @@ BY2 = {
     "children": [
         {"name": "Places", "position": [0, 0.1, 0], "children": [{"name": f"Place{k + 1}", "position": PLACES[k] + [0]} for k in range(BY_PLACES)]},
         {"name": "Groups", "position": [0, 0.1, 0], "children": [sprite_group(*layout) for layout in GROUP_LAYOUTS]},
-        {"name": "Buttons", "position": [-1.0, -3.9, 0], "children": [number_button(k, x) for k, x in ((1, -4.0), (2, 0.0), (3, 4.0))]},
+        {"name": "Buttons", "position": [0.0, -3.0, 0], "children": [number_button(k, x) for k, x in ((1, -4.0), (2, 0.0), (3, 4.0))]},
         text("Count", (7.4, -3.9), (3, 2), 12, [{"type": "TweenScaleOneShot1To1"}, {"type": "CorrectColorSprite", "m_color": [0.9, 0.25, 0.2, 1]}]),
     ],
 }
