@@ -286,8 +286,8 @@ WORKS = [
      "やじるしで  もじと  すうじを  えらんで  おたからの  ばしょに  あわせよう", 3),
 ]
 
-# A voice that opens on the particle は is spoken as わ, as the other headers write it.
-HEADER_VOICES = {header2(638): "わ" + PHRASE_WHERE[1:], header2(640): PHRASE_WHICH, header2(646): PHRASE_FIND}
+# A voice that opens on the particle は marks it {は} (spoken わ), as the other headers write it.
+HEADER_VOICES = {header2(638): "{は}" + PHRASE_WHERE[1:], header2(640): PHRASE_WHICH, header2(646): PHRASE_FIND}
 HEADER_VOICES.update({header2(TYPE_VOICES[t]): f"おたからの  ばしょを  {words[0]}と  {words[1]}で  こたえてね" for t, words in LABEL_WORDS.items()})
 
 
