@@ -17,11 +17,11 @@ _spec.loader.exec_module(counting)
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+INK, ref, title = counting.INK, counting.ref, counting.title
 
 FOLDER = "number_area"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberArea"
 COLOR_ROWS = "Master/work_wisdom_draw_square_2_color_pattern"
-INK = [0.23, 0.25, 0.29, 1]
 CELL = "Work/Common/NumberArea/cell"
 CELL_SPACING = 1.439453
 BLOCK_SPACING = 1.6875
@@ -67,10 +67,6 @@ TWO_COLOUR_SCALES = [((3, 2), 1.0), ((3, 3), 1.0), ((4, 3), 0.95), ((4, 4), 0.85
 # and three-colour rows for the painting works that read the same table.
 COLOR_PATTERNS = [(2, 1, 3, 0, False), (2, 3, 4, 0, False), (2, 2, 8, 0, False), (2, 5, 7, 0, False), (2, 10, 2, 0, False),
                   (2, 4, 8, 0, False), (2, 1, 7, 0, False), (2, 3, 5, 0, False), (3, 1, 3, 4, False), (3, 2, 8, 5, False)]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def number_text(name="Number"):
@@ -205,10 +201,6 @@ def two_colours_template(question):
                  "children": [dict(cell("Sample", True), position=[-4.0, 0, 0], scale=[0.8, 0.8, 1])]} for v in (0, 1)]
         children = [grid, {"name": "Buttons", "position": [3.4, -0.6, 0], "children": [number_button()] + rows}]
     return name, {"name": name, "components": [voice_player(), fields], "children": children}
-
-
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
 
 
 # work id -> (controller, kind, question, task table, tables rule, title, what the work asks, level)

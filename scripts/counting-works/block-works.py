@@ -18,11 +18,11 @@ _spec.loader.exec_module(counting)
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, ROOT, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+INK, ref, title = counting.INK, counting.ref, counting.title
 
 FOLDER = "number_block"
 PATTERNS = MASTER / "work_number_box_count_1_pattern.json"
 GRIDS = "Master/work_grid_maze_1_pattern"
-INK = [0.23, 0.25, 0.29, 1]
 
 # Shapes the block works need beyond the stored ones, one line per grid row, 1 a square. The 9-square
 # shapes are shared with other works: keep their text.
@@ -110,10 +110,6 @@ def write_tasks():
 SQUARES = {"m_spriteRed": "block/red", "m_spriteGreen": "block/green", "m_spriteBlue": "block/blue", "m_spriteYellow": "block/yellow",
            "m_spriteOrange": "block/orange", "m_spriteYellowGreen": "block/yellow_green", "m_spriteAqua": "block/aqua",
            "m_spritePurple": "block/purple", "m_spritePink": "block/pink"}
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def checkmark(position, scale=0.5):
@@ -222,10 +218,6 @@ TEMPLATES = {
 
 def header2(number):
     return f"work_header_2/{number:03d}_work_header_2.ogg"
-
-
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
 
 
 # work id, controller, title, description, level, kind comment, title values, title cases, row title, tables

@@ -15,10 +15,10 @@ sys.path.insert(0, str(HERE.parent))
 from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 counting = script_module(HERE / "counting.py")
+INK, ref = counting.INK, counting.ref
 
 FOLDER = "number_coordinate"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberCoordinate"
-INK = [0.23, 0.25, 0.29, 1]
 PICTURES = "Work/Common/NumberCoordinate"
 TREASURES = {"m_sprites": [f"{PICTURES}/treasure_{n}" for n in range(1, 6)]}
 # Coordinate types: which labels stand on the rows (left) and on the columns (top).
@@ -57,10 +57,6 @@ def task_rows(missions):
         for task_id, coordinate_type in zip(task_ids(mission), types):
             rows.append({"a": task_id, "b": columns, "c": rows_, "d": coordinate_type, "e": choices})
     return rows
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def text(name, font, size, active=True, position=(0, 0), extra=(), initial=""):

@@ -16,15 +16,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 counting = script_module(Path(__file__).with_name("counting.py"))
+INK, ref, title = counting.INK, counting.ref, counting.title
 
 FOLDER = "number_count_group"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberCountGroup"
 BOX_TASKS = "Master/work_number_box_additional_1"
-INK = [0.23, 0.25, 0.29, 1]
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
 
 
 def text(name, position, size, font, extra=(), wrap=False, color=INK):
@@ -35,10 +31,6 @@ def text(name, position, size, font, extra=(), wrap=False, color=INK):
 
 def header(number):
     return f"work_header/{number:03d}_work_header.ogg"
-
-
-def title(text_, *voices):
-    return {"text": text_, "voices": list(voices)}
 
 
 # ---- Box carrying ---------------------------------------------------------------------------------

@@ -52,6 +52,19 @@ THUMBNAIL_MARKS = {
 }
 
 
+# Template pieces the family scripts share: the ink of texts, a reference to a node (or one of its
+# components), and a title case (text and voices) of a work row.
+INK = [0.23, 0.25, 0.29, 1]
+
+
+def ref(node, component=None):
+    return {"node": node, "component": component} if component else {"node": node}
+
+
+def title(text, *voices):
+    return {"text": text, "voices": list(voices)}
+
+
 def work(work_id, template, title, description, level=2, missions=None):
     """The tuple write_work_rows takes for a work whose pattern id is its work id (template None: a work row)."""
     out = (work_id, work_id, template, title, description, TITLE_VOICES[work_id], level)

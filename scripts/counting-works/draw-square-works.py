@@ -18,6 +18,7 @@ _spec.loader.exec_module(counting)
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, ROOT, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+ref, title = counting.ref, counting.title
 
 FOLDER = "number_draw_square"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberDrawSquare"
@@ -141,10 +142,6 @@ def kana_tasks():
 
 # ---- templates ----------------------------------------------------------------------------------------
 
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
-
-
 def in_order_template():
     # The squares and the hint of the painting core's screen, with a square of this work's own.
     core = json.loads("".join(l for l in CORE_TEMPLATE.read_text(encoding="utf-8").splitlines(True) if not l.startswith("//")))
@@ -173,10 +170,6 @@ def on_core(controller, core_component, fields):
 
 def header2(number):
     return f"work_header_2/{number:03d}_work_header_2.ogg"
-
-
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
 
 
 KANA_TAIL = "」の  マスだけを  <style=em>なぞって</style>\nいろを  ぬってね"

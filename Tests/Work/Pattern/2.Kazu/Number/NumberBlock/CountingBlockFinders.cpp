@@ -5,8 +5,8 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/BlockButton/BlockButton.h"
 #include "Work/Scripts/Common/Core/CharacterDrawSquareCore/NumberColorSquare.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBlock/Scripts/NumberBlockControllers.h"
@@ -55,7 +55,7 @@ WorkPlayerSupport::AnswerFinder SampleFinder(std::function<bool(int sample, int 
     return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
 }
 
-bool AsksMore() { return NumberAdditionWorkFinders::TitleText().find("おおい") != std::string::npos; }
+bool AsksMore() { return WorkPlayerSupport::HeaderTitleText().find("おおい") != std::string::npos; }
 
 void Touch(WorkPlayerSupport::WorkPlayer& player, Platform::Node* square) {
     const glm::vec2 at(Platform::Camera::main()->WorldToScreenPoint(square->Position()));
@@ -99,30 +99,6 @@ WorkPlayerSupport::AnswerFinder PaintFinder(std::function<const std::vector<Numb
 }
 
 }  // namespace
-
-std::string Emphasised(const std::string& title) {
-    const std::string open = "<style=em>", close = "</style>";
-    const size_t start = title.find(open);
-    if (start == std::string::npos) return {};
-    const size_t end = title.find(close, start);
-    return end == std::string::npos ? std::string() : title.substr(start + open.size(), end - start - open.size());
-}
-
-std::string EmphasisedCharacter(const std::string& title) {
-    const std::string open = "<style=em>";
-    size_t at = title.find(open);
-    if (at == std::string::npos) return {};
-    // The header sets kana with their reading above: the first character outside a tag is the kana.
-    for (at += open.size(); at < title.size() && title[at] == '<';) {
-        const size_t end = title.find('>', at);
-        if (end == std::string::npos) return {};
-        at = end + 1;
-    }
-    if (at >= title.size()) return {};
-    const unsigned char lead = static_cast<unsigned char>(title[at]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return title.substr(at, length);
-}
 
 WorkPlayerSupport::AnswerFinder SameAsSample() {
     return SampleFinder([](int sample, int shown) { return shown == sample; });
@@ -187,8 +163,8 @@ WorkPlayerSupport::AnswerFinder PaintByComparison() {
             return work ? &work->m_coreController->Squares() : nullptr;
         },
         [](const NumberColorSquare& square) {
-            const std::string title = NumberAdditionWorkFinders::TitleText();
-            const int base = NumberOf(Emphasised(title));
+            const std::string title = WorkPlayerSupport::HeaderTitleText();
+            const int base = NumberOf(WorkPlayerSupport::EmphasisedText(title));
             const int n = NumberOf(square.Text()->text());
             return title.find("ちいさい") != std::string::npos ? n < base : n > base;
         });
@@ -200,7 +176,7 @@ WorkPlayerSupport::AnswerFinder PaintKana() {
             const auto* work = task ? task->GetComponent<NumberDrawSquare::KatakanaDrawSquare1Controller>() : nullptr;
             return work ? &work->m_coreController->Core()->Squares() : nullptr;
         },
-        [](const NumberColorSquare& square) { return square.Text()->text() == EmphasisedCharacter(NumberAdditionWorkFinders::TitleText()); });
+        [](const NumberColorSquare& square) { return square.Text()->text() == WorkPlayerSupport::ShownText(WorkPlayerSupport::EmphasisedTitleText()); });
 }
 
 }  // namespace MyProject::CountingBlockFinders

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 // How the work player answers the block-shape and square-painting works, read off the blocks and
@@ -24,10 +23,5 @@ WorkPlayerSupport::AnswerFinder PaintInOrder();
 WorkPlayerSupport::AnswerFinder PaintByComparison();
 // Kana painting: the same over the squares showing the title's kana.
 WorkPlayerSupport::AnswerFinder PaintKana();
-
-// The emphasised piece of a title ("<style=em>...</style>"), the first when there are several.
-std::string Emphasised(const std::string& title);
-// Its first character as shown, past the reading the header sets over a kana.
-std::string EmphasisedCharacter(const std::string& title);
 
 }  // namespace MyProject::CountingBlockFinders

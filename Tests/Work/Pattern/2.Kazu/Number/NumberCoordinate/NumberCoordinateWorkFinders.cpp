@@ -1,12 +1,11 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCoordinate/NumberCoordinateWorkFinders.h"
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <vector>
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 
 namespace MyProject::NumberCoordinateWorkFinders {
@@ -24,16 +23,9 @@ std::vector<Platform::Node*> ActiveChildren(Platform::Node* parent, const std::s
     return out;
 }
 
-// A text as read: a katakana shown with its reading above it loses the reading, and every tag goes.
-std::string Plain(const std::string& text) {
-    static const std::regex reading(R"(<voffset=[^>]*>.*?</voffset>|<size=0%>.*?</size>)");
-    static const std::regex tag("<[^>]*>");
-    return std::regex_replace(std::regex_replace(text, reading, ""), tag, "");
-}
-
 std::string TextOf(Platform::Node* node) {
     auto* text = node ? node->GetComponent<Platform::TextMesh>() : nullptr;
-    return text ? Plain(text->text()) : std::string();
+    return text ? WorkPlayerSupport::ShownText(text->text()) : std::string();
 }
 
 // "（ あ , 3 ）" between the emphasis marks: the row label, then the column label.
@@ -87,9 +79,9 @@ Labels LabelsAt(Platform::Node* table, Platform::Node* cell) {
     return found;
 }
 
-Labels AskedIn(const std::string& title) { return ParsePosition(Plain(title)); }
+Labels AskedIn(const std::string& title) { return ParsePosition(WorkPlayerSupport::ShownText(title)); }
 
-Labels AskedInTitle() { return AskedIn(NumberAdditionWorkFinders::TitleText()); }
+Labels AskedInTitle() { return AskedIn(WorkPlayerSupport::HeaderTitleText()); }
 
 WorkPlayerSupport::AnswerFinder ReadPosition() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
