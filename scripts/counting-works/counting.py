@@ -1,4 +1,4 @@
-"""What the counting and area works share: the category かず, the menu folders with their works in a fixed
+"""What the counting, area, order and place-value works share: the category かず, the menu folders with their works in a fixed
 order, each work's title voice number, and the marks on the works' and folders' cards. The family scripts
 of this folder import it:
 
@@ -29,6 +29,17 @@ FOLDERS = [
     ("number_count_group", "まとめて\nかぞえよう", ["number_box_additional_1", "number_connect_count_1", "number_connect_count_2",
                                               "number_count_by_two_1", "number_count_by_two_2"]),
     ("number_draw_square", "マスを\nぬろう", ["number_draw_square_1", "number_large_draw_square_1", "katakana_draw_square_1"]),
+    ("number_order", "すうじの\nじゅんばん", ["number_order_1", "number_order_2"]),
+    ("number_hundred", "100までの\nかず", [f"number_hundred_{n}" for n in range(1, 5)]),
+    ("number_skip", "とびとびに\nかぞえよう", [f"number_skip_{n}" for n in range(1, 4)]),
+    ("number_how_to_count", "かぞえかた", [f"number_how_to_count_{n}" for n in range(1, 6)]),
+    ("number_organize", "おなじ\nかずに  ぬろう", ["number_organize_1"]),
+    ("number_line", "かずの\nせん", [f"number_line_{n}" for n in range(1, 5)]),
+    ("number_pair", "くみあわせて\nつくろう", [f"number_pair_{n}" for n in range(1, 4)]),
+    ("number_memory", "すうじを\nおぼえよう", ["number_memory_1"]),
+    ("number_trump", "トランプの\nかず", [f"number_trump_{n}" for n in range(1, 6)]),
+    ("number_trump_order", "トランプを\nならべよう", [f"number_trump_order_{n}" for n in range(1, 4)]),
+    ("number_two_digit", "2けたの\nかず", [f"number_two_digit_{n}" for n in range(1, 4)]),
 ]
 FOLDER_TITLES = {folder: title for folder, title, _ in FOLDERS}
 TITLE_VOICES = {}
@@ -49,6 +60,21 @@ THUMBNAIL_MARKS = {
     "number_box_additional_1": "□+□", "number_connect_count_1": "3―3", "number_connect_count_2": "5―5",
     "number_count_by_two_1": "2,4,6", "number_count_by_two_2": "5,10",
     "number_draw_square_1": "1→2", "number_large_draw_square_1": "<5", "katakana_draw_square_1": "カ",
+    "number_order": "1 2 3", "number_hundred": "100", "number_skip": "2 4 6", "number_how_to_count": "ほん",
+    "number_organize": "■=■", "number_line": "0―10", "number_pair": "1+2", "number_memory": "?", "number_trump": "♠3",
+    "number_trump_order": "♠♠", "number_two_digit": "10+3",
+    "number_order_1": "1 ? 3", "number_order_2": "3 1 2",
+    "number_hundred_1": "?0", "number_hundred_2": "50", "number_hundred_3": "21→25", "number_hundred_4": "100",
+    "number_skip_1": "2 4 ?", "number_skip_2": "5 10 ?", "number_skip_3": "10 20",
+    "number_how_to_count_1": "ほん", "number_how_to_count_2": "ひき", "number_how_to_count_3": "×まい", "number_how_to_count_4": "1 2 3",
+    "number_how_to_count_5": "にん",
+    "number_organize_1": "■=■",
+    "number_line_1": "0 ? 2", "number_line_2": "↑5", "number_line_3": "1 2 3", "number_line_4": "1 3 2",
+    "number_pair_1": "1 2", "number_pair_2": "+", "number_pair_3": "■■",
+    "number_memory_1": "? ?",
+    "number_trump_1": "♠1", "number_trump_2": "♠2", "number_trump_3": "♠3", "number_trump_4": "♠4", "number_trump_5": "♠5",
+    "number_trump_order_1": "♠?♠", "number_trump_order_2": "♠→♠", "number_trump_order_3": "♠⇄♠",
+    "number_two_digit_1": "10+3", "number_two_digit_2": "13", "number_two_digit_3": "1と3",
 }
 
 
