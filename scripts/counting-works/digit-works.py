@@ -103,10 +103,10 @@ MEMORY_1 = {
         "m_memoryButtonBase": ref("MemoryButtonBase"), "m_numberButtonBase": ref("NumberButtonBase"),
         "m_numberTextLayoutSpacing": DIGIT_SPACING, "m_numberButtonLayoutSpacing": BUTTON_SPACING}],
     "children": [
-        frame("DigitsFrame", (0, 1.5), (13.0, 3.4)),
-        {"name": "Digits", "position": [0, 1.5, 0], "children": [digit_source()]},
-        {"name": "MemoryButtonBase", "position": [0, -2.6, 0], "children": [memory_button()]},
-        {"name": "NumberButtonBase", "position": [0, -2.6, 0], "children": [
+        frame("DigitsFrame", (0, 1.7), (13.0, 3.4)),
+        {"name": "Digits", "position": [0, 1.7, 0], "children": [digit_source()]},
+        {"name": "MemoryButtonBase", "position": [0, -2.2, 0], "children": [memory_button()]},
+        {"name": "NumberButtonBase", "position": [0, -2.2, 0], "children": [
             {"template": "Work/Common/NumberButton/NumberButton", "name": "ButtonSource", "active": False,
              "components": [{"type": "TweenScaleOneShot0To1"}]}]},
     ]}
@@ -122,13 +122,14 @@ MEMORY_TABLE = "Master/work_number_memory_1"
 
 # ---- The two-digit works
 
-DOT_SCALE = 0.8
+# The dot picture is about 2.3 units across.
+DOT_SCALE = 0.36
 DOT_SPACING = 1.0
 
 
 def dot(name, colour):
     # A dot that hops or shakes with the answer and shows its count over it when the dots are counted.
-    number = text("Number", (0, 0), size=4, rect=(1.4, 1.0), extra=({"type": "CorrectNumberEffect"},))
+    number = text("Number", (0, 0), size=11, rect=(3.0, 2.4), extra=({"type": "CorrectNumberEffect"},))
     number["active"] = False
     number["components"][0].update({"m_color": [1, 1, 1, 1], "m_sortingOrder": 14, "m_outlineWidth": 0.2, "m_outlineColor": INK})
     return {"name": name, "active": False, "scale": [DOT_SCALE, DOT_SCALE, 1], "components": [
@@ -146,8 +147,8 @@ TWO_DIGIT_1 = {
         "m_tensPlaceLayoutSpacing": DOT_SPACING, "m_onesPlaceLayoutSpacing": DOT_SPACING, "m_placeColumn": 5}],
     "children": [
         frame("TensFrame", (-6.0, 1.1), (5.4, 3.0)), frame("OnesFrame", (-0.6, 1.1), (5.4, 3.0)),
-        {"name": "Tens", "position": [-6.0, 1.6, 0], "children": [dot("TenSource", TENS_COLOUR)]},
-        {"name": "Ones", "position": [-0.6, 1.6, 0], "children": [dot("OneSource", ONES_COLOUR)]},
+        {"name": "Tens", "position": [-6.0, 1.1, 0], "children": [dot("TenSource", TENS_COLOUR)]},
+        {"name": "Ones", "position": [-0.6, 1.1, 0], "children": [dot("OneSource", ONES_COLOUR)]},
         answer_boxes((-3.3, -2.4)),
         keypad("Answer/Canvas/Result"),
     ]}
@@ -156,11 +157,13 @@ TWO_DIGIT_2 = {
     "name": "NumberTwoDigit2",
     "components": [{
         "type": "NumberTwoDigit2Controller", **KEYPAD_FIELDS,
-        "m_messageText": ref("Message", "TextMesh"), "m_format": "10が  {0}こ、  1が  {1}こで"}],
+        "m_messageText": ref("Message", "TextMesh"), "m_format": "10が  {0}こ、  1が  {1}こで  ？"}],
     "children": [
         frame("MessageFrame", (-3.3, 1.4), (10.6, 2.2)),
         text("Message", (-3.3, 1.4), size=6, rect=(10.2, 2.0)),
-        answer_boxes((-3.3, -1.6)),
+        # The answer boxes are the sentence's "？".
+        text("Question", (-5.3, -1.6), "？ は", size=7, rect=(2.4, 1.6)),
+        answer_boxes((-2.9, -1.6)),
         keypad("Answer/Canvas/Result"),
     ]}
 
@@ -170,9 +173,10 @@ CARD_SPACING = 1.95
 def number_card():
     card = inline("Work/Common/Draggable/DraggableNumberCard", "CardSource", "Cards/CardSource")
     card["active"] = False
-    # The numeral turns red once the card sits in its slot.
+    # The numeral turns red once the card sits in its slot; a cream plate shows on the white page.
     for child in card["children"]:
         if child["name"] == "Plate":
+            child["components"][0]["m_color"] = [1.0, 0.93, 0.78, 1]
             for grand in child["children"]:
                 if grand["name"] == "Number":
                     grand["components"].append({"type": "SetColorComponent"})
@@ -180,7 +184,9 @@ def number_card():
 
 
 def slot(name, x):
-    return {"template": "Work/Common/DragAndDrop/DropArea", "name": name, "position": [x, 0, 0]}
+    # A "？" waits in the slot under the card that fills it.
+    return {"template": "Work/Common/DragAndDrop/DropArea", "name": name, "position": [x, 0, 0], "scale": [0.8, 0.8, 1],
+            "children": [text("Question", (0, 0), "？", size=8, rect=(2.0, 2.0))]}
 
 
 # "<number> は  10が [ ] こ と  1が [ ] こ": the sentence gives the number, the slots its two digits.
@@ -194,10 +200,10 @@ TWO_DIGIT_3 = {
         "m_numberCardLayoutSpacings": [CARD_SPACING, CARD_SPACING], "m_numberCardColumn": 9}],
     "children": [
         frame("SentenceFrame", (0, 1.6), (17.2, 3.0)),
-        text("Message", (-6.3, 1.6), size=8, rect=(4.0, 2.0)),
+        text("Message", (-5.5, 1.6), size=8, rect=(3.0, 2.0)),
         {"name": "Sentence", "position": [0, 1.6, 0], "children": [
-            text("Tens", (-2.8, 0), "10が", size=7, rect=(2.6, 1.6)), slot("TensSlot", -0.9), text("TensCount", (0.8, 0), "こと", size=7, rect=(2.2, 1.6)),
-            text("Ones", (3.0, 0), "1が", size=7, rect=(2.0, 1.6)), slot("OnesSlot", 4.7), text("OnesCount", (6.2, 0), "こ", size=7, rect=(1.2, 1.6))]},
+            text("Tens", (-2.3, 0), "10が", size=7, rect=(2.0, 1.6)), slot("TensSlot", -0.5), text("TensCount", (1.2, 0), "こと", size=7, rect=(1.6, 1.6)),
+            text("Ones", (2.9, 0), "1が", size=7, rect=(1.4, 1.6)), slot("OnesSlot", 4.5), text("OnesCount", (6.0, 0), "こ", size=7, rect=(1.0, 1.6))]},
         {"name": "Cards", "position": [0, -2.3, 0], "children": [number_card()]},
     ]}
 
