@@ -131,7 +131,7 @@ def dot(name, colour):
     # A dot that hops or shakes with the answer and shows its count over it when the dots are counted.
     number = text("Number", (0, 0), size=11, rect=(3.0, 2.4), extra=({"type": "CorrectNumberEffect"},))
     number["active"] = False
-    number["components"][0].update({"m_color": [1, 1, 1, 1], "m_sortingOrder": 14, "m_outlineWidth": 0.2, "m_outlineColor": INK})
+    number["components"][0].update({"m_color": [1, 1, 1, 1], "m_sortingOrder": 14, "m_outlineWidth": 0.1, "m_outlineColor": INK})
     return {"name": name, "active": False, "scale": [DOT_SCALE, DOT_SCALE, 1], "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberDot/dot", "m_color": colour, "m_sortingOrder": 8},
         {"type": "TweenSpriteCorrect"}], "children": [number]}

@@ -1,5 +1,5 @@
 // The memory and two-digit works as the host scene shows them, 1920 x 1080 headless: the memory work
-// while its digits show and once they have gone (and the first tapped back), and the first task of each two-digit work. Every
+// while its digits show and once they have gone (and the first tapped back), and the first task of each two-digit work (the dots also while they are counted). Every
 // picture of the task stands in the work area under the header. The frames go to
 // $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <cmath>
@@ -20,6 +20,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 
 namespace MyProject {
 namespace {
@@ -36,6 +37,13 @@ void ExpectInWorkArea(Platform::Node* task, const std::string& name) {
         EXPECT_GT(at.y, -4.2f) << name << ": " << renderer->GetNode()->Name();
         EXPECT_LT(at.y, 4.3f) << name << ": " << renderer->GetNode()->Name();
     }
+}
+
+int ActiveChildren(Platform::Node* parent) {
+    int count = 0;
+    for (int k = 0; k < parent->ChildCount(); ++k)
+        if (parent->GetChild(k)->ActiveSelf()) ++count;
+    return count;
 }
 
 TEST(NumberDigitShot, TheMemoryWorkBeforeAndAfterTheDigitsGo) {
@@ -78,6 +86,16 @@ TEST(NumberDigitShot, TheFirstTaskOfEachTwoDigitWork) {
         player.Step(90);
         Shoot(*window, workId + "_task");
         ExpectInWorkArea(player.TaskRoot(), workId);
+        if (variant != 1) continue;
+        // The dots counted after the right number: the tens in tens, then the ones.
+        const int number = ActiveChildren(player.TaskRoot()->Find("Tens")) * 10 + ActiveChildren(player.TaskRoot()->Find("Ones"));
+        auto* keypad = player.TaskRoot()->GetComponentInChildren<NumberKeypad>();
+        for (char c : std::to_string(number)) {
+            Platform::UITestInput::Tap(c == '0' ? keypad->ZeroButton()->GetNode() : keypad->NumberButton(c - '1')->GetNode());
+            player.Step(10);
+        }
+        player.Step(60 + 60 + 30);
+        Shoot(*window, workId + "_counting");
     }
     Platform::Log::SetEcho(true);
 }
