@@ -110,6 +110,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormulaListen/NumberFormulaListenFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitPictureFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberDigit/NumberDigitFinders.h"
 
 namespace MyProject {
 
@@ -1084,6 +1085,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_coordinate_3", "WorkMixScene", &NumberCoordinateWorkFinders::WhichTable},
         {"number_coordinate_4", "WorkMixScene", &NumberCoordinateWorkFinders::TapCell},
         {"number_coordinate_5", "WorkMixScene", &NumberCoordinateWorkFinders::Selectors, WorkResult::AllCorrect},
+        // The number memory work and the two-digit place-value works (a wrong card glides back and is a miss).
+        {"number_memory_1", "WorkMixScene", &NumberDigitFinders::Memory},
+        {"number_two_digit_1", "WorkMixScene", &NumberDigitFinders::DotsOnKeypad},
+        {"number_two_digit_2", "WorkMixScene", &NumberDigitFinders::SentenceOnKeypad},
+        {"number_two_digit_3", "WorkMixScene", &NumberDigitFinders::DigitCards},
     };
     return works;
 }
