@@ -1,0 +1,70 @@
+#pragma once
+// Included by the card number and card order controllers' sources: the templates need the table classes complete.
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Master/TrumpMaster/TrumpType.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpCards.h"
+
+namespace Platform {
+class Component;
+}
+
+namespace MyProject {
+class IWorkMixScene;
+class WorkVoicePlayer;
+}  // namespace MyProject
+
+// What the screens of cards of one suit share, whose numbers are read from a row of numbers (the card
+// number and card order works): their task table, suits, card checks and the closing hops of a row.
+namespace MyProject::NumberTrumpSeries {
+
+inline const std::string& Path(const WorkMixPatternSetupData& setupData) { return setupData.Row().TablePath("tasks"); }
+
+// The rows of the row's "tasks" with the cards of its "cards", checked once a work scene:
+// check(path, rows, cards) throws naming the bad row.
+template <class Row, class Check>
+const MasterTableObject<Row>& Load(const WorkMixPatternSetupData& setupData, Check check) {
+    const MasterTableObject<Row>& table = setupData.Tables().Get<Row>("tasks");
+    setupData.Tables().CheckOnce([&] { check(Path(setupData), table.All(), NumberTrumpCards::Load(setupData)); });
+    return table;
+}
+
+// InvalidOperationException naming the table when the task has no row.
+template <class Row>
+const Row& TaskRow(const MasterTableObject<Row>& table, const WorkMixPatternSetupData& setupData) {
+    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
+    if (!row) throw Platform::InvalidOperationException(Path(setupData) + ": no row for task id " + std::to_string(setupData.TaskId()));
+    return *row;
+}
+
+// "<path> task <id>: " for the messages of a row check.
+std::string Where(const std::string& path, int taskId);
+// Fails with where unless numbers holds at least `least` numbers, all different.
+void RequireDistinct(const std::string& where, std::span<const int> numbers, size_t least);
+// Fails with where unless every suit has a card of each number: the suit is drawn at play time.
+void RequireEverySuit(const std::string& where, const NumberTrumpCards::Cards& cards, std::span<const int> numbers);
+
+// Suits the run's pattern picker has not handed out yet (count of them, all different).
+TrumpType PickSuit();
+std::vector<TrumpType> PickSuits(int count);
+// The first card of the suit with each number, in order; InvalidOperationException naming a number without one.
+NumberTrumpCards::Cards SuitCards(const NumberTrumpCards::Cards& cards, TrumpType suit, std::span<const int> numbers);
+
+// Ascending, or descending when isLarge.
+std::vector<int> Sorted(std::vector<int> numbers, bool isLarge);
+
+// The end of a finished row: 1 s, each card from the left hops while its number is read, 1 s, the host told.
+// Nothing more once the owner has gone.
+Platform::Task<> FinishRowAsync(const Platform::Component* owner, std::vector<const Platform::Component*> cards, std::vector<int> numbers,
+                                std::shared_ptr<WorkVoicePlayer> voicePlayer, IWorkMixScene* scene);
+
+}  // namespace MyProject::NumberTrumpSeries
