@@ -137,7 +137,7 @@ def order_rows(with_choices):
 
 
 # Templates, in world units about the origin (the work area is about x -9.2..9.2, y -4.2..4.3).
-def text(name, x, y, value, size=5, width=2.0):
+def text(name, x, y, value, size=4.5, width=2.0):
     return {"name": name, "position": [x, y, 0], "components": [
         {"type": "TextMesh", "m_text": value, "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": "Center",
          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [width, 1.0], "m_sortingOrder": 8}]}
@@ -145,7 +145,7 @@ def text(name, x, y, value, size=5, width=2.0):
 
 def end_labels(y):
     # The labels stand beyond the row's ends; a task from the large end swaps them.
-    return [text("SmallHeader", -8.2, y, "ちいさい"), text("LargeHeader", 8.2, y, "おおきい")]
+    return [text("SmallHeader", -8.0, y, "ちいさい"), text("LargeHeader", 8.0, y, "おおきい")]
 
 
 def arrow_source(name="ArrowSource"):
@@ -171,10 +171,12 @@ def loose_card():
     return card
 
 
-def slot(name, x=0.0, y=0.0, active=True):
-    node = cards.drop_node(name, x, y, [cards.checkmark()])
+def slot(name, x=0.0, y=0.0, active=True, question=False):
+    mark = text("Question", 0, 0, "？", 9)
+    mark["components"].append({"type": "TweenFadeOutOneShot"})
+    node = cards.drop_node(name, x, y, [cards.checkmark()] + ([mark] if question else []))
     node["active"] = active
-    # The frame fades once the slot holds its card.
+    # The frame (and the question mark) fade once the slot holds its card.
     node["children"][0]["components"].append({"type": "TweenFadeOutOneShot"})
     return node
 
@@ -190,7 +192,7 @@ def core_template():
                   "m_dropComponent": ref("Row/Drop", "DropComponent"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
                   "m_trumpPanelLayoutSpacing": ROW_SPACING, "m_trumpCardLayoutSpacing": LOOSE_SPACING}
     # The arrows stand in the gaps between the cards.
-    row = [card_picture("PanelSource"), slot("Drop"), {"name": "Arrows", "children": [arrow_source()]}, *end_labels(0)]
+    row = [card_picture("PanelSource"), slot("Drop", question=True), {"name": "Arrows", "children": [arrow_source()]}, *end_labels(0)]
     return {"name": "NumberTrumpCore1", "components": [controller], "children": [
         {"name": "Row", "position": [0, ROW_Y, 0], "children": row},
         {"name": "Cards", "position": [0, LOOSE_Y, 0], "children": [loose_card()]}, TUTORIAL]}
@@ -234,9 +236,9 @@ def sliding_card():
         {"type": "SortingGroup", "m_sortingOrder": 5},
         {"type": "SortPuzzleNumberCard", "m_sortingGroup": ref(CARD, "SortingGroup"), "m_dragShadow": ref(f"{CARD}/Shadow", "DragShadow")},
         {"type": "UITweenJumpOneShot"}], "children": [
-        {"name": "Halo", "components": [{"type": "SpriteRenderer", "m_sprite": PANEL, "m_drawMode": "Sliced", "m_size": [2.2, 3.0],
+        {"name": "Halo", "components": [{"type": "SpriteRenderer", "m_sprite": PANEL, "m_drawMode": "Sliced", "m_size": [2.0, 2.76],
                                          "m_color": [1.0, 0.92, 0.55, 0.9], "m_sortingOrder": 19}, {"type": "TweenFadeOutOneShot"}]},
-        {"name": "Shadow", "position": [0.08, -0.08, 0], "components": [
+        {"name": "Shadow", "components": [
             {"type": "SpriteRenderer", "m_sprite": PANEL, "m_drawMode": "Sliced", "m_size": CARD_SIZE, "m_color": [0, 0, 0, 0.3], "m_sortingOrder": 20},
             {"type": "DragShadow", "m_spriteRenderer": ref(f"{CARD}/Shadow", "SpriteRenderer")}]},
         {"name": "Plate", "components": [
