@@ -4,14 +4,9 @@
 #include <span>
 #include <string>
 #include <vector>
-#include "Base/Scripts/Master/Framework/MasterTableObject.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/TrumpMaster/TrumpType.h"
-#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Base/Scripts/Work/Rows/WorkRow.h"
-#include "Base/Scripts/Work/Rows/WorkRowTables.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpCards.h"
 
 namespace Platform {
@@ -27,23 +22,14 @@ class WorkVoicePlayer;
 // number and card order works): their task table, suits, card checks and the closing hops of a row.
 namespace MyProject::NumberTrumpSeries {
 
-inline const std::string& Path(const WorkMixPatternSetupData& setupData) { return setupData.Row().TablePath("tasks"); }
+using TaskTable::Path;
+using TaskTable::TaskRow;
 
 // The rows of the row's "tasks" with the cards of its "cards", checked once a work scene:
 // check(path, rows, cards) throws naming the bad row.
 template <class Row, class Check>
 const MasterTableObject<Row>& Load(const WorkMixPatternSetupData& setupData, Check check) {
-    const MasterTableObject<Row>& table = setupData.Tables().Get<Row>("tasks");
-    setupData.Tables().CheckOnce([&] { check(Path(setupData), table.All(), NumberTrumpCards::Load(setupData)); });
-    return table;
-}
-
-// InvalidOperationException naming the table when the task has no row.
-template <class Row>
-const Row& TaskRow(const MasterTableObject<Row>& table, const WorkMixPatternSetupData& setupData) {
-    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(Path(setupData) + ": no row for task id " + std::to_string(setupData.TaskId()));
-    return *row;
+    return TaskTable::Load<Row>(setupData, [&](const std::string& path, const auto& rows) { check(path, rows, NumberTrumpCards::Load(setupData)); });
 }
 
 // "<path> task <id>: " for the messages of a row check.
