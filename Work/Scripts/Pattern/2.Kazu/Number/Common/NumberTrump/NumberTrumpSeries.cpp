@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
@@ -50,6 +51,14 @@ std::vector<TrumpType> PickSuits(int count) {
 NumberTrumpCards::Cards SuitCards(const NumberTrumpCards::Cards& cards, TrumpType suit, std::span<const int> numbers) {
     const NumberTrumpCards::Cards ofSuit = WorkTrumpSpriteMasterExtensionMethods::FindAllByTrumpType(cards, suit);
     return WorkTrumpSpriteMasterExtensionMethods::FindAllByNumbers(ofSuit, numbers);
+}
+
+void MirrorEndLabels(Platform::Node* smallHeader, Platform::Node* largeHeader) {
+    for (Platform::Node* header : {smallHeader, largeHeader}) {
+        if (!header) continue;
+        const glm::vec3 p = header->LocalPosition();
+        header->SetLocalPosition({-p.x, p.y, p.z});
+    }
 }
 
 std::vector<int> Sorted(std::vector<int> numbers, bool isLarge) {

@@ -11,7 +11,8 @@
 
 namespace Platform {
 class Component;
-}
+class Node;
+}  // namespace Platform
 
 namespace MyProject {
 class IWorkMixScene;
@@ -44,6 +45,9 @@ TrumpType PickSuit();
 std::vector<TrumpType> PickSuits(int count);
 // The first card of the suit with each number, in order; InvalidOperationException naming a number without one.
 NumberTrumpCards::Cards SuitCards(const NumberTrumpCards::Cards& cards, TrumpType suit, std::span<const int> numbers);
+
+// The end labels change sides (their x mirrored about the row's centre), for a row from the large end.
+void MirrorEndLabels(Platform::Node* smallHeader, Platform::Node* largeHeader);
 
 // Ascending, or descending when isLarge.
 std::vector<int> Sorted(std::vector<int> numbers, bool isLarge);

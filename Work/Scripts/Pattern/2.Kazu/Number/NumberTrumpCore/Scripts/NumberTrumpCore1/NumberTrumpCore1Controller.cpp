@@ -120,13 +120,7 @@ Platform::Task<> NumberTrumpCore1Controller::SetupAsync(const WorkMixPatternSetu
     const auto rowSprites = co_await std::move(rowPictures);
     const auto choiceSprites = co_await std::move(choicePictures);
 
-    if (isLarge) {
-        for (Platform::Node* header : {m_smallHeader.Get(), m_largeHeader.Get()}) {
-            if (!header) continue;
-            glm::vec3 p = header->LocalPosition();
-            header->SetLocalPosition({-p.x, p.y, p.z});
-        }
-    }
+    if (isLarge) NumberTrumpSeries::MirrorEndLabels(m_smallHeader.Get(), m_largeHeader.Get());
     CloneExtensionMethods::Clone(m_arrowPanelSource.Get(), count - 1, m_trumpPanelLayoutSpacing);
 
     for (size_t i = 0; i < screen->panels.size(); ++i) screen->panels[i]->Apply(rowSprites.at(i));

@@ -64,13 +64,7 @@ Platform::Task<> NumberTrumpOrder2Controller::SetupAsync(const WorkMixPatternSet
 
     const auto sprites = co_await NumberTrumpCards::LoadSpritesAsync(cards, this);
 
-    if (isLarge) {
-        for (Platform::Node* header : {m_smallHeader.Get(), m_largeHeader.Get()}) {
-            if (!header) continue;
-            const glm::vec3 p = header->LocalPosition();
-            header->SetLocalPosition({-p.x, p.y, p.z});
-        }
-    }
+    if (isLarge) NumberTrumpSeries::MirrorEndLabels(m_smallHeader.Get(), m_largeHeader.Get());
     CloneExtensionMethods::Clone(m_arrowPanelSource.Get(), n - 1, m_trumpPanelLayoutSpacing);
 
     std::weak_ptr<Screen> weak = screen;

@@ -52,13 +52,7 @@ Platform::Task<> NumberTrumpOrder3Controller::SetupAsync(const WorkMixPatternSet
 
     const auto sprites = co_await NumberTrumpCards::LoadSpritesAsync(cards, this);
 
-    if (isLarge) {
-        for (Platform::Node* header : {m_smallHeader.Get(), m_largeHeader.Get()}) {
-            if (!header) continue;
-            const glm::vec3 p = header->LocalPosition();
-            header->SetLocalPosition({-p.x, p.y, p.z});
-        }
-    }
+    if (isLarge) NumberTrumpSeries::MirrorEndLabels(m_smallHeader.Get(), m_largeHeader.Get());
     for (size_t i = 0; i < m_numberCards.size(); ++i) {
         const int number = m_order[i];
         m_numberCards[i]->Setup(
