@@ -34,6 +34,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionTrumpFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberTrump/NumberTrumpCardFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormula/NumberFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCoordinate/NumberCoordinateWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
@@ -1090,6 +1091,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_two_digit_1", "WorkMixScene", &NumberDigitFinders::DotsOnKeypad},
         {"number_two_digit_2", "WorkMixScene", &NumberDigitFinders::SentenceOnKeypad},
         {"number_two_digit_3", "WorkMixScene", &NumberDigitFinders::DigitCards},
+        // The playing-card number and card order works (the sliding row never counts a miss: an unsolved release costs nothing).
+        {"number_trump_1", "WorkMixScene", &NumberTrumpCardFinders::Named},
+        {"number_trump_2", "WorkMixScene", &NumberTrumpCardFinders::SameAsSample},
+        {"number_trump_3", "WorkMixScene", &NumberTrumpCardFinders::Largest},
+        {"number_trump_4", "WorkMixScene", &NumberTrumpCardFinders::BeyondSample},
+        {"number_trump_5", "WorkMixScene", &NumberTrumpCardFinders::FillGap},
+        {"number_trump_order_1", "WorkMixScene", &NumberTrumpCardFinders::FillGap},
+        {"number_trump_order_2", "WorkMixScene", &NumberTrumpCardFinders::CardsOntoSlots},
+        {"number_trump_order_3", "WorkMixScene", &NumberTrumpCardFinders::SlideIntoOrder, WorkResult::AllCorrect},
     };
     return works;
 }

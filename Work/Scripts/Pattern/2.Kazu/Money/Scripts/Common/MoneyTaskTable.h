@@ -1,32 +1,12 @@
 #pragma once
 // Included by the money controllers' sources only: the templates need the table classes complete.
-#include <string>
-#include "Base/Scripts/Master/Framework/MasterTableObject.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Base/Scripts/Work/Rows/WorkRow.h"
-#include "Base/Scripts/Work/Rows/WorkRowTables.h"
-#include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 // The task table a money work's row names ("tasks"), read through the row's tables.
 namespace MyProject::MoneyTaskTable {
 
-inline const std::string& Path(const WorkMixPatternSetupData& setupData) { return setupData.Row().TablePath("tasks"); }
-
-// The rows, checked once a work scene: check(path, rows) throws naming the bad row.
-template <class Row, class Check>
-const MasterTableObject<Row>& Load(const WorkMixPatternSetupData& setupData, Check check) {
-    const MasterTableObject<Row>& table = setupData.Tables().Get<Row>("tasks");
-    setupData.Tables().CheckOnce([&] { check(Path(setupData), table.All()); });
-    return table;
-}
-
-// The task's row; InvalidOperationException naming the table when it has none.
-template <class Row>
-const Row& TaskRow(const MasterTableObject<Row>& table, const WorkMixPatternSetupData& setupData) {
-    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(Path(setupData) + ": no row for task id " + std::to_string(setupData.TaskId()));
-    return *row;
-}
+using TaskTable::Load;
+using TaskTable::Path;
+using TaskTable::TaskRow;
 
 }  // namespace MyProject::MoneyTaskTable
