@@ -110,6 +110,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberFormulaListen/NumberFormulaListenFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitPictureFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
 
 namespace MyProject {
 
@@ -1084,6 +1085,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_coordinate_3", "WorkMixScene", &NumberCoordinateWorkFinders::WhichTable},
         {"number_coordinate_4", "WorkMixScene", &NumberCoordinateWorkFinders::TapCell},
         {"number_coordinate_5", "WorkMixScene", &NumberCoordinateWorkFinders::Selectors, WorkResult::AllCorrect},
+        // The number line and combination works (a release of the arrow off the asked place is no miss).
+        {"number_line_1", "WorkMixScene", &NumberLinePairFinders::TypeHiddenNumber},
+        {"number_line_2", "WorkMixScene", &NumberLinePairFinders::DragArrow, WorkResult::AllCorrect},
+        {"number_line_3", "WorkMixScene", &NumberLinePairFinders::OrderedRow},
+        {"number_line_4", "WorkMixScene", &NumberLinePairFinders::SwappedNumber},
+        {"number_pair_1", "WorkMixScene", &NumberLinePairFinders::TwoDigitNumbers},
+        {"number_pair_2", "WorkMixScene", &NumberLinePairFinders::LargestOrSmallest},
+        {"number_pair_3", "WorkMixScene", &NumberLinePairFinders::PicturePairs},
     };
     return works;
 }
