@@ -60,16 +60,21 @@ LABEL_TWEENS = ({"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {
                 {"type": "TweenScaleOneShot0To1"})
 
 
-def marks(path, y_tick=0.0):
-    """The tick template and the underline of a line under path."""
-    return [{"name": "TickSource", "active": False, "position": [0, y_tick, 0], "scale": [0.5, 0.5, 1],
-             "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberLine/tick", "m_sortingOrder": 3}]},
-            {"name": "Underline", "position": [0, y_tick, 0], "components": [
+def marks(y=0.0):
+    """The tick template (its copies stand in its parent's row) and the underline of a line."""
+    return [{"name": "Ticks", "position": [0, y, 0], "children": [{"name": "TickSource", "active": False, "scale": [0.5, 0.5, 1],
+             "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberLine/tick", "m_sortingOrder": 3}]}]},
+            {"name": "Underline", "position": [0, y, 0], "components": [
                 {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberLine/bar", "m_drawMode": "Sliced", "m_size": [10, 0.16], "m_sortingOrder": 2}]}]
 
 
+def labels(y, source):
+    # The label copies stand in this node's row, above the ticks.
+    return {"name": "Labels", "position": [0, y, 0], "children": [source]}
+
+
 def line_fields(path, spacing):
-    return {"m_numberTextSource": ref(f"{path}/LabelSource", "TextMesh"), "m_numberLineSource": ref(f"{path}/TickSource", "SpriteRenderer"),
+    return {"m_numberTextSource": ref(f"{path}/Labels/LabelSource", "TextMesh"), "m_numberLineSource": ref(f"{path}/Ticks/TickSource", "SpriteRenderer"),
             "m_underline": ref(f"{path}/Underline", "SpriteRenderer")}
 
 
@@ -89,7 +94,7 @@ def keypad_template():
         "type": "NumberLine1Controller", **line_fields(line, LINE_KEYPAD_SPACING),
         "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_layoutSpacing": LINE_KEYPAD_SPACING, "m_underlineSizeOffset": 0.5}],
         "children": [{"name": line, "position": [-2.7, -0.2, 0], "children": [
-            text("LabelSource", 6, (1.1, 1.0), active=False, position=(0, 0.8), extra=LABEL_TWEENS), *marks(line)]},
+            labels(0.75, text("LabelSource", 6, (1.1, 1.0), active=False, extra=LABEL_TWEENS)), *marks()]},
             {"name": "Keypad", "position": [6.7, -0.5, 0], "scale": [0.0071, 0.0071, 1],
              "children": [{"template": "Work/Common/NumberAddition/NumberAdditionWorldKeypad", "name": "Canvas"}]}]}
 
@@ -101,7 +106,7 @@ def arrow_template():
         "type": "NumberLine2Controller", **line_fields(line, LINE_SPACING), "m_draggableArrow": ref(f"{line}/Arrow", "DraggableArrow"),
         "m_layoutSpacing": LINE_SPACING, "m_underlineSizeOffset": 0.5}],
         "children": [{"name": line, "position": [0, 0.4, 0], "children": [
-            text("LabelSource", 7, (1.5, 1.2), active=False, position=(0, 1.0), extra=LABEL_TWEENS), *marks(line),
+            labels(0.9, text("LabelSource", 7, (1.5, 1.2), active=False, extra=LABEL_TWEENS)), *marks(),
             {"name": "Arrow", "position": [0, -1.5, 0], "components": [
                 {"type": "BoxCollider2D", "m_size": [1.4, 1.6]},
                 {"type": "DraggableArrow", "m_layoutPositionCount": 11, "m_layoutSpacing": LINE_SPACING, "m_distance": 0.5}],
@@ -122,29 +127,29 @@ def rows_template():
             "name": "RowSource", "active": False, "components": [
                 {"type": "BoxCollider2D", "m_size": [15.4, 3.0]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"},
                 {"type": "SpriteRenderer", "m_sprite": PANEL, "m_drawMode": "Sliced", "m_size": [15.4, 3.0], "m_color": CREAM, "m_sortingOrder": 1},
-                {"type": "NumberLineButton", "m_numberTextSource": ref(f"{button}/LabelSource", "TextMesh"),
-                 "m_numberLineSource": ref(f"{button}/TickSource", "SpriteRenderer"), "m_underline": ref(f"{button}/Underline", "SpriteRenderer"),
+                {"type": "NumberLineButton", "m_numberTextSource": ref(f"{button}/Labels/LabelSource", "TextMesh"),
+                 "m_numberLineSource": ref(f"{button}/Ticks/TickSource", "SpriteRenderer"), "m_underline": ref(f"{button}/Underline", "SpriteRenderer"),
                  "m_button": ref(button, "ButtonEvent"), "m_layoutSpacing": ROW_SPACING, "m_underlineSizeOffset": 0.4}],
-            "children": [text("LabelSource", 6, (1.2, 1.0), active=False, position=(0, 0.45)), *marks(button, -0.55), checkmark((7.0, 1.0))]}]}]}
+            "children": [labels(0.35, text("LabelSource", 6, (1.2, 1.0), active=False)), *marks(-0.55), checkmark((7.0, 1.0))]}]}]}
 
 
 def swap_template():
     # Tappable labels over the ticks.
     line = "Line"
-    label = f"{line}/LabelSource"
+    label = f"{line}/Labels/LabelSource"
     return {"name": "NumberLine4", "components": [{
         "type": "NumberLine4Controller", "m_numberTextSource": ref(label, "ClickableCharacterText"),
-        "m_numberLineSource": ref(f"{line}/TickSource", "SpriteRenderer"), "m_underline": ref(f"{line}/Underline", "SpriteRenderer"),
+        "m_numberLineSource": ref(f"{line}/Ticks/TickSource", "SpriteRenderer"), "m_underline": ref(f"{line}/Underline", "SpriteRenderer"),
         "m_layoutSpacing": LINE_SPACING, "m_underlineSizeOffset": 0.5}],
         "children": [{"name": line, "position": [0, -0.6, 0], "children": [
-            {"name": "LabelSource", "active": False, "position": [0, 1.1, 0], "components": [
+            labels(1.0, {"name": "LabelSource", "active": False, "components": [
                 {"type": "BoxCollider2D", "m_size": [1.45, 1.6]}, {"type": "ButtonEvent"},
                 {"type": "ClickableCharacterText", "m_button": ref(label, "ButtonEvent"), "m_text": ref(label, "TextMesh"),
                  "m_boxCollider2D": ref(label, "BoxCollider2D")},
                 {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": INK, "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
                  "m_enableWordWrapping": False, "m_rectSize": [1.5, 1.2], "m_sortingOrder": 12},
-                {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "UITweenJumpOneShot"}]},
-            *marks(line)]}]}
+                {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "UITweenJumpOneShot"}]}),
+            *marks()]}]}
 
 
 LINE_WORKS = [

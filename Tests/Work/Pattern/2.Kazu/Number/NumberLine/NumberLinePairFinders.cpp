@@ -104,7 +104,7 @@ Moves Fill(const std::vector<Place>& places, const std::vector<Key>& wanted, std
 
 WorkPlayerSupport::AnswerFinder TypeHiddenNumber() {
     return WorkPlayerSupport::NumberKeypadFinder([](Platform::Node* task) {
-        const std::vector<Platform::Node*> labels = InOrder(task->Find("Line"), "LabelSource");
+        const std::vector<Platform::Node*> labels = InOrder(task->Find("Line/Labels"), "LabelSource");
         if (labels.empty()) return -1;
         // The hidden labels keep their numbers; only the question's shows "?" (or what is being typed).
         const int first = NumberOf(labels.front());
@@ -116,7 +116,7 @@ WorkPlayerSupport::AnswerFinder TypeHiddenNumber() {
 
 WorkPlayerSupport::AnswerFinder DragArrow() {
     auto finder = WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
-        const std::vector<Platform::Node*> labels = InOrder(task->Find("Line"), "LabelSource");
+        const std::vector<Platform::Node*> labels = InOrder(task->Find("Line/Labels"), "LabelSource");
         const std::string asked = WorkPlayerSupport::EmphasisedTitleText();
         Platform::Node* target = right ? nullptr : labels.empty() ? nullptr : labels.front();
         for (Platform::Node* label : labels)
@@ -131,7 +131,7 @@ WorkPlayerSupport::AnswerFinder OrderedRow() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
         const std::vector<Platform::Node*> rows = InOrder(task->Find("Rows"), "RowSource");
         std::vector<Platform::Node*> ordered, other;
-        for (Platform::Node* row : rows) (CountsUp(Numbers(InOrder(row, "LabelSource"))) ? ordered : other).push_back(row);
+        for (Platform::Node* row : rows) (CountsUp(Numbers(InOrder(row->Find("Labels"), "LabelSource"))) ? ordered : other).push_back(row);
         const std::vector<Platform::Node*>& pick = right ? ordered : other;
         return std::vector<Platform::Node*>{pick.size() == 1 ? pick.front() : nullptr};
     });
@@ -139,7 +139,7 @@ WorkPlayerSupport::AnswerFinder OrderedRow() {
 
 WorkPlayerSupport::AnswerFinder SwappedNumber() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
-        const std::vector<Platform::Node*> labels = InOrder(task->Find("Line"), "LabelSource");
+        const std::vector<Platform::Node*> labels = InOrder(task->Find("Line/Labels"), "LabelSource");
         const std::vector<int> numbers = Numbers(labels);
         for (size_t i = 0; i + 1 < numbers.size(); ++i)
             if (numbers[i] > numbers[i + 1]) return std::vector<Platform::Node*>{right ? labels[i] : labels[(i + 3) % labels.size()]};
