@@ -20,6 +20,19 @@ std::vector<TLabel*> BuildLabels(TLabel* labelSource, int count, float spacing) 
     return CommonLayoutExtensionMethods::InstantiatesFromSceneObject(labelSource, Positions(count, spacing));
 }
 
+// A line from first showing only its ends and middle, one hidden place drawn as the question by the
+// scene-wide no-repeat picker. The hidden labels keep their numbers at alpha 0.
+struct HiddenLine {
+    std::vector<int> numbers;
+    std::vector<Platform::TextMesh*> labels;
+    int questionIndex = 0;
+    int questionNumber = 0;
+    Platform::TextMesh* questionLabel = nullptr;
+};
+HiddenLine BuildHiddenLine(int first, Platform::TextMesh* labelSource, float spacing);
+// The entrance of the three shown places.
+void PlayShownIn(const HiddenLine& line);
+
 // The count up to a hidden question (NumberLineRows::CountUpIndices): each label after the first fades
 // in, and each hops while its number is read, the next one 0.125 s after the voice. The caller keeps
 // both lists alive until it ends.

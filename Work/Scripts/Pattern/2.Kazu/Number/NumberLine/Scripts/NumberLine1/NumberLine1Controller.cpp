@@ -12,9 +12,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLine/Master/Generated/Scripts/Runtime/WorkNumberLine1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLine/Scripts/Common/NumberLineLayout.h"
@@ -24,12 +22,7 @@ namespace MyProject::NumberLine::NumberLine1 {
 
 PLATFORM_REGISTER_COMPONENT(NumberLine1Controller, NumberLine1Controller);
 
-struct NumberLine1Controller::Context {
-    std::vector<int> numbers;
-    std::vector<Platform::TextMesh*> labels;
-    int questionIndex = 0;
-    int questionNumber = 0;
-    Platform::TextMesh* questionLabel = nullptr;
+struct NumberLine1Controller::Context : NumberLineLayout::HiddenLine {
     IWorkMixScene* scene = nullptr;
 };
 
@@ -37,15 +30,8 @@ Platform::Task<> NumberLine1Controller::SetupAsync(const WorkMixPatternSetupData
     const WorkNumberLine1Master& row = NumberLineRows::TaskRow(setupData, true);
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->numbers = NumberLineRows::Numbers(NumberLineRows::DrawFirstNumber(row));
-    const std::vector<int> hidden = NumberLineRows::HiddenIndices();
-    context->questionIndex = UsedValuesStatic::Get(hidden);
-    context->questionNumber = context->numbers.at(static_cast<size_t>(context->questionIndex));
-
-    context->labels = NumberLineLayout::BuildLabels(m_numberTextSource.Get(), NumberLineRows::kCount, m_layoutSpacing);
-    for (size_t i = 0; i < context->labels.size(); ++i) context->labels[i]->SetText(std::to_string(context->numbers[i]));
-    for (int i : hidden) context->labels.at(static_cast<size_t>(i))->SetAlpha(0);
-    context->questionLabel = context->labels.at(static_cast<size_t>(context->questionIndex));
+    static_cast<NumberLineLayout::HiddenLine&>(*context) =
+        NumberLineLayout::BuildHiddenLine(NumberLineRows::DrawFirstNumber(row), m_numberTextSource.Get(), m_layoutSpacing);
     context->questionLabel->GetNode()->SetActive(true);
     context->questionLabel->SetText("?");
     SetColorComponentExtensionMethods::SetColor2(context->questionLabel, CommonSpriteColorType::AQUA);
@@ -64,7 +50,7 @@ Platform::Task<> NumberLine1Controller::SetupAsync(const WorkMixPatternSetupData
         [question] { question->SetText("?"); }, false);
 
     setupData.SetRowTitle({});
-    TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<Platform::TextMesh*>{context->labels[0], context->labels[5], context->labels[10]});
+    NumberLineLayout::PlayShownIn(*context);
     co_return;
 }
 

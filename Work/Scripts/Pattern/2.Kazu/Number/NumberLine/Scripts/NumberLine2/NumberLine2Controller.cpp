@@ -14,9 +14,7 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLine/Master/Generated/Scripts/Runtime/WorkNumberLine1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLine/Scripts/Common/NumberLineLayout.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLine/Scripts/Common/NumberLineRows.h"
@@ -29,13 +27,8 @@ namespace {
 constexpr int kStartIndex = 5;
 }  // namespace
 
-struct NumberLine2Controller::Context {
-    std::vector<int> numbers;
-    std::vector<Platform::TextMesh*> labels;
+struct NumberLine2Controller::Context : NumberLineLayout::HiddenLine {
     int firstNumber = 0;
-    int questionIndex = 0;
-    int questionNumber = 0;
-    Platform::TextMesh* questionLabel = nullptr;
     Sorvel::Selectable<int> selectedIndex{kStartIndex};
     IWorkMixScene* scene = nullptr;
 };
@@ -46,15 +39,7 @@ Platform::Task<> NumberLine2Controller::SetupAsync(const WorkMixPatternSetupData
     const std::shared_ptr<Context> context = m_context;
     context->scene = setupData.WorkMixScene();
     context->firstNumber = NumberLineRows::DrawFirstNumber(row);
-    context->numbers = NumberLineRows::Numbers(context->firstNumber);
-    const std::vector<int> hidden = NumberLineRows::HiddenIndices();
-    context->questionIndex = UsedValuesStatic::Get(hidden);
-    context->questionNumber = context->numbers.at(static_cast<size_t>(context->questionIndex));
-
-    context->labels = NumberLineLayout::BuildLabels(m_numberTextSource.Get(), NumberLineRows::kCount, m_layoutSpacing);
-    for (size_t i = 0; i < context->labels.size(); ++i) context->labels[i]->SetText(std::to_string(context->numbers[i]));
-    for (int i : hidden) context->labels.at(static_cast<size_t>(i))->SetAlpha(0);
-    context->questionLabel = context->labels.at(static_cast<size_t>(context->questionIndex));
+    static_cast<NumberLineLayout::HiddenLine&>(*context) = NumberLineLayout::BuildHiddenLine(context->firstNumber, m_numberTextSource.Get(), m_layoutSpacing);
     NumberLineLayout::BuildMarks(m_numberLineSource.Get(), m_underline.Get(), NumberLineRows::kCount, m_layoutSpacing, m_underlineSizeOffset);
 
     context->selectedIndex.OnChange() = [] { SeTypeExtensionMethods::Play(SeType::POCO); };
@@ -74,7 +59,7 @@ Platform::Task<> NumberLine2Controller::SetupAsync(const WorkMixPatternSetupData
     const std::string voice = VoiceUtils::GetVoiceFileName(context->questionNumber);
     const std::string text = std::to_string(context->questionNumber);
     setupData.SetRowTitle({{"number", text, voice}, {"number_again", text, voice}});
-    TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<Platform::TextMesh*>{context->labels[0], context->labels[5], context->labels[10]});
+    NumberLineLayout::PlayShownIn(*context);
     co_return;
 }
 
