@@ -12,6 +12,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/SortingGroup.h"
 #include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
@@ -31,6 +32,10 @@ PLATFORM_REGISTER_COMPONENT(NumberPair1Controller, NumberPair1Controller);
 
 namespace {
 constexpr int kFrontOrder = 25;
+// The finished number's digits draw by their own orders, beside the panel's pictures.
+void RemoveSortingGroup(DraggableNumberCard* card) {
+    if (auto* group = card->GetNode()->GetComponent<Platform::SortingGroup>()) Platform::Destroy(group);
+}
 }  // namespace
 
 struct NumberPair1Controller::Context {
@@ -97,6 +102,7 @@ Platform::Task<> NumberPair1Controller::AnswerAsync(std::shared_ptr<Context> con
         if (std::find(panel.begin(), panel.end(), NumberPairRules::kEmptyDigit) != panel.end()) co_return;
 
     co_await WorkMixConst::DelayCorrectSeconds(this);
+    for (DraggableNumberCard* c : context->cards) RemoveSortingGroup(c);
     // Each finished number gathers in its panel, tens on the left.
     const std::vector<glm::vec2> places = LayoutPositionCalculator::GetPositions(2, glm::vec2(m_correctNumberTextLayoutSpacing));
     Platform::Sequence sequence = Platform::Sequence::Create();

@@ -14,6 +14,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/SortingGroup.h"
 #include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
@@ -31,6 +32,10 @@ PLATFORM_REGISTER_COMPONENT(NumberPair2Controller, NumberPair2Controller);
 namespace {
 constexpr int kDigits = 3;
 constexpr int kHintTaskId = 6;
+// The finished number's digits draw by their own orders, beside the panel's pictures.
+void RemoveSortingGroup(DraggableNumberCard* card) {
+    if (auto* group = card->GetNode()->GetComponent<Platform::SortingGroup>()) Platform::Destroy(group);
+}
 }  // namespace
 
 struct NumberPair2Controller::Context {
@@ -74,6 +79,7 @@ Platform::Task<> NumberPair2Controller::AnswerAsync(std::shared_ptr<Context> con
     if (std::find(context->placed.begin(), context->placed.end(), nullptr) != context->placed.end()) co_return;
 
     co_await WorkMixConst::DelayCorrectSeconds(this);
+    for (DraggableNumberCard* c : context->cards) RemoveSortingGroup(c);
     for (DropComponent* dropSlot : context->slots) dropSlot->GetNode()->SetActive(false);
     std::vector<Platform::Node*> nodes;
     for (DraggableNumberCard* placed : context->placed) {
