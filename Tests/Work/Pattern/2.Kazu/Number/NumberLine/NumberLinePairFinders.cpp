@@ -8,6 +8,7 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
@@ -177,7 +178,9 @@ WorkPlayerSupport::AnswerFinder LargestOrSmallest() {
         const std::vector<Platform::Node*> slots = InOrder(task->Find("Slots"), "SlotSource");
         const std::vector<Platform::Node*> cards = InOrder(task->Find("Cards"), "CardSource");
         std::vector<int> digits = Numbers(cards);
-        const bool largest = WorkPlayerSupport::HeaderTitleText().find("おおきい") != std::string::npos;
+        // The asked side by the title the row gives for it.
+        static const TestSupport::ShippedWorkRow row("number_pair_2");
+        const bool largest = WorkPlayerSupport::ShownText(WorkPlayerSupport::HeaderTitleText()) == WorkPlayerSupport::ShownText(row.Title({}, "largest").text);
         std::sort(digits.begin(), digits.end());
         if (largest) std::reverse(digits.begin(), digits.end());
         Moves moves;
