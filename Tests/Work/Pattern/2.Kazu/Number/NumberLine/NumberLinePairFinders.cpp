@@ -101,6 +101,21 @@ Moves Fill(const std::vector<Place>& places, const std::vector<Key>& wanted, std
     return moves;
 }
 
+// A refused drop after the first place holds a card of key: that place filled first when it is empty,
+// then a second card of the key onto refused.
+template <class Key>
+Moves SecondOfKey(const std::vector<Platform::Node*>& cards, const Key& key, Key (*keyOf)(Platform::Node*), bool firstPlaced, Platform::Node* first,
+                  Platform::Node* refused) {
+    std::vector<Platform::Node*> same;
+    for (Platform::Node* card : cards)
+        if (keyOf(card) == key) same.push_back(card);
+    Moves moves;
+    if (!firstPlaced && !same.empty()) moves.push_back({same.front(), first});
+    const size_t other = firstPlaced ? 0 : 1;
+    if (same.size() > other) moves.push_back({same[other], refused});
+    return moves;
+}
+
 }  // namespace
 
 WorkPlayerSupport::AnswerFinder TypeHiddenNumber() {
@@ -158,17 +173,8 @@ WorkPlayerSupport::AnswerFinder TwoDigitNumbers() {
         int d2 = -1;
         for (Platform::Node* card : cards)
             if (NumberOf(card) != d1) d2 = NumberOf(card);
-        if (!right) {
-            // d1 into the second panel's tens once the first holds it there: the same digit in one place.
-            Moves moves;
-            std::vector<Platform::Node*> ones;
-            for (Platform::Node* card : cards)
-                if (NumberOf(card) == d1) ones.push_back(card);
-            if (!firstTens && !ones.empty()) moves.push_back({ones.front(), places[0].slot});
-            const size_t other = firstTens ? 0 : 1;
-            if (ones.size() > other) moves.push_back({ones[other], places[2].slot});
-            return moves;
-        }
+        // d1 into the second panel's tens once the first holds it there: the same digit in one place.
+        if (!right) return SecondOfKey<int>(cards, d1, &NumberOf, firstTens != nullptr, places[0].slot, places[2].slot);
         return Fill<int>(places, {d1, d2, d2, d1}, cards, &NumberOf);
     });
 }
@@ -199,16 +205,8 @@ WorkPlayerSupport::AnswerFinder PicturePairs() {
         if (places.size() != 6 || cards.empty()) return Moves{};
         Platform::Node* first = CardOn(places[0].panel, places[0].slot);
         const std::string a = first ? PictureOf(first) : PictureOf(cards.front());
-        if (!right) {
-            std::vector<Platform::Node*> same;
-            for (Platform::Node* card : cards)
-                if (PictureOf(card) == a) same.push_back(card);
-            Moves moves;
-            if (!first && !same.empty()) moves.push_back({same.front(), places[0].slot});
-            const size_t other = first ? 0 : 1;
-            if (same.size() > other) moves.push_back({same[other], places[1].slot});
-            return moves;
-        }
+        // The first picture twice in the first panel.
+        if (!right) return SecondOfKey<std::string>(cards, a, &PictureOf, first != nullptr, places[0].slot, places[1].slot);
         std::vector<std::string> rest;
         for (Platform::Node* card : cards)
             if (PictureOf(card) != a && std::find(rest.begin(), rest.end(), PictureOf(card)) == rest.end()) rest.push_back(PictureOf(card));
