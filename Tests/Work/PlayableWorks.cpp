@@ -112,6 +112,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitPictureFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDigit/NumberDigitFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
 
 namespace MyProject {
 
@@ -1100,6 +1101,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_trump_order_1", "WorkMixScene", &NumberTrumpCardFinders::FillGap},
         {"number_trump_order_2", "WorkMixScene", &NumberTrumpCardFinders::CardsOntoSlots},
         {"number_trump_order_3", "WorkMixScene", &NumberTrumpCardFinders::SlideIntoOrder, WorkResult::AllCorrect},
+        // The number line and combination works (a release of the arrow off the asked place is no miss).
+        {"number_line_1", "WorkMixScene", &NumberLinePairFinders::TypeHiddenNumber},
+        {"number_line_2", "WorkMixScene", &NumberLinePairFinders::DragArrow, WorkResult::AllCorrect},
+        {"number_line_3", "WorkMixScene", &NumberLinePairFinders::OrderedRow},
+        {"number_line_4", "WorkMixScene", &NumberLinePairFinders::SwappedNumber},
+        {"number_pair_1", "WorkMixScene", &NumberLinePairFinders::TwoDigitNumbers},
+        {"number_pair_2", "WorkMixScene", &NumberLinePairFinders::LargestOrSmallest},
+        {"number_pair_3", "WorkMixScene", &NumberLinePairFinders::PicturePairs},
     };
     return works;
 }
