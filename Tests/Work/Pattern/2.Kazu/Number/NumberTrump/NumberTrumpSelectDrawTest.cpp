@@ -42,8 +42,12 @@ TEST_F(NumberTrumpSelectDraw, EachRuleDrawsThreeNumbersOfTheRowWithOneRightCard)
             EXPECT_NE(std::find(d.choices.begin(), d.choices.end(), d.right), d.choices.end());
             const std::string rule = c.rule;
             EXPECT_EQ(d.hasSample, rule == "same" || rule == "larger");
-            if (rule == "same") EXPECT_EQ(d.sample, d.right);
-            if (rule == "largest") EXPECT_EQ(d.right, c.isLarge ? *std::max_element(d.choices.begin(), d.choices.end()) : *std::min_element(d.choices.begin(), d.choices.end()));
+            if (rule == "same") {
+                EXPECT_EQ(d.sample, d.right);
+            }
+            if (rule == "largest") {
+                EXPECT_EQ(d.right, c.isLarge ? *std::max_element(d.choices.begin(), d.choices.end()) : *std::min_element(d.choices.begin(), d.choices.end()));
+            }
             if (rule == "larger") {
                 // Right is the sample's neighbour; a choice equal to the sample is wrong, so only one is beyond it.
                 EXPECT_EQ(d.sample, d.right + (c.isLarge ? -1 : 1));
