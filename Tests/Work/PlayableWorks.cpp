@@ -38,6 +38,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCoordinate/NumberCoordinateWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCountGroupFinders.h"
@@ -1084,6 +1085,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_coordinate_3", "WorkMixScene", &NumberCoordinateWorkFinders::WhichTable},
         {"number_coordinate_4", "WorkMixScene", &NumberCoordinateWorkFinders::TapCell},
         {"number_coordinate_5", "WorkMixScene", &NumberCoordinateWorkFinders::Selectors, WorkResult::AllCorrect},
+        // The order, numbers-to-one-hundred and skip-counting works.
+        {"number_hundred_1", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        {"number_hundred_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        {"number_skip_2", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        {"number_skip_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
     };
     return works;
 }

@@ -1,0 +1,40 @@
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
+#include <vector>
+#include "Platform/Core/Node.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/NumberOrder1Core/NumberPanel.h"
+
+namespace MyProject::NumberOrderFinders {
+
+namespace {
+
+template <class T>
+std::vector<T*> Shown(Platform::Node* task) {
+    std::vector<T*> out;
+    for (T* c : task->GetComponentsInChildren<T>(false))
+        if (c->GetNode()->ActiveInHierarchy()) out.push_back(c);
+    return out;
+}
+
+}  // namespace
+
+WorkPlayerSupport::Moves SlotMoves(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves moves;
+    if (!task) return moves;
+    // Read once before the first drag: every blank is still open then.
+    const std::vector<DraggableNumberCard*> cards = Shown<DraggableNumberCard>(task);
+    for (NumberOrder1Core::NumberPanel* panel : Shown<NumberOrder1Core::NumberPanel>(task)) {
+        if (!panel->IsHide()) continue;
+        for (DraggableNumberCard* card : cards) {
+            if ((card->Number() == panel->Number()) != isRight) continue;
+            moves.push_back({card->GetNode(), panel->GetNode()->Find("Hide")});
+            break;
+        }
+        if (!isRight && !moves.empty()) break;
+    }
+    return moves;
+}
+
+WorkPlayerSupport::AnswerFinder DragCardsIntoSlots() { return WorkPlayerSupport::DragFinder(&SlotMoves); }
+
+}  // namespace MyProject::NumberOrderFinders

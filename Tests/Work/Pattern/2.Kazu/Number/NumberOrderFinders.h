@@ -1,0 +1,17 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+namespace MyProject::NumberOrderFinders {
+
+// The order core screens (fill the gaps, order them all): the right answer drags, slot by slot from
+// the left, the card showing each blank slot's number onto it; the wrong one drags a card onto a blank
+// slot of another number. Slots and cards are read from the screen's own components.
+WorkPlayerSupport::AnswerFinder DragCardsIntoSlots();
+WorkPlayerSupport::Moves SlotMoves(Platform::Node* task, bool isRight);
+
+}  // namespace MyProject::NumberOrderFinders

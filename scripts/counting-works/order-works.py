@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""Writes the number order, numbers-to-one-hundred and skip-counting works (folders number_order,
+number_hundred, number_skip): their task tables, templates (Resources/Work/Common/NumberOrder/), kinds and
+work rows (Resources/Work/Rows/number_order.json), catalogue, pattern, mission, folder and voice rows.
+Edit the tables below and run it again; then `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py`.
+
+    scripts/counting-works/order-works.py
+"""
+import json
+import random
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+
+counting = script_module(Path(__file__).with_name("counting.py"))
+INK, ref, title = counting.INK, counting.ref, counting.title
+
+TEMPLATES = ROOT / "Resources/Work/Common/NumberOrder"
+CREAM = [1.0, 0.96, 0.84, 1]
+EM_RED = [0.9, 0.25, 0.2, 1]
+SLOT = 1.6
+
+
+def header(number, folder="work_header"):
+    return f"{folder}/{number:03d}_{folder}.ogg"
+
+
+def text(name, position, size, font, extra=(), color=INK, order=12, active=True):
+    node = {"name": name, "position": list(position) + [0], "components": [
+        {"type": "TextMesh", "m_text": "", "m_fontSize": font, "m_color": color, "m_horizontalAlignment": "Center",
+         "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": list(size), "m_sortingOrder": order}, *extra]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def plate(name, size, color, order, extra=()):
+    return {"name": name, "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(size), "m_color": color,
+         "m_sortingOrder": order}, *extra]}
+
+
+# ---- The order cores ------------------------------------------------------------------------------
+def slot(path, name, position, active=True):
+    """One slot of an order row: a cream face with its number, or a blank drop face a card snaps onto."""
+    node = {"name": name, "position": list(position) + [0], "components": [
+        {"type": "NumberOrder1CoreNumberPanel", "m_numberText": ref(f"{path}/Visible/Number", "TextMesh"),
+         "m_hideBase": ref(f"{path}/Hide"), "m_visibleBase": ref(f"{path}/Visible")}],
+        "children": [
+            {**plate("Visible", (SLOT, SLOT), CREAM, 2, [{"type": "CorrectColorSprite", "m_color": [1.0, 0.9, 0.6, 1]}]),
+             "children": [text("Number", (0, 0), (SLOT, SLOT), 9, order=3)]},
+            {"name": "Hide", "scale": [0.62, 0.62, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/DragAndDrop/drop_area", "m_sortingOrder": 1},
+                {"type": "BoxCollider2D", "m_size": [2.56, 2.56]}, {"type": "DropComponent"}]}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def card_source(path):
+    # A tinted plate: a white card would vanish on the white page.
+    return {"template": "Work/Common/Draggable/DraggableNumberCard", "name": path.rsplit("/", 1)[-1], "active": False,
+            "overrides": [{"path": "Plate", "component": "SpriteRenderer", "fields": {"m_color": [0.84, 0.92, 1.0, 1]}}]}
+
+
+GAP_SLOTS = 10
+GAP_SPACING = 1.8
+CORE1 = {
+    "name": "NumberOrder1Core",
+    "components": [{"type": "NumberOrder1CoreWork", "m_coreController": ref("Core", "NumberOrder1CoreController")}],
+    "children": [{
+        "name": "Core",
+        "components": [{"type": "NumberOrder1CoreController",
+                        "m_numberPanels": [ref(f"Core/Slots/Slot{k + 1}", "NumberOrder1CoreNumberPanel") for k in range(GAP_SLOTS)],
+                        "m_numberCardSource": ref("Core/Cards/CardSource", "DraggableNumberCard"),
+                        "m_correctPlayers": [ref("Core/Frame", "CorrectColorSprite")], "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                        "m_layoutSpacing": 2.4}],
+        "children": [
+            {**plate("Frame", (GAP_SLOTS * GAP_SPACING + 0.4, SLOT + 0.6), [0.86, 0.93, 0.99, 1], -5,
+                     [{"type": "CorrectColorSprite", "m_color": [1.0, 0.9, 0.6, 1]}]), "position": [0, 1.4, 0]},
+            {"name": "Slots", "position": [0, 1.4, 0],
+             "children": [slot(f"Core/Slots/Slot{k + 1}", f"Slot{k + 1}", ((k - (GAP_SLOTS - 1) / 2) * GAP_SPACING, 0)) for k in range(GAP_SLOTS)]},
+            {"name": "Cards", "position": [0, -2.3, 0], "children": [card_source("Core/Cards/CardSource")]},
+        ]}, {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}],
+}
+
+ORDER_COUNT = 5
+CORE2_SCREEN = {
+    "name": "NumberOrder2CoreScreen",
+    "components": [{"type": "NumberOrder2CoreController", "m_numberPanelSource": ref("Slots/SlotSource", "NumberOrder1CoreNumberPanel"),
+                    "m_arrowSource": ref("Slots/ArrowSource", "CorrectColorSprite"), "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberCard"),
+                    "m_correctPlayers": [ref("Frame", "CorrectColorSprite")], "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                    "m_leftHeaderText": ref("LeftLabel", "TextMesh"), "m_rightHeaderText": ref("RightLabel", "TextMesh"),
+                    "m_numberPanelLayoutSpacing": 3.0, "m_numberCardLayoutSpacing": 2.6}],
+    "children": [
+        {**plate("Frame", (ORDER_COUNT * 3.0 + 0.2, SLOT + 0.6), [0.86, 0.93, 0.99, 1], -5,
+                 [{"type": "CorrectColorSprite", "m_color": [1.0, 0.9, 0.6, 1]}]), "position": [0, 1.2, 0]},
+        {"name": "Slots", "position": [0, 1.2, 0], "children": [
+            slot("Slots/SlotSource", "SlotSource", (0, 0), active=False),
+            {"name": "ArrowSource", "active": False, "scale": [0.32, 0.32, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_color": [0.55, 0.7, 0.9, 1], "m_sortingOrder": 2},
+                {"type": "CorrectColorSprite", "m_color": [0.95, 0.55, 0.1, 1]}]}]},
+        text("LeftLabel", (-(ORDER_COUNT - 1) / 2 * 3.0, 2.75), (2.8, 0.8), 4.5, color=[0.3, 0.5, 0.8, 1]),
+        text("RightLabel", ((ORDER_COUNT - 1) / 2 * 3.0, 2.75), (2.8, 0.8), 4.5, color=[0.9, 0.45, 0.1, 1]),
+        {"name": "Cards", "position": [0, -2.4, 0], "children": [card_source("Cards/CardSource")]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}],
+}
+CORE2 = {
+    "name": "NumberOrder2Core",
+    "components": [{"type": "NumberOrder2CoreWork", "m_coreController": ref("Core", "NumberOrder2CoreController")}],
+    "children": [{"template": "Work/Common/NumberOrder/NumberOrder2CoreScreen", "name": "Core"}],
+}
+
+
+# ---- Task tables ----------------------------------------------------------------------------------
+def hundred1_rows(rng):
+    # Ten consecutive numbers a mission, from 1-10 up to 91-100; the blanks first inside the row, then anywhere.
+    rows = []
+    for mission in range(1, 11):
+        base = 10 * (mission - 1) + 1
+        for k, task_id in enumerate(task_ids(mission)):
+            start = base if k < 3 or base == 91 else base + rng.randint(1, min(9, 91 - base))
+            hide = [2, 3, 4, 5, 6, 7, 8, 9] if mission <= 2 else list(range(1, 11))
+            rows.append({"a": task_id, "b": start, "c": hide})
+    return rows
+
+
+def hundred3_rows():
+    # Five consecutive numbers from the mission's tens; from mission 3 on the last two tasks ask the large end first.
+    rows = []
+    for mission in range(1, 11):
+        for k, task_id in enumerate(task_ids(mission)):
+            rows.append({"a": task_id, "b": 10 * (mission - 1) + 1, "c": 6, "d": mission >= 3 and k >= 3})
+    return rows
+
+
+def seq(start, step, count):
+    return [start + k * step for k in range(count)]
+
+
+# Skip 2, per mission: (sequence of ten, wrong cards).
+SKIP2_MISSIONS = [(seq(2, 2, 10), 0), (seq(2, 2, 10), 1), (seq(5, 5, 10), 1), (seq(5, 5, 10), 2), (seq(10, 10, 10), 2),
+                  (seq(1, 2, 10), 2), (seq(12, 2, 10), 2), (seq(15, 5, 10), 3), (seq(10, 10, 10), 3), (None, 3)]
+SKIP2_MIXED = [seq(2, 2, 10), seq(5, 5, 10), seq(10, 10, 10), seq(3, 3, 10), seq(4, 4, 10)]
+
+
+def skip2_rows():
+    rows = []
+    for mission, (numbers, wrong) in enumerate(SKIP2_MISSIONS, start=1):
+        for k, task_id in enumerate(task_ids(mission)):
+            rows.append({"a": task_id, "b": numbers or SKIP2_MIXED[k], "c": wrong})
+    return rows
+
+
+# Skip 1 and 3, per mission: the sequences of its five tasks (five or more members, all above 0).
+SKIP3_MISSIONS = [[seq(2, 2, 5)] * 5, [seq(2, 2, 7)] * 5, [seq(5, 5, 5)] * 5, [seq(5, 5, 8)] * 5, [seq(10, 10, 5)] * 5,
+                  [seq(10, 10, 10)] * 5, [seq(1, 2, 8)] * 5, [seq(2, 2, 10), seq(5, 5, 10), seq(2, 2, 10), seq(5, 5, 10), seq(10, 10, 10)],
+                  [seq(3, 3, 8)] * 5, [seq(2, 2, 10), seq(5, 5, 10), seq(10, 10, 10), seq(3, 3, 10), seq(4, 4, 10)]]
+
+
+def skip3_rows():
+    return [{"a": task_id, "b": numbers} for mission, tasks in enumerate(SKIP3_MISSIONS, start=1)
+            for task_id, numbers in zip(task_ids(mission), tasks)]
+
+
+TABLES = {
+    "hundred_1": "Master/work_number_hundred_1", "hundred_3": "Master/work_number_hundred_3",
+    "skip_2": "Master/work_number_skip_2", "skip_3": "Master/work_number_skip_3",
+}
+
+
+def write_tables(rng):
+    save(ROOT / "Resources" / f"{TABLES['hundred_1']}.json", {
+        "source": "written for this project: the tasks of the ten-in-a-row gap work; the first number (1 to 91) and the places "
+                  "(1 to 10) that may be blank, two of them drawn a task (ids 1-50)", "m_all": hundred1_rows(rng)})
+    save(ROOT / "Resources" / f"{TABLES['hundred_3']}.json", {
+        "source": "written for this project: the tasks of the five-in-a-row order work; the lowest first number, how many first "
+                  "numbers follow it and whether the large end comes first, every number up to 100 (ids 1-50)", "m_all": hundred3_rows()})
+    save(ROOT / "Resources" / f"{TABLES['skip_2']}.json", {
+        "source": f"written for this project: the tasks of the skip-counting gap work; a sequence of {GAP_SLOTS} (one a slot) "
+                  "and how many wrong cards from its gaps join the two blanks (ids 1-50)", "m_all": skip2_rows()})
+    save(ROOT / "Resources" / f"{TABLES['skip_3']}.json", {
+        "source": "written for this project: the tasks of the skip-counting order and keypad works; a rising sequence of five or "
+                  "more numbers, all above 0 and up to 100, five neighbours of it drawn a task (ids 1-50)", "m_all": skip3_rows()})
+
+
+# ---- The works ------------------------------------------------------------------------------------
+# (work id, kind, title, description, level)
+WORKS = [
+    ("number_hundred_1", "NumberOrder1Core", "あいている\nすうじ", "10こ  ならんだ  すうじの  あいている  ところに  すうじを  いれよう", 2),
+    ("number_hundred_3", "NumberOrder2Core", "5つの  すうじを\nならべよう", "つづいた  5つの  すうじを  じゅんばんに  ならべよう", 2),
+    ("number_skip_2", "NumberOrder1Core", "とびとびの\nすうじ", "とびとびに  ならんだ  すうじの  あいている  ところに  いれよう", 2),
+    ("number_skip_3", "NumberOrder2Core", "とびとびに\nならべよう", "とびとびの  すうじを  ちいさい  じゅんに  ならべよう", 2),
+]
+BODIES = {"NumberOrder1Core": CORE1, "NumberOrder2Core": CORE2}
+DRAW = {"type": "choice", "choices": ["hundred", "skip"]}
+KINDS = {
+    "NumberOrder1Core": {
+        "comment": f"Fill the gaps: a row of {GAP_SLOTS} slots, two blank; their cards, with wrong ones, are dragged into the blanks.",
+        "params": {"draw": {**DRAW, "comment": "hundred: WorkNumberHundred1Master rows (ten from the first number, two of the places blank); "
+                                               "skip: WorkNumberSkip2Master rows (the sequence, two blanks, wrong cards from its gaps)"}},
+        "tables": {"tasks": "WorkNumberHundred1Master or WorkNumberSkip2Master, by draw"}, "title": {"values": []}},
+    "NumberOrder2Core": {
+        "comment": "Order them all: five blank slots joined by arrows and a card for each number, dragged in smallest (or largest) first. "
+                   "The core sets its title by the order; works of other kinds call it with their numbers.",
+        "params": {"draw": {**DRAW, "comment": "hundred: WorkNumberHundred3Master rows (five from a first number, its order); "
+                                               "skip: WorkNumberSkip3Master rows (five neighbours of the sequence, smallest first)"}},
+        "tables": {"tasks": "WorkNumberHundred3Master or WorkNumberSkip3Master, by draw"},
+        "title": {"cases": ["large", "small"], "default": {
+            "large": title("<style=em>おおきい</style>  すうじから  <style=em>じゅんばん</style>に  ならべてね", header(202)),
+            "small": title("<style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  ならべてね", header(203))}}},
+}
+ROWS = {
+    "number_hundred_1": {"params": {"draw": "hundred"}, "tables": {"tasks": TABLES["hundred_1"]},
+                         "title": title("すうじを  <style=em>じゅんばん</style>に  ならべてね", header(200))},
+    "number_hundred_3": {"params": {"draw": "hundred"}, "tables": {"tasks": TABLES["hundred_3"]}},
+    "number_skip_2": {"params": {"draw": "skip"}, "tables": {"tasks": TABLES["skip_2"]},
+                      "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>あいている  ばしょに</style>  すうじを  ならべてね",
+                                     header(0, "work_header_2"))},
+    "number_skip_3": {"params": {"draw": "skip"}, "tables": {"tasks": TABLES["skip_3"]}},
+}
+HEADER_VOICES = {
+    "work_header/200_work_header": "すうじを  じゅんばんに  ならべてね",
+    "work_header/202_work_header": "おおきい  すうじから  じゅんばんに  ならべてね",
+    "work_header/203_work_header": "ちいさい  すうじから  じゅんばんに  ならべてね",
+    "work_header_2/000_work_header_2": "すうじの  じゅんばんを  みて  あいている  ばしょに  すうじを  ならべてね",
+}
+FOLDERS = ["number_order", "number_hundred", "number_skip"]
+
+
+def write_templates():
+    TEMPLATES.mkdir(exist_ok=True)
+    heads = {
+        "NumberOrder1Core": "The fill-the-gaps screen: a row of slots, two blank, and the cards dragged into them.",
+        "NumberOrder2Core": "The order-them-all work: the order screen of NumberOrder2CoreScreen, fed from the task row.",
+        "NumberOrder2CoreScreen": "The order-them-all screen: blank slots joined by arrows, the end labels and the cards; other works nest it.",
+    }
+    for name, body in (("NumberOrder1Core", CORE1), ("NumberOrder2Core", CORE2), ("NumberOrder2CoreScreen", CORE2_SCREEN)):
+        head = f"// {heads[name]}\n// Written by scripts/counting-works/order-works.py.\n"
+        (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def main():
+    counting.ensure_category()
+    write_tables(random.Random(35101))
+    write_templates()
+    kinds, rows, seen = [], [], set()
+    for work_id, kind, *_ in WORKS:
+        if kind not in seen:
+            seen.add(kind)
+            kinds.append({"kind": kind, "template": f"Work/Common/NumberOrder/{kind}", **KINDS[kind]})
+        # Known by its controller's name: number_hundred_1 -> NumberHundred1Controller.
+        rows.append({"id": work_id, "name": "".join(p.title() for p in work_id.split("_")) + "Controller", "kind": kind, **ROWS[work_id]})
+    write_kind_rows("number_order.json", "The number order, numbers-to-one-hundred and skip-counting works. Written by scripts/counting-works/order-works.py.",
+                    kinds, rows)
+    by_id = {w[0]: w for w in WORKS}
+    for folder in FOLDERS:
+        ids = next(ids for f, _, ids in counting.FOLDERS if f == folder)
+        works = [counting.work(w[0], None, w[2], w[3], w[4]) for w in (by_id[i] for i in ids if i in by_id)]
+        if works:
+            write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], HEADER_VOICES)
+    counting.order_folders()
+
+
+if __name__ == "__main__":
+    main()
