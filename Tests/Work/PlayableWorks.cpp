@@ -1086,8 +1086,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_coordinate_4", "WorkMixScene", &NumberCoordinateWorkFinders::TapCell},
         {"number_coordinate_5", "WorkMixScene", &NumberCoordinateWorkFinders::Selectors, WorkResult::AllCorrect},
         // The order, numbers-to-one-hundred and skip-counting works.
+        {"number_order_1", "WorkMixScene", &NumberOrderFinders::KeyRowOfFive},
         {"number_hundred_1", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
         {"number_hundred_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        {"number_skip_1", "WorkMixScene", &NumberOrderFinders::KeySkipWindow},
         {"number_skip_2", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
         {"number_skip_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
     };

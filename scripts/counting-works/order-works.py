@@ -28,9 +28,9 @@ def header(number, folder="work_header"):
     return f"{folder}/{number:03d}_{folder}.ogg"
 
 
-def text(name, position, size, font, extra=(), color=INK, order=12, active=True):
+def text(name, position, size, font, extra=(), color=INK, order=12, active=True, value=""):
     node = {"name": name, "position": list(position) + [0], "components": [
-        {"type": "TextMesh", "m_text": "", "m_fontSize": font, "m_color": color, "m_horizontalAlignment": "Center",
+        {"type": "TextMesh", "m_text": value, "m_fontSize": font, "m_color": color, "m_horizontalAlignment": "Center",
          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": list(size), "m_sortingOrder": order}, *extra]}
     if not active:
         node["active"] = False
@@ -115,6 +115,81 @@ CORE2 = {
 }
 
 
+# ---- The keypad works: a row of five and the keypad on the right --------------------------------
+ROW_X = -2.7
+KEYPAD = {"name": "Keypad", "position": [6.7, -0.5, 0], "scale": [0.0071, 0.0071, 1], "children": [
+    {"template": "Work/Common/NumberAddition/NumberAdditionWorldKeypad", "name": "Canvas",
+     "overrides": [{"path": "Keypad", "component": "NumberKeypad", "fields": {"m_resultNumber": ref("Answer/Canvas/Result", "ResultNumber")}}]}]}
+
+
+def answer_boxes(position):
+    return {"name": "Answer", "position": list(position) + [0], "scale": [0.011, 0.011, 1],
+            "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
+
+
+def checkmark(position):
+    return {"name": "Checkmark", "active": False, "position": list(position) + [0], "scale": [0.45, 0.45, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}
+
+
+ORDER1_SPACING = 2.7
+ORDER1 = {
+    "name": "NumberOrder1",
+    "components": [{"type": "NumberOrder1Controller", "m_numberPanelSource": ref("Row/PanelSource", "SetColorComponent"),
+                    "m_arrowSpriteRendererSource": ref("Row/ArrowSource", "SetColorComponent"), "m_addNumberTextSource": ref("Row/StepSource", "TextMesh"),
+                    "m_questionText": ref("Question"), "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"),
+                    "m_resultNumber": ref("Answer/Canvas/Result", "ResultNumber"), "m_layoutSpacing": ORDER1_SPACING,
+                    # Red, blue, green, orange, purple, pink: a colour for each panel and the arrow after it.
+                    "m_colorTypes": [1, 3, 2, 5, 8, 10]}],
+    "children": [
+        {"name": "Row", "position": [ROW_X, 0.2, 0], "children": [
+            {"name": "PanelSource", "active": False, "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.7, 1.7], "m_color": [1, 1, 1, 1],
+                 "m_sortingOrder": 2}, {"type": "SetColorComponent"}],
+             "children": [text("Number", (0, 0), (1.7, 1.7), 8, color=[1, 1, 1, 1], order=4), {"name": "Anchor"}, checkmark((0.65, 0.65))]},
+            # Sized by the renderer, not the node: the entrance tweens the node's scale to 1.
+            {"name": "ArrowSource", "active": False, "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_drawMode": "Sliced", "m_size": [0.75, 0.75], "m_sortingOrder": 2},
+                {"type": "SetColorComponent"}]},
+            text("StepSource", (0, 1.25), (1.2, 0.8), 4.5, [{"type": "TweenFadeInOneShot"}, {"type": "UITweenJumpOneShot"}],
+                 color=[0.9, 0.45, 0.1, 0], active=False)]},
+        # Over the answer boxes' canvas, which sorts at 15.
+        text("Question", (0, 0), (1.7, 1.7), 8, color=EM_RED, order=30, value="？"),
+        answer_boxes((ROW_X, -2.6)),
+        KEYPAD,
+    ],
+}
+
+SKIP1_SPACING = 2.3
+
+
+def skip1_panel(k):
+    path = f"Row/Panel{k + 1}"
+    return {"name": f"Panel{k + 1}", "position": [(k - 2) * SKIP1_SPACING, 0, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [2.0, 2.0]}, {"type": "ButtonEvent"},
+        {"type": "NumberSkip1NumberPanel", "m_button": ref(path, "ButtonEvent"), "m_numberText": ref(f"{path}/Visible/Number", "TextMesh"),
+         "m_questionText": ref(f"{path}/Question"), "m_tweenScaleOneShot2": ref(f"{path}/Visible")}],
+        "children": [
+            plate("Plate", (2.0, 2.0), CREAM, 2),
+            {"name": "Visible", "children": [text("Number", (0, 0), (2.0, 2.0), 9, order=4)]},
+            text("Question", (0, 0), (2.0, 2.0), 9, color=EM_RED, order=4, value="？")]}
+
+
+SKIP1 = {
+    "name": "NumberSkip1",
+    "components": [{"type": "NumberSkip1Controller", "m_numberPanels": [ref(f"Row/Panel{k + 1}", "NumberSkip1NumberPanel") for k in range(5)],
+                    "m_correctPlayers": [ref("Frame", "CorrectColorSprite")], "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"),
+                    "m_resultNumber": ref("Answer/Canvas/Result", "ResultNumber")}],
+    "children": [
+        {**plate("Frame", (5 * SKIP1_SPACING + 0.3, 2.6), [0.86, 0.93, 0.99, 1], -5, [{"type": "CorrectColorSprite", "m_color": [1.0, 0.9, 0.6, 1]}]),
+         "position": [ROW_X, 0.6, 0]},
+        {"name": "Row", "position": [ROW_X, 0.6, 0], "children": [skip1_panel(k) for k in range(5)]},
+        answer_boxes((ROW_X, 0.6)),
+        KEYPAD,
+    ],
+}
+
+
 # ---- Task tables ----------------------------------------------------------------------------------
 def hundred1_rows(rng):
     # Ten consecutive numbers a mission, from 1-10 up to 91-100; the blanks first inside the row, then anywhere.
@@ -166,13 +241,27 @@ def skip3_rows():
             for task_id, numbers in zip(task_ids(mission), tasks)]
 
 
+def order1_rows():
+    # Per mission: (first numbers, step); rising by 1 and 2 first, then by 5 and 10, then falling rows.
+    missions = [([1, 2, 3, 4, 5], 1), ([3, 5, 8, 11, 14], 1), ([2, 4, 6], 2), ([1, 3, 5, 7], 2), ([5, 10, 15], 5), ([10, 20, 30, 40, 50], 10),
+                ([3, 5, 7], 3), ([10, 12, 15], -1), ([20, 18, 16], -2), ([60, 80, 100], -10)]
+    return [{"a": task_id, "b": firsts, "c": step} for mission, (firsts, step) in enumerate(missions, start=1) for task_id in task_ids(mission)]
+
+
 TABLES = {
+    "order_1": "Master/work_number_order_1", "skip_1": "Master/work_number_skip_1",
     "hundred_1": "Master/work_number_hundred_1", "hundred_3": "Master/work_number_hundred_3",
     "skip_2": "Master/work_number_skip_2", "skip_3": "Master/work_number_skip_3",
 }
 
 
 def write_tables(rng):
+    save(ROOT / "Resources" / f"{TABLES['order_1']}.json", {
+        "source": "written for this project: the tasks of the row-of-five keypad work; candidate first numbers and the step between "
+                  "neighbours (negative: a falling row), every number of the row 1 to 100 (ids 1-50)", "m_all": order1_rows()})
+    save(ROOT / "Resources" / f"{TABLES['skip_1']}.json", {
+        "source": "written for this project: the tasks of the skip-counting keypad work; a rising sequence of five or more numbers, "
+                  "all above 0 and up to 100, five neighbours of it drawn a task (ids 1-50)", "m_all": skip3_rows()})
     save(ROOT / "Resources" / f"{TABLES['hundred_1']}.json", {
         "source": "written for this project: the tasks of the ten-in-a-row gap work; the first number (1 to 91) and the places "
                   "(1 to 10) that may be blank, two of them drawn a task (ids 1-50)", "m_all": hundred1_rows(rng)})
@@ -190,14 +279,19 @@ def write_tables(rng):
 # ---- The works ------------------------------------------------------------------------------------
 # (work id, kind, title, description, level)
 WORKS = [
+    ("number_order_1", "NumberOrder1", "？に  はいる\nすうじ", "じゅんばんに  ならんだ  すうじの  ？に  はいる  すうじを  こたえよう", 2),
     ("number_hundred_1", "NumberOrder1Core", "あいている\nすうじ", "10こ  ならんだ  すうじの  あいている  ところに  すうじを  いれよう", 2),
     ("number_hundred_3", "NumberOrder2Core", "5つの  すうじを\nならべよう", "つづいた  5つの  すうじを  じゅんばんに  ならべよう", 2),
+    ("number_skip_1", "NumberSkip1", "あいている\nところは？", "とびとびの  すうじの  あいている  ところの  すうじを  こたえよう", 2),
     ("number_skip_2", "NumberOrder1Core", "とびとびの\nすうじ", "とびとびに  ならんだ  すうじの  あいている  ところに  いれよう", 2),
     ("number_skip_3", "NumberOrder2Core", "とびとびに\nならべよう", "とびとびの  すうじを  ちいさい  じゅんに  ならべよう", 2),
 ]
-BODIES = {"NumberOrder1Core": CORE1, "NumberOrder2Core": CORE2}
 DRAW = {"type": "choice", "choices": ["hundred", "skip"]}
 KINDS = {
+    "NumberOrder1": {"comment": "Five numbers a step apart joined by arrows, one of the last three asked on the keypad.",
+                     "tables": {"tasks": "WorkNumberOrder1Master"}, "title": {"values": []}},
+    "NumberSkip1": {"comment": "Five neighbours of a skip sequence, one blank, asked on the keypad.",
+                    "tables": {"tasks": "WorkNumberSkip3Master"}, "title": {"values": []}},
     "NumberOrder1Core": {
         "comment": f"Fill the gaps: a row of {GAP_SLOTS} slots, two blank; their cards, with wrong ones, are dragged into the blanks.",
         "params": {"draw": {**DRAW, "comment": "hundred: WorkNumberHundred1Master rows (ten from the first number, two of the places blank); "
@@ -214,6 +308,12 @@ KINDS = {
             "small": title("<style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  ならべてね", header(203))}}},
 }
 ROWS = {
+    "number_order_1": {"tables": {"tasks": TABLES["order_1"]},
+                       "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>？</style>に  はいる  すうじを  えらんでね",
+                                      header(475, "work_header_2"))},
+    "number_skip_1": {"tables": {"tasks": TABLES["skip_1"]},
+                      "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>あいている  ばしょに  はいる</style>  すうじを  えらんでね",
+                                     header(1, "work_header_2"))},
     "number_hundred_1": {"params": {"draw": "hundred"}, "tables": {"tasks": TABLES["hundred_1"]},
                          "title": title("すうじを  <style=em>じゅんばん</style>に  ならべてね", header(200))},
     "number_hundred_3": {"params": {"draw": "hundred"}, "tables": {"tasks": TABLES["hundred_3"]}},
@@ -223,6 +323,8 @@ ROWS = {
     "number_skip_3": {"params": {"draw": "skip"}, "tables": {"tasks": TABLES["skip_3"]}},
 }
 HEADER_VOICES = {
+    "work_header_2/475_work_header_2": "すうじの  じゅんばんを  みて  はてなに  はいる  すうじを  えらんでね",
+    "work_header_2/001_work_header_2": "すうじの  じゅんばんを  みて  あいている  ばしょに  はいる  すうじを  えらんでね",
     "work_header/200_work_header": "すうじを  じゅんばんに  ならべてね",
     "work_header/202_work_header": "おおきい  すうじから  じゅんばんに  ならべてね",
     "work_header/203_work_header": "ちいさい  すうじから  じゅんばんに  ならべてね",
@@ -236,9 +338,12 @@ def write_templates():
     heads = {
         "NumberOrder1Core": "The fill-the-gaps screen: a row of slots, two blank, and the cards dragged into them.",
         "NumberOrder2Core": "The order-them-all work: the order screen of NumberOrder2CoreScreen, fed from the task row.",
+        "NumberOrder1": "A row of five numbers a step apart with the step over each arrow, one of them asked on the keypad on the right.",
+        "NumberSkip1": "Five neighbours of a skip sequence, one blank, and the keypad on the right.",
         "NumberOrder2CoreScreen": "The order-them-all screen: blank slots joined by arrows, the end labels and the cards; other works nest it.",
     }
-    for name, body in (("NumberOrder1Core", CORE1), ("NumberOrder2Core", CORE2), ("NumberOrder2CoreScreen", CORE2_SCREEN)):
+    for name, body in (("NumberOrder1Core", CORE1), ("NumberOrder2Core", CORE2), ("NumberOrder2CoreScreen", CORE2_SCREEN), ("NumberOrder1", ORDER1),
+                       ("NumberSkip1", SKIP1)):
         head = f"// {heads[name]}\n// Written by scripts/counting-works/order-works.py.\n"
         (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 

@@ -1,7 +1,10 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
 #include <vector>
 #include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder1/NumberOrder1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSkip/Scripts/NumberSkip1/NumberSkip1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/NumberOrder1Core/NumberPanel.h"
 
 namespace MyProject::NumberOrderFinders {
@@ -36,5 +39,19 @@ WorkPlayerSupport::Moves SlotMoves(Platform::Node* task, bool isRight) {
 }
 
 WorkPlayerSupport::AnswerFinder DragCardsIntoSlots() { return WorkPlayerSupport::DragFinder(&SlotMoves); }
+
+WorkPlayerSupport::AnswerFinder KeyRowOfFive() {
+    return WorkPlayerSupport::NumberKeypadFinder([](Platform::Node* task) {
+        auto* screen = task->GetComponentInChildren<NumberOrder::NumberOrder1::NumberOrder1Controller>();
+        return screen ? screen->Numbers().at(static_cast<size_t>(screen->HiddenIndex())) : -1;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder KeySkipWindow() {
+    return WorkPlayerSupport::NumberKeypadFinder([](Platform::Node* task) {
+        auto* screen = task->GetComponentInChildren<NumberSkip1::NumberSkip1Controller>();
+        return screen ? screen->Answer() : -1;
+    });
+}
 
 }  // namespace MyProject::NumberOrderFinders

@@ -14,4 +14,9 @@ namespace MyProject::NumberOrderFinders {
 WorkPlayerSupport::AnswerFinder DragCardsIntoSlots();
 WorkPlayerSupport::Moves SlotMoves(Platform::Node* task, bool isRight);
 
+// The keypad rows (the row of five a step apart, the skip window): types the blank's number, read off
+// the screen's controller, or another number of as many digits.
+WorkPlayerSupport::AnswerFinder KeyRowOfFive();
+WorkPlayerSupport::AnswerFinder KeySkipWindow();
+
 }  // namespace MyProject::NumberOrderFinders
