@@ -1088,6 +1088,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         // The order, numbers-to-one-hundred and skip-counting works.
         {"number_order_1", "WorkMixScene", &NumberOrderFinders::KeyRowOfFive},
         {"number_hundred_1", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        {"number_hundred_2", "WorkMixScene", &NumberOrderFinders::TapBalloonsInOrder},
         {"number_hundred_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
         {"number_skip_1", "WorkMixScene", &NumberOrderFinders::KeySkipWindow},
         {"number_skip_2", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},

@@ -190,6 +190,53 @@ SKIP1 = {
 }
 
 
+# ---- Balloons ------------------------------------------------------------------------------------
+# The walls run just inside the work area under the header (about x -9.2 to 9.2, y -4.2 to 4.3).
+WALL = (9.0, -4.0, 4.1)
+BALLOON_RADIUS = 0.85
+# Eighteen light colours the dark numeral reads on.
+BALLOON_COLORS = [[1.0, 0.6, 0.6, 1], [0.6, 0.8, 1.0, 1], [0.65, 0.9, 0.6, 1], [1.0, 0.85, 0.45, 1], [0.85, 0.7, 1.0, 1], [1.0, 0.7, 0.85, 1],
+                  [0.6, 0.92, 0.9, 1], [1.0, 0.75, 0.5, 1], [0.8, 0.9, 0.5, 1], [0.75, 0.8, 1.0, 1], [1.0, 0.9, 0.7, 1], [0.9, 0.75, 0.65, 1],
+                  [0.7, 1.0, 0.8, 1], [1.0, 0.8, 0.95, 1], [0.95, 0.95, 0.55, 1], [0.65, 0.85, 0.85, 1], [1.0, 0.65, 0.75, 1], [0.8, 0.85, 0.95, 1]]
+
+
+def balloon_source():
+    path = "Balloons/BalloonSource"
+    return {"name": "BalloonSource", "active": False, "components": [
+        # No gravity, no loss at a bounce: the mover keeps the speed, the walls and other balloons only turn it.
+        {"type": "Rigidbody2D", "m_gravityScale": 0.0, "m_drag": 0.0, "m_angularDrag": 0.0, "m_constraints": 4, "m_collisionDetection": 1},
+        {"type": "CircleCollider2D", "m_radius": BALLOON_RADIUS, "m_friction": 0.0, "m_bounciness": 1.0},
+        {"type": "ButtonEvent"},
+        {"type": "NumberHundred2NumberBalloonMover", "m_rigidbody2D": ref(path, "Rigidbody2D")},
+        {"type": "NumberHundred2NumberBalloon", "m_mover": ref(path, "NumberHundred2NumberBalloonMover"), "m_button": ref(path, "ButtonEvent"),
+         "m_numberText": ref(f"{path}/Face/Number", "TextMesh"),
+         "m_spriteRenderers": [ref(f"{path}/Face/Balloon", "SpriteRenderer"), ref(f"{path}/Face/String", "SpriteRenderer")]}],
+        "children": [{"name": "Face", "components": [{"type": "TweenSpriteCorrect"}], "children": [
+            {"name": "String", "position": [0, -1.05, 0], "scale": [0.3, 0.5, 1],
+             "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberLine/tick", "m_sortingOrder": 8}]},
+            # A white face, so the tint shows its own colour.
+            {"name": "Balloon", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                                "m_size": [1.7, 1.7], "m_sortingOrder": 9}]},
+            text("Number", (0, 0), (1.6, 1.2), 6.5, order=12),
+            checkmark((0.55, 0.55))]}]}
+
+
+HUNDRED2 = {
+    "name": "NumberHundred2",
+    "components": [{"type": "NumberHundred2Controller", "m_numberBalloonSource": ref("Balloons/BalloonSource", "NumberHundred2NumberBalloon"),
+                    "m_correctPlayers": [ref("Frame", "CorrectColorSprite")], "m_colors": BALLOON_COLORS, "m_minSpeed": 1.2, "m_maxSpeed": 2.4}],
+    "children": [
+        {**plate("Frame", (2 * WALL[0], WALL[2] - WALL[1]), [0.9, 0.96, 1.0, 1], -20, [{"type": "CorrectColorSprite", "m_color": [1.0, 0.95, 0.8, 1]}]),
+         "position": [0, (WALL[1] + WALL[2]) / 2, 0]},
+        {"name": "Walls", "components": [
+            {"type": "Rigidbody2D", "m_bodyType": 2},
+            {"type": "EdgeCollider2D", "m_friction": 0.0, "m_bounciness": 1.0,
+             "m_points": [[-WALL[0], WALL[1]], [WALL[0], WALL[1]], [WALL[0], WALL[2]], [-WALL[0], WALL[2]], [-WALL[0], WALL[1]]]}]},
+        {"name": "Balloons", "position": [0, (WALL[1] + WALL[2]) / 2, 0], "children": [balloon_source()]},
+    ],
+}
+
+
 # ---- Task tables ----------------------------------------------------------------------------------
 def hundred1_rows(rng):
     # Ten consecutive numbers a mission, from 1-10 up to 91-100; the blanks first inside the row, then anywhere.
@@ -241,6 +288,16 @@ def skip3_rows():
             for task_id, numbers in zip(task_ids(mission), tasks)]
 
 
+def hundred2_rows(rng):
+    # Per mission: (balloons, lowest first number, highest); the balloons' numbers stay within 100.
+    missions = [(5, 1, 6), (6, 1, 10), (8, 5, 20), (10, 10, 40), (10, 30, 70), (12, 20, 60), (12, 50, 89), (15, 1, 60), (15, 40, 86), (18, 1, 83)]
+    rows = []
+    for mission, (count, low, high) in enumerate(missions, start=1):
+        for task_id in task_ids(mission):
+            rows.append({"a": task_id, "b": sorted(rng.sample(range(low, high + 1), 4)), "c": count})
+    return rows
+
+
 def order1_rows():
     # Per mission: (first numbers, step); rising by 1 and 2 first, then by 5 and 10, then falling rows.
     missions = [([1, 2, 3, 4, 5], 1), ([3, 5, 8, 11, 14], 1), ([2, 4, 6], 2), ([1, 3, 5, 7], 2), ([5, 10, 15], 5), ([10, 20, 30, 40, 50], 10),
@@ -249,13 +306,16 @@ def order1_rows():
 
 
 TABLES = {
-    "order_1": "Master/work_number_order_1", "skip_1": "Master/work_number_skip_1",
+    "order_1": "Master/work_number_order_1", "hundred_2": "Master/work_number_hundred_2", "skip_1": "Master/work_number_skip_1",
     "hundred_1": "Master/work_number_hundred_1", "hundred_3": "Master/work_number_hundred_3",
     "skip_2": "Master/work_number_skip_2", "skip_3": "Master/work_number_skip_3",
 }
 
 
 def write_tables(rng):
+    save(ROOT / "Resources" / f"{TABLES['hundred_2']}.json", {
+        "source": "written for this project: the tasks of the balloon work; candidate smallest numbers and how many consecutive "
+                  "balloons fly (2 to 18), every number up to 100 (ids 1-50)", "m_all": hundred2_rows(rng)})
     save(ROOT / "Resources" / f"{TABLES['order_1']}.json", {
         "source": "written for this project: the tasks of the row-of-five keypad work; candidate first numbers and the step between "
                   "neighbours (negative: a falling row), every number of the row 1 to 100 (ids 1-50)", "m_all": order1_rows()})
@@ -281,6 +341,7 @@ def write_tables(rng):
 WORKS = [
     ("number_order_1", "NumberOrder1", "？に  はいる\nすうじ", "じゅんばんに  ならんだ  すうじの  ？に  はいる  すうじを  こたえよう", 2),
     ("number_hundred_1", "NumberOrder1Core", "あいている\nすうじ", "10こ  ならんだ  すうじの  あいている  ところに  すうじを  いれよう", 2),
+    ("number_hundred_2", "NumberHundred2", "ふうせんを\nじゅんばんに", "ふうせんの  すうじを  ちいさい  じゅんに  えらぼう", 2),
     ("number_hundred_3", "NumberOrder2Core", "5つの  すうじを\nならべよう", "つづいた  5つの  すうじを  じゅんばんに  ならべよう", 2),
     ("number_skip_1", "NumberSkip1", "あいている\nところは？", "とびとびの  すうじの  あいている  ところの  すうじを  こたえよう", 2),
     ("number_skip_2", "NumberOrder1Core", "とびとびの\nすうじ", "とびとびに  ならんだ  すうじの  あいている  ところに  いれよう", 2),
@@ -290,6 +351,8 @@ DRAW = {"type": "choice", "choices": ["hundred", "skip"]}
 KINDS = {
     "NumberOrder1": {"comment": "Five numbers a step apart joined by arrows, one of the last three asked on the keypad.",
                      "tables": {"tasks": "WorkNumberOrder1Master"}, "title": {"values": []}},
+    "NumberHundred2": {"comment": "Balloons of consecutive numbers fly about inside walls; tapped from the smallest up.",
+                       "tables": {"tasks": "WorkNumberHundred2Master"}, "title": {"values": []}},
     "NumberSkip1": {"comment": "Five neighbours of a skip sequence, one blank, asked on the keypad.",
                     "tables": {"tasks": "WorkNumberSkip3Master"}, "title": {"values": []}},
     "NumberOrder1Core": {
@@ -311,6 +374,8 @@ ROWS = {
     "number_order_1": {"tables": {"tasks": TABLES["order_1"]},
                        "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>？</style>に  はいる  すうじを  えらんでね",
                                       header(475, "work_header_2"))},
+    "number_hundred_2": {"tables": {"tasks": TABLES["hundred_2"]},
+                         "title": title("いちばん  <style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  えらんでね", header(201))},
     "number_skip_1": {"tables": {"tasks": TABLES["skip_1"]},
                       "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>あいている  ばしょに  はいる</style>  すうじを  えらんでね",
                                      header(1, "work_header_2"))},
@@ -326,6 +391,7 @@ HEADER_VOICES = {
     "work_header_2/475_work_header_2": "すうじの  じゅんばんを  みて  はてなに  はいる  すうじを  えらんでね",
     "work_header_2/001_work_header_2": "すうじの  じゅんばんを  みて  あいている  ばしょに  はいる  すうじを  えらんでね",
     "work_header/200_work_header": "すうじを  じゅんばんに  ならべてね",
+    "work_header/201_work_header": "いちばん  ちいさい  すうじから  じゅんばんに  えらんでね",
     "work_header/202_work_header": "おおきい  すうじから  じゅんばんに  ならべてね",
     "work_header/203_work_header": "ちいさい  すうじから  じゅんばんに  ならべてね",
     "work_header_2/000_work_header_2": "すうじの  じゅんばんを  みて  あいている  ばしょに  すうじを  ならべてね",
@@ -339,11 +405,12 @@ def write_templates():
         "NumberOrder1Core": "The fill-the-gaps screen: a row of slots, two blank, and the cards dragged into them.",
         "NumberOrder2Core": "The order-them-all work: the order screen of NumberOrder2CoreScreen, fed from the task row.",
         "NumberOrder1": "A row of five numbers a step apart with the step over each arrow, one of them asked on the keypad on the right.",
+        "NumberHundred2": "Number balloons inside physics walls round the work area; they fly off once the task has played in.",
         "NumberSkip1": "Five neighbours of a skip sequence, one blank, and the keypad on the right.",
         "NumberOrder2CoreScreen": "The order-them-all screen: blank slots joined by arrows, the end labels and the cards; other works nest it.",
     }
     for name, body in (("NumberOrder1Core", CORE1), ("NumberOrder2Core", CORE2), ("NumberOrder2CoreScreen", CORE2_SCREEN), ("NumberOrder1", ORDER1),
-                       ("NumberSkip1", SKIP1)):
+                       ("NumberSkip1", SKIP1), ("NumberHundred2", HUNDRED2)):
         head = f"// {heads[name]}\n// Written by scripts/counting-works/order-works.py.\n"
         (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 

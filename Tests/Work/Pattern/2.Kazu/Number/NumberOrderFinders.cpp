@@ -1,8 +1,10 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
+#include <algorithm>
 #include <vector>
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberHundred/Scripts/NumberHundred2/NumberHundred2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder1/NumberOrder1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSkip/Scripts/NumberSkip1/NumberSkip1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/NumberOrder1Core/NumberPanel.h"
@@ -39,6 +41,19 @@ WorkPlayerSupport::Moves SlotMoves(Platform::Node* task, bool isRight) {
 }
 
 WorkPlayerSupport::AnswerFinder DragCardsIntoSlots() { return WorkPlayerSupport::DragFinder(&SlotMoves); }
+
+WorkPlayerSupport::AnswerFinder TapBalloonsInOrder() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> taps;
+        auto* screen = task->GetComponentInChildren<NumberHundred2::NumberHundred2Controller>();
+        if (!screen || screen->Balloons().size() < 2) return taps;
+        std::vector<NumberHundred2::NumberBalloon*> balloons = screen->Balloons();
+        std::sort(balloons.begin(), balloons.end(), [](auto* a, auto* b) { return a->Number() < b->Number(); });
+        if (!isRight) return std::vector<Platform::Node*>{balloons[1]->GetNode()};
+        for (auto* balloon : balloons) taps.push_back(balloon->GetNode());
+        return taps;
+    });
+}
 
 WorkPlayerSupport::AnswerFinder KeyRowOfFive() {
     return WorkPlayerSupport::NumberKeypadFinder([](Platform::Node* task) {

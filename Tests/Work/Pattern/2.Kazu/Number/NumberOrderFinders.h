@@ -19,4 +19,8 @@ WorkPlayerSupport::Moves SlotMoves(Platform::Node* task, bool isRight);
 WorkPlayerSupport::AnswerFinder KeyRowOfFive();
 WorkPlayerSupport::AnswerFinder KeySkipWindow();
 
+// The balloons: the right answer taps every balloon from the smallest number up, the wrong one the
+// second smallest first (the balloons fly on; each tap aims where the balloon is then).
+WorkPlayerSupport::AnswerFinder TapBalloonsInOrder();
+
 }  // namespace MyProject::NumberOrderFinders

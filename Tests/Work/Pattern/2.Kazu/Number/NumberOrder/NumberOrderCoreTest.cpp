@@ -25,6 +25,10 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/NumberOrder1Core/NumberOrder1CoreController.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/NumberOrder2Core/NumberOrder2CoreController.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberHundred/Scripts/NumberHundred2/NumberHundred2Controller.h"
+#include "Platform/Physics/Rigidbody2D.h"
+#include <cmath>
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -290,6 +294,61 @@ TEST_F(OrderCoreBoard, OrderThemAllAsksTheOrderItNamesAndEndsOnTheLastCard) {
         EXPECT_EQ(board.host.Rights(), 1);
         Platform::DestroyImmediate(board.root);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The balloons on their shipped template: they fly at their own speed, bounce off the walls without
+// leaving them, and are taken from the smallest up; a taken one stops, a second tap on it is no miss.
+TEST_F(OrderCoreBoard, BalloonsBounceInsideTheWallsAndAreTakenFromTheSmallestUp) {
+    Seed(21);
+    auto asset = Platform::Resources::Load<Platform::TemplateAsset>("Work/Common/NumberOrder/NumberHundred2");
+    board.root = Platform::Instantiate(*asset);
+    auto* screen = board.root->GetComponent<NumberHundred2::NumberHundred2Controller>();
+    TestSupport::ShippedWorkRow work("number_hundred_2");
+    // Task 46: eighteen balloons, the most the grid and the colours allow.
+    auto setup = screen->SetupAsync(work.Attach(Setup(46)));
+    Start(setup);
+    auto play = screen->OnAfterPlayInAsync();
+    std::vector<NumberHundred2::NumberBalloon*> balloons = screen->Balloons();
+    ASSERT_EQ(balloons.size(), 18u);
+    std::vector<glm::vec2> starts;
+    for (auto* b : balloons) starts.push_back(b->GetNode()->GetComponent<Platform::Rigidbody2D>()->velocity());
+    bool turned = false;
+    // A sample may fall just after a bounce inside the last physics step, before the mover sets the
+    // speed again on the next: most samples are exact.
+    int samples = 0, exact = 0;
+    for (int second = 0; second < 12; ++second) {
+        board.Seconds(1.0f);
+        for (size_t i = 0; i < balloons.size(); ++i) {
+            const glm::vec3 at = balloons[i]->GetNode()->Position();
+            ASSERT_TRUE(std::abs(at.x) < 9.0f && at.y > -4.0f && at.y < 4.1f) << "balloon " << i << " left the walls at " << at.x << ", " << at.y;
+            const glm::vec2 v = balloons[i]->GetNode()->GetComponent<Platform::Rigidbody2D>()->velocity();
+            const float speed = balloons[i]->Mover()->Speed();
+            ++samples;
+            exact += std::abs(glm::length(v) - speed) < 0.01f;
+            turned = turned || glm::dot(glm::normalize(v), glm::normalize(starts[i])) < 0.9f;
+        }
+    }
+    EXPECT_TRUE(turned) << "no balloon bounced in twelve seconds";
+    EXPECT_GT(exact, samples * 8 / 10) << exact << " of " << samples << " samples at the balloon's speed";
+
+    std::sort(balloons.begin(), balloons.end(), [](auto* a, auto* b) { return a->Number() < b->Number(); });
+    for (size_t i = 1; i < balloons.size(); ++i) EXPECT_EQ(balloons[i]->Number(), balloons[i - 1]->Number() + 1);
+    board.Tap(balloons[1]->GetNode());
+    EXPECT_EQ(board.host.Misses(), 1);
+    board.Tap(balloons[0]->GetNode());
+    EXPECT_FALSE(balloons[0]->Mover()->IsPlaying());
+    const glm::vec3 stopped = balloons[0]->GetNode()->Position();
+    board.Seconds(1.0f);
+    EXPECT_LT(glm::distance(stopped, balloons[0]->GetNode()->Position()), 0.01f) << "a taken balloon flies on";
+    board.Tap(balloons[0]->GetNode());
+    EXPECT_EQ(board.host.Misses(), 1) << "tapping a taken balloon is a miss";
+    for (size_t i = 1; i < balloons.size(); ++i) board.Tap(balloons[i]->GetNode());
+    board.Seconds(2.0f);
+    EXPECT_EQ(board.host.Rights(), 1);
 }
 
 }  // namespace
