@@ -1087,6 +1087,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_coordinate_5", "WorkMixScene", &NumberCoordinateWorkFinders::Selectors, WorkResult::AllCorrect},
         // The order, numbers-to-one-hundred and skip-counting works.
         {"number_order_1", "WorkMixScene", &NumberOrderFinders::KeyRowOfFive},
+        // Sliding cards out of order counts no miss.
+        {"number_order_2", "WorkMixScene", &NumberOrderFinders::SlideCardsIntoOrder, WorkResult::AllCorrect},
         {"number_hundred_1", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
         {"number_hundred_2", "WorkMixScene", &NumberOrderFinders::TapBalloonsInOrder},
         {"number_hundred_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},

@@ -190,6 +190,27 @@ SKIP1 = {
 }
 
 
+# ---- Sliding cards --------------------------------------------------------------------------------
+SLIDE_SPACING = 2.8
+ORDER2 = {
+    "name": "NumberOrder2",
+    "components": [{"type": "NumberOrder2Controller", "m_numberCardSource": ref("Cards/Card", "SortPuzzleNumberCard"), "m_smallText": ref("Labels/Small"),
+                    "m_largeText": ref("Labels/Large"), "m_arrowSpriteRendererSource": ref("Arrows/Arrow", "SpriteRenderer"),
+                    "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"), "m_layoutSpacing": SLIDE_SPACING, "m_colorTypes": [1, 2, 3, 4, 5, 7, 8, 10]}],
+    "children": [
+        {"name": "Labels", "position": [0, 2.2, 0], "children": [
+            text("Small", (0, 0), (2.8, 0.8), 4.5, color=[0.3, 0.5, 0.8, 1], value="ちいさい"),
+            text("Large", (0, 0), (2.8, 0.8), 4.5, color=[0.9, 0.45, 0.1, 1], value="おおきい")]},
+        {"name": "Arrows", "position": [0, -0.5, 0], "children": [
+            {"name": "Arrow", "active": False, "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_drawMode": "Sliced", "m_size": [0.45, 0.45],
+                 "m_color": [0.55, 0.6, 0.68, 1], "m_sortingOrder": 1}]}]},
+        {"name": "Cards", "position": [0, -0.5, 0], "children": [{"template": "Work/Common/SortPuzzle/SortPuzzleCard", "name": "Card", "active": False}]},
+        {**checkmark((0, 3.3)), "scale": [0.8, 0.8, 1]},
+    ],
+}
+
+
 # ---- Balloons ------------------------------------------------------------------------------------
 # The walls run just inside the work area under the header (about x -9.2 to 9.2, y -4.2 to 4.3).
 WALL = (9.0, -4.0, 4.1)
@@ -298,6 +319,13 @@ def hundred2_rows(rng):
     return rows
 
 
+def order2_rows():
+    # Per mission: (cards, the numbers they are drawn from).
+    missions = [(3, range(1, 6)), (3, range(1, 11)), (4, range(1, 11)), (4, range(1, 21)), (5, range(1, 11)), (5, range(1, 21)),
+                (5, range(10, 31)), (6, range(1, 21)), (6, range(1, 51)), (6, range(1, 101))]
+    return [{"a": task_id, "b": cards, "c": list(pool)} for mission, (cards, pool) in enumerate(missions, start=1) for task_id in task_ids(mission)]
+
+
 def order1_rows():
     # Per mission: (first numbers, step); rising by 1 and 2 first, then by 5 and 10, then falling rows.
     missions = [([1, 2, 3, 4, 5], 1), ([3, 5, 8, 11, 14], 1), ([2, 4, 6], 2), ([1, 3, 5, 7], 2), ([5, 10, 15], 5), ([10, 20, 30, 40, 50], 10),
@@ -306,13 +334,16 @@ def order1_rows():
 
 
 TABLES = {
-    "order_1": "Master/work_number_order_1", "hundred_2": "Master/work_number_hundred_2", "skip_1": "Master/work_number_skip_1",
+    "order_1": "Master/work_number_order_1", "order_2": "Master/work_number_order_2", "hundred_2": "Master/work_number_hundred_2", "skip_1": "Master/work_number_skip_1",
     "hundred_1": "Master/work_number_hundred_1", "hundred_3": "Master/work_number_hundred_3",
     "skip_2": "Master/work_number_skip_2", "skip_3": "Master/work_number_skip_3",
 }
 
 
 def write_tables(rng):
+    save(ROOT / "Resources" / f"{TABLES['order_2']}.json", {
+        "source": "written for this project: the tasks of the sliding-card order work; how many cards (3 to 6) and the numbers "
+                  "they are drawn from, 1 to 100 (ids 1-50)", "m_all": order2_rows()})
     save(ROOT / "Resources" / f"{TABLES['hundred_2']}.json", {
         "source": "written for this project: the tasks of the balloon work; candidate smallest numbers and how many consecutive "
                   "balloons fly (2 to 18), every number up to 100 (ids 1-50)", "m_all": hundred2_rows(rng)})
@@ -340,6 +371,7 @@ def write_tables(rng):
 # (work id, kind, title, description, level)
 WORKS = [
     ("number_order_1", "NumberOrder1", "？に  はいる\nすうじ", "じゅんばんに  ならんだ  すうじの  ？に  はいる  すうじを  こたえよう", 2),
+    ("number_order_2", "NumberOrder2", "すうじを\nならべかえよう", "すうじの  カードを  うごかして  ちいさい  じゅんに  ならべよう", 2),
     ("number_hundred_1", "NumberOrder1Core", "あいている\nすうじ", "10こ  ならんだ  すうじの  あいている  ところに  すうじを  いれよう", 2),
     ("number_hundred_2", "NumberHundred2", "ふうせんを\nじゅんばんに", "ふうせんの  すうじを  ちいさい  じゅんに  えらぼう", 2),
     ("number_hundred_3", "NumberOrder2Core", "5つの  すうじを\nならべよう", "つづいた  5つの  すうじを  じゅんばんに  ならべよう", 2),
@@ -351,6 +383,8 @@ DRAW = {"type": "choice", "choices": ["hundred", "skip"]}
 KINDS = {
     "NumberOrder1": {"comment": "Five numbers a step apart joined by arrows, one of the last three asked on the keypad.",
                      "tables": {"tasks": "WorkNumberOrder1Master"}, "title": {"values": []}},
+    "NumberOrder2": {"comment": "Coloured number cards in mixed order slid sideways until they rise from left to right.",
+                     "tables": {"tasks": "WorkTaskChoiceCountPatternMaster (ChoiceCount cards drawn from PatternIds)"}, "title": {"values": []}},
     "NumberHundred2": {"comment": "Balloons of consecutive numbers fly about inside walls; tapped from the smallest up.",
                        "tables": {"tasks": "WorkNumberHundred2Master"}, "title": {"values": []}},
     "NumberSkip1": {"comment": "Five neighbours of a skip sequence, one blank, asked on the keypad.",
@@ -374,6 +408,9 @@ ROWS = {
     "number_order_1": {"tables": {"tasks": TABLES["order_1"]},
                        "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>？</style>に  はいる  すうじを  えらんでね",
                                       header(475, "work_header_2"))},
+    "number_order_2": {"tables": {"tasks": TABLES["order_2"]},
+                       "title": title("すうじを  ゆびで  うごかして\n<style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  ならべてね",
+                                      header(476, "work_header_2"))},
     "number_hundred_2": {"tables": {"tasks": TABLES["hundred_2"]},
                          "title": title("いちばん  <style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  えらんでね", header(201))},
     "number_skip_1": {"tables": {"tasks": TABLES["skip_1"]},
@@ -389,6 +426,7 @@ ROWS = {
 }
 HEADER_VOICES = {
     "work_header_2/475_work_header_2": "すうじの  じゅんばんを  みて  はてなに  はいる  すうじを  えらんでね",
+    "work_header_2/476_work_header_2": "すうじを  ゆびで  うごかして  ちいさい  すうじから  じゅんばんに  ならべてね",
     "work_header_2/001_work_header_2": "すうじの  じゅんばんを  みて  あいている  ばしょに  はいる  すうじを  えらんでね",
     "work_header/200_work_header": "すうじを  じゅんばんに  ならべてね",
     "work_header/201_work_header": "いちばん  ちいさい  すうじから  じゅんばんに  えらんでね",
@@ -405,12 +443,13 @@ def write_templates():
         "NumberOrder1Core": "The fill-the-gaps screen: a row of slots, two blank, and the cards dragged into them.",
         "NumberOrder2Core": "The order-them-all work: the order screen of NumberOrder2CoreScreen, fed from the task row.",
         "NumberOrder1": "A row of five numbers a step apart with the step over each arrow, one of them asked on the keypad on the right.",
+        "NumberOrder2": "Number cards in one shuffled row slid sideways into rising order, the small and large ends labelled.",
         "NumberHundred2": "Number balloons inside physics walls round the work area; they fly off once the task has played in.",
         "NumberSkip1": "Five neighbours of a skip sequence, one blank, and the keypad on the right.",
         "NumberOrder2CoreScreen": "The order-them-all screen: blank slots joined by arrows, the end labels and the cards; other works nest it.",
     }
     for name, body in (("NumberOrder1Core", CORE1), ("NumberOrder2Core", CORE2), ("NumberOrder2CoreScreen", CORE2_SCREEN), ("NumberOrder1", ORDER1),
-                       ("NumberSkip1", SKIP1), ("NumberHundred2", HUNDRED2)):
+                       ("NumberSkip1", SKIP1), ("NumberHundred2", HUNDRED2), ("NumberOrder2", ORDER2)):
         head = f"// {heads[name]}\n// Written by scripts/counting-works/order-works.py.\n"
         (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 

@@ -1,11 +1,14 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
 #include <algorithm>
+#include <string>
 #include <vector>
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHundred/Scripts/NumberHundred2/NumberHundred2Controller.h"
+#include "Tests/Support/WorkPlayer/SortRowFinder.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder1/NumberOrder1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder2/NumberOrder2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSkip/Scripts/NumberSkip1/NumberSkip1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/NumberOrder1Core/NumberPanel.h"
 
@@ -52,6 +55,18 @@ WorkPlayerSupport::AnswerFinder TapBalloonsInOrder() {
         if (!isRight) return std::vector<Platform::Node*>{balloons[1]->GetNode()};
         for (auto* balloon : balloons) taps.push_back(balloon->GetNode());
         return taps;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder SlideCardsIntoOrder() {
+    return WorkPlayerSupport::SortRowFinder([](Platform::Node* task) {
+        WorkPlayerSupport::SortRow row;
+        auto* screen = task->GetComponentInChildren<NumberOrder::NumberOrder2::NumberOrder2Controller>();
+        if (!screen) return row;
+        for (size_t i = 0; i < screen->Cards().size(); ++i) row.cards.push_back({screen->Cards()[i]->GetNode(), std::to_string(screen->Numbers()[i])});
+        // The numbers are dealt ascending: card order is the solution.
+        for (int n : screen->Numbers()) row.solution.push_back(std::to_string(n));
+        return row;
     });
 }
 

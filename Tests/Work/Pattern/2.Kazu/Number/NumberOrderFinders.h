@@ -23,4 +23,7 @@ WorkPlayerSupport::AnswerFinder KeySkipWindow();
 // second smallest first (the balloons fly on; each tap aims where the balloon is then).
 WorkPlayerSupport::AnswerFinder TapBalloonsInOrder();
 
+// The sliding cards: the sort row of the screen's cards, solved by their numbers rising.
+WorkPlayerSupport::AnswerFinder SlideCardsIntoOrder();
+
 }  // namespace MyProject::NumberOrderFinders
