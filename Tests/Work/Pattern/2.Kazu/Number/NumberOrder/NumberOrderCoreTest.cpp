@@ -26,6 +26,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/NumberOrder1Core/NumberOrder1CoreController.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/NumberOrder2Core/NumberOrder2CoreController.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHundred/Scripts/NumberHundred2/NumberHundred2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder1/NumberOrder1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder2/NumberOrder2Controller.h"
 #include "Platform/Physics/Rigidbody2D.h"
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -349,6 +351,51 @@ TEST_F(OrderCoreBoard, BalloonsBounceInsideTheWallsAndAreTakenFromTheSmallestUp)
     for (size_t i = 1; i < balloons.size(); ++i) board.Tap(balloons[i]->GetNode());
     board.Seconds(2.0f);
     EXPECT_EQ(board.host.Rights(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Sliding cards are judged by their numbers: equal numbers may stand either way round.
+TEST(NumberOrder2, ARowIsInOrderWhenItsNumbersNeverFall) {
+    struct Case {
+        std::vector<int> byPlace;
+        bool inOrder;
+    };
+    for (const Case& c : {Case{{1, 4, 5}, true}, Case{{3, 3, 7}, true}, Case{{2, 2, 2}, true}, Case{{1, 5, 4}, false}, Case{{7, 3, 3}, false}}) {
+        EXPECT_EQ(NumberOrder::NumberOrder2::NumberOrder2Controller::IsInOrder(c.byPlace), c.inOrder) << c.byPlace[0] << c.byPlace[1] << c.byPlace[2];
+    }
+}
+
+// The row of five on its shipped template and rows: the numbers a step apart, the step labels showing
+// its size, and one of the last three asked, a different one each task until all three were asked.
+TEST_F(OrderCoreBoard, TheRowOfFiveAsksEachOfItsLastThreePlacesInTurn) {
+    TestSupport::ShippedWorkRow work("number_order_1");
+    std::set<int> asked;
+    for (int taskId : {46, 47, 48}) {
+        SCOPED_TRACE(taskId);
+        Seed(static_cast<uint64_t>(taskId));
+        auto asset = Platform::Resources::Load<Platform::TemplateAsset>("Work/Common/NumberOrder/NumberOrder1");
+        board.root = Platform::Instantiate(*asset);
+        auto* screen = board.root->GetComponent<NumberOrder::NumberOrder1::NumberOrder1Controller>();
+        auto setup = screen->SetupAsync(work.Attach(Setup(taskId)));
+        Start(setup);
+        const std::vector<int>& numbers = screen->Numbers();
+        ASSERT_EQ(numbers.size(), 5u);
+        // Mission 10 falls by 10 from 60, 80 or 100.
+        for (size_t i = 1; i < 5; ++i) EXPECT_EQ(numbers[i], numbers[i - 1] - 10);
+        int labels = 0;
+        for (auto* text : board.root->GetComponentsInChildren<Platform::TextMesh>(false))
+            if (text->GetNode()->ActiveInHierarchy() && text->GetNode()->Name().rfind("StepSource", 0) == 0) {
+                EXPECT_EQ(text->text(), "10");
+                ++labels;
+            }
+        EXPECT_EQ(labels, 4);
+        asked.insert(screen->HiddenIndex());
+        Platform::DestroyImmediate(board.root);
+    }
+    EXPECT_EQ(asked, (std::set<int>{2, 3, 4}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/Master/Generated/WorkNumberOrderTaskMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderFinish.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderRows.h"
 
 namespace MyProject::NumberHundred2 {
@@ -67,7 +68,6 @@ Platform::Task<> NumberHundred2Controller::OnAfterPlayInAsync() {
 
 Platform::Task<> NumberHundred2Controller::AnswerAsync(int index, int number, NumberBalloon* balloon) {
     auto block = TapBlocker::Block("NumberHundred2.Answer");
-    const Platform::Ref<NumberHundred2Controller> self(this);
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
     VoiceNumberTypeExtensionMethods::Play(this, number);
     if (index < m_expectedIndex) {
@@ -86,13 +86,8 @@ Platform::Task<> NumberHundred2Controller::AnswerAsync(int index, int number, Nu
     balloon->Stop();
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(balloon);
     if (m_expectedIndex < static_cast<int>(m_numberBalloons.size())) co_return;
-    std::vector<CorrectPlayerBase*> players;
-    for (const auto& player : m_correctPlayers)
-        if (player) players.push_back(player.Get());
-    CorrectPlayerBaseExtensionMethods::Play(players);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!self.Get()) co_return;
-    co_await m_scene->Answer();
+    Platform::Task<> finish = NumberOrderFinish::FinishAsync(this, *m_scene, NumberOrderFinish::Present(m_correctPlayers));
+    co_await finish;
 }
 
 }  // namespace MyProject::NumberHundred2

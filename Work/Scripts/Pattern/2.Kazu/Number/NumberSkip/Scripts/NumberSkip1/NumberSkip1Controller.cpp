@@ -17,6 +17,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/Master/Generated/WorkNumberOrderTaskMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderFinish.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderRows.h"
 
 namespace MyProject::NumberSkip1 {
@@ -58,18 +59,12 @@ Platform::Task<> NumberSkip1Controller::SetupAsync(const WorkMixPatternSetupData
 
 Platform::Task<> NumberSkip1Controller::AnswerAsync(int number) {
     auto block = TapBlocker::Block("NumberSkip1.Answer");
-    const Platform::Ref<NumberSkip1Controller> self(this);
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
     const std::vector<const Platform::Component*> feedback{m_numberKeypad.Get(), m_resultNumber.Get()};
     Platform::Task<bool> judged = NumberKeypadJudge::JudgeAsync(*m_scene, *m_numberKeypad, number, m_answer, feedback);
     if (!co_await judged) co_return;
-    std::vector<CorrectPlayerBase*> players;
-    for (const auto& player : m_correctPlayers)
-        if (player) players.push_back(player.Get());
-    CorrectPlayerBaseExtensionMethods::Play(players);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!self.Get()) co_return;
-    co_await m_scene->Answer();
+    Platform::Task<> finish = NumberOrderFinish::FinishAsync(this, *m_scene, NumberOrderFinish::Present(m_correctPlayers));
+    co_await finish;
 }
 
 }  // namespace MyProject::NumberSkip1

@@ -9,13 +9,13 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderFinish.h"
 
 namespace MyProject::NumberOrderCoreAnswer {
 
 Platform::Task<> PlaceAsync(Platform::Component* owner, IWorkMixScene& scene, DraggableNumberCard* card, CorrectIndices& remaining, int index,
                             std::vector<CorrectPlayerBase*> endPlayers) {
     auto block = TapBlocker::Block("NumberOrderCore.Answer");
-    const Platform::Ref<Platform::Component> alive(owner);
     SeTypeExtensionMethods::Play(true);
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
     card->SetCanDrag(false);
@@ -23,10 +23,8 @@ Platform::Task<> PlaceAsync(Platform::Component* owner, IWorkMixScene& scene, Dr
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(card);
     remaining.Remove(index);
     if (remaining.IsNotEmpty()) co_return;
-    CorrectPlayerBaseExtensionMethods::Play(endPlayers);
-    co_await WorkMixConst::DelayCorrectSeconds(owner);
-    if (!alive.Get()) co_return;
-    co_await scene.Answer();
+    Platform::Task<> finish = NumberOrderFinish::FinishAsync(owner, scene, std::move(endPlayers));
+    co_await finish;
 }
 
 }  // namespace MyProject::NumberOrderCoreAnswer

@@ -10,6 +10,7 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderFinish.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/Common/NumberOrderCoreAnswer.h"
 
 namespace MyProject::NumberOrder1Core {
@@ -91,9 +92,7 @@ Platform::Task<> NumberOrder1CoreController::SetupAsync(const WorkMixPatternSetu
 }
 
 Platform::Task<> NumberOrder1CoreController::AnswerAsync(std::shared_ptr<Task> task, int index, DraggableNumberCard* card) {
-    std::vector<CorrectPlayerBase*> players;
-    for (const auto& player : m_correctPlayers)
-        if (player) players.push_back(player.Get());
+    std::vector<CorrectPlayerBase*> players = NumberOrderFinish::Present(m_correctPlayers);
     Platform::Task<> placing = NumberOrderCoreAnswer::PlaceAsync(this, *task->scene, card, task->remaining, index, std::move(players));
     co_await placing;
 }
