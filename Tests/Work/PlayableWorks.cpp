@@ -1092,6 +1092,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_hundred_1", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
         {"number_hundred_2", "WorkMixScene", &NumberOrderFinders::TapBalloonsInOrder},
         {"number_hundred_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        {"number_hundred_4", "WorkMixScene", &NumberOrderFinders::ScrollToTheAskedNumber},
         {"number_skip_1", "WorkMixScene", &NumberOrderFinders::KeySkipWindow},
         {"number_skip_2", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
         {"number_skip_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},

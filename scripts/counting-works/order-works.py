@@ -211,6 +211,71 @@ ORDER2 = {
 }
 
 
+# ---- The scrolling line ----------------------------------------------------------------------------
+# On a world canvas of 0.01 units a canvas unit: the scroll view's viewport and content are canvas rects,
+# the ticks and numbers world pieces under the content, scaled back up.
+LINE_SCALE = 0.01
+LINE_VIEW = (1800, 520)
+LINE_SPACING = 170
+LINE_LAST = 100
+
+
+def rect(anchor_min, anchor_max, size, pivot=(0.5, 0.5), position=(0, 0)):
+    return {"type": "RectTransform", "m_anchorMin": list(anchor_min), "m_anchorMax": list(anchor_max), "m_anchoredPosition": list(position),
+            "m_sizeDelta": list(size), "m_pivot": list(pivot)}
+
+
+def line_number_source():
+    path = "Line/Panel/Scroll/Content/Numbers/NumberSource"
+    return {"name": "NumberSource", "active": False, "position": [0, 0.4, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [1.5, 2.0], "m_offset": [0, 0.5]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"},
+        {"type": "ClickableCharacterText", "m_button": ref(path, "ButtonEvent"), "m_text": ref(f"{path}/Label", "TextMesh"),
+         "m_boxCollider2D": ref(path, "BoxCollider2D"), "m_tweenCheckmark": ref(f"{path}/Checkmark", "TweenCheckmark")}],
+        "children": [{**text("Label", (0, 0.8), (1.6, 1.2), 6, order=12), "components": [
+            *text("Label", (0, 0), (1.6, 1.2), 6, order=12)["components"], {"type": "SetColorComponent"}]},
+            checkmark((0.55, 1.3))]}
+
+
+HUNDRED4 = {
+    "name": "NumberHundred4",
+    "components": [{"type": "NumberHundred4Controller", "m_numberLineSource": ref("Line/Panel/Scroll/Content/Numbers/TickSource", "SpriteRenderer"),
+                    "m_numberButtonSource": ref("Line/Panel/Scroll/Content/Numbers/NumberSource", "ClickableCharacterText"),
+                    "m_scrollRect": ref("Line/Panel/Scroll", "ScrollRect"), "m_dragTutorialStartComponent": ref("HintStart"),
+                    "m_dragTutorialEndComponent": ref("HintEnd"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                    "m_numberButtonLayoutSpacing": LINE_SPACING * LINE_SCALE}],
+    "children": [
+        {**plate("Face", (LINE_VIEW[0] * LINE_SCALE, LINE_VIEW[1] * LINE_SCALE), CREAM, -5), "position": [0, -0.2, 0]},
+        {"name": "Line", "position": [0, -0.2, 0], "scale": [LINE_SCALE, LINE_SCALE, 1], "children": [{
+            "name": "Panel", "components": [rect((0.5, 0.5), (0.5, 0.5), LINE_VIEW), # Below the numbers, whose press must win over the drag area's.
+                                            {"type": "Canvas", "m_renderMode": "WorldSpace", "m_sortingOrder": -10},
+                                            {"type": "GraphicRaycaster"}],
+            "children": [{
+                "name": "Scroll", "components": [
+                    rect((0, 0), (1, 1), (0, 0)),
+                    # Clear: it only takes the drags; the canvas draws over the world pieces, so the face is a world plate below.
+                    {"type": "Image", "m_color": [1, 1, 1, 0], "m_raycastTarget": True, "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
+                    {"type": "RectMask2D"},
+                    {"type": "ScrollRect", "m_content": ref("Line/Panel/Scroll/Content"), "m_viewport": ref("Line/Panel/Scroll"),
+                     "m_horizontal": True, "m_vertical": False, "m_movementType": 2}],
+                "children": [{
+                    "name": "Content", "components": [rect((0, 0.5), (0, 0.5), (LINE_SPACING * LINE_LAST + 160, LINE_VIEW[1]), pivot=(0, 0.5))],
+                    "children": [
+                        # World units again below here; the entrance tweens each number's own scale to 1.
+                        {"name": "Numbers", "position": [130, 0, 0], "scale": [1 / LINE_SCALE, 1 / LINE_SCALE, 1], "children": [
+                            {"name": "Bar", "position": [LINE_SPACING * (LINE_LAST - 1) * LINE_SCALE / 2, 0, 0], "components": [
+                                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                 "m_size": [LINE_SPACING * (LINE_LAST - 1) * LINE_SCALE + 0.3, 0.12], "m_color": [0.35, 0.45, 0.6, 1], "m_sortingOrder": 3}]},
+                            {"name": "TickSource", "active": False, "position": [0, -0.6, 0], "components": [
+                                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [0.1, 0.45],
+                                 "m_color": [0.35, 0.45, 0.6, 1], "m_sortingOrder": 4}]},
+                            line_number_source()]}]}]}]}]},
+        {"name": "HintStart", "position": [5.0, -1.2, 0]},
+        {"name": "HintEnd", "position": [-3.0, -1.2, 0]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ],
+}
+
+
 # ---- Balloons ------------------------------------------------------------------------------------
 # The walls run just inside the work area under the header (about x -9.2 to 9.2, y -4.2 to 4.3).
 WALL = (9.0, -4.0, 4.1)
@@ -374,6 +439,7 @@ WORKS = [
     ("number_order_2", "NumberOrder2", "すうじを\nならべかえよう", "すうじの  カードを  うごかして  ちいさい  じゅんに  ならべよう", 2),
     ("number_hundred_1", "NumberOrder1Core", "あいている\nすうじ", "10こ  ならんだ  すうじの  あいている  ところに  すうじを  いれよう", 2),
     ("number_hundred_2", "NumberHundred2", "ふうせんを\nじゅんばんに", "ふうせんの  すうじを  ちいさい  じゅんに  えらぼう", 2),
+    ("number_hundred_4", "NumberHundred4", "100までの\nすうじを  さがそう", "100までの  すうじを  よこに  うごかして  さがそう", 2),
     ("number_hundred_3", "NumberOrder2Core", "5つの  すうじを\nならべよう", "つづいた  5つの  すうじを  じゅんばんに  ならべよう", 2),
     ("number_skip_1", "NumberSkip1", "あいている\nところは？", "とびとびの  すうじの  あいている  ところの  すうじを  こたえよう", 2),
     ("number_skip_2", "NumberOrder1Core", "とびとびの\nすうじ", "とびとびに  ならんだ  すうじの  あいている  ところに  いれよう", 2),
@@ -387,6 +453,10 @@ KINDS = {
                      "tables": {"tasks": "WorkTaskChoiceCountPatternMaster (ChoiceCount cards drawn from PatternIds)"}, "title": {"values": []}},
     "NumberHundred2": {"comment": "Balloons of consecutive numbers fly about inside walls; tapped from the smallest up.",
                        "tables": {"tasks": "WorkNumberHundred2Master"}, "title": {"values": []}},
+    "NumberHundred4": {"comment": "The numbers 1 to {last} on a line scrolled sideways; the asked number is found and tapped ({asked}: the number).",
+                       "params": {"asked": {"type": "int", "min": 1, "max": 100, "comment": "the number the child looks for"},
+                                  "last": {"type": "int", "min": 10, "max": 100, "comment": "the line runs 1 to last"}},
+                       "title": {"values": ["asked"]}},
     "NumberSkip1": {"comment": "Five neighbours of a skip sequence, one blank, asked on the keypad.",
                     "tables": {"tasks": "WorkNumberSkip3Master"}, "title": {"values": []}},
     "NumberOrder1Core": {
@@ -413,6 +483,8 @@ ROWS = {
                                       header(476, "work_header_2"))},
     "number_hundred_2": {"tables": {"tasks": TABLES["hundred_2"]},
                          "title": title("いちばん  <style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  えらんでね", header(201))},
+    # The line reads nothing aloud in its title: the asked number is shown only.
+    "number_hundred_4": {"params": {"asked": 25, "last": LINE_LAST}, "title": title("{asked|em} を  さがして  えらんでね")},
     "number_skip_1": {"tables": {"tasks": TABLES["skip_1"]},
                       "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>あいている  ばしょに  はいる</style>  すうじを  えらんでね",
                                      header(1, "work_header_2"))},
@@ -445,11 +517,12 @@ def write_templates():
         "NumberOrder1": "A row of five numbers a step apart with the step over each arrow, one of them asked on the keypad on the right.",
         "NumberOrder2": "Number cards in one shuffled row slid sideways into rising order, the small and large ends labelled.",
         "NumberHundred2": "Number balloons inside physics walls round the work area; they fly off once the task has played in.",
+        "NumberHundred4": "The numbers 1 to 100 on a line in a sideways scroll view on a world canvas, the drag hint across it.",
         "NumberSkip1": "Five neighbours of a skip sequence, one blank, and the keypad on the right.",
         "NumberOrder2CoreScreen": "The order-them-all screen: blank slots joined by arrows, the end labels and the cards; other works nest it.",
     }
     for name, body in (("NumberOrder1Core", CORE1), ("NumberOrder2Core", CORE2), ("NumberOrder2CoreScreen", CORE2_SCREEN), ("NumberOrder1", ORDER1),
-                       ("NumberSkip1", SKIP1), ("NumberHundred2", HUNDRED2), ("NumberOrder2", ORDER2)):
+                       ("NumberSkip1", SKIP1), ("NumberHundred2", HUNDRED2), ("NumberOrder2", ORDER2), ("NumberHundred4", HUNDRED4)):
         head = f"// {heads[name]}\n// Written by scripts/counting-works/order-works.py.\n"
         (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 

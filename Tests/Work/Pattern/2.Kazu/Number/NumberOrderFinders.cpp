@@ -1,11 +1,15 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/UI/UITestInput.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHundred/Scripts/NumberHundred2/NumberHundred2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberHundred/Scripts/NumberHundred4/NumberHundred4Controller.h"
 #include "Tests/Support/WorkPlayer/SortRowFinder.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder1/NumberOrder1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder2/NumberOrder2Controller.h"
@@ -56,6 +60,44 @@ WorkPlayerSupport::AnswerFinder TapBalloonsInOrder() {
         for (auto* balloon : balloons) taps.push_back(balloon->GetNode());
         return taps;
     });
+}
+
+WorkPlayerSupport::AnswerFinder ScrollToTheAskedNumber() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        auto* screen = task ? task->GetComponentInChildren<NumberHundred::NumberHundred4::NumberHundred4Controller>() : nullptr;
+        if (!screen || screen->Buttons().empty()) return false;
+        Platform::Node* target = screen->Buttons().at(static_cast<size_t>(screen->Asked() - 1))->GetNode();
+        if (!isRight)
+            for (size_t i = 0; i < screen->Buttons().size(); ++i) {
+                Platform::Node* other = screen->Buttons()[i]->GetNode();
+                if (static_cast<int>(i) + 1 != screen->Asked() && (target == screen->Buttons().at(static_cast<size_t>(screen->Asked() - 1))->GetNode() ||
+                                                                   std::abs(other->Position().x) < std::abs(target->Position().x)))
+                    target = other;
+            }
+        // Leftward drags across the line's middle, each let settle, until the target is in the middle half.
+        Platform::Node* line = task->Find("Line");
+        for (int drag = 0; drag < 40 && std::abs(target->Position().x) > 4.5f; ++drag) {
+            const glm::vec2 middle = Platform::UITestInput::ScreenPosition(line);
+            // Shorter as the target comes near: the line glides on after a drag.
+            const float way = (target->Position().x > 0 ? -1.0f : 1.0f) * std::min(200.0f, std::abs(target->Position().x) * 12.0f);
+            Platform::UITestInput::DragScreen(middle - glm::vec2(way, 0), middle + glm::vec2(way, 0), 20);
+            player.Step(60);
+        }
+        // Tapped once the line has come to rest.
+        for (int k = 0; k < 300; ++k) {
+            const float x = target->Position().x;
+            player.Step();
+            if (std::abs(target->Position().x - x) < 0.001f) break;
+        }
+        if (std::abs(target->Position().x) > 4.5f) return false;
+        Platform::UITestInput::Tap(target);
+        player.Step(2);
+        if (!isRight)
+            for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
+        return true;
+    };
+    return finder;
 }
 
 WorkPlayerSupport::AnswerFinder SlideCardsIntoOrder() {

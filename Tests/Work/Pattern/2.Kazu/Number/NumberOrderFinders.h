@@ -23,6 +23,10 @@ WorkPlayerSupport::AnswerFinder KeySkipWindow();
 // second smallest first (the balloons fly on; each tap aims where the balloon is then).
 WorkPlayerSupport::AnswerFinder TapBalloonsInOrder();
 
+// The scrolling line: the right answer drags the line sideways until the asked number stands well
+// inside the screen, then taps it; the wrong one taps the other number nearest the middle.
+WorkPlayerSupport::AnswerFinder ScrollToTheAskedNumber();
+
 // The sliding cards: the sort row of the screen's cards, solved by their numbers rising.
 WorkPlayerSupport::AnswerFinder SlideCardsIntoOrder();
 

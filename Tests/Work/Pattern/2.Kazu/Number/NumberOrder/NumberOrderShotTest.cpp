@@ -17,7 +17,7 @@ namespace {
 
 TEST(NumberOrderShot, TheFirstTaskOfEachWork) {
     Platform::Log::SetEcho(false);
-    for (const char* workId : {"number_order_1", "number_order_2", "number_hundred_1", "number_hundred_2", "number_hundred_3", "number_skip_1", "number_skip_2", "number_skip_3"}) {
+    for (const char* workId : {"number_order_1", "number_order_2", "number_hundred_1", "number_hundred_2", "number_hundred_3", "number_hundred_4", "number_skip_1", "number_skip_2", "number_skip_3"}) {
         SCOPED_TRACE(workId);
         // The window comes before the engine, so the engine draws into it.
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
