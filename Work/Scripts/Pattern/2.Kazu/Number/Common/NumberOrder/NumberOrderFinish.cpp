@@ -1,9 +1,18 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderFinish.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject::NumberOrderFinish {
+
+bool JudgeTap(IWorkMixScene& scene, const Platform::Component* tapped, bool isCorrect) {
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(tapped, isCorrect);
+    if (!isCorrect) scene.Miss();
+    return isCorrect;
+}
 
 std::vector<CorrectPlayerBase*> Present(const std::vector<Platform::Ref<CorrectPlayerBase>>& players) {
     std::vector<CorrectPlayerBase*> out;

@@ -15,6 +15,10 @@ class IWorkMixScene;
 // and the host told, unless the task has gone meanwhile.
 namespace NumberOrderFinish {
 
+// A tapped answer: the right or wrong sound and the hop or shake of what was tapped; a wrong one is one
+// miss. Whether it was right.
+bool JudgeTap(IWorkMixScene& scene, const Platform::Component* tapped, bool isCorrect);
+
 Platform::Task<> FinishAsync(Platform::Component* owner, IWorkMixScene& scene, std::vector<CorrectPlayerBase*> players);
 std::vector<CorrectPlayerBase*> Present(const std::vector<Platform::Ref<CorrectPlayerBase>>& players);
 

@@ -75,13 +75,7 @@ Platform::Task<> NumberHundred2Controller::AnswerAsync(int index, int number, Nu
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(balloon);
         co_return;
     }
-    const bool isCorrect = index == m_expectedIndex;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(balloon, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
+    if (!NumberOrderFinish::JudgeTap(*m_scene, balloon, index == m_expectedIndex)) co_return;
     ++m_expectedIndex;
     balloon->Stop();
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(balloon);

@@ -46,13 +46,7 @@ Platform::Task<> NumberHundred4Controller::AnswerAsync(int index, ClickableChara
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
     const int number = index + 1;
     VoiceNumberTypeExtensionMethods::Play(this, number);
-    const bool isCorrect = number == m_asked;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
+    if (!NumberOrderFinish::JudgeTap(*m_scene, button, number == m_asked)) co_return;
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     SetColorComponentExtensionMethods::MarkAsRed2(button);
     Platform::Task<> finish = NumberOrderFinish::FinishAsync(this, *m_scene, {});
