@@ -39,6 +39,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCoordinate/NumberCoordinateWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCountGroupFinders.h"
@@ -1109,6 +1110,17 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_pair_1", "WorkMixScene", &NumberLinePairFinders::TwoDigitNumbers},
         {"number_pair_2", "WorkMixScene", &NumberLinePairFinders::LargestOrSmallest},
         {"number_pair_3", "WorkMixScene", &NumberLinePairFinders::PicturePairs},
+        // The order, numbers-to-one-hundred and skip-counting works.
+        {"number_order_1", "WorkMixScene", &NumberOrderFinders::KeyRowOfFive},
+        // Sliding cards out of order counts no miss.
+        {"number_order_2", "WorkMixScene", &NumberOrderFinders::SlideCardsIntoOrder, WorkResult::AllCorrect},
+        {"number_hundred_1", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        {"number_hundred_2", "WorkMixScene", &NumberOrderFinders::TapBalloonsInOrder},
+        {"number_hundred_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        {"number_hundred_4", "WorkMixScene", &NumberOrderFinders::ScrollToTheAskedNumber},
+        {"number_skip_1", "WorkMixScene", &NumberOrderFinders::KeySkipWindow},
+        {"number_skip_2", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        {"number_skip_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
     };
     return works;
 }

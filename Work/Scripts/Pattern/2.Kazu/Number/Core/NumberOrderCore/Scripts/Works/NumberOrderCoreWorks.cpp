@@ -1,0 +1,79 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/Works/NumberOrderCoreWorks.h"
+#include <string>
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/Master/Generated/WorkNumberOrderTaskMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderRows.h"
+
+namespace MyProject::NumberOrderCore {
+
+PLATFORM_REGISTER_COMPONENT(NumberOrder1CoreWork, NumberOrder1CoreWork);
+PLATFORM_REGISTER_COMPONENT(NumberOrder2CoreWork, NumberOrder2CoreWork);
+
+namespace {
+
+template <class Row>
+const Row& TaskRow(const WorkMixPatternSetupData& setup, int check) {
+    const std::string& path = setup.Row().TablePath("tasks");
+    const auto& table = setup.Tables().Get<Row>("tasks");
+    setup.Tables().CheckOnce([&] {
+        if constexpr (std::is_same_v<Row, WorkNumberHundred3Master>) NumberOrderRows::Check(path, table.All());
+        else if constexpr (std::is_same_v<Row, WorkNumberSkip3Master>) NumberOrderRows::Check(path, table.All(), false);
+        else NumberOrderRows::Check(path, table.All(), check);
+    });
+    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setup.TaskId());
+    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setup.TaskId()));
+    return *row;
+}
+
+}  // namespace
+
+std::vector<int>& NumberOrder1CoreWork::OldCorrectNumbers() {
+    static std::vector<int> old;
+    return old;
+}
+
+Platform::Task<> NumberOrder1CoreWork::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkMixPatternSetupData setup = setupData;
+    NumberOrder1Core::NumberOrder1CoreController* core = m_coreController.Get();
+    std::vector<int> numbers, blanks, wrong;
+    if (setup.Row().Is("draw", "hundred")) {
+        const auto& row = TaskRow<WorkNumberHundred1Master>(setup, core->SlotCount());
+        numbers = NumberOrderRows::Steps(row.StartNumber(), 1, 10);
+        blanks = NumberOrderRows::HundredGaps(numbers, row.HideNumbers(), OldCorrectNumbers());
+        OldCorrectNumbers() = blanks;
+    } else {
+        const auto& row = TaskRow<WorkNumberSkip2Master>(setup, core->SlotCount());
+        numbers = row.Numbers();
+        NumberOrderRows::SkipGaps gaps = NumberOrderRows::DrawSkipGaps(numbers, row.IncorrectCount());
+        blanks = std::move(gaps.blanks);
+        wrong = std::move(gaps.wrong);
+    }
+    setup.SetRowTitle({});
+    Platform::Task<> screen = core->SetupAsync(setup, numbers, blanks, wrong);
+    co_await screen;
+}
+
+Platform::Task<> NumberOrder2CoreWork::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkMixPatternSetupData setup = setupData;
+    std::vector<int> numbers;
+    bool isLarge = false;
+    if (setup.Row().Is("draw", "hundred")) {
+        const auto& row = TaskRow<WorkNumberHundred3Master>(setup, 0);
+        const std::vector<int> firsts = NumberOrderRows::Steps(row.StartNumber(), 1, row.Width());
+        numbers = NumberOrderRows::Steps(UsedValuesStatic::Get(firsts), 1, 5);
+        isLarge = row.IsLarge();
+    } else {
+        numbers = NumberOrderRows::WindowOfFive(TaskRow<WorkNumberSkip3Master>(setup, 0).Numbers());
+    }
+    Platform::Task<> screen = m_coreController->SetupAsync(setup, numbers, isLarge, setup.TaskId() == 1);
+    co_await screen;
+}
+
+}  // namespace MyProject::NumberOrderCore
