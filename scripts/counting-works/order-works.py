@@ -146,7 +146,8 @@ ORDER1 = {
             {"name": "PanelSource", "active": False, "components": [
                 {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.7, 1.7], "m_color": [1, 1, 1, 1],
                  "m_sortingOrder": 2}, {"type": "SetColorComponent"}],
-             "children": [text("Number", (0, 0), (1.7, 1.7), 8, color=[1, 1, 1, 1], order=4), {"name": "Anchor"}, checkmark((0.65, 0.65))]},
+             "children": [text("Number", (0, 0), (1.7, 1.7), 8, color=[1, 1, 1, 1], order=4), {"name": "Anchor"}, {"name": "AnswerAnchor", "position": [0, -1.75, 0]},
+                          checkmark((0.65, 0.65))]},
             # Sized by the renderer, not the node: the entrance tweens the node's scale to 1.
             {"name": "ArrowSource", "active": False, "components": [
                 {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_drawMode": "Sliced", "m_size": [0.75, 0.75], "m_sortingOrder": 2},
@@ -154,7 +155,7 @@ ORDER1 = {
             text("StepSource", (0, 1.25), (1.2, 0.8), 4.5, [{"type": "TweenFadeInOneShot"}, {"type": "UITweenJumpOneShot"}],
                  color=[0.9, 0.45, 0.1, 0], active=False)]},
         # Over the answer boxes' canvas, which sorts at 15.
-        text("Question", (0, 0), (1.7, 1.7), 8, color=EM_RED, order=30, value="？"),
+        text("Question", (0, 0), (1.7, 1.7), 8, color=[1, 1, 1, 1], order=30, value="？"),
         answer_boxes((ROW_X, -2.6)),
         KEYPAD,
     ],
@@ -239,6 +240,7 @@ def line_number_source():
 HUNDRED4 = {
     "name": "NumberHundred4",
     "components": [{"type": "NumberHundred4Controller", "m_numberLineSource": ref("Line/Panel/Scroll/Content/Numbers/TickSource", "SpriteRenderer"),
+                    "m_lineBar": ref("Line/Panel/Scroll/Content/Numbers/Bar", "SpriteRenderer"),
                     "m_numberButtonSource": ref("Line/Panel/Scroll/Content/Numbers/NumberSource", "ClickableCharacterText"),
                     "m_scrollRect": ref("Line/Panel/Scroll", "ScrollRect"), "m_dragTutorialStartComponent": ref("HintStart"),
                     "m_dragTutorialEndComponent": ref("HintEnd"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),

@@ -27,19 +27,25 @@ public:
 
 private:
     Platform::Task<> AnswerAsync(int index, ClickableCharacterText* button);
+    // The ticks, numbers and bar are world pieces the viewport's canvas mask cannot clip: what lies
+    // outside the viewport is hidden, and the bar is cut to it.
+    void ClipToViewport();
 
     Platform::Ref<Platform::SpriteRenderer> m_numberLineSource;
+    Platform::Ref<Platform::SpriteRenderer> m_lineBar;
     Platform::Ref<ClickableCharacterText> m_numberButtonSource;
     Platform::Ref<Platform::ScrollRect> m_scrollRect;
     Platform::Ref<Platform::Node> m_dragTutorialStartComponent;
     Platform::Ref<Platform::Node> m_dragTutorialEndComponent;
     Platform::Ref<DragTutorial> m_dragTutorial;
     float m_numberButtonLayoutSpacing = 160.0f;
-    PLATFORM_FIELDS(NumberHundred4Controller, m_numberLineSource, m_numberButtonSource, m_scrollRect, m_dragTutorialStartComponent,
+    PLATFORM_FIELDS(NumberHundred4Controller, m_numberLineSource, m_lineBar, m_numberButtonSource, m_scrollRect, m_dragTutorialStartComponent,
                     m_dragTutorialEndComponent, m_dragTutorial, m_numberButtonLayoutSpacing)
 
     IWorkMixScene* m_scene = nullptr;
     std::vector<ClickableCharacterText*> m_buttons;
+    std::vector<Platform::SpriteRenderer*> m_ticks;
+    float m_barLeft = 0, m_barRight = 0;  // the whole bar, local to its parent
     int m_asked = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder1/NumberOrder1Controller.h"
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -59,10 +60,12 @@ Platform::Task<> NumberOrder1Controller::SetupAsync(const WorkMixPatternSetupDat
     m_hiddenPanel->GetNode()->Find("Number")->SetActive(false);
     for (Platform::TextMesh* label : m_addNumberTexts) label->SetText(std::to_string(std::abs(row->AddNumber())));
 
-    Platform::Node* anchor = m_hiddenPanel->GetNode()->Find("Anchor");
-    // The answer boxes stand on a world canvas of their own: its scaled holder moves.
-    for (Platform::Node* node : {m_questionText.Get(), m_resultNumber->GetNode()->Parent()->Parent()}) {
-        node->SetParent(anchor, false);
+    // The "？" stands in the blank panel and the answer boxes just under it: the boxes are a world canvas
+    // of their own, drawn over the world, so on the panel they would hide the "？". Their scaled holder moves.
+    const std::pair<Platform::Node*, const char*> moves[] = {{m_questionText.Get(), "Anchor"},
+                                                             {m_resultNumber->GetNode()->Parent()->Parent(), "AnswerAnchor"}};
+    for (const auto& [node, anchor] : moves) {
+        node->SetParent(m_hiddenPanel->GetNode()->Find(anchor), false);
         node->SetLocalPosition({0, 0, 0});
     }
     m_resultNumber->Setup(answer);
