@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Master/Generated/Scripts/Enum/HowToCountType/HowToCountType.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+class Component;
+class Sprite;
+}  // namespace Platform
+
+namespace MyProject {
+class HowToCountSpriteMaster;
+class HowToCountTypeNumberMaster;
+class IWorkMixScene;
+class WorkMixPatternSetupData;
+class WorkNumberHowToCount1Master;
+class WorkVoicePlayer;
+struct WorkTitleValue;
+}  // namespace MyProject
+
+namespace MyProject::NumberHowToCount {
+
+struct TaskRule;
+
+// The task row of a screen on the shared task table (checked against the screen's rule once a work
+// scene) and its counter drawn at random. InvalidOperationException for a task id without a row.
+struct CounterTask {
+    const WorkNumberHowToCount1Master* row = nullptr;
+    HowToCountType kind = HowToCountType::NONE;
+};
+CounterTask FindTask(const WorkMixPatternSetupData& setupData, const TaskRule& rule);
+
+// The pictured thing as the title's "{thing}" value.
+WorkTitleValue ThingValue(const std::string& name, const std::string& voice);
+
+// The pictures of the rows and the voices of the readings, loaded together. The caller keeps both lists
+// until the load ends.
+Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadAsync(const Platform::Component* owner,
+                                                                        const std::vector<const HowToCountSpriteMaster*>& pictures,
+                                                                        const std::vector<const HowToCountTypeNumberMaster*>& readings);
+
+}  // namespace MyProject::NumberHowToCount
