@@ -38,6 +38,8 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCoordinate/NumberCoordinateWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberHowToCount/NumberHowToCountFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberOrganize/NumberOrganizeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCountGroupFinders.h"
@@ -1084,6 +1086,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_coordinate_3", "WorkMixScene", &NumberCoordinateWorkFinders::WhichTable},
         {"number_coordinate_4", "WorkMixScene", &NumberCoordinateWorkFinders::TapCell},
         {"number_coordinate_5", "WorkMixScene", &NumberCoordinateWorkFinders::Selectors, WorkResult::AllCorrect},
+        // The counter-word and colour-to-equal-counts works (counting ten pictures and colouring cells never count a miss).
+        {"number_how_to_count_1", "WorkMixScene", &NumberHowToCountFinders::RightReading},
+        {"number_how_to_count_2", "WorkMixScene", &NumberHowToCountFinders::RightReading},
+        {"number_how_to_count_3", "WorkMixScene", &NumberHowToCountFinders::WrongReading},
+        {"number_how_to_count_4", "WorkMixScene", &NumberHowToCountFinders::TenPictures, WorkResult::AllCorrect},
+        {"number_how_to_count_5", "WorkMixScene", &NumberHowToCountFinders::RightReading},
+        {"number_organize_1", "WorkMixScene", &NumberOrganizeFinders::EqualCounts, WorkResult::AllCorrect},
     };
     return works;
 }
