@@ -138,8 +138,9 @@ def reading_button(path, size=(5.0, 1.7)):
                      checkmark((size[0] / 2 - 0.3, size[1] / 2 - 0.2))]}
 
 
-def counted_picture(scale):
-    return {"template": "Work/Common/Counting/CountedPicture", "name": "PictureSource", "active": False, "scale": [scale, scale, 1],
+def counted_picture():
+    # The pictures pop in to full size, so the node that holds them sets their size.
+    return {"template": "Work/Common/Counting/CountedPicture", "name": "PictureSource", "active": False,
             "components": [{"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}]}
 
 
@@ -149,11 +150,11 @@ HOW_1 = {
     "components": [{"type": "NumberHowToCount1Controller", "m_numberText": ref("Number", "TextMesh"),
                     "m_spriteButtonSource": ref("Pictures/PictureSource", "SpriteButtonWithNumberSimple"),
                     "m_textButtonSource": ref("Readings/Reading", "ClickableCharacterText"),
-                    "m_spriteButtonLayoutSpacing": 1.75, "m_textButtonLayoutSpacing": 2.125}],
+                    "m_spriteButtonLayoutSpacing": 3.2, "m_textButtonLayoutSpacing": 2.125}],
     "children": [
         plate((2.6, 2.6)) | {"name": "NumberPlate", "position": [-7.7, 0.3, 0]},
         text("Number", (-7.7, 0.3), 16, (2.4, 2.2)),
-        {"name": "Pictures", "position": [-1.6, 0.3, 0], "children": [counted_picture(0.62)]},
+        {"name": "Pictures", "position": [-1.3, 0.3, 0], "scale": [0.6, 0.6, 1], "children": [counted_picture()]},
         {"name": "Readings", "position": [6.3, 0.0, 0], "children": [reading_button("Readings/Reading")]},
     ]}
 
@@ -188,10 +189,10 @@ HOW_2 = {
                     "m_textButtonLayoutSpacing": 5.6}],
     "children": [
         {"name": "Column", "position": [-5.6, 0.0, 0], "children": [number_panel("Column/Panel")]},
-        {"name": "Pictures", "position": [2.9, 1.6, 0], "children": [
+        {"name": "Pictures", "position": [3.3, 1.6, 0], "children": [
             {"name": "Picture", "active": False, "scale": [0.6, 0.6, 1], "components": [
                 {"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}]},
-        {"name": "Readings", "position": [2.9, -2.9, 0], "children": [reading_button("Readings/Reading")]},
+        {"name": "Readings", "position": [3.3, -2.9, 0], "children": [reading_button("Readings/Reading")]},
     ]}
 
 
@@ -230,11 +231,11 @@ HOW_4 = {
     "name": "NumberHowToCount4",
     "components": [{"type": "NumberHowToCount4Controller", "m_howToCountText": ref("Reading", "TextMesh"),
                     "m_spriteButtonSource": ref("Pictures/PictureSource", "SpriteButtonWithNumberSimple"),
-                    "m_defaultSpriteButtonLayoutSpacing": 2.75, "m_ninSpriteButtonLayoutSpacing": 2.9,
+                    "m_defaultSpriteButtonLayoutSpacing": 2.75, "m_ninSpriteButtonLayoutSpacing": 2.75,
                     "m_defaultSpriteButtonScale": 1.0, "m_ninSpriteButtonScale": 0.8,
                     "m_defaultSpriteButtonFontSize": 7, "m_ninSpriteButtonFontSize": 6}],
     "children": [
-        {"name": "Pictures", "position": [0.0, 1.2, 0], "scale": [1.0, 1.0, 1], "children": [counted_picture(0.85)]},
+        {"name": "Pictures", "position": [0.0, 1.1, 0], "scale": [0.85, 0.85, 1], "children": [counted_picture()]},
         plate((7.0, 2.0)) | {"name": "ReadingPlate", "position": [0.0, -3.0, 0]},
         text("Reading", (0.0, -3.0), 11, (6.6, 1.8), extra=[{"type": "TweenSpriteCorrect"}, {"type": "UITweenJumpOneShot"}]),
     ]}
@@ -323,13 +324,14 @@ ORGANIZE = {
         {"type": "WorkVoicePlayerComponent"}, {"type": "DrawSquareStateComponent"},
         {"type": "NumberOrganize1Controller", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"),
          "m_materialSource": "Work/Common/NumberOrganize/WiredShape",
-         "m_shapeSpriteRendererSource": ref("Shapes/PictureSource", "SpriteButtonWithNumberSimple"),
+         "m_shapeSpriteRendererSource": ref("Shapes/Holder/PictureSource", "SpriteButtonWithNumberSimple"),
          "m_wiredSpriteRendererSource": ref("Table/Cell", "WiredSpriteRenderer"), "m_drawSquareStateComponent": ref("", "DrawSquareStateComponent"),
          "m_scaleTransforms": [ref("Shapes"), ref("Table")], "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"),
-         "m_shapeSpriteLayoutSpacing": 1.84, "m_wiredSpriteLayoutSpacing": 1.84, "m_tableLayoutSpacing": 1.84, "m_correctLayoutSpacing": 1.84}],
+         "m_shapeSpriteLayoutSpacing": 3.1, "m_wiredSpriteLayoutSpacing": 1.84, "m_tableLayoutSpacing": 1.84, "m_correctLayoutSpacing": 1.84}],
     "children": [
         plate((8.6, 8.2), [1.0, 0.98, 0.93, 1], -2) | {"name": "ShapesArea", "position": [-4.7, 0.0, 0]},
-        {"name": "Shapes", "position": [-4.7, 0.0, 0], "children": [counted_picture(0.58)]},
+        # The row's scale goes on Shapes; the holder sizes the shapes, which pop in to full size.
+        {"name": "Shapes", "position": [-4.7, 0.0, 0], "children": [{"name": "Holder", "scale": [0.6, 0.6, 1], "children": [counted_picture()]}]},
         {"name": "Table", "position": [4.7, -0.2, 0], "children": [cell()]},
         checkmark((8.4, 3.6), 0.5),
     ]}

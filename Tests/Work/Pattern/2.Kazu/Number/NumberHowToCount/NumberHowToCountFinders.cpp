@@ -40,11 +40,12 @@ bool IsOwn(const std::vector<HowToCountType>& kinds, const std::string& text) {
     return std::ranges::find(kinds, KindOfReading(text)) != kinds.end();
 }
 
-// The title's thing: emphasised where the title emphasises it, else the words before its first "の".
+// The title's thing: emphasised where the title emphasises it, else the words before "の" and the gap
+// (a name may hold a "の" of its own: おんなのこ).
 std::string Thing() {
     const std::string title = WorkPlayerSupport::ShownText(WorkPlayerSupport::HeaderTitleText());
     const std::string emphasised = WorkPlayerSupport::ShownText(WorkPlayerSupport::EmphasisedTitleText());
-    const std::string plain = title.substr(0, title.find("の"));
+    const std::string plain = title.substr(0, title.find("の  "));
     return emphasised.empty() || emphasised.find("かぞえかた") != std::string::npos ? plain : emphasised;
 }
 }  // namespace
