@@ -1,14 +1,22 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Scripts/Common/NumberHowToCountTask.h"
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Master/Generated/Scripts/Runtime/WorkNumberHowToCount1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Scripts/Common/NumberHowToCountRules.h"
 
@@ -37,6 +45,29 @@ Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadAsync(const P
     std::vector<std::shared_ptr<Platform::Sprite>> out = co_await std::move(sprites);
     co_await std::move(clips);
     co_return out;
+}
+
+void SetupReadingButtons(const std::vector<ClickableCharacterText*>& buttons, const std::vector<const HowToCountTypeNumberMaster*>& choices,
+                         std::function<Platform::Task<>(int, ClickableCharacterText*)> onTap) {
+    std::vector<std::string> texts;
+    for (const HowToCountTypeNumberMaster* choice : choices) texts.push_back(choice->Text());
+    ISetupWithButtonExtensionMethods::Setup(buttons, texts, std::move(onTap));
+}
+
+Platform::Task<> AnswerReadingAsync(const ReadingAnswer& answer) {
+    auto block = TapBlocker::Block();
+    SeTypeExtensionMethods::Play(answer.isCorrect);
+    if (answer.feedback) answer.feedback();
+    co_await answer.voice->PlayAsync(*answer.choice);
+    if (answer.afterVoice) answer.afterVoice();
+    if (!answer.isCorrect) {
+        answer.scene->Miss();
+        co_return;
+    }
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(answer.button);
+    if (answer.onRight) answer.onRight();
+    co_await WorkMixConst::DelayCorrectSeconds(answer.owner);
+    co_await answer.scene->Answer();
 }
 
 }  // namespace MyProject::NumberHowToCount

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ class Sprite;
 namespace MyProject {
 class HowToCountSpriteMaster;
 class HowToCountTypeNumberMaster;
+class ClickableCharacterText;
 class IWorkMixScene;
 class WorkMixPatternSetupData;
 class WorkNumberHowToCount1Master;
@@ -40,5 +42,26 @@ WorkTitleValue ThingValue(const std::string& name, const std::string& voice);
 Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadAsync(const Platform::Component* owner,
                                                                         const std::vector<const HowToCountSpriteMaster*>& pictures,
                                                                         const std::vector<const HowToCountTypeNumberMaster*>& readings);
+
+// The reading buttons: button i shows choice i and answers with i when tapped.
+void SetupReadingButtons(const std::vector<ClickableCharacterText*>& buttons, const std::vector<const HowToCountTypeNumberMaster*>& choices,
+                         std::function<Platform::Task<>(int, ClickableCharacterText*)> onTap);
+
+// A tapped reading judged under one tap block: the right or wrong sound, feedback (the screen's hops or
+// shakes), the reading spoken and awaited until it starts, afterVoice; a wrong one is one miss and
+// the task stays, the right one takes the button's checkmark, onRight runs and after 1 s the task
+// ends. The caller keeps the answer until the routine ends.
+struct ReadingAnswer {
+    const Platform::Component* owner = nullptr;
+    IWorkMixScene* scene = nullptr;
+    std::shared_ptr<WorkVoicePlayer> voice;
+    const HowToCountTypeNumberMaster* choice = nullptr;
+    ClickableCharacterText* button = nullptr;
+    bool isCorrect = false;
+    std::function<void()> feedback;
+    std::function<void()> afterVoice;
+    std::function<void()> onRight;
+};
+Platform::Task<> AnswerReadingAsync(const ReadingAnswer& answer);
 
 }  // namespace MyProject::NumberHowToCount

@@ -59,30 +59,20 @@ Platform::Task<> NumberHowToCount1Controller::SetupAsync(const WorkMixPatternSet
 
     std::vector<ClickableCharacterText*> buttons = CloneExtensionMethods::Clone(m_textButtonSource.Get(), static_cast<int>(m_choices.size()), 1,
                                                                                 glm::vec2(0.0f, m_textButtonLayoutSpacing));
-    std::vector<std::string> texts;
-    for (const HowToCountTypeNumberMaster* choice : m_choices) texts.push_back(choice->Text());
-    ISetupWithButtonExtensionMethods::Setup(buttons, texts, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
+    SetupReadingButtons(buttons, m_choices, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteButtons);
     data.SetRowTitle({ThingValue(pictures.front()->Name(), pictures.front()->VoiceFileName())});
 }
 
 Platform::Task<> NumberHowToCount1Controller::AnswerAsync(int index, ClickableCharacterText* button) {
-    auto block = TapBlocker::Block();
-    IWorkMixScene* scene = m_scene;
     const HowToCountTypeNumberMaster* choice = m_choices[static_cast<size_t>(index)];
     const bool isCorrect = choice->GetHowToCountType() == m_kind;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(m_spriteButtons);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteButtons, isCorrect);
-    const std::shared_ptr<WorkVoicePlayer> voice = m_voicePlayer;
-    co_await voice->PlayAsync(*choice);
-    if (!isCorrect) {
-        scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await scene->Answer();
+    const std::vector<SpriteButtonWithNumberSimple*> pictures = m_spriteButtons;
+    const ReadingAnswer answer{this, m_scene, m_voicePlayer, choice, button, isCorrect, [pictures, isCorrect] {
+        TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(pictures);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(pictures, isCorrect);
+    }};
+    co_await AnswerReadingAsync(answer);
 }
 
 }  // namespace MyProject::NumberHowToCount::NumberHowToCount1

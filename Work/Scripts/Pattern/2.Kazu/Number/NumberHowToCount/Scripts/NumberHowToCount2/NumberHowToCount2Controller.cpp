@@ -73,35 +73,31 @@ Platform::Task<> NumberHowToCount2Controller::SetupAsync(const WorkMixPatternSet
 
     std::vector<ClickableCharacterText*> buttons =
         CloneExtensionMethods::Clone(m_textButtonSource.Get(), static_cast<int>(m_choices.size()), m_textButtonLayoutSpacing);
-    std::vector<std::string> texts;
-    for (const HowToCountTypeNumberMaster* choice : m_choices) texts.push_back(choice->Text());
-    ISetupWithButtonExtensionMethods::Setup(buttons, texts, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
+    SetupReadingButtons(buttons, m_choices, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(panels);
     const std::string number = std::to_string(hidden);
     data.SetRowTitle({ThingValue(pictures.front()->Name(), pictures.front()->VoiceFileName()), {"number", number, VoiceUtils::GetVoiceFileName(hidden)}});
 }
 
 Platform::Task<> NumberHowToCount2Controller::AnswerAsync(int index, ClickableCharacterText* button) {
-    auto block = TapBlocker::Block();
-    IWorkMixScene* scene = m_scene;
     const HowToCountTypeNumberMaster* choice = m_choices[static_cast<size_t>(index)];
     const bool isCorrect = choice->GetHowToCountType() == m_kind;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_pictures, isCorrect);
-    const std::shared_ptr<WorkVoicePlayer> voice = m_voicePlayer;
-    co_await voice->PlayAsync(*choice);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_questionText, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (!isCorrect) {
-        scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    Sorvel::TextExtensionMethods::SetText(m_questionText, choice->Text());
-    m_questionText->SetColor(CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
-    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(m_questionText);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await scene->Answer();
+    const std::vector<Platform::SpriteRenderer*> pictures = m_pictures;
+    Platform::TextMesh* question = m_questionText;
+    const ReadingAnswer answer{
+        this, m_scene, m_voicePlayer, choice, button, isCorrect,
+        [pictures, isCorrect] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(pictures, isCorrect); },
+        [question, button, isCorrect] {
+            TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(question, isCorrect);
+            TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+        },
+        [question, choice] {
+            // The hidden reading shows in red and pops in.
+            Sorvel::TextExtensionMethods::SetText(question, choice->Text());
+            question->SetColor(CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
+            TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
+        }};
+    co_await AnswerReadingAsync(answer);
 }
 
 }  // namespace MyProject::NumberHowToCount::NumberHowToCount2

@@ -65,30 +65,20 @@ Platform::Task<> NumberHowToCount5Controller::SetupAsync(const WorkMixPatternSet
 
     std::vector<ClickableCharacterText*> buttons = CloneExtensionMethods::Clone(m_textButtonSource.Get(), static_cast<int>(m_choices.size()), 1,
                                                                                 glm::vec2(0.0f, m_textButtonLayoutSpacing));
-    std::vector<std::string> texts;
-    for (const HowToCountTypeNumberMaster* choice : m_choices) texts.push_back(choice->Text());
-    ISetupWithButtonExtensionMethods::Setup(buttons, texts, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
+    SetupReadingButtons(buttons, m_choices, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
     data.SetRowTitle({ThingValue(pattern.Name(), pattern.VoiceFileName())});
 }
 
 Platform::Task<> NumberHowToCount5Controller::AnswerAsync(int index, ClickableCharacterText* button) {
-    auto block = TapBlocker::Block();
-    IWorkMixScene* scene = m_scene;
     const HowToCountTypeNumberMaster* choice = m_choices[static_cast<size_t>(index)];
     const bool isCorrect = choice->GetHowToCountType() == m_kind;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-    const std::shared_ptr<WorkVoicePlayer> voice = m_voicePlayer;
-    co_await voice->PlayAsync(*choice);
-    if (!isCorrect) {
-        scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await scene->Answer();
+    Platform::SpriteRenderer* picture = m_spriteRenderer.Get();
+    const ReadingAnswer answer{this, m_scene, m_voicePlayer, choice, button, isCorrect, [button, picture, isCorrect] {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect);
+    }};
+    co_await AnswerReadingAsync(answer);
 }
 
 }  // namespace MyProject::NumberHowToCount::NumberHowToCount5
