@@ -185,12 +185,13 @@ HOW_2 = {
     "components": [{"type": "NumberHowToCount2Controller", "m_spriteRendererSource": ref("Pictures/Picture", "SpriteRenderer"),
                     "m_numberPanelSource": ref("Column/Panel", "NumberHowToCount2NumberPanel"),
                     "m_textButtonSource": ref("Readings/Reading", "ClickableCharacterText"),
-                    "m_colors": PANEL_COLORS, "m_spriteLayoutSpacing": [1.7, 1.7], "m_numberPanelLayoutSpacing": [0.0, 1.5],
+                    "m_colors": PANEL_COLORS, "m_spriteLayoutSpacing": [2.85, 2.85], "m_numberPanelLayoutSpacing": [0.0, 1.5],
                     "m_textButtonLayoutSpacing": 5.6}],
     "children": [
         {"name": "Column", "position": [-5.6, 0.0, 0], "children": [number_panel("Column/Panel")]},
-        {"name": "Pictures", "position": [3.3, 1.6, 0], "children": [
-            {"name": "Picture", "active": False, "scale": [0.6, 0.6, 1], "components": [
+        # The holder sizes the pictures: a people task scales each picture itself.
+        {"name": "Pictures", "position": [3.3, 1.6, 0], "scale": [0.6, 0.6, 1], "children": [
+            {"name": "Picture", "active": False, "components": [
                 {"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}]},
         {"name": "Readings", "position": [3.3, -2.9, 0], "children": [reading_button("Readings/Reading")]},
     ]}

@@ -143,6 +143,12 @@ TEST_F(HowToCountScreen, TheHiddenRowShowsAQuestionMarkAndItsNumberOfPictures) {
         }
     }
     EXPECT_EQ(hiddenRows, 1);
+    // The column reads the row's counts from the top (mission 1: 1 to 5).
+    std::vector<Panel*> panels = task->GetComponentsInChildren<Panel>(false);
+    std::ranges::sort(panels, [](Panel* a, Panel* b) { return a->GetNode()->Position().y > b->GetNode()->Position().y; });
+    std::vector<std::string> numbers;
+    for (Panel* panel : panels) numbers.push_back(panel->m_numberText->text());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     int pictures = 0;
     for (Platform::SpriteRenderer* renderer : task->Find("Pictures")->GetComponentsInChildren<Platform::SpriteRenderer>(false))
         pictures += renderer->GetNode()->ActiveInHierarchy() ? 1 : 0;
