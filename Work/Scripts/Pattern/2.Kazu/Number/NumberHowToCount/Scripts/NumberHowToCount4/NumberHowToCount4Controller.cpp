@@ -4,6 +4,7 @@
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/OneShotTween/UITweenJumpOneShot.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
@@ -71,7 +72,7 @@ Platform::Task<> NumberHowToCount4Controller::CountAsync(int index, SpriteButton
         co_return;
     }
     SeTypeExtensionMethods::Play(SeType::CORRECT);
-    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(text);
+    if (auto* jump = m_howToCountText->GetNode()->GetComponent<UITweenJumpOneShot>()) jump->Stop();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(text);
     m_howToCountText->SetColor(CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
     co_await WorkMixConst::DelayCorrectSeconds(this);
