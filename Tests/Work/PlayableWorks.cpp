@@ -40,6 +40,8 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberHowToCount/NumberHowToCountFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberOrganize/NumberOrganizeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCountGroupFinders.h"
@@ -1121,6 +1123,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_skip_1", "WorkMixScene", &NumberOrderFinders::KeySkipWindow},
         {"number_skip_2", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
         {"number_skip_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        // The counter-word and colour-to-equal-counts works (counting ten pictures and colouring cells never count a miss).
+        {"number_how_to_count_1", "WorkMixScene", &NumberHowToCountFinders::RightReading},
+        {"number_how_to_count_2", "WorkMixScene", &NumberHowToCountFinders::RightReading},
+        {"number_how_to_count_3", "WorkMixScene", &NumberHowToCountFinders::WrongReading},
+        {"number_how_to_count_4", "WorkMixScene", &NumberHowToCountFinders::TenPictures, WorkResult::AllCorrect},
+        {"number_how_to_count_5", "WorkMixScene", &NumberHowToCountFinders::RightReading},
+        {"number_organize_1", "WorkMixScene", &NumberOrganizeFinders::EqualCounts, WorkResult::AllCorrect},
     };
     return works;
 }
