@@ -71,7 +71,7 @@ Platform::Task<> NumberHowToCount1Controller::AnswerAsync(int index, ClickableCh
     const ReadingAnswer answer{this, m_scene, m_voicePlayer, choice, button, isCorrect, [pictures, isCorrect] {
         TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(pictures);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(pictures, isCorrect);
-    }};
+    }, {}, {}};
     co_await AnswerReadingAsync(answer);
 }
 

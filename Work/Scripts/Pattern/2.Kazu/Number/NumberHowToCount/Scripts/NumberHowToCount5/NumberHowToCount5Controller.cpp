@@ -77,7 +77,7 @@ Platform::Task<> NumberHowToCount5Controller::AnswerAsync(int index, ClickableCh
     const ReadingAnswer answer{this, m_scene, m_voicePlayer, choice, button, isCorrect, [button, picture, isCorrect] {
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect);
-    }};
+    }, {}, {}};
     co_await AnswerReadingAsync(answer);
 }
 
