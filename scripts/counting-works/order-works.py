@@ -302,9 +302,9 @@ def balloon_source():
         "children": [{"name": "Face", "components": [{"type": "TweenSpriteCorrect"}], "children": [
             {"name": "String", "position": [0, -1.05, 0], "scale": [0.3, 0.5, 1],
              "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberLine/tick", "m_sortingOrder": 8}]},
-            # A white face, so the tint shows its own colour.
-            {"name": "Balloon", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
-                                                "m_size": [1.7, 1.7], "m_sortingOrder": 9}]},
+            # A white disc, so the tint shows its own colour.
+            {"name": "Balloon", "scale": [1.3, 1.45, 1], "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/circle",
+                                                                          "m_sortingOrder": 9}]},
             text("Number", (0, 0), (1.6, 1.2), 6.5, order=12),
             checkmark((0.55, 0.55))]}]}
 
