@@ -282,6 +282,9 @@ HUNDRED4 = {
 # The walls run just inside the work area under the header (about x -9.2 to 9.2, y -4.2 to 4.3).
 WALL = (9.0, -4.0, 4.1)
 BALLOON_RADIUS = 0.85
+# The walls stand inside the frame by what a balloon shows beyond its circle: the string below, the
+# taller face above.
+FLOOR, CEILING = WALL[1] + 0.45, WALL[2] - 0.1
 # Eighteen light colours the dark numeral reads on.
 BALLOON_COLORS = [[1.0, 0.6, 0.6, 1], [0.6, 0.8, 1.0, 1], [0.65, 0.9, 0.6, 1], [1.0, 0.85, 0.45, 1], [0.85, 0.7, 1.0, 1], [1.0, 0.7, 0.85, 1],
                   [0.6, 0.92, 0.9, 1], [1.0, 0.75, 0.5, 1], [0.8, 0.9, 0.5, 1], [0.75, 0.8, 1.0, 1], [1.0, 0.9, 0.7, 1], [0.9, 0.75, 0.65, 1],
@@ -319,7 +322,7 @@ HUNDRED2 = {
         {"name": "Walls", "components": [
             {"type": "Rigidbody2D", "m_bodyType": 2},
             {"type": "EdgeCollider2D", "m_friction": 0.0, "m_bounciness": 1.0,
-             "m_points": [[-WALL[0], WALL[1]], [WALL[0], WALL[1]], [WALL[0], WALL[2]], [-WALL[0], WALL[2]], [-WALL[0], WALL[1]]]}]},
+             "m_points": [[-WALL[0], FLOOR], [WALL[0], FLOOR], [WALL[0], CEILING], [-WALL[0], CEILING], [-WALL[0], FLOOR]]}]},
         {"name": "Balloons", "position": [0, (WALL[1] + WALL[2]) / 2, 0], "children": [balloon_source()]},
     ],
 }
