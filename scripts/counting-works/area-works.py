@@ -7,7 +7,6 @@ scripts/work_rows.py and counting.py). Edit the tables below and run it again; t
     scripts/counting-works/area-works.py
 """
 import importlib.util
-import json
 import pathlib
 import sys
 
@@ -33,8 +32,7 @@ ONE_SHAPE_SCALES = [1.0, 1.0, 1.0, 0.95, 0.8, 0.68]
 TWO_SHAPE_SCALES = [1.0, 1.0, 1.0, 0.9, 0.75, 0.62]
 
 
-def header(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+header = counting.header_voice
 
 
 HA = "common/041_common.ogg"
@@ -292,7 +290,7 @@ def main():
                 [two_colours_template(q) for q in QUESTIONS["NumberAreaTwoColors"]]
     for name, body in templates:
         head = "// An area task screen in world units. Written by scripts/counting-works/area-works.py.\n"
-        (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        counting.write_template(TEMPLATES / f"{name}.template.json", head, body)
     write_kind_rows("number_area.json", "The area works: random shapes of squares on a hidden grid.\nWritten by "
                     "scripts/counting-works/area-works.py.", kinds(), rows())
     works = [counting.work(work_id, None, counting_title(work_id), description, level) for work_id, _, _, _, _, _, description, level in WORKS]

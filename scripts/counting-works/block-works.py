@@ -8,7 +8,6 @@ catalogue, pattern, mission, folder and voice rows. Edit the tables below and ru
     scripts/counting-works/block-works.py
 """
 import importlib.util
-import json
 import pathlib
 import sys
 
@@ -216,8 +215,7 @@ TEMPLATES = {
 }
 
 
-def header2(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+header2 = counting.header_voice
 
 
 # work id, controller, title, description, level, kind comment, title values, title cases, row title, tables
@@ -263,9 +261,8 @@ def write_templates():
     for work_id, controller, work_title, *_ in WORKS:
         folder, body = TEMPLATES[controller]
         out = ROOT / "Resources/Work/Common" / folder
-        out.mkdir(parents=True, exist_ok=True)
         head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/block-works.py.\n"
-        (out / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        counting.write_template(out / f"{controller}.template.json", head, body)
 
 
 def write_rows():

@@ -6,7 +6,6 @@ their titles speak. Edit the tables below and run it again; then run `master_con
 
     scripts/counting-works/coordinate-works.py
 """
-import json
 import pathlib
 import sys
 
@@ -31,7 +30,7 @@ TYPE_VOICES = {HN: 639, NH: 641, KN: 642, NK: 643, HK: 644, KH: 645}
 
 
 def header2(number):
-    return f"work_header_2/{number:03d}_work_header_2"
+    return counting.header_voice(number, ext="")
 
 
 # Ten missions of five tasks: (columns, rows, coordinate types of the five tasks, choice count). Small tables of
@@ -298,7 +297,7 @@ def main():
                       "choice count (read by works 1 and 2 only), small tables of hiragana and numbers first (ids 1-50)",
             "m_all": task_rows(missions)})
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/counting-works/coordinate-works.py.\n"
-        (TEMPLATES / f"{kind}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        counting.write_template(TEMPLATES / f"{kind}.template.json", head, body)
         kinds.append({"kind": kind, "comment": comment, "template": f"Work/Common/NumberCoordinate/{kind}",
                       "title": {"values": ["position", "row", "column"], "cases": cases},
                       "tables": {"tasks": "WorkNumberCoordinate1Master"}})

@@ -7,7 +7,6 @@ voice rows. Edit the tables below and run it again; then `master_content_build R
 
     scripts/counting-works/count-works.py
 """
-import json
 import random
 import sys
 from pathlib import Path
@@ -30,7 +29,7 @@ def text(name, position, size, font, extra=(), wrap=False, color=INK):
 
 
 def header(number):
-    return f"work_header/{number:03d}_work_header.ogg"
+    return counting.header_voice(number, "work_header")
 
 
 # ---- Box carrying ---------------------------------------------------------------------------------
@@ -406,7 +405,7 @@ def main():
             continue
         written.add(kind)
         head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/count-works.py.\n"
-        (TEMPLATES / f"{kind}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        counting.write_template(TEMPLATES / f"{kind}.template.json", head, body)
     kinds, rows, seen = [], [], set()
     for work_id, kind, *_ in WORKS:
         if kind not in seen:

@@ -9,6 +9,7 @@ of this folder import it:
     write_work_rows([counting.work("number_area_1", template, title, description, level), ...],
                     counting.CATEGORY, "number_area", counting.FOLDER_TITLES["number_area"])
 """
+import json
 import sys
 from pathlib import Path
 
@@ -89,6 +90,17 @@ def ref(node, component=None):
 
 def title(text, *voices):
     return {"text": text, "voices": list(voices)}
+
+
+def header_voice(number, folder="work_header_2", ext=".ogg"):
+    """The voice of header phrase `number` in `folder`, as a title names it (ext "": its voice-table key)."""
+    return f"{folder}/{number:03d}_{folder}{ext}"
+
+
+def write_template(path, head, body):
+    """A generated template: its // head lines, then the body."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 def work(work_id, template, title, description, level=2, missions=None):

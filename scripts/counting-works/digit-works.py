@@ -9,7 +9,6 @@ titles. Edit the tables below and run it again; then run `master_content_build R
     scripts/counting-works/digit-works.py
 """
 import importlib.util
-import json
 import pathlib
 import sys
 
@@ -27,8 +26,7 @@ inline = script_module(ROOT / "scripts/subtract-works/formula-grid-works.py").in
 ref, title, INK = counting.ref, counting.title, counting.INK
 
 
-def header_2(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+header_2 = counting.header_voice
 
 
 # The title phrases, spoken: the coloured dots as their colours, a "？" box as はてな.
@@ -271,9 +269,8 @@ def write_rows():
 
 
 def write_template(folder, controller, work_title, body):
-    folder.mkdir(exist_ok=True)
     head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/digit-works.py.\n"
-    (folder / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    counting.write_template(folder / f"{controller}.template.json", head, body)
 
 
 def main():

@@ -168,8 +168,7 @@ def on_core(controller, core_component, fields):
             "children": [{"template": "Work/Common/DrawSquare/CharacterDrawSquareCore", "name": "Core"}]}
 
 
-def header2(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+header2 = counting.header_voice
 
 
 KANA_TAIL = "」の  マスだけを  <style=em>なぞって</style>\nいろを  ぬってね"
@@ -229,7 +228,7 @@ def main():
     kinds, rows = [], []
     for work_id, controller, work_title, _d, _l, comment, values, cases, row_title, tables, body in WORKS:
         head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/draw-square-works.py.\n"
-        (TEMPLATES / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        counting.write_template(TEMPLATES / f"{controller}.template.json", head, body)
         kind_title = {"values": values}
         if cases:
             kind_title["cases"] = cases

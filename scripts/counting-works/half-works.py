@@ -7,7 +7,6 @@ voices of their titles. Edit the tables below and run it again; then run `master
     scripts/counting-works/half-works.py
 """
 import importlib.util
-import json
 import pathlib
 import sys
 
@@ -56,8 +55,7 @@ HEADER_VOICES = {
 }
 
 
-def title(value, *voices):
-    return {"text": value, "voices": list(voices)}
+title = counting.title
 
 
 DRAG_TITLE = title("{thing}が  <style=em>はんぶんずつ</style>に  なるように\n<style=em>ゆびで  うごかしてね</style>", "{thing}", kazu_header(32))
@@ -283,7 +281,7 @@ def main():
     for work_id, controller, _, work_title, *_rest in WORKS:
         body = _rest[2]
         head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/half-works.py.\n"
-        (TEMPLATES / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        counting.write_template(TEMPLATES / f"{controller}.template.json", head, body)
     write_rows()
     works = [counting.work(w[0], None, w[3], w[4], w[5]) for w in WORKS]
     write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)

@@ -30,8 +30,7 @@ ORGANIZE_TEMPLATES = ROOT / "Resources/Work/Common/NumberOrganize"
 NIN, KO, HON, MAI, SATU, HIKI, WA, TOU, DAI, TU, KAI = range(1, 12)
 
 
-def header(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+header = counting.header_voice
 
 
 # The title phrases after the pictured thing's name (or the number).
@@ -46,8 +45,7 @@ HEADER_VOICES = {
 ORGANIZE_VOICES = {"work_header_2/649_work_header_2": "かたちが  おなじ  かずに  なるように  いろを  ぬってね"}
 
 
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
+title = counting.title
 
 
 # ---- Task tables ----------------------------------------------------------------------------------
@@ -339,9 +337,8 @@ ORGANIZE = {
 
 
 def save_template(folder, name, body, what):
-    folder.mkdir(exist_ok=True)
     head = f"// {what} Written by scripts/counting-works/how-to-count-works.py.\n"
-    (folder / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    counting.write_template(folder / f"{name}.template.json", head, body)
 
 
 def main():

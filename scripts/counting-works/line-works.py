@@ -7,7 +7,6 @@ below and run it again; then run `master_content_build Resources` and `scripts/p
 
     scripts/counting-works/line-works.py
 """
-import json
 import pathlib
 import sys
 
@@ -22,19 +21,16 @@ CREAM = [1.0, 0.97, 0.88, 1]
 PANEL = "UI/Common/rounded_panel"
 
 
-def header2(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+header2 = counting.header_voice
 
 
 def kazu1(number):
-    return f"work_header_kazu_1/{number:03d}_work_header_kazu_1.ogg"
+    return counting.header_voice(number, "work_header_kazu_1")
 
 
 def save_template(folder, name, head, body):
     lines = "".join(f"// {line}\n" for line in head + ["Written by scripts/counting-works/line-works.py."])
-    path = ROOT / "Resources/Work/Common" / folder / f"{name}.template.json"
-    path.parent.mkdir(exist_ok=True)
-    path.write_text(lines + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    counting.write_template(ROOT / "Resources/Work/Common" / folder / f"{name}.template.json", lines, body)
 
 
 # ---- the number line works ----

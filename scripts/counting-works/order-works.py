@@ -7,7 +7,6 @@ Edit the tables below and run it again; then `master_content_build Resources` an
 
     scripts/counting-works/order-works.py
 """
-import json
 import random
 import sys
 from pathlib import Path
@@ -25,7 +24,7 @@ SLOT = 1.6
 
 
 def header(number, folder="work_header"):
-    return f"{folder}/{number:03d}_{folder}.ogg"
+    return counting.header_voice(number, folder)
 
 
 def text(name, position, size, font, extra=(), color=INK, order=12, active=True, value=""):
@@ -529,7 +528,7 @@ def write_templates():
     for name, body in (("NumberOrder1Core", CORE1), ("NumberOrder2Core", CORE2), ("NumberOrder2CoreScreen", CORE2_SCREEN), ("NumberOrder1", ORDER1),
                        ("NumberSkip1", SKIP1), ("NumberHundred2", HUNDRED2), ("NumberOrder2", ORDER2), ("NumberHundred4", HUNDRED4)):
         head = f"// {heads[name]}\n// Written by scripts/counting-works/order-works.py.\n"
-        (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        counting.write_template(TEMPLATES / f"{name}.template.json", head, body)
 
 
 def main():

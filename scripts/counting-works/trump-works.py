@@ -7,7 +7,6 @@ and counting.py) and the header voices of their titles. Edit the tables below an
 
     scripts/counting-works/trump-works.py
 """
-import json
 import pathlib
 import sys
 
@@ -30,11 +29,10 @@ TUTORIAL = {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTu
 
 
 def header2(number):
-    return f"work_header_2/{number:03d}_work_header_2"
+    return counting.header_voice(number, ext="")
 
 
-def voice(number):
-    return f"{header2(number)}.ogg"
+voice = counting.header_voice
 
 
 # The words of each header voice: the titles' phrases as the child hears them ("？" is read はてな).
@@ -273,7 +271,7 @@ def order3_template():
 
 def write_template(name, body, what):
     head = f"// {what}\n// Written by scripts/counting-works/trump-works.py.\n"
-    (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    counting.write_template(TEMPLATES / f"{name}.template.json", head, body)
 
 
 SIDE = {"values": [], "cases": ["large", "small"]}

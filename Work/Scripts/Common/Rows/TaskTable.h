@@ -21,11 +21,13 @@ const MasterTableObject<Row>& Load(const WorkMixPatternSetupData& setupData, Che
     return table;
 }
 
-// The task's row; InvalidOperationException naming the table when it has none.
-template <class Row>
-const Row& TaskRow(const MasterTableObject<Row>& table, const WorkMixPatternSetupData& setupData) {
-    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(Path(setupData) + ": no row for task id " + std::to_string(setupData.TaskId()));
+// The task's row in the rows of the row's table `name`; InvalidOperationException naming the table when
+// it has none.
+template <class Rows>
+const auto& TaskRow(const Rows& rows, const WorkMixPatternSetupData& setupData, const std::string& name = "tasks") {
+    const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows, setupData.TaskId());
+    if (!row)
+        throw Platform::InvalidOperationException(setupData.Row().TablePath(name) + ": no row for task id " + std::to_string(setupData.TaskId()));
     return *row;
 }
 

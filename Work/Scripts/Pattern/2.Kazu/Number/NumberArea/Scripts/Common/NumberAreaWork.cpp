@@ -14,6 +14,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberArea::NumberAreaWork {
 
@@ -27,8 +28,7 @@ const std::string& Path(const WorkMixPatternSetupData& setupData) { return setup
 const WorkNumberArea1Master& TaskRow(const WorkMixPatternSetupData& setupData, NumberAreaRows::Use use) {
     const MasterTableObject<WorkNumberArea1Master>& table = Table(setupData);
     setupData.Tables().CheckOnce([&] { NumberAreaRows::Check(Path(setupData), table.All(), use); });
-    const WorkNumberArea1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(Path(setupData) + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkNumberArea1Master* row = &TaskTable::TaskRow(table.All(), setupData);
     return *row;
 }
 

@@ -23,6 +23,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBoxAdditional/Master/Generated/WorkNumberBoxAdditionalTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBoxAdditional/Scripts/NumberBoxAdditional1/NumberBoxAdditionalRows.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberBoxAdditional {
 
@@ -53,8 +54,7 @@ Platform::Task<> NumberBoxAdditional1Controller::SetupAsync(const WorkMixPattern
     const std::string& path = setup.Row().TablePath("tasks");
     const auto& table = setup.Tables().Get<WorkNumberBoxAdditional1Master>("tasks");
     setup.Tables().CheckOnce([&] { Check(path, table.All()); });
-    const WorkNumberBoxAdditional1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setup.TaskId()));
+    const WorkNumberBoxAdditional1Master* row = &TaskTable::TaskRow(table.All(), setup);
 
     std::vector<int> numbers = BoxNumbers(*row);
     Sorvel::EnumerableExtensionMethods::Shuffle(numbers);

@@ -26,6 +26,7 @@
 #include "Work/Scripts/Common/Common/Component/DragConnectConponent/DragConnectComponentLine.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberConnectCount/Master/Generated/WorkNumberConnectCountTaskMasters.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberConnectCount1 {
 
@@ -97,10 +98,8 @@ Platform::Task<> NumberConnectCount1Controller::SetupAsync(const WorkMixPatternS
     const auto& table = setup.Tables().Get<WorkNumberConnectCount1Master>("tasks");
     const auto& numberTable = setup.Tables().Get<WorkNumberBeginnerPatternMaster>("numbers");
     setup.Tables().CheckOnce([&] { CheckRows(path, table.All(), numbersPath, numberTable.All()); });
-    const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setup.TaskId()));
-    const auto* numberRow = IHasTaskIdMasterExtensionMethods::FindByTaskId(numberTable.All(), setup.TaskId());
-    if (!numberRow) throw Platform::InvalidOperationException(numbersPath + ": no row for task id " + std::to_string(setup.TaskId()));
+    const auto* row = &TaskTable::TaskRow(table.All(), setup);
+    const auto* numberRow = &TaskTable::TaskRow(numberTable.All(), setup, "numbers");
     if (m_leftCountPanels.size() != 2 || m_rightCountPanels.size() != 2 || m_countPanels.size() != 4)
         throw Platform::InvalidOperationException("connect counts: the template needs two panels a side");
 

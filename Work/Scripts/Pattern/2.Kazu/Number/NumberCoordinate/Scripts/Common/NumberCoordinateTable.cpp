@@ -26,6 +26,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedValues.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCoordinate/Master/Generated/Scripts/Runtime/WorkNumberCoordinate1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCoordinate/Scripts/Common/NumberCoordinateRows.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberCoordinate {
 
@@ -94,8 +95,7 @@ const WorkNumberCoordinate1Master& TaskRow(const WorkMixPatternSetupData& setupD
     const std::string& path = setupData.Row().TablePath("tasks");
     const MasterTableObject<WorkNumberCoordinate1Master>& table = setupData.Tables().Get<WorkNumberCoordinate1Master>("tasks");
     setupData.Tables().CheckOnce([&] { NumberCoordinateRows::Check(path, table.All(), readsChoiceCount); });
-    const WorkNumberCoordinate1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkNumberCoordinate1Master* row = &TaskTable::TaskRow(table.All(), setupData);
     return *row;
 }
 

@@ -24,6 +24,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCountByTwo/Master/Generated/WorkNumberCountByTwoTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCountByTwo/Scripts/Common/NumberCountByTwoRows.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberCountByTwo {
 
@@ -36,8 +37,7 @@ Platform::Task<> NumberCountByTwo1Controller::SetupAsync(const WorkMixPatternSet
     const auto& table = setup.Tables().Get<WorkNumberCountByTwo1Master>("tasks");
     const int panelCount = static_cast<int>(m_answerPanels.size());
     setup.Tables().CheckOnce([&] { Check(path, table.All(), panelCount); });
-    const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setup.TaskId()));
+    const auto* row = &TaskTable::TaskRow(table.All(), setup);
     m_target = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row->TotalCounts());
     m_unit = row->Unit();
     m_droppedPanels.clear();

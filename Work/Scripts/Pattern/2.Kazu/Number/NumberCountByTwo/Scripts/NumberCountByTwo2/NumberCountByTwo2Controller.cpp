@@ -26,6 +26,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCountByTwo/Master/Generated/WorkNumberCountByTwoTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCountByTwo/Scripts/Common/NumberCountByTwoRows.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberCountByTwo {
 
@@ -55,8 +56,7 @@ Platform::Task<> NumberCountByTwo2Controller::SetupAsync(const WorkMixPatternSet
     const auto& table = setup.Tables().Get<WorkNumberCountByTwo2Master>("tasks");
     const int places = static_cast<int>(m_spritePanelTargets.size());
     setup.Tables().CheckOnce([&] { Check(path, table.All(), places); });
-    const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setup.TaskId()));
+    const auto* row = &TaskTable::TaskRow(table.All(), setup);
     const int groups = USED_BASE_COUNTS.Get(row->BaseCounts(), 0);
     m_unit = USED_UNIT_COUNTS.Get(row->UnitCounts(), 0);
     m_total = groups * m_unit;

@@ -19,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Master/Generated/Scripts/Runtime/WorkNumberHowToCount1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Scripts/Common/NumberHowToCountRules.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberHowToCount {
 
@@ -27,8 +28,7 @@ CounterTask FindTask(const WorkMixPatternSetupData& setupData, const TaskRule& r
     const auto& rows = tables.Get<WorkNumberHowToCount1Master>("tasks").All();
     const std::string& path = setupData.Row().TablePath("tasks");
     tables.CheckOnce([&] { CheckRows(path, rows, rule); });
-    const WorkNumberHowToCount1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows, setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkNumberHowToCount1Master* row = &TaskTable::TaskRow(rows, setupData);
     return {row, Sorvel::EnumerableExtensionMethods::ElementAtRandom(row->CorrectHowToCountTypes())};
 }
 

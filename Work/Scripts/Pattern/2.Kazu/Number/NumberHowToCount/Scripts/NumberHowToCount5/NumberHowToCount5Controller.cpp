@@ -25,6 +25,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Master/Generated/Scripts/Runtime/WorkNumberHowToCount5PatternMaster.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Scripts/Common/NumberHowToCountRules.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Scripts/Common/NumberHowToCountTask.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberHowToCount::NumberHowToCount5 {
 
@@ -39,8 +40,7 @@ const WorkNumberHowToCount5PatternMaster& FindPattern(const WorkMixPatternSetupD
     const std::string& tasksPath = setupData.Row().TablePath("tasks");
     const std::string& patternsPath = setupData.Row().TablePath("patterns");
     tables.CheckOnce([&] { CheckPatterns(tasksPath, tasks, patternsPath, patterns, NumberHowToCount5Controller::WRONG_READINGS); });
-    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks, setupData.TaskId());
-    if (!task) throw Platform::InvalidOperationException(tasksPath + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkTaskPatternMaster* task = &TaskTable::TaskRow(tasks, setupData);
     const int patternId = UsedPatternIds::GetUnusedPatternId(*task);
     const WorkNumberHowToCount5PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns, patternId);
     if (!pattern) throw Platform::InvalidOperationException(patternsPath + ": no row for pattern id " + std::to_string(patternId));

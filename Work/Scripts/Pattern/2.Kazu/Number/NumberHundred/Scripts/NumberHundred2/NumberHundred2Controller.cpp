@@ -23,6 +23,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/Master/Generated/WorkNumberOrderTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderFinish.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderRows.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberHundred2 {
 
@@ -35,8 +36,7 @@ Platform::Task<> NumberHundred2Controller::SetupAsync(const WorkMixPatternSetupD
     const auto& table = setup.Tables().Get<WorkNumberHundred2Master>("tasks");
     const int most = std::min(CELL_COUNT, static_cast<int>(m_colors.size()));
     setup.Tables().CheckOnce([&] { NumberOrderRows::Check(path, table.All(), most); });
-    const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setup.TaskId()));
+    const auto* row = &TaskTable::TaskRow(table.All(), setup);
     const int count = row->NumberCount();
     const std::vector<int> numbers = NumberOrderRows::Steps(UsedValuesStatic::Get(row->StartNumbers()), 1, count);
     m_expectedIndex = 0;

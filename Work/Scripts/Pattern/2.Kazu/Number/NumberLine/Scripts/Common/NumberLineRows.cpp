@@ -7,6 +7,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLine/Master/Generated/Scripts/Runtime/WorkNumberLine1Master.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberLine::NumberLineRows {
 
@@ -32,8 +33,7 @@ const WorkNumberLine1Master& TaskRow(const WorkMixPatternSetupData& setupData, b
     const std::string& path = setupData.Row().TablePath("tasks");
     const MasterTableObject<WorkNumberLine1Master>& table = setupData.Tables().Get<WorkNumberLine1Master>("tasks");
     setupData.Tables().CheckOnce([&] { Check(path, table.All(), isKeypad); });
-    const WorkNumberLine1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkNumberLine1Master* row = &TaskTable::TaskRow(table.All(), setupData);
     return *row;
 }
 

@@ -26,6 +26,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMemory/Master/Generated/Scripts/Runtime/WorkNumberMemory1Master.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberMemory::NumberMemory1 {
 
@@ -90,8 +91,7 @@ Platform::Task<> NumberMemory1Controller::SetupAsync(const WorkMixPatternSetupDa
     const auto& rows = tables.Get<WorkNumberMemory1Master>("tasks").All();
     const std::string& path = setupData.Row().TablePath("tasks");
     tables.CheckOnce([&] { CheckRows(path, rows); });
-    const WorkNumberMemory1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows, setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkNumberMemory1Master* row = &TaskTable::TaskRow(rows, setupData);
     context->numbers = row->Numbers();
     context->interval = row->Interval();
     context->rememberedVoice = setupData.Row().String("remembered_voice");

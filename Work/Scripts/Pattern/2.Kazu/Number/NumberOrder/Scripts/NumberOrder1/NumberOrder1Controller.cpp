@@ -25,6 +25,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/Master/Generated/WorkNumberOrderTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderRows.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberOrder::NumberOrder1 {
 
@@ -42,8 +43,7 @@ Platform::Task<> NumberOrder1Controller::SetupAsync(const WorkMixPatternSetupDat
     const auto& table = setup.Tables().Get<WorkNumberOrder1Master>("tasks");
     const int colourCount = static_cast<int>(m_colorTypes.size());
     setup.Tables().CheckOnce([&] { NumberOrderRows::Check(path, table.All(), colourCount); });
-    const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setup.TaskId()));
+    const auto* row = &TaskTable::TaskRow(table.All(), setup);
     m_numbers = NumberOrderRows::Steps(Sorvel::EnumerableExtensionMethods::ElementAtRandom(row->StartNumbers()), row->AddNumber(), 5);
     m_hiddenIndex = UsedValuesStatic::Get(HIDE_INDEXES());
     const int answer = m_numbers[static_cast<size_t>(m_hiddenIndex)];

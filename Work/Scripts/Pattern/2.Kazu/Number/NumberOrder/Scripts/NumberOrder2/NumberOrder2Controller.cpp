@@ -25,6 +25,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderRows.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberOrder::NumberOrder2 {
 
@@ -49,8 +50,7 @@ Platform::Task<> NumberOrder2Controller::SetupAsync(const WorkMixPatternSetupDat
     const auto& table = setup.Tables().Get<WorkTaskChoiceCountPatternMaster>("tasks");
     const int colourCount = static_cast<int>(m_colorTypes.size());
     setup.Tables().CheckOnce([&] { NumberOrderRows::Check(path, table.All(), colourCount); });
-    const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setup.TaskId()));
+    const auto* row = &TaskTable::TaskRow(table.All(), setup);
     const int count = row->ChoiceCount();
     m_numbers = Sorvel::EnumerableExtensionMethods::RandomElements(row->PatternIds(), count);
     std::sort(m_numbers.begin(), m_numbers.end());

@@ -37,6 +37,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrganize/Master/Generated/Scripts/Runtime/WorkNumberOrganize1Master.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberOrganize::NumberOrganize1 {
 
@@ -128,8 +129,7 @@ Platform::Task<> NumberOrganize1Controller::SetupAsync(const WorkMixPatternSetup
     const auto& wired = tables.Get<WorkWiredShapeSpritePatternMaster>("wired").All();
     const std::string& path = data.Row().TablePath("tasks");
     tables.CheckOnce([&] { CheckRows(path, tasks, data.Row().TablePath("patterns"), patterns, data.Row().TablePath("wired"), wired); });
-    const WorkNumberOrganize1Master* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks, data.TaskId());
-    if (!task) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(data.TaskId()));
+    const WorkNumberOrganize1Master* task = &TaskTable::TaskRow(tasks, data);
     const WorkNumberOrganize1Master& t = *task;
     const WorkNumberOrganize1PatternMaster& pattern = *Sorvel::EnumerableExtensionMethods::ElementAtRandom(
         [&] {

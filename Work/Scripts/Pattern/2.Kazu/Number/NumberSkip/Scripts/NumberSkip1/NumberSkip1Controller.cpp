@@ -19,6 +19,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/Master/Generated/WorkNumberOrderTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderFinish.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderRows.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberSkip1 {
 
@@ -30,8 +31,7 @@ Platform::Task<> NumberSkip1Controller::SetupAsync(const WorkMixPatternSetupData
     const std::string& path = setup.Row().TablePath("tasks");
     const auto& table = setup.Tables().Get<WorkNumberSkip3Master>("tasks");
     setup.Tables().CheckOnce([&] { NumberOrderRows::Check(path, table.All(), true); });
-    const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setup.TaskId()));
+    const auto* row = &TaskTable::TaskRow(table.All(), setup);
     m_window = NumberOrderRows::WindowOfFive(row->Numbers());
     m_answer = Sorvel::EnumerableExtensionMethods::ElementAtRandom(m_window);
     const size_t blank = static_cast<size_t>(std::find(m_window.begin(), m_window.end(), m_answer) - m_window.begin());

@@ -8,6 +8,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTwoDigit/Master/Generated/Scripts/Runtime/WorkNumberTwoDigit1Master.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberTwoDigit {
 
@@ -58,8 +59,7 @@ Problem Choose(const WorkMixPatternSetupData& setupData, DigitRule rule) {
     const auto& rows = tables.Get<WorkNumberTwoDigit1Master>("tasks").All();
     const std::string& path = setupData.Row().TablePath("tasks");
     tables.CheckOnce([&] { CheckRows(path, rows, rule); });
-    const WorkNumberTwoDigit1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows, setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkNumberTwoDigit1Master* row = &TaskTable::TaskRow(rows, setupData);
     return Draw(*row, rule);
 }
 

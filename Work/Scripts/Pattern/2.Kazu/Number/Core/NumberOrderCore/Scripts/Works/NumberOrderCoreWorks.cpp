@@ -10,6 +10,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/Master/Generated/WorkNumberOrderTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderRows.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 
 namespace MyProject::NumberOrderCore {
 
@@ -27,8 +28,7 @@ const Row& TaskRow(const WorkMixPatternSetupData& setup, int check) {
         else if constexpr (std::is_same_v<Row, WorkNumberSkip3Master>) NumberOrderRows::Check(path, table.All(), false);
         else NumberOrderRows::Check(path, table.All(), check);
     });
-    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setup.TaskId()));
+    const Row* row = &TaskTable::TaskRow(table.All(), setup);
     return *row;
 }
 
