@@ -41,6 +41,19 @@ FOLDERS = [
     ("number_trump", "トランプの\nかず", [f"number_trump_{n}" for n in range(1, 6)]),
     ("number_trump_order", "トランプを\nならべよう", [f"number_trump_order_{n}" for n in range(1, 4)]),
     ("number_two_digit", "2けたの\nかず", [f"number_two_digit_{n}" for n in range(1, 4)]),
+    # The review works replay works of these folders under the ids they keep here.
+    ("number_select_number", "すうじを\nえらぼう", ["number_select_number_1", "number_select_number_2",
+                                                "number_select_number_object_1", "number_select_number_object_2"]),
+    ("number_same_count", "おなじ\nかずかな", ["number_same_count_1", "number_same_count_2"]),
+    ("number_select_count", "かずで\nえらぼう", [f"number_select_count_{n}" for n in range(1, 4)]),
+    ("number_select_large", "おおきい\nちいさい", ["number_select_large_number_1", "number_select_large_number_2"]),
+    ("number_select_many", "おおい\nすくない", [f"number_select_many_count_{n}" for n in range(1, 5)]),
+    ("number_select_order_few", "かずの\nじゅんに  ならべよう", ["number_select_order_few_1", "number_select_order_few_2"]),
+    ("number_select_order", "なんばんめ", ["number_select_order_1", "number_select_order_7", "number_select_order_8"]),
+    ("number_position", "まえと\nうしろ", [f"number_select_order_{n}" for n in (3, 4, 5)]),
+    ("number_select_total", "あわせて\nいくつ", [f"number_select_total_count_{n}" for n in range(1, 5)]),
+    ("number_select_order_small", "じゅんばんに\nならんでいるかな", ["number_select_order_small_1", "number_select_order_small_2"]),
+    ("number_review", "かずの\nおさらい", [f"number_{n}" for n in range(1, 5)]),
 ]
 FOLDER_TITLES = {folder: title for folder, title, _ in FOLDERS}
 TITLE_VOICES = {}
@@ -76,6 +89,23 @@ THUMBNAIL_MARKS = {
     "number_trump_1": "♠1", "number_trump_2": "♠2", "number_trump_3": "♠3", "number_trump_4": "♠4", "number_trump_5": "♠5",
     "number_trump_order_1": "♠?♠", "number_trump_order_2": "♠→♠", "number_trump_order_3": "♠⇄♠",
     "number_two_digit_1": "10+3", "number_two_digit_2": "13", "number_two_digit_3": "1と3",
+    "number_select_number": "●●→2", "number_same_count": "3=3", "number_select_count": "3?", "number_select_large": "5>2",
+    "number_select_many": "●●●>●", "number_select_order_few": "3 2 1", "number_select_order": "3ばん", "number_position": "まえ",
+    "number_select_total": "2+1", "number_select_order_small": "1 2 3", "number_review": "1 2 3 ★",
+    "number_select_number_1": "●●→2", "number_select_number_2": "●●●→3", "number_select_number_object_1": "●▲→2",
+    "number_select_number_object_2": "●▲→3",
+    "number_same_count_1": "2=2", "number_same_count_2": "3=3",
+    "number_select_count_1": "●●=2?", "number_select_count_2": "■■=2", "number_select_count_3": "●▲=2",
+    "number_select_large_number_1": "5>2", "number_select_large_number_2": "2<5",
+    "number_select_many_count_1": "●●>●", "number_select_many_count_2": "●<●●", "number_select_many_count_3": "●▲",
+    "number_select_many_count_4": "■>■",
+    "number_select_order_few_1": "3 2 1", "number_select_order_few_2": "1 2 3",
+    "number_select_order_1": "3ばん", "number_select_order_7": "→2", "number_select_order_8": "2-3",
+    "number_select_order_3": "まえ", "number_select_order_4": "まんなか", "number_select_order_5": "うしろ",
+    "number_select_total_count_1": "2+1", "number_select_total_count_2": "2―1", "number_select_total_count_3": "2+?",
+    "number_select_total_count_4": "2+3=",
+    "number_select_order_small_1": "1 2 3", "number_select_order_small_2": "3 1 2",
+    "number_1": "1 ★", "number_2": "2 ★", "number_3": "3 ★", "number_4": "4 ★",
 }
 
 
@@ -137,6 +167,17 @@ def order_folders():
     save(MASTER / "work_order.json", order)
 
 
+def order_folder_works():
+    """Each folder's works in the order above, whichever family script added them to a folder two share."""
+    folders = load(MASTER / "work_folder.json")
+    ranks = {folder: {w: k for k, w in enumerate(ids)} for folder, _, ids in FOLDERS}
+    for row in folders["m_all"]:
+        if row["a"] in ranks:
+            rank = ranks[row["a"]]
+            row["d"] = sorted(row["d"], key=lambda w: rank.get(w, len(rank)))
+    save(MASTER / "work_folder.json", folders)
+
+
 def thumbnail_labels():
     return dict(THUMBNAIL_MARKS)
 
@@ -145,3 +186,4 @@ if __name__ == "__main__":
     # Run after the family scripts.
     ensure_category()
     order_folders()
+    order_folder_works()

@@ -33,7 +33,7 @@ SEAM_SECONDS = 0.05
 # Music sits well under the voices: loudness by RMS, and a ceiling for the peaks.
 MUSIC_RMS_DB = -24.0
 EFFECT_PEAK_DB = -4.0
-SOFT_PEAK_DB = -10.0  # the wrong-answer sound
+SOFT_PEAK_DB = -10.0  # the wrong-answer sound, and the counting tick that rings under the chime and the voices
 CEILING_DB = -1.5
 
 
@@ -253,7 +253,7 @@ def effects(songs):
     def played(name, tail_beats=2):
         return trim_tail(trim_head(render_midi(songs[name], 1, tail_beats), 2), 2)
 
-    yield "SE/Accent32-1.mp3", played("fruit_appear"), 2, "effect"
+    yield "SE/Accent32-1.mp3", played("fruit_appear"), 2, "soft"
     yield "SE/Accent34-3.mp3", wrong_answer(), 1, "soft"
     yield "SE/punyon_mijikai_3.mp3", played("correct"), 2, "effect"
     yield "SE/celebration.wav", played("star_appear"), 2, "effect"
