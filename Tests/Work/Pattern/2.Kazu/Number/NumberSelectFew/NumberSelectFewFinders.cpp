@@ -1,0 +1,29 @@
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewFinders.h"
+#include <cmath>
+#include <limits>
+#include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrder/Scripts/NumberSelectOrder1/SpriteButtonWithNumberLayout.h"
+
+namespace MyProject::NumberSelectFewFinders {
+
+WorkPlayerSupport::AnswerFinder OrdinalPlace() {
+    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) {
+        auto* layout = task->GetComponentInChildren<NumberSelectOrder1::SpriteButtonWithNumberLayout>(false);
+        if (!layout || !layout->Arrow()) return -1;
+        const auto& pictures = layout->SpriteButtons();
+        const float arrowX = layout->Arrow()->LocalPosition().x;
+        int index = -1;
+        float nearest = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const float d = std::fabs(pictures[i]->GetNode()->LocalPosition().x - arrowX);
+            if (d < nearest) nearest = d, index = static_cast<int>(i);
+        }
+        const int count = static_cast<int>(pictures.size());
+        // The emphasised side word of the title: みぎ counts from the right.
+        return WorkPlayerSupport::EmphasisedTitleText() == "みぎ" ? count - index : index + 1;
+    });
+}
+
+}  // namespace MyProject::NumberSelectFewFinders

@@ -1,0 +1,11 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+// The answer finders of the order-by-count, select-by-count object and ordinal works: each reads the
+// right answer off the screen as a child would.
+namespace MyProject::NumberSelectFewFinders {
+
+// The numeral of the marked picture's place, counted from the side the title names.
+WorkPlayerSupport::AnswerFinder OrdinalPlace();
+
+}  // namespace MyProject::NumberSelectFewFinders

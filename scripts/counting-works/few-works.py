@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Writes the order-by-count, select-by-count object and ordinal works (folders number_select_order_few,
+number_select_number (its last two works) and number_select_order (its first work)): their task tables,
+templates (Resources/Work/Common/NumberSelectFew/), kinds and work rows (Resources/Work/Rows/
+number_select_order_few.json, number_select_number_object.json, number_select_order.json), catalogue,
+pattern, mission, folder and voice rows. Edit the tables below and run it again; then
+`master_content_build Resources`, `scripts/counting-works/counting.py` and
+`scripts/picture-maker/make-catalogue.py`.
+
+    scripts/counting-works/few-works.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+
+counting = script_module(Path(__file__).with_name("counting.py"))
+INK, ref, title = counting.INK, counting.ref, counting.title
+TEMPLATES = ROOT / "Resources/Work/Common/NumberSelectFew"
+RED = [0.9, 0.25, 0.2, 1]
+
+
+def header(number, folder="work_header"):
+    return counting.header_voice(number, folder)
+
+
+def text(name, position, size, font, value="", color=INK, extra=()):
+    return {"name": name, "position": list(position) + [0], "components": [
+        {"type": "TextMesh", "m_text": value, "m_fontSize": font, "m_color": color, "m_horizontalAlignment": "Center",
+         "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": list(size), "m_sortingOrder": 12}, *extra]}
+
+
+def picture_source(name="PictureSource", scale=1.0):
+    # A counted picture of the shared catalogue; it hops and shakes with the answer.
+    return {"template": "Work/Common/Counting/CountedPicture", "name": name, "active": False, "scale": [scale, scale, 1],
+            "components": [{"type": "TweenSpriteCorrect"}]}
+
+
+def numeral_button(path):
+    # The shared numeral button with a checkmark that its answer look shows on the right choice.
+    return {"template": "Work/Common/NumberButton/NumberButton", "name": path.rsplit("/", 1)[-1], "active": False, "children": [
+        {"name": "Answer", "position": [0.75, 0.7, 0], "scale": [0.4, 0.4, 1], "components": [
+            {"type": "SpriteRenderer", "m_sortingOrder": 30},
+            {"type": "AnswerButtonAnimationSetting", "m_correctSpriteOff": "Work/Common/Checkmark/checkmark",
+             "m_correctSpriteOn": "Work/Common/Checkmark/checkmark", "m_distance": 0},
+            {"type": "AnswerButtonAnimation", "m_spriteRenderer": ref(f"{path}/Answer", "SpriteRenderer"),
+             "m_setting": ref(f"{path}/Answer", "AnswerButtonAnimationSetting")}]}]}
+
+
+def task_rows(missions, row):
+    """Rows for task ids 1-50: mission m (0-9) gives row(m, k, task id) for its five tasks."""
+    return [row(m, k, m * 5 + k + 1) for m in range(10) for k in range(5)]
+
+
+# ---- Ordinal number (number_select_order_1) --------------------------------------------------------
+# Per mission: pictures in the row, the places asked, the numeral buttons and the sides counted from
+# (one per task). The buttons may offer every place of the row.
+ORDINAL_MISSIONS = [
+    (3, [1, 2, 3], 3, "LLLLL"), (4, [1, 2, 3, 4], 3, "LLLLL"), (5, [1, 2, 3, 4, 5], 3, "LLLLL"), (4, [1, 2, 3, 4], 3, "RRRRR"),
+    (5, [1, 2, 3, 4, 5], 3, "RRRRR"), (6, [2, 3, 4, 5, 6], 4, "LRLRL"), (7, [2, 3, 4, 5, 6, 7], 4, "RLRLR"),
+    (8, [3, 4, 5, 6, 7, 8], 4, "LRLRL"), (9, [3, 4, 5, 6, 7, 8, 9], 4, "RLRLR"), (9, [2, 4, 6, 8, 9], 4, "LRRLR"),
+]
+ORDINAL_TASKS = "Master/work_number_select_order_1"
+
+
+def ordinal_rows():
+    def row(m, k, task_id):
+        count, places, choices, sides = ORDINAL_MISSIONS[m]
+        return {"a": task_id, "b": count, "c": places, "d": choices, "e": list(range(1, count + 1)), "f": sides[k] == "R"}
+    return task_rows(ORDINAL_MISSIONS, row)
+
+
+ORDINAL_PATH = "NumberSelectOrder1"
+# The row of pictures with its arrow above, the numeral buttons below.
+ORDINAL = {
+    "name": "NumberSelectOrder1",
+    "components": [{
+        "type": "NumberSelectOrder1Controller",
+        "m_spriteButtonLayout": ref("Row", "NumberSelectOrder1SpriteButtonWithNumberLayout"),
+        "m_correctPlayers": [ref("Row/Arrow", "CorrectColorSprite")],
+        "m_numberButtonSource": ref("Buttons/Source", "NumberButton"),
+        "m_spriteButtonLayoutSpacing": 2.0, "m_numberButtonLayoutSpacing": 2.5}],
+    "children": [
+        {"name": "Row", "position": [0, 0.5, 0], "components": [
+            {"type": "NumberSelectOrder1SpriteButtonWithNumberLayout", "m_arrow": ref("Row/Arrow"),
+             "m_spriteButtonSource": ref("Row/PictureSource", "SpriteButtonWithNumberSimple")}],
+         "children": [picture_source(), text("Arrow", (0, 2.1), (1.6, 1.2), 9, "▼", INK, [{"type": "CorrectColorSprite", "m_color": RED}])]},
+        {"name": "Buttons", "position": [0, -2.7, 0], "children": [numeral_button("Buttons/Source")]},
+    ]}
+
+# ---- The works -------------------------------------------------------------------------------------
+# (work id, kind, template, folder, rows file, title, description, level)
+WORKS = [
+    ("number_select_order_1", "NumberSelectOrder1", ORDINAL, "number_select_order", "number_select_order.json",
+     "なんばんめ\nかな", "ひだりや  みぎから  なんばんめに  あるかを  えらぼう", 1),
+]
+KINDS = {
+    "NumberSelectOrder1": {"comment": "Say at which place the marked picture stands, counted from the left or the right "
+                                      "({picture}: its name and voice); the case is the side counted from.",
+                           "tables": {"tasks": "WorkNumberSelectOrderMaster"}, "title": {"values": ["picture"], "cases": ["left", "right"]}},
+}
+ROWS = {
+    "number_select_order_1": {"tables": {"tasks": ORDINAL_TASKS}, "title": {
+        "left": title("{picture}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(168)),
+        "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(169))}},
+}
+HEADER_VOICES = {
+    "work_header/168_work_header": "{は}  ひだりから  なんばんめかな？",
+    "work_header/169_work_header": "{は}  みぎから  なんばんめかな？",
+}
+ROWS_FILES = {
+    "number_select_order.json": "The ordinal number work",
+}
+# Folders these scripts share with another family: their works are added, the others' kept.
+SHARED_FOLDERS = {"number_select_number", "number_select_order"}
+
+
+def main():
+    counting.ensure_category()
+    save(ROOT / "Resources" / f"{ORDINAL_TASKS}.json", {
+        "source": "written for this project: the tasks of the ordinal number work; pictures in the row (3 to 9), the places that "
+                  "may be asked, the numeral buttons and whether the places count from the right (ids 1-50)", "m_all": ordinal_rows()})
+    TEMPLATES.mkdir(exist_ok=True)
+    for work_id, kind, body, _, _, work_title, *_ in WORKS:
+        head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/few-works.py.\n"
+        counting.write_template(TEMPLATES / f"{kind}.template.json", head, body)
+    for file, what in ROWS_FILES.items():
+        works = [w for w in WORKS if w[4] == file]
+        kinds = [{"kind": kind, "template": f"Work/Common/NumberSelectFew/{kind}", **KINDS[kind]}
+                 for kind in dict.fromkeys(w[1] for w in works)]
+        rows = [{"id": w[0], "name": f"{w[1]}Controller", "kind": w[1], **ROWS[w[0]]} for w in works]
+        write_kind_rows(file, f"{what}. Written by scripts/counting-works/few-works.py.", kinds, rows)
+    folders = dict.fromkeys(w[3] for w in WORKS)
+    for folder in folders:
+        works = [counting.work(w[0], None, w[5], w[6], w[7]) for w in WORKS if w[3] == folder]
+        write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], HEADER_VOICES, shared_folder=folder in SHARED_FOLDERS)
+
+
+if __name__ == "__main__":
+    main()
