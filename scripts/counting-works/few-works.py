@@ -89,28 +89,72 @@ ORDINAL = {
         {"name": "Buttons", "position": [0, -2.7, 0], "children": [numeral_button("Buttons/Source")]},
     ]}
 
+# ---- Select-by-count objects (number_select_number_object_1, _2) -----------------------------------
+# The totals of both kinds together a task of work 1 may show, per mission: from 3 to 10.
+OBJECT_TOTALS = [[3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8], [6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
+OBJECT_TASKS = {1: "Master/work_number_select_object_1"}
+
+
+def object_picture_source():
+    # The picture scales out when its kind is not asked.
+    node = picture_source()
+    node["components"].append({"type": "TweenScaleOutOneShot"})
+    return node
+
+
+def checked_numeral_button(path, position):
+    # A numeral button with the checkmark of the right choice on its corner.
+    return {"template": "Work/Common/NumberButton/NumberButton", "name": path.rsplit("/", 1)[-1], "position": list(position) + [0],
+            "children": [{"name": "Checkmark", "active": False, "position": [0.8, 0.75, 0], "scale": [0.4, 0.4, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}]}
+
+
+# The pictures on the left, three numeral buttons in a column on the right.
+OBJECT_1 = {
+    "name": "NumberSelectObject1",
+    "components": [{
+        "type": "NumberSelectObject1Controller",
+        "m_spriteButtonSource": ref("Pictures/PictureSource", "SpriteButtonWithNumberSimple"),
+        "m_numberButtons": [ref(f"Buttons/Button{k}", "NumberButton") for k in range(3)],
+        "m_spriteScales": [0.85, 1.0], "m_spriteLayoutSpacings": [1.95, 2.7],
+        "m_maxColumnRowDatas": [[5, 4], [3, 3]]}],
+    "children": [
+        {"name": "Pictures", "position": [-1.6, 0.1, 0], "children": [object_picture_source()]},
+        {"name": "Buttons", "position": [6.9, 0, 0], "children": [checked_numeral_button(f"Buttons/Button{k}", (0, 2.5 - 2.5 * k)) for k in range(3)]},
+    ]}
+
 # ---- The works -------------------------------------------------------------------------------------
 # (work id, kind, template, folder, rows file, title, description, level)
 WORKS = [
     ("number_select_order_1", "NumberSelectOrder1", ORDINAL, "number_select_order", "number_select_order.json",
      "なんばんめ\nかな", "ひだりや  みぎから  なんばんめに  あるかを  えらぼう", 1),
+    ("number_select_number_object_1", "NumberSelectObject1", OBJECT_1, "number_select_number", "number_select_number_object.json",
+     "どっちの\nかずかな", "2しゅるいの  えが  まざった  なかから  いわれた  ものの  かずを  えらぼう", 1),
 ]
 KINDS = {
     "NumberSelectOrder1": {"comment": "Say at which place the marked picture stands, counted from the left or the right "
                                       "({picture}: its name and voice); the case is the side counted from.",
                            "tables": {"tasks": "WorkNumberSelectOrderMaster"}, "title": {"values": ["picture"], "cases": ["left", "right"]}},
 }
+KINDS["NumberSelectObject1"] = {
+    "comment": "Count only the pictures of the thing the title names among two kinds mixed on one layout and choose the numeral "
+               "({picture}: its name and voice).",
+    "tables": {"tasks": "WorkNumberSelectObject1Master"}, "title": {"values": ["picture"]}}
 ROWS = {
+    "number_select_number_object_1": {"tables": {"tasks": OBJECT_TASKS[1]},
+                                      "title": title("{picture|em}の  かずを  えらんでね", "{picture}", header(15))},
     "number_select_order_1": {"tables": {"tasks": ORDINAL_TASKS}, "title": {
         "left": title("{picture}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(168)),
         "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(169))}},
 }
 HEADER_VOICES = {
+    "work_header/015_work_header": "の  かずを  えらんでね",
     "work_header/168_work_header": "{は}  ひだりから  なんばんめかな？",
     "work_header/169_work_header": "{は}  みぎから  なんばんめかな？",
 }
 ROWS_FILES = {
     "number_select_order.json": "The ordinal number work",
+    "number_select_number_object.json": "The select-by-count object works, a kind per screen",
 }
 # Folders these scripts share with another family: their works are added, the others' kept.
 SHARED_FOLDERS = {"number_select_number", "number_select_order"}
@@ -121,6 +165,10 @@ def main():
     save(ROOT / "Resources" / f"{ORDINAL_TASKS}.json", {
         "source": "written for this project: the tasks of the ordinal number work; pictures in the row (3 to 9), the places that "
                   "may be asked, the numeral buttons and whether the places count from the right (ids 1-50)", "m_all": ordinal_rows()})
+    save(ROOT / "Resources" / f"{OBJECT_TASKS[1]}.json", {
+        "source": "written for this project: the tasks of select-by-count object work 1; the totals of both kinds together a task "
+                  "may show, 3 to 10, rising with the mission (ids 1-50)",
+        "m_all": task_rows(OBJECT_TOTALS, lambda m, k, task_id: {"a": task_id, "b": OBJECT_TOTALS[m]})})
     TEMPLATES.mkdir(exist_ok=True)
     for work_id, kind, body, _, _, work_title, *_ in WORKS:
         head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/few-works.py.\n"

@@ -4,6 +4,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/NumberSelectObject1/NumberSelectObject1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrder/Scripts/NumberSelectOrder1/SpriteButtonWithNumberLayout.h"
 
 namespace MyProject::NumberSelectFewFinders {
@@ -23,6 +24,13 @@ WorkPlayerSupport::AnswerFinder OrdinalPlace() {
         const int count = static_cast<int>(pictures.size());
         // The emphasised side word of the title: みぎ counts from the right.
         return WorkPlayerSupport::EmphasisedTitleText() == "みぎ" ? count - index : index + 1;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder AskedPictureCount() {
+    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) {
+        auto* screen = task->GetComponentInChildren<Number::NumberSelectObject1::NumberSelectObject1Controller>(false);
+        return screen ? static_cast<int>(screen->AskedPictures().size()) : -1;
     });
 }
 

@@ -7,5 +7,7 @@ namespace MyProject::NumberSelectFewFinders {
 
 // The numeral of the marked picture's place, counted from the side the title names.
 WorkPlayerSupport::AnswerFinder OrdinalPlace();
+// The numeral of how many pictures of the named thing there are.
+WorkPlayerSupport::AnswerFinder AskedPictureCount();
 
 }  // namespace MyProject::NumberSelectFewFinders

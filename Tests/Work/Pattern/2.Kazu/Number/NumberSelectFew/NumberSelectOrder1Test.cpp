@@ -110,7 +110,7 @@ protected:
         AdditionCoreTest::Board& b = MakeBoard();
         auto* screen = b.Make<NumberSelectOrder1Controller>("Work/Common/NumberSelectFew/NumberSelectOrder1");
         auto setup = screen->SetupAsync(work->Attach(
-            WorkMixPatternSetupData(&b.host, WorkId("number_select_order_1"), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true)));
+            WorkMixPatternSetupData(&b.host, WorkId("number_select_order_1"), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, true)));
         b.Await(setup);
         b.Seconds(1.0f);
         return b.root->GetComponentInChildren<NumberSelectOrder1::SpriteButtonWithNumberLayout>(true);
