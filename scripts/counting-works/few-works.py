@@ -123,11 +123,56 @@ OBJECT_1 = {
         {"name": "Buttons", "position": [6.9, 0, 0], "children": [checked_numeral_button(f"Buttons/Button{k}", (0, 2.5 - 2.5 * k)) for k in range(3)]},
     ]}
 
+# ---- Order by count (number_select_order_few_1, _2) ----------------------------------------------
+# The counts a task draws from, per mission: distinct, ascending (the fewest-first order of the cards),
+# 1 to 10. The card work lays out every number of a row; the panel work draws two or three of them.
+FEW_NUMBERS = {
+    1: [[1, 2, 3], [2, 3, 4], [1, 3, 5], [2, 4, 6], [3, 5, 7], [1, 2, 3, 4], [2, 4, 6, 8], [3, 4, 5, 6], [1, 3, 6, 9], [2, 5, 7, 10]],
+    2: [[1, 3], [2, 4], [1, 3, 5], [2, 4, 6], [3, 5, 8], [4, 6, 9], [2, 5, 7, 10], [1, 4, 6, 8], [3, 5, 7, 9], [2, 4, 6, 8, 10]],
+}
+FEW_TASKS = {k: f"Master/work_number_select_order_few_{k}" for k in (1, 2)}
+PLATE = [1.0, 0.97, 0.88, 1]
+PALE = [1.0, 0.9, 0.75, 1]
+
+
+def count_panel(path):
+    # A plate of pictures with the choice key at its right end; the key shows the count when chosen in turn.
+    key = f"{path}/Answer"
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
+        {"type": "NumberSelectOrderFew2CountPanel", "m_spriteButtonSource": ref(f"{path}/Pictures/PictureSource", "SpriteButtonWithNumberSimple"),
+         "m_spriteButton": ref(f"{path}/Pictures", "ButtonEvent"), "m_answerButton": ref(key, "ButtonEvent"),
+         "m_answerButtonAnimation": ref(key, "AnswerButtonAnimation"), "m_correctNumberEffect": ref(f"{key}/Numeral", "CorrectNumberEffect")}],
+        "children": [
+            {"name": "Plate", "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [16.4, 2.3],
+                 "m_color": PLATE, "m_sortingOrder": -4}, {"type": "CorrectColorSprite", "m_color": PALE}]},
+            {"name": "Pictures", "position": [-1.4, 0, 0], "components": [{"type": "BoxCollider2D", "m_size": [12.6, 2.1]}, {"type": "ButtonEvent"}],
+             "children": [picture_source()]},
+            {"name": "Answer", "position": [6.7, 0, 0], "components": [
+                {"type": "BoxCollider2D", "m_size": [1.9, 1.9]}, {"type": "ButtonEvent"},
+                {"type": "AnswerButtonAnimationSetting", "m_defaultSpriteOff": "Work/Common/NumberKeypad/key", "m_defaultSpriteOn": "Work/Common/NumberKeypad/key_clear",
+                 "m_correctSpriteOff": "Work/Common/NumberKeypad/key_clear", "m_correctSpriteOn": "Work/Common/NumberKeypad/key_clear", "m_distance": 0.1},
+                {"type": "AnswerButtonAnimation", "m_spriteRenderer": ref(f"{key}/Key", "SpriteRenderer"), "m_setting": ref(key, "AnswerButtonAnimationSetting")}],
+             "children": [
+                 {"name": "Key", "scale": [0.9, 0.9, 1], "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key", "m_sortingOrder": 5}]},
+                 {**text("Numeral", (0, 0), (2.0, 1.6), 9, "", RED, [{"type": "CorrectNumberEffect"}]), "active": False}]}]}
+
+
+# The panels in one column; each chooses itself with the key at its right end.
+FEW_2 = {
+    "name": "NumberSelectOrderFew2",
+    "components": [{
+        "type": "NumberSelectOrderFew2Controller", "m_countPanelSource": ref("Panels/Source", "NumberSelectOrderFew2CountPanel"),
+        "m_correctPlayers": [], "m_layoutSpacing": 2.6, "m_spriteScales": [0.62, 0.8], "m_spriteLayoutSpacings": [1.15, 1.5]}],
+    "children": [{"name": "Panels", "position": [0, 0.05, 0], "children": [count_panel("Panels/Source")]}]}
+
 # ---- The works -------------------------------------------------------------------------------------
 # (work id, kind, template, folder, rows file, title, description, level)
 WORKS = [
     ("number_select_order_1", "NumberSelectOrder1", ORDINAL, "number_select_order", "number_select_order.json",
      "なんばんめ\nかな", "ひだりや  みぎから  なんばんめに  あるかを  えらぼう", 1),
+    ("number_select_order_few_2", "NumberSelectOrderFew2", FEW_2, "number_select_order_few", "number_select_order_few.json",
+     "じゅんばんに\nえらぼう", "えの  かずが  おおい  じゅんや  すくない  じゅんに  えらぼう", 1),
     ("number_select_number_object_1", "NumberSelectObject1", OBJECT_1, "number_select_number", "number_select_number_object.json",
      "どっちの\nかずかな", "2しゅるいの  えが  まざった  なかから  いわれた  ものの  かずを  えらぼう", 1),
 ]
@@ -140,7 +185,14 @@ KINDS["NumberSelectObject1"] = {
     "comment": "Count only the pictures of the thing the title names among two kinds mixed on one layout and choose the numeral "
                "({picture}: its name and voice).",
     "tables": {"tasks": "WorkNumberSelectObject1Master"}, "title": {"values": ["picture"]}}
+KINDS["NumberSelectOrderFew2"] = {
+    "comment": "Tap the panels of pictures in order of their counts; the case is the end the order starts at.",
+    "tables": {"tasks": "WorkNumberBeginnerPatternMaster, the distinct counts a task draws its panels from"},
+    "title": {"values": [], "cases": ["most", "fewest"]}}
 ROWS = {
+    "number_select_order_few_2": {"tables": {"tasks": FEW_TASKS[2]}, "title": {
+        "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header(111, "work_header_2")),
+        "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header(112, "work_header_2"))}},
     "number_select_number_object_1": {"tables": {"tasks": OBJECT_TASKS[1]},
                                       "title": title("{picture|em}の  かずを  えらんでね", "{picture}", header(15))},
     "number_select_order_1": {"tables": {"tasks": ORDINAL_TASKS}, "title": {
@@ -148,12 +200,15 @@ ROWS = {
         "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(169))}},
 }
 HEADER_VOICES = {
+    "work_header_2/111_work_header_2": "かずが  おおい  ものから  じゅんばんに  えらんでね",
+    "work_header_2/112_work_header_2": "かずが  すくない  ものから  じゅんばんに  えらんでね",
     "work_header/015_work_header": "の  かずを  えらんでね",
     "work_header/168_work_header": "{は}  ひだりから  なんばんめかな？",
     "work_header/169_work_header": "{は}  みぎから  なんばんめかな？",
 }
 ROWS_FILES = {
     "number_select_order.json": "The ordinal number work",
+    "number_select_order_few.json": "The order-by-count works, a kind per screen",
     "number_select_number_object.json": "The select-by-count object works, a kind per screen",
 }
 # Folders these scripts share with another family: their works are added, the others' kept.
@@ -169,6 +224,11 @@ def main():
         "source": "written for this project: the tasks of select-by-count object work 1; the totals of both kinds together a task "
                   "may show, 3 to 10, rising with the mission (ids 1-50)",
         "m_all": task_rows(OBJECT_TOTALS, lambda m, k, task_id: {"a": task_id, "b": OBJECT_TOTALS[m]})})
+    for k in (2,):
+        save(ROOT / "Resources" / f"{FEW_TASKS[k]}.json", {
+            "source": f"written for this project: the tasks of order-by-count work {k}; the distinct counts (1 to 10, ascending) a task "
+                      "lays out or draws its panels from, rising with the mission (ids 1-50)",
+            "m_all": task_rows(FEW_NUMBERS[k], lambda m, j, task_id: {"a": task_id, "b": FEW_NUMBERS[k][m]})})
     TEMPLATES.mkdir(exist_ok=True)
     for work_id, kind, body, _, _, work_title, *_ in WORKS:
         head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/few-works.py.\n"

@@ -1,9 +1,13 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewFinders.h"
 #include <cmath>
 #include <limits>
+#include <algorithm>
+#include <vector>
 #include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderFew/Scripts/NumberSelectOrderFew2/CountPanel.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/NumberSelectObject1/NumberSelectObject1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrder/Scripts/NumberSelectOrder1/SpriteButtonWithNumberLayout.h"
 
@@ -24,6 +28,22 @@ WorkPlayerSupport::AnswerFinder OrdinalPlace() {
         const int count = static_cast<int>(pictures.size());
         // The emphasised side word of the title: みぎ counts from the right.
         return WorkPlayerSupport::EmphasisedTitleText() == "みぎ" ? count - index : index + 1;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder PanelsInOrder() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        std::vector<NumberSelectOrderFew2::CountPanel*> panels = task->GetComponentsInChildren<NumberSelectOrderFew2::CountPanel>(false);
+        // The panels a child can still choose: the key has not turned to its right look yet.
+        const bool isMostFirst = WorkPlayerSupport::EmphasisedTitleText() == "おおい";
+        std::stable_sort(panels.begin(), panels.end(), [isMostFirst](auto* a, auto* b) {
+            return isMostFirst ? a->SpriteButtons().size() > b->SpriteButtons().size() : a->SpriteButtons().size() < b->SpriteButtons().size();
+        });
+        std::vector<Platform::Node*> taps;
+        for (auto* panel : panels)
+            if (!panel->NumberEffect()->GetNode()->ActiveInHierarchy()) taps.push_back(panel->AnswerButton()->GetNode());
+        if (!right) return taps.size() > 1 ? std::vector<Platform::Node*>{taps.back()} : std::vector<Platform::Node*>{};
+        return taps;
     });
 }
 
