@@ -1132,6 +1132,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_how_to_count_5", "WorkMixScene", &NumberHowToCountFinders::RightReading},
         {"number_organize_1", "WorkMixScene", &NumberOrganizeFinders::EqualCounts, WorkResult::AllCorrect},
         // The order-by-count, select-by-count object and ordinal works.
+        {"number_select_order_few_1", "WorkMixScene", &NumberSelectFewFinders::CardsOntoSlots},
         {"number_select_order_few_2", "WorkMixScene", &NumberSelectFewFinders::PanelsInOrder},
         {"number_select_number_object_1", "WorkMixScene", &NumberSelectFewFinders::AskedPictureCount},
         {"number_select_order_1", "WorkMixScene", &NumberSelectFewFinders::OrdinalPlace},

@@ -158,6 +158,55 @@ def count_panel(path):
                  {**text("Numeral", (0, 0), (2.0, 1.6), 9, "", RED, [{"type": "CorrectNumberEffect"}]), "active": False}]}]}
 
 
+CARD_PICTURE = 0.36
+
+
+def order_card(path):
+    # A card: its numeral on top, its pictures in rows of five below; it is drawn in front while dragged.
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
+        {"type": "BoxCollider2D", "m_size": [3.3, 3.3]}, {"type": "DragComponent"}, {"type": "SortingGroup", "m_sortingOrder": 5},
+        {"type": "NumberSelectOrderFew1NumberCard", "m_numberText": ref(f"{path}/Numeral", "TextMesh"), "m_spriteRendererParent": ref(f"{path}/Pictures"),
+         "m_spriteRendererSource": ref(f"{path}/Pictures/Picture", "SpriteRenderer"), "m_collider2D": ref(path, "BoxCollider2D"),
+         "m_dragComponent": ref(path, "DragComponent"), "m_sortingGroup": ref(path, "SortingGroup"), "m_layoutSpacing": [0.62, 0.62]},
+        {"type": "CorrectColorSprite", "m_color": PALE}, {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                                           "m_size": [3.3, 3.3], "m_color": PLATE, "m_sortingOrder": 0}],
+        "children": [
+            text("Numeral", (0, 0.95), (2.4, 1.2), 8),
+            {"name": "Pictures", "position": [0, -0.55, 0], "children": [
+                {"name": "Picture", "active": False, "scale": [CARD_PICTURE, CARD_PICTURE, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_sortingOrder": 2}, {"type": "TweenSpriteCorrect"}]}]}]}
+
+
+def order_slot(path):
+    # A slot: the frame a card settles on.
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [{"type": "NumberSelectOrderFew1NumberPanel"}], "children": [
+        {"name": "Drop", "components": [{"type": "BoxCollider2D", "m_size": [3.3, 3.3]}, {"type": "DropComponent"},
+                                        {"type": "SpriteRenderer", "m_sprite": "Work/Common/DragAndDrop/drop_area", "m_sortingOrder": -6}],
+         "scale": [3.4 / 2.56, 3.4 / 2.56, 1]}]}
+
+
+def vertical_label(name, x):
+    return {**text(name, (x, 0), (1.2, 3.6), 7, "", INK), "active": True}
+
+
+# The row of slots joined by arrows with a label at each end; the shuffled cards under it.
+FEW_1 = {
+    "name": "NumberSelectOrderFew1",
+    "components": [{
+        "type": "NumberSelectOrderFew1Controller", "m_numberPanelSource": ref("Slots/Source", "NumberSelectOrderFew1NumberPanel"),
+        "m_arrowSource": ref("Slots/Arrow", "TextMesh"), "m_numberCardSource": ref("Cards/Source", "NumberSelectOrderFew1NumberCard"),
+        "m_correctPlayers": [], "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_headerTextBase": ref("Labels"),
+        "m_leftHeaderText": ref("Labels/Left", "TextMesh"), "m_rightHeaderText": ref("Labels/Right", "TextMesh"),
+        "m_numberPanelLayoutSpacing": 4.1, "m_numberCardLayoutSpacing": 4.1}],
+    "children": [
+        {"name": "Slots", "position": [0, 1.75, 0], "children": [
+            order_slot("Slots/Source"),
+            {**text("Arrow", (0, 0), (1.0, 1.0), 8, "▶", INK, [{"type": "CorrectColorSprite", "m_color": RED}]), "active": False}]},
+        {"name": "Labels", "position": [0, 1.75, 0], "children": [vertical_label("Left", -8.35), vertical_label("Right", 8.35)]},
+        {"name": "Cards", "position": [0, -2.35, 0], "children": [order_card("Cards/Source")]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ]}
+
 # The panels in one column; each chooses itself with the key at its right end.
 FEW_2 = {
     "name": "NumberSelectOrderFew2",
@@ -171,6 +220,8 @@ FEW_2 = {
 WORKS = [
     ("number_select_order_1", "NumberSelectOrder1", ORDINAL, "number_select_order", "number_select_order.json",
      "なんばんめ\nかな", "ひだりや  みぎから  なんばんめに  あるかを  えらぼう", 1),
+    ("number_select_order_few_1", "NumberSelectOrderFew1", FEW_1, "number_select_order_few", "number_select_order_few.json",
+     "かずの  じゅんに\nならべよう", "えの  かずが  おおい  じゅんや  すくない  じゅんに  カードを  ならべよう", 1),
     ("number_select_order_few_2", "NumberSelectOrderFew2", FEW_2, "number_select_order_few", "number_select_order_few.json",
      "じゅんばんに\nえらぼう", "えの  かずが  おおい  じゅんや  すくない  じゅんに  えらぼう", 1),
     ("number_select_number_object_1", "NumberSelectObject1", OBJECT_1, "number_select_number", "number_select_number_object.json",
@@ -185,11 +236,20 @@ KINDS["NumberSelectObject1"] = {
     "comment": "Count only the pictures of the thing the title names among two kinds mixed on one layout and choose the numeral "
                "({picture}: its name and voice).",
     "tables": {"tasks": "WorkNumberSelectObject1Master"}, "title": {"values": ["picture"]}}
+KINDS["NumberSelectOrderFew1"] = {
+    "comment": "Drag the cards of a numeral and as many pictures onto the row of slots in order of their counts; the case is the end the "
+               "order starts at, the labels name the ends of the row.",
+    "params": {"most_label": {"type": "string"}, "fewest_label": {"type": "string"}},
+    "tables": {"tasks": "WorkNumberBeginnerPatternMaster, the numbers of the cards, ascending"},
+    "title": {"values": [], "cases": ["most", "fewest"]}}
 KINDS["NumberSelectOrderFew2"] = {
     "comment": "Tap the panels of pictures in order of their counts; the case is the end the order starts at.",
     "tables": {"tasks": "WorkNumberBeginnerPatternMaster, the distinct counts a task draws its panels from"},
     "title": {"values": [], "cases": ["most", "fewest"]}}
 ROWS = {
+    "number_select_order_few_1": {"params": {"most_label": "お\nお\nい", "fewest_label": "す\nく\nな\nい"}, "tables": {"tasks": FEW_TASKS[1]}, "title": {
+        "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header(109, "work_header_2")),
+        "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header(110, "work_header_2"))}},
     "number_select_order_few_2": {"tables": {"tasks": FEW_TASKS[2]}, "title": {
         "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header(111, "work_header_2")),
         "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header(112, "work_header_2"))}},
@@ -200,6 +260,8 @@ ROWS = {
         "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(169))}},
 }
 HEADER_VOICES = {
+    "work_header_2/109_work_header_2": "かずが  おおい  ものから  じゅんばんに  ならべてね",
+    "work_header_2/110_work_header_2": "かずが  すくない  ものから  じゅんばんに  ならべてね",
     "work_header_2/111_work_header_2": "かずが  おおい  ものから  じゅんばんに  えらんでね",
     "work_header_2/112_work_header_2": "かずが  すくない  ものから  じゅんばんに  えらんでね",
     "work_header/015_work_header": "の  かずを  えらんでね",
@@ -224,7 +286,7 @@ def main():
         "source": "written for this project: the tasks of select-by-count object work 1; the totals of both kinds together a task "
                   "may show, 3 to 10, rising with the mission (ids 1-50)",
         "m_all": task_rows(OBJECT_TOTALS, lambda m, k, task_id: {"a": task_id, "b": OBJECT_TOTALS[m]})})
-    for k in (2,):
+    for k in (1, 2):
         save(ROOT / "Resources" / f"{FEW_TASKS[k]}.json", {
             "source": f"written for this project: the tasks of order-by-count work {k}; the distinct counts (1 to 10, ascending) a task "
                       "lays out or draws its panels from, rising with the mission (ids 1-50)",

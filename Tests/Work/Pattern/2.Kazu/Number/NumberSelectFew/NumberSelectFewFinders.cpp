@@ -1,5 +1,6 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewFinders.h"
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <limits>
 #include <algorithm>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderFew/Scripts/NumberSelectOrderFew1/NumberSelectOrderFew1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderFew/Scripts/NumberSelectOrderFew2/CountPanel.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/NumberSelectObject1/NumberSelectObject1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrder/Scripts/NumberSelectOrder1/SpriteButtonWithNumberLayout.h"
@@ -28,6 +30,33 @@ WorkPlayerSupport::AnswerFinder OrdinalPlace() {
         const int count = static_cast<int>(pictures.size());
         // The emphasised side word of the title: みぎ counts from the right.
         return WorkPlayerSupport::EmphasisedTitleText() == "みぎ" ? count - index : index + 1;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder CardsOntoSlots() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
+        WorkPlayerSupport::Moves moves;
+        auto* screen = task->GetComponentInChildren<NumberSelectOrderFew1::NumberSelectOrderFew1Controller>(false);
+        if (!screen) return moves;
+        const auto& slots = screen->Slots();
+        const auto& numbers = screen->SlotNumbersShown();
+        // A slot a card has settled on takes no other: its drop area has a card over it.
+        std::vector<bool> taken(slots.size(), false);
+        for (auto* card : screen->Cards())
+            if (!card->CanDrag())
+                for (size_t s = 0; s < slots.size(); ++s)
+                    if (glm::distance(glm::vec2(card->GetNode()->Position()), glm::vec2(slots[s]->GetNode()->Position())) < 0.5f) taken[s] = true;
+        for (auto* card : screen->Cards()) {
+            if (!card->CanDrag()) continue;
+            for (size_t s = 0; s < slots.size(); ++s) {
+                if (taken[s] || (numbers[s] == card->Number()) != right) continue;
+                moves.push_back({card->GetNode(), slots[s]->GetNode()->Find("Drop")});
+                taken[s] = right;
+                break;
+            }
+            if (!right && !moves.empty()) break;
+        }
+        return moves;
     });
 }
 

@@ -5,6 +5,8 @@
 // right answer off the screen as a child would.
 namespace MyProject::NumberSelectFewFinders {
 
+// Each card onto the slot of its number; wrong: a card onto a slot of another number.
+WorkPlayerSupport::AnswerFinder CardsOntoSlots();
 // The panels' keys in order of their counts, from the end the title names; wrong: a panel out of turn.
 WorkPlayerSupport::AnswerFinder PanelsInOrder();
 // The numeral of the marked picture's place, counted from the side the title names.
