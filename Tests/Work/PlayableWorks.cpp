@@ -1135,6 +1135,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_select_order_few_1", "WorkMixScene", &NumberSelectFewFinders::CardsOntoSlots},
         {"number_select_order_few_2", "WorkMixScene", &NumberSelectFewFinders::PanelsInOrder},
         {"number_select_number_object_1", "WorkMixScene", &NumberSelectFewFinders::AskedPictureCount},
+        {"number_select_number_object_2", "WorkMixScene", &NumberSelectFewFinders::ColorOfTheCount},
         {"number_select_order_1", "WorkMixScene", &NumberSelectFewFinders::OrdinalPlace},
     };
     return works;

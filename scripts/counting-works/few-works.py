@@ -215,9 +215,67 @@ FEW_2 = {
         "m_correctPlayers": [], "m_layoutSpacing": 2.6, "m_spriteScales": [0.62, 0.8], "m_spriteLayoutSpacings": [1.15, 1.5]}],
     "children": [{"name": "Panels", "position": [0, 0.05, 0], "children": [count_panel("Panels/Source")]}]}
 
+# Work 2: the group sizes a task may use, per mission; a colour's count and the other's from one row, at
+# most 19 squares of the grid's 24.
+SQUARE_NUMBERS = [[1, 2, 3], [2, 3, 4], [3, 4, 5], [2, 4, 6], [4, 5, 6, 7], [3, 5, 7], [5, 6, 7, 8], [4, 6, 8, 9], [6, 7, 8, 9, 10],
+                  [2, 4, 6, 8, 10]]
+OBJECT_TASKS[2] = "Master/work_number_select_object_2"
+COLOR_ROWS = "Master/work_wisdom_draw_square_2_color_pattern"
+SQUARE_COUNT, SQUARE_COLUMN = 24, 6
+
+
+def color_square(path):
+    # A square the grid tints; its number shows over it when tapped or counted.
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
+        {"type": "BoxCollider2D", "m_size": [1.3, 1.3]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOutOneShot"},
+        {"type": "NumberSelectObject2ColorSquare", "m_colorSpriteRenderer": ref(f"{path}/Fill", "SpriteRenderer"), "m_button": ref(path, "ButtonEvent"),
+         "m_correctNumberEffect": ref(f"{path}/Number", "CorrectNumberEffect"), "m_tweenJumpSetting": {"m_endValue": 0.3, "m_duration": 0.15}}],
+        "children": [
+            {"name": "Fill", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.25, 1.25],
+                                             "m_sortingOrder": 2}]},
+            {"name": "Number", "active": False, "components": [
+                {"type": "TextMesh", "m_text": "", "m_fontSize": 6, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
+                 "m_enableWordWrapping": False, "m_rectSize": [1.3, 1.2], "m_sortingOrder": 20, "m_outlineWidth": 0.2, "m_outlineColor": INK},
+                {"type": "CorrectNumberEffect"}]}]}
+
+
+def color_button(path, x):
+    # A colour key: tinted with its colour, the colour's name on it, the checkmark of the right choice on its corner.
+    return {"name": path.rsplit("/", 1)[-1], "position": [x, 0, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [3.8, 1.7]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"},
+        {"type": "AnswerButtonAnimationSetting", "m_defaultSpriteOff": "UI/Common/rounded_panel", "m_defaultSpriteOn": "UI/Common/rounded_panel",
+         "m_correctSpriteOff": "UI/Common/rounded_panel", "m_correctSpriteOn": "UI/Common/rounded_panel", "m_distance": 0.1},
+        {"type": "AnswerButtonAnimation", "m_spriteRenderer": ref(f"{path}/Key", "SpriteRenderer"), "m_setting": ref(path, "AnswerButtonAnimationSetting")},
+        {"type": "NumberSelectObject2AnswerButton", "m_button": ref(path, "ButtonEvent"), "m_nameText": ref(f"{path}/Label", "TextMesh"),
+         "m_spriteRenderers": [ref(f"{path}/Key", "SpriteRenderer")], "m_answerButtonAnimation": ref(path, "AnswerButtonAnimation")}],
+        "children": [
+            {"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [3.8, 1.7],
+                                            "m_sortingOrder": 5}]},
+            {"name": "Label", "components": [
+                {"type": "TextMesh", "m_text": "", "m_fontSize": 6, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
+                 "m_enableWordWrapping": False, "m_rectSize": [3.6, 1.4], "m_sortingOrder": 12, "m_outlineWidth": 0.2, "m_outlineColor": INK}]},
+            {"name": "Checkmark", "active": False, "position": [1.7, 0.65, 0], "scale": [0.4, 0.4, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}]}
+
+
+# The grid of squares in the middle, centred on the squares shown; the two colour keys under it.
+OBJECT_2 = {
+    "name": "NumberSelectObject2",
+    "components": [{
+        "type": "NumberSelectObject2Controller", "m_colorSquareSource": ref("Board/Squares/Source", "NumberSelectObject2ColorSquare"),
+        "m_colorSquareParent": ref("Board/Squares"), "m_answerButtons": [ref(f"Buttons/Button{k}", "NumberSelectObject2AnswerButton") for k in range(2)],
+        "m_tweenJumpSetting": {"m_endValue": 0.3, "m_duration": 0.15}, "m_layoutSpacing": 1.4375, "m_squareCount": SQUARE_COUNT,
+        "m_squareColumn": SQUARE_COLUMN}],
+    "children": [
+        {"name": "Board", "position": [0, 0.85, 0], "children": [{"name": "Squares", "children": [color_square("Board/Squares/Source")]}]},
+        {"name": "Buttons", "position": [0, -3.1, 0], "children": [color_button(f"Buttons/Button{k}", x) for k, x in ((0, -2.6), (1, 2.6))]},
+    ]}
+
 # ---- The works -------------------------------------------------------------------------------------
 # (work id, kind, template, folder, rows file, title, description, level)
 WORKS = [
+    ("number_select_number_object_2", "NumberSelectObject2", OBJECT_2, "number_select_number", "number_select_number_object.json",
+     "かずの\nいろは  どれ", "いわれた  かずだけ  ある  いろを  えらぼう", 1),
     ("number_select_order_1", "NumberSelectOrder1", ORDINAL, "number_select_order", "number_select_order.json",
      "なんばんめ\nかな", "ひだりや  みぎから  なんばんめに  あるかを  えらぼう", 1),
     ("number_select_order_few_1", "NumberSelectOrderFew1", FEW_1, "number_select_order_few", "number_select_order_few.json",
@@ -246,7 +304,14 @@ KINDS["NumberSelectOrderFew2"] = {
     "comment": "Tap the panels of pictures in order of their counts; the case is the end the order starts at.",
     "tables": {"tasks": "WorkNumberBeginnerPatternMaster, the distinct counts a task draws its panels from"},
     "title": {"values": [], "cases": ["most", "fewest"]}}
+KINDS["NumberSelectObject2"] = {
+    "comment": "Squares of two colours on a grid: choose the colour there are as many squares of as the title says ({count}: the number "
+               "and its voice).",
+    "tables": {"tasks": "WorkNumberBeginnerPatternMaster, the group sizes a task draws from", "colors": "WorkWisdomDrawSquare2ColorPatternMaster"},
+    "title": {"values": ["count"]}}
 ROWS = {
+    "number_select_number_object_2": {"tables": {"tasks": OBJECT_TASKS[2], "colors": COLOR_ROWS}, "title": title(
+        "かずが  「{count|em}」の  ★ の  いろを  えらんでね", header(125, "work_header_2"), "{count}", header(126, "work_header_2"))},
     "number_select_order_few_1": {"params": {"most_label": "お\nお\nい", "fewest_label": "す\nく\nな\nい"}, "tables": {"tasks": FEW_TASKS[1]}, "title": {
         "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header(109, "work_header_2")),
         "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header(110, "work_header_2"))}},
@@ -260,6 +325,8 @@ ROWS = {
         "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(169))}},
 }
 HEADER_VOICES = {
+    "work_header_2/125_work_header_2": "かずが",
+    "work_header_2/126_work_header_2": "の  いろを  えらんでね",
     "work_header_2/109_work_header_2": "かずが  おおい  ものから  じゅんばんに  ならべてね",
     "work_header_2/110_work_header_2": "かずが  すくない  ものから  じゅんばんに  ならべてね",
     "work_header_2/111_work_header_2": "かずが  おおい  ものから  じゅんばんに  えらんでね",
@@ -291,6 +358,10 @@ def main():
             "source": f"written for this project: the tasks of order-by-count work {k}; the distinct counts (1 to 10, ascending) a task "
                       "lays out or draws its panels from, rising with the mission (ids 1-50)",
             "m_all": task_rows(FEW_NUMBERS[k], lambda m, j, task_id: {"a": task_id, "b": FEW_NUMBERS[k][m]})})
+    save(ROOT / "Resources" / f"{OBJECT_TASKS[2]}.json", {
+        "source": "written for this project: the tasks of select-by-count object work 2; the group sizes (1 to 10, at least two "
+                  f"different, the two largest at most {SQUARE_COUNT} squares together) a task draws its two colours' counts from (ids 1-50)",
+        "m_all": task_rows(SQUARE_NUMBERS, lambda m, k, task_id: {"a": task_id, "b": SQUARE_NUMBERS[m]})})
     TEMPLATES.mkdir(exist_ok=True)
     for work_id, kind, body, _, _, work_title, *_ in WORKS:
         head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/few-works.py.\n"

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <vector>
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderFew/Scripts/NumberSelectOrderFew1/NumberSelectOrderFew1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderFew/Scripts/NumberSelectOrderFew2/CountPanel.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/NumberSelectObject1/NumberSelectObject1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/NumberSelectObject2/NumberSelectObject2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrder/Scripts/NumberSelectOrder1/SpriteButtonWithNumberLayout.h"
 
 namespace MyProject::NumberSelectFewFinders {
@@ -72,6 +74,24 @@ WorkPlayerSupport::AnswerFinder PanelsInOrder() {
         for (auto* panel : panels)
             if (!panel->NumberEffect()->GetNode()->ActiveInHierarchy()) taps.push_back(panel->AnswerButton()->GetNode());
         if (!right) return taps.size() > 1 ? std::vector<Platform::Node*>{taps.back()} : std::vector<Platform::Node*>{};
+        return taps;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder ColorOfTheCount() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        std::vector<Platform::Node*> taps;
+        auto* screen = task->GetComponentInChildren<NumberSelectObject2::NumberSelectObject2Controller>(false);
+        if (!screen) return taps;
+        // The squares of each key's colour, counted as a child would: the asked count is in the title.
+        const int asked = std::stoi(WorkPlayerSupport::EmphasisedTitleText());
+        const int count = static_cast<int>(screen->AskedSquares().size());
+        const auto fill = screen->AskedSquares().front()->Fill()->color();
+        for (auto* button : task->GetComponentsInChildren<NumberSelectObject2::AnswerButton>(false)) {
+            const bool isAskedColor = button->GetNode()->Find("Key")->GetComponent<Platform::SpriteRenderer>()->color() == fill;
+            if ((isAskedColor && count == asked) == right) taps.push_back(button->GetNode());
+        }
+        if (taps.size() > 1) taps.resize(1);
         return taps;
     });
 }

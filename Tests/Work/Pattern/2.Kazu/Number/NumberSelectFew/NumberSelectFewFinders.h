@@ -9,6 +9,8 @@ namespace MyProject::NumberSelectFewFinders {
 WorkPlayerSupport::AnswerFinder CardsOntoSlots();
 // The panels' keys in order of their counts, from the end the title names; wrong: a panel out of turn.
 WorkPlayerSupport::AnswerFinder PanelsInOrder();
+// The colour key of the colour there are as many squares of as the title says.
+WorkPlayerSupport::AnswerFinder ColorOfTheCount();
 // The numeral of the marked picture's place, counted from the side the title names.
 WorkPlayerSupport::AnswerFinder OrdinalPlace();
 // The numeral of how many pictures of the named thing there are.

@@ -18,7 +18,7 @@ namespace {
 
 TEST(NumberSelectFewShot, TheFirstTaskOfEachWork) {
     Platform::Log::SetEcho(false);
-    for (const char* id : {"number_select_order_few_1", "number_select_order_few_2", "number_select_number_object_1", "number_select_order_1"}) {
+    for (const char* id : {"number_select_order_few_1", "number_select_order_few_2", "number_select_number_object_1", "number_select_number_object_2", "number_select_order_1"}) {
         const std::string workId = id;
         SCOPED_TRACE(workId);
         // The window comes before the engine, so the engine draws into it.

@@ -136,6 +136,12 @@ Platform::Task<> NumberSelectObject1Controller::SetupAsync(const WorkMixPatternS
     setup.SetRowTitle({{"picture", asked->Name(), asked->VoiceFileName()}});
 }
 
+std::vector<SpriteButtonWithNumberSimple*> NumberSelectObject1Controller::AllPictures() const {
+    std::vector<SpriteButtonWithNumberSimple*> all = m_asked;
+    all.insert(all.end(), m_others.begin(), m_others.end());
+    return all;
+}
+
 Platform::Task<> NumberSelectObject1Controller::AnswerAsync(int number, NumberButton* button) {
     auto block = TapBlocker::Block("NumberSelectObject1.Answer");
     const Platform::Ref<NumberSelectObject1Controller> self(this);
@@ -146,14 +152,12 @@ Platform::Task<> NumberSelectObject1Controller::AnswerAsync(int number, NumberBu
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!isCorrect) {
-        for (auto* group : {&m_asked, &m_others})
-            for (SpriteButtonWithNumberSimple* picture : *group) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(picture);
+        for (SpriteButtonWithNumberSimple* picture : AllPictures()) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(picture);
         scene.Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    for (auto* group : {&m_asked, &m_others})
-        for (SpriteButtonWithNumberSimple* picture : *group) TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(picture);
+    for (SpriteButtonWithNumberSimple* picture : AllPictures()) TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(picture);
     for (SpriteButtonWithNumberSimple* picture : m_asked) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(picture);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!self.Get()) co_return;

@@ -35,6 +35,7 @@ public:
 
 private:
     Platform::Task<> AnswerAsync(int number, NumberButton* button);
+    std::vector<SpriteButtonWithNumberSimple*> AllPictures() const;
 
     Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
     std::vector<Platform::Ref<NumberButton>> m_numberButtons;
