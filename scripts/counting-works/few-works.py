@@ -80,9 +80,9 @@ ORDINAL = {
         "m_spriteButtonLayout": ref("Row", "NumberSelectOrder1SpriteButtonWithNumberLayout"),
         "m_correctPlayers": [ref("Row/Arrow", "CorrectColorSprite")],
         "m_numberButtonSource": ref("Buttons/Source", "NumberButton"),
-        "m_spriteButtonLayoutSpacing": 2.0, "m_numberButtonLayoutSpacing": 2.5}],
+        "m_spriteButtonLayoutSpacing": 1.9, "m_numberButtonLayoutSpacing": 2.5}],
     "children": [
-        {"name": "Row", "position": [0, 0.5, 0], "components": [
+        {"name": "Row", "position": [0, 0.5, 0], "scale": [0.9, 0.9, 1], "components": [
             {"type": "NumberSelectOrder1SpriteButtonWithNumberLayout", "m_arrow": ref("Row/Arrow"),
              "m_spriteButtonSource": ref("Row/PictureSource", "SpriteButtonWithNumberSimple")}],
          "children": [picture_source(), text("Arrow", (0, 2.1), (1.6, 1.2), 9, "▼", INK, [{"type": "CorrectColorSprite", "m_color": RED}])]},
@@ -267,8 +267,8 @@ OBJECT_2 = {
         "m_tweenJumpSetting": {"m_endValue": 0.3, "m_duration": 0.15}, "m_layoutSpacing": 1.4375, "m_squareCount": SQUARE_COUNT,
         "m_squareColumn": SQUARE_COLUMN}],
     "children": [
-        {"name": "Board", "position": [0, 0.85, 0], "children": [{"name": "Squares", "children": [color_square("Board/Squares/Source")]}]},
-        {"name": "Buttons", "position": [0, -3.1, 0], "children": [color_button(f"Buttons/Button{k}", x) for k, x in ((0, -2.6), (1, 2.6))]},
+        {"name": "Board", "position": [0, 1.05, 0], "children": [{"name": "Squares", "children": [color_square("Board/Squares/Source")]}]},
+        {"name": "Buttons", "position": [0, -3.25, 0], "children": [color_button(f"Buttons/Button{k}", x) for k, x in ((0, -2.6), (1, 2.6))]},
     ]}
 
 # ---- The works -------------------------------------------------------------------------------------

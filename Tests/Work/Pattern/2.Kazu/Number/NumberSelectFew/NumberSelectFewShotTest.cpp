@@ -1,5 +1,5 @@
 // The order-by-count, select-by-count object and ordinal works as the host scene shows them, 1920 x 1080
-// headless: the first task of each. The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder)
+// headless: the first task of each, and of its last mission. The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder)
 // to be looked at.
 #include <memory>
 #include <string>
@@ -27,6 +27,17 @@ TEST(NumberSelectFewShot, TheFirstTaskOfEachWork) {
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
         player.Step(90);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (workId + "_task.png")).string());
+    }
+    // The last mission, with the largest counts and rows.
+    for (const char* id : {"number_select_order_few_1", "number_select_order_few_2", "number_select_number_object_1", "number_select_number_object_2",
+                           "number_select_order_1"}) {
+        const std::string workId = id;
+        SCOPED_TRACE(workId);
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(10))) << player.Failure();
+        player.Step(90);
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (workId + "_mission10.png")).string());
     }
     Platform::Log::SetEcho(true);
 }
