@@ -22,7 +22,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewBoard.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/NumberSelectObject1/NumberSelectObject1Controller.h"
 
@@ -56,8 +56,7 @@ TEST(NumberSelectObject1Content, EveryTaskHasALayoutWithinTheGridOfItsSizeClass)
     Platform::Engine engine;
     TestSupport::ShippedWorkRow work{kWork};
     const std::string path = work.Row().TablePath("tasks");
-    std::ifstream in(std::filesystem::path(Platform::Resources::DefaultRoot()) / (path + ".json"), std::ios::binary);
-    const std::vector<Row> rows = Row::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), path);
+    const std::vector<Row> rows = NumberSelectFewTest::ShippedRows<Row>(path);
     EXPECT_EQ(rows.size(), 50u);
     EXPECT_NO_THROW(Number::NumberSelectObject1::CheckRows(path, rows, 3));
     // The grids of the shipped template: index 0 for totals of 6 and more, 1 below.
@@ -71,20 +70,9 @@ TEST(NumberSelectObject1Content, EveryTaskHasALayoutWithinTheGridOfItsSizeClass)
     EXPECT_NE(CommonSpriteMasterTable::FindByCommonSpriteId("100"), nullptr);
 }
 
-class ObjectBoard : public AdditionCoreTest::CoreShot {
+class ObjectBoard : public NumberSelectFewTest::TaskBoard<NumberSelectObject1Controller> {
 protected:
-    NumberSelectObject1Controller* SetUpTask(int taskId, bool isFirst) {
-        Sorvel::RandomUtils::InitState(taskId);
-        Sorvel::EnumerableExtensionMethods::Random() = Sorvel::SequenceRandom(static_cast<uint64_t>(taskId));
-        work = std::make_unique<TestSupport::ShippedWorkRow>(kWork);
-        AdditionCoreTest::Board& b = MakeBoard();
-        auto* screen = b.Make<NumberSelectObject1Controller>("Work/Common/NumberSelectFew/NumberSelectObject1");
-        auto setup = screen->SetupAsync(
-            work->Attach(WorkMixPatternSetupData(&b.host, WorkId(kWork), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, isFirst)));
-        b.Await(setup);
-        b.Seconds(1.0f);
-        return screen;
-    }
+    ObjectBoard() : TaskBoard(kWork, "Work/Common/NumberSelectFew/NumberSelectObject1") {}
     static std::string Shown(SpriteButtonWithNumberSimple* picture) {
         return picture->NumberEffect()->GetNode()->ActiveInHierarchy() ? picture->NumberEffect()->Text()->text() : std::string();
     }
@@ -93,7 +81,6 @@ protected:
             if ((std::stoi(button->NumberText()->text()) == number) == equal) return button;
         return nullptr;
     }
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
 TEST_F(ObjectBoard, TheFirstTaskOfMissionOneMixesTheTwoFirstPicturesAndEachKindCountsOnItsOwn) {

@@ -19,7 +19,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/NumberSelectObject2/NumberSelectObject2Controller.h"
 
 namespace {
@@ -32,8 +32,7 @@ constexpr const char* kWork = "number_select_number_object_2";
 
 template <class T>
 std::vector<T> Shipped(const std::string& path) {
-    std::ifstream in(std::filesystem::path(Platform::Resources::DefaultRoot()) / (path + ".json"), std::ios::binary);
-    return T::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), path);
+    return NumberSelectFewTest::ShippedRows<T>(path);
 }
 
 TEST(NumberSelectObject2Rows, RefusesRowsTheGridCannotHoldNamingTheTableAndTask) {
@@ -68,20 +67,9 @@ TEST(NumberSelectObject2, TheShownSquaresAreCentredWhateverCellsTheyFallOn) {
     EXPECT_EQ(NumberSelectObject2Controller::CentreOffset({{2, 2}}), glm::vec2(-2.0f, -2.0f));
 }
 
-class SquareBoard : public AdditionCoreTest::CoreShot {
+class SquareBoard : public NumberSelectFewTest::TaskBoard<NumberSelectObject2Controller> {
 protected:
-    NumberSelectObject2Controller* SetUpTask(int taskId) {
-        Sorvel::RandomUtils::InitState(taskId);
-        Sorvel::EnumerableExtensionMethods::Random() = Sorvel::SequenceRandom(static_cast<uint64_t>(taskId));
-        work = std::make_unique<TestSupport::ShippedWorkRow>(kWork);
-        AdditionCoreTest::Board& b = MakeBoard();
-        auto* screen = b.Make<NumberSelectObject2Controller>("Work/Common/NumberSelectFew/NumberSelectObject2");
-        auto setup = screen->SetupAsync(
-            work->Attach(WorkMixPatternSetupData(&b.host, WorkId(kWork), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, true)));
-        b.Await(setup);
-        b.Seconds(1.0f);
-        return screen;
-    }
+    SquareBoard() : TaskBoard(kWork, "Work/Common/NumberSelectFew/NumberSelectObject2") {}
     static std::string Shown(NumberSelectObject2::ColorSquare* square) {
         return square->NumberEffect()->GetNode()->ActiveInHierarchy() ? square->NumberEffect()->Text()->text() : std::string();
     }
@@ -92,7 +80,6 @@ protected:
                 return button;
         return nullptr;
     }
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
 TEST_F(SquareBoard, EachColourCountsOnItsOwnAWrongKeyIsAMissAndTheRightOneCountsTheAskedSquares) {

@@ -19,7 +19,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewBoard.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValues.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrder/Master/Generated/WorkNumberSelectOrderTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrder/Scripts/NumberSelectOrder1/NumberSelectOrder1Controller.h"
@@ -90,8 +90,7 @@ TEST(NumberSelectOrder1Content, TheWorkShipsFiftyTasksTheScreenCanPlay) {
     Platform::Engine engine;
     TestSupport::ShippedWorkRow work{"number_select_order_1"};
     const std::string path = work.Row().TablePath("tasks");
-    std::ifstream in(std::filesystem::path(Platform::Resources::DefaultRoot()) / (path + ".json"), std::ios::binary);
-    const std::vector<Row> rows = Row::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), path);
+    const std::vector<Row> rows = NumberSelectFewTest::ShippedRows<Row>(path);
     std::set<int> ids;
     for (const Row& row : rows) ids.insert(row.TaskId());
     EXPECT_EQ(ids.size(), 50u);
@@ -101,19 +100,12 @@ TEST(NumberSelectOrder1Content, TheWorkShipsFiftyTasksTheScreenCanPlay) {
     EXPECT_NO_THROW(NumberSelectOrder1::CheckRows(path, rows, 12));
 }
 
-class OrdinalBoard : public AdditionCoreTest::CoreShot {
+class OrdinalBoard : public NumberSelectFewTest::TaskBoard<NumberSelectOrder1Controller> {
 protected:
-    NumberSelectOrder1::SpriteButtonWithNumberLayout* SetUpTask(int taskId) {
-        Sorvel::RandomUtils::InitState(taskId);
-        Sorvel::EnumerableExtensionMethods::Random() = Sorvel::SequenceRandom(static_cast<uint64_t>(taskId));
-        work = std::make_unique<TestSupport::ShippedWorkRow>("number_select_order_1");
-        AdditionCoreTest::Board& b = MakeBoard();
-        auto* screen = b.Make<NumberSelectOrder1Controller>("Work/Common/NumberSelectFew/NumberSelectOrder1");
-        auto setup = screen->SetupAsync(work->Attach(
-            WorkMixPatternSetupData(&b.host, WorkId("number_select_order_1"), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, true)));
-        b.Await(setup);
-        b.Seconds(1.0f);
-        return b.root->GetComponentInChildren<NumberSelectOrder1::SpriteButtonWithNumberLayout>(true);
+    OrdinalBoard() : TaskBoard("number_select_order_1", "Work/Common/NumberSelectFew/NumberSelectOrder1") {}
+    NumberSelectOrder1::SpriteButtonWithNumberLayout* SetUpRow(int taskId) {
+        SetUpTask(taskId);
+        return board->root->GetComponentInChildren<NumberSelectOrder1::SpriteButtonWithNumberLayout>(true);
     }
     static std::string Shown(SpriteButtonWithNumberSimple* picture) {
         Platform::Node* number = picture->NumberEffect()->GetNode();
@@ -126,12 +118,11 @@ protected:
             if (std::fabs(layout->SpriteButtons()[i]->GetNode()->LocalPosition().x - layout->Arrow()->LocalPosition().x) < 0.01f) best = i;
         return best;
     }
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
 // Task 21 stands five pictures counted from the right: the leftmost is fifth, tapped twice it stays fifth.
 TEST_F(OrdinalBoard, ATapShowsThePlaceFromTheAskedSideAndAWrongNumeralIsOneMiss) {
-    auto* layout = SetUpTask(21);
+    auto* layout = SetUpRow(21);
     ASSERT_EQ(layout->SpriteButtons().size(), 5u);
     SpriteButtonWithNumberSimple* leftmost = layout->SpriteButtons().front();
     board->Tap(leftmost->GetNode());

@@ -20,7 +20,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderFew/Scripts/NumberSelectOrderFew1/NumberSelectOrderFew1Controller.h"
 
 namespace {
@@ -64,27 +64,15 @@ TEST(NumberSelectOrderFew1Content, TheWorkShipsFiftyTasksAndEveryCardPicture) {
     Platform::Engine engine;
     TestSupport::ShippedWorkRow work{kWork};
     const std::string path = work.Row().TablePath("tasks");
-    std::ifstream in(std::filesystem::path(Platform::Resources::DefaultRoot()) / (path + ".json"), std::ios::binary);
-    const std::vector<Row> rows = Row::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), path);
+    const std::vector<Row> rows = NumberSelectFewTest::ShippedRows<Row>(path);
     EXPECT_EQ(rows.size(), 50u);
     EXPECT_NO_THROW(NumberSelectOrderFew1::CheckRows(path, rows));
     for (const std::string& id : NumberSelectOrderFew1Controller::COMMON_SPRITE_IDS()) EXPECT_NE(CommonSpriteMasterTable::FindByCommonSpriteId(id), nullptr) << id;
 }
 
-class CardBoard : public AdditionCoreTest::CoreShot {
+class CardBoard : public NumberSelectFewTest::TaskBoard<NumberSelectOrderFew1Controller> {
 protected:
-    NumberSelectOrderFew1Controller* SetUpTask(int taskId) {
-        Sorvel::RandomUtils::InitState(taskId);
-        Sorvel::EnumerableExtensionMethods::Random() = Sorvel::SequenceRandom(static_cast<uint64_t>(taskId));
-        work = std::make_unique<TestSupport::ShippedWorkRow>(kWork);
-        AdditionCoreTest::Board& b = MakeBoard();
-        auto* screen = b.Make<NumberSelectOrderFew1Controller>("Work/Common/NumberSelectFew/NumberSelectOrderFew1");
-        auto setup = screen->SetupAsync(
-            work->Attach(WorkMixPatternSetupData(&b.host, WorkId(kWork), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, true)));
-        b.Await(setup);
-        b.Seconds(1.0f);
-        return screen;
-    }
+    CardBoard() : TaskBoard(kWork, "Work/Common/NumberSelectFew/NumberSelectOrderFew1") {}
     void Drag(Platform::Node* from, Platform::Node* to) {
         const glm::vec2 a = Platform::UITestInput::ScreenPosition(from), b = Platform::UITestInput::ScreenPosition(to);
         Platform::UITestInput::Press(a);
@@ -99,7 +87,6 @@ protected:
             if ((screen->SlotNumbersShown()[s] == number) == equal) return screen->Slots()[s]->GetNode()->Find("Drop");
         return nullptr;
     }
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
 // Task 1: three cards 1, 2, 3 fewest first, the labels and the hand hint shown.

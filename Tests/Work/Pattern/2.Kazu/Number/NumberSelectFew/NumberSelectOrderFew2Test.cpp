@@ -19,7 +19,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderFew/Scripts/Common/OrderDirection.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderFew/Scripts/NumberSelectOrderFew2/NumberSelectOrderFew2Controller.h"
 
@@ -63,8 +63,7 @@ TEST(NumberSelectOrderFew2Content, TheWorkShipsFiftyTasksAndCategoriesWithNarrow
     Platform::Engine engine;
     TestSupport::ShippedWorkRow work{"number_select_order_few_2"};
     const std::string path = work.Row().TablePath("tasks");
-    std::ifstream in(std::filesystem::path(Platform::Resources::DefaultRoot()) / (path + ".json"), std::ios::binary);
-    const std::vector<Row> rows = Row::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), path);
+    const std::vector<Row> rows = NumberSelectFewTest::ShippedRows<Row>(path);
     EXPECT_EQ(rows.size(), 50u);
     EXPECT_NO_THROW(NumberSelectOrderFew2::CheckRows(path, rows));
     // At least two categories, so the one drawn last can be avoided.
@@ -74,21 +73,9 @@ TEST(NumberSelectOrderFew2Content, TheWorkShipsFiftyTasksAndCategoriesWithNarrow
     EXPECT_GE(usable, 2);
 }
 
-class PanelBoard : public AdditionCoreTest::CoreShot {
+class PanelBoard : public NumberSelectFewTest::TaskBoard<NumberSelectOrderFew2Controller> {
 protected:
-    NumberSelectOrderFew2Controller* SetUpTask(int taskId) {
-        Sorvel::RandomUtils::InitState(taskId);
-        Sorvel::EnumerableExtensionMethods::Random() = Sorvel::SequenceRandom(static_cast<uint64_t>(taskId));
-        work = std::make_unique<TestSupport::ShippedWorkRow>("number_select_order_few_2");
-        AdditionCoreTest::Board& b = MakeBoard();
-        auto* screen = b.Make<NumberSelectOrderFew2Controller>("Work/Common/NumberSelectFew/NumberSelectOrderFew2");
-        auto setup = screen->SetupAsync(work->Attach(WorkMixPatternSetupData(&b.host, WorkId("number_select_order_few_2"),
-                                                                             MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, true)));
-        b.Await(setup);
-        b.Seconds(1.0f);
-        return screen;
-    }
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
+    PanelBoard() : TaskBoard("number_select_order_few_2", "Work/Common/NumberSelectFew/NumberSelectOrderFew2") {}
 };
 
 // Task 17 (the second of mission 4, most first) shows three panels, of 2, 4 and 6 pictures.

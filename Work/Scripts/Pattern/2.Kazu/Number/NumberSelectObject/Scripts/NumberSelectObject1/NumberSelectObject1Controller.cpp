@@ -29,6 +29,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/TouchNumbers.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/Common/ReadingOrder.h"
 
 namespace MyProject::Number::NumberSelectObject1 {
 
@@ -62,13 +63,8 @@ void CheckRows(const std::string& path, std::span<const WorkNumberSelectObject1M
     }
 }
 
-std::vector<SpriteButtonWithNumberSimple*> NumberSelectObject1Controller::ReadingOrder(std::vector<SpriteButtonWithNumberSimple*> pictures) {
-    std::stable_sort(pictures.begin(), pictures.end(), [](SpriteButtonWithNumberSimple* a, SpriteButtonWithNumberSimple* b) {
-        const glm::vec3 pa = a->GetNode()->LocalPosition(), pb = b->GetNode()->LocalPosition();
-        if (pa.y != pb.y) return pa.y > pb.y;
-        return pa.x < pb.x;
-    });
-    return pictures;
+std::vector<SpriteButtonWithNumberSimple*> NumberSelectObject1Controller::ReadingOrder(std::vector<SpriteButtonWithNumberSimple*> objects) {
+    return NumberSelectObject::ReadingOrder(std::move(objects));
 }
 
 Platform::Task<> NumberSelectObject1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {

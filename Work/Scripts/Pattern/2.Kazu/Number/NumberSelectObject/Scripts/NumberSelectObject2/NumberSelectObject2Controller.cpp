@@ -29,6 +29,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/TouchNumbers.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/Common/ReadingOrder.h"
 
 namespace MyProject::NumberSelectObject2 {
 
@@ -66,13 +67,8 @@ glm::vec2 NumberSelectObject2Controller::CentreOffset(const std::vector<glm::vec
     return -(low + high) / 2.0f;
 }
 
-std::vector<ColorSquare*> NumberSelectObject2Controller::ReadingOrder(std::vector<ColorSquare*> squares) {
-    std::stable_sort(squares.begin(), squares.end(), [](ColorSquare* a, ColorSquare* b) {
-        const glm::vec3 pa = a->GetNode()->LocalPosition(), pb = b->GetNode()->LocalPosition();
-        if (pa.y != pb.y) return pa.y > pb.y;
-        return pa.x < pb.x;
-    });
-    return squares;
+std::vector<ColorSquare*> NumberSelectObject2Controller::ReadingOrder(std::vector<ColorSquare*> objects) {
+    return NumberSelectObject::ReadingOrder(std::move(objects));
 }
 
 Platform::Task<> NumberSelectObject2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -168,7 +164,8 @@ Platform::Task<> NumberSelectObject2Controller::AnswerAsync(bool isCorrect, Comm
     if (!self.Get()) co_return;
     std::vector<CorrectNumberEffect*> effects;
     for (ColorSquare* square : all) square->NumberEffect()->Ready();
-    for (ColorSquare* square : ReadingOrder(m_asked)) effects.push_back(square->NumberEffect());
+    const std::vector<ColorSquare*> order = ReadingOrder(m_asked);
+    for (ColorSquare* square : order) effects.push_back(square->NumberEffect());
     CorrectNumberEffectExtensionMethods::SequenceOptions options;
     options.isForce = true;
     co_await CorrectNumberEffectExtensionMethods::PlaySequenceAsync(effects, this, m_tweenJumpSetting, options);

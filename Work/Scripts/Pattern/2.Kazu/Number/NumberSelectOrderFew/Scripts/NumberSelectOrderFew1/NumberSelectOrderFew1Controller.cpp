@@ -39,10 +39,8 @@ const std::vector<std::string>& NumberSelectOrderFew1Controller::COMMON_SPRITE_I
 }
 
 std::vector<int> NumberSelectOrderFew1Controller::SlotNumbers(std::vector<int> numbers, bool isMostFirst) {
-    // Ascending for the fewest first: the rows store them so, and sorting keeps a careless row right.
-    if (isMostFirst) std::sort(numbers.begin(), numbers.end(), std::greater<>());
-    else std::sort(numbers.begin(), numbers.end());
-    return numbers;
+    // Sorted also for the fewest first: the rows store them ascending, and sorting keeps a careless row right.
+    return NumberSelectOrderFew::InOrder(std::move(numbers), isMostFirst);
 }
 
 std::vector<int> NumberSelectOrderFew1Controller::CardNumbers(const std::vector<int>& slotNumbers) {

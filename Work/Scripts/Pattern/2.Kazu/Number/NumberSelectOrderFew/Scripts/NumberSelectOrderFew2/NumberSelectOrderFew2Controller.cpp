@@ -40,9 +40,7 @@ std::vector<const CommonSpriteMaster*> NarrowPictures(const CommonSpriteCategory
 }  // namespace
 
 std::vector<int> NumberSelectOrderFew2Controller::CorrectNumbers(std::vector<int> counts, bool isMostFirst) {
-    if (isMostFirst) std::sort(counts.begin(), counts.end(), std::greater<>());
-    else std::sort(counts.begin(), counts.end());
-    return counts;
+    return NumberSelectOrderFew::InOrder(std::move(counts), isMostFirst);
 }
 
 size_t NumberSelectOrderFew2Controller::SizeIndex(const std::vector<int>& counts) {
