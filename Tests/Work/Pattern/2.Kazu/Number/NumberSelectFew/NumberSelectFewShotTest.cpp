@@ -16,28 +16,22 @@
 namespace MyProject {
 namespace {
 
-TEST(NumberSelectFewShot, TheFirstTaskOfEachWork) {
+TEST(NumberSelectFewShot, TheFirstTaskOfEachWorkAndOfItsLastMission) {
     Platform::Log::SetEcho(false);
-    for (const char* id : {"number_select_order_few_1", "number_select_order_few_2", "number_select_number_object_1", "number_select_number_object_2", "number_select_order_1"}) {
-        const std::string workId = id;
-        SCOPED_TRACE(workId);
-        // The window comes before the engine, so the engine draws into it.
-        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
-        player.Step(90);
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (workId + "_task.png")).string());
-    }
-    // The last mission, with the largest counts and rows.
+    // Each work's first task, and the first of its last mission with the largest counts and rows.
     for (const char* id : {"number_select_order_few_1", "number_select_order_few_2", "number_select_number_object_1", "number_select_number_object_2",
                            "number_select_order_1"}) {
-        const std::string workId = id;
-        SCOPED_TRACE(workId);
-        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(10))) << player.Failure();
-        player.Step(90);
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (workId + "_mission10.png")).string());
+        for (int mission : {1, 10}) {
+            const std::string workId = id;
+            SCOPED_TRACE(workId + " mission " + std::to_string(mission));
+            // The window comes before the engine, so the engine draws into it.
+            std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+            WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+            ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
+            player.Step(90);
+            const std::string name = workId + (mission == 1 ? "_task.png" : "_mission10.png");
+            window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
+        }
     }
     Platform::Log::SetEcho(true);
 }

@@ -74,10 +74,7 @@ class CardBoard : public NumberSelectFewTest::TaskBoard<NumberSelectOrderFew1Con
 protected:
     CardBoard() : TaskBoard(kWork, "Work/Common/NumberSelectFew/NumberSelectOrderFew1") {}
     void Drag(Platform::Node* from, Platform::Node* to) {
-        const glm::vec2 a = Platform::UITestInput::ScreenPosition(from), b = Platform::UITestInput::ScreenPosition(to);
-        Platform::UITestInput::Press(a);
-        for (int k = 1; k <= 10; ++k) Platform::UITestInput::MoveTo(a + (b - a) * (k / 10.0f), 0, k);
-        Platform::UITestInput::Release(b, 0, 12);
+        Platform::UITestInput::DragTo(from, to, 10);
         board->engine.Step(14);
         board->engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
         board->Seconds(0.8f);
