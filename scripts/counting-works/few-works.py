@@ -274,17 +274,19 @@ OBJECT_2 = {
 # ---- The works -------------------------------------------------------------------------------------
 # (work id, kind, template, folder, rows file, title, description, level)
 WORKS = [
-    ("number_select_number_object_2", "NumberSelectObject2", OBJECT_2, "number_select_number", "number_select_number_object.json",
-     "かずの\nいろは  どれ", "いわれた  かずだけ  ある  いろを  えらぼう", 1),
-    ("number_select_order_1", "NumberSelectOrder1", ORDINAL, "number_select_order", "number_select_order.json",
-     "なんばんめ\nかな", "ひだりや  みぎから  なんばんめに  あるかを  えらぼう", 1),
     ("number_select_order_few_1", "NumberSelectOrderFew1", FEW_1, "number_select_order_few", "number_select_order_few.json",
      "かずの  じゅんに\nならべよう", "えの  かずが  おおい  じゅんや  すくない  じゅんに  カードを  ならべよう", 1),
     ("number_select_order_few_2", "NumberSelectOrderFew2", FEW_2, "number_select_order_few", "number_select_order_few.json",
      "じゅんばんに\nえらぼう", "えの  かずが  おおい  じゅんや  すくない  じゅんに  えらぼう", 1),
     ("number_select_number_object_1", "NumberSelectObject1", OBJECT_1, "number_select_number", "number_select_number_object.json",
      "どっちの\nかずかな", "2しゅるいの  えが  まざった  なかから  いわれた  ものの  かずを  えらぼう", 1),
+    ("number_select_number_object_2", "NumberSelectObject2", OBJECT_2, "number_select_number", "number_select_number_object.json",
+     "かずの\nいろは  どれ", "いわれた  かずだけ  ある  いろを  えらぼう", 1),
+    ("number_select_order_1", "NumberSelectOrder1", ORDINAL, "number_select_order", "number_select_order.json",
+     "なんばんめ\nかな", "ひだりや  みぎから  なんばんめに  あるかを  えらぼう", 1),
 ]
+FOLDER_WORKS = {folder: ids for folder, _, ids in counting.FOLDERS}
+assert all(w[0] in FOLDER_WORKS[w[3]] for w in WORKS), "a work outside the folder counting.py gives it"
 KINDS = {
     "NumberSelectOrder1": {"comment": "Say at which place the marked picture stands, counted from the left or the right "
                                       "({picture}: its name and voice); the case is the side counted from.",
