@@ -146,7 +146,9 @@ def count_panel(path):
             {"name": "Plate", "components": [
                 {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [16.4, 2.3],
                  "m_color": PLATE, "m_sortingOrder": -4}, {"type": "CorrectColorSprite", "m_color": PALE}]},
-            {"name": "Pictures", "position": [-1.4, 0, 0], "components": [{"type": "BoxCollider2D", "m_size": [12.6, 2.1]}, {"type": "ButtonEvent"}],
+            # The area's empty renderer sorts it under the pictures, so a tap on a picture counts it and one beside them reads the count.
+            {"name": "Pictures", "position": [-1.4, 0, 0], "components": [{"type": "BoxCollider2D", "m_size": [12.6, 2.1]}, {"type": "ButtonEvent"},
+                                                                          {"type": "SpriteRenderer", "m_sortingOrder": -5}],
              "children": [picture_source()]},
             {"name": "Answer", "position": [6.7, 0, 0], "components": [
                 {"type": "BoxCollider2D", "m_size": [1.9, 1.9]}, {"type": "ButtonEvent"},

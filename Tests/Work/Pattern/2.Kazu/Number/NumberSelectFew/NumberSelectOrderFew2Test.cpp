@@ -17,6 +17,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Resources/Resources.h"
+#include "Platform/Text/TextBase.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewBoard.h"
@@ -76,6 +77,9 @@ TEST(NumberSelectOrderFew2Content, TheWorkShipsFiftyTasksAndCategoriesWithNarrow
 class PanelBoard : public NumberSelectFewTest::TaskBoard<NumberSelectOrderFew2Controller> {
 protected:
     PanelBoard() : TaskBoard("number_select_order_few_2", "Work/Common/NumberSelectFew/NumberSelectOrderFew2") {}
+    static std::string Shown(SpriteButtonWithNumberSimple* picture) {
+        return picture->NumberEffect()->GetNode()->ActiveInHierarchy() ? picture->NumberEffect()->Text()->text() : std::string();
+    }
 };
 
 // Task 17 (the second of mission 4, most first) shows three panels, of 2, 4 and 6 pictures.
@@ -85,6 +89,13 @@ TEST_F(PanelBoard, AWrongTurnIsAMissAChosenPanelAgainIsNoneAndTheLastPanelAnswer
     ASSERT_EQ(order.size(), 3u);
     std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->SpriteButtons().size() > b->SpriteButtons().size(); });
     EXPECT_EQ(board->host.title.text, work->Title({}, "most").text);
+
+    // The pictures count by touch over the panel's own tap area: 1, then 2 for the next one touched.
+    const auto& pictures = order[0]->SpriteButtons();
+    board->Tap(pictures[1]->GetNode());
+    board->Tap(pictures[0]->GetNode());
+    EXPECT_EQ(Shown(pictures[1]), "1");
+    EXPECT_EQ(Shown(pictures[0]), "2");
 
     board->Tap(order[2]->AnswerButton()->GetNode());
     EXPECT_EQ(board->host.Misses(), 1) << "the fewest is not first";
