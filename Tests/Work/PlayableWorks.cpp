@@ -116,6 +116,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDigit/NumberDigitFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewFinders.h"
 
 namespace MyProject {
 
@@ -1130,6 +1131,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_how_to_count_4", "WorkMixScene", &NumberHowToCountFinders::TenPictures, WorkResult::AllCorrect},
         {"number_how_to_count_5", "WorkMixScene", &NumberHowToCountFinders::RightReading},
         {"number_organize_1", "WorkMixScene", &NumberOrganizeFinders::EqualCounts, WorkResult::AllCorrect},
+        // The order-by-count, select-by-count object and ordinal works.
+        {"number_select_order_few_1", "WorkMixScene", &NumberSelectFewFinders::CardsOntoSlots},
+        {"number_select_order_few_2", "WorkMixScene", &NumberSelectFewFinders::PanelsInOrder},
+        {"number_select_number_object_1", "WorkMixScene", &NumberSelectFewFinders::AskedPictureCount},
+        {"number_select_number_object_2", "WorkMixScene", &NumberSelectFewFinders::ColorOfTheCount},
+        {"number_select_order_1", "WorkMixScene", &NumberSelectFewFinders::OrdinalPlace},
     };
     return works;
 }
