@@ -80,9 +80,10 @@ ORDINAL = {
         "m_spriteButtonLayout": ref("Row", "NumberSelectOrder1SpriteButtonWithNumberLayout"),
         "m_correctPlayers": [ref("Row/Arrow", "CorrectColorSprite")],
         "m_numberButtonSource": ref("Buttons/Source", "NumberButton"),
-        "m_spriteButtonLayoutSpacing": 1.9, "m_numberButtonLayoutSpacing": 2.5}],
+        "m_spriteButtonLayoutSpacing": 2.55, "m_numberButtonLayoutSpacing": 2.5}],
     "children": [
-        {"name": "Row", "position": [0, 0.5, 0], "scale": [0.9, 0.9, 1], "components": [
+        # Nine pictures a row at most: small enough that neighbours never touch and the row fits the area.
+        {"name": "Row", "position": [0, 0.5, 0], "scale": [0.75, 0.75, 1], "components": [
             {"type": "NumberSelectOrder1SpriteButtonWithNumberLayout", "m_arrow": ref("Row/Arrow"),
              "m_spriteButtonSource": ref("Row/PictureSource", "SpriteButtonWithNumberSimple")}],
          "children": [picture_source(), text("Arrow", (0, 2.1), (1.6, 1.2), 9, "▼", INK, [{"type": "CorrectColorSprite", "m_color": RED}])]},
