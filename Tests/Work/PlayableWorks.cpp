@@ -45,6 +45,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCountGroupFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectTotalFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
@@ -1130,6 +1131,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_how_to_count_4", "WorkMixScene", &NumberHowToCountFinders::TenPictures, WorkResult::AllCorrect},
         {"number_how_to_count_5", "WorkMixScene", &NumberHowToCountFinders::RightReading},
         {"number_organize_1", "WorkMixScene", &NumberOrganizeFinders::EqualCounts, WorkResult::AllCorrect},
+        // The total-count works.
+        {"number_select_total_count_1", "WorkMixScene", &NumberSelectTotalFinders::JoinGroups},
     };
     return works;
 }

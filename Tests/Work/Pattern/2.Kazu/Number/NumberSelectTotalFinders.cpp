@@ -1,0 +1,41 @@
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectTotalFinders.h"
+#include <cctype>
+#include <string>
+#include <vector>
+#include "Platform/Core/Node.h"
+#include "Platform/Text/Text.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+
+namespace MyProject::NumberSelectTotalFinders {
+
+int NumberIn(Platform::Node* node) {
+    const auto* text = node ? node->GetComponent<Platform::TextBase>() : nullptr;
+    const std::string s = text ? text->text() : "";
+    return s.empty() || !std::isdigit(static_cast<unsigned char>(s[0])) ? -1 : std::stoi(s);
+}
+
+namespace {
+// The shown number buttons of the row under "Buttons", the hidden source left out.
+std::vector<NumberButton*> ShownButtons(Platform::Node* task) {
+    std::vector<NumberButton*> out;
+    Platform::Node* row = task->Find("Buttons");
+    if (!row) return out;
+    for (NumberButton* button : row->GetComponentsInChildren<NumberButton>(false))
+        if (button->GetNode()->ActiveInHierarchy()) out.push_back(button);
+    return out;
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder JoinGroups() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        std::vector<Platform::Node*> taps;
+        const int left = NumberIn(task->Find("LeftCount/Number")), rightCount = NumberIn(task->Find("RightCount/Number"));
+        if (left < 1 || rightCount < 1) return taps;
+        for (NumberButton* button : ShownButtons(task))
+            if ((NumberIn(button->GetNode()->Find("Numeral")) == left + rightCount) == right && taps.empty()) taps.push_back(button->GetNode());
+        return taps;
+    });
+}
+
+}  // namespace MyProject::NumberSelectTotalFinders

@@ -1,0 +1,17 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+namespace MyProject::NumberSelectTotalFinders {
+
+// A number shown by the text on node (its first component text); -1 when it shows none.
+int NumberIn(Platform::Node* node);
+
+// The join-the-groups screen: the right answer taps the button showing the sum of the two counts
+// ("LeftCount/Number", "RightCount/Number"), the wrong one another button.
+WorkPlayerSupport::AnswerFinder JoinGroups();
+
+}  // namespace MyProject::NumberSelectTotalFinders

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Writes the total-count works (folder number_select_total): joining two groups, connecting two groups to
+a target, how many more make a target, and the addition introduction. Their task tables, templates
+(Resources/Work/Common/NumberSelectTotalCount/), kinds and work rows (Resources/Work/Rows/number_select_total.json),
+catalogue, pattern, mission, folder and voice rows. Edit the tables below and run it again; then
+`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/counting-works/total-works.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+
+counting = script_module(Path(__file__).with_name("counting.py"))
+pieces = script_module(ROOT / "scripts/addition-works/decompose-works.py")
+ref, title = counting.ref, counting.title
+INK = counting.INK
+
+FOLDER = "number_select_total"
+TEMPLATES = ROOT / "Resources/Work/Common/NumberSelectTotalCount"
+ROWS_FILE = "number_select_total.json"
+CREAM = [1.0, 0.96, 0.86, 1]
+
+
+def header(number):
+    return counting.header_voice(number, "work_header")
+
+
+# ---- Task tables ----------------------------------------------------------------------------------
+# Per mission: (totals, left counts); each screen caps both addends (1 to 8 for joining, 1 to 9 for the
+# addition introduction) and every row admits at least two pairs, so a task never meets only the pair
+# of the one before. The review works replay task ids 1 to 50.
+JOIN_MISSIONS = [([2, 3], [1, 2]), ([3, 4], [1, 2, 3]), ([4, 5], [1, 2, 3, 4]), ([5, 6], [1, 2, 3, 4, 5]), ([6, 7], [1, 2, 3, 4, 5, 6]),
+                 ([7, 8], list(range(1, 8))), ([8, 9], list(range(1, 9))), ([9, 10], list(range(1, 9))), ([10, 11], list(range(2, 9))),
+                 (list(range(5, 12)), list(range(1, 9)))]
+ADDITION_MISSIONS = [([2, 3], [1, 2]), ([3, 4], [1, 2, 3]), ([4, 5], [1, 2, 3, 4]), ([5, 6], [1, 2, 3, 4, 5]), ([6, 7], list(range(1, 7))),
+                     ([7, 8], list(range(1, 8))), ([8, 9], list(range(1, 9))), ([9, 10], list(range(1, 10))), ([10, 11], list(range(1, 10))),
+                     (list(range(2, 12)), list(range(1, 10)))]
+TABLES = {
+    "join": ("Master/work_number_select_total_count_1", JOIN_MISSIONS, "joining two groups; totals 2 to 11, left counts 1 to 8"),
+    "addition": ("Master/work_number_addition", ADDITION_MISSIONS, "the addition introduction; totals 2 to 11, first addends 1 to 9"),
+}
+
+
+def pair_rows(missions):
+    return [{"a": task_id, "b": totals, "c": lefts} for mission, (totals, lefts) in enumerate(missions, start=1) for task_id in task_ids(mission)]
+
+
+# ---- Pieces ---------------------------------------------------------------------------------------
+def text(name, position, size=9, value="", color=INK, extra=()):
+    node = pieces.text(name, position, size, (2.4, 1.8), extra)
+    node["components"][0]["m_text"] = value
+    node["components"][0]["m_color"] = color
+    return node
+
+
+def frame(name, position, size, fade, alpha=1.0):
+    return {"name": name, "position": [position[0], position[1], 0], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(size),
+         "m_color": CREAM[:3] + [alpha], "m_sortingOrder": -8}, {"type": fade}]}
+
+
+def picture_source():
+    return pieces.picture_source("PictureSource")
+
+
+def number_button():
+    return {"template": "Work/Common/NumberButton/NumberButton", "name": "Source", "active": False,
+            "children": [{**pieces.checkmark(0.4), "position": [0.9, 0.8, 0]}]}
+
+
+# ---- Join the groups ------------------------------------------------------------------------------
+# Two groups side by side, their counts under them; the counts slide into the formula row, whose middle
+# lies one unit left of the centre: left ends at -GROUP_X + SLIDE - 1, right at GROUP_X - 1 - SLIDE.
+GROUP_X, GROUP_Y, FORMULA_Y = 4.8, 1.7, -1.3
+SLIDE = 3.0
+PICTURE_SCALE = 0.6
+
+
+def group(name):
+    x = -GROUP_X if name == "Left" else GROUP_X
+    path = f"{name}Group"
+    return {"name": path, "position": [x, GROUP_Y, 0], "components": [
+        {"type": "NumberSelectTotalCountSpriteButtonWithNumberLayout", "m_countText": ref(f"{name}Count/Number", "TextMesh"),
+         "m_parent": ref(f"{path}/Pictures"), "m_spriteButtonSource": ref(f"{path}/Pictures/PictureSource", "SpriteButtonWithNumberSimple")}],
+        "children": [frame("Frame", (0, 0), (7.4, 4.4), "TweenFadeOutOneShot"),
+                     {"name": "Pictures", "scale": [PICTURE_SCALE, PICTURE_SCALE, 1], "children": [picture_source()]}]}
+
+
+def count_holder(name):
+    x = -GROUP_X if name == "Left" else GROUP_X
+    return {"name": f"{name}Count", "position": [x, FORMULA_Y, 0], "children": [text("Number", (0, 0), 10)]}
+
+
+JOIN = {
+    "name": "NumberSelectTotalCount1",
+    "components": [
+        {"type": "NumberSelectTotalCount1Controller",
+         "m_leftSpriteButtonLayout": ref("LeftGroup", "NumberSelectTotalCountSpriteButtonWithNumberLayout"),
+         "m_rightSpriteButtonLayout": ref("RightGroup", "NumberSelectTotalCountSpriteButtonWithNumberLayout"),
+         "m_numberButtonSource": ref("Buttons/Source", "NumberButton"), "m_tweenCorrect": ref("", "NumberSelectTotalCount1TweenCorrect"),
+         "m_spriteButtonLayoutSpacing": 2.6, "m_numberButtonLayoutSpacing": 3.2, "m_answerDelay1": 0.5, "m_answerDelay3": 1.0},
+        {"type": "NumberSelectTotalCount1TweenCorrect", "m_parent": ref("Gathered"),
+         "m_leftNumber": ref("LeftCount/Number", "UITweenJumpOneShot"), "m_rightNumber": ref("RightCount/Number", "UITweenJumpOneShot"),
+         "m_plusTextJump": ref("Plus", "UITweenJumpOneShot"), "m_equalTextJump": ref("Equal", "UITweenJumpOneShot"),
+         "m_leftFrame": ref("LeftGroup/Frame", "TweenFadeOutOneShot"), "m_rightFrame": ref("RightGroup/Frame", "TweenFadeOutOneShot"),
+         "m_centerFrame": ref("CenterFrame", "TweenFadeInOneShot"), "m_plusText": ref("Plus", "TweenFadeInOneShot"),
+         "m_equalText": ref("Equal", "TweenFadeInOneShot"), "m_totalText": ref("Total", "TextMesh"),
+         "m_totalTextScale": ref("Total", "TweenScaleOneShot0To1"), "m_moveDuration": 0.5, "m_moveNumberEndValue": SLIDE, "m_moveDelay": 0.04,
+         "m_scaleEndValue": 0.1, "m_jumpInterval": 0.6, "m_endInterval": 0.4, "m_layoutSpacing": 1.45}],
+    "children": [
+        frame("CenterFrame", (0.8, GROUP_Y), (8.4, 4.4), "TweenFadeInOneShot", alpha=0.0),
+        {"name": "Gathered", "position": [0.8, GROUP_Y, 0]},
+        group("Left"), group("Right"), count_holder("Left"), count_holder("Right"),
+        text("Plus", (-1.0, FORMULA_Y), 9, "+", INK[:3] + [0], [{"type": "TweenFadeInOneShot"}]),
+        text("Equal", (2.6, FORMULA_Y), 9, "=", INK[:3] + [0], [{"type": "TweenFadeInOneShot"}]),
+        text("Total", (4.4, FORMULA_Y), 10, "", [0.9, 0.25, 0.2, 1], [{"type": "TweenScaleOneShot0To1"}]),
+        {"name": "Buttons", "position": [0, -3.3, 0], "children": [number_button()]},
+    ]}
+
+# ---- The works ------------------------------------------------------------------------------------
+# (work id, controller, table, template, title, description, level, kind comment, row title)
+WORKS = [
+    ("number_select_total_count_1", "NumberSelectTotalCount1", "join", JOIN, "あわせて\nいくつ", "ふたつの  まとまりを  あわせた  かずを  えらぼう", 1,
+     "Two groups of one picture with their counts; tap the number they make together ({picture}: the picture's name and voice).",
+     title("{picture|em}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", header(167))),
+]
+HEADER_VOICES = {
+    "work_header/167_work_header": "の  かずを  あわせると  いくつに  なるかな？",
+}
+
+
+def main():
+    counting.ensure_category()
+    for path, missions, what in TABLES.values():
+        save(ROOT / "Resources" / f"{path}.json", {
+            "source": f"written for this project: the tasks of {what}; both lists rise with the mission and every row admits at least two "
+                      "addition pairs (ids 1-50)", "m_all": pair_rows(missions)})
+    kinds, rows = [], []
+    for work_id, controller, table, body, work_title, _, _, comment, row_title in WORKS:
+        head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/total-works.py.\n"
+        counting.write_template(TEMPLATES / f"{controller}.template.json", head, body)
+        row_type = {"join": "WorkNumberSelectTotalCount1Master", "addition": "WorkNumberAdditionMaster"}[table]
+        kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/NumberSelectTotalCount/{controller}",
+                      "tables": {"tasks": row_type}, "title": {"values": ["picture"] if "{picture" in row_title["text"] else []}})
+        rows.append({"id": work_id, "name": f"{controller}Controller", "kind": controller, "tables": {"tasks": TABLES[table][0]}, "title": row_title})
+    write_kind_rows(ROWS_FILE, "The total-count works as rows, a kind per screen. Written by scripts/counting-works/total-works.py.", kinds, rows)
+    works = [counting.work(w[0], None, w[4], w[5], w[6]) for w in WORKS]
+    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)
+
+
+if __name__ == "__main__":
+    main()
