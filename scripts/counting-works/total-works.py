@@ -120,12 +120,68 @@ JOIN = {
         {"name": "Buttons", "position": [0, -3.3, 0], "children": [number_button()]},
     ]}
 
+# ---- Addition introduction ----------------------------------------------------------------------
+# The two groups over the formula row "first + second = ?"; the pictures gather into one frame over both.
+ADD_GROUP_Y, ADD_ROW_Y = 1.7, -1.0
+FIRST_X, SECOND_X, PLUS_X, EQUAL_X, RESULT_X = -5.4, 1.0, -2.2, 4.2, 6.6
+ADD_SCALE = 0.55
+
+
+def addend_group(name, x):
+    source = picture_source()
+    source["components"] = source["components"] + [{"type": "SortingGroup", "m_sortingOrder": 10}]
+    return {"name": name, "position": [x, ADD_GROUP_Y, 0], "scale": [ADD_SCALE, ADD_SCALE, 1], "components": [
+        {"type": "NumberSelectTotalCount4SpriteButtonLayout", "m_spriteButtonSource": ref(f"{name}/PictureSource", "SpriteButtonWithNumberSimple"),
+         "m_layoutSpacing": [2.2, 2.2], "m_maxColumn": 5}], "children": [source]}
+
+
+def fixed_button(k, x):
+    node = number_button()
+    node.update({"name": f"Button{k}", "active": True, "position": [x, 0, 0]})
+    return node
+
+
+ADDITION = {
+    "name": "NumberSelectTotalCount4",
+    "components": [
+        {"type": "NumberSelectTotalCount4Controller", "m_numberButtons": [ref(f"Buttons/Button{k}", "NumberButton") for k in (1, 2, 3)],
+         "m_firstText": ref("First", "TextMesh"), "m_firstSpriteButtonLayout": ref("FirstGroup", "NumberSelectTotalCount4SpriteButtonLayout"),
+         "m_secondText": ref("Second", "TextMesh"), "m_secondSpriteButtonLayout": ref("SecondGroup", "NumberSelectTotalCount4SpriteButtonLayout"),
+         "m_totalText": ref("Total", "TextMesh"), "m_questionText": ref("Question", "TextMesh"), "m_totalBase": ref("ResultBase", "TweenFadeOutOneShot"),
+         "m_tweenCorrect": ref("", "NumberSelectTotalCount4TweenCorrect"), "m_answerDelay": 1.0},
+        {"type": "NumberSelectTotalCount4TweenCorrect", "m_outFrame": ref("OutFrame", "TweenFadeOutOneShot"), "m_inFrame": ref("InFrame", "TweenFadeInOneShot"),
+         "m_fade": ref("FormulaBand", "TweenFadeInOneShot"), "m_parent": ref("Gathered"),
+         "m_firstTextTween": ref("First", "UITweenJumpOneShot"), "m_plusTextTween": ref("Plus", "UITweenJumpOneShot"),
+         "m_secondTextTween": ref("Second", "UITweenJumpOneShot"), "m_equalTextTween": ref("Equal", "UITweenJumpOneShot"),
+         "m_tweenSpriteCorrect": ref("Gathered", "TweenSpriteCorrect"), "m_layoutSpacing": 1.35, "m_moveDuration": 0.5, "m_moveDelay": 0.04,
+         "m_scaleEndValue": 0.1, "m_jumpInterval": 0.6, "m_numberDelay": 0.25}],
+    "children": [
+        frame("OutFrame", ((FIRST_X + SECOND_X) / 2, ADD_GROUP_Y), (13.0, 4.2), "TweenFadeOutOneShot"),
+        frame("InFrame", ((FIRST_X + SECOND_X) / 2, ADD_GROUP_Y), (9.0, 4.2), "TweenFadeInOneShot", alpha=0.0),
+        {"name": "FormulaBand", "position": [0.6, ADD_ROW_Y, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [15.4, 2.2],
+             "m_color": [0.88, 0.94, 1.0, 0.0], "m_sortingOrder": -9}, {"type": "TweenFadeInOneShot"}]},
+        {"name": "Gathered", "position": [(FIRST_X + SECOND_X) / 2, ADD_GROUP_Y, 0], "components": [{"type": "TweenSpriteCorrect"}]},
+        addend_group("FirstGroup", FIRST_X), addend_group("SecondGroup", SECOND_X),
+        text("First", (FIRST_X, ADD_ROW_Y), 10), text("Plus", (PLUS_X, ADD_ROW_Y), 9, "+"),
+        text("Second", (SECOND_X, ADD_ROW_Y), 10), text("Equal", (EQUAL_X, ADD_ROW_Y), 9, "="),
+        {"name": "ResultBase", "position": [RESULT_X, ADD_ROW_Y, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.4, 2.1],
+             "m_color": [0.85, 0.92, 0.98, 1], "m_sortingOrder": -6}, {"type": "TweenFadeOutOneShot"}]},
+        text("Question", (RESULT_X, ADD_ROW_Y), 9, "?"),
+        {**text("Total", (RESULT_X, ADD_ROW_Y), 10, "", [0.9, 0.25, 0.2, 1], [{"type": "TweenScaleOneShot0To1"}]), "scale": [0, 0, 1]},
+        {"name": "Buttons", "position": [0, -3.3, 0], "children": [fixed_button(k, x) for k, x in ((1, -3.2), (2, 0.0), (3, 3.2))]},
+    ]}
+
 # ---- The works ------------------------------------------------------------------------------------
 # (work id, controller, table, template, title, description, level, kind comment, row title)
 WORKS = [
     ("number_select_total_count_1", "NumberSelectTotalCount1", "join", JOIN, "あわせて\nいくつ", "ふたつの  まとまりを  あわせた  かずを  えらぼう", 1,
      "Two groups of one picture with their counts; tap the number they make together ({picture}: the picture's name and voice).",
      title("{picture|em}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", header(167))),
+    ("number_select_total_count_4", "NumberSelectTotalCount4", "addition", ADDITION, "たしざんを\nしてみよう", "ふたつの  まとまりを  たす  しきの  こたえを  えらぼう", 1,
+     "An addition of two groups of one picture; tap its total among three numbers.",
+     title("<style=em>たしざん</style>を  してね", header(192))),
 ]
 HEADER_VOICES = {
     "work_header/167_work_header": "の  かずを  あわせると  いくつに  なるかな？",

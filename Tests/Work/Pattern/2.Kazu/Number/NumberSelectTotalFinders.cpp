@@ -27,15 +27,22 @@ std::vector<NumberButton*> ShownButtons(Platform::Node* task) {
 }
 }  // namespace
 
-WorkPlayerSupport::AnswerFinder JoinGroups() {
-    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+namespace {
+// Taps the shown button that shows the sum of the two addends (or, when wrong, another).
+WorkPlayerSupport::AnswerFinder SumOf(std::string first, std::string second) {
+    return WorkPlayerSupport::TapsFinder([first, second](Platform::Node* task, bool right) {
         std::vector<Platform::Node*> taps;
-        const int left = NumberIn(task->Find("LeftCount/Number")), rightCount = NumberIn(task->Find("RightCount/Number"));
-        if (left < 1 || rightCount < 1) return taps;
+        const int a = NumberIn(task->Find(first)), b = NumberIn(task->Find(second));
+        if (a < 1 || b < 1) return taps;
         for (NumberButton* button : ShownButtons(task))
-            if ((NumberIn(button->GetNode()->Find("Numeral")) == left + rightCount) == right && taps.empty()) taps.push_back(button->GetNode());
+            if ((NumberIn(button->GetNode()->Find("Numeral")) == a + b) == right && taps.empty()) taps.push_back(button->GetNode());
         return taps;
     });
 }
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder JoinGroups() { return SumOf("LeftCount/Number", "RightCount/Number"); }
+
+WorkPlayerSupport::AnswerFinder Addition() { return SumOf("First", "Second"); }
 
 }  // namespace MyProject::NumberSelectTotalFinders

@@ -13,5 +13,7 @@ int NumberIn(Platform::Node* node);
 // The join-the-groups screen: the right answer taps the button showing the sum of the two counts
 // ("LeftCount/Number", "RightCount/Number"), the wrong one another button.
 WorkPlayerSupport::AnswerFinder JoinGroups();
+// The addition introduction: the same over the addends "First" and "Second".
+WorkPlayerSupport::AnswerFinder Addition();
 
 }  // namespace MyProject::NumberSelectTotalFinders
