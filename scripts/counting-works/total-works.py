@@ -38,8 +38,12 @@ JOIN_MISSIONS = [([2, 3], [1, 2]), ([3, 4], [1, 2, 3]), ([4, 5], [1, 2, 3, 4]), 
 ADDITION_MISSIONS = [([2, 3], [1, 2]), ([3, 4], [1, 2, 3]), ([4, 5], [1, 2, 3, 4]), ([5, 6], [1, 2, 3, 4, 5]), ([6, 7], list(range(1, 7))),
                      ([7, 8], list(range(1, 8))), ([8, 9], list(range(1, 9))), ([9, 10], list(range(1, 10))), ([10, 11], list(range(1, 10))),
                      (list(range(2, 12)), list(range(1, 10)))]
+MORE_MISSIONS = [([3, 4], [1, 2]), ([4, 5], [1, 2, 3]), ([5, 6], [2, 3, 4]), ([6, 7], [2, 3, 4, 5]), ([7, 8], [3, 4, 5, 6]),
+                 ([8, 9], list(range(3, 8))), ([9, 10], list(range(4, 9))), ([10], list(range(1, 10))), ([10, 11], list(range(2, 10))),
+                 (list(range(5, 12)), list(range(1, 10)))]
 TABLES = {
     "join": ("Master/work_number_select_total_count_1", JOIN_MISSIONS, "joining two groups; totals 2 to 11, left counts 1 to 8"),
+    "more": ("Master/work_number_select_total_count_3", MORE_MISSIONS, "how many more make a target; targets 3 to 11, given groups 1 to 9"),
     "addition": ("Master/work_number_addition", ADDITION_MISSIONS, "the addition introduction; totals 2 to 11, first addends 1 to 9"),
 }
 
@@ -173,18 +177,86 @@ ADDITION = {
         {"name": "Buttons", "position": [0, -3.3, 0], "children": [fixed_button(k, x) for k, x in ((1, -3.2), (2, 0.0), (3, 3.2))]},
     ]}
 
+# ---- How many more -------------------------------------------------------------------------------
+# The given group on top with its count on the left and the target on the right; the drop place under it;
+# the two answers on the right, one over the other. The joined frame holds both groups after a right drop.
+MORE_X, TOP_Y, DROP_Y = -3.4, 2.1, -1.7
+ANSWER_X, ANSWER_Y = 4.4, (-0.4, -3.0)
+ANSWER_SIZE = (5.4, 2.2)
+ANSWER_SCALE = 0.42
+
+
+def still(source):
+    # The pictures are dragged with their panel, never tapped.
+    source["overrides"] = [{"path": "", "component": "BoxCollider2D", "enabled": False}]
+    return source
+
+
+def answer_panel(k):
+    path = f"Answers/Answer{k}"
+    return {"name": f"Answer{k}", "position": [ANSWER_X, ANSWER_Y[k - 1], 0], "components": [
+        {"type": "BoxCollider2D", "m_size": list(ANSWER_SIZE)}, {"type": "DragComponent"}, {"type": "SortingGroup", "m_sortingOrder": -40},
+        {"type": "NumberSelectTotalCount3AnswerPanel", "m_spriteButtonSimple": ref(f"{path}/Base/PictureSource", "SpriteButtonWithNumberSimple"),
+         "m_base": ref(f"{path}/Base"), "m_countText": ref(f"{path}/Count", "TextMesh"), "m_collider2D": ref(path, "BoxCollider2D"),
+         "m_dragComponent": ref(path, "DragComponent"), "m_sortingGroup": ref(path, "SortingGroup")}],
+        "children": [
+            {"name": "Frame", "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(ANSWER_SIZE), "m_color": CREAM,
+                 "m_sortingOrder": -8}, {"type": "CorrectColorSprite", "m_color": [1.0, 0.88, 0.6, 1]}]},
+            {"name": "Base", "position": [-0.5, 0, 0], "scale": [ANSWER_SCALE, ANSWER_SCALE, 1], "children": [still(picture_source())]},
+            text("Count", (2.15, 0), 7, color=[0.9, 0.45, 0.1, 1])]}
+
+
+MORE = {
+    "name": "NumberSelectTotalCount3",
+    "components": [
+        {"type": "NumberSelectTotalCount3Controller", "m_topPanel": ref("Top", "NumberSelectTotalCount3TopPanel"), "m_bottomPanel": ref("Drop"),
+         "m_answerPanels": [ref(f"Answers/Answer{k}", "NumberSelectTotalCount3AnswerPanel") for k in (1, 2)],
+         "m_correctPlayers": [ref("Target", "CorrectColorSprite")], "m_countText": ref("Count", "TextMesh"), "m_targetText": ref("Target", "TextMesh"),
+         "m_tweenCorrect": ref("", "NumberSelectTotalCount3TweenCorrect"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_layoutSpacing": 2.1},
+        {"type": "NumberSelectTotalCount3TweenCorrect", "m_base": ref("Joined", "TweenFadeInOneShot"), "m_tweenSpriteCorrect": ref("Joined", "TweenSpriteCorrect"),
+         "m_layoutSpacing": [1.3, 1.3], "m_moveDuration": 0.5, "m_moveDelay": 0.04, "m_scaleEndValue": 0.55}],
+    "children": [
+        {"name": "Joined", "position": [MORE_X, (TOP_Y + DROP_Y) / 2, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [8.4, 7.6], "m_color": [1.0, 0.9, 0.72, 0],
+             "m_sortingOrder": -9}, {"type": "TweenFadeInOneShot"}, {"type": "TweenSpriteCorrect"}]},
+        {"name": "Top", "position": [MORE_X, TOP_Y, 0], "components": [
+            {"type": "NumberSelectTotalCount3TopPanel", "m_spriteButtonSource": ref("Top/Pictures/PictureSource", "SpriteButtonWithNumberSimple"),
+             "m_parent": ref("Top/Pictures"), "m_layoutSpacing": [2.3, 2.3]}],
+         "children": [frame("Frame", (0, 0), (7.4, 3.0), "TweenFadeOutOneShot"),
+                      {"name": "Pictures", "scale": [0.55, 0.55, 1], "children": [still(picture_source())]}]},
+        text("Count", (-8.1, TOP_Y), 9),
+        {**text("Target", (5.6, TOP_Y), 10, color=[0.9, 0.45, 0.1, 1], extra=[{"type": "CorrectColorSprite", "m_color": [0.9, 0.25, 0.2, 1]}])},
+        {"name": "Drop", "position": [MORE_X, DROP_Y, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_frame", "m_drawMode": "Sliced", "m_size": list(ANSWER_SIZE),
+             "m_color": [0.6, 0.75, 0.9, 1], "m_sortingOrder": -50},
+            {"type": "BoxCollider2D", "m_size": list(ANSWER_SIZE)}, {"type": "DropComponent"}]},
+        {"name": "Answers", "children": [answer_panel(k) for k in (1, 2)]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ]}
+
 # ---- The works ------------------------------------------------------------------------------------
 # (work id, controller, table, template, title, description, level, kind comment, row title)
 WORKS = [
     ("number_select_total_count_1", "NumberSelectTotalCount1", "join", JOIN, "あわせて\nいくつ", "ふたつの  まとまりを  あわせた  かずを  えらぼう", 1,
      "Two groups of one picture with their counts; tap the number they make together ({picture}: the picture's name and voice).",
      title("{picture|em}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", header(167))),
+    ("number_select_total_count_3", "NumberSelectTotalCount3", "more", MORE, "あと\nいくつかな", "いわれた  かずに  するには  あと  いくつ  いるか  えらぼう", 2,
+     "A group with its count and a target; drag the one of two small groups that makes the target onto the drop place "
+     "({picture}: the picture's name and voice; {target}: the target and its piece voice; target_label: the label, {target} the number).",
+     title("{picture}は  <style=em>あと  なんこ</style>で  <style=em>{target} こ</style>に  なるかな？\nゆびで  うごかして  こたえてね",
+           "{picture}", header(189), "{target}", header(190))),
     ("number_select_total_count_4", "NumberSelectTotalCount4", "addition", ADDITION, "たしざんを\nしてみよう", "ふたつの  まとまりを  たす  しきの  こたえを  えらぼう", 1,
      "An addition of two groups of one picture; tap its total among three numbers.",
      title("<style=em>たしざん</style>を  してね", header(192))),
 ]
+# The label under the target: the number at full size, "make it" at half size, a little raised.
+PARAMS = {"number_select_total_count_3": {"target_label": "{target}<voffset=0.1875em><size=50%> に  してね</size></voffset>"}}
+PARAM_SPECS = {"NumberSelectTotalCount3": {"target_label": {"type": "string", "comment": "the target's label; {target} is the number"}}}
 HEADER_VOICES = {
     "work_header/167_work_header": "の  かずを  あわせると  いくつに  なるかな？",
+    "work_header/189_work_header": "{は}  あと  なんこで",
+    "work_header/190_work_header": "に  なるかな？  ゆびで  うごかして  こたえてね",
 }
 
 
@@ -198,10 +270,17 @@ def main():
     for work_id, controller, table, body, work_title, _, _, comment, row_title in WORKS:
         head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/total-works.py.\n"
         counting.write_template(TEMPLATES / f"{controller}.template.json", head, body)
-        row_type = {"join": "WorkNumberSelectTotalCount1Master", "addition": "WorkNumberAdditionMaster"}[table]
-        kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/NumberSelectTotalCount/{controller}",
-                      "tables": {"tasks": row_type}, "title": {"values": ["picture"] if "{picture" in row_title["text"] else []}})
-        rows.append({"id": work_id, "name": f"{controller}Controller", "kind": controller, "tables": {"tasks": TABLES[table][0]}, "title": row_title})
+        row_type = {"join": "WorkNumberSelectTotalCount1Master", "more": "WorkNumberSelectTotalCount3Master", "addition": "WorkNumberAdditionMaster"}[table]
+        values = [name for name in ("picture", "target") if "{" + name in row_title["text"]]
+        kind = {"kind": controller, "comment": comment, "template": f"Work/Common/NumberSelectTotalCount/{controller}", "tables": {"tasks": row_type},
+                "title": {"values": values}}
+        if controller in PARAM_SPECS:
+            kind["params"] = PARAM_SPECS[controller]
+        kinds.append(kind)
+        row = {"id": work_id, "name": f"{controller}Controller", "kind": controller, "tables": {"tasks": TABLES[table][0]}, "title": row_title}
+        if work_id in PARAMS:
+            row["params"] = PARAMS[work_id]
+        rows.append(row)
     write_kind_rows(ROWS_FILE, "The total-count works as rows, a kind per screen. Written by scripts/counting-works/total-works.py.", kinds, rows)
     works = [counting.work(w[0], None, w[4], w[5], w[6]) for w in WORKS]
     write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)

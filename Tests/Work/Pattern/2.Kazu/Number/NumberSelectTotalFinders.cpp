@@ -43,6 +43,19 @@ WorkPlayerSupport::AnswerFinder SumOf(std::string first, std::string second) {
 
 WorkPlayerSupport::AnswerFinder JoinGroups() { return SumOf("LeftCount/Number", "RightCount/Number"); }
 
+WorkPlayerSupport::AnswerFinder HowManyMore() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
+        WorkPlayerSupport::Moves moves;
+        const int target = NumberIn(task->Find("Target")), given = NumberIn(task->Find("Count"));
+        if (target < 1 || given < 1) return moves;
+        for (const char* name : {"Answers/Answer1", "Answers/Answer2"}) {
+            Platform::Node* panel = task->Find(name);
+            if (panel && (given + NumberIn(panel->Find("Count")) == target) == right && moves.empty()) moves.push_back({panel, task->Find("Drop")});
+        }
+        return moves;
+    });
+}
+
 WorkPlayerSupport::AnswerFinder Addition() { return SumOf("First", "Second"); }
 
 }  // namespace MyProject::NumberSelectTotalFinders

@@ -13,6 +13,10 @@ int NumberIn(Platform::Node* node);
 // The join-the-groups screen: the right answer taps the button showing the sum of the two counts
 // ("LeftCount/Number", "RightCount/Number"), the wrong one another button.
 WorkPlayerSupport::AnswerFinder JoinGroups();
+// The how-many-more screen: the right answer drags the answer panel ("Answers/AnswerN") whose count
+// ("Count") makes the target ("Target") with the given group ("Count") onto the drop place, the wrong
+// one the other panel.
+WorkPlayerSupport::AnswerFinder HowManyMore();
 // The addition introduction: the same over the addends "First" and "Second".
 WorkPlayerSupport::AnswerFinder Addition();
 

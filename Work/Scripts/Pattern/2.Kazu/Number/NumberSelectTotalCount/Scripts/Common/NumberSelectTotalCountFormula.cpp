@@ -37,7 +37,7 @@ void AppendFormulaReading(const Platform::Sequence& sequence, const Platform::Co
 
 void JoinGathering(const Platform::Sequence& sequence, const std::vector<SpriteButtonWithNumberSimple*>& pictures, const Gathering& gathering) {
     constexpr int kColumns = 5;
-    const std::vector<glm::vec2> cells = LayoutPositionCalculator::GetPositions(static_cast<int>(pictures.size()), kColumns, glm::vec2(gathering.spacing));
+    const std::vector<glm::vec2> cells = LayoutPositionCalculator::GetPositions(static_cast<int>(pictures.size()), kColumns, gathering.spacing);
     for (size_t k = 0; k < pictures.size(); ++k) {
         Platform::Node* node = pictures[k]->GetNode();
         Sorvel::NodeExtensionMethods::SetParent(node, gathering.parent);

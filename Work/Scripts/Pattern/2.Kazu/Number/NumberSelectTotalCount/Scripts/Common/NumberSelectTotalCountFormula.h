@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <vector>
+#include <glm/vec2.hpp>
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Sequence.h"
 
@@ -26,7 +27,7 @@ void AppendFormulaReading(const Platform::Sequence& sequence, const Platform::Co
 // (isRelative) or the end size; isSprite scales the picture's holder (its first child) instead of it.
 struct Gathering {
     Platform::Node* parent = nullptr;
-    float spacing = 1.0f;
+    glm::vec2 spacing{1.0f, 1.0f};
     float duration = 0.5f;
     Platform::Ease ease = Platform::Ease::OutCubic;
     float delay = 0.0f;

@@ -30,7 +30,7 @@ Platform::Sequence TweenCorrect::Play(int leftValue, int rightValue, const std::
 
     NumberSelectTotalCount::Gathering gathering;
     gathering.parent = m_parent.Get();
-    gathering.spacing = m_layoutSpacing;
+    gathering.spacing = glm::vec2(m_layoutSpacing);
     gathering.duration = m_moveDuration;
     gathering.ease = m_moveEase;
     gathering.delay = m_moveDelay;

@@ -22,7 +22,7 @@ Platform::Task<> TweenCorrect::PlayAsync(int firstCount, int secondCount, std::v
     Platform::Sequence gather = Platform::Sequence::Create();
     NumberSelectTotalCount::Gathering gathering;
     gathering.parent = m_parent.Get();
-    gathering.spacing = m_layoutSpacing;
+    gathering.spacing = glm::vec2(m_layoutSpacing);
     gathering.duration = m_moveDuration;
     gathering.ease = m_moveEase;
     gathering.delay = m_moveDelay;
