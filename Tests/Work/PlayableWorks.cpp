@@ -1133,6 +1133,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_organize_1", "WorkMixScene", &NumberOrganizeFinders::EqualCounts, WorkResult::AllCorrect},
         // The total-count works.
         {"number_select_total_count_1", "WorkMixScene", &NumberSelectTotalFinders::JoinGroups},
+        {"number_select_total_count_2", "WorkMixScene", &NumberSelectTotalFinders::ConnectToTotal},
         {"number_select_total_count_3", "WorkMixScene", &NumberSelectTotalFinders::HowManyMore},
         {"number_select_total_count_4", "WorkMixScene", &NumberSelectTotalFinders::Addition},
     };

@@ -38,18 +38,26 @@ JOIN_MISSIONS = [([2, 3], [1, 2]), ([3, 4], [1, 2, 3]), ([4, 5], [1, 2, 3, 4]), 
 ADDITION_MISSIONS = [([2, 3], [1, 2]), ([3, 4], [1, 2, 3]), ([4, 5], [1, 2, 3, 4]), ([5, 6], [1, 2, 3, 4, 5]), ([6, 7], list(range(1, 7))),
                      ([7, 8], list(range(1, 8))), ([8, 9], list(range(1, 9))), ([9, 10], list(range(1, 10))), ([10, 11], list(range(1, 10))),
                      (list(range(2, 12)), list(range(1, 10)))]
+# Per mission: (totals, left counts of the right line, whether the second left group shows); addends 1 to 6.
+CONNECT_MISSIONS = [([2, 3, 4], [1, 2], False), ([3, 4, 5], [1, 2, 3], False), ([4, 5, 6], [1, 2, 3, 4], False), ([5, 6, 7], [2, 3, 4], True),
+                    ([6, 7, 8], [2, 3, 4, 5], True), ([7, 8], list(range(2, 7)), True), ([8, 9], list(range(3, 7)), True),
+                    ([9, 10], list(range(3, 7)), True), ([10, 11], [4, 5, 6], True), (list(range(4, 12)), list(range(1, 7)), True)]
 MORE_MISSIONS = [([3, 4], [1, 2]), ([4, 5], [1, 2, 3]), ([5, 6], [2, 3, 4]), ([6, 7], [2, 3, 4, 5]), ([7, 8], [3, 4, 5, 6]),
                  ([8, 9], list(range(3, 8))), ([9, 10], list(range(4, 9))), ([10], list(range(1, 10))), ([10, 11], list(range(2, 10))),
                  (list(range(5, 12)), list(range(1, 10)))]
 TABLES = {
     "join": ("Master/work_number_select_total_count_1", JOIN_MISSIONS, "joining two groups; totals 2 to 11, left counts 1 to 8"),
+    "connect": ("Master/work_number_select_total_count_2", CONNECT_MISSIONS,
+                "connecting two groups to a target; targets 2 to 11, the right line's left counts 1 to 6 and whether a second left group shows"),
     "more": ("Master/work_number_select_total_count_3", MORE_MISSIONS, "how many more make a target; targets 3 to 11, given groups 1 to 9"),
     "addition": ("Master/work_number_addition", ADDITION_MISSIONS, "the addition introduction; totals 2 to 11, first addends 1 to 9"),
 }
 
 
 def pair_rows(missions):
-    return [{"a": task_id, "b": totals, "c": lefts} for mission, (totals, lefts) in enumerate(missions, start=1) for task_id in task_ids(mission)]
+    # A third column is the connect screen's second left group.
+    return [{"a": task_id, "b": m[0], "c": m[1], **({"d": m[2]} if len(m) > 2 else {})}
+            for mission, m in enumerate(missions, start=1) for task_id in task_ids(mission)]
 
 
 # ---- Pieces ---------------------------------------------------------------------------------------
@@ -177,6 +185,49 @@ ADDITION = {
         {"name": "Buttons", "position": [0, -3.3, 0], "children": [fixed_button(k, x) for k, x in ((1, -3.2), (2, 0.0), (3, 3.2))]},
     ]}
 
+# ---- Connect to the total ------------------------------------------------------------------------
+PANEL_X, PANEL_Y = 4.8, (2.05, -2.05)
+PANEL_SIZE = (6.6, 3.6)
+
+
+def connect_panel(name, position, dot_x):
+    path = name
+    return {"name": name, "position": [position[0], position[1], 0], "components": [
+        {"type": "NumberSelectTotalCount2Panel", "m_spriteButtonSource": ref(f"{path}/Base/PictureSource", "SpriteButtonWithNumberSimple"),
+         "m_base": ref(f"{path}/Base")}],
+        "children": [
+            {"name": "Frame", "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(PANEL_SIZE), "m_color": CREAM,
+                 "m_sortingOrder": -8}]},
+            {"name": "Base", "scale": [0.55, 0.55, 1], "children": [picture_source()]},
+            {"template": "Work/Common/DragConnect/DragConnectDot", "name": "Dot", "position": [dot_x, 0, 0], "scale": [0.3, 0.3, 1],
+             "overrides": [{"path": "", "component": "CircleCollider2D", "fields": {"m_radius": 1.5}}]}]}
+
+
+CONNECT = {
+    "name": "NumberSelectTotalCount2",
+    "components": [
+        {"type": "NumberSelectTotalCount2Controller", "m_dragConnectComponent": ref("DragConnect", "DragConnectComponent"),
+         "m_panels": [ref(n, "NumberSelectTotalCount2Panel") for n in ("Left1", "Left2", "Right1", "Right2")],
+         "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_tweenCorrect": ref("", "NumberSelectTotalCount2TweenCorrect"), "m_layoutSpacing": 2.3},
+        {"type": "NumberSelectTotalCount2TweenCorrect", "m_frame": ref("Joined", "TweenFadeInOneShot"), "m_fade": ref("Shade", "TweenFadeInOneShot"),
+         "m_moveXEndValue": 6.0, "m_moveDuration": 0.5, "m_scaleEndValue": 0.6, "m_layoutSpacing": [1.35, 1.35]}],
+    "children": [
+        {"template": "Work/Common/DragConnect/DragConnect", "name": "DragConnect",
+         "overrides": [{"path": "", "component": "DragConnectComponent", "fields": {"m_dragTutorial": ref("DragTutorial", "DragTutorial")}}]},
+        connect_panel("Left1", (-PANEL_X, PANEL_Y[0]), PANEL_SIZE[0] / 2 + 0.35), connect_panel("Left2", (-PANEL_X, PANEL_Y[1]), PANEL_SIZE[0] / 2 + 0.35),
+        connect_panel("Right1", (PANEL_X, PANEL_Y[0]), -PANEL_SIZE[0] / 2 - 0.35), connect_panel("Right2", (PANEL_X, PANEL_Y[1]), -PANEL_SIZE[0] / 2 - 0.35),
+        # Over the panels' frames, under every picture: they pale when the right pair gathers.
+        {"name": "Shade", "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [18.2, 8.3], "m_color": [1, 1, 1, 0],
+             "m_sortingOrder": -7}, {"type": "TweenFadeInOneShot"}]},
+        {"name": "Joined", "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [8.0, 4.4], "m_color": [1.0, 0.9, 0.72, 0],
+             "m_sortingOrder": -6}, {"type": "TweenFadeInOneShot"}]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ]}
+
+
 # ---- How many more -------------------------------------------------------------------------------
 # The given group on top with its count on the left and the target on the right; the drop place under it;
 # the two answers on the right, one over the other. The joined frame holds both groups after a right drop.
@@ -241,6 +292,10 @@ WORKS = [
     ("number_select_total_count_1", "NumberSelectTotalCount1", "join", JOIN, "あわせて\nいくつ", "ふたつの  まとまりを  あわせた  かずを  えらぼう", 1,
      "Two groups of one picture with their counts; tap the number they make together ({picture}: the picture's name and voice).",
      title("{picture|em}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", header(167))),
+    ("number_select_total_count_2", "NumberSelectTotalCount2", "connect", CONNECT, "あわせて\nつなごう", "あわせると  いわれた  かずに  なる  ふたつを  せんで  つなごう", 2,
+     "Up to four groups of one picture in two columns; join the two that make the target with a line "
+     "({picture}: the picture's name and voice; {total}: the target and its voice).",
+     title("{picture|em}の  かずが  「{total|em}」に  なるように\nてんと  てんを  せんで  つなげてね", "{picture}", header(183), "{total}", header(184))),
     ("number_select_total_count_3", "NumberSelectTotalCount3", "more", MORE, "あと\nいくつかな", "いわれた  かずに  するには  あと  いくつ  いるか  えらぼう", 2,
      "A group with its count and a target; drag the one of two small groups that makes the target onto the drop place "
      "({picture}: the picture's name and voice; {target}: the target and its piece voice; target_label: the label, {target} the number).",
@@ -255,6 +310,8 @@ PARAMS = {"number_select_total_count_3": {"target_label": "{target}<voffset=0.18
 PARAM_SPECS = {"NumberSelectTotalCount3": {"target_label": {"type": "string", "comment": "the target's label; {target} is the number"}}}
 HEADER_VOICES = {
     "work_header/167_work_header": "の  かずを  あわせると  いくつに  なるかな？",
+    "work_header/183_work_header": "の  かずが",
+    "work_header/184_work_header": "に  なるように  てんと  てんを  せんで  つなげてね",
     "work_header/189_work_header": "{は}  あと  なんこで",
     "work_header/190_work_header": "に  なるかな？  ゆびで  うごかして  こたえてね",
 }
@@ -270,8 +327,8 @@ def main():
     for work_id, controller, table, body, work_title, _, _, comment, row_title in WORKS:
         head = f"// The task of the work \"{work_title.replace(chr(10), ' ')}\". Written by scripts/counting-works/total-works.py.\n"
         counting.write_template(TEMPLATES / f"{controller}.template.json", head, body)
-        row_type = {"join": "WorkNumberSelectTotalCount1Master", "more": "WorkNumberSelectTotalCount3Master", "addition": "WorkNumberAdditionMaster"}[table]
-        values = [name for name in ("picture", "target") if "{" + name in row_title["text"]]
+        row_type = {"join": "WorkNumberSelectTotalCount1Master", "connect": "WorkNumberSelectTotalCount2Master", "more": "WorkNumberSelectTotalCount3Master", "addition": "WorkNumberAdditionMaster"}[table]
+        values = [name for name in ("picture", "total", "target") if "{" + name in row_title["text"]]
         kind = {"kind": controller, "comment": comment, "template": f"Work/Common/NumberSelectTotalCount/{controller}", "tables": {"tasks": row_type},
                 "title": {"values": values}}
         if controller in PARAM_SPECS:

@@ -1,10 +1,13 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectTotalFinders.h"
 #include <cctype>
+#include <regex>
 #include <string>
 #include <vector>
 #include "Platform/Core/Node.h"
 #include "Platform/Text/Text.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 
 namespace MyProject::NumberSelectTotalFinders {
@@ -42,6 +45,34 @@ WorkPlayerSupport::AnswerFinder SumOf(std::string first, std::string second) {
 }  // namespace
 
 WorkPlayerSupport::AnswerFinder JoinGroups() { return SumOf("LeftCount/Number", "RightCount/Number"); }
+
+namespace {
+int PicturesIn(Platform::Node* panel) {
+    if (!panel || !panel->ActiveInHierarchy()) return 0;
+    int shown = 0;
+    for (auto* picture : panel->GetComponentsInChildren<SpriteButtonWithNumberSimple>(false))
+        if (picture->GetNode()->ActiveInHierarchy()) ++shown;
+    return shown;
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder ConnectToTotal() {
+    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool right) {
+        WorkPlayerSupport::Moves moves;
+        std::smatch m;
+        const std::string title = WorkPlayerSupport::ShownText(WorkPlayerSupport::HeaderTitleText());
+        if (!std::regex_search(title, m, std::regex("「(\\d+)」"))) return moves;
+        const int total = std::stoi(m[1]);
+        for (const char* left : {"Left1", "Left2"}) {
+            const int count = PicturesIn(task->Find(left));
+            if (count == 0) continue;
+            for (const char* other : {"Right1", "Right2"})
+                if ((count + PicturesIn(task->Find(other)) == total) == right && moves.empty())
+                    moves.push_back({task->Find(std::string(left) + "/Dot"), task->Find(std::string(other) + "/Dot")});
+        }
+        return moves;
+    });
+}
 
 WorkPlayerSupport::AnswerFinder HowManyMore() {
     return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {

@@ -13,6 +13,9 @@ int NumberIn(Platform::Node* node);
 // The join-the-groups screen: the right answer taps the button showing the sum of the two counts
 // ("LeftCount/Number", "RightCount/Number"), the wrong one another button.
 WorkPlayerSupport::AnswerFinder JoinGroups();
+// The connect-to-the-total screen: the right answer draws a line from a shown left panel to the right
+// panel whose pictures make the total the title asks (「n」) with it, the wrong one to the other.
+WorkPlayerSupport::AnswerFinder ConnectToTotal();
 // The how-many-more screen: the right answer drags the answer panel ("Answers/AnswerN") whose count
 // ("Count") makes the target ("Target") with the given group ("Count") onto the drop place, the wrong
 // one the other panel.

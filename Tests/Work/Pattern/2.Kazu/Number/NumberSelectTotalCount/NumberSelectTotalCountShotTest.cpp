@@ -22,7 +22,7 @@ void Shoot(Platform::Window& window, const std::string& name) {
 
 TEST(NumberSelectTotalCountShot, TheFirstTaskOfEachWork) {
     Platform::Log::SetEcho(false);
-    for (int variant : {1, 3, 4}) {
+    for (int variant : {1, 2, 3, 4}) {
         const std::string workId = "number_select_total_count_" + std::to_string(variant);
         SCOPED_TRACE(workId);
         // The window comes before the engine, so the engine draws into it.
