@@ -270,7 +270,7 @@ MORE = {
     "children": [
         {"name": "Joined", "position": [MORE_X, (TOP_Y + DROP_Y) / 2, 0], "components": [
             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [8.4, 7.6], "m_color": [1.0, 0.9, 0.72, 0],
-             "m_sortingOrder": -9}, {"type": "TweenFadeInOneShot"}, {"type": "TweenSpriteCorrect"}]},
+             "m_sortingOrder": -7}, {"type": "TweenFadeInOneShot"}, {"type": "TweenSpriteCorrect"}]},
         {"name": "Top", "position": [MORE_X, TOP_Y, 0], "components": [
             {"type": "NumberSelectTotalCount3TopPanel", "m_spriteButtonSource": ref("Top/Pictures/PictureSource", "SpriteButtonWithNumberSimple"),
              "m_parent": ref("Top/Pictures"), "m_layoutSpacing": [2.3, 2.3]}],
