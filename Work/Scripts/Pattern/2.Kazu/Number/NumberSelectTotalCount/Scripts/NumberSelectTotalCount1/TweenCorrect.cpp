@@ -28,15 +28,9 @@ Platform::Sequence TweenCorrect::Play(int leftValue, int rightValue, const std::
     sequence.Join(Platform::DOLocalMoveX(right, -1.0f - m_moveNumberEndValue, m_moveDuration).SetEase(m_moveEase));
     ITweenOneShotExtensionMethods::Play(std::vector<ITweenOneShot*>{m_leftFrame.Get(), m_rightFrame.Get()});
 
-    NumberSelectTotalCount::Gathering gathering;
-    gathering.parent = m_parent.Get();
-    gathering.spacing = glm::vec2(m_layoutSpacing);
-    gathering.duration = m_moveDuration;
-    gathering.ease = m_moveEase;
-    gathering.delay = m_moveDelay;
-    gathering.scale = m_scaleEndValue;
-    gathering.isSprite = true;
-    NumberSelectTotalCount::JoinGathering(sequence, spriteButtons, gathering);
+    NumberSelectTotalCount::JoinGathering(sequence, spriteButtons,
+                                          {.parent = m_parent.Get(), .spacing = glm::vec2(m_layoutSpacing), .duration = m_moveDuration, .ease = m_moveEase,
+                                           .delay = m_moveDelay, .scale = m_scaleEndValue, .isRelative = true, .isSprite = true});
     ITweenOneShotExtensionMethods::Play(std::vector<ITweenOneShot*>{m_centerFrame.Get(), m_plusText.Get(), m_equalText.Get()});
 
     sequence.AppendInterval(kPauseBeforeFormula);

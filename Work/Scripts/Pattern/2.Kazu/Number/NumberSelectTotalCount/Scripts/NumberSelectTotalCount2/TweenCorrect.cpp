@@ -19,14 +19,9 @@ Platform::Sequence TweenCorrect::Play(Platform::Node* leftBase, const std::vecto
     sequence.Join(Platform::DOMove(rightBase, GetNode()->TransformPoint(glm::vec3(m_moveXEndValue, 0.0f, 0.0f)), m_moveDuration).SetEase(m_moveEase));
     std::vector<SpriteButtonWithNumberSimple*> pictures = leftSpriteButtons;
     pictures.insert(pictures.end(), rightSpriteButtons.begin(), rightSpriteButtons.end());
-    NumberSelectTotalCount::Gathering gathering;
-    gathering.parent = m_frame->GetNode();
-    gathering.spacing = m_layoutSpacing;
-    gathering.duration = m_moveDuration;
-    gathering.ease = m_moveEase;
-    gathering.scale = m_scaleEndValue;
-    gathering.isRelative = false;
-    NumberSelectTotalCount::JoinGathering(sequence, pictures, gathering);
+    NumberSelectTotalCount::JoinGathering(sequence, pictures,
+                                          {.parent = m_frame->GetNode(), .spacing = m_layoutSpacing, .duration = m_moveDuration, .ease = m_moveEase,
+                                           .delay = 0.0f, .scale = m_scaleEndValue, .isRelative = false, .isSprite = false});
     ITweenOneShotExtensionMethods::Play(std::vector<ITweenOneShot*>{m_fade.Get(), m_frame.Get()});
     sequence.SetLink(GetNode());
     return sequence;

@@ -20,15 +20,9 @@ Platform::Task<> TweenCorrect::PlayAsync(std::vector<SpriteButtonWithNumberSimpl
     ITweenOneShotExtensionMethods::Play(m_base.Get());
     SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(spriteButtons));
     Platform::Sequence gather = Platform::Sequence::Create();
-    NumberSelectTotalCount::Gathering gathering;
-    gathering.parent = m_base->GetNode();
-    gathering.spacing = m_layoutSpacing;
-    gathering.duration = m_moveDuration;
-    gathering.ease = m_moveEase;
-    gathering.delay = m_moveDelay;
-    gathering.scale = m_scaleEndValue;
-    gathering.isRelative = false;
-    NumberSelectTotalCount::JoinGathering(gather, spriteButtons, gathering);
+    NumberSelectTotalCount::JoinGathering(gather, spriteButtons,
+                                          {.parent = m_base->GetNode(), .spacing = m_layoutSpacing, .duration = m_moveDuration, .ease = m_moveEase,
+                                           .delay = m_moveDelay, .scale = m_scaleEndValue, .isRelative = false, .isSprite = false});
     co_await TweenAddToExtensionMethods::AddTo(gather, this);
     if (!self.Get()) co_return;
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, kPauseBeforeCount);

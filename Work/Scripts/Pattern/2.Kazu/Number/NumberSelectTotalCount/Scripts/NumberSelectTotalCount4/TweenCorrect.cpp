@@ -20,14 +20,9 @@ Platform::Task<> TweenCorrect::PlayAsync(int firstCount, int secondCount, std::v
     ITweenOneShotExtensionMethods::Play(std::vector<ITweenOneShot*>{m_outFrame.Get(), m_inFrame.Get(), m_fade.Get()});
 
     Platform::Sequence gather = Platform::Sequence::Create();
-    NumberSelectTotalCount::Gathering gathering;
-    gathering.parent = m_parent.Get();
-    gathering.spacing = glm::vec2(m_layoutSpacing);
-    gathering.duration = m_moveDuration;
-    gathering.ease = m_moveEase;
-    gathering.delay = m_moveDelay;
-    gathering.scale = m_scaleEndValue;
-    NumberSelectTotalCount::JoinGathering(gather, spriteButtons, gathering);
+    NumberSelectTotalCount::JoinGathering(gather, spriteButtons,
+                                          {.parent = m_parent.Get(), .spacing = glm::vec2(m_layoutSpacing), .duration = m_moveDuration, .ease = m_moveEase,
+                                           .delay = m_moveDelay, .scale = m_scaleEndValue, .isRelative = true, .isSprite = false});
 
     Platform::Task<> reading = TweenAddToExtensionMethods::AddTo(formula, this);
     Platform::Task<> gathered = TweenAddToExtensionMethods::AddTo(gather, this);
