@@ -28,7 +28,9 @@ TEST_F(AdditionPairs, TheTableHoldsEveryPairOnceInOrder) {
     for (size_t i = 0; i < datas.size(); ++i) {
         EXPECT_EQ(datas[i].LeftCount + datas[i].RightCount, datas[i].TotalCount);
         EXPECT_TRUE(seen.insert({datas[i].TotalCount, datas[i].LeftCount}).second) << datas[i].ToString();
-        if (i > 0) EXPECT_LT(std::tuple(datas[i - 1].TotalCount, datas[i - 1].LeftCount), std::tuple(datas[i].TotalCount, datas[i].LeftCount));
+        if (i > 0) {
+            EXPECT_LT(std::tuple(datas[i - 1].TotalCount, datas[i - 1].LeftCount), std::tuple(datas[i].TotalCount, datas[i].LeftCount));
+        }
     }
     EXPECT_TRUE(seen.count({5, 2}) && seen.count({5, 3}));
     EXPECT_EQ(datas.front().ToString(), "{\n  \"m_totalCount\": 1,\n  \"m_leftCount\": 0,\n  \"m_rightCount\": 1\n}");

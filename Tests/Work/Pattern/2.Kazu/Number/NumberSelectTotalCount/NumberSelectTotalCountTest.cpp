@@ -107,7 +107,9 @@ TEST(NumberSelectTotalCountRules, TheConnectScreenShowsExactlyOnePairThatMakesTh
                     EXPECT_GE(hint->second, 2u);
                     EXPECT_EQ(counts[hint->first], left);
                     EXPECT_EQ(counts[hint->second], correct);
-                    if (!isVisible) EXPECT_EQ(counts[1], 0);
+                    if (!isVisible) {
+                        EXPECT_EQ(counts[1], 0);
+                    }
                     for (int c : counts) EXPECT_LE(c, 6);
                 }
             }
