@@ -217,13 +217,14 @@ CONNECT = {
          "overrides": [{"path": "", "component": "DragConnectComponent", "fields": {"m_dragTutorial": ref("DragTutorial", "DragTutorial")}}]},
         connect_panel("Left1", (-PANEL_X, PANEL_Y[0]), PANEL_SIZE[0] / 2 + 0.35), connect_panel("Left2", (-PANEL_X, PANEL_Y[1]), PANEL_SIZE[0] / 2 + 0.35),
         connect_panel("Right1", (PANEL_X, PANEL_Y[0]), -PANEL_SIZE[0] / 2 - 0.35), connect_panel("Right2", (PANEL_X, PANEL_Y[1]), -PANEL_SIZE[0] / 2 - 0.35),
-        # Over the panels' frames, under every picture: they pale when the right pair gathers.
+        # When the right pair gathers the other groups pale away under the shade, the dots and the line
+        # staying over it; the joined group is drawn over both as one.
         {"name": "Shade", "components": [
             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [18.2, 8.3], "m_color": [1, 1, 1, 0],
-             "m_sortingOrder": -7}, {"type": "TweenFadeInOneShot"}]},
+             "m_sortingOrder": 25}, {"type": "TweenFadeInOneShot"}]},
         {"name": "Joined", "components": [
             {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [8.0, 4.4], "m_color": [1.0, 0.9, 0.72, 0],
-             "m_sortingOrder": -6}, {"type": "TweenFadeInOneShot"}]},
+             "m_sortingOrder": -6}, {"type": "TweenFadeInOneShot"}, {"type": "SortingGroup", "m_sortingOrder": 40}]},
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
     ]}
 

@@ -28,6 +28,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectTotalCount/Master/Generated/Scripts/Runtime/WorkNumberSelectTotalCountTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectTotalCount/Scripts/Common/NumberSelectTotalCountRows.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectTotalCount/Scripts/NumberSelectTotalCount1/NumberSelectTotalCount1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectTotalCount/Scripts/NumberSelectTotalCount2/NumberSelectTotalCount2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectTotalCount/Scripts/NumberSelectTotalCount3/NumberSelectTotalCount3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectTotalCount/Scripts/NumberSelectTotalCount4/NumberSelectTotalCount4Controller.h"
@@ -36,6 +37,7 @@ namespace {
 
 using namespace MyProject;
 using namespace MyProject::NumberSelectTotalCount;
+using NumberSelectTotalCount1::NumberSelectTotalCount1Controller;
 using NumberSelectTotalCount2::NumberSelectTotalCount2Controller;
 using NumberSelectTotalCount3::NumberSelectTotalCount3Controller;
 using NumberSelectTotalCount4::NumberSelectTotalCount4Controller;
@@ -255,6 +257,78 @@ TEST_F(TotalCountShot, HowManyMoreSpeaksTheTargetsCounterAndJudgesOnlyDrops) {
     ASSERT_TRUE(b.engine.RunUntil([&] { return b.host.Rights() > 0; }, 3'000));
     EXPECT_EQ(AdditionCoreTest::CountShown(b.root->Find("Joined")), AdditionCoreTest::OneTo(10));
     Write("NumberSelectTotalCount3Right.png");
+}
+
+// Tapped pictures are numbered within their group; a wrong total shakes and is a miss; the right one
+// clears those numbers, gathers the groups under the formula and counts 1 to the total, which shows.
+TEST_F(TotalCountShot, JoiningNumbersEachGroupApartAndCountsThemTogetherAfterTheRightTotal) {
+    SetUpTask<NumberSelectTotalCount1Controller>("number_select_total_count_1", "Work/Common/NumberSelectTotalCount/NumberSelectTotalCount1", 31);
+    AdditionCoreTest::Board& b = *board;
+    const int left = Number("LeftCount/Number"), right = Number("RightCount/Number");
+    ASSERT_GE(left, 1);
+    ASSERT_GE(right, 1);
+    EXPECT_EQ(b.host.title.voiceFileNames.back(), "work_header/167_work_header.ogg");
+    const auto leftPictures = AdditionCoreTest::Shown<SpriteButtonWithNumberSimple>(b.root->Find("LeftGroup/Pictures"));
+    const auto rightPictures = AdditionCoreTest::Shown<SpriteButtonWithNumberSimple>(b.root->Find("RightGroup/Pictures"));
+    ASSERT_EQ(leftPictures.size(), static_cast<size_t>(left));
+    ASSERT_EQ(rightPictures.size(), static_cast<size_t>(right));
+    b.Tap(rightPictures.front()->GetNode());
+    b.Tap(leftPictures.back()->GetNode());
+    std::vector<int> leftNumbers(static_cast<size_t>(left), 0), rightNumbers(static_cast<size_t>(right), 0);
+    leftNumbers.back() = 1;
+    rightNumbers.front() = 1;
+    EXPECT_EQ(AdditionCoreTest::CountShown(b.root->Find("LeftGroup")), leftNumbers);
+    EXPECT_EQ(AdditionCoreTest::CountShown(b.root->Find("RightGroup")), rightNumbers) << "each group counts its own taps";
+    EXPECT_TRUE(b.host.answers.empty()) << "counting by touch is no answer";
+    NumberButton* rightButton = AdditionCoreTest::ButtonShowing(b.root->Find("Buttons"), left + right);
+    ASSERT_NE(rightButton, nullptr);
+    NumberButton* wrongButton = nullptr;
+    for (NumberButton* button : AdditionCoreTest::Shown<NumberButton>(b.root->Find("Buttons")))
+        if (button != rightButton) wrongButton = button;
+    ASSERT_NE(wrongButton, nullptr);
+    b.Tap(wrongButton->GetNode());
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false}));
+    b.Tap(rightButton->GetNode());
+    ASSERT_TRUE(b.engine.RunUntil([&] { return b.host.Rights() > 0; }, 3'000));
+    EXPECT_EQ(AdditionCoreTest::CountShown(b.root->Find("Gathered")), AdditionCoreTest::OneTo(left + right));
+    EXPECT_EQ(Text("Total"), std::to_string(left + right));
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+    Write("NumberSelectTotalCount1Right.png");
+}
+
+// A line between two groups that do not make the target is a miss and goes; the line between the two
+// that do stays, and their pictures gather and are counted to the target.
+TEST_F(TotalCountShot, ConnectingJudgesEachLineByTheTwoGroupsItJoins) {
+    SetUpTask<NumberSelectTotalCount2Controller>("number_select_total_count_2", "Work/Common/NumberSelectTotalCount/NumberSelectTotalCount2", 26);
+    AdditionCoreTest::Board& b = *board;
+    ASSERT_EQ(b.host.title.voiceFileNames.size(), 4u);
+    EXPECT_EQ(b.host.title.voiceFileNames[1], "work_header/183_work_header.ogg");
+    EXPECT_EQ(b.host.title.voiceFileNames[3], "work_header/184_work_header.ogg");
+    const int total = std::stoi(b.host.title.voiceFileNames[2].substr(b.host.title.voiceFileNames[2].find('/') + 1, 3));
+    const auto shown = [&](const char* name) { return AdditionCoreTest::Shown<SpriteButtonWithNumberSimple>(b.root->Find(name)).size(); };
+    const char* rightPair[2] = {nullptr, nullptr};
+    const char* wrongPair[2] = {nullptr, nullptr};
+    for (const char* l : {"Left1", "Left2"})
+        for (const char* r : {"Right1", "Right2"}) {
+            if (shown(l) == 0) continue;
+            auto& pair = static_cast<int>(shown(l) + shown(r)) == total ? rightPair : wrongPair;
+            if (!pair[0]) pair[0] = l, pair[1] = r;
+        }
+    ASSERT_TRUE(rightPair[0] && wrongPair[0]);
+    Write("NumberSelectTotalCount2.png");
+    const auto draw = [&](const char* pair[2]) {
+        const glm::vec2 from = Platform::UITestInput::ScreenPosition(b.root->Find(std::string(pair[0]) + "/Dot"));
+        const glm::vec2 to = Platform::UITestInput::ScreenPosition(b.root->Find(std::string(pair[1]) + "/Dot"));
+        Platform::UITestInput::DragScreen(from, to, 12);
+        Settle();
+    };
+    draw(wrongPair);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false}));
+    draw(rightPair);
+    ASSERT_TRUE(b.engine.RunUntil([&] { return b.host.Rights() > 0; }, 3'000));
+    EXPECT_EQ(AdditionCoreTest::CountShown(b.root->Find("Joined")), AdditionCoreTest::OneTo(total));
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+    Write("NumberSelectTotalCount2Right.png");
 }
 
 }  // namespace
