@@ -45,6 +45,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCountGroupFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectTotalFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
@@ -1137,6 +1138,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_select_number_object_1", "WorkMixScene", &NumberSelectFewFinders::AskedPictureCount},
         {"number_select_number_object_2", "WorkMixScene", &NumberSelectFewFinders::ColorOfTheCount},
         {"number_select_order_1", "WorkMixScene", &NumberSelectFewFinders::OrdinalPlace},
+        // The total-count works.
+        {"number_select_total_count_1", "WorkMixScene", &NumberSelectTotalFinders::JoinGroups},
+        {"number_select_total_count_2", "WorkMixScene", &NumberSelectTotalFinders::ConnectToTotal},
+        {"number_select_total_count_3", "WorkMixScene", &NumberSelectTotalFinders::HowManyMore},
+        {"number_select_total_count_4", "WorkMixScene", &NumberSelectTotalFinders::Addition},
     };
     return works;
 }
