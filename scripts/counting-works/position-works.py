@@ -59,7 +59,7 @@ PICTURE_SCALE = 1.5
 
 
 def picture_button(path, x):
-    return {"name": path.rsplit("/", 1)[-1], "position": [x, 0.6, 0], "components": [
+    return {"name": path.rsplit("/", 1)[-1], "position": [x, 0.1, 0], "components": [
         {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": ref(f"{path}/ScaleBase")},
         {"type": "SpriteButton", "m_text": ref(f"{path}/Label", "Text_TextRuby"), "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"),
          "m_button": ref(path, "ButtonEvent")},
@@ -82,7 +82,7 @@ def message(name, front_left):
     return {"name": name, "position": [0, 3.35, 0], "children": [
         plate("Plate", (5.6, 1.3), [1.0, 0.92, 0.8, 1], 1),
         text("Word", (side * -0.7, 0), (2.6, 1.2), 5, [0.85, 0.4, 0.15, 1], 3, work_text("direction.front")),
-        {"name": "Arrow", "position": [side * 1.6, 0, 0], "scale": [side * -0.45, 0.45, 1], "components": [
+        {"name": "Arrow", "position": [side * 1.6, 0, 0], "scale": [side * 0.45, 0.45, 1], "components": [
             {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_color": [0.95, 0.55, 0.1, 1], "m_sortingOrder": 3}]}]}
 
 
@@ -127,12 +127,12 @@ ORDER7 = {
     "children": [
         frame((LINE_COLUMNS * LINE_SPACING + 0.3, 2.2), (0, 1.4)),
         {"name": "Line", "position": [0, 1.4, 0], "children": [icon_panel("Line/PanelSource", 1.55)]},
-        card((0, -2.4), 0.62),
+        card((0, -2.4), 0.8),
     ],
 }
 
 GRID_SPACING = 1.5
-GRID_X = -3.0
+GRID_X = -2.6
 ORDER8 = {
     "name": "NumberSelectOrder8",
     "components": [{"type": "NumberSelectOrder8Controller", "m_iconPanelSource": ref("Grid/PanelSource", "NumberSelectOrder7IconPanel"),
@@ -147,7 +147,7 @@ ORDER8 = {
             text("Right", (0, 0), (1.4, 1.0), 4.5, [0.3, 0.5, 0.8, 1], 12, work_text("direction.right")),
             text("Up", (0, 0), (1.4, 1.0), 4.5, [0.9, 0.45, 0.1, 1], 12, work_text("direction.up")),
             text("Down", (0, 0), (1.4, 1.0), 4.5, [0.9, 0.45, 0.1, 1], 12, work_text("direction.down"))]},
-        card((5.6, -0.1), 0.7),
+        card((5.9, -0.1), 0.8),
     ],
 }
 

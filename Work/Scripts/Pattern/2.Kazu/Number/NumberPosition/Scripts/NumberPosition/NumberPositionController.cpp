@@ -83,7 +83,8 @@ int CountOf(const CommonSpriteCategoryMaster& category) {
                                           [&](const CommonSpriteMaster* p) { return p->SpriteCategoryId() == category.CommonSpriteCategoryId(); }));
 }
 
-// Every category the front-and-back rows may draw must fill the row with different pictures.
+}  // namespace
+
 void CheckOrderCategories(const std::string& patternId, int count) {
     for (const int id : NumberSelectOrder::NumberSelectOrderUtils::COMMON_SPRITE_CATEGORY_IDS) {
         const CommonSpriteCategoryMaster* category = CommonSpriteCategoryMasterTable::FindBy(id);
@@ -93,8 +94,6 @@ void CheckOrderCategories(const std::string& patternId, int count) {
                                                  " row pictures, the row shows " + std::to_string(count));
     }
 }
-
-}  // namespace
 
 Platform::Task<> NumberPositionController::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkMixPatternSetupData setup = setupData;

@@ -37,6 +37,9 @@ struct PositionPlan {
     bool isFrontLeft = true;
 };
 PositionPlan Plan(Places places, int missionNumber, int asked);
+// Every category the front-and-back rows may draw holds count different row pictures; InvalidDataException
+// naming the pattern and the category otherwise.
+void CheckOrderCategories(const std::string& patternId, int count);
 // The title case of the asked word: "front", "most_left", "center" ...
 std::string TitleCase(NumberSelectOrder::DirectionType word);
 

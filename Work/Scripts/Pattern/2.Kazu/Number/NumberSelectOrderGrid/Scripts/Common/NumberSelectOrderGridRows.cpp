@@ -1,5 +1,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Scripts/Common/NumberSelectOrderGridRows.h"
+#include <algorithm>
+#include <numeric>
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Rows/TaskTable.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Master/Generated/WorkNumberSelectOrderGridTaskMasters.h"
 
 namespace MyProject::NumberSelectOrderGridRows {
@@ -9,6 +12,18 @@ void Check(const std::string& path, std::span<const WorkNumberSelectOrder3Master
         if (row.Count() < 1 || row.Count() > maxCount)
             throw Platform::InvalidDataException(path + " task " + std::to_string(row.TaskId()) + ": count " + std::to_string(row.Count()) +
                                                  " is not within 1 to " + std::to_string(maxCount));
+}
+
+const WorkNumberSelectOrder3Master& TaskRow(const WorkMixPatternSetupData& setupData, int maxCount) {
+    const auto& table = TaskTable::Load<WorkNumberSelectOrder3Master>(
+        setupData, [maxCount](const std::string& path, std::span<const WorkNumberSelectOrder3Master> rows) { Check(path, rows, maxCount); });
+    return TaskTable::TaskRow(table.All(), setupData);
+}
+
+std::vector<int> Indices(int count) {
+    std::vector<int> out(static_cast<size_t>(std::max(count, 0)));
+    std::iota(out.begin(), out.end(), 0);
+    return out;
 }
 
 int TargetIndex(int count, bool isRight, int place) { return isRight ? count - place : place - 1; }

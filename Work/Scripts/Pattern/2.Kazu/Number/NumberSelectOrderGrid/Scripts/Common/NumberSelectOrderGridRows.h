@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace MyProject {
+class WorkMixPatternSetupData;
 class WorkNumberSelectOrder3Master;
 }
 
@@ -12,6 +13,11 @@ namespace MyProject::NumberSelectOrderGridRows {
 
 // Rejects, naming the table and task, a count below 1 or above maxCount.
 void Check(const std::string& path, std::span<const WorkNumberSelectOrder3Master> rows, int maxCount);
+
+// The task's row of the row's "tasks" table, the table checked once a work scene.
+const WorkNumberSelectOrder3Master& TaskRow(const WorkMixPatternSetupData& setupData, int maxCount);
+// 0 ... count - 1, the values the no-repeat pickers draw a place from.
+std::vector<int> Indices(int count);
 
 // The line: the panel at place `place` (1 = the first) counted from the left, or from the right.
 int TargetIndex(int count, bool isRight, int place);

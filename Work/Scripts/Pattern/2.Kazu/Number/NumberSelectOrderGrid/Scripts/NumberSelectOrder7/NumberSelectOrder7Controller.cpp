@@ -1,25 +1,21 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Scripts/NumberSelectOrder7/NumberSelectOrder7Controller.h"
 
-#include <numeric>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Common/Rows/TaskTable.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Master/Generated/WorkNumberSelectOrderGridTaskMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Scripts/Common/NumberSelectOrderGridCard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Scripts/Common/NumberSelectOrderGridRows.h"
 
 namespace MyProject::NumberSelectOrder7 {
@@ -34,30 +30,20 @@ constexpr int kMaxCount = 10;
 Platform::Task<> NumberSelectOrder7Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkMixPatternSetupData setup = setupData;
     m_scene = setup.WorkMixScene();
-    const auto& table = TaskTable::Load<WorkNumberSelectOrder3Master>(
-        setup, [](const std::string& path, std::span<const WorkNumberSelectOrder3Master> rows) { NumberSelectOrderGridRows::Check(path, rows, kMaxCount); });
-    const WorkNumberSelectOrder3Master& row = TaskTable::TaskRow(table.All(), setup);
+    const WorkNumberSelectOrder3Master& row = NumberSelectOrderGridRows::TaskRow(setup, kMaxCount);
     m_count = row.Count();
     m_isRight = row.IsRight();
-    std::vector<int> places(static_cast<size_t>(m_count));
-    std::iota(places.begin(), places.end(), 0);
-    m_place = UsedValuesStatic::Get(places) + 1;
+    m_place = UsedValuesStatic::Get(NumberSelectOrderGridRows::Indices(m_count)) + 1;
     m_targetIndex = NumberSelectOrderGridRows::TargetIndex(m_count, m_isRight, m_place);
 
-    const CommonSpriteMaster* picture = UsedCommonSpriteManager::UnusedElementAtRandom(
-        CommonSpriteMasterTable::DistinctAll(), [](const CommonSpriteMaster& p) { return p.IsUseWorkNumber(); });
-    if (!picture) throw Platform::InvalidOperationException(setup.Row().Id() + ": no picture left to draw");
+    const CommonSpriteMaster* picture = &NumberSelectOrderGridCard::DrawPicture(setup.Row().Id());
     const Platform::Ref<Platform::Component> alive(this);
     const std::shared_ptr<Platform::Sprite> sprite = co_await CommonSpriteLoader::LoadSpriteAndAudioClipAsync(this, picture);
     if (!alive) co_return;
 
     m_panels = CloneExtensionMethods::Clone(m_iconPanelSource.Get(), m_count, m_maxColumn, m_layoutSpacing);
-    const std::vector<IconPanel*> panels = m_panels;
     IconPanel* target = m_panels.at(static_cast<size_t>(m_targetIndex));
-    m_iconCard->Setup(
-        sprite, [target](DropComponent* drop) { return drop && drop->GetNode()->GetComponentInParent<IconPanel>() == target; }, {}, {},
-        [this](DropComponent*) { AnswerAsync().Forget(); });
-    m_iconCard->SetShadowSprite(sprite);
+    NumberSelectOrderGridCard::Setup(*m_iconCard, sprite, [target](IconPanel* panel) { return panel == target; }, [this] { AnswerAsync().Forget(); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_panels);
 
     const char* side = m_isVertical ? (m_isRight ? "bottom" : "top") : (m_isRight ? "right" : "left");
@@ -68,11 +54,7 @@ Platform::Task<> NumberSelectOrder7Controller::SetupAsync(const WorkMixPatternSe
 Platform::Task<> NumberSelectOrder7Controller::AnswerAsync() {
     auto block = TapBlocker::Block("NumberSelectOrder7.Answer");
     const Platform::Ref<Platform::Component> alive(this);
-    SeTypeExtensionMethods::Play(true);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    m_iconCard->SetCanDrag(false);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_iconCard.Get());
-    for (const auto& player : m_correctPlayers) player->Play();
+    NumberSelectOrderGridCard::PlayCorrect(*m_scene, *m_iconCard, m_correctPlayers);
     CorrectNumberEffectExtensionMethods::Effects counted;
     for (int index : NumberSelectOrderGridRows::CountedPanels(m_count, m_isRight, m_place))
         counted.push_back(m_panels.at(static_cast<size_t>(index))->GetCorrectNumberEffect());

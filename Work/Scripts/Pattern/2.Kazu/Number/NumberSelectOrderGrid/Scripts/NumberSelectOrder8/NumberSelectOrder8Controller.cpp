@@ -1,28 +1,24 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Scripts/NumberSelectOrder8/NumberSelectOrder8Controller.h"
 
 #include <algorithm>
-#include <numeric>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Common/Rows/TaskTable.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Master/Generated/WorkNumberSelectOrderGridTaskMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Scripts/Common/NumberSelectOrderGridCard.h"
 
 namespace MyProject::NumberSelectOrder7 {
 
@@ -46,23 +42,18 @@ CorrectNumberEffectExtensionMethods::Effects EffectsOf(const std::vector<IconPan
 Platform::Task<> NumberSelectOrder8Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkMixPatternSetupData setup = setupData;
     m_scene = setup.WorkMixScene();
-    const auto& table = TaskTable::Load<WorkNumberSelectOrder3Master>(
-        setup, [](const std::string& path, std::span<const WorkNumberSelectOrder3Master> rows) { NumberSelectOrderGridRows::Check(path, rows, kMaxCount); });
-    const WorkNumberSelectOrder3Master& row = TaskTable::TaskRow(table.All(), setup);
+    const WorkNumberSelectOrder3Master& row = NumberSelectOrderGridRows::TaskRow(setup, kMaxCount);
     m_count = row.Count();
     m_isRight = row.IsRight();
     m_isUp = row.IsUp();
-    std::vector<int> values(static_cast<size_t>(m_count));
-    std::iota(values.begin(), values.end(), 0);
+    const std::vector<int> values = NumberSelectOrderGridRows::Indices(m_count);
     // Grids below 3 x 3 draw plainly: the no-repeat pickers would only alternate there.
     const bool isNoRepeat = m_count >= 3;
     const int column = isNoRepeat ? UsedValuesStatic::Get(values) : Sorvel::RandomUtils::Range(m_count);
     const int d = isNoRepeat ? UsedValuesStatic2::Get(values) : Sorvel::RandomUtils::Range(m_count);
     m_cell = NumberSelectOrderGridRows::Cell(m_count, m_isRight, m_isUp, column, d);
 
-    const CommonSpriteMaster* picture = UsedCommonSpriteManager::UnusedElementAtRandom(
-        CommonSpriteMasterTable::DistinctAll(), [](const CommonSpriteMaster& p) { return p.IsUseWorkNumber(); });
-    if (!picture) throw Platform::InvalidOperationException(setup.Row().Id() + ": no picture left to draw");
+    const CommonSpriteMaster* picture = &NumberSelectOrderGridCard::DrawPicture(setup.Row().Id());
     const Platform::Ref<Platform::Component> alive(this);
     const std::shared_ptr<Platform::Sprite> sprite = co_await CommonSpriteLoader::LoadSpriteAndAudioClipAsync(this, picture);
     if (!alive) co_return;
@@ -86,17 +77,15 @@ Platform::Task<> NumberSelectOrder8Controller::SetupAsync(const WorkMixPatternSe
     const std::vector<IconPanel*> panels = m_panels;
     const int count = m_count;
     const NumberSelectOrderGridRows::GridCell cell = m_cell;
-    m_iconCard->Setup(
-        sprite,
-        [panels, count, cell](DropComponent* drop) {
-            IconPanel* panel = drop ? drop->GetNode()->GetComponentInParent<IconPanel>() : nullptr;
+    NumberSelectOrderGridCard::Setup(
+        *m_iconCard, sprite,
+        [panels, count, cell](IconPanel* panel) {
             const auto it = std::find(panels.begin(), panels.end(), panel);
             if (it == panels.end()) return false;
             const int i = static_cast<int>(it - panels.begin());
             return i % count == cell.column && i / count == cell.row;
         },
-        {}, {}, [this](DropComponent*) { AnswerAsync().Forget(); });
-    m_iconCard->SetShadowSprite(sprite);
+        [this] { AnswerAsync().Forget(); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_panels);
 
     const std::string side = std::string(m_isRight ? "right" : "left") + (m_isUp ? "_top" : "_bottom");
@@ -108,11 +97,7 @@ Platform::Task<> NumberSelectOrder8Controller::SetupAsync(const WorkMixPatternSe
 Platform::Task<> NumberSelectOrder8Controller::AnswerAsync() {
     auto block = TapBlocker::Block("NumberSelectOrder8.Answer");
     const Platform::Ref<Platform::Component> alive(this);
-    SeTypeExtensionMethods::Play(true);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    m_iconCard->SetCanDrag(false);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_iconCard.Get());
-    for (const auto& player : m_correctPlayers) player->Play();
+    NumberSelectOrderGridCard::PlayCorrect(*m_scene, *m_iconCard, m_correctPlayers);
     const CorrectNumberEffectExtensionMethods::Effects across = EffectsOf(m_panels, NumberSelectOrderGridRows::AcrossCells(m_count, m_isRight, m_cell));
     const CorrectNumberEffectExtensionMethods::Effects down = EffectsOf(m_panels, NumberSelectOrderGridRows::DownCells(m_count, m_isUp, m_cell));
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, 1.0f);

@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderSmall/Scripts/Common/NumberSelectOrderSmallRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderSmall/Master/Generated/WorkNumberSelectOrderSmallTaskMasters.h"
 
 namespace MyProject::NumberSelectOrderSmall1 {
@@ -45,12 +46,6 @@ std::vector<int> Mixed(const std::vector<int>& ordered) {
 
 namespace {
 
-void CheckRows(const std::string& path, std::span<const WorkNumberSelectOrderSmall1Master> rows) {
-    for (const WorkNumberSelectOrderSmall1Master& row : rows)
-        if (std::set<int>(row.Numbers().begin(), row.Numbers().end()).size() < 2)
-            throw Platform::InvalidDataException(path + " task " + std::to_string(row.TaskId()) + ": the numbers hold fewer than two different values");
-}
-
 // One character a line: the end labels stand upright beside the rows.
 std::string Upright(const std::string& text) {
     std::string out;
@@ -65,7 +60,8 @@ std::string Upright(const std::string& text) {
 
 Platform::Task<> NumberSelectOrderSmall1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
-    const auto& table = TaskTable::Load<WorkNumberSelectOrderSmall1Master>(setupData, &CheckRows);
+    const auto& table = TaskTable::Load<WorkNumberSelectOrderSmall1Master>(
+        setupData, [](const std::string& path, std::span<const WorkNumberSelectOrderSmall1Master> rows) { NumberSelectOrderSmallRows::Check(path, rows); });
     const WorkNumberSelectOrderSmall1Master& row = TaskTable::TaskRow(table.All(), setupData);
     const bool isDescending = IsDescending(setupData.TaskId());
     const std::vector<int> ordered = Ordered(row.Numbers(), isDescending);

@@ -1,32 +1,22 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderSmall/Scripts/NumberSelectOrderSmall4/NumberSelectOrderSmall4Controller.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 #include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/NumberWorkTaskMasters.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderSmall/Scripts/Common/NumberSelectOrderSmallRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderSmall/Scripts/NumberSelectOrderSmall1/NumberSelectOrderSmall1Controller.h"
 
 namespace MyProject::NumberSelectOrderSmall4 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSelectOrderSmall4Controller, NumberSelectOrderSmall4Controller);
 
-namespace {
-
-// The core has one slot a number and asks each number once.
-void CheckRows(const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows) {
-    for (const WorkNumberBeginnerPatternMaster& row : rows)
-        if (row.Numbers().size() < 2 || std::set<int>(row.Numbers().begin(), row.Numbers().end()).size() != row.Numbers().size())
-            throw Platform::InvalidDataException(path + " task " + std::to_string(row.TaskId()) + ": the numbers must be two or more different ones");
-}
-
-}  // namespace
-
 Platform::Task<> NumberSelectOrderSmall4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkMixPatternSetupData setup = setupData;
-    const auto& table = TaskTable::Load<WorkNumberBeginnerPatternMaster>(setup, &CheckRows);
+    const auto& table = TaskTable::Load<WorkNumberBeginnerPatternMaster>(
+        setup, [](const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows) { NumberSelectOrderSmallRows::Check(path, rows); });
     std::vector<int> numbers = TaskTable::TaskRow(table.All(), setup).Numbers();
     std::sort(numbers.begin(), numbers.end());
     const bool isLarge = NumberSelectOrderSmall1::IsDescending(setup.TaskId());
