@@ -9,13 +9,13 @@ namespace MyProject::NumberSelectOrder {
 
 const std::vector<int> NumberSelectOrderUtils::COMMON_SPRITE_CATEGORY_IDS{1, 2, 3, 8};
 
-// Shipped pictures stand in for ids the catalogue never had: 9 for 914, 156, 153 and 154 for
-// 130_1 to 130_3, 155 for 258.
+// Shipped pictures stand in for ids the catalogue never had: 11 for 914, 156, 153 and 165 for
+// 130_1 to 130_3, 155 for 258, all facing left as the row pictures do.
 const std::vector<std::string> NumberSelectOrderUtils::COMMON_SPRITE_IDS{
-    "3",   "4",   "5",   "6",   "7",   "8",   "9",   "15",  "16",  "17",  "21",  "23",  "24",  "25",  "26",  "27",
+    "3",   "4",   "5",   "6",   "7",   "8",   "11",  "15",  "16",  "17",  "21",  "23",  "24",  "25",  "26",  "27",
     "28",  "29",  "30",  "31",  "32",  "33",  "34",  "35",  "37",  "38",  "39",  "40",  "43",  "46",  "48",  "49",
     "50",  "52",  "53",  "54",  "57",  "60",  "61",  "62",  "64",  "65",  "66",  "67",  "69",  "70",  "71",  "130",
-    "156", "153", "154", "134", "135", "136", "137", "138", "140", "146", "152", "244", "155",
+    "156", "153", "165", "134", "135", "136", "137", "138", "140", "146", "152", "244", "155",
 };
 
 namespace {
