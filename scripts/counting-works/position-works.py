@@ -101,7 +101,9 @@ PLACES = {"front_back": (2, True), "left_right": (3, False), "front_back_most": 
 
 
 # ---- Place counting: a line of panels and a square grid ---------------------------------------------
-def icon_panel(path, size):
+# The count's number stands above a panel of the line, and in the top of a grid cell, where the next
+# row would hide it.
+def icon_panel(path, size, number_y, number_font):
     return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
         {"type": "NumberSelectOrder7IconPanel", "m_correctNumberEffect": ref(f"{path}/Number", "CorrectNumberEffect")}],
         "children": [
@@ -109,7 +111,7 @@ def icon_panel(path, size):
             {"name": "Drop", "scale": [size / 2.9, size / 2.9, 1], "components": [
                 {"type": "SpriteRenderer", "m_sprite": "Work/Common/DragAndDrop/drop_area", "m_color": [0.75, 0.82, 0.92, 1], "m_sortingOrder": 2},
                 {"type": "BoxCollider2D", "m_size": [2.56, 2.56]}, {"type": "DropComponent"}]},
-            text("Number", (0, size * 0.36), (size, size * 0.5), 5, [0.9, 0.45, 0.1, 1], 30, "",
+            text("Number", (0, number_y), (size, size * 0.6), number_font, [0.9, 0.45, 0.1, 1], 30, "",
                  [{"type": "CorrectNumberEffect"}])]}
 
 
@@ -126,7 +128,7 @@ ORDER7 = {
                     "m_isVertical": False, "m_layoutSpacing": [LINE_SPACING, LINE_SPACING], "m_maxColumn": LINE_COLUMNS}],
     "children": [
         frame((LINE_COLUMNS * LINE_SPACING + 0.3, 2.2), (0, 1.4)),
-        {"name": "Line", "position": [0, 1.4, 0], "children": [icon_panel("Line/PanelSource", 1.55)]},
+        {"name": "Line", "position": [0, 1.4, 0], "children": [icon_panel("Line/PanelSource", 1.55, 1.25, 6.5)]},
         card((0, -2.4), 0.8),
     ],
 }
@@ -142,7 +144,7 @@ ORDER8 = {
     "children": [
         frame((5 * GRID_SPACING + 0.4, 5 * GRID_SPACING + 0.4), (GRID_X, -0.1)),
         {"name": "Grid", "position": [GRID_X, -0.1, 0], "children": [
-            icon_panel("Grid/PanelSource", 1.35),
+            icon_panel("Grid/PanelSource", 1.35, 0.45, 5),
             text("Left", (0, 0), (1.4, 1.0), 4.5, [0.3, 0.5, 0.8, 1], 12, work_text("direction.left")),
             text("Right", (0, 0), (1.4, 1.0), 4.5, [0.3, 0.5, 0.8, 1], 12, work_text("direction.right")),
             text("Up", (0, 0), (1.4, 1.0), 4.5, [0.9, 0.45, 0.1, 1], 12, work_text("direction.up")),

@@ -7,13 +7,16 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Scripts/NumberSelectOrder7/NumberSelectOrder7Controller.h"
 
 namespace MyProject {
 namespace {
@@ -35,6 +38,20 @@ TEST(NumberPositionShot, TheFirstTaskOfEachWork) {
         player.Step(90);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + "_task.png")).string());
     }
+    Platform::Log::SetEcho(true);
+}
+
+// The line after the right drop, counted from the right up to the card.
+TEST(NumberPositionShot, TheLineCountedAfterTheRightDrop) {
+    Platform::Log::SetEcho(false);
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId("number_select_order_7"), MissionNumber(6))) << player.Failure();
+    auto* screen = player.TaskRoot()->GetComponentInChildren<NumberSelectOrder7::NumberSelectOrder7Controller>();
+    ASSERT_NE(screen, nullptr);
+    Platform::UITestInput::DragTo(screen->Card()->GetNode(), screen->Panels()[static_cast<size_t>(screen->TargetIndex())]->GetNode()->Find("Drop"), 20);
+    player.Step(60 * 3);
+    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "number_select_order_7_m6_counted.png").string());
     Platform::Log::SetEcho(true);
 }
 

@@ -216,7 +216,9 @@ TEST(NumberSelectOrderScreen, ARightDropCountsThePanelsFromTheRightUpToTheTarget
         const bool counted = i >= screen->TargetIndex();
         SCOPED_TRACE(i);
         EXPECT_EQ(effect->GetNode()->ActiveSelf(), counted);
-        if (counted) EXPECT_EQ(effect->GetNode()->GetComponent<Platform::TextMesh>()->text(), std::to_string(3 - i));
+        if (counted) {
+            EXPECT_EQ(effect->GetNode()->GetComponent<Platform::TextMesh>()->text(), std::to_string(3 - i));
+        }
     }
     EXPECT_EQ(player.MissCount(), 0);
     Platform::Log::SetEcho(true);
