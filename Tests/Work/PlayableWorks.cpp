@@ -40,6 +40,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberPosition/NumberPositionFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHowToCount/NumberHowToCountFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrganize/NumberOrganizeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
@@ -1143,6 +1144,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_select_total_count_2", "WorkMixScene", &NumberSelectTotalFinders::ConnectToTotal},
         {"number_select_total_count_3", "WorkMixScene", &NumberSelectTotalFinders::HowManyMore},
         {"number_select_total_count_4", "WorkMixScene", &NumberSelectTotalFinders::Addition},
+        // The place-word, place-counting drag and in-order-row works.
+        {"number_select_order_3", "WorkMixScene", &NumberPositionFinders::TapAskedPlace},
+        {"number_select_order_4", "WorkMixScene", &NumberPositionFinders::TapAskedPlace},
+        {"number_select_order_5", "WorkMixScene", &NumberPositionFinders::TapAskedPlace},
+        {"number_select_order_7", "WorkMixScene", &NumberPositionFinders::DragOntoCountedPanel},
+        {"number_select_order_8", "WorkMixScene", &NumberPositionFinders::DragOntoCountedCell},
+        {"number_select_order_small_1", "WorkMixScene", &NumberPositionFinders::TapOrderedRow},
+        {"number_select_order_small_2", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
     };
     return works;
 }
