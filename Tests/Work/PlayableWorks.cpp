@@ -116,6 +116,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDigit/NumberDigitFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelect/NumberSelectFinders.h"
 
 namespace MyProject {
 
@@ -1130,6 +1131,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_how_to_count_4", "WorkMixScene", &NumberHowToCountFinders::TenPictures, WorkResult::AllCorrect},
         {"number_how_to_count_5", "WorkMixScene", &NumberHowToCountFinders::RightReading},
         {"number_organize_1", "WorkMixScene", &NumberOrganizeFinders::EqualCounts, WorkResult::AllCorrect},
+        // The same-count, select-the-number and select-by-count works (a wrong card glides back and is a miss).
+        {"number_same_count_1", "WorkMixScene", &NumberSelectFinders::SameOrDifferent},
+        {"number_same_count_2", "WorkMixScene", &NumberSelectFinders::SameOrDifferent},
+        {"number_select_number_1", "WorkMixScene", &NumberSelectFinders::TapNumeral},
+        {"number_select_number_2", "WorkMixScene", &NumberSelectFinders::DragNumerals},
+        {"number_select_count_1", "WorkMixScene", &NumberSelectFinders::YesOrNo},
+        {"number_select_count_2", "WorkMixScene", &NumberSelectFinders::ShapeOfCount},
+        {"number_select_count_3", "WorkMixScene", &NumberSelectFinders::KindOfCount},
     };
     return works;
 }
