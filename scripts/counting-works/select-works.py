@@ -17,7 +17,10 @@ from work_rows import MASTER, ROOT, save, script_module, task_ids, write_kind_ro
 counting = script_module(Path(__file__).with_name("counting.py"))
 count_works = script_module(Path(__file__).with_name("count-works.py"))
 INK, ref, title = counting.INK, counting.ref, counting.title
-text, picture_source = count_works.text, count_works.picture_source
+text = count_works.text
+
+
+picture_source = count_works.picture_source
 CREAM = [1.0, 0.97, 0.88, 1]
 OUT_CUBIC = 9  # the ease's place in Platform::Ease
 
@@ -82,8 +85,10 @@ SAME_MISSIONS = {
         (3, [4, 5, 6]), (3, [5, 6, 7]), (3, [6, 7, 8]), (3, [6, 7, 8, 9]), (3, [7, 8, 9, 10])],
 }
 # The four screens: (groups, all counts 5 or less, group x places, grid, spacing, picture scale).
-SAME_CORES = [(2, True, (-4.6, 4.6), (3, 3), 2.0, 0.75), (2, False, (-4.6, 4.6), (4, 4), 1.6, 0.55),
-              (3, True, (-6.1, 0.0, 6.1), (3, 3), 1.6, 0.6), (3, False, (-6.1, 0.0, 6.1), (4, 4), 1.25, 0.45)]
+SAME_CORES = [(2, True, (-4.6, 4.6), (3, 3), 2.0, 0.75), (2, False, (-4.6, 4.6), (4, 3), 1.7, 0.6),
+              (3, True, (-6.1, 0.0, 6.1), (3, 3), 1.6, 0.6), (3, False, (-6.1, 0.0, 6.1), (4, 3), 1.3, 0.48)]
+# The rows of the close: the slot spacing by the pictures' size, the row spacing by the groups.
+SAME_ROW_SPACINGS = [(1.9, 2.2), (1.45, 2.2), (1.6, 1.9), (1.3, 1.9)]
 
 
 def same_rows(work):
@@ -97,7 +102,7 @@ def same_rows(work):
 
 def same_panel(path, x, width, scale):
     source = picture_source(f"{path}/Source")
-    source["children"][0]["children"][0]["scale"] = [scale, scale, 1]
+    source["children"][0]["scale"] = [scale, scale, 1]
     return {"name": path.rsplit("/", 1)[-1], "position": [x, 0.6, 0], "components": [
         {"type": "NumberSameCount1NumberPanel", "m_spriteButtonSource": ref(f"{path}/Source", "SpriteButtonWithNumberSimple")}],
         # The frame fades out as the pictures glide into their rows.
@@ -117,7 +122,7 @@ def same_core(index):
             {"name": "TweenCorrect", "components": [{
                 "type": "NumberSameCount1TweenCorrect", "m_parent": ref(f"{name}/Rows"),
                 "m_tweenFadeInOneShot": ref(f"{name}/Rows/Backdrop", "TweenFadeInOneShot"), "m_moveDuration": 0.4, "m_moveEase": OUT_CUBIC,
-                "m_moveDelay": 0.05, "m_layoutSpacing": [1.5, 2.0 if groups == 2 else 1.8]}]},
+                "m_moveDelay": 0.05, "m_layoutSpacing": list(SAME_ROW_SPACINGS[index])}]},
             {"name": "Rows", "position": [0, 0.6, 0], "children": [
                 frame("Backdrop", (0, 0), (17.0, 6.4), [0.93, 0.96, 1.0, 0], -20, [{"type": "TweenFadeInOneShot"}])]}]}
 
@@ -142,7 +147,7 @@ SELECT1_MISSIONS = [[1, 2], [1, 2, 3], [2, 3, 4], [1, 2, 3, 4], [1, 2, 3, 4, 5],
 SELECT2_MISSIONS = [[1, 2], [1, 2, 3], [2, 3, 4], [3, 4, 5], [1, 2, 3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9, 10],
                     [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]]
 # Index 0 six pictures and more, 1 five and fewer.
-SELECT1_GRIDS = [grid(5, 4), grid(3, 3)]
+SELECT1_GRIDS = [grid(5, 3), grid(3, 3)]
 
 
 def number_button(k, x):
@@ -154,7 +159,7 @@ SELECT1 = {
     "name": "NumberSelect1",
     "components": [{"type": "NumberSelect1Controller", "m_spriteButtonSource": ref("Pictures/Source", "SpriteButtonWithNumberSimple"),
                     "m_numberButtons": [ref(f"Buttons/Button{k}", "NumberButton") for k in range(1, 5)],
-                    "m_spriteScales": [0.7, 0.95], "m_spriteLayoutSpacings": [1.9, 2.4], "m_maxColumnRowDatas": SELECT1_GRIDS}],
+                    "m_spriteScales": [0.62, 0.8], "m_spriteLayoutSpacings": [1.6, 2.0], "m_maxColumnRowDatas": SELECT1_GRIDS}],
     "children": [
         frame("Frame", (0, 1.0), (12.4, 6.0)),
         {"name": "Pictures", "position": [0, 1.0, 0], "children": [picture_source("Pictures/Source")]},
@@ -205,7 +210,7 @@ BOX_MISSIONS = [[2, 3], [3, 4], [4, 5], [2, 4], [3, 5], [5, 6], [6, 7], [4, 6, 8
 # Two kinds of one category: the totals (at least 3, so the kinds can differ).
 COUNT3_MISSIONS = [[3], [3, 4], [4, 5], [5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [6, 7, 8, 9, 10]]
 # Index 0 six pictures and more, 1 five and fewer.
-COUNT_GRIDS = [grid(5, 4), grid(3, 3)]
+COUNT_GRIDS = [grid(5, 3), grid(3, 3)]
 
 COUNT1 = {
     "name": "NumberSelectCount2",
@@ -213,7 +218,7 @@ COUNT1 = {
                     "m_numberText": ref("Asked/Number"), "m_numberDotLayout": ref("Asked/Dots", "NumberDotLayout"),
                     "m_tweenSpriteCorrect": ref("Asked", "TweenSpriteCorrect"),
                     "m_noButton": ref("Answers/No", "ButtonEvent"), "m_yesButton": ref("Answers/Yes", "ButtonEvent"),
-                    "m_spriteScales": [0.65, 0.9], "m_spriteLayoutSpacings": [1.8, 2.3], "m_maxColumnRowDatas": COUNT_GRIDS}],
+                    "m_spriteScales": [0.62, 0.8], "m_spriteLayoutSpacings": [1.6, 2.0], "m_maxColumnRowDatas": COUNT_GRIDS}],
     "children": [
         frame("Frame", (-2.6, 0.9), (11.6, 6.2)),
         {"name": "Pictures", "position": [-2.6, 0.9, 0], "children": [picture_source("Pictures/Source")]},
@@ -273,12 +278,12 @@ COUNT3 = {
                     "m_spriteButtonSource": ref("Pictures/Source", "SpriteButtonWithNumberSimple"),
                     "m_spriteButtons": [ref(f"Kinds/Kind{k}", "SpriteButtonWithCheckmark") for k in (1, 2)],
                     "m_tweenCorrect": ref("TweenCorrect", "NumberSelectCount4TweenCorrect"),
-                    "m_spriteScales": [0.65, 0.85], "m_spriteLayoutSpacings": [1.8, 2.3], "m_maxColumnRowDatas": COUNT_GRIDS}],
+                    "m_spriteScales": [0.62, 0.8], "m_spriteLayoutSpacings": [1.6, 2.0], "m_maxColumnRowDatas": COUNT_GRIDS}],
     "children": [
-        frame("Frame", (-1.6, 0.0), (11.2, 8.0)),
-        {"name": "Pictures", "position": [-1.6, 0.0, 0], "children": [picture_source("Pictures/Source")]},
-        numeral("Asked", (-8.0, 1.2), 10) | {"scale": [0.8, 0.8, 1]},
-        text("Message", (-8.0, -1.6), (2.6, 1.6), 4.5, wrap=True),
+        frame("Frame", (-0.4, 0.0), (9.8, 8.0)),
+        {"name": "Pictures", "position": [-0.4, 0.0, 0], "children": [picture_source("Pictures/Source")]},
+        numeral("Asked", (-7.4, 1.2), 10) | {"scale": [0.8, 0.8, 1]},
+        text("Message", (-7.4, -1.6), (2.8, 1.6), 4.5, wrap=True),
         {"name": "Kinds", "position": [6.8, 0, 0], "children": [kind_button(1, 1.8), kind_button(2, -1.8)]},
         {"name": "TweenCorrect", "components": [{"type": "NumberSelectCount4TweenCorrect", "m_tweenSpriteCorrect": ref("Asked", "TweenSpriteCorrect"),
                                                   "m_moveDuration": 0.4, "m_moveDelay": 0.05, "m_moveEase": OUT_CUBIC, "m_layoutSpacing": 1.9}]},

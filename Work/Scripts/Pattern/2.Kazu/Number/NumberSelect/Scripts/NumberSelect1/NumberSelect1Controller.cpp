@@ -90,7 +90,8 @@ Platform::Task<> NumberSelect1Controller::SetupAsync(const WorkMixPatternSetupDa
         IWorkMixSceneExtensionMethods::StopSpeechTitleText(*scene);
         button->PlayNumber(touches->Get(i));
     });
-    Sprites::SetSpriteLocalScale(m_spriteButtons, m_spriteScales[index]);
+    // On the holder: the entrance brings the copies' own scale to 1.
+    for (SpriteButtonWithNumberSimple* button : m_spriteButtons) button->SetSpriteLocalScale(m_spriteScales[index]);
 
     std::vector<const Platform::Component*> shown;
     for (size_t i = 0; i < m_numberButtons.size(); ++i) {

@@ -22,7 +22,8 @@ void NumberPanel::Setup(IWorkMixScene* scene, int number, const std::shared_ptr<
         if (scene) IWorkMixSceneExtensionMethods::StopSpeechTitleText(*scene);
         button->PlayNumber(touches->Get(i));
     });
-    SpriteButtonWithNumberSimpleExtensionMethods::SetSpriteLocalScale(m_spriteButtons, scale);
+    // On the holder: the entrance brings the copies' own scale to 1.
+    for (SpriteButtonWithNumberSimple* button : m_spriteButtons) button->SetSpriteLocalScale(scale);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteButtons, isPlaySe);
 }
 

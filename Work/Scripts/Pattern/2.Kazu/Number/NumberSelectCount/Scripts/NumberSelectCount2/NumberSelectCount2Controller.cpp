@@ -80,7 +80,8 @@ Platform::Task<> NumberSelectCount2Controller::SetupAsync(const WorkMixPatternSe
         IWorkMixSceneExtensionMethods::StopSpeechTitleText(*scene);
         button->PlayNumber(touches->Get(i));
     });
-    Sprites::SetSpriteLocalScale(m_spriteButtons, m_spriteScales[index]);
+    // On the holder: the entrance brings the copies' own scale to 1.
+    for (SpriteButtonWithNumberSimple* button : m_spriteButtons) button->SetSpriteLocalScale(m_spriteScales[index]);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteButtons);
 
     Sorvel::TextExtensionMethods::SetText(m_numberText.Get(), asked);

@@ -107,7 +107,8 @@ Platform::Task<> NumberSelectCount4Controller::SetupAsync(const WorkMixPatternSe
             button->PlayNumber(counter->Get(i));
         });
     }
-    Sprites::SetSpriteLocalScale(m_allSpriteButtons, m_spriteScales[index]);
+    // On the holder: the entrance brings the copies' own scale to 1.
+    for (SpriteButtonWithNumberSimple* button : m_allSpriteButtons) button->SetSpriteLocalScale(m_spriteScales[index]);
 
     std::vector<SpriteButtonWithCheckmark*> buttons;
     for (const auto& button : m_spriteButtons) buttons.push_back(button.Get());
