@@ -94,19 +94,23 @@ TEST(NumberSameCountClose, ShorterGroupsFillTheirRowFromTheLeftOfTheLongestRow) 
 TEST(NumberSameCountRows, RefusesTasksNoScreenCanShowNamingTheTableAndTask) {
     Platform::Engine engine;
     using Task = WorkNumberSameCount1Master;
-    const std::vector<Numbers> numbers{Numbers(1, {1, 2, 3}), Numbers(2, {4, 4}), Numbers(3, {2, 13}), Numbers(4, {5, 6})};
-    // Small screens up to 3 x 3, large ones up to 4 x 3: 13 pictures have no layout.
-    const std::vector<Grid> grids{{3, 3}, {4, 3}, {3, 3}, {4, 3}};
+    const std::vector<Numbers> numbers{Numbers(1, {1, 2, 3}), Numbers(2, {4, 4}), Numbers(3, {2, 13}), Numbers(4, {5, 6}),
+                                       Numbers(6, {5, 7})};
+    // Small screens up to 3 x 3, large ones up to 4 x 3, the large screen of three groups up to 4 x 2:
+    // 13 pictures have no layout, and 5 drawn beside 7 plays on a large screen where 5 needs 2 x 3 or 3 x 2.
+    const std::vector<Grid> grids{{3, 3}, {4, 3}, {3, 3}, {4, 1}};
     struct Case {
         Task row;
         const char* message;
     };
     const std::vector<Case> cases{
         {Task(1, 2), nullptr},
-        {Task(4, 3), nullptr},
+        {Task(4, 2), nullptr},
+        {Task(6, 2), nullptr},
+        {Task(6, 3), "Master/n task 6: no layout of 5 pictures within 4 x 1"},
         {Task(1, 4), "Master/t task 1: 4 groups, 2 or 3 wanted"},
         {Task(2, 2), "Master/n task 2: fewer than 2 different numbers"},
-        {Task(3, 3), "Master/n task 3: no layout of 13 pictures within 4 x 3"},
+        {Task(3, 3), "Master/n task 3: no layout of 13 pictures within 4 x 1"},
         {Task(5, 2), "Master/n task 5: no counts"},
     };
     for (const Case& c : cases) {

@@ -56,9 +56,13 @@ void NumberSameCount1Controller::Check(const std::string& path, std::span<const 
         const WorkNumberBeginnerPatternMaster* counts = IHasTaskIdMasterExtensionMethods::FindByTaskId(numbers, row.TaskId());
         if (!counts) throw Platform::InvalidOperationException(numbersPath + task + ": no counts");
         NumberCountRows::CheckDistinct(numbersPath + task, counts->Numbers(), 2);
-        for (int n : NumberCountRows::Distinct(counts->Numbers())) {
-            const std::vector<int> one{n};
-            NumberCountRows::CheckLayout(numbersPath + task, n, grids[CoreIndex(row.PanelCount(), one)].Data());
+        // A small count drawn beside a large one plays on the large screen too.
+        const std::vector<int> values = NumberCountRows::Distinct(counts->Numbers());
+        const size_t small = CoreIndex(row.PanelCount(), std::vector<int>{1});
+        const bool hasLarge = values.back() >= kSmallBelow;
+        for (int n : values) {
+            if (n < kSmallBelow) NumberCountRows::CheckLayout(numbersPath + task, n, grids[small].Data());
+            if (hasLarge) NumberCountRows::CheckLayout(numbersPath + task, n, grids[small + 1].Data());
         }
     }
 }
