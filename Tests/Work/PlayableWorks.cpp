@@ -119,6 +119,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDigit/NumberDigitFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelect/NumberSelectFinders.h"
 
 namespace MyProject {
 
@@ -1152,6 +1153,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_select_order_8", "WorkMixScene", &NumberPositionFinders::DragOntoCountedCell},
         {"number_select_order_small_1", "WorkMixScene", &NumberPositionFinders::TapOrderedRow},
         {"number_select_order_small_2", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
+        // The same-count, select-the-number and select-by-count works (a wrong card glides back and is a miss).
+        {"number_same_count_1", "WorkMixScene", &NumberSelectFinders::SameOrDifferent},
+        {"number_same_count_2", "WorkMixScene", &NumberSelectFinders::SameOrDifferent},
+        {"number_select_number_1", "WorkMixScene", &NumberSelectFinders::TapNumeral},
+        {"number_select_number_2", "WorkMixScene", &NumberSelectFinders::DragNumerals},
+        {"number_select_count_1", "WorkMixScene", &NumberSelectFinders::YesOrNo},
+        {"number_select_count_2", "WorkMixScene", &NumberSelectFinders::ShapeOfCount},
+        {"number_select_count_3", "WorkMixScene", &NumberSelectFinders::KindOfCount},
     };
     return works;
 }

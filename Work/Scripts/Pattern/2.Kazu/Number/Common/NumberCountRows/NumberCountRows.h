@@ -1,0 +1,30 @@
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
+#include "Platform/Core/Serialization/Fields.h"
+
+// Load checks of the count rows the selection and same-count screens draw from: each screen lays its
+// pictures out from the shared layout table, so a count without a layout would fail mid-mission.
+namespace MyProject::NumberCountRows {
+
+// The largest layout grid of a group of pictures, as a template writes it.
+struct CountGrid {
+    int column = 3;
+    int row = 2;
+    ColumnRowData Data() const { return ColumnRowData(column, row); }
+    PLATFORM_RECORD(CountGrid, column, row)
+};
+
+// The values once each, ascending.
+std::vector<int> Distinct(std::span<const int> numbers);
+
+// InvalidOperationException "<where>: ..." when the numbers hold fewer than `least` different values.
+void CheckDistinct(const std::string& where, std::span<const int> numbers, size_t least);
+
+// InvalidOperationException "<where>: ..." when the layout table has no layout of `count` pictures
+// within the grid.
+void CheckLayout(const std::string& where, int count, const ColumnRowData& grid);
+
+}  // namespace MyProject::NumberCountRows
