@@ -116,6 +116,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDigit/NumberDigitFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectMany/LargerMoreFinders.h"
 
 namespace MyProject {
 
@@ -1130,6 +1131,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_how_to_count_4", "WorkMixScene", &NumberHowToCountFinders::TenPictures, WorkResult::AllCorrect},
         {"number_how_to_count_5", "WorkMixScene", &NumberHowToCountFinders::RightReading},
         {"number_organize_1", "WorkMixScene", &NumberOrganizeFinders::EqualCounts, WorkResult::AllCorrect},
+        // The larger-or-smaller number and more-or-fewer count works.
+        {"number_select_large_number_1", "WorkMixScene", &LargerMoreFinders::ExtremeBalloon},
+        {"number_select_large_number_2", "WorkMixScene", &LargerMoreFinders::BeyondSampleBalloons},
+        {"number_select_many_count_1", "WorkMixScene", &LargerMoreFinders::CountPanels},
+        {"number_select_many_count_2", "WorkMixScene", &LargerMoreFinders::CountButtons},
     };
     return works;
 }

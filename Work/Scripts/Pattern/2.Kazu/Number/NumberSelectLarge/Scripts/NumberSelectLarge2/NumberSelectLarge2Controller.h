@@ -36,6 +36,8 @@ public:
     const std::vector<int>& Numbers() const { return m_numbers; }
     int Sample() const { return m_sample; }
     bool IsLarge() const { return m_isLarge; }
+    // The balloons of the right numbers not tapped yet.
+    const std::vector<int>& RemainingIndices() const { return m_correctIndices->Indices(); }
 
 private:
     Platform::Task<> AnswerAsync(int index, NumberSelectOrderSmall2::NumberBalloon* balloon, int number);

@@ -1,0 +1,60 @@
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectMany/LargerMoreFinders.h"
+#include <vector>
+#include "Platform/Core/Node.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge1/NumberSelectLarge1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge2/NumberSelectLarge2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany1/NumberSelectMany1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany2/NumberSelectMany2Controller.h"
+
+namespace MyProject::LargerMoreFinders {
+
+namespace {
+template <class Pick>
+WorkPlayerSupport::AnswerFinder Both(Pick pick) {
+    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder ExtremeBalloon() {
+    return Both([](Platform::Node* task, bool right) -> Platform::Node* {
+        const auto* work = task->GetComponentInChildren<NumberSelectLarge1::NumberSelectLarge1Controller>();
+        if (!work) return nullptr;
+        for (size_t i = 0; i < work->Balloons().size(); ++i)
+            if ((work->Numbers()[i] == work->CorrectNumber()) == right) return work->Balloons()[i]->GetNode();
+        return nullptr;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder BeyondSampleBalloons() {
+    return Both([](Platform::Node* task, bool right) -> Platform::Node* {
+        const auto* work = task->GetComponentInChildren<NumberSelectLarge2::NumberSelectLarge2Controller>();
+        if (!work) return nullptr;
+        if (right) return work->RemainingIndices().empty() ? nullptr : work->Balloons()[static_cast<size_t>(work->RemainingIndices().front())]->GetNode();
+        for (size_t i = 0; i < work->Balloons().size(); ++i)
+            if (!NumberSelectLarge2::NumberSelectLarge2Controller::IsCorrect(work->Numbers()[i], work->Sample(), work->IsLarge()))
+                return work->Balloons()[i]->GetNode();
+        return nullptr;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder CountPanels() {
+    return Both([](Platform::Node* task, bool right) -> Platform::Node* {
+        const auto* work = task->GetComponentInChildren<NumberSelectMany1::NumberSelectMany1Controller>();
+        if (!work) return nullptr;
+        for (const auto* panel : work->Panels())
+            if ((panel->Number() == work->CorrectCount()) == right) return panel->AnswerButton()->GetNode();
+        return nullptr;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder CountButtons() {
+    return Both([](Platform::Node* task, bool right) -> Platform::Node* {
+        const auto* work = task->GetComponentInChildren<NumberSelectMany2::NumberSelectMany2Controller>();
+        if (!work) return nullptr;
+        for (const auto* button : work->Buttons())
+            if ((button->Number() == work->CorrectCount()) == right) return button->AnswerButton()->GetNode();
+        return nullptr;
+    });
+}
+
+}  // namespace MyProject::LargerMoreFinders

@@ -1,0 +1,16 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+// How the work player answers the larger-or-smaller and more-or-fewer works, read off the screens.
+namespace MyProject::LargerMoreFinders {
+
+// Right, a balloon of the asked extreme number; wrong, a balloon of another number.
+WorkPlayerSupport::AnswerFinder ExtremeBalloon();
+// Right, a balloon on the asked side of the sample not tapped yet (the task ends on the last); wrong,
+// one on the other side.
+WorkPlayerSupport::AnswerFinder BeyondSampleBalloons();
+// Right, the answer of a panel (or the button of a group) of the asked extreme count; wrong, another.
+WorkPlayerSupport::AnswerFinder CountPanels();
+WorkPlayerSupport::AnswerFinder CountButtons();
+
+}  // namespace MyProject::LargerMoreFinders
