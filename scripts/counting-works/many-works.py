@@ -24,11 +24,12 @@ COMMON = ROOT / "Resources/Work/Common"
 
 # ---- Task tables -----------------------------------------------------------------------------------
 # Per mission: (balloons, the numbers they are drawn from); at most eight balloons (one colour each).
-LARGE1_MISSIONS = [(2, range(1, 6)), (2, range(1, 10)), (3, range(1, 6)), (3, range(1, 10)), (3, range(1, 11)),
-                   (4, range(1, 11)), (4, range(5, 16)), (4, range(10, 21)), (5, range(1, 21)), (5, range(5, 21))]
-# Per mission: (balloons, the numbers of the sample and the balloons); three different numbers at least.
-LARGE2_MISSIONS = [(2, range(1, 6)), (3, range(1, 6)), (3, range(1, 10)), (4, range(1, 10)), (4, range(1, 11)),
-                   (5, range(1, 11)), (5, range(5, 16)), (6, range(1, 16)), (6, range(1, 21)), (6, range(5, 21))]
+LARGE1_MISSIONS = [(2, range(1, 6)), (2, range(1, 11)), (3, range(1, 6)), (3, range(1, 11)), (3, range(3, 11)),
+                   (4, range(1, 11)), (4, range(3, 11)), (5, range(1, 11)), (5, range(2, 11)), (6, range(1, 11))]
+# Per mission: (balloons, the numbers of the sample and the balloons); three different numbers at least. The
+# balloons show dots: numbers up to 10.
+LARGE2_MISSIONS = [(2, range(1, 6)), (3, range(1, 6)), (3, range(1, 8)), (4, range(1, 8)), (4, range(1, 11)),
+                   (5, range(1, 11)), (5, range(2, 11)), (6, range(1, 11)), (6, range(1, 11)), (6, range(1, 11))]
 # The counts a task's panels draw from: two entries give two panels, three or more three panels.
 MANY1_MISSIONS = [[1, 3], [2, 4], [1, 2, 3], [2, 3, 4, 5], [3, 5], [3, 4, 5, 6], [4, 6, 8], [5, 6, 7, 8], [6, 8, 10],
                   [5, 6, 7, 8, 9, 10]]
@@ -89,10 +90,21 @@ def dots(name, position, scale=1.0):
 BALLOON_SCALE = 1.25
 
 
+# A white disc on every press state, so the tint shows its own colour; a white numeral reads on the strong colours.
+BALLOON_SPRITE = "Work/Common/NumberDot/dot"
+
+
 def balloon_source(path):
     # The shared balloon, hopping or shaking with its answer and taking a checkmark.
     return {"template": "Work/Common/NumberBalloon/NumberBalloon", "name": path.rsplit("/", 1)[-1], "active": False,
-            "scale": [BALLOON_SCALE, BALLOON_SCALE, 1], "components": [{"type": "TweenSpriteCorrect"}], "children": [checkmark((0.7, 0.8), 0.45)]}
+            "scale": [BALLOON_SCALE, BALLOON_SCALE, 1], "overrides": [
+                {"path": "", "component": "AnswerButtonAnimationSetting", "fields": {
+                    f"m_{state}": BALLOON_SPRITE for state in ("defaultSpriteOff", "defaultSpriteOn", "correctSpriteOff", "correctSpriteOn")}},
+                {"path": "Face/Balloon", "component": "SpriteRenderer", "fields": {"m_sprite": BALLOON_SPRITE}},
+                # The dots apart: ten in two rows still inside the face.
+                {"path": "Face/Dots", "component": "NumberDotLayout", "fields": {"m_interval": 0.33}},
+                {"path": "Face/Number", "component": "TextMesh", "fields": {"m_color": [1, 1, 1, 1], "m_outlineWidth": 0.05, "m_outlineColor": INK}}],
+            "components": [{"type": "TweenSpriteCorrect"}], "children": [checkmark((0.7, 0.8), 0.45)]}
 
 
 LARGE1 = {

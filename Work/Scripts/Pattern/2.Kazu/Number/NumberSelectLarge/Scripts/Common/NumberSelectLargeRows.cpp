@@ -13,7 +13,8 @@
 namespace MyProject::NumberSelectLargeRows {
 
 namespace {
-constexpr int kLargestSpoken = 100;
+// A balloon shows its number as dots too.
+constexpr int kLargestShown = 10;
 
 [[noreturn]] void Fail(const std::string& path, int taskId, const std::string& what) {
     throw Platform::InvalidOperationException(path + ": task " + std::to_string(taskId) + " " + what);
@@ -26,9 +27,9 @@ void CheckCount(const std::string& path, int taskId, int count, const ColumnRowD
         Fail(path, taskId, "has no layout of " + std::to_string(count) + " within " + std::to_string(limits.Column()) + " x " + std::to_string(limits.Row()));
 }
 
-void CheckSpoken(const std::string& path, int taskId, const std::vector<int>& numbers) {
+void CheckShown(const std::string& path, int taskId, const std::vector<int>& numbers) {
     for (int n : numbers)
-        if (n < 0 || n > kLargestSpoken) Fail(path, taskId, "has " + std::to_string(n) + ", which has no voice");
+        if (n < 1 || n > kLargestShown) Fail(path, taskId, "has " + std::to_string(n) + ", not 1 to " + std::to_string(kLargestShown));
 }
 }  // namespace
 
@@ -43,14 +44,14 @@ void Check(const std::string& path, std::span<const WorkNumberSelectLarge1Master
         if (static_cast<int>(pool->Numbers().size()) < row.ChoiceCount())
             Fail(numbersPath, row.TaskId(), "has fewer numbers than its " + std::to_string(row.ChoiceCount()) + " balloons");
         if (std::set<int>(pool->Numbers().begin(), pool->Numbers().end()).size() < 2) Fail(numbersPath, row.TaskId(), "has fewer than two different numbers");
-        CheckSpoken(numbersPath, row.TaskId(), pool->Numbers());
+        CheckShown(numbersPath, row.TaskId(), pool->Numbers());
     }
 }
 
 void Check(const std::string& path, std::span<const WorkTaskChoiceCountPatternMaster> rows, const ColumnRowData& limits) {
     for (const WorkTaskChoiceCountPatternMaster& row : rows) {
         if (std::set<int>(row.PatternIds().begin(), row.PatternIds().end()).size() < 3) Fail(path, row.TaskId(), "has fewer than three different numbers");
-        CheckSpoken(path, row.TaskId(), row.PatternIds());
+        CheckShown(path, row.TaskId(), row.PatternIds());
         CheckCount(path, row.TaskId(), row.ChoiceCount(), limits);
         for (int count = 2; count < row.ChoiceCount(); ++count) CheckCount(path, row.TaskId(), count, limits);
     }

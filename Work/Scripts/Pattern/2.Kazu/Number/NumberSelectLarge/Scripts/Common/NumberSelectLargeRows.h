@@ -27,7 +27,7 @@ struct LayoutArea {
 int MostBalloons();
 
 // The balloon count 2 to the colours, a numbers row of every task with as many numbers, numbers
-// 0 to 100 (spoken), a layout of the count within the limits.
+// 1 to 10 (dots), a layout of the count within the limits.
 void Check(const std::string& path, std::span<const WorkNumberSelectLarge1Master> rows, const std::string& numbersPath,
            std::span<const WorkNumberBeginnerPatternMaster> numbers, const ColumnRowData& limits);
 // Three different numbers at least (the sample lies strictly between two), the count as above and
