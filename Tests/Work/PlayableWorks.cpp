@@ -1136,6 +1136,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_select_large_number_2", "WorkMixScene", &LargerMoreFinders::BeyondSampleBalloons},
         {"number_select_many_count_1", "WorkMixScene", &LargerMoreFinders::CountPanels},
         {"number_select_many_count_2", "WorkMixScene", &LargerMoreFinders::CountButtons},
+        {"number_select_many_count_3", "WorkMixScene", &LargerMoreFinders::MixedPictures},
+        {"number_select_many_count_4", "WorkMixScene", &LargerMoreFinders::BoxShapes},
     };
     return works;
 }

@@ -199,6 +199,65 @@ MANY2 = {
     "children": [{"name": "Buttons", "position": [0, 0, 0], "children": [count_button("Buttons/Source")]}],
 }
 
+MIXED_SCALE = 0.7  # the pictures' holder: the layout spacing and the sorting move are in its units
+
+
+def answer_picture(path, position):
+    # An answer showing one of the two things; it hops or shakes and takes a checkmark.
+    return {"name": path.rsplit("/", 1)[-1], "position": list(position) + [0], "components": [
+        {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": ref(f"{path}/ScaleBase")},
+        {"type": "SpriteButton", "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"), "m_button": ref(path, "ButtonEvent")},
+        {"type": "BoxCollider2D", "m_size": [3.4, 3.4]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+        "children": [frame((3.4, 3.4)), {"name": "ScaleBase", "children": [
+            {"name": "Picture", "scale": [1.1, 1.1, 1], "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 6}]}]},
+            checkmark((1.3, -1.3), 0.5)]}
+
+
+MANY3 = {
+    "name": "NumberSelectMany3",
+    "components": [{"type": "NumberSelectMany3Controller", "m_spriteButtonSource": ref("Pictures/Source", "SpriteButtonWithNumberSimple"),
+                    "m_spriteButtons": [ref(f"Answers/{name}", "SpriteButtonWithCheckmark") for name in ("Top", "Bottom")],
+                    "m_tweenCorrect": ref("", "NumberSelectMany3TweenCorrect"), "m_maxColumnData": {"column": 5, "row": 3},
+                    "m_spriteButtonLayoutSpacing": 2.6},
+                   # Six in two rows above, four in a row below, smaller, in the pictures' units.
+                   {"type": "NumberSelectMany3TweenCorrect", "m_moveDuration": 0.5, "m_moveEase": 6, "m_scaleEndValue": 0.8, "m_layoutSpacing": 2.3,
+                    "m_layoutPositionOffsets": [[0, 2.0], [0, -2.9]]}],
+    "children": [
+        {"name": "Pictures", "position": [-3.0, 0.2, 0], "scale": [MIXED_SCALE, MIXED_SCALE, 1],
+         "children": [count_works.picture_source("Pictures/Source")]},
+        {"name": "Answers", "position": [5.8, 0.05, 0], "children": [answer_picture("Answers/Top", (0, 2.0)), answer_picture("Answers/Bottom", (0, -2.0))]},
+    ],
+}
+
+CELL = "Work/SelectColor6/square"  # white, so the pair's colours show as they are
+
+
+def shape_button(path):
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
+        {"type": "BoxCollider2D"}, {"type": "ButtonEvent"},
+        {"type": "NumberBoxCount1ShapeButton", "m_shape": ref(f"{path}/Shape", "NumberBoxCount1Shape"), "m_button": ref(path, "ButtonEvent"),
+         "m_boxCollider2D": ref(path, "BoxCollider2D"), "m_tweenCheckmark": ref(f"{path}/Checkmark", "TweenCheckmark"), "m_checkMarkOffset": 0.5},
+        {"type": "TweenSpriteCorrect"}],
+        "children": [
+            {"name": "Shape", "components": [{"type": "NumberBoxCount1Shape", "m_shapeSpriteSource": ref(f"{path}/Shape/Cell", "NumberBoxCount1ShapeSprite")}],
+             "children": [{"name": "Cell", "active": False, "components": [
+                 {"type": "SpriteRenderer", "m_sprite": CELL, "m_sortingOrder": 5},
+                 {"type": "NumberBoxCount1ShapeSprite", "m_spriteRenderer": ref(f"{path}/Shape/Cell", "SpriteRenderer")}],
+                 "children": [{"name": "Number", "active": False, "components": [
+                     {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center",
+                      "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [1.4, 1.4], "m_sortingOrder": 20,
+                      "m_outlineWidth": 0.2, "m_outlineColor": INK}, {"type": "CorrectNumberEffect"}]}]}]},
+            checkmark((0, 0), 1.0)]}
+
+
+MANY4 = {
+    "name": "NumberSelectMany4",
+    "components": [{"type": "NumberSelectMany4Controller", "m_shapeButtonSource": ref("Shapes/Source", "NumberBoxCount1ShapeButton"),
+                    "m_shapeSpriteLayoutSpacing": 1.4375, "m_shapeButtonLayoutSpacing": 11.0}],
+    # Scaled here: the shapes' entrance brings their own scale to 1.
+    "children": [{"name": "Shapes", "position": [0, -0.1, 0], "scale": [0.8, 0.8, 1], "children": [shape_button("Shapes/Source")]}],
+}
+
 # ---- Works -----------------------------------------------------------------------------------------
 # folder, work id, controller, template folder, template, title, description, level, kind comment, title cases, row title, tables
 WORKS = [
@@ -234,6 +293,19 @@ WORKS = [
      {"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2(103)),
       "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2(104))},
      {"tasks": ("WorkNumberBeginnerPatternMaster, the counts a task's two groups are drawn from", TABLES["many2"])}),
+    ("number_select_many", "number_select_many_count_3", "NumberSelectMany3", "NumberSelectMany", MANY3,
+     "まざった  えの\nかずくらべ", "まざって  いる  ふたつの  えの  かずを  くらべて  おおい  ほうと  すくない  ほうを  えらぼう", 2,
+     "Ten mixed pictures of two things of one category, six and four: tap the answer of the thing there are more (fewer) of, "
+     "by a coin toss ({category}: the category's name and voice).",
+     {"more": title("かずが  <style=em>おおい</style>  {category}を  えらんでね"),
+      "fewer": title("かずが  <style=em>すくない</style>  {category}を  えらんでね")},
+     {}),
+    ("number_select_many", "number_select_many_count_4", "NumberSelectMany4", "NumberSelectMany", MANY4,
+     "マスが  おおいのは\nどっち", "マスの  かずを  くらべて  おおい  かたちと  すくない  かたちを  えらぼう", 2,
+     "Two box shapes of nine and eight cells: tap the one with more (fewer) cells, by a coin toss.",
+     {"more": title("かずが  <style=em>おおい</style>ほうを  えらんでね"),
+      "fewer": title("かずが  <style=em>すくない</style>ほうを  えらんでね")},
+     {}),
 ]
 
 # Header phrases these titles name that were not recorded yet (a phrase after a number starts with what follows it).
@@ -266,7 +338,7 @@ def write_rows():
         for work_folder, work_id, controller, directory, _b, _t, _d, _l, comment, cases, tables in WORKS:
             if work_folder != folder:
                 continue
-            values = ["sample"] if any("{sample" in case["text"] for case in cases.values()) else []
+            values = [name for name in ("sample", "category") if any("{" + name in case["text"] for case in cases.values())]
             kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/{directory}/{controller}",
                           "title": {"values": values, "cases": list(cases)}, "tables": {name: about for name, (about, _) in tables.items()}})
             rows.append({"id": work_id, "name": f"{controller}Controller", "kind": controller,

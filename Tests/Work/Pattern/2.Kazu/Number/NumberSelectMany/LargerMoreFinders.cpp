@@ -5,6 +5,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge2/NumberSelectLarge2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany1/NumberSelectMany1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany2/NumberSelectMany2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany3/NumberSelectMany3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany4/NumberSelectMany4Controller.h"
 
 namespace MyProject::LargerMoreFinders {
 
@@ -53,6 +55,28 @@ WorkPlayerSupport::AnswerFinder CountButtons() {
         if (!work) return nullptr;
         for (const auto* button : work->Buttons())
             if ((button->Number() == work->CorrectCount()) == right) return button->AnswerButton()->GetNode();
+        return nullptr;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder MixedPictures() {
+    return Both([](Platform::Node* task, bool right) -> Platform::Node* {
+        using Controller = NumberSelectMany3::NumberSelectMany3Controller;
+        const auto* work = task->GetComponentInChildren<Controller>();
+        if (!work || work->AnswerButtons().size() != 2) return nullptr;
+        for (int index = 0; index < 2; ++index)
+            if (Controller::IsCorrect(index, work->IsMore()) == right) return work->AnswerButtons()[static_cast<size_t>(index)]->GetNode();
+        return nullptr;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder BoxShapes() {
+    return Both([](Platform::Node* task, bool right) -> Platform::Node* {
+        using Controller = NumberSelectMany4::NumberSelectMany4Controller;
+        const auto* work = task->GetComponentInChildren<Controller>();
+        if (!work) return nullptr;
+        for (size_t i = 0; i < work->Buttons().size(); ++i)
+            if (Controller::IsCorrect(work->Counts()[i], work->IsMore()) == right) return work->Buttons()[i]->GetNode();
         return nullptr;
     });
 }

@@ -12,5 +12,9 @@ WorkPlayerSupport::AnswerFinder BeyondSampleBalloons();
 // Right, the answer of a panel (or the button of a group) of the asked extreme count; wrong, another.
 WorkPlayerSupport::AnswerFinder CountPanels();
 WorkPlayerSupport::AnswerFinder CountButtons();
+// Right, the answer of the thing of six (more asked) or four; wrong, the other.
+WorkPlayerSupport::AnswerFinder MixedPictures();
+// Right, the shape of nine cells (more asked) or eight; wrong, the other.
+WorkPlayerSupport::AnswerFinder BoxShapes();
 
 }  // namespace MyProject::LargerMoreFinders

@@ -18,7 +18,8 @@ namespace {
 
 TEST(LargerMoreShot, FirstAndLastMissions) {
     Platform::Log::SetEcho(false);
-    for (const char* workId : {"number_select_large_number_1", "number_select_large_number_2", "number_select_many_count_1", "number_select_many_count_2"}) {
+    for (const char* workId : {"number_select_large_number_1", "number_select_large_number_2", "number_select_many_count_1", "number_select_many_count_2",
+                               "number_select_many_count_3", "number_select_many_count_4"}) {
         for (int mission : {1, 10}) {
             SCOPED_TRACE(std::string(workId) + " mission " + std::to_string(mission));
             // The window comes before the engine, so the engine draws into it.

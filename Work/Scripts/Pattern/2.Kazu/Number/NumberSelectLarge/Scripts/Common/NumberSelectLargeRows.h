@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
-#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberLayoutArea/NumberLayoutArea.h"
 
 namespace MyProject {
 class WorkNumberBeginnerPatternMaster;
@@ -15,13 +15,6 @@ class WorkNumberSelectLarge1Master;
 // table and the task of the first row a screen cannot show.
 namespace MyProject::NumberSelectLargeRows {
 
-// The most columns and rows of a balloon layout, as the template writes them.
-struct LayoutArea {
-    int column = 4;
-    int row = 2;
-    ColumnRowData Data() const { return ColumnRowData(column, row); }
-    PLATFORM_RECORD(LayoutArea, column, row)
-};
 
 // The most balloons a screen shows: one colour each.
 int MostBalloons();

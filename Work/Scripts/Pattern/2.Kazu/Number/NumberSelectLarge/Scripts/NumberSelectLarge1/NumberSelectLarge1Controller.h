@@ -29,7 +29,7 @@ private:
 
     Platform::Ref<NumberSelectOrderSmall2::NumberBalloon> m_numberBalloonSource;
     glm::vec2 m_layoutSpacings{2.6f, 2.8f};
-    NumberSelectLargeRows::LayoutArea m_maxColumnRowData;
+    Number::NumberLayoutArea m_maxColumnRowData;
     PLATFORM_FIELDS(NumberSelectLarge1Controller, m_numberBalloonSource, m_layoutSpacings, m_maxColumnRowData)
 
     IWorkMixScene* m_scene = nullptr;

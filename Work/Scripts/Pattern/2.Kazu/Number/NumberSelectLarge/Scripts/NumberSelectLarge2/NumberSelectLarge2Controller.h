@@ -47,7 +47,7 @@ private:
     Platform::Ref<ButtonEvent> m_sampleNumberButton;
     Platform::Ref<NumberSelectOrderSmall2::NumberBalloon> m_numberBalloonSource;
     glm::vec2 m_layoutSpacings{2.6f, 2.8f};
-    NumberSelectLargeRows::LayoutArea m_maxColumnRowData;
+    Number::NumberLayoutArea m_maxColumnRowData;
     PLATFORM_FIELDS(NumberSelectLarge2Controller, m_sampleNumberText, m_sampleNumberDotLayout, m_sampleNumberButton, m_numberBalloonSource,
                     m_layoutSpacings, m_maxColumnRowData)
 
