@@ -90,6 +90,11 @@ def dots(name, position, scale=1.0):
 BALLOON_SCALE = 1.25
 
 
+def picture_source(path):
+    # Nearer the camera than the group's own collider, so a touch on a picture counts it, not answers.
+    return {**count_works.picture_source(path), "position": [0, 0, -0.5]}
+
+
 # A white disc on every press state, so the tint shows its own colour; a white numeral reads on the strong colours.
 BALLOON_SPRITE = "Work/Common/NumberDot/dot"
 
@@ -163,7 +168,7 @@ def count_panel(path):
             {"name": "Number", "position": [-7.3, 0, 0], "components": [{"type": "BoxCollider2D", "m_size": [2.4, 2.3]}, {"type": "ButtonEvent"}],
              "children": [text("Numeral", (0, 0.35), (2.2, 1.4), 9), dots("Dots", (0, -0.75), 0.8)]},
             {"name": "Pictures", "position": [-0.3, 0, 0], "components": [{"type": "BoxCollider2D", "m_size": [11.6, 2.3]}, {"type": "ButtonEvent"}],
-             "children": [count_works.picture_source(f"{path}/Pictures/Source")]},
+             "children": [picture_source(f"{path}/Pictures/Source")]},
             answer_key(f"{path}/Answer", (7.3, 0)),
         ]}
 
@@ -187,7 +192,7 @@ def count_button(path):
          "m_setting": ref(path, "AnswerButtonAnimationSetting")},
         {"type": "NumberSelectMany2CountButton", "m_spriteButtonSource": ref(f"{path}/Pictures/Source", "SpriteButtonWithNumberSimple"),
          "m_spriteParent": ref(f"{path}/Pictures"), "m_answerButton": ref(path, "ButtonEvent"), "m_answerButtonAnimation": ref(path, "AnswerButtonAnimation")}],
-        "children": [frame(BUTTON), {"name": "Pictures", "children": [count_works.picture_source(f"{path}/Pictures/Source")]},
+        "children": [frame(BUTTON), {"name": "Pictures", "children": [picture_source(f"{path}/Pictures/Source")]},
                      checkmark((3.3, 3.0), 0.55)]}
 
 
@@ -240,7 +245,8 @@ def shape_button(path):
         {"type": "TweenSpriteCorrect"}],
         "children": [
             {"name": "Shape", "components": [{"type": "NumberBoxCount1Shape", "m_shapeSpriteSource": ref(f"{path}/Shape/Cell", "NumberBoxCount1ShapeSprite")}],
-             "children": [{"name": "Cell", "active": False, "components": [
+             # A little smaller than the spacing, so the cells stand apart to be counted.
+             "children": [{"name": "Cell", "active": False, "scale": [0.85, 0.85, 1], "components": [
                  {"type": "SpriteRenderer", "m_sprite": CELL, "m_sortingOrder": 5},
                  {"type": "NumberBoxCount1ShapeSprite", "m_spriteRenderer": ref(f"{path}/Shape/Cell", "SpriteRenderer")}],
                  "children": [{"name": "Number", "active": False, "components": [
