@@ -1,6 +1,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectMany/LargerMoreFinders.h"
 #include <vector>
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge1/NumberSelectLarge1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge2/NumberSelectLarge2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany1/NumberSelectMany1Controller.h"
@@ -50,13 +51,23 @@ WorkPlayerSupport::AnswerFinder CountPanels() {
 }
 
 WorkPlayerSupport::AnswerFinder CountButtons() {
-    return Both([](Platform::Node* task, bool right) -> Platform::Node* {
+    // A touch in the group's frame beside its pictures: a touch on a picture counts it instead.
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
         const auto* work = task->GetComponentInChildren<NumberSelectMany2::NumberSelectMany2Controller>();
-        if (!work) return nullptr;
-        for (const auto* button : work->Buttons())
-            if ((button->Number() == work->CorrectCount()) == right) return button->AnswerButton()->GetNode();
-        return nullptr;
-    });
+        if (!work || !Platform::Camera::main()) return false;
+        for (const auto* button : work->Buttons()) {
+            if ((button->Number() == work->CorrectCount()) != isRight) continue;
+            const glm::vec3 scale = button->GetNode()->LossyScale();
+            const glm::vec3 corner = button->GetNode()->Position() + glm::vec3(-3.5f * scale.x, -3.3f * scale.y, 0.0f);
+            const glm::vec2 at(Platform::Camera::main()->WorldToScreenPoint(corner));
+            player.DrawStrokes({{at, at + glm::vec2(2.0f, 0.0f)}});
+            player.Step(2);
+            return true;
+        }
+        return false;
+    };
+    return finder;
 }
 
 WorkPlayerSupport::AnswerFinder MixedPictures() {

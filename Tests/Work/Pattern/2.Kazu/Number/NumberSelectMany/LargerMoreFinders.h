@@ -9,7 +9,8 @@ WorkPlayerSupport::AnswerFinder ExtremeBalloon();
 // Right, a balloon on the asked side of the sample not tapped yet (the task ends on the last); wrong,
 // one on the other side.
 WorkPlayerSupport::AnswerFinder BeyondSampleBalloons();
-// Right, the answer of a panel (or the button of a group) of the asked extreme count; wrong, another.
+// Right, the answer of a panel (or a touch in the frame of a group, beside its pictures) of the asked
+// extreme count; wrong, another.
 WorkPlayerSupport::AnswerFinder CountPanels();
 WorkPlayerSupport::AnswerFinder CountButtons();
 // Right, the answer of the thing of six (more asked) or four; wrong, the other.
