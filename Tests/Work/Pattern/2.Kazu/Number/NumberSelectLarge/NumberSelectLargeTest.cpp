@@ -15,7 +15,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/Common/ShippedScreen.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Master/Generated/WorkNumberSelectLargeMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/Common/NumberSelectLargeRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge1/NumberSelectLarge1Controller.h"
@@ -27,14 +27,7 @@ namespace {
 
 using NumberSelectLarge2::NumberSelectLarge2Controller;
 
-void Refuses(const std::function<void()>& check, const std::string& says) {
-    try {
-        check();
-        ADD_FAILURE() << "accepted: " << says;
-    } catch (const Platform::InvalidOperationException& e) {
-        EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
-    }
-}
+using NumberTest::Refuses;
 
 TEST(LargerThanSample, TheSampleHasANumberOnEachSideAndEveryScreenOneRightAndOneWrongBalloon) {
     EXPECT_EQ(NumberSelectLarge2Controller::SampleCandidates({5, 1, 3, 3, 2}), (std::vector<int>{2, 3})) << "not the ends, once each";
@@ -105,24 +98,7 @@ TEST(BalloonColours, DistinctStrongColoursNotRepeatedUntilTheEightAreShown) {
     EXPECT_EQ(std::ranges::count(types, CommonSpriteColorType::YELLOW), 0);
 }
 
-class LargerOrSmallerScreen : public testing::Test {
-protected:
-    template <class Controller>
-    Controller* Open(const std::string& templatePath, const char* workId, int taskId) {
-        // One engine at a time: the last screen's goes first.
-        row.reset();
-        board.reset();
-        board = std::make_unique<AdditionCoreTest::Board>();
-        auto* screen = board->Make<Controller>(templatePath);
-        row = std::make_unique<TestSupport::ShippedWorkRow>(workId);
-        auto setup = screen->SetupAsync(row->Attach(WorkMixPatternSetupData(&board->host, WorkId(workId), MissionNumber(1), taskId, 1, false, false)));
-        board->Await(setup);
-        board->Seconds(1.0f);
-        return screen;
-    }
-    std::unique_ptr<AdditionCoreTest::Board> board;
-    std::unique_ptr<TestSupport::ShippedWorkRow> row;
-};
+using LargerOrSmallerScreen = NumberTest::ShippedScreen;
 
 TEST_F(LargerOrSmallerScreen, TheTaskIdAsksLargerOrSmallerAndTheBalloonCountPicksTheTitle) {
     struct Case {

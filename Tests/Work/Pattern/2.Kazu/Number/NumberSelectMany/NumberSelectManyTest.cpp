@@ -16,7 +16,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/Common/ShippedScreen.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/Common/NumberSelectManyGroups.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany1/NumberSelectMany1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany2/NumberSelectMany2Controller.h"
@@ -31,14 +31,7 @@ using NumberSelectMany2::NumberSelectMany2Controller;
 using NumberSelectMany3::NumberSelectMany3Controller;
 using NumberSelectMany4::NumberSelectMany4Controller;
 
-void Refuses(const std::function<void()>& check, const std::string& says) {
-    try {
-        check();
-        ADD_FAILURE() << "accepted: " << says;
-    } catch (const Platform::InvalidOperationException& e) {
-        EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
-    }
-}
+using NumberTest::Refuses;
 
 TEST(MoreOrFewerSizes, TheLargerPicturesOnlyWhileEveryCountIsSmall) {
     struct Case {
@@ -76,11 +69,14 @@ TEST(MoreOrFewerPictures, ThePanelsDrawOnlyCategoriesWithEnoughNarrowPicturesAnd
     for (const CommonSpriteCategoryMaster& category : CommonSpriteCategoryMasterTable::All()) {
         if (NumberSelectMany1Controller::CanUse(category, 3)) usable.insert(category.CommonSpriteCategoryId());
         const bool excluded = std::ranges::count(NumberSelectMany1Controller::EXCLUDED_CATEGORY_IDS, category.CommonSpriteCategoryId()) > 0;
-        if (excluded) EXPECT_FALSE(NumberSelectMany1Controller::CanUse(category, 1)) << category.Name();
+        if (excluded) {
+            EXPECT_FALSE(NumberSelectMany1Controller::CanUse(category, 1)) << category.Name();
+            continue;
+        }
         const auto narrow = NumberSelectManyGroups::Pictures([&](const CommonSpriteMaster& sprite) {
             return NumberSelectManyGroups::IsNarrowNumberPicture(sprite) && sprite.SpriteCategoryId() == category.CommonSpriteCategoryId();
         });
-        if (!excluded) EXPECT_EQ(NumberSelectMany1Controller::CanUse(category, 3), narrow.size() >= 3) << category.Name();
+        EXPECT_EQ(NumberSelectMany1Controller::CanUse(category, 3), narrow.size() >= 3) << category.Name();
     }
     // Two at least, so the category can change from one screen to the next.
     EXPECT_GE(usable.size(), 2u);
@@ -95,24 +91,7 @@ TEST(MoreOrFewerShapes, TwentySevenColourPairsOfTwoColoursAndShapesOfBothCounts)
     EXPECT_NO_THROW(NumberSelectMany4Controller::CheckShapes("number_select_many_count_4"));
 }
 
-class MoreOrFewerScreen : public testing::Test {
-protected:
-    template <class Controller>
-    Controller* Open(const std::string& controller, const char* workId, int taskId) {
-        // One engine at a time: the last screen's goes first.
-        row.reset();
-        board.reset();
-        board = std::make_unique<AdditionCoreTest::Board>();
-        auto* screen = board->Make<Controller>("Work/Common/NumberSelectMany/" + controller);
-        row = std::make_unique<TestSupport::ShippedWorkRow>(workId);
-        auto setup = screen->SetupAsync(row->Attach(WorkMixPatternSetupData(&board->host, WorkId(workId), MissionNumber(1), taskId, 1, false, false)));
-        board->Await(setup);
-        board->Seconds(1.0f);
-        return screen;
-    }
-    std::unique_ptr<AdditionCoreTest::Board> board;
-    std::unique_ptr<TestSupport::ShippedWorkRow> row;
-};
+using MoreOrFewerScreen = NumberTest::ShippedScreen;
 
 TEST_F(MoreOrFewerScreen, PanelsTitleByTheirNumberAndAWrongTapThenARightOneCountsOneMiss) {
     struct Case {
@@ -123,12 +102,12 @@ TEST_F(MoreOrFewerScreen, PanelsTitleByTheirNumberAndAWrongTapThenARightOneCount
     // Mission 1 draws from two counts, mission 3 from three.
     for (const Case& c : {Case{1, 2, "more"}, Case{2, 2, "fewer"}, Case{11, 3, "most"}, Case{12, 3, "fewest"}}) {
         SCOPED_TRACE(c.taskId);
-        auto* work = Open<NumberSelectMany1Controller>("NumberSelectMany1", "number_select_many_count_1", c.taskId);
+        auto* work = Open<NumberSelectMany1Controller>("Work/Common/NumberSelectMany/NumberSelectMany1", "number_select_many_count_1", c.taskId);
         ASSERT_EQ(work->Panels().size(), c.panels);
         EXPECT_EQ(board->host.title.text, row->Title({}, c.titleCase).text);
         for (const auto* panel : work->Panels()) EXPECT_EQ(panel->SpriteButtons().size(), static_cast<size_t>(panel->Number()));
     }
-    auto* work = Open<NumberSelectMany1Controller>("NumberSelectMany1", "number_select_many_count_1", 11);
+    auto* work = Open<NumberSelectMany1Controller>("Work/Common/NumberSelectMany/NumberSelectMany1", "number_select_many_count_1", 11);
     const auto& panels = work->Panels();
     const auto wrong = std::ranges::find_if(panels, [&](const auto* p) { return p->Number() != work->CorrectCount(); });
     const auto right = std::ranges::find_if(panels, [&](const auto* p) { return p->Number() == work->CorrectCount(); });
@@ -142,7 +121,7 @@ TEST_F(MoreOrFewerScreen, PanelsTitleByTheirNumberAndAWrongTapThenARightOneCount
 }
 
 TEST_F(MoreOrFewerScreen, TouchingPicturesNumbersThemInTheOrderOfFirstTouch) {
-    auto* work = Open<NumberSelectMany2Controller>("NumberSelectMany2", "number_select_many_count_2", 1);
+    auto* work = Open<NumberSelectMany2Controller>("Work/Common/NumberSelectMany/NumberSelectMany2", "number_select_many_count_2", 1);
     const auto* group = std::ranges::max(work->Buttons(), {}, [](const auto* b) { return b->SpriteButtons().size(); });
     const auto& pictures = group->SpriteButtons();
     ASSERT_GE(pictures.size(), 2u);
@@ -157,7 +136,7 @@ TEST_F(MoreOrFewerScreen, TouchingPicturesNumbersThemInTheOrderOfFirstTouch) {
 }
 
 TEST_F(MoreOrFewerScreen, TheMixedPicturesAreSixAndFourOfTwoThingsAndTheTitleNamesTheirCategory) {
-    auto* work = Open<NumberSelectMany3Controller>("NumberSelectMany3", "number_select_many_count_3", 1);
+    auto* work = Open<NumberSelectMany3Controller>("Work/Common/NumberSelectMany/NumberSelectMany3", "number_select_many_count_3", 1);
     ASSERT_EQ(work->Groups().size(), 2u);
     EXPECT_EQ(work->Groups()[0].size(), 6u);
     EXPECT_EQ(work->Groups()[1].size(), 4u);
@@ -170,7 +149,7 @@ TEST_F(MoreOrFewerScreen, TheMixedPicturesAreSixAndFourOfTwoThingsAndTheTitleNam
 }
 
 TEST_F(MoreOrFewerScreen, TheShapesHoldNineAndEightCellsAndAWrongTapLeavesBothTappable) {
-    auto* work = Open<NumberSelectMany4Controller>("NumberSelectMany4", "number_select_many_count_4", 1);
+    auto* work = Open<NumberSelectMany4Controller>("Work/Common/NumberSelectMany/NumberSelectMany4", "number_select_many_count_4", 1);
     ASSERT_EQ(work->Buttons().size(), 2u);
     std::multiset<int> cells;
     for (const auto* button : work->Buttons()) cells.insert(static_cast<int>(button->GetShape()->ShapeSprites().size()));

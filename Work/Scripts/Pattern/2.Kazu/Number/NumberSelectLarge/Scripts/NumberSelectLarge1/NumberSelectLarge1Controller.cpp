@@ -1,7 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge1/NumberSelectLarge1Controller.h"
 #include <algorithm>
 #include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/NumberWorkTaskMasters.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -12,11 +11,10 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Master/Generated/WorkNumberSelectLargeMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/Common/NumberBalloonAnswer.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/Common/NumberSelectLargeRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge1/UsedNumberButtonColorManager.h"
 
@@ -57,15 +55,7 @@ Platform::Task<> NumberSelectLarge1Controller::SetupAsync(const WorkMixPatternSe
 
 Platform::Task<> NumberSelectLarge1Controller::AnswerAsync(NumberBalloon* balloon, int number) {
     auto block = TapBlocker::Block("NumberSelectLarge1.Answer");
-    const bool isCorrect = number == m_correctNumber;
-    SeTypeExtensionMethods::Play(isCorrect);
-    VoiceUtils::Play(this, number, m_scene);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(balloon, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(balloon);
+    if (!NumberSelectLargeRows::JudgeBalloon(this, m_scene, balloon, number, number == m_correctNumber)) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await m_scene->Answer();
 }

@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -15,11 +14,10 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/Common/NumberBalloonAnswer.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/Common/NumberSelectLargeRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge1/UsedNumberButtonColorManager.h"
 
@@ -99,15 +97,7 @@ Platform::Task<> NumberSelectLarge2Controller::SetupAsync(const WorkMixPatternSe
 
 Platform::Task<> NumberSelectLarge2Controller::AnswerAsync(int index, NumberBalloon* balloon, int number) {
     auto block = TapBlocker::Block("NumberSelectLarge2.Answer");
-    const bool isCorrect = IsCorrect(number, m_sample, m_isLarge);
-    SeTypeExtensionMethods::Play(isCorrect);
-    VoiceUtils::Play(this, number, m_scene);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(balloon, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(balloon);
+    if (!NumberSelectLargeRows::JudgeBalloon(this, m_scene, balloon, number, IsCorrect(number, m_sample, m_isLarge))) co_return;
     // A found balloon tapped again only hops again; the last new one ends the task.
     if (m_correctIndices->Remove(index) || m_isFinished) co_return;
     m_isFinished = true;

@@ -11,7 +11,9 @@
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/AnswerButtonAnimation/AnswerButtonAnimation.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/TouchNumbers.h"
 
 namespace MyProject::NumberSelectManyGroups {
@@ -30,6 +32,17 @@ std::vector<SpriteButtonWithNumberSimple*> MakePictures(SpriteButtonWithNumberSi
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(pictures, isPlaySe);
     return pictures;
+}
+
+void PlayAnswer(const std::vector<SpriteButtonWithNumberSimple*>& pictures, AnswerButtonAnimation* animation, bool isAnswer) {
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(pictures, isAnswer);
+    if (animation) animation->SetIsCorrect(isAnswer);
+}
+
+void StopAnswer(const std::vector<SpriteButtonWithNumberSimple*>& pictures) { TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(pictures); }
+
+std::vector<IPlayableNumberSequenceEffect*> Effects(const std::vector<SpriteButtonWithNumberSimple*>& pictures) {
+    return std::vector<IPlayableNumberSequenceEffect*>(pictures.begin(), pictures.end());
 }
 
 bool IsNarrowNumberPicture(const CommonSpriteMaster& sprite) { return sprite.IsUseWorkNumber() && sprite.IsSmallWidth(); }

@@ -15,7 +15,9 @@ class Sprite;
 }  // namespace Platform
 
 namespace MyProject {
+class AnswerButtonAnimation;
 class ColumnRowData;
+class IPlayableNumberSequenceEffect;
 class CommonSpriteCategoryMaster;
 class CommonSpriteMaster;
 class IWorkMixScene;
@@ -37,6 +39,11 @@ inline constexpr int kMostCount = 10;
 // They pop in (with the sound when isPlaySe).
 std::vector<SpriteButtonWithNumberSimple*> MakePictures(SpriteButtonWithNumberSimple* source, Platform::Node* parent, const std::vector<glm::vec2>& positions,
                                                         const std::shared_ptr<Platform::Sprite>& sprite, float scale, IWorkMixScene* scene, bool isPlaySe);
+
+// A group's answer feedback: its pictures hop (shake) and its answer button turns; Stop ends the hop or shake.
+void PlayAnswer(const std::vector<SpriteButtonWithNumberSimple*>& pictures, AnswerButtonAnimation* animation, bool isAnswer);
+void StopAnswer(const std::vector<SpriteButtonWithNumberSimple*>& pictures);
+std::vector<IPlayableNumberSequenceEffect*> Effects(const std::vector<SpriteButtonWithNumberSimple*>& pictures);
 
 // Pictures for number works in categories the predicate keeps; Many1 wants narrow ones.
 bool IsNarrowNumberPicture(const CommonSpriteMaster& sprite);

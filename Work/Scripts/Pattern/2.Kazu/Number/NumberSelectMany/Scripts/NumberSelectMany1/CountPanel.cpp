@@ -3,7 +3,6 @@
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/Common/NumberSelectManyGroups.h"
 
 namespace MyProject::NumberSelectMany1 {
@@ -23,15 +22,10 @@ void CountPanel::Setup(IWorkMixScene* workMixScene, int number, const std::share
     m_answerButton->SetOnClick(std::move(onClickAnswerButton));
 }
 
-void CountPanel::PlayAnswer(bool isAnswer) {
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteButtons, isAnswer);
-    if (auto* animation = m_answerButtonAnimation.Get()) animation->SetIsCorrect(isAnswer);
-}
+void CountPanel::PlayAnswer(bool isAnswer) { NumberSelectManyGroups::PlayAnswer(m_spriteButtons, m_answerButtonAnimation.Get(), isAnswer); }
 
-void CountPanel::StopAnswer() { TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(m_spriteButtons); }
+void CountPanel::StopAnswer() { NumberSelectManyGroups::StopAnswer(m_spriteButtons); }
 
-std::vector<IPlayableNumberSequenceEffect*> CountPanel::PlayableNumberSequenceEffects() const {
-    return std::vector<IPlayableNumberSequenceEffect*>(m_spriteButtons.begin(), m_spriteButtons.end());
-}
+std::vector<IPlayableNumberSequenceEffect*> CountPanel::PlayableNumberSequenceEffects() const { return NumberSelectManyGroups::Effects(m_spriteButtons); }
 
 }  // namespace MyProject::NumberSelectMany1

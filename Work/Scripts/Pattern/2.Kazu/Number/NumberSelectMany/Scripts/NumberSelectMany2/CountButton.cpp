@@ -1,7 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany2/CountButton.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/Common/NumberSelectManyGroups.h"
 
 namespace MyProject::NumberSelectMany2 {
@@ -17,15 +16,10 @@ void CountButton::Setup(IWorkMixScene* workMixScene, int number, const std::shar
     m_answerButton->SetOnClick(std::move(onClickAnswerButton));
 }
 
-void CountButton::PlayAnswer(bool isAnswer) {
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteButtons, isAnswer);
-    if (auto* animation = m_answerButtonAnimation.Get()) animation->SetIsCorrect(isAnswer);
-}
+void CountButton::PlayAnswer(bool isAnswer) { NumberSelectManyGroups::PlayAnswer(m_spriteButtons, m_answerButtonAnimation.Get(), isAnswer); }
 
-void CountButton::StopAnswer() { TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(m_spriteButtons); }
+void CountButton::StopAnswer() { NumberSelectManyGroups::StopAnswer(m_spriteButtons); }
 
-std::vector<IPlayableNumberSequenceEffect*> CountButton::PlayableNumberSequenceEffects() const {
-    return std::vector<IPlayableNumberSequenceEffect*>(m_spriteButtons.begin(), m_spriteButtons.end());
-}
+std::vector<IPlayableNumberSequenceEffect*> CountButton::PlayableNumberSequenceEffects() const { return NumberSelectManyGroups::Effects(m_spriteButtons); }
 
 }  // namespace MyProject::NumberSelectMany2
