@@ -246,7 +246,7 @@ def shape_button(path):
         "children": [
             {"name": "Shape", "components": [{"type": "NumberBoxCount1Shape", "m_shapeSpriteSource": ref(f"{path}/Shape/Cell", "NumberBoxCount1ShapeSprite")}],
              # A little smaller than the spacing, so the cells stand apart to be counted.
-             "children": [{"name": "Cell", "active": False, "scale": [0.85, 0.85, 1], "components": [
+             "children": [{"name": "Cell", "active": False, "scale": [0.72, 0.72, 1], "components": [
                  {"type": "SpriteRenderer", "m_sprite": CELL, "m_sortingOrder": 5},
                  {"type": "NumberBoxCount1ShapeSprite", "m_spriteRenderer": ref(f"{path}/Shape/Cell", "SpriteRenderer")}],
                  "children": [{"name": "Number", "active": False, "components": [
