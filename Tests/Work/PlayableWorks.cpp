@@ -120,6 +120,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelect/NumberSelectFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectMany/LargerMoreFinders.h"
 
 namespace MyProject {
 
@@ -1161,6 +1162,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_select_count_1", "WorkMixScene", &NumberSelectFinders::YesOrNo},
         {"number_select_count_2", "WorkMixScene", &NumberSelectFinders::ShapeOfCount},
         {"number_select_count_3", "WorkMixScene", &NumberSelectFinders::KindOfCount},
+        // The larger-or-smaller number and more-or-fewer count works.
+        {"number_select_large_number_1", "WorkMixScene", &LargerMoreFinders::ExtremeBalloon},
+        {"number_select_large_number_2", "WorkMixScene", &LargerMoreFinders::BeyondSampleBalloons},
+        {"number_select_many_count_1", "WorkMixScene", &LargerMoreFinders::CountPanels},
+        {"number_select_many_count_2", "WorkMixScene", &LargerMoreFinders::CountButtons},
+        {"number_select_many_count_3", "WorkMixScene", &LargerMoreFinders::MixedPictures},
+        {"number_select_many_count_4", "WorkMixScene", &LargerMoreFinders::BoxShapes},
     };
     return works;
 }

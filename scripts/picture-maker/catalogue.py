@@ -133,3 +133,6 @@ SMALL = {"あり", "か", "はえ", "みみず", "てんとうむし", "あめ",
 SMALL_WIDTH = {"きりん", "えんぴつ", "ろうそく", "もみのき", "とうもろこし", "たまご", "ようなし", "ふうせん", "にんじん",
                "かみ", "ほん", "のーと", "りす", "ぺんぎん", "ふくろう", "きっくぼーど", "おとこのこ", "おんなのこ", "おとうさん",
                "おかあさん", "おじいさん", "おばあさん", "あかちゃん", "おまわりさん", "おひめさま", "おうじさま"}
+# Upright ones (about half as wide as tall): with the egg and the pear, foods and fruits each give two panels of
+# different narrow pictures.
+SMALL_WIDTH |= {"そふとくりーむ", "ぱいなっぷる"}

@@ -29,6 +29,8 @@ public:
     Platform::Node* ScaleBase() const { return m_scaleBase.Get(); }
     Platform::SpriteRenderer* SpriteRenderer() const { return m_spriteRenderer.Get(); }
     CorrectNumberEffect* NumberEffect() const { return m_correctNumberEffect.Get(); }
+    // The holder that SetSpriteLocalScale scales.
+    Platform::Node* SpriteHolder() const { return m_sortingOrderComponent ? m_sortingOrderComponent->GetNode() : nullptr; }
 
     // The number starts hidden.
     void Setup(const std::shared_ptr<Platform::Sprite>& sprite, std::function<void()> onClick);
