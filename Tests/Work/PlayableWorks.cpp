@@ -120,6 +120,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelect/NumberSelectFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberReview/NumberReviewFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectMany/LargerMoreFinders.h"
 
 namespace MyProject {
@@ -1169,6 +1170,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_select_many_count_2", "WorkMixScene", &LargerMoreFinders::CountButtons},
         {"number_select_many_count_3", "WorkMixScene", &LargerMoreFinders::MixedPictures},
         {"number_select_many_count_4", "WorkMixScene", &LargerMoreFinders::BoxShapes},
+        // The review works: each task answered by the finder of the work whose screen it replays.
+        {"number_1", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
+        {"number_2", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
+        {"number_3", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
+        {"number_4", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
     };
     return works;
 }

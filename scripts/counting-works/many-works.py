@@ -106,9 +106,11 @@ def balloon_source(path):
                 {"path": "", "component": "AnswerButtonAnimationSetting", "fields": {
                     f"m_{state}": BALLOON_SPRITE for state in ("defaultSpriteOff", "defaultSpriteOn", "correctSpriteOff", "correctSpriteOn")}},
                 {"path": "Face/Balloon", "component": "SpriteRenderer", "fields": {"m_sprite": BALLOON_SPRITE}},
-                # The dots apart: ten in two rows still inside the face.
-                {"path": "Face/Dots", "component": "NumberDotLayout", "fields": {"m_interval": 0.33}},
-                {"path": "Face/Number", "component": "TextMesh", "fields": {"m_color": [1, 1, 1, 1], "m_outlineWidth": 0.05, "m_outlineColor": INK}}],
+                # Ten dots in two rows inside the round face, under the numeral.
+                {"path": "Face/Dots", "position": [0, -0.42, 0], "scale": [0.62, 0.62, 1], "component": "NumberDotLayout",
+                 "fields": {"m_interval": 0.38}},
+                {"path": "Face/Number", "position": [0, 0.3, 0], "component": "TextMesh",
+                 "fields": {"m_color": [1, 1, 1, 1], "m_outlineWidth": 0.05, "m_outlineColor": INK}}],
             "components": [{"type": "TweenSpriteCorrect"}], "children": [checkmark((0.7, 0.8), 0.45)]}
 
 

@@ -33,7 +33,7 @@ namespace {
 using namespace MyProject;
 using NumberSameCount1::NumberSameCount1Controller;
 using Numbers = WorkNumberBeginnerPatternMaster;
-using Grid = NumberCountRows::CountGrid;
+using Grid = MyProject::Number::NumberLayoutArea;
 
 bool AllEqual(const std::vector<int>& counts) {
     return std::ranges::all_of(counts, [&](int n) { return n == counts.front(); });

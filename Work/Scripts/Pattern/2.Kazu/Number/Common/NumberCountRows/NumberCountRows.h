@@ -3,19 +3,11 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
-#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberLayoutArea/NumberLayoutArea.h"
 
 // Load checks of the count rows the selection and same-count screens draw from: each screen lays its
 // pictures out from the shared layout table, so a count without a layout would fail mid-mission.
 namespace MyProject::NumberCountRows {
-
-// The largest layout grid of a group of pictures, as a template writes it.
-struct CountGrid {
-    int column = 3;
-    int row = 2;
-    ColumnRowData Data() const { return ColumnRowData(column, row); }
-    PLATFORM_RECORD(CountGrid, column, row)
-};
 
 // The values once each, ascending.
 std::vector<int> Distinct(std::span<const int> numbers);

@@ -48,7 +48,7 @@ size_t NumberSameCount1Controller::CoreIndex(int panelCount, std::span<const int
 
 void NumberSameCount1Controller::Check(const std::string& path, std::span<const WorkNumberSameCount1Master> rows, const std::string& numbersPath,
                                        std::span<const WorkNumberBeginnerPatternMaster> numbers,
-                                       std::span<const NumberCountRows::CountGrid> grids) {
+                                       std::span<const MyProject::Number::NumberLayoutArea> grids) {
     for (const WorkNumberSameCount1Master& row : rows) {
         const std::string task = " task " + std::to_string(row.TaskId());
         if (row.PanelCount() != 2 && row.PanelCount() != 3)
@@ -70,7 +70,7 @@ void NumberSameCount1Controller::Check(const std::string& path, std::span<const 
 Platform::Task<> NumberSameCount1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkMixPatternSetupData setup = setupData;
     if (m_coreControllers.size() != kCoreCount) throw Platform::InvalidOperationException("same count: the template needs four screens");
-    std::vector<NumberCountRows::CountGrid> grids;
+    std::vector<MyProject::Number::NumberLayoutArea> grids;
     for (const auto& core : m_coreControllers) grids.push_back(core->MaxColumnRowData());
     const std::string& path = setup.Row().TablePath("tasks");
     const std::string& numbersPath = setup.Row().TablePath("numbers");

@@ -31,7 +31,7 @@ public:
     // The load check naming the table and task: a group count other than 2 or 3, a task without counts,
     // fewer than two different counts, or a count without a layout within its screen's grid.
     static void Check(const std::string& path, std::span<const WorkNumberSameCount1Master> rows, const std::string& numbersPath,
-                      std::span<const WorkNumberBeginnerPatternMaster> numbers, std::span<const NumberCountRows::CountGrid> grids);
+                      std::span<const WorkNumberBeginnerPatternMaster> numbers, std::span<const MyProject::Number::NumberLayoutArea> grids);
 
     std::vector<Platform::Ref<NumberSameCount1CoreController>> m_coreControllers;
     Platform::Ref<SameButton> m_sameButton;

@@ -27,12 +27,12 @@ public:
                                 DifferentButton* differentButton);
 
     int PanelCount() const { return static_cast<int>(m_numberPanels.size()); }
-    const NumberCountRows::CountGrid& MaxColumnRowData() const { return m_maxColumnRowData; }
+    const MyProject::Number::NumberLayoutArea& MaxColumnRowData() const { return m_maxColumnRowData; }
 
     std::vector<Platform::Ref<NumberPanel>> m_numberPanels;
     Platform::Ref<TweenCorrect> m_tweenCorrect;
     float m_layoutSpacing = 1.2f;
-    NumberCountRows::CountGrid m_maxColumnRowData;
+    MyProject::Number::NumberLayoutArea m_maxColumnRowData;
     PLATFORM_FIELDS(NumberSameCount1CoreController, m_numberPanels, m_tweenCorrect, m_layoutSpacing, m_maxColumnRowData)
 
 private:

@@ -44,7 +44,7 @@ size_t SizeIndex(int count) { return count < kSmallBelow ? 1 : 0; }
 }  // namespace
 
 void NumberSelect1Controller::Check(const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows,
-                                    std::span<const NumberCountRows::CountGrid> grids) {
+                                    std::span<const MyProject::Number::NumberLayoutArea> grids) {
     for (const WorkNumberBeginnerPatternMaster& row : rows) {
         const std::string where = path + " task " + std::to_string(row.TaskId());
         NumberCountRows::CheckDistinct(where, row.Numbers(), 2);
@@ -67,7 +67,7 @@ Platform::Task<> NumberSelect1Controller::SetupAsync(const WorkMixPatternSetupDa
     m_scene = setup.WorkMixScene();
     if (m_spriteScales.size() < 2 || m_spriteLayoutSpacings.size() < 2 || m_maxColumnRowDatas.size() < 2 || m_numberButtons.size() < 4)
         throw Platform::InvalidOperationException("select the number: the template needs two size classes and four number buttons");
-    const std::vector<NumberCountRows::CountGrid> grids = m_maxColumnRowDatas;
+    const std::vector<MyProject::Number::NumberLayoutArea> grids = m_maxColumnRowDatas;
     const auto& table = TaskTable::Load<WorkNumberBeginnerPatternMaster>(
         setup, [grids](const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows) { Check(path, rows, grids); });
     const WorkNumberBeginnerPatternMaster& row = TaskTable::TaskRow(table.All(), setup);

@@ -25,7 +25,7 @@ public:
 
     // The load check naming the table and task: fewer than two different numbers, or a number without
     // a layout within the grid of its size class.
-    static void Check(const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows, std::span<const NumberCountRows::CountGrid> grids);
+    static void Check(const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows, std::span<const MyProject::Number::NumberLayoutArea> grids);
     // The choices for a correct number: one wrong number when the row lists three or fewer, else three;
     // different values, shuffled with the correct one.
     static std::vector<int> Choices(std::span<const int> numbers, int correct);
@@ -34,7 +34,7 @@ public:
     std::vector<Platform::Ref<NumberButton>> m_numberButtons;
     std::vector<float> m_spriteScales{0.8f, 1.0f};
     std::vector<float> m_spriteLayoutSpacings{1.6f, 2.0f};
-    std::vector<NumberCountRows::CountGrid> m_maxColumnRowDatas{{4, 3}, {3, 2}};
+    std::vector<MyProject::Number::NumberLayoutArea> m_maxColumnRowDatas{{4, 3}, {3, 2}};
     PLATFORM_FIELDS(NumberSelect1Controller, m_spriteButtonSource, m_numberButtons, m_spriteScales, m_spriteLayoutSpacings, m_maxColumnRowDatas)
 
 private:

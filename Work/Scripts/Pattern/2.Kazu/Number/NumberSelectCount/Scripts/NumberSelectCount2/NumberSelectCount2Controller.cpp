@@ -42,7 +42,7 @@ size_t SizeIndex(int count) { return count < kSmallBelow ? 1 : 0; }
 }  // namespace
 
 void NumberSelectCount2Controller::Check(const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows,
-                                         std::span<const NumberCountRows::CountGrid> grids) {
+                                         std::span<const MyProject::Number::NumberLayoutArea> grids) {
     for (const WorkNumberBeginnerPatternMaster& row : rows) {
         const std::string where = path + " task " + std::to_string(row.TaskId());
         NumberCountRows::CheckDistinct(where, row.Numbers(), 2);
@@ -55,7 +55,7 @@ Platform::Task<> NumberSelectCount2Controller::SetupAsync(const WorkMixPatternSe
     m_scene = setup.WorkMixScene();
     if (m_spriteScales.size() < 2 || m_spriteLayoutSpacings.size() < 2 || m_maxColumnRowDatas.size() < 2)
         throw Platform::InvalidOperationException("is it this number: the template needs two size classes");
-    const std::vector<NumberCountRows::CountGrid> grids = m_maxColumnRowDatas;
+    const std::vector<MyProject::Number::NumberLayoutArea> grids = m_maxColumnRowDatas;
     const auto& table = TaskTable::Load<WorkNumberBeginnerPatternMaster>(
         setup, [grids](const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows) { Check(path, rows, grids); });
     const WorkNumberBeginnerPatternMaster& row = TaskTable::TaskRow(table.All(), setup);

@@ -28,7 +28,7 @@ public:
 
     // The load check naming the table and task: fewer than two different numbers, or a number without
     // a layout within the grid of its size class.
-    static void Check(const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows, std::span<const NumberCountRows::CountGrid> grids);
+    static void Check(const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows, std::span<const MyProject::Number::NumberLayoutArea> grids);
 
     Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
     Platform::Ref<Platform::TextBase> m_numberText;
@@ -38,7 +38,7 @@ public:
     Platform::Ref<ButtonEvent> m_yesButton;
     std::vector<float> m_spriteScales{0.8f, 1.0f};
     std::vector<float> m_spriteLayoutSpacings{1.6f, 2.0f};
-    std::vector<NumberCountRows::CountGrid> m_maxColumnRowDatas{{4, 3}, {3, 2}};
+    std::vector<MyProject::Number::NumberLayoutArea> m_maxColumnRowDatas{{4, 3}, {3, 2}};
     PLATFORM_FIELDS(NumberSelectCount2Controller, m_spriteButtonSource, m_numberText, m_numberDotLayout, m_tweenSpriteCorrect, m_noButton, m_yesButton,
                     m_spriteScales, m_spriteLayoutSpacings, m_maxColumnRowDatas)
 

@@ -61,7 +61,7 @@ bool NumberSelectCount4Controller::IsUsable(const CommonSpriteCategoryMaster& ca
 }
 
 void NumberSelectCount4Controller::Check(const std::string& path, std::span<const WorkNumberSelectObject1Master> rows,
-                                         std::span<const NumberCountRows::CountGrid> grids) {
+                                         std::span<const MyProject::Number::NumberLayoutArea> grids) {
     for (const WorkNumberSelectObject1Master& row : rows) {
         const std::string where = path + " task " + std::to_string(row.TaskId());
         if (row.TotalCounts().empty()) throw Platform::InvalidOperationException(where + ": no totals");
@@ -78,7 +78,7 @@ Platform::Task<> NumberSelectCount4Controller::SetupAsync(const WorkMixPatternSe
     m_scene = setup.WorkMixScene();
     if (m_spriteScales.size() < 2 || m_spriteLayoutSpacings.size() < 2 || m_maxColumnRowDatas.size() < 2 || m_spriteButtons.size() != 2)
         throw Platform::InvalidOperationException("select the kind: the template needs two size classes and two answer buttons");
-    const std::vector<NumberCountRows::CountGrid> grids = m_maxColumnRowDatas;
+    const std::vector<MyProject::Number::NumberLayoutArea> grids = m_maxColumnRowDatas;
     const auto& table = TaskTable::Load<WorkNumberSelectObject1Master>(
         setup, [grids](const std::string& path, std::span<const WorkNumberSelectObject1Master> rows) { Check(path, rows, grids); });
     const WorkNumberSelectObject1Master& row = TaskTable::TaskRow(table.All(), setup);

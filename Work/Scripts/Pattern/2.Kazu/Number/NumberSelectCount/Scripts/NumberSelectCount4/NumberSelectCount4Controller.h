@@ -36,7 +36,7 @@ public:
     static bool IsUsable(const CommonSpriteCategoryMaster& category);
     // The load check naming the table and task: a total below 3, or one without a layout within the
     // grid of its size class.
-    static void Check(const std::string& path, std::span<const WorkNumberSelectObject1Master> rows, std::span<const NumberCountRows::CountGrid> grids);
+    static void Check(const std::string& path, std::span<const WorkNumberSelectObject1Master> rows, std::span<const MyProject::Number::NumberLayoutArea> grids);
 
     Platform::Ref<Platform::TextBase> m_numberText;
     Platform::Ref<NumberDotLayout> m_numberDotLayout;
@@ -48,7 +48,7 @@ public:
     Platform::Ref<TweenCorrect> m_tweenCorrect;
     std::vector<float> m_spriteScales{0.8f, 1.0f};
     std::vector<float> m_spriteLayoutSpacings{1.6f, 2.0f};
-    std::vector<NumberCountRows::CountGrid> m_maxColumnRowDatas{{4, 3}, {3, 2}};
+    std::vector<MyProject::Number::NumberLayoutArea> m_maxColumnRowDatas{{4, 3}, {3, 2}};
     PLATFORM_FIELDS(NumberSelectCount4Controller, m_numberText, m_numberDotLayout, m_messageText, m_messageFormat, m_spriteButtonSource, m_spriteButtons,
                     m_tweenCorrect, m_spriteScales, m_spriteLayoutSpacings, m_maxColumnRowDatas)
 
