@@ -144,7 +144,10 @@ TEST(NumberReview1, TheHostsTeardownReachesTheReplayedScreen) {
     Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
     WorkKind kind;
     kind.name = "NumberReview1";
-    kind.params = {WorkParamSpec{"works", WorkParamSpec::Type::Strings}};
+    WorkParamSpec works;
+    works.name = "works";
+    works.type = WorkParamSpec::Type::Strings;
+    kind.params = {works};
     const WorkRow row("test_review", "NumberReview1Controller", &kind, {{"works", std::vector<std::string>{TestWork::TEST_WORK_ID}}}, {}, {}, "test");
     WorkRowTables tables(row);
     NumberReview1Controller* controller = board.Make<NumberReview1Controller>(kTemplate);
