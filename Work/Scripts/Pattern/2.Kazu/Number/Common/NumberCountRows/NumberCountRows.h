@@ -7,6 +7,10 @@
 
 // Load checks of the count rows the selection and same-count screens draw from: each screen lays its
 // pictures out from the shared layout table, so a count without a layout would fail mid-mission.
+namespace MyProject {
+class WorkNumberBeginnerPatternMaster;
+}
+
 namespace MyProject::NumberCountRows {
 
 // The values once each, ascending.
@@ -18,5 +22,13 @@ void CheckDistinct(const std::string& where, std::span<const int> numbers, size_
 // InvalidOperationException "<where>: ..." when the layout table has no layout of `count` pictures
 // within the grid.
 void CheckLayout(const std::string& where, int count, const ColumnRowData& grid);
+
+// The size class of a group of `count` pictures: 1 (the template's small-group settings) below six, else 0.
+size_t SizeIndex(int count);
+
+// Each count row holds two different numbers at least, and each number a layout within its size class's
+// grid; InvalidOperationException "<path> task <id>: ..." for the first row that does not.
+void CheckCountRows(const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows,
+                    std::span<const MyProject::Number::NumberLayoutArea> grids);
 
 }  // namespace MyProject::NumberCountRows

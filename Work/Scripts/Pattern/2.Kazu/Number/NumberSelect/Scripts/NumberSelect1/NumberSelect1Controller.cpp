@@ -38,18 +38,11 @@ PLATFORM_REGISTER_COMPONENT(NumberSelect1Controller, NumberSelect1Controller);
 namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
 namespace Seq = Sorvel::EnumerableExtensionMethods;
 
-namespace {
-constexpr int kSmallBelow = 6;
-size_t SizeIndex(int count) { return count < kSmallBelow ? 1 : 0; }
-}  // namespace
+using NumberCountRows::SizeIndex;
 
 void NumberSelect1Controller::Check(const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows,
                                     std::span<const MyProject::Number::NumberLayoutArea> grids) {
-    for (const WorkNumberBeginnerPatternMaster& row : rows) {
-        const std::string where = path + " task " + std::to_string(row.TaskId());
-        NumberCountRows::CheckDistinct(where, row.Numbers(), 2);
-        for (int n : NumberCountRows::Distinct(row.Numbers())) NumberCountRows::CheckLayout(where, n, grids[SizeIndex(n)].Data());
-    }
+    NumberCountRows::CheckCountRows(path, rows, grids);
 }
 
 std::vector<int> NumberSelect1Controller::Choices(std::span<const int> numbers, int correct) {

@@ -36,18 +36,11 @@ PLATFORM_REGISTER_COMPONENT(NumberSelectCount2Controller, NumberSelectCount2Cont
 namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
 namespace Seq = Sorvel::EnumerableExtensionMethods;
 
-namespace {
-constexpr int kSmallBelow = 6;
-size_t SizeIndex(int count) { return count < kSmallBelow ? 1 : 0; }
-}  // namespace
+using NumberCountRows::SizeIndex;
 
 void NumberSelectCount2Controller::Check(const std::string& path, std::span<const WorkNumberBeginnerPatternMaster> rows,
                                          std::span<const MyProject::Number::NumberLayoutArea> grids) {
-    for (const WorkNumberBeginnerPatternMaster& row : rows) {
-        const std::string where = path + " task " + std::to_string(row.TaskId());
-        NumberCountRows::CheckDistinct(where, row.Numbers(), 2);
-        for (int n : NumberCountRows::Distinct(row.Numbers())) NumberCountRows::CheckLayout(where, n, grids[SizeIndex(n)].Data());
-    }
+    NumberCountRows::CheckCountRows(path, rows, grids);
 }
 
 Platform::Task<> NumberSelectCount2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {

@@ -37,9 +37,8 @@ namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
 namespace Seq = Sorvel::EnumerableExtensionMethods;
 
 namespace {
-constexpr int kSmallBelow = 6;
 constexpr int kLeastTotal = 3;
-size_t SizeIndex(int total) { return total < kSmallBelow ? 1 : 0; }
+using NumberCountRows::SizeIndex;
 
 std::vector<const CommonSpriteMaster*> PicturesOf(const CommonSpriteCategoryMaster& category) {
     std::vector<const CommonSpriteMaster*> out;
