@@ -1,6 +1,9 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectMany/LargerMoreFinders.h"
 #include <vector>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/UI/UITestInput.h"
 #include "Platform/Render/Camera.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge1/NumberSelectLarge1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectLarge/Scripts/NumberSelectLarge2/NumberSelectLarge2Controller.h"
@@ -29,15 +32,30 @@ WorkPlayerSupport::AnswerFinder ExtremeBalloon() {
 }
 
 WorkPlayerSupport::AnswerFinder BeyondSampleBalloons() {
-    return Both([](Platform::Node* task, bool right) -> Platform::Node* {
-        const auto* work = task->GetComponentInChildren<NumberSelectLarge2::NumberSelectLarge2Controller>();
-        if (!work) return nullptr;
-        if (right) return work->RemainingIndices().empty() ? nullptr : work->Balloons()[static_cast<size_t>(work->RemainingIndices().front())]->GetNode();
-        for (size_t i = 0; i < work->Balloons().size(); ++i)
-            if (!NumberSelectLarge2::NumberSelectLarge2Controller::IsCorrect(work->Numbers()[i], work->Sample(), work->IsLarge()))
-                return work->Balloons()[i]->GetNode();
-        return nullptr;
-    });
+    // Right: every balloon beyond the sample, one after another as a child taps them, each tap's
+    // answer run out before the next; the last one ends the task.
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        using Controller = NumberSelectLarge2::NumberSelectLarge2Controller;
+        const auto* work = task->GetComponentInChildren<Controller>();
+        if (!work) return false;
+        std::vector<Platform::Ref<Platform::Node>> taps;
+        if (isRight) {
+            for (int index : work->RemainingIndices()) taps.emplace_back(work->Balloons()[static_cast<size_t>(index)]->GetNode());
+        } else {
+            for (size_t i = 0; i < work->Balloons().size() && taps.empty(); ++i)
+                if (!Controller::IsCorrect(work->Numbers()[i], work->Sample(), work->IsLarge())) taps.emplace_back(work->Balloons()[i]->GetNode());
+        }
+        if (taps.empty()) return false;
+        for (size_t k = 0; k < taps.size(); ++k) {
+            Platform::Node* balloon = taps[k].Get();
+            if (!balloon) return false;
+            Platform::UITestInput::Tap(balloon);
+            if (k + 1 < taps.size() && !player.WaitUntil([] { return !TapBlocker::IsBlock(); }, 600, "a balloon's answer did not end")) return false;
+        }
+        return true;
+    };
+    return finder;
 }
 
 WorkPlayerSupport::AnswerFinder CountPanels() {

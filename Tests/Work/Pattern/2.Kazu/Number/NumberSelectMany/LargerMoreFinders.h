@@ -6,8 +6,8 @@ namespace MyProject::LargerMoreFinders {
 
 // Right, a balloon of the asked extreme number; wrong, a balloon of another number.
 WorkPlayerSupport::AnswerFinder ExtremeBalloon();
-// Right, a balloon on the asked side of the sample not tapped yet (the task ends on the last); wrong,
-// one on the other side.
+// Right, every balloon on the asked side of the sample, one after another (the task ends on the last);
+// wrong, one on the other side.
 WorkPlayerSupport::AnswerFinder BeyondSampleBalloons();
 // Right, the answer of a panel (or a touch in the frame of a group, beside its pictures) of the asked
 // extreme count; wrong, another.

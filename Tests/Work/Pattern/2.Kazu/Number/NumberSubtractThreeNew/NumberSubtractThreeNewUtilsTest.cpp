@@ -118,5 +118,26 @@ TEST(NumberSubtractThreeNewDraw, TheTasksOfAMissionGetEachFirstNumberOnceAndALis
     EXPECT_EQ(firsts, (std::set<int>{3, 4, 5}));
 }
 
+// The last mission lists totals up to its first numbers (3 - 1 - 2 leaves 0): the keypad screen, which
+// cannot type a lone 0, never draws such a problem, and a row that leaves it only those is refused.
+TEST(NumberSubtractThreeNewDraw, AKeypadTaskNeverLeavesNothing) {
+    Platform::Engine engine;
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const TestSupport::ShippedWorkRow work("number_subtract_three_new_1_1");
+    for (int round = 0; round < 8; ++round) {
+        Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+        for (int taskId = 46; taskId <= 50; ++taskId) {
+            const WorkMixPatternSetupData data =
+                work.Attach(WorkMixPatternSetupData(nullptr, WorkId("number_subtract_three_new_1"), MissionNumber(10), taskId, taskId - 45, false, taskId == 46));
+            EXPECT_GE(Three::Pick(data, Three::MAX_RESULT, 1).ResultNumber(), 1) << "task " << taskId;
+        }
+    }
+    // 5 - 2 - 3 and 5 - 1 - 4 alone take away 5 from 5.
+    const Three::Problems leavingNothing{std::vector<Problem>{Problem(5, 2, 3, 0), Problem(5, 1, 4, 0)}};
+    const Three::Tasks tasks{std::vector<Task>{Task(1, {5}, {5})}};
+    EXPECT_NO_THROW(Three::CheckTasks(tasks, leavingNothing, Three::MAX_RESULT, "choices"));
+    EXPECT_THROW(Three::CheckTasks(tasks, leavingNothing, Three::MAX_RESULT, "keypad", 1), Platform::InvalidOperationException);
+}
+
 }  // namespace
 }  // namespace MyProject

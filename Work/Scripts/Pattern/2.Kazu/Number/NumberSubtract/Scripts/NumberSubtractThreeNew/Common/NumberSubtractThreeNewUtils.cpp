@@ -13,15 +13,15 @@ namespace MyProject::NumberSubtractThreeNew {
 
 namespace {
 
-bool Qualifies(const Problem& problem, int firstNumber, const std::vector<int>& subtrahends) {
-    if (problem.FirstNumber() != firstNumber) return false;
+bool Qualifies(const Problem& problem, int firstNumber, const std::vector<int>& subtrahends, int minResult) {
+    if (problem.FirstNumber() != firstNumber || problem.ResultNumber() < minResult) return false;
     return std::find(subtrahends.begin(), subtrahends.end(), problem.FirstNumber() - problem.ResultNumber()) != subtrahends.end();
 }
 
-std::vector<const Problem*> Candidates(const Problems& problems, int firstNumber, const std::vector<int>& subtrahends) {
+std::vector<const Problem*> Candidates(const Problems& problems, int firstNumber, const std::vector<int>& subtrahends, int minResult) {
     std::vector<const Problem*> out;
     for (const Problem& problem : problems.All())
-        if (Qualifies(problem, firstNumber, subtrahends)) out.push_back(&problem);
+        if (Qualifies(problem, firstNumber, subtrahends, minResult)) out.push_back(&problem);
     return out;
 }
 
@@ -31,12 +31,12 @@ std::string Where(const WorkMixPatternSetupData& setupData) { return "three-term
 
 }  // namespace
 
-void CheckTasks(const Tasks& tasks, const Problems& problems, int maxResult, const std::string& where) {
+void CheckTasks(const Tasks& tasks, const Problems& problems, int maxResult, const std::string& where, int minResult) {
     for (const WorkNumberSubtractThreeNew1Master& task : tasks.All()) {
         if (task.FirstNumbers().empty()) throw Platform::InvalidOperationException(Task(where, task.TaskId()) + " lists no first number");
         for (int first : task.FirstNumbers()) {
             const std::string what = Task(where, task.TaskId()) + ": the first number " + std::to_string(first);
-            const std::vector<const Problem*> candidates = Candidates(problems, first, task.Subtrahends());
+            const std::vector<const Problem*> candidates = Candidates(problems, first, task.Subtrahends(), minResult);
             if (candidates.empty()) throw Platform::InvalidOperationException(what + " has no problem taking away a listed total");
             for (const Problem* p : candidates)
                 if (p->ResultNumber() > maxResult)
@@ -46,20 +46,22 @@ void CheckTasks(const Tasks& tasks, const Problems& problems, int maxResult, con
     }
 }
 
-const Problem* GetPatternMaster(const WorkMixPatternSetupData& setupData) {
+const Problem* GetPatternMaster(const WorkMixPatternSetupData& setupData, int minResult) {
     WorkRowTables& tables = setupData.Tables();
     const WorkNumberSubtractThreeNew1Master* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tables.Get<WorkNumberSubtractThreeNew1Master>("tasks").All(),
                                                                                                    setupData.TaskId());
     if (!task) throw Platform::InvalidOperationException(Task(Where(setupData), setupData.TaskId()) + " has no task row");
     const int first = UsedValuesStatic::Get(task->FirstNumbers());
-    const std::vector<const Problem*> candidates = Candidates(tables.GetObject<Problems>("problems"), first, task->Subtrahends());
+    const std::vector<const Problem*> candidates = Candidates(tables.GetObject<Problems>("problems"), first, task->Subtrahends(), minResult);
     return candidates.empty() ? nullptr : Sorvel::EnumerableExtensionMethods::ElementAtRandom(candidates);
 }
 
-const Problem& Pick(const WorkMixPatternSetupData& setupData, int maxResult) {
+const Problem& Pick(const WorkMixPatternSetupData& setupData, int maxResult, int minResult) {
     WorkRowTables& tables = setupData.Tables();
-    tables.CheckOnce([&] { CheckTasks(tables.Get<WorkNumberSubtractThreeNew1Master>("tasks"), tables.GetObject<Problems>("problems"), maxResult, Where(setupData)); });
-    const Problem* problem = GetPatternMaster(setupData);
+    tables.CheckOnce([&] {
+        CheckTasks(tables.Get<WorkNumberSubtractThreeNew1Master>("tasks"), tables.GetObject<Problems>("problems"), maxResult, Where(setupData), minResult);
+    });
+    const Problem* problem = GetPatternMaster(setupData, minResult);
     // The check above leaves every first number a problem; a table changed under the scene still fails by name.
     if (!problem) throw Platform::InvalidOperationException(Task(Where(setupData), setupData.TaskId()) + " drew a first number without a problem");
     return *problem;

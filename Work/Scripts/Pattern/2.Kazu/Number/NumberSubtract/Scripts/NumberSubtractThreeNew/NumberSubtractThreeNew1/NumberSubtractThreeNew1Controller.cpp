@@ -21,7 +21,8 @@ Screen::FormulaTexts NumberSubtractThreeNew1Controller::Formula() const {
 }
 
 Platform::Task<> NumberSubtractThreeNew1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    co_await SetupAsync(setupData, Pick(setupData));
+    // The keypad cannot type a lone 0, so no problem leaving nothing is drawn.
+    co_await SetupAsync(setupData, Pick(setupData, MAX_RESULT, 1));
 }
 
 Platform::Task<> NumberSubtractThreeNew1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const Problem& problem) {
