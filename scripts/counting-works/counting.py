@@ -1,4 +1,4 @@
-"""What the counting, area, order and place-value works share: the category かず, the menu folders with their works in a fixed
+"""What the counting, area, order, place-value and number selection works share: the category かず, the menu folders with their works in a fixed
 order, each work's title voice number, and the marks on the works' and folders' cards. The family scripts
 of this folder import it:
 
@@ -183,7 +183,7 @@ def thumbnail_labels():
 
 
 if __name__ == "__main__":
-    # Run after the family scripts.
+    # Run after the family scripts (review-works.py last of those: it checks nothing, but lists their works).
     ensure_category()
     order_folders()
     order_folder_works()
