@@ -183,7 +183,7 @@ def thumbnail_labels():
 
 
 if __name__ == "__main__":
-    # Run after the family scripts (review-works.py last of those: it checks nothing, but lists their works).
+    # Run after the family scripts, review-works.py among them.
     ensure_category()
     order_folders()
     order_folder_works()
