@@ -125,7 +125,8 @@ ORDER7 = {
     "name": "NumberSelectOrder7",
     "components": [{"type": "NumberSelectOrder7Controller", "m_iconPanelSource": ref("Line/PanelSource", "NumberSelectOrder7IconPanel"),
                     "m_iconCard": ref("Card", "DraggableSpriteCard"), "m_correctPlayers": [ref("Frame", "CorrectColorSprite")],
-                    "m_isVertical": False, "m_layoutSpacing": [LINE_SPACING, LINE_SPACING], "m_maxColumn": LINE_COLUMNS}],
+                    "m_isVertical": False, "m_layoutSpacing": [LINE_SPACING, LINE_SPACING], "m_maxColumn": LINE_COLUMNS,
+                    "m_frame": ref("Frame", "SpriteRenderer"), "m_framePadding": 0.3}],
     "children": [
         frame((LINE_COLUMNS * LINE_SPACING + 0.3, 2.2), (0, 1.4)),
         {"name": "Line", "position": [0, 1.4, 0], "children": [icon_panel("Line/PanelSource", 1.55, 1.25, 6.5)]},

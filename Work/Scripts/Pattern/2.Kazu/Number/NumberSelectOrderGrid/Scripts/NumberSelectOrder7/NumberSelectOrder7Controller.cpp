@@ -42,6 +42,11 @@ Platform::Task<> NumberSelectOrder7Controller::SetupAsync(const WorkMixPatternSe
     if (!alive) co_return;
 
     m_panels = CloneExtensionMethods::Clone(m_iconPanelSource.Get(), m_count, m_maxColumn, m_layoutSpacing);
+    if (Platform::SpriteRenderer* frame = m_frame.Get()) {
+        glm::vec2 size = frame->size();
+        (m_isVertical ? size.y : size.x) = static_cast<float>(m_count) * (m_isVertical ? m_layoutSpacing.y : m_layoutSpacing.x) + m_framePadding;
+        frame->SetSize(size);
+    }
     IconPanel* target = m_panels.at(static_cast<size_t>(m_targetIndex));
     NumberSelectOrderGridCard::Setup(*m_iconCard, sprite, [target](IconPanel* panel) { return panel == target; }, [this] { AnswerAsync().Forget(); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_panels);

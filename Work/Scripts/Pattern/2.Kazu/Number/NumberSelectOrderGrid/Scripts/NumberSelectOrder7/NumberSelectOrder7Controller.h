@@ -6,6 +6,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Scripts/NumberSelectOrder7/IconPanel.h"
@@ -36,6 +37,9 @@ public:
     bool m_isVertical = false;
     glm::vec2 m_layoutSpacing{2.0f, 2.0f};
     int m_maxColumn = 10;
+    // The line's frame, fitted along the line to the panels shown, with this much room past their ends.
+    Platform::Ref<Platform::SpriteRenderer> m_frame;
+    float m_framePadding = 0.3f;
 
 private:
     Platform::Task<> AnswerAsync();
@@ -48,7 +52,8 @@ private:
     std::vector<IconPanel*> m_panels;
 
 public:
-    PLATFORM_FIELDS(NumberSelectOrder7Controller, m_iconPanelSource, m_iconCard, m_correctPlayers, m_isVertical, m_layoutSpacing, m_maxColumn)
+    PLATFORM_FIELDS(NumberSelectOrder7Controller, m_iconPanelSource, m_iconCard, m_correctPlayers, m_isVertical, m_layoutSpacing, m_maxColumn,
+                    m_frame, m_framePadding)
 };
 
 }  // namespace NumberSelectOrder7
