@@ -67,7 +67,7 @@ TEST(MoneyCoinMatch, ExtraPiecesComeFromOneNonEmptySetAndTheProductFitsThePrice)
 
 class MoneyMatchShot : public AdditionCoreTest::CoreShot {
 protected:
-    TestSupport::ShippedWorkRow work{"money_coin_match_1_1"};
+    TestSupport::ShippedWorkRow matchWork{"money_coin_match_1_1"};
     MoneyCoinMatchController* SetUpTask(int taskId) {
         // Seeded: the scattered table and so the pushes of the drags are the same on every run.
         Sorvel::RandomUtils::InitState(taskId);
@@ -75,7 +75,7 @@ protected:
         AdditionCoreTest::Board& b = MakeBoard();
         auto* screen = b.Make<MoneyCoinMatchController>("Work/Common/Money/MoneyCoinMatch");
         auto setup = screen->SetupAsync(
-            work.Attach(WorkMixPatternSetupData(&b.host, WorkId("money_coin_match_1"), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true)));
+            matchWork.Attach(WorkMixPatternSetupData(&b.host, WorkId("money_coin_match_1"), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true)));
         b.Await(setup);
         b.Seconds(1.0f);
         return screen;

@@ -36,7 +36,6 @@ protected:
         b.Seconds(1.0f);
         return screen;
     }
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
     // The cells on screen, each inside the view below the header.
     template <class Cell>
     std::vector<Cell*> Cells() {

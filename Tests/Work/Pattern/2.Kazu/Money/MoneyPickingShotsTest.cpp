@@ -28,7 +28,6 @@ using namespace MyProject;
 class MoneyPickingShot : public AdditionCoreTest::CoreShot {
 protected:
     // The row of the work last set up, held so its tables outlive the task.
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
     // Task `taskId` of `controller`'s screen set up and played in; its shown pieces, each checked inside the view.
     template <class Controller>
     std::vector<Platform::Node*> Shoot(const std::string& templatePath, const char* workId, int taskId, const std::string& name) {

@@ -36,7 +36,6 @@ TEST(MoneyCoinCount, CountsUpInTheOrderOfTouchAndKeepsATouchedPiecesTotal) {
 class MoneyTotalShot : public AdditionCoreTest::CoreShot {
 protected:
     // The row of the work last set up, held so its tables outlive the task.
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
     template <class Controller>
     Controller* SetUpTask(const std::string& templatePath, const char* workId, int mission, int taskId, bool isFirst = false) {
         // One board a test: a later task puts the last one's screen away, as the host does.

@@ -91,7 +91,6 @@ protected:
         Platform::DestroyImmediate(b.root);
         b.root = nullptr;
     }
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
 TEST_F(BasicStudyColorShot, TheCirclesAnswerOnceEveryColourWasTouched) {

@@ -5,7 +5,11 @@
 #include <memory>
 #include <string>
 #include <gtest/gtest.h>
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
+#include "Packages/Sorvel.Library/Runtime/Random/SequenceRandom.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Platform/Render/HeadlessRenderFixture.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 
@@ -20,6 +24,21 @@ protected:
         board->camera->SetOrthographicSize(5.4f);
         board->camera->SetBackgroundColor(Platform::Color(0.88f, 0.93f, 0.97f, 1));
         return *board;
+    }
+    // A task of a shipped work row on a fresh board, both random sources seeded by the task id, played
+    // in and a second on.
+    template <class Controller>
+    Controller* SetUpShippedTask(const char* workId, const char* templatePath, int taskId, int taskNumber) {
+        Sorvel::RandomUtils::InitState(taskId);
+        Sorvel::EnumerableExtensionMethods::Random() = Sorvel::SequenceRandom(static_cast<uint64_t>(taskId));
+        work = std::make_unique<TestSupport::ShippedWorkRow>(workId);
+        Board& b = MakeBoard();
+        auto* screen = b.Make<Controller>(templatePath);
+        auto setup = screen->SetupAsync(work->Attach(
+            MyProject::WorkMixPatternSetupData(&b.host, MyProject::WorkId(workId), MyProject::MissionNumber((taskId - 1) / 5 + 1), taskId, taskNumber, false, true)));
+        b.Await(setup);
+        b.Seconds(1.0f);
+        return screen;
     }
     void Write(const std::string& name) {
         engine().Step();
@@ -36,6 +55,7 @@ protected:
     }
 
     std::unique_ptr<Board> board;
+    std::unique_ptr<TestSupport::ShippedWorkRow> work;
     Platform::Image shot;
 };
 

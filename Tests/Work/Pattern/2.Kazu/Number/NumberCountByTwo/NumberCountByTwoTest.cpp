@@ -110,23 +110,13 @@ class CountByShot : public AdditionCoreTest::CoreShot {
 protected:
     template <class Controller>
     Controller* SetUpTask(const char* workId, const char* templatePath, int taskId) {
-        Sorvel::RandomUtils::InitState(taskId);
-        Sorvel::EnumerableExtensionMethods::Random() = Sorvel::SequenceRandom(static_cast<uint64_t>(taskId));
-        work = std::make_unique<TestSupport::ShippedWorkRow>(workId);
-        AdditionCoreTest::Board& b = MakeBoard();
-        auto* screen = b.Make<Controller>(templatePath);
-        auto setup = screen->SetupAsync(
-            work->Attach(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true)));
-        b.Await(setup);
-        b.Seconds(1.0f);
-        return screen;
+        return SetUpShippedTask<Controller>(workId, templatePath, taskId, 5);
     }
     std::string Text(const std::string& path) { return board->root->Find(path)->GetComponent<Platform::TextBase>()->text(); }
     void Settle() {
         board->Seconds(0.4f);
         board->engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 1'200);
     }
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
 // Task 1 groups by 2: only the next panel can be dragged; a panel let go off the drop places glides

@@ -176,16 +176,7 @@ class TotalCountShot : public AdditionCoreTest::CoreShot {
 protected:
     template <class Controller>
     Controller* SetUpTask(const char* workId, const char* templatePath, int taskId) {
-        Sorvel::RandomUtils::InitState(taskId);
-        Sorvel::EnumerableExtensionMethods::Random() = Sorvel::SequenceRandom(static_cast<uint64_t>(taskId));
-        work = std::make_unique<TestSupport::ShippedWorkRow>(workId);
-        AdditionCoreTest::Board& b = MakeBoard();
-        auto* screen = b.Make<Controller>(templatePath);
-        auto setup = screen->SetupAsync(
-            work->Attach(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, true)));
-        b.Await(setup);
-        b.Seconds(1.0f);
-        return screen;
+        return SetUpShippedTask<Controller>(workId, templatePath, taskId, (taskId - 1) % 5 + 1);
     }
     std::string Text(const std::string& path) { return board->root->Find(path)->GetComponent<Platform::TextBase>()->text(); }
     int Number(const std::string& path) { return NumberSelectTotalFinders::NumberIn(board->root->Find(path)); }
@@ -193,7 +184,6 @@ protected:
         board->Seconds(0.4f);
         board->engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
     }
-    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
 // A wrong total is a miss and leaves the question; the right one shows the total in its place and, after
