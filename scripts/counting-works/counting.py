@@ -54,6 +54,15 @@ FOLDERS = [
     ("number_select_total", "あわせて\nいくつ", [f"number_select_total_count_{n}" for n in range(1, 5)]),
     ("number_select_order_small", "じゅんばんに\nならんでいるかな", ["number_select_order_small_1", "number_select_order_small_2"]),
     ("number_review", "かずの\nおさらい", [f"number_{n}" for n in range(1, 5)]),
+    ("number_block_count", "ブロックを\nかぞえよう", ["block_count_1"]),
+    ("number_basic", "さわって\nかぞえよう", [f"basic_number_{n}" for n in range(1, 4)]),
+    ("number_create_length", "おなじ\nながさに  しよう", ["create_length_1"]),
+    ("number_erase_color", "いろを\nけそう", ["erase_color_1"]),
+    ("number_draw", "すうじを\nかこう", ["draw_number_sample", "draw_number_subtraction_1", "draw_number_subtraction_2",
+                                   "draw_number_select_count_1", "draw_number_select_count_3",
+                                   "draw_number_select_large_number_1"]),
+    ("number_table", "かたちの\nひょう", [f"number_table_{n}" for n in range(1, 6)]),
+    ("number_fruit_table", "くだものの\nひょう", [f"number_table_{n}" for n in range(11, 16)]),
 ]
 FOLDER_TITLES = {folder: title for folder, title, _ in FOLDERS}
 TITLE_VOICES = {}
@@ -106,6 +115,14 @@ THUMBNAIL_MARKS = {
     "number_select_total_count_4": "2+3=",
     "number_select_order_small_1": "1 2 3", "number_select_order_small_2": "3 1 2",
     "number_1": "1 ★", "number_2": "2 ★", "number_3": "3 ★", "number_4": "4 ★",
+    "number_block_count": "■■■", "number_basic": "1 2 3", "number_create_length": "ながさ", "number_erase_color": "■×",
+    "number_draw": "かく1", "number_table": "●▲", "number_fruit_table": "りんご",
+    "block_count_1": "■■■", "basic_number_1": "1 2", "basic_number_2": "1 2 3", "basic_number_3": "●●●",
+    "create_length_1": "ながさ", "erase_color_1": "■×",
+    "draw_number_sample": "かく1", "draw_number_subtraction_1": "3−1", "draw_number_subtraction_2": "5−2",
+    "draw_number_select_count_1": "●●かく", "draw_number_select_count_3": "●▲かく", "draw_number_select_large_number_1": "かく>",
+    "number_table_1": "●▲?", "number_table_2": "●▲×", "number_table_3": "●▲2", "number_table_4": "●▲=", "number_table_5": "●▲あか",
+    "number_table_11": "りんご+", "number_table_12": "りんご?", "number_table_13": "りんご>", "number_table_14": "りんご<", "number_table_15": "りんご2",
 }
 
 
