@@ -36,11 +36,11 @@ SAMPLE_MISSIONS = [[1, 2, 3, 4, 5], [6, 7, 8, 9, 1], [2, 3, 4, 5, 6], [7, 8, 9, 
 
 
 def subtraction_tasks(smallest_result):
-    # Left numbers up to 5, then 7, then 9; the table's left numbers run to 10 (never drawn).
+    # Left numbers up to 5, then 7, then 9.
     rows = []
     for mission in range(1, 11):
         largest = 5 if mission <= 3 else 7 if mission <= 6 else 9
-        rows += [{"a": t, "b": list(range(smallest_result, largest)), "c": list(range(2, largest + 2))} for t in task_ids(mission)]
+        rows += [{"a": t, "b": list(range(smallest_result, largest)), "c": list(range(2, largest + 1))} for t in task_ids(mission)]
     return rows
 
 
@@ -112,7 +112,7 @@ def sample_template():
 def subtraction1_template():
     formula = text("Formula", [-5.8, 0.4, 0], "", 14, [5.6, 2.4], ["CharTweenerJump"])
     # The result pops in from nothing when it is revealed; its "?" shows in the same place until then.
-    result = text("Result", [-2.2, 0.4, 0], "", 14, [2.0, 2.4], ["TweenScaleOneShot0To1", "UITweenJumpOneShot"])
+    result = text("Result", [-3.4, 0.4, 0], "", 14, [2.0, 2.4], ["TweenScaleOneShot0To1", "UITweenJumpOneShot"])
     return {"name": "DrawNumberSubtraction1", "components": [
         {"type": "DrawNumberSubtraction1Controller", "m_drawCharacterComponent": CANVAS_REF,
          "m_tweenScaleOneShot2": ref("Board/Result", "TweenScaleOneShot0To1"), "m_defaultFormulaText": ref("Board/Formula"),
@@ -125,15 +125,15 @@ def subtraction1_template():
 def subtraction2_template():
     # The whole over its two parts, as a split is drawn: 7 over 3 and the missing part.
     whole = text("Whole", [-4.6, 2.0, 0], "", 12, [2.4, 2.2], ["UITweenJumpOneShot"])
-    ha = text("Ha", [-3.2, 2.0, 0], "は", 7, [1.6, 1.6], ["UITweenJumpOneShot"])
-    left = text("Left", [-6.2, -1.4, 0], "", 12, [2.4, 2.2], ["UITweenJumpOneShot"])
+    ha = text("Ha", [-2.9, 2.0, 0], "は", 7, [1.6, 1.6], ["UITweenJumpOneShot"])
+    left = text("Left", [-6.6, -1.4, 0], "", 12, [2.4, 2.2], ["UITweenJumpOneShot"])
     to = text("To", [-4.6, -1.4, 0], "と", 7, [1.6, 1.6], ["UITweenJumpOneShot"])
     # The answer is written in at setup: it stays at nothing until it pops in.
-    right = text("Right", [-3.0, -1.4, 0], "", 12, [2.4, 2.2], ["UITweenJumpOneShot"], scale=[0, 0, 1])
+    right = text("Right", [-2.6, -1.4, 0], "", 12, [2.4, 2.2], ["UITweenJumpOneShot"], scale=[0, 0, 1])
     right["components"].insert(1, {"type": "TweenScaleOneShot0To1"})
-    question = text("Question", [-3.0, -1.4, 0], "?", 12, [2.4, 2.2], color=[0.0, 0.62, 0.78, 1])
+    question = text("Question", [-2.6, -1.4, 0], "?", 12, [2.4, 2.2], color=[0.0, 0.62, 0.78, 1])
     lines = [{"name": "Lines", "position": [-4.6, 0.3, 0], "components": [
-        {"type": "TextMesh", "m_text": "／  ＼", "m_fontSize": 8, "m_color": INK, "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
+        {"type": "TextMesh", "m_text": "／      ＼", "m_fontSize": 8, "m_color": INK, "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
          "m_enableWordWrapping": False, "m_rectSize": [5, 2], "m_sortingOrder": 12}]}]
     return {"name": "DrawNumberSubtraction2", "components": [
         {"type": "DrawNumberSubtraction2Controller", "m_drawCharacterComponent": CANVAS_REF, "m_totalNumberText": ref("Board/Whole"),
@@ -143,8 +143,8 @@ def subtraction2_template():
          "m_haText": ref("Board/Ha", "UITweenJumpOneShot"), "m_leftNumberText": ref("Board/Left", "UITweenJumpOneShot"),
          "m_toText": ref("Board/To", "UITweenJumpOneShot"), "m_rightNumberText": ref("Board/Right", "UITweenJumpOneShot")}],
         "children": [{"name": "Board", "children": [panel("WholeCard", [-4.6, 2.0, 0], [1.5, 1.5], CREAM),
-                                                    panel("LeftCard", [-6.2, -1.4, 0], [1.5, 1.5], CREAM),
-                                                    panel("RightCard", [-3.0, -1.4, 0], [1.5, 1.5], CREAM),
+                                                    panel("LeftCard", [-6.6, -1.4, 0], [1.5, 1.5], CREAM),
+                                                    panel("RightCard", [-2.6, -1.4, 0], [1.5, 1.5], CREAM),
                                                     whole, ha, left, to, right, question] + lines}, CANVAS]}
 
 
