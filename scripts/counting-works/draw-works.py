@@ -110,9 +110,9 @@ def sample_template():
 
 
 def subtraction1_template():
-    formula = text("Formula", [-5.8, 0.4, 0], "", 14, [5.6, 2.4], ["CharTweenerJump"])
+    formula = text("Formula", [-5.4, 0.4, 0], "", 14, [5.6, 2.4], ["CharTweenerJump"])
     # The result pops in from nothing when it is revealed; its "?" shows in the same place until then.
-    result = text("Result", [-3.4, 0.4, 0], "", 14, [2.0, 2.4], ["TweenScaleOneShot0To1", "UITweenJumpOneShot"])
+    result = text("Result", [-3.0, 0.4, 0], "", 14, [2.0, 2.4], ["TweenScaleOneShot0To1", "UITweenJumpOneShot"])
     return {"name": "DrawNumberSubtraction1", "components": [
         {"type": "DrawNumberSubtraction1Controller", "m_drawCharacterComponent": CANVAS_REF,
          "m_tweenScaleOneShot2": ref("Board/Result", "TweenScaleOneShot0To1"), "m_defaultFormulaText": ref("Board/Formula"),
