@@ -261,16 +261,21 @@ TEST_P(TraceCharacterLessonTest, ScalesOnlyVoicedKanaAndKeepsAKanjiSilent) {
     core->m_sampleButton->Click();
     engine.Step(2);
     EXPECT_EQ(host->stops == 1, !c.isKanji) << "the model button reads only a kana";
-    EXPECT_EQ(HostTest::RecordingTitle::Calls().empty(), true);
-    if (c.isKanji) EXPECT_FALSE(voicePlayer->IsLoaded(VoicePlayer::GetAudioClipPath(KanjiVoiceRow())));
+    EXPECT_TRUE(HostTest::RecordingTitle::Calls().empty());
+    if (c.isKanji) {
+        EXPECT_FALSE(voicePlayer->IsLoaded(VoicePlayer::GetAudioClipPath(KanjiVoiceRow())));
+    }
 
     TraceEveryStroke();
     EXPECT_EQ(HostTest::RecordingTitle::Calls(), std::vector<std::string>{"stop"}) << "the title stops without the signal";
     engine.Step(50);
     EXPECT_FALSE(traced) << "the correct delay of a second comes first";
     ASSERT_TRUE(engine.RunUntil([&] { return traced; }, 30));
-    if (c.isKanji) EXPECT_FALSE(voicePlayer->IsLoaded(VoicePlayer::GetAudioClipPath(KanjiVoiceRow()))) << "a kanji chimes, unread";
-    else if (std::string(c.character) == "か") EXPECT_TRUE(VoiceLoaded("か"));
+    if (c.isKanji) {
+        EXPECT_FALSE(voicePlayer->IsLoaded(VoicePlayer::GetAudioClipPath(KanjiVoiceRow()))) << "a kanji chimes, unread";
+    } else if (std::string(c.character) == "か") {
+        EXPECT_TRUE(VoiceLoaded("か")) << "a kana is read on completion";
+    }
     EXPECT_FALSE(TapBlocker::IsBlock());
     EXPECT_TRUE(host->answers.empty());
 }

@@ -57,15 +57,17 @@ void DrawNumberRows::Check(const std::string& path, std::span<const WorkNumberDr
 }
 
 template <class Row>
-const Row& TaskRow(const WorkMixPatternSetupData& setupData, const std::string& tableName) {
-    const auto& table = setupData.Tables().Get<Row>(tableName);
+const Row& TaskRow(const WorkMixPatternSetupData& setupData) {
+    const std::string& path = setupData.Row().TablePath("tasks");
+    const auto& table = setupData.Tables().Get<Row>("tasks");
+    setupData.Tables().CheckOnce([&] { DrawNumberRows::Check(path, table.All()); });
     const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(setupData.Row().TablePath(tableName) + ": no row for task id " + std::to_string(setupData.TaskId()));
+    if (!row) throw Platform::InvalidOperationException(path + ": no row for task id " + std::to_string(setupData.TaskId()));
     return *row;
 }
-template const WorkNumberDrawNumberSubtraction1Master& TaskRow(const WorkMixPatternSetupData&, const std::string&);
-template const WorkNumberDrawNumberSelectCountMaster& TaskRow(const WorkMixPatternSetupData&, const std::string&);
-template const WorkNumberDrawNumberSelectLargeNumberMaster& TaskRow(const WorkMixPatternSetupData&, const std::string&);
+template const WorkNumberDrawNumberSubtraction1Master& TaskRow(const WorkMixPatternSetupData&);
+template const WorkNumberDrawNumberSelectCountMaster& TaskRow(const WorkMixPatternSetupData&);
+template const WorkNumberDrawNumberSelectLargeNumberMaster& TaskRow(const WorkMixPatternSetupData&);
 
 const NumberSubtractDatas::Data& DrawFact(const WorkNumberDrawNumberSubtraction1Master& row) {
     return NumberSubtractDatas::Get(row.ResultNumbers(), row.LeftNumbers(), IsWrittenFact);

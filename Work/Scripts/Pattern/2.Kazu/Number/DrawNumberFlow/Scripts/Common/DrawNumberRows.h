@@ -33,9 +33,10 @@ struct DrawNumberRows {
     static void Check(const std::string& path, std::span<const WorkNumberDrawNumberSelectLargeNumberMaster> tasks);
 };
 
-// The row of the setup's task id; InvalidOperationException naming the table when there is none.
+// The row of the setup's task id in the row's "tasks" table, whose rows are checked on first use;
+// InvalidOperationException naming the table when there is none.
 template <class Row>
-const Row& TaskRow(const WorkMixPatternSetupData& setupData, const std::string& tableName = "tasks");
+const Row& TaskRow(const WorkMixPatternSetupData& setupData);
 
 // Left and subtrahend 1 to 9: the table's 10 and 0 never come up, a result of 0 may.
 bool IsWrittenFact(const NumberSubtractDatas::Data& fact);

@@ -28,12 +28,7 @@ PLATFORM_REGISTER_COMPONENT(DrawNumberSelectCountCoreController, DrawNumberSelec
 
 Platform::Task<> DrawNumberSelectCountCoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
     int number = setupData.TaskId();
-    if (setupData.Row().Is("count", "table")) {
-        const std::string& path = setupData.Row().TablePath("tasks");
-        const auto& tasks = setupData.Tables().Get<WorkNumberDrawNumberSelectCountMaster>("tasks");
-        setupData.Tables().CheckOnce([&] { DrawNumberFlow::DrawNumberRows::Check(path, tasks.All()); });
-        number = UsedValuesStatic::Get(DrawNumberFlow::TaskRow<WorkNumberDrawNumberSelectCountMaster>(setupData).Counts());
-    }
+    if (setupData.Row().Is("count", "table")) number = UsedValuesStatic::Get(DrawNumberFlow::TaskRow<WorkNumberDrawNumberSelectCountMaster>(setupData).Counts());
     Platform::Task<> setup = SetupAsync(setupData, number);
     co_await setup;
 }

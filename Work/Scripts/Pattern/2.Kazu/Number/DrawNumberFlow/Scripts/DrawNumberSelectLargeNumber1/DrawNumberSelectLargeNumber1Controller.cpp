@@ -36,9 +36,6 @@ void NumberButtonSimple::Setup(int number, const Platform::Color& color, std::fu
 
 Platform::Task<> DrawNumberSelectLargeNumber1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_setupData = std::make_shared<WorkMixPatternSetupData>(setupData);
-    const std::string& path = setupData.Row().TablePath("tasks");
-    const auto& tasks = setupData.Tables().Get<WorkNumberDrawNumberSelectLargeNumberMaster>("tasks");
-    setupData.Tables().CheckOnce([&] { DrawNumberFlow::DrawNumberRows::Check(path, tasks.All()); });
     const WorkNumberDrawNumberSelectLargeNumberMaster& row = DrawNumberFlow::TaskRow<WorkNumberDrawNumberSelectLargeNumberMaster>(setupData);
 
     const int count = UsedValuesStatic::Get(row.Counts());
@@ -49,7 +46,7 @@ Platform::Task<> DrawNumberSelectLargeNumber1Controller::SetupAsync(const WorkMi
     m_correctIndex = static_cast<size_t>(std::find(numbers.begin(), numbers.end(), m_correctNumber) - numbers.begin());
 
     const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::Load(static_cast<int>(numbers.size()), m_maxColumnRowData);
-    if (!layout) throw Platform::InvalidOperationException(path + ": no layout places " + std::to_string(numbers.size()) + " numbers");
+    if (!layout) throw Platform::InvalidOperationException(setupData.Row().TablePath("tasks") + ": no layout places " + std::to_string(numbers.size()) + " numbers");
     m_numberButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_numberButtonSource.Get(), static_cast<int>(numbers.size()),
                                                                                 layout->GetLocalPositions(m_layoutSpacing));
     const std::vector<Platform::Color> colors = CharacterTableSelectCore::CharacterTableBackgroundColors::GetColors(static_cast<int>(numbers.size()));

@@ -37,9 +37,6 @@ Platform::Task<> TweenCorrect::PlayAsync(int firstNumber, int secondNumber, int 
 
 Platform::Task<> DrawNumberSubtraction1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_setupData = std::make_shared<WorkMixPatternSetupData>(setupData);
-    const std::string& path = setupData.Row().TablePath("tasks");
-    const auto& tasks = setupData.Tables().Get<WorkNumberDrawNumberSubtraction1Master>("tasks");
-    setupData.Tables().CheckOnce([&] { DrawNumberFlow::DrawNumberRows::Check(path, tasks.All()); });
     const NumberSubtractDatas::Data& fact = DrawNumberFlow::DrawFact(DrawNumberFlow::TaskRow<WorkNumberDrawNumberSubtraction1Master>(setupData));
     m_first = fact.LeftNumber;
     m_second = fact.RightNumber;
