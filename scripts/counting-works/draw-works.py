@@ -152,8 +152,8 @@ def select_count_template():
     return {"name": "DrawNumberSelectCountCore", "components": [
         {"type": "DrawNumberSelectCountCoreController", "m_drawCharacterComponent": CANVAS_REF,
          "m_spriteButtonLayout": ref("Pictures", "DrawNumberSelectCountSpriteButtonWithNumberLayout"), "m_spriteButtonBase": ref("Pictures"),
-         "m_scale0To4": 1.0, "m_scale5To9": 1.5, "m_layoutSpacing": 2.5}],
-        "children": [{"name": "Pictures", "position": [-4.6, -0.3, 0], "components": [
+         "m_scale0To4": 1.0, "m_scale5To9": 1.5, "m_layoutSpacing": 2.3}],
+        "children": [{"name": "Pictures", "position": [-4.6, -0.1, 0], "components": [
             {"type": "DrawNumberSelectCountSpriteButtonWithNumberLayout", "m_parent": ref("Pictures"),
              "m_spriteButtonSource": ref("Pictures/PictureSource", "SpriteButtonWithNumberSimple")}],
             "children": [{"template": "Work/Common/Counting/CountedPicture", "name": "PictureSource", "active": False,
@@ -161,7 +161,7 @@ def select_count_template():
 
 
 def large_number_template():
-    button = {"name": "NumberButtonSource", "active": False, "scale": [1.2, 1.2, 1], "components": [
+    button = {"name": "NumberButtonSource", "active": False, "scale": [1.1, 1.1, 1], "components": [
         {"type": "BoxCollider2D", "m_size": [1.8, 1.8]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"},
         {"type": "DrawNumberNumberButtonSimple", "m_button": ref("Buttons/NumberButtonSource", "ButtonEvent"),
          "m_backgroundSpriteRenderer": ref("Buttons/NumberButtonSource/Panel", "SpriteRenderer"),
@@ -170,7 +170,7 @@ def large_number_template():
                      text("Numeral", [0, 0, 0], "", 9, [2, 2])]}
     return {"name": "DrawNumberSelectLargeNumber1", "components": [
         {"type": "DrawNumberSelectLargeNumber1Controller", "m_drawCharacterComponent": CANVAS_REF,
-         "m_numberButtonSource": ref("Buttons/NumberButtonSource", "DrawNumberNumberButtonSimple"), "m_layoutSpacing": 2.6}],
+         "m_numberButtonSource": ref("Buttons/NumberButtonSource", "DrawNumberNumberButtonSimple"), "m_layoutSpacing": 2.9}],
         "children": [{"name": "Buttons", "position": [-4.8, 0.2, 0], "children": [button]}, CANVAS]}
 
 

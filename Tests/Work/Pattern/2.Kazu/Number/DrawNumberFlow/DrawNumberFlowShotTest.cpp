@@ -2,6 +2,7 @@
 // with its answer written on the canvas; the split after its answer; the tracing lesson the canvas opens
 // after a second wrong numeral. The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <memory>
+#include <utility>
 #include <string>
 #include <gtest/gtest.h>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -67,6 +68,15 @@ TEST(DrawNumberFlowShot, EachWorkWithItsAnswerWrittenAndTheLesson) {
             player.Step(30);
             Shoot(*window, std::string(workId) + "_lesson");
         }
+    }
+    // The fullest screens: five numbers (mission 8), nine pictures (mission 10).
+    for (const auto& [workId, mission] : {std::pair{"draw_number_select_large_number_1", 8}, std::pair{"draw_number_select_count_3", 10}}) {
+        SCOPED_TRACE(workId);
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
+        player.Step(90);
+        Shoot(*window, std::string(workId) + "_mission_" + std::to_string(mission));
     }
     Platform::Log::SetEcho(true);
 }

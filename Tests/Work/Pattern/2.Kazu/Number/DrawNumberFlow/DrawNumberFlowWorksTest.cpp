@@ -123,6 +123,11 @@ TEST_F(DrawNumberFlowWorks, ACountShowsThatManyCountingPicturesAtItsScale) {
         EXPECT_EQ(static_cast<int>(pictures.size()), c.count);
         EXPECT_EQ(DrawNumberFlowFinders::ShownAnswer(board.root), c.count);
         EXPECT_FLOAT_EQ(core->m_spriteButtonBase->LocalScale().x, c.scale);
+        for (const auto* picture : pictures) {
+            // Left of the canvas and inside the work area, whatever the scale.
+            const glm::vec3 at = picture->GetNode()->Position();
+            EXPECT_TRUE(at.x > -8.2f && at.x < -1.0f && at.y > -3.2f && at.y < 3.3f) << at.x << ", " << at.y;
+        }
         EXPECT_EQ(board.Model(), std::to_string(c.count));
     }
     // Tapping copies C, A, C, B shows 1, 2, 1, 3.
@@ -152,13 +157,21 @@ TEST_F(DrawNumberFlowWorks, ACountOfNoneShowsNoPictureYetNamesOneAndAnswersAfter
 
 TEST_F(DrawNumberFlowWorks, TheLargestOrSmallestByTwosOfTaskIdsIsAsked) {
     struct Case { int taskId; const char* titleCase; };
-    for (const Case c : {Case{1, "largest"}, Case{2, "largest"}, Case{3, "smallest"}, Case{4, "smallest"}, Case{5, "largest"}}) {
+    // Tasks 37 and 39 show five numbers.
+    for (const Case c : {Case{1, "largest"}, Case{2, "largest"}, Case{3, "smallest"}, Case{4, "smallest"}, Case{5, "largest"}, Case{37, "largest"},
+                         Case{39, "smallest"}}) {
         SCOPED_TRACE(c.taskId);
         auto* work1 = SetUpTask<DrawNumberSelectLargeNumber1::DrawNumberSelectLargeNumber1Controller>("draw_number_select_large_number_1", c.taskId);
         EXPECT_EQ(board.host.title.text, work->Title({}, c.titleCase).text);
         std::vector<int> numbers;
         for (const auto* button : work1->NumberButtons()) numbers.push_back(std::stoi(button->m_numberText->text()));
         ASSERT_FALSE(numbers.empty());
+        if (c.taskId > 35) EXPECT_EQ(numbers.size(), 5u);
+        for (const auto* button : work1->NumberButtons()) {
+            // Left of the canvas and inside the work area.
+            const glm::vec3 at = button->GetNode()->Position();
+            EXPECT_TRUE(at.x > -8.2f && at.x < -1.0f && at.y > -3.2f && at.y < 3.3f) << at.x << ", " << at.y;
+        }
         const int asked = std::string(c.titleCase) == "largest" ? *std::ranges::max_element(numbers) : *std::ranges::min_element(numbers);
         EXPECT_EQ(board.Model(), std::to_string(asked));
         // A tap on a number reads it and answers nothing.

@@ -43,7 +43,7 @@ public:
     Platform::Ref<DrawCharacterComponent> m_drawCharacterComponent;
     Platform::Ref<NumberButtonSimple> m_numberButtonSource;
     float m_layoutSpacing = 2.0f;
-    ColumnRowData m_maxColumnRowData{5, 1};
+    ColumnRowData m_maxColumnRowData{3, 2};
     PLATFORM_FIELDS(DrawNumberSelectLargeNumber1Controller, m_drawCharacterComponent, m_numberButtonSource, m_layoutSpacing)
 
 private:
