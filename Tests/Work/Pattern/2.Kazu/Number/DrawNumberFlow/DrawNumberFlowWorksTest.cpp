@@ -166,7 +166,9 @@ TEST_F(DrawNumberFlowWorks, TheLargestOrSmallestByTwosOfTaskIdsIsAsked) {
         std::vector<int> numbers;
         for (const auto* button : work1->NumberButtons()) numbers.push_back(std::stoi(button->m_numberText->text()));
         ASSERT_FALSE(numbers.empty());
-        if (c.taskId > 35) EXPECT_EQ(numbers.size(), 5u);
+        if (c.taskId > 35) {
+            EXPECT_EQ(numbers.size(), 5u);
+        }
         for (const auto* button : work1->NumberButtons()) {
             // Left of the canvas and inside the work area.
             const glm::vec3 at = button->GetNode()->Position();
