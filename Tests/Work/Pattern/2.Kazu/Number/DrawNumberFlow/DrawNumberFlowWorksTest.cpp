@@ -66,7 +66,7 @@ protected:
     std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
-TEST_F(DrawNumberFlowWorks, TheModelWorkAsksForItsTaskIdAloneAndReadsIt) {
+TEST_F(DrawNumberFlowWorks, TheModelWorkAsksForItsTaskIdAloneReadsItAndAnswersASecondAfterIt) {
     auto* sample = SetUpTask<DrawNumberSample::DrawNumberSampleController>("draw_number_sample", 3);
     const WorkTitle title = work->Title({{"number", "3", VoiceUtils::GetVoiceFileName(3)}});
     EXPECT_EQ(board.host.title.text, title.text);
@@ -78,6 +78,10 @@ TEST_F(DrawNumberFlowWorks, TheModelWorkAsksForItsTaskIdAloneAndReadsIt) {
     ASSERT_TRUE(sample->m_sampleButton->Click());
     board.engine.Step(2);
     EXPECT_GT(board.host.stops, stops) << "the model button reads the numeral over the title";
+    const int frames = FramesToAnswer(3);
+    EXPECT_GE(frames, 60) << "the model hops and a second passes before the answer";
+    EXPECT_LT(frames, 120);
+    EXPECT_EQ(board.host.answers, std::vector<bool>{true});
 
     // The count work weighs 3 against 2 and 4: more patterns than 3 alone.
     SetUpTask<DrawNumberSelectCountCoreController>("draw_number_select_count_3", 3);
