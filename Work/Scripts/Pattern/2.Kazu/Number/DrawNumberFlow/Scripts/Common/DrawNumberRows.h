@@ -48,7 +48,7 @@ struct ReadOutStep {
     std::string voiceFileName;
     std::function<void()> hop;
 };
-// The steps start kStepSeconds apart; ends one step after the last has started.
+// The steps start kReadOutStepSeconds apart; ends one step after the last has started.
 inline constexpr double kReadOutStepSeconds = 0.4;
 Platform::Task<> PlayReadOutAsync(const Platform::Component* owner, std::vector<ReadOutStep> steps);
 
