@@ -17,6 +17,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/C/NumberAdditionHundredCFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/DrawNumberFlow/DrawNumberFlowFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/A/NumberAdditionHundredAFinders.h"
@@ -1175,6 +1176,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_2", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
         {"number_3", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
         {"number_4", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
+        // The numeral-writing works: a wrong numeral is one more try on the canvas, never a miss.
+        {"draw_number_sample", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
+        {"draw_number_subtraction_1", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
+        {"draw_number_subtraction_2", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
+        {"draw_number_select_count_1", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
+        {"draw_number_select_count_3", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
+        {"draw_number_select_large_number_1", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -236,6 +236,53 @@ TEST_F(TraceCharacterSampleCoreTest, AKanjiWithAVoiceRowReadsItsVoice) {
     EXPECT_TRUE(voicePlayer->IsLoaded(VoicePlayer::GetAudioClipPath(KanjiVoiceRow())));
 }
 
+// As a canvas's lesson: only voiced kana are drawn smaller, a kanji's model button is silent and its
+// completion chimes instead of reading (its voice row is never played), a kana is read on both; with
+// no hop node the lesson still ends one correct delay after the tracing, and never answers the host.
+struct LessonCase {
+    const char* character;
+    bool isKanji;
+    bool isSmall;
+};
+class TraceCharacterLessonTest : public TraceCharacterSampleCoreTest, public ::testing::WithParamInterface<LessonCase> {};
+
+TEST_P(TraceCharacterLessonTest, ScalesOnlyVoicedKanaAndKeepsAKanjiSilent) {
+    const LessonCase c = GetParam();
+    renderer->GetNode()->SetLocalScale({0.9f, 0.9f, 1});
+    core->m_tweenSpriteCorrect = nullptr;
+    bool traced = false;
+    const KanjiVoiceMaster* voice = c.isKanji ? &KanjiVoiceRow() : nullptr;
+    auto setup = core->SetupLessonAsync(*host, c.character, voice, c.isKanji, [&traced] { traced = true; });
+    ASSERT_TRUE(Finish(setup));
+    setup.GetResult();
+    EXPECT_FLOAT_EQ(renderer->GetNode()->LocalScale().x, c.isSmall ? TraceCharacterSampleCoreController::kSmallRendererScale : 0.9f);
+
+    HostTest::RecordingTitle::Calls().clear();
+    core->m_sampleButton->Click();
+    engine.Step(2);
+    EXPECT_EQ(host->stops == 1, !c.isKanji) << "the model button reads only a kana";
+    EXPECT_TRUE(HostTest::RecordingTitle::Calls().empty());
+    if (c.isKanji) {
+        EXPECT_FALSE(voicePlayer->IsLoaded(VoicePlayer::GetAudioClipPath(KanjiVoiceRow())));
+    }
+
+    TraceEveryStroke();
+    EXPECT_EQ(HostTest::RecordingTitle::Calls(), std::vector<std::string>{"stop"}) << "the title stops without the signal";
+    engine.Step(50);
+    EXPECT_FALSE(traced) << "the correct delay of a second comes first";
+    ASSERT_TRUE(engine.RunUntil([&] { return traced; }, 30));
+    if (c.isKanji) {
+        EXPECT_FALSE(voicePlayer->IsLoaded(VoicePlayer::GetAudioClipPath(KanjiVoiceRow()))) << "a kanji chimes, unread";
+    } else if (std::string(c.character) == "か") {
+        EXPECT_TRUE(VoiceLoaded("か")) << "a kana is read on completion";
+    }
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    EXPECT_TRUE(host->answers.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, TraceCharacterLessonTest,
+                         ::testing::Values(LessonCase{"が", false, true}, LessonCase{"一", true, false}, LessonCase{"か", false, false}));
+
 TEST_F(TraceCharacterSampleCoreTest, TheShippedScreenIsWiredFromModelToAnswer) {
     const auto asset = Platform::Resources::Load<Platform::TemplateAsset>("Work/Common/TraceCharacterSampleCore/TraceCharacterSampleCore");
     ASSERT_NE(asset, nullptr);

@@ -62,7 +62,8 @@ Platform::Task<void> TraceCharacterSampleCoreController::SetupImpl(IWorkMixScene
 
     // The field is set up again for every task: a plain kana after a voiced one gets its own scale back.
     if (!m_templateRendererScale) m_templateRendererScale = m_traceComponent->m_splineGroupRenderer->GetNode()->LocalScale().x;
-    const bool small = m_isKanji || DakutenHandakutenUtils::IsDakutenOrHandakuten(m_character);
+    // A canvas's lesson keeps a kanji at the template's scale: only its voiced kana are drawn smaller.
+    const bool small = (m_isKanji && !IsLesson()) || DakutenHandakutenUtils::IsDakutenOrHandakuten(m_character);
     m_traceComponent->SetSplineGroupRendererLocalScale(small ? kSmallRendererScale : *m_templateRendererScale);
     if (Platform::TextMesh* text = m_sampleText.Get()) text->GetNode()->SetActive(false);
     // ButtonEvent drops clicks while taps are blocked, so a press during the answer does nothing.
@@ -70,6 +71,8 @@ Platform::Task<void> TraceCharacterSampleCoreController::SetupImpl(IWorkMixScene
 }
 
 Platform::Task<void> TraceCharacterSampleCoreController::PlayVoiceAsync() {
+    // In a lesson a kanji's model button is silent.
+    if (m_isKanji && IsLesson()) co_return;
     if (!m_isKanji) {
         VoiceUtils::Play(this, m_character, m_voiceToStop);
         co_return;
@@ -86,9 +89,16 @@ Platform::Task<void> TraceCharacterSampleCoreController::PlayVoiceAsync() {
 Platform::Task<void> TraceCharacterSampleCoreController::AnswerAsync() {
     // Released when the routine ends in any way, failure and cancellation included.
     std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
-    Platform::Task<void> voice = PlayVoiceAsync();
-    co_await voice;
-    m_tweenSpriteCorrect->Play();
+    if (IsLesson()) {
+        // The lesson's feedback: a kanji chimes, anything else is read; the title stops quietly first.
+        IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene, true);
+        if (m_isKanji) SeTypeExtensionMethods::Play(true);
+        else VoiceUtils::Play(this, m_character, m_voiceToStop);
+    } else {
+        Platform::Task<void> voice = PlayVoiceAsync();
+        co_await voice;
+    }
+    if (TweenSpriteCorrect* hop = m_tweenSpriteCorrect.Get()) hop->Play();
     Platform::Task<> delay = WorkMixConst::DelayCorrectSeconds(this);
     co_await delay;
     if (m_onTraced) {

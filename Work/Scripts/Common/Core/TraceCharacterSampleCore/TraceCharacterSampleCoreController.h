@@ -48,6 +48,7 @@ private:
     // A kanji's voice is awaited until it has started; a kana's is not awaited at all.
     Platform::Task<void> PlayVoiceAsync();
     Platform::Task<void> AnswerAsync();
+    bool IsLesson() const { return static_cast<bool>(m_onTraced); }
 
     std::optional<WorkMixPatternSetupData> m_setupData;
     IWorkMixScene* m_scene = nullptr;
