@@ -122,6 +122,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelect/NumberSelectFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberReview/NumberReviewFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectMany/LargerMoreFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/BasicNumber/BasicNumberFinders.h"
 
 namespace MyProject {
 
@@ -1175,6 +1176,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_2", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
         {"number_3", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
         {"number_4", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
+        // The touch-counting, box-counting and ribbon-length works (none of them counts a miss).
+        {"basic_number_1", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
+        {"basic_number_2", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
     };
     return works;
 }
