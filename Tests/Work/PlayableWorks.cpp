@@ -1179,6 +1179,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         // The touch-counting, box-counting and ribbon-length works (none of them counts a miss).
         {"basic_number_1", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
         {"basic_number_2", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
+        {"basic_number_3", "WorkMixScene", &BasicNumberFinders::AddOrRemoveToTarget, WorkResult::AllCorrect},
     };
     return works;
 }

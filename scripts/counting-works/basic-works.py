@@ -40,16 +40,15 @@ LENGTH_VOICES = {
 # ---- touch counting -------------------------------------------------------------------------------------------
 
 # The counting pictures in up to 5 by 3 places: the 12 of the largest task fit the work area beside nothing else.
-# The holder is scaled, not the copies: their entrance tweens each copy's own scale to 1.
 TOUCH = {
     "name": "BasicNumberCore",
     "components": [{
         "type": "BasicNumberCoreController",
         "m_spriteButtonSource": ref("Pictures/PictureSource", "SpriteButtonWithNumberSimple"),
         "m_maxColumn": 5, "m_maxRow": 3,
-        "m_layoutSpacing": 2.3}],
+        "m_layoutSpacing": 2.7}],
     "children": [
-        {"name": "Pictures", "position": [0, -0.2, 0], "scale": [1.3, 1.3, 1], "children": [
+        {"name": "Pictures", "position": [0, 0.0, 0], "children": [
             {"template": "Work/Common/Counting/CountedPicture", "name": "PictureSource", "active": False}]},
     ]}
 
@@ -80,9 +79,127 @@ def touch_rows():
              "title": TOUCH_TITLE}]
 
 
+# ---- counting in the box --------------------------------------------------------------------------------------
+
+# Fruit with round bodies (catalogue ids), so they roll and stack in the box.
+BOX_KINDS = ["101", "102", "105", "111"]
+BOX_CENTRE, BOX_SIZE = (-3.3, 0.15), (11.0, 7.5)
+WALL = 1.0
+INK = counting.INK
+
+
+def text(name, position, size, value="", color=INK, order=12):
+    return {"name": name, "position": [position[0], position[1], 0], "components": [
+        {"type": "TextMesh", "m_text": value, "m_fontSize": size, "m_color": color, "m_horizontalAlignment": "Center",
+         "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [12, 8], "m_sortingOrder": order}]}
+
+
+def wall(name, centre, size):
+    return {"name": name, "position": [centre[0], centre[1], 0], "components": [{"type": "BoxCollider2D", "m_size": list(size)}]}
+
+
+def box_walls():
+    (x, y), (w, h) = BOX_CENTRE, BOX_SIZE
+    return [wall("WallLeft", (x - (w + WALL) / 2, y), (WALL, h + 2 * WALL)), wall("WallRight", (x + (w + WALL) / 2, y), (WALL, h + 2 * WALL)),
+            wall("WallBottom", (x, y - (h + WALL) / 2), (w + 2 * WALL, WALL)), wall("WallTop", (x, y + (h + WALL) / 2), (w + 2 * WALL, WALL))]
+
+
+def box_object(kind):
+    # Asleep in the template; a copy is tossed in by PhysicsSprite.Play.
+    base = f"Box/Kind{kind}"
+    return {"name": f"Kind{kind}", "active": False, "scale": [0.62, 0.62, 1], "components": [
+        {"type": "Rigidbody2D", "m_simulated": False, "m_gravityScale": 1.0, "m_angularDrag": 0.5},
+        {"type": "CircleCollider2D", "m_radius": 1.15},
+        {"type": "PhysicsSprite", "m_spriteRenderer": ref(base, "SpriteRenderer"), "m_rigidbody2D": ref(base, "Rigidbody2D"),
+         "m_commonSpriteId": kind, "m_minAngle": -35.0, "m_maxAngle": 35.0, "m_force": 4.0},
+        {"type": "SpriteRenderer", "m_sprite": f"common_sprite/id{kind}", "m_sortingOrder": 2}]}
+
+
+def key(name, position, label, color):
+    return {"name": name, "position": [position[0], position[1], 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [1.9, 1.9]}, {"type": "ButtonEvent"},
+        {"type": "AddRemoveButton", "m_button": ref(name, "ButtonEvent")}],
+        "children": [
+            {"name": "Panel", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key", "m_color": color, "m_sortingOrder": 9}]},
+            text("Sign", (0, 0.05), 10, label, order=12)]}
+
+
+def frame(name, position, size, color, order=-4, extra=None):
+    return {"name": name, "position": [position[0], position[1], 0], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(size), "m_color": color,
+         "m_sortingOrder": order}, *(extra or [])]}
+
+
+CREAM, TARGET, REACHED = [1.0, 0.97, 0.86, 1], [0.87, 0.94, 1.0, 1], [1.0, 0.86, 0.55, 1]
+BOX = {
+    "name": "BasicNumber3",
+    "components": [{
+        "type": "BasicNumber3Controller",
+        "m_currentCountText": ref("Count/Numeral", "TextMesh"), "m_currentCountTextTween": ref("Count/Numeral", "TweenJumpOneShot"),
+        "m_addButton": ref("Add", "AddRemoveButton"), "m_removeButton": ref("Remove", "AddRemoveButton"),
+        "m_physicsSprites": ref("Box", "PhysicsSprites"), "m_physicsSpriteNumbers": ref("Numbers", "PhysicsSpriteNumbers"),
+        "m_targetCountComponent": ref("Target", "TargetCountComponent"),
+        "m_correctPlayers": [ref("Count", "CorrectColorSprite")],
+        "m_initialPadding": {"m_left": 0.2, "m_right": 0.2, "m_bottom": 0.2, "m_top": 2.2},
+        "m_addRemovePadding": {"m_left": 0.4, "m_right": 0.4, "m_bottom": 3.5, "m_top": 0.3},
+        "m_answerInterval": 3.0, "m_maxCount": 10}],
+    "children": [
+        {**frame("Box", BOX_CENTRE, BOX_SIZE, CREAM, extra=[
+            {"type": "PhysicsSprites", "m_backgroundSpriteRenderer": ref("Box", "SpriteRenderer"),
+             "m_physicsSpriteSources": [ref(f"Box/Kind{k}", "PhysicsSprite") for k in BOX_KINDS]}]),
+         "children": [box_object(k) for k in BOX_KINDS]},
+        *box_walls(),
+        {"name": "Numbers", "components": [
+            {"type": "PhysicsSpriteNumbers", "m_physicsSpriteNumberSource": ref("Numbers/Source", "PhysicsSpriteNumber")}], "children": [
+            {"name": "Source", "active": False, "components": [
+                {"type": "PhysicsSpriteNumber", "m_correctNumberEffect": ref("Numbers/Source/Number", "CorrectNumberEffect")}], "children": [
+                {"name": "Number", "active": False, "components": [
+                    {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": [0.9, 0.22, 0.21, 1], "m_horizontalAlignment": "Center",
+                     "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [12, 8], "m_sortingOrder": 20,
+                     "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]},
+                    {"type": "CorrectNumberEffect"}]}]}]},
+        # The count to reach: its numeral over as many dots.
+        {**frame("Target", (6.3, 2.35), (4.2, 3.2), TARGET, extra=[
+            {"type": "TargetCountComponent", "m_countText": ref("Target/Numeral", "TextMesh"),
+             "m_numberDotLayout": ref("Target/Dots", "NumberDotLayout")}]),
+         "children": [text("Numeral", (0, 0.45), 11),
+                      {"template": "Work/Common/NumberDot/NumberDotLayout", "name": "Dots", "position": [0, -1.05, 0]}]},
+        # The count in the box, which turns orange once it is the target.
+        {**frame("Count", (6.3, -0.7), (4.2, 2.3), CREAM, extra=[{"type": "CorrectColorSprite", "m_color": REACHED}]),
+         "children": [{**text("Numeral", (0, 0), 11), "components": text("Numeral", (0, 0), 11)["components"] + [
+             {"type": "TweenJumpOneShot", "m_tweenJumpSetting": {"m_endValue": 0.5, "m_duration": 0.15, "m_ease": 3}}]}]},
+        key("Remove", (5.05, -3.05), "−", [0.95, 0.6, 0.6, 1]),
+        key("Add", (7.55, -3.05), "+", [0.6, 0.85, 0.65, 1]),
+    ]}
+
+# The counts of the box task of each mission (ids 5m-4 to 5m): a start and a different target drawn from them.
+BOX_COUNTS = [([1, 2, 3], [2, 3, 4]), ([2, 3, 4], [3, 4, 5]), ([1, 2, 3, 4, 5], [1, 2, 3, 4, 5]), ([3, 4, 5, 6], [4, 5, 6, 7]),
+              ([4, 5, 6, 7], [5, 6, 7, 8]), ([5, 6, 7, 8], [6, 7, 8, 9]), ([6, 7, 8, 9, 10], [6, 7, 8, 9, 10]),
+              (list(range(6, 11)), list(range(1, 6))), (list(range(1, 6)), list(range(6, 11))), (list(range(1, 11)), list(range(1, 11)))]
+BOX_TABLE = "Master/work_number_basic_number_3"
+BOX_TITLE = title("{name|em}の  かずを  <style=em>{target} こ</style>に  してね", "{name}", "{target}")
+
+
+def box_kind():
+    return {"kind": "BasicNumber3",
+            "comment": "A box of tumbling objects; add and remove buttons change their number until it is the target, then they are numbered "
+                       "left to right. Nothing is a miss.",
+            "template": "Work/Common/BasicNumber/BasicNumber3",
+            "params": {"target_voices": {"type": "strings", "comment": "the title's reading of each target count, 1 first"}},
+            "tables": {"tasks": "WorkNumberBasicNumber3Master"},
+            "title": {"values": ["name", "target"]}}
+
+
+def box_row():
+    return {"id": "basic_number_3", "name": "BasicNumber3Controller", "kind": "BasicNumber3",
+            "params": {"target_voices": [header_voice(100 + n, "work_header") for n in range(1, 11)]},
+            "tables": {"tasks": BOX_TABLE}, "title": BOX_TITLE}
+
+
 BASIC_WORKS = [
     counting.work("basic_number_1", None, "さわって\nかぞえよう", "えを  ひとつずつ  さわって  かずを  かぞえよう", 1, BASIC_1_MISSIONS),
     counting.work("basic_number_2", None, "もっと\nかぞえよう", "たくさんの  えを  さわって  かずを  かぞえよう", 1, BASIC_2_MISSIONS),
+    counting.work("basic_number_3", None, "はこの  なかを\nおなじ  かずに", "ボタンで  はこの  なかの  かずを  ふやしたり  へらしたりしよう", 2),
 ]
 
 
@@ -92,8 +209,15 @@ def main():
     counting.write_template(BASIC_TEMPLATES / "BasicNumberCore.template.json",
                             "// The touch-counting screen, written for this app: copies of the hidden PictureSource at a layout of the\n"
                             "// shared deck. Written by scripts/counting-works/basic-works.py.\n", TOUCH)
+    counting.write_template(BASIC_TEMPLATES / "BasicNumber3.template.json",
+                            "// The box-counting screen, written for this app: the box of tumbling objects on the left (walls around it),\n"
+                            "// the target, the count and the remove and add buttons on the right. Written by scripts/counting-works/basic-works.py.\n", BOX)
+    save(ROOT / "Resources" / f"{BOX_TABLE}.json", {
+        "source": "written for this project: the tasks of the box-counting work; mission n of ten (ids 5n-4 to 5n) starts and asks "
+                  "counts rising with n, the last three missions taking away, adding and both",
+        "m_all": [{"a": m * 5 + k + 1, "b": starts, "c": targets} for m, (starts, targets) in enumerate(BOX_COUNTS) for k in range(5)]})
     write_kind_rows("basic_number.json", "The touch-counting and box-counting works as rows. Written by scripts/counting-works/basic-works.py.",
-                    [touch_kind()], touch_rows())
+                    [touch_kind(), box_kind()], touch_rows() + [box_row()])
     write_work_rows(BASIC_WORKS, counting.CATEGORY, BASIC_FOLDER, counting.FOLDER_TITLES[BASIC_FOLDER], HEADER_VOICES)
 
 

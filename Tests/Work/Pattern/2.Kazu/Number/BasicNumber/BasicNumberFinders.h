@@ -8,4 +8,8 @@ namespace MyProject::BasicNumberFinders {
 // the task stays open), and a task of one picture offers none.
 WorkPlayerSupport::AnswerFinder TouchEvery();
 
+// Box counting: the right answer taps add or remove until the count shown is the target shown; the wrong
+// one taps the button that leads away from it (no miss).
+WorkPlayerSupport::AnswerFinder AddOrRemoveToTarget();
+
 }  // namespace MyProject::BasicNumberFinders
