@@ -1180,6 +1180,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"basic_number_1", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
         {"basic_number_2", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
         {"basic_number_3", "WorkMixScene", &BasicNumberFinders::AddOrRemoveToTarget, WorkResult::AllCorrect},
+        {"create_length_1", "WorkMixScene", &BasicNumberFinders::DragRibbonsToSamples, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -196,6 +196,151 @@ def box_row():
             "tables": {"tasks": BOX_TABLE}, "title": BOX_TITLE}
 
 
+# ---- ribbon length -------------------------------------------------------------------------------------------
+
+# A world-space canvas at 100 pixels a unit. Both areas turn about the canvas centre, so the sample (above) and
+# the working set (below) become the left and the right column when the ribbons stand upright (90 degrees).
+RULER_WIDTH = 700
+SAMPLE_Y, SAMPLE_RULER_Y, MAIN_Y, MAIN_RULER_Y = 260, 100, -140, -300
+
+
+def rect(size=(0, 0), position=(0, 0), stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_anchoredPosition": [0, 0], "m_sizeDelta": [0, 0],
+                "m_pivot": [0.5, 0.5]}
+    return {"type": "RectTransform", "m_anchorMin": [0.5, 0.5], "m_anchorMax": [0.5, 0.5], "m_anchoredPosition": list(position),
+            "m_sizeDelta": list(size), "m_pivot": [0.5, 0.5]}
+
+
+def image(sprite, color, raycast=False, sliced=False):
+    out = {"type": "Image", "m_sprite": sprite, "m_color": color, "m_raycastTarget": raycast}
+    if sliced:
+        out["m_type"] = 1
+    return out
+
+
+def ruler(name, base, y):
+    # The scale's marks are copied along the ruler from the two hidden ones; a line joins them.
+    return {"name": name, "components": [
+        rect((RULER_WIDTH, 0), (0, y)),
+        {"type": "NumberLengthTable", "m_largeScaleImageSource": ref(f"{base}/{name}/Large", "Image"),
+         "m_smallScaleImageSource": ref(f"{base}/{name}/Small", "Image"), "m_scaleLayoutSpacing": 1.0, "m_width": RULER_WIDTH}],
+        "children": [
+            {"name": "Line", "components": [rect((RULER_WIDTH, 4)), image("UI/Common/rounded_panel", INK)]},
+            {"name": "Large", "active": False, "components": [rect((6, 44)), image("UI/Common/rounded_panel", INK)]},
+            {"name": "Small", "active": False, "components": [rect((4, 22)), image("UI/Common/rounded_panel", INK)]}]}
+
+
+def ribbon(base, working):
+    # A ribbon: the coloured fill over a pale track; a working one has the handle the child drags and
+    # settles on whole lengths.
+    path = f"{base}/Source"
+    slider = {"type": "Slider", "m_fillRect": ref(f"{path}/FillArea/Fill"), "m_minValue": 0, "m_maxValue": 10, "m_value": 1,
+              "m_wholeNumbers": False, "m_interactable": working, "m_transition": 0}
+    components = [rect((RULER_WIDTH, 44)), slider]
+    children = [
+        {"name": "Track", "components": [rect(stretch=True), image("UI/Common/rounded_panel", [0.93, 0.93, 0.93, 1], raycast=working, sliced=True)]},
+        {"name": "FillArea", "components": [rect(stretch=True)], "children": [
+            {"name": "Fill", "components": [rect(stretch=True), image("UI/Common/rounded_panel", [1, 1, 1, 1], sliced=True), {"type": "SetColorComponent"}]}]}]
+    if working:
+        slider["m_handleRect"] = ref(f"{path}/HandleArea/Handle")
+        components.append({"type": "SliderHandleSmoothDampComponent", "m_slider": ref(path, "Slider")})
+        children.append({"name": "HandleArea", "components": [rect(stretch=True)], "children": [
+            {"name": "Handle", "components": [rect((44, 66)), image("Work/Common/NumberKeypad/key", [1, 1, 1, 1], raycast=True)]}]})
+    return {"name": "Source", "active": False, "components": components, "children": children}
+
+
+def length_area(name, ribbons_y, ruler_y, working):
+    return {"name": name, "components": [rect()], "children": [
+        ruler("Ruler", f"Canvas/{name}", ruler_y),
+        {"name": "Ribbons", "components": [rect((0, 0), (0, ribbons_y))], "children": [ribbon(f"Canvas/{name}/Ribbons", working)]}]}
+
+
+def checkmark_node(scale):
+    return {"name": "Checkmark", "active": False, "scale": [scale, scale, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}
+
+
+LENGTH = {
+    "name": "CreateLength1",
+    "components": [{
+        "type": "CreateLength1Controller",
+        "m_sampleSliderSource": ref("Canvas/SampleArea/Ribbons/Source", "Slider"),
+        "m_mainSliderSource": ref("Canvas/MainArea/Ribbons/Source", "Slider"),
+        "m_sampleNumberLengthTable": ref("Canvas/SampleArea/Ruler", "NumberLengthTable"),
+        "m_mainNumberLengthTable": ref("Canvas/MainArea/Ruler", "NumberLengthTable"),
+        "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"),
+        "m_sampleAreaTransform": ref("Canvas/SampleArea"), "m_mainAreaTransform": ref("Canvas/MainArea"),
+        "m_scaleTransforms": [ref(f"Canvas/{a}/Ruler/Large", "RectTransform") for a in ("SampleArea", "MainArea")],
+        # Strong colours that tell the ribbons apart on the pale track.
+        "m_colorTypes": [1, 2, 3, 5, 8, 10],
+        "m_horizontalData": {"m_mainAreaScale": 1.0, "m_angle": 0.0, "m_sliderLayoutSpacings": [110, 90, 75], "m_scaleHeight": 44,
+                             "m_sliderHeight": 44},
+        "m_verticalData": {"m_mainAreaScale": 1.0, "m_angle": 90.0, "m_sliderLayoutSpacings": [120, 100, 80], "m_scaleHeight": 44,
+                           "m_sliderHeight": 50}}],
+    "children": [
+        {"name": "Canvas", "scale": [0.01, 0.01, 1], "components": [
+            rect((1840, 850)), {"type": "Canvas", "m_renderMode": "WorldSpace", "m_sortingOrder": 5}, {"type": "GraphicRaycaster"}],
+         "children": [length_area("SampleArea", SAMPLE_Y, SAMPLE_RULER_Y, False), length_area("MainArea", MAIN_Y, MAIN_RULER_Y, True)]},
+        {**checkmark_node(0.6), "position": [7.9, -1.4, 0]},
+    ]}
+
+
+# Problem groups (pattern ids 1-10, 11-20, 21-30, 31-40): two ribbons on a ruler of 5, then two, three and four on a
+# ruler of 10. Sample lengths from 2, so no ribbon is right before the child moves it.
+LENGTH_GROUPS = [
+    (5, [[2, 4], [3, 5], [4, 2], [5, 3], [2, 5], [3, 4], [4, 3], [5, 2], [2, 3], [4, 5]]),
+    (10, [[3, 7], [6, 2], [8, 4], [5, 9], [10, 6], [2, 8], [7, 3], [4, 10], [9, 5], [6, 8]]),
+    (10, [[2, 5, 8], [7, 4, 9], [3, 9, 6], [10, 2, 5], [6, 8, 3], [4, 7, 2], [9, 3, 6], [5, 10, 7], [8, 2, 4], [3, 6, 10]]),
+    (10, [[2, 5, 7, 9], [8, 3, 6, 4], [10, 4, 2, 7], [3, 9, 5, 6], [7, 2, 10, 4], [5, 8, 3, 2], [9, 6, 4, 8], [4, 10, 7, 3],
+          [6, 3, 9, 5], [2, 7, 4, 10]]),
+]
+
+
+def length_patterns():
+    rows, groups = [], {}
+    for group, (max_value, samples) in enumerate(LENGTH_GROUPS):
+        groups[group] = [group * 10 + k + 1 for k in range(len(samples))]
+        rows += [{"a": group * 10 + k + 1, "b": len(values), "c": max_value, "d": values} for k, values in enumerate(samples)]
+    return rows, groups
+
+
+LENGTH_TABLES = {"tasks": "Master/work_create_length_1", "patterns": "Master/work_create_length_1_pattern"}
+# By mission: the problem groups, and the direction (h, v, or mixed: odd tasks horizontal).
+LENGTH_MISSIONS = [([0], "h"), ([0], "v"), ([1], "h"), ([0, 1], "v"), ([1], "mixed"), ([2], "h"), ([2], "v"), ([1, 2], "mixed"),
+                   ([3], "h"), ([2, 3], "mixed")]
+
+
+def length_tasks(groups):
+    rows = []
+    for m, (group_ids, direction) in enumerate(LENGTH_MISSIONS):
+        ids = [i for g in group_ids for i in groups[g]]
+        for k in range(5):
+            horizontal = direction == "h" or (direction == "mixed" and k % 2 == 0)
+            rows.append({"a": m * 5 + k + 1, "b": horizontal, "c": ids})
+    return rows
+
+
+def length_kind():
+    return {"kind": "CreateLength1",
+            "comment": "Two sets of coloured ribbons on rulers; the child drags each working ribbon to the length of the sample of its colour. "
+                       "Nothing is a miss.",
+            "template": "Work/Common/CreateLength/CreateLength1",
+            "tables": {"tasks": "WorkCreateLength1Master", "patterns": "WorkCreateLength1PatternMaster"},
+            "title": {"values": [], "cases": ["horizontal", "vertical"]}}
+
+
+def length_row():
+    return {"id": "create_length_1", "name": "CreateLength1Controller", "kind": "CreateLength1", "tables": dict(LENGTH_TABLES),
+            "title": {"horizontal": title("リボンの  みぎはしを  <style=em>ゆびで  うごかして</style>\nみほんと  <style=em>おなじ  ながさ</style>に  してね",
+                                          header_voice(469)),
+                      "vertical": title("リボンの  うえの  はしを  <style=em>ゆびで  うごかして</style>\nみほんと  <style=em>おなじ  ながさ</style>に  してね",
+                                        header_voice(470))}}
+
+
+LENGTH_WORKS = [counting.work("create_length_1", None, "おなじ\nながさに  しよう", "リボンを  のばして  みほんと  おなじ  ながさに  しよう", 2)]
+
+
 BASIC_WORKS = [
     counting.work("basic_number_1", None, "さわって\nかぞえよう", "えを  ひとつずつ  さわって  かずを  かぞえよう", 1, BASIC_1_MISSIONS),
     counting.work("basic_number_2", None, "もっと\nかぞえよう", "たくさんの  えを  さわって  かずを  かぞえよう", 1, BASIC_2_MISSIONS),
@@ -219,6 +364,24 @@ def main():
     write_kind_rows("basic_number.json", "The touch-counting and box-counting works as rows. Written by scripts/counting-works/basic-works.py.",
                     [touch_kind(), box_kind()], touch_rows() + [box_row()])
     write_work_rows(BASIC_WORKS, counting.CATEGORY, BASIC_FOLDER, counting.FOLDER_TITLES[BASIC_FOLDER], HEADER_VOICES)
+
+    LENGTH_TEMPLATES.mkdir(parents=True, exist_ok=True)
+    counting.write_template(LENGTH_TEMPLATES / "CreateLength1.template.json",
+                            "// The ribbon-length screen, written for this app: a world-space canvas (100 pixels a unit) with the sample\n"
+                            "// ribbons and their ruler above, the working ribbons and theirs below. Written by scripts/counting-works/basic-works.py.\n",
+                            LENGTH)
+    patterns, groups = length_patterns()
+    save(ROOT / "Resources" / f"{LENGTH_TABLES['patterns']}.json", {
+        "source": "written for this project: the problems of the ribbon-length work, ten each of two ribbons on a ruler of 5 and of two, "
+                  "three and four ribbons on a ruler of 10",
+        "m_all": patterns})
+    save(ROOT / "Resources" / f"{LENGTH_TABLES['tasks']}.json", {
+        "source": "written for this project: the tasks of the ribbon-length work (ids 1-50), by mission the problem groups and the "
+                  "direction, from two short ribbons to four, horizontal, upright and mixed",
+        "m_all": length_tasks(groups)})
+    write_kind_rows("create_length.json", "The ribbon-length work as a row. Written by scripts/counting-works/basic-works.py.",
+                    [length_kind()], [length_row()])
+    write_work_rows(LENGTH_WORKS, counting.CATEGORY, LENGTH_FOLDER, counting.FOLDER_TITLES[LENGTH_FOLDER], LENGTH_VOICES)
 
 
 if __name__ == "__main__":

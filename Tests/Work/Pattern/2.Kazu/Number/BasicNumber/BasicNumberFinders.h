@@ -12,4 +12,8 @@ WorkPlayerSupport::AnswerFinder TouchEvery();
 // one taps the button that leads away from it (no miss).
 WorkPlayerSupport::AnswerFinder AddOrRemoveToTarget();
 
+// Ribbon length: the right answer drags each working ribbon's handle to the length of the sample ribbon of
+// its colour; the wrong one drags the first a unit off it (no miss, the task stays open).
+WorkPlayerSupport::AnswerFinder DragRibbonsToSamples();
+
 }  // namespace MyProject::BasicNumberFinders

@@ -3,6 +3,7 @@
 // data folder) to be looked at; the test checks that the pieces stand inside the work area.
 #include <memory>
 #include <string>
+#include <utility>
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
@@ -16,7 +17,10 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/BasicNumber/BasicNumberFinders.h"
+#include "Platform/UI/Image.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/BasicNumber/Scripts/BasicNumber3/BasicNumber3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/CreateLength/Scripts/CreateLength1/CreateLength1Controller.h"
 
 namespace MyProject {
 namespace {
@@ -32,6 +36,20 @@ void ExpectInWorkArea(Platform::Node* task) {
         EXPECT_LE(b.max().x, kRight) << renderer->GetNode()->Name();
         EXPECT_GE(b.min().y, kBottom) << renderer->GetNode()->Name();
         EXPECT_LE(b.max().y, kTop) << renderer->GetNode()->Name();
+    }
+}
+
+// The same for the canvas images (the ribbons and rulers), by their corners in the world.
+void ExpectImagesInWorkArea(Platform::Node* task) {
+    for (auto* image : task->GetComponentsInChildren<Platform::UI::Image>(false)) {
+        const Platform::Rect r = image->GetNode()->Rect()->rect();
+        for (glm::vec2 corner : {glm::vec2(r.xMin(), r.yMin()), glm::vec2(r.xMax(), r.yMax())}) {
+            const glm::vec3 at = image->GetNode()->TransformPoint({corner.x, corner.y, 0.0f}) - task->Position();
+            EXPECT_GE(at.x, kLeft) << image->GetNode()->Name();
+            EXPECT_LE(at.x, kRight) << image->GetNode()->Name();
+            EXPECT_GE(at.y, kBottom) << image->GetNode()->Name();
+            EXPECT_LE(at.y, kTop) << image->GetNode()->Name();
+        }
     }
 }
 
@@ -70,6 +88,28 @@ TEST(BasicNumberShot, ATouchCountHalfDoneAndTheBoxSettled) {
         ASSERT_NE(box, nullptr);
         ExpectInWorkArea(task);
         Shoot(*window, "basic_number_3_settled");
+    }
+    Platform::Log::SetEcho(true);
+}
+
+TEST(BasicNumberShot, TheRibbonsHorizontalAndUprightBeforeAndAfterSolving) {
+    Platform::Log::SetEcho(false);
+    // Mission 9 lays four ribbons flat, mission 7 three upright.
+    for (auto [mission, name] : {std::pair{9, "horizontal"}, std::pair{7, "vertical"}}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId("create_length_1"), MissionNumber(mission))) << player.Failure();
+        player.Step(90);
+        Platform::Node* task = player.TaskRoot();
+        ASSERT_NE(task, nullptr);
+        ExpectInWorkArea(task);
+        ExpectImagesInWorkArea(task);
+        Shoot(*window, std::string("create_length_1_") + name + "_before");
+        const WorkPlayerSupport::AnswerFinder finder = BasicNumberFinders::DragRibbonsToSamples();
+        ASSERT_TRUE(finder.answer(player, task, true));
+        player.Step(20);
+        Shoot(*window, std::string("create_length_1_") + name + "_solved");
     }
     Platform::Log::SetEcho(true);
 }
