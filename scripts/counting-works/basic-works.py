@@ -289,12 +289,15 @@ LENGTH = {
 # Problem groups (pattern ids 1-10, 11-20, 21-30, 31-40): two ribbons on a ruler of 5, then two, three and four on a
 # ruler of 10. Sample lengths from 2, so no ribbon is right before the child moves it.
 LENGTH_GROUPS = [
-    (5, [[2, 4], [3, 5], [4, 2], [5, 3], [2, 5], [3, 4], [4, 3], [5, 2], [2, 3], [4, 5]]),
-    (10, [[3, 7], [6, 2], [8, 4], [5, 9], [10, 6], [2, 8], [7, 3], [4, 10], [9, 5], [6, 8]]),
-    (10, [[2, 5, 8], [7, 4, 9], [3, 9, 6], [10, 2, 5], [6, 8, 3], [4, 7, 2], [9, 3, 6], [5, 10, 7], [8, 2, 4], [3, 6, 10]]),
-    (10, [[2, 5, 7, 9], [8, 3, 6, 4], [10, 4, 2, 7], [3, 9, 5, 6], [7, 2, 10, 4], [5, 8, 3, 2], [9, 6, 4, 8], [4, 10, 7, 3],
-          [6, 3, 9, 5], [2, 7, 4, 10]]),
+    (5, [[2, 4], [3, 5], [5, 2], [4, 3], [5, 4], [3, 2], [2, 2], [4, 4], [5, 5], [3, 3]]),
+    (10, [[3, 7], [6, 2], [8, 4], [5, 9], [10, 6], [2, 8], [9, 2], [4, 10], [7, 10], [6, 8]]),
+    (10, [[2, 5, 8], [7, 4, 9], [3, 9, 6], [10, 2, 5], [6, 8, 3], [4, 7, 2], [9, 4, 6], [5, 10, 7], [8, 2, 4], [3, 6, 10]]),
+    (10, [[2, 5, 7, 9], [8, 3, 6, 4], [10, 4, 2, 7], [3, 9, 5, 6], [7, 2, 10, 5], [5, 8, 3, 2], [9, 6, 4, 8], [4, 10, 7, 3],
+          [6, 3, 9, 4], [2, 8, 4, 10]]),
 ]
+# The sample lengths are shuffled on screen, so two problems of a group never hold the same lengths.
+for _max, _samples in LENGTH_GROUPS:
+    assert len({tuple(sorted(v)) for v in _samples}) == len(_samples), "two problems of a group are the same"
 
 
 def length_patterns():
