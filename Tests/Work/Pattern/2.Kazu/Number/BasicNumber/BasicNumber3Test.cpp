@@ -12,7 +12,9 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextBase.h"
+#include <glm/geometric.hpp>
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/BasicNumber/Master/Generated/Scripts/Runtime/WorkNumberBasicNumber3Master.h"
@@ -112,6 +114,24 @@ TEST(BasicNumber3, RemoveTakesTheObjectAddedLastAndTheLimitsOnlyRefuse) {
     EXPECT_EQ(box->CurrentCount(), 10) << "the box holds ten at most";
     EXPECT_EQ(box->Sprites()->List().size(), 10u);
     EXPECT_TRUE(board.host->answers.empty());
+}
+
+TEST(BasicNumber3, ObjectsAddedInOneFrameAppearApartInsideTheBox) {
+    Box board;
+    auto* box = board.Place<BasicNumber3Controller>(TestSupport::ShippedWorkRow("basic_number_3").Row().Kind().templatePath);
+    BasicNumber3::PhysicsSprites* sprites = box->Sprites();
+    sprites->Initialize();
+    sprites->Add(8, BasicNumber3::Padding{});
+    const Platform::Bounds inside = board.task->Find("Box")->GetComponent<Platform::SpriteRenderer>()->bounds();
+    const auto& list = sprites->List();
+    ASSERT_EQ(list.size(), 8u);
+    int close = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const glm::vec3 a = list[i]->GetNode()->Position();
+        EXPECT_TRUE(inside.Contains({a.x, a.y, inside.center.z})) << "object " << i;
+        for (size_t j = i + 1; j < list.size(); ++j) close += glm::distance(glm::vec2(a), glm::vec2(list[j]->GetNode()->Position())) < 1.125f;
+    }
+    EXPECT_EQ(close, 0) << "a spot another object of the same frame holds is taken";
 }
 
 TEST(BasicNumber3, TheTargetBlocksTapsAndTheObjectsAreNumberedLeftToRightBeforeTheAnswer) {

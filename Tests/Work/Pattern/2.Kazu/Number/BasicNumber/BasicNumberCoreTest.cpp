@@ -65,11 +65,11 @@ TEST(BasicNumberCore, OnePictureIsSolvedByItsFirstTouchAndTheTitleNamesACounting
     Board board;
     auto* core = board.Open("basic_number_2", 1);
     ASSERT_EQ(core->SpriteButtons().size(), 1u);
+    // Names repeat in the catalogue: one counting row must give the title.
     const CommonSpriteMaster* picture = nullptr;
     for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
-        if (board.host->title.text == board.shipped->Title({{"name", row.Name(), row.VoiceFileName()}}).text) picture = &row;
-    ASSERT_NE(picture, nullptr) << board.host->title.text;
-    EXPECT_TRUE(picture->IsUseWorkNumber());
+        if (row.IsUseWorkNumber() && board.host->title.text == board.shipped->Title({{"name", row.Name(), row.VoiceFileName()}}).text) picture = &row;
+    EXPECT_NE(picture, nullptr) << board.host->title.text;
     board.TapNode(core->SpriteButtons()[0]->GetNode());
     EXPECT_EQ(Board::Shown(core->SpriteButtons()[0]), "1");
     ASSERT_TRUE(board.UntilAnswers(1, 120));
@@ -77,12 +77,12 @@ TEST(BasicNumberCore, OnePictureIsSolvedByItsFirstTouchAndTheTitleNamesACounting
 
 TEST(BasicNumberCore, TheFirstWorkTakesItsNumberFromTheTaskIdOrADrawWithoutRepeats) {
     Board board;
-    EXPECT_EQ(board.Open("basic_number_1", 7)->SpriteButtons().size(), 7u);
     std::multiset<size_t> few, many;
     for (int task = 1; task <= 5; ++task) few.insert(board.Open("basic_number_1", 12345)->SpriteButtons().size());
     for (int task = 1; task <= 5; ++task) many.insert(board.Open("basic_number_1", 67890)->SpriteButtons().size());
     EXPECT_EQ(few, (std::multiset<size_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(many, (std::multiset<size_t>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(board.Open("basic_number_1", 7)->SpriteButtons().size(), 7u);
     auto* core = board.Place<BasicNumberCoreController>(board.shipped->Row().Kind().templatePath);
     auto setup = core->SetupAsync(board.shipped->Attach(board.SetupData(11)));
     ASSERT_TRUE(board.Finish(setup));

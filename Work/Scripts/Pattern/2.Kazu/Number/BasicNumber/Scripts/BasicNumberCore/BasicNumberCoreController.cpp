@@ -3,7 +3,6 @@
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -12,7 +11,6 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -22,6 +20,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Utils/TouchNumbers.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/CountingPicture/CountingPicture.h"
 
 namespace MyProject::BasicNumberCore {
 
@@ -36,11 +35,7 @@ Platform::Task<> BasicNumberCoreController::SetupAsync(const WorkMixPatternSetup
     const WorkMixPatternSetupData data = setupData;
     if (number < 1) throw Platform::ArgumentOutOfRangeException("number");
     m_scene = data.WorkMixScene();
-    std::vector<const CommonSpriteMaster*> countable;
-    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
-        if (row.IsUseWorkNumber()) countable.push_back(&row);
-    if (countable.empty()) throw Platform::InvalidOperationException("no catalogue picture is used for counting");
-    const CommonSpriteMaster* picture = Sorvel::EnumerableExtensionMethods::ElementAtRandom(countable);
+    const CommonSpriteMaster* picture = CountingPicture::AtRandom();
     m_touchNumbers = std::make_shared<TouchNumbers>(number);
     m_correctIndices = CorrectIndices::Create(number);
 
