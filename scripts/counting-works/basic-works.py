@@ -282,7 +282,7 @@ LENGTH = {
         {"name": "Canvas", "scale": [0.01, 0.01, 1], "components": [
             rect((1840, 850)), {"type": "Canvas", "m_renderMode": "WorldSpace", "m_sortingOrder": 5}, {"type": "GraphicRaycaster"}],
          "children": [length_area("SampleArea", SAMPLE_Y, SAMPLE_RULER_Y, False), length_area("MainArea", MAIN_Y, MAIN_RULER_Y, True)]},
-        {**checkmark_node(0.6), "position": [7.9, -1.4, 0]},
+        {**checkmark_node(0.6), "position": [5.0, -1.4, 0]},
     ]}
 
 

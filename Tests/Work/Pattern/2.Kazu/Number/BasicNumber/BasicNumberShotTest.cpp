@@ -88,6 +88,10 @@ TEST(BasicNumberShot, ATouchCountHalfDoneAndTheBoxSettled) {
         ASSERT_NE(box, nullptr);
         ExpectInWorkArea(task);
         Shoot(*window, "basic_number_3_settled");
+        // Reached: three seconds to settle, then the numbers pop up on the objects one by one.
+        ASSERT_TRUE(BasicNumberFinders::AddOrRemoveToTarget().answer(player, task, true));
+        player.Step(60 * 3 + 90);
+        Shoot(*window, "basic_number_3_numbered");
     }
     Platform::Log::SetEcho(true);
 }
