@@ -308,7 +308,7 @@ def length_patterns():
     return rows, groups
 
 
-LENGTH_TABLES = {"tasks": "Master/work_create_length_1", "patterns": "Master/work_create_length_1_pattern"}
+LENGTH_TABLES = {"tasks": "Master/work_number_create_length_1", "patterns": "Master/work_number_create_length_1_pattern"}
 # By mission: the problem groups, and the direction (h, v, or mixed: odd tasks horizontal).
 LENGTH_MISSIONS = [([0], "h"), ([0], "v"), ([1], "h"), ([0, 1], "v"), ([1], "mixed"), ([2], "h"), ([2], "v"), ([1, 2], "mixed"),
                    ([3], "h"), ([2, 3], "mixed")]

@@ -10,6 +10,8 @@
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -71,6 +73,16 @@ TEST(BasicNumberRows, ARowThatCannotBePlayedFailsTheLoadNamingIt) {
     }
     EXPECT_THROW(BasicNumberRows::Check("Master/t", {WorkNumberBasicNumber3Master(1, {1}, {9})}, 10, 8), MasterDataException) << "no voice for 9";
     EXPECT_NO_THROW(BasicNumberRows::Check("Master/t", {WorkNumberBasicNumber3Master(1, {1, 10}, {1, 10})}, 10, 10));
+}
+
+TEST(BasicNumberRows, TheShippedTaskRowsPassTheirCheckAndEveryMissionTaskHasARow) {
+    KanaCoreTest::KanaCoreBoard board;
+    const TestSupport::ShippedWorkRow shipped("basic_number_3");
+    const WorkMixPatternSetupData data = shipped.Attach(board.SetupData(1));
+    const auto& rows = data.Tables().Get<WorkNumberBasicNumber3Master>("tasks").All();
+    EXPECT_NO_THROW(BasicNumberRows::Check(shipped.Row().TablePath("tasks"), rows, 10, static_cast<int>(shipped.Row().Strings("target_voices").size())));
+    for (int task = 1; task <= 50; ++task)
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [task](const WorkNumberBasicNumber3Master& r) { return r.TaskId() == task; })) << task;
 }
 
 struct Box : KanaCoreTest::KanaCoreBoard {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/PointerEventData.h"
@@ -54,6 +56,18 @@ TEST(CreateLengthRows, ARibbonCountTheScreenCannotLayOutOrAMissingPatternFailsTh
         EXPECT_NE(std::string(e.what()).find("Master/t: row 0 (task id 1)"), std::string::npos) << e.what();
     }
     EXPECT_NO_THROW(CreateLengthRows::Check("Master/t", {WorkCreateLength1Master(1, false, {1})}, "Master/p", patterns, 4));
+}
+
+TEST(CreateLengthRows, TheShippedRowsPassTheirCheckOnTheShippedScreen) {
+    KanaCoreTest::KanaCoreBoard board;
+    const TestSupport::ShippedWorkRow shipped("create_length_1");
+    auto* work = board.Place<CreateLength1Controller>(shipped.Row().Kind().templatePath);
+    const WorkMixPatternSetupData data = shipped.Attach(board.SetupData(1));
+    const auto& tasks = data.Tables().Get<WorkCreateLength1Master>("tasks").All();
+    EXPECT_EQ(tasks.size(), 50u);
+    EXPECT_EQ(work->MaxSliderCount(), 4);
+    EXPECT_NO_THROW(CreateLengthRows::Check(shipped.Row().TablePath("tasks"), tasks, shipped.Row().TablePath("patterns"),
+                                            data.Tables().Get<WorkCreateLength1PatternMaster>("patterns").All(), work->MaxSliderCount()));
 }
 
 struct Ribbons : KanaCoreTest::KanaCoreBoard {
