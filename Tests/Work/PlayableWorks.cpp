@@ -123,6 +123,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelect/NumberSelectFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberReview/NumberReviewFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectMany/LargerMoreFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/BasicNumber/BasicNumberFinders.h"
 
 namespace MyProject {
 
@@ -1183,6 +1184,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"draw_number_select_count_1", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
         {"draw_number_select_count_3", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
         {"draw_number_select_large_number_1", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
+        // The touch-counting, box-counting and ribbon-length works (none of them counts a miss).
+        {"basic_number_1", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
+        {"basic_number_2", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
+        {"basic_number_3", "WorkMixScene", &BasicNumberFinders::AddOrRemoveToTarget, WorkResult::AllCorrect},
+        {"create_length_1", "WorkMixScene", &BasicNumberFinders::DragRibbonsToSamples, WorkResult::AllCorrect},
     };
     return works;
 }

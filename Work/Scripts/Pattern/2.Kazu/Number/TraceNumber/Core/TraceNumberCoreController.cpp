@@ -5,7 +5,6 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -15,7 +14,6 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -26,6 +24,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/TouchNumbers.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/CountingPicture/CountingPicture.h"
 
 namespace MyProject::TraceNumber {
 
@@ -63,11 +62,7 @@ Platform::Task<> TraceNumberCoreController::SetupAsync(const WorkMixPatternSetup
     m_number = number;
     m_isOnlyFadeOut = isOnlyFadeOut;
     m_isPlaySequence = isPlaySequence;
-    std::vector<const CommonSpriteMaster*> countable;
-    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
-        if (row.IsUseWorkNumber()) countable.push_back(&row);
-    if (countable.empty()) throw Platform::InvalidOperationException("no catalogue picture is used for counting");
-    const CommonSpriteMaster* picture = Sorvel::EnumerableExtensionMethods::ElementAtRandom(countable);
+    const CommonSpriteMaster* picture = CountingPicture::AtRandom();
     m_touchNumbers = std::make_shared<TouchNumbers>(number);
 
     std::shared_ptr<Platform::Sprite> sprite;
