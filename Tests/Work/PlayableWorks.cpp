@@ -42,6 +42,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberPosition/NumberPositionFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHowToCount/NumberHowToCountFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberTable/NumberTableFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrganize/NumberOrganizeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
@@ -1175,6 +1176,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_2", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
         {"number_3", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
         {"number_4", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
+        // The shape-and-colour tables (a wrong colour card glides back and is a miss).
+        {"number_table_1", "WorkMixScene", &NumberTableFinders::MissingCount},
+        {"number_table_2", "WorkMixScene", &NumberTableFinders::WrongCell},
+        {"number_table_3", "WorkMixScene", &NumberTableFinders::NamedCell},
+        {"number_table_4", "WorkMixScene", &NumberTableFinders::CellOfCount},
+        {"number_table_5", "WorkMixScene", &NumberTableFinders::ColourHeadings},
     };
     return works;
 }

@@ -1,0 +1,75 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberTable/Scripts/NumberTable3/NumberTable3Controller.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+
+namespace MyProject::NumberTable::NumberTable3 {
+
+PLATFORM_REGISTER_COMPONENT(NumberTable3Controller, NumberTable3Controller);
+
+namespace {
+const std::vector<int> kCells{0, 1, 2, 3};
+namespace Colors = CommonSpriteColorTypeExtensionMethods;
+}  // namespace
+
+Platform::Task<> NumberTable3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkMixPatternSetupData data = setupData;
+    Open(data, {});
+    m_targetCell = UsedValuesStatic::Get(kCells);
+    BuildTable();
+    std::vector<ClickableCharacterText*> buttons = CloneExtensionMethods::Clone(m_textButtonSource.Get(), 3, 1, m_textButtonLayoutSpacing);
+    m_choices = ChoiceNumbersCreator::Create(m_counts[static_cast<size_t>(m_targetCell)], 5, 9, 3, 1);
+    co_await LoadAsync();
+    ShowTable();
+    ISetupWithButtonExtensionMethods::Setup(buttons, m_choices, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
+    TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+    MoveScaleParentChildren();
+    const CommonSpriteColorType color = ColorOf(m_targetCell);
+    const ShapeType shape = ShapeOf(m_targetCell);
+    data.SetRowTitle({{"color", ColorTagExtensionMethods::GetStrongColorTag(color, Colors::GetName(color)), Colors::GetVoiceFileName(color)},
+                      {"shape", ShapeTypeExtensionMethods::GetName(shape), ShapeTypeExtensionMethods::GetVoiceFileName(shape)}});
+}
+
+Platform::Task<> NumberTable3Controller::AnswerAsync(int index, ClickableCharacterText* button) {
+    auto block = TapBlocker::Block();
+    const int chosen = m_choices[static_cast<size_t>(index)];
+    const int correct = m_counts[static_cast<size_t>(m_targetCell)];
+    m_workVoicePlayer->Play(VoiceUtils::GetVoiceFileName(chosen));
+    const bool isCorrect = chosen == correct;
+    SetTextComponent* target = m_countCells[static_cast<size_t>(m_targetCell)];
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(target, isCorrect);
+    if (!isCorrect) {
+        m_scene->Miss();
+        co_return;
+    }
+    IWorkMixScene* scene = m_scene;
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    SetColorComponentExtensionMethods::MarkAsRed2(target);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await ReadCellAsync(m_targetCell);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(target);
+    co_await m_workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(correct), false);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await scene->Answer();
+}
+
+}  // namespace MyProject::NumberTable::NumberTable3
