@@ -30,7 +30,7 @@ HEADER_VOICES = {
     header(647, ext=""): "ひょうの  ？ に  はいる  すうじを  えらんでね",
     header(648, ext=""): "ひょうの  なかの  まちがっている  すうじを  えらんでね",
     header(652, ext=""): "ひょうの  □  に  はいる  いろの  なまえを  ゆびで  うごかしてね",
-    header(653, ext=""): "は  なんこ  かな？",
+    header(653, ext=""): "{は}  なんこ  かな？",
     header(654, ext=""): "の  いろと  かたちを  えらんでね",
 }
 
@@ -249,6 +249,10 @@ TABLE_3_TITLE = title("{color}の  {shape}は  なんこ  かな？", "{color}",
 TABLE_4_TITLE = title("かずが  {count|em} の  いろと  かたちを  えらんでね", header(125), "{count}", header(654))
 TABLE_5_TITLE = title("<style=em>ひょう</style>の  □  に  はいる  <style=em>いろの  なまえ</style>を\nゆびで  うごかしてね", header(652))
 
+# The words of a colour-and-shape button ({color}: the colour's short name, {shape}: the shape's name).
+KIND_PARAMS = {"NumberTable4": {"choice": {"type": "string"}}}
+ROW_PARAMS = {"NumberTable4": {"choice": "{color}の  {shape}"}}
+
 # (work id, kind, template, tasks, field, title, title values, comment, catalogue title, description, level)
 WORKS = [
     ("number_table_1", "NumberTable1", TABLE_1, FIELD_TOTALS, True, TABLE_1_TITLE, [],
@@ -293,9 +297,10 @@ def main():
         tables = {"tasks": f"Master/work_number_table_1_{n}", "patterns": "Master/work_number_table_1_pattern"}
         if has_field:
             tables["wired"] = "Master/work_number_table_1_wired"
-        kinds.append({"kind": kind, "comment": comment, "template": f"{TEMPLATE_PATH}/{kind}", "tables": FIELD_TABLES if has_field else SHAPE_TABLES,
-                      "title": {"values": values}})
-        rows.append({"id": work_id, "name": f"{kind}Controller", "kind": kind, "tables": tables, "title": row_title})
+        kinds.append({"kind": kind, "comment": comment, "template": f"{TEMPLATE_PATH}/{kind}", **({"params": KIND_PARAMS[kind]} if kind in KIND_PARAMS else {}),
+                      "tables": FIELD_TABLES if has_field else SHAPE_TABLES, "title": {"values": values}})
+        rows.append({"id": work_id, "name": f"{kind}Controller", "kind": kind, **({"params": ROW_PARAMS[kind]} if kind in ROW_PARAMS else {}),
+                     "tables": tables, "title": row_title})
     write_kind_rows("number_table.json", "The shape-and-colour table works as rows, a kind per screen. Written by scripts/counting-works/table-works.py.",
                     kinds, rows)
     works = [counting.work(w[0], None, w[8], w[9], w[10]) for w in WORKS]

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -41,7 +42,8 @@ Platform::Task<> NumberTable4Controller::SetupAsync(const WorkMixPatternSetupDat
     std::vector<std::string> names;
     std::vector<Platform::Color> colors;
     for (int cell : m_choiceCells) {
-        names.push_back(Colors::GetShortName(ColorOf(cell)) + "の  " + ShapeTypeExtensionMethods::GetName(ShapeOf(cell)));
+        const std::vector<WorkTitleValue> values{{"color", Colors::GetShortName(ColorOf(cell)), ""}, {"shape", ShapeTypeExtensionMethods::GetName(ShapeOf(cell)), ""}};
+        names.push_back(WorkRowTitleFormat::Format({data.Row().String("choice"), {}}, values).text);
         colors.push_back(Colors::GetStrongColor2(ColorOf(cell)));
     }
     co_await LoadAsync();
