@@ -122,7 +122,7 @@ def headings():
     return [
         {"name": "RowHeading", "active": False, "scale": [0.42, 0.42, 1], "components": [
             {"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_sortingOrder": 3}, {"type": "UITweenJumpOneShot"}]},
-        text("ColumnHeading", (0, 0), 8, (1.8, 1.0), extra=[{"type": "UITweenJumpOneShot"}], active=False),
+        text("ColumnHeading", (0, 0), 8, (1.7, 0.9), extra=[{"type": "UITweenJumpOneShot"}], active=False),
     ]
 
 
@@ -130,8 +130,8 @@ def table(position, scale, tappable=False, boxes=False):
     children = [border(), count_cell(tappable), *headings()]
     if boxes:
         # The box the colour's card is dropped in, over its column's heading.
-        children.append({**panel("Box", (1.8, 1.05), FRAME, 1, extra=[{"type": "BoxCollider2D", "m_size": [1.9, 1.2]}, {"type": "DropComponent"}]),
-                         "active": False, "children": [panel("Inner", (1.6, 0.85), [1, 1, 1, 1], 2)]})
+        children.append({**panel("Box", (1.9, 1.05), FRAME, 1, extra=[{"type": "BoxCollider2D", "m_size": [1.6, 1.1]}, {"type": "DropComponent"}]),
+                         "active": False, "children": [panel("Inner", (1.72, 0.87), [1, 1, 1, 1], 2)]})
     return {"name": "Table", "position": [position[0], position[1], 0], "scale": [scale, scale, 1], "children": children}
 
 
@@ -176,20 +176,21 @@ def card():
          "m_shadowSpriteRenderer": ref("Cards/Card/Shadow", "SpriteRenderer"), "m_nameText": ref("Cards/Card/Plate/Name", "TextMesh")}],
         "children": [
             {"name": "Shadow", "components": [
-                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.4, 1.4],
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.4, 1.3],
                  "m_color": [0, 0, 0, 0.3], "m_sortingOrder": 20},
                 {"type": "DragShadow", "m_spriteRenderer": ref("Cards/Card/Shadow", "SpriteRenderer")}, fade]},
             {"name": "Plate", "components": [
-                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.4, 1.4],
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.4, 1.3],
                  "m_color": FRAME, "m_sortingOrder": 21},
-                {"type": "BoxCollider2D", "m_size": [2.4, 1.4]}, {"type": "TweenSpriteCorrect"}, fade],
+                {"type": "BoxCollider2D", "m_size": [2.4, 1.3]}, {"type": "TweenSpriteCorrect"}, fade],
              "children": [
                  {"name": "Border", "components": [
-                     {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.15, 1.15],
+                     {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.15, 1.05],
                       "m_color": CREAM, "m_sortingOrder": 22}, fade]},
                  {"name": "Name", "components": [
-                     {"type": "TextMesh", "m_text": "", "m_fontSize": 8, "m_color": INK, "m_horizontalAlignment": "Center",
-                      "m_verticalAlignment": "Middle", "m_rectSize": [6, 1.2], "m_sortingOrder": 23}, fade]}]}]}
+                     {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": INK, "m_horizontalAlignment": "Center",
+                      "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 3,
+                      "m_fontSizeMax": 7, "m_rectSize": [2.05, 1.0], "m_sortingOrder": 23}, fade]}]}]}
 
 
 JUMP = {"m_endValue": 0.4, "m_duration": 0.15, "m_ease": 3}

@@ -19,6 +19,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkAreaFit.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
@@ -32,23 +33,7 @@
 namespace MyProject {
 namespace {
 
-constexpr float kAreaLeft = -9.2f, kAreaRight = 9.2f, kAreaBottom = -4.2f, kAreaTop = 4.3f;
-
-// Every shown picture and text of the task within the work area, in the task's own units.
-void ExpectInsideWorkArea(Platform::Node* task, const std::string& what) {
-    const glm::vec3 origin = task->Position();
-    auto check = [&](const Platform::Bounds& bounds, const std::string& name) {
-        EXPECT_GE(bounds.min().x - origin.x, kAreaLeft) << what << ": " << name;
-        EXPECT_LE(bounds.max().x - origin.x, kAreaRight) << what << ": " << name;
-        EXPECT_GE(bounds.min().y - origin.y, kAreaBottom) << what << ": " << name;
-        EXPECT_LE(bounds.max().y - origin.y, kAreaTop) << what << ": " << name;
-    };
-    for (Platform::SpriteRenderer* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false))
-        if (renderer->GetNode()->ActiveInHierarchy() && renderer->sprite() && renderer->GetNode()->Name() != "Hand")
-            check(renderer->bounds(), renderer->GetNode()->Name());
-    for (Platform::TextMesh* text : task->GetComponentsInChildren<Platform::TextMesh>(false))
-        if (text->GetNode()->ActiveInHierarchy() && !text->text().empty()) check(text->bounds(), text->GetNode()->Name());
-}
+using TestSupport::ExpectInsideWorkArea;
 
 class HowToCountScreen : public ::testing::Test {
 protected:

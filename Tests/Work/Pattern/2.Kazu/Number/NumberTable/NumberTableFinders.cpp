@@ -176,26 +176,26 @@ WorkPlayerSupport::AnswerFinder CellOfCount() {
     });
 }
 
-WorkPlayerSupport::AnswerFinder ColourHeadings() {
-    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
-        // The headings wait hidden: a card's column is the one whose two counts are its colour's shapes.
-        const Table t = Read(task);
-        const Nodes boxes = Named(task, "Box");
-        WorkPlayerSupport::Moves moves;
-        if (boxes.size() != 2) return moves;
-        for (DraggableTextCard* card : task->GetComponentsInChildren<DraggableTextCard>(false)) {
-            const CommonSpriteColorType color = ColorOfShortName(WorkPlayerSupport::ShownText(std::string(card->CharacterText()->text())));
-            for (size_t j = 0; j < 2; ++j) {
-                const bool fits = t.shown[j] == std::to_string(t.Real(t.rows[0], color)) && t.shown[j + 2] == std::to_string(t.Real(t.rows[1], color));
-                if (fits == right) {
-                    moves.emplace_back(card->GetNode(), boxes[j]);
-                    break;
-                }
+WorkPlayerSupport::Moves ColourHeadingMoves(Platform::Node* task, bool right) {
+    // The headings wait hidden: a card's column is the one whose two counts are its colour's shapes.
+    const Table t = Read(task);
+    const Nodes boxes = Named(task, "Box");
+    WorkPlayerSupport::Moves moves;
+    if (boxes.size() != 2) return moves;
+    for (DraggableTextCard* card : task->GetComponentsInChildren<DraggableTextCard>(false)) {
+        const CommonSpriteColorType color = ColorOfShortName(WorkPlayerSupport::ShownText(std::string(card->CharacterText()->text())));
+        for (size_t j = 0; j < 2; ++j) {
+            const bool fits = t.shown[j] == std::to_string(t.Real(t.rows[0], color)) && t.shown[j + 2] == std::to_string(t.Real(t.rows[1], color));
+            if (fits == right) {
+                moves.emplace_back(card->GetNode(), boxes[j]);
+                break;
             }
-            if (!right && !moves.empty()) break;
         }
-        return moves;
-    });
+        if (!right && !moves.empty()) break;
+    }
+    return moves;
 }
+
+WorkPlayerSupport::AnswerFinder ColourHeadings() { return WorkPlayerSupport::DragFinder(&ColourHeadingMoves); }
 
 }  // namespace MyProject::NumberTableFinders

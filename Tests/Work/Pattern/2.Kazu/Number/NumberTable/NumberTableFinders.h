@@ -1,4 +1,5 @@
 #pragma once
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 // How the work player answers the shape-and-colour tables, read off the live nodes of the task: the
@@ -16,5 +17,7 @@ WorkPlayerSupport::AnswerFinder NamedCell();
 WorkPlayerSupport::AnswerFinder CellOfCount();
 // Each colour's card onto the box of the column whose counts are its shapes; wrong: a card onto the other box.
 WorkPlayerSupport::AnswerFinder ColourHeadings();
+// Those drags: every card onto its box, or (wrong) the first card onto the other box.
+WorkPlayerSupport::Moves ColourHeadingMoves(Platform::Node* task, bool right);
 
 }  // namespace MyProject::NumberTableFinders

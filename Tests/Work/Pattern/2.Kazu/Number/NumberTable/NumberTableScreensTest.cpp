@@ -1,0 +1,186 @@
+// The shape-and-colour tables played in the host scene, 1920 x 1080 headless: every part stands inside
+// the work area under the header, and the taps, drags and misses behave as a child meets them. The
+// frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkAreaFit.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberTable/NumberTableFinders.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+
+namespace MyProject {
+namespace {
+
+namespace Colors = CommonSpriteColorTypeExtensionMethods;
+
+class NumberTableScreen : public ::testing::Test {
+protected:
+    void SetUp() override { Platform::Log::SetEcho(false); }
+    void TearDown() override {
+        player.reset();
+        window.reset();
+        Platform::Log::SetEcho(true);
+    }
+
+    Platform::Node* Open(const std::string& workId, int mission) {
+        // One window with a device at a time: the last work's player and window go first.
+        player.reset();
+        window.reset();
+        window = DialogTest::HeadlessWindow(1920, 1080);
+        player = std::make_unique<WorkPlayerSupport::WorkPlayer>(TestWork::AllContents());
+        if (!player->Open(WorkId(workId), MissionNumber(mission))) {
+            ADD_FAILURE() << player->Failure();
+            return nullptr;
+        }
+        player->Step(90);
+        return player->TaskRoot();
+    }
+    void Shoot(const std::string& name) {
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
+    }
+
+    std::unique_ptr<Platform::Window> window;
+    std::unique_ptr<WorkPlayerSupport::WorkPlayer> player;
+};
+
+std::vector<Platform::TextMesh*> Active(Platform::Node* task, const std::string& name) {
+    std::vector<Platform::TextMesh*> out;
+    for (Platform::TextMesh* text : task->GetComponentsInChildren<Platform::TextMesh>(false))
+        if (text->GetNode()->ActiveInHierarchy() && text->GetNode()->Name() == name) out.push_back(text);
+    return out;
+}
+
+std::string Shown(Platform::TextMesh* text) { return WorkPlayerSupport::ShownText(text->text()); }
+
+// Mission 10 holds the most shapes and the largest counts.
+TEST_F(NumberTableScreen, EveryScreenFitsTheWorkArea) {
+    for (int n = 1; n <= 5; ++n) {
+        const std::string workId = "number_table_" + std::to_string(n);
+        SCOPED_TRACE(workId);
+        for (int mission : {1, 10}) {
+            Platform::Node* task = Open(workId, mission);
+            ASSERT_TRUE(task);
+            Shoot(workId + "_mission" + std::to_string(mission));
+            TestSupport::ExpectInsideWorkArea(task, workId);
+            EXPECT_EQ(Active(task, "Count").size(), 4u);
+        }
+    }
+}
+
+// A wrong number is one miss: the "？" stays and all three buttons can be tapped again.
+TEST_F(NumberTableScreen, AWrongNumberKeepsTheQuestionOpen) {
+    Platform::Node* task = Open("number_table_1", 1);
+    ASSERT_TRUE(task);
+    const auto questions = [&] {
+        int n = 0;
+        for (Platform::TextMesh* cell : Active(task, "Count")) n += Shown(cell) == "？";
+        return n;
+    };
+    EXPECT_EQ(questions(), 1);
+    const WorkPlayerSupport::AnswerFinder finder = NumberTableFinders::MissingCount();
+    ASSERT_TRUE(finder.answer(*player, task, false));
+    player->Step(90);
+    EXPECT_EQ(player->MissCount(), 1);
+    EXPECT_EQ(player->CurrentTaskNumber(), 1);
+    EXPECT_EQ(questions(), 1);
+    int usable = 0;
+    for (ClickableCharacterText* button : task->GetComponentsInChildren<ClickableCharacterText>(false)) usable += button->GetNode()->ActiveInHierarchy();
+    EXPECT_EQ(usable, 3);
+    ASSERT_TRUE(finder.answer(*player, task, true));
+    EXPECT_TRUE(player->WaitUntil([&] { return player->CurrentTaskNumber() == 2; }, 900, "the next task"));
+}
+
+// The right cell first turns red with its wrong number; only after the counting does it show the true one.
+TEST_F(NumberTableScreen, TheWrongCellShowsItsTrueCountOnlyAfterTheCounting) {
+    Platform::Node* task = Open("number_table_2", 1);
+    ASSERT_TRUE(task);
+    const std::vector<Platform::TextMesh*> before = Active(task, "Count");
+    std::vector<std::string> shown;
+    for (Platform::TextMesh* cell : before) shown.push_back(Shown(cell));
+    // A cell that matches its shapes is a miss and changes nothing.
+    ASSERT_TRUE(NumberTableFinders::WrongCell().answer(*player, task, false));
+    player->Step(60);
+    EXPECT_EQ(player->MissCount(), 1);
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Shown(before[i]), shown[i]);
+    ASSERT_TRUE(NumberTableFinders::WrongCell().answer(*player, task, true));
+    player->Step(10);
+    Platform::TextMesh* wrong = nullptr;
+    for (Platform::TextMesh* cell : before)
+        if (cell->color() == Colors::GetColor(CommonSpriteColorType::RED)) wrong = cell;
+    ASSERT_TRUE(wrong) << "no cell turned red";
+    const std::string wrongCount = Shown(wrong);
+    EXPECT_TRUE(std::ranges::find(shown, wrongCount) != shown.end());
+    Shoot("number_table_2_right_tap");
+    EXPECT_TRUE(player->WaitUntil([&] { return Shown(wrong) != wrongCount; }, 900, "the true count"));
+    EXPECT_EQ(std::abs(std::stoi(Shown(wrong)) - std::stoi(wrongCount)), 1);
+}
+
+// Two buttons, two different cells, each in the strong colour of the colour it names.
+TEST_F(NumberTableScreen, TheTwoButtonsNameTwoCellsInTheirColours) {
+    for (int mission : {1, 5, 10}) {
+        Platform::Node* task = Open("number_table_4", mission);
+        ASSERT_TRUE(task);
+        std::set<std::string> names;
+        for (ClickableCharacterText* button : task->GetComponentsInChildren<ClickableCharacterText>(false)) {
+            const std::string name = Shown(button->Text());
+            names.insert(name);
+            bool matched = false;
+            for (CommonSpriteColorType type : {CommonSpriteColorType::RED, CommonSpriteColorType::GREEN, CommonSpriteColorType::BLUE, CommonSpriteColorType::YELLOW,
+                                               CommonSpriteColorType::ORANGE, CommonSpriteColorType::YELLOW_GREEN, CommonSpriteColorType::AQUA,
+                                               CommonSpriteColorType::PURPLE})
+                if (name.rfind(Colors::GetShortName(type) + "の", 0) == 0) {
+                    EXPECT_EQ(button->Text()->color(), Colors::GetStrongColor2(type)) << name;
+                    matched = true;
+                }
+            EXPECT_TRUE(matched) << name;
+        }
+        EXPECT_EQ(names.size(), 2u);
+    }
+}
+
+// The column names are the answer: they stay hidden until their card is placed. A wrong box is a miss.
+TEST_F(NumberTableScreen, AColumnNameShowsOnlyOnceItsCardIsPlaced) {
+    Platform::Node* task = Open("number_table_5", 1);
+    ASSERT_TRUE(task);
+    EXPECT_TRUE(Active(task, "ColumnHeading").empty());
+    const WorkPlayerSupport::Moves wrong = NumberTableFinders::ColourHeadingMoves(task, false);
+    ASSERT_EQ(wrong.size(), 1u);
+    Platform::UITestInput::DragTo(wrong[0].first, wrong[0].second, 10);
+    player->Step(90);
+    EXPECT_EQ(player->MissCount(), 1);
+    EXPECT_TRUE(Active(task, "ColumnHeading").empty());
+
+    const WorkPlayerSupport::Moves right = NumberTableFinders::ColourHeadingMoves(task, true);
+    ASSERT_EQ(right.size(), 2u);
+    const std::string placed = Shown(right[0].first->GetComponent<DraggableTextCard>()->CharacterText());
+    Platform::UITestInput::DragTo(right[0].first, right[0].second, 10);
+    player->Step(40);
+    const std::vector<Platform::TextMesh*> shown = Active(task, "ColumnHeading");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Shown(shown[0]), placed);
+    EXPECT_NEAR(shown[0]->GetNode()->Position().x, right[0].second->Position().x, 0.01f);
+    Shoot("number_table_5_one_placed");
+    EXPECT_EQ(player->CurrentTaskNumber(), 1);
+    Platform::UITestInput::DragTo(right[1].first, right[1].second, 10);
+    EXPECT_TRUE(player->WaitUntil([&] { return player->CurrentTaskNumber() == 2; }, 600, "the next task"));
+    EXPECT_EQ(player->MissCount(), 1);
+}
+
+}  // namespace
+}  // namespace MyProject
