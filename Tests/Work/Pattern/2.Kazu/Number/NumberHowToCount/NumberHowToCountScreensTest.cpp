@@ -21,6 +21,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkAreaFit.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Host/HostScreenFixture.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
@@ -35,38 +36,12 @@ namespace {
 
 using TestSupport::ExpectInsideWorkArea;
 
-class HowToCountScreen : public ::testing::Test {
+class HowToCountScreen : public TestSupport::HostScreen {
 protected:
-    void SetUp() override { Platform::Log::SetEcho(false); }
-    void TearDown() override {
-        player.reset();
-        window.reset();
-        Platform::Log::SetEcho(true);
-    }
-
-    Platform::Node* Open(const std::string& workId, int mission) {
-        // One window with a device at a time: the last work's player and window go first.
-        player.reset();
-        window.reset();
-        window = DialogTest::HeadlessWindow(1920, 1080);
-        player = std::make_unique<WorkPlayerSupport::WorkPlayer>(TestWork::AllContents());
-        if (!player->Open(WorkId(workId), MissionNumber(mission))) {
-            ADD_FAILURE() << player->Failure();
-            return nullptr;
-        }
-        player->Step(90);
-        return player->TaskRoot();
-    }
-    void Shoot(const std::string& name) {
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
-    }
     void Tap(Platform::Node* node, int frames = 30) {
         Platform::UITestInput::Tap(node);
         player->Step(frames);
     }
-
-    std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<WorkPlayerSupport::WorkPlayer> player;
 };
 
 std::string NumberOn(SpriteButtonWithNumberSimple* button) {

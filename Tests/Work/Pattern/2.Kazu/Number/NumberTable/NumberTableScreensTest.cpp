@@ -1,26 +1,19 @@
 // The shape-and-colour tables played in the host scene, 1920 x 1080 headless: every part stands inside
 // the work area under the header, and the taps, drags and misses behave as a child meets them. The
 // frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
-#include "Platform/Render/GraphicsDevice.h"
-#include "Platform/Render/Image.h"
-#include "Platform/Render/Window.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
-#include "Support/ShotFolder.h"
-#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkAreaFit.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Host/HostScreenFixture.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberTable/NumberTableFinders.h"
-#include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 
@@ -29,35 +22,7 @@ namespace {
 
 namespace Colors = CommonSpriteColorTypeExtensionMethods;
 
-class NumberTableScreen : public ::testing::Test {
-protected:
-    void SetUp() override { Platform::Log::SetEcho(false); }
-    void TearDown() override {
-        player.reset();
-        window.reset();
-        Platform::Log::SetEcho(true);
-    }
-
-    Platform::Node* Open(const std::string& workId, int mission) {
-        // One window with a device at a time: the last work's player and window go first.
-        player.reset();
-        window.reset();
-        window = DialogTest::HeadlessWindow(1920, 1080);
-        player = std::make_unique<WorkPlayerSupport::WorkPlayer>(TestWork::AllContents());
-        if (!player->Open(WorkId(workId), MissionNumber(mission))) {
-            ADD_FAILURE() << player->Failure();
-            return nullptr;
-        }
-        player->Step(90);
-        return player->TaskRoot();
-    }
-    void Shoot(const std::string& name) {
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
-    }
-
-    std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<WorkPlayerSupport::WorkPlayer> player;
-};
+using NumberTableScreen = TestSupport::HostScreen;
 
 std::vector<Platform::TextMesh*> Active(Platform::Node* task, const std::string& name) {
     std::vector<Platform::TextMesh*> out;

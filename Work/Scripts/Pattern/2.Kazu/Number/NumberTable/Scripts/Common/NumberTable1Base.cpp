@@ -3,6 +3,7 @@
 #include <numeric>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -12,6 +13,8 @@
 #include "Base/Scripts/System/NumberReading/NumberVoiceConst.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/UI/Setter/SetMaterialComponent.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
@@ -24,6 +27,7 @@
 #include "Work/Scripts/Common/Common/Tween/CorrectNumberEffect/CorrectNumberEffect.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTable/Master/Generated/Scripts/Runtime/WorkNumberTable1Master.h"
@@ -234,6 +238,18 @@ std::vector<int> NumberTable1Base::TargetIndexes(int cell) const {
     for (size_t k = 0; k < m_shapeList.size(); ++k)
         if (m_shapeList[k] == data) out.push_back(static_cast<int>(k));
     return out;
+}
+
+void NumberTable1Base::PlayFeedback(bool isCorrect, const std::vector<const Platform::Component*>& pieces) {
+    SeTypeExtensionMethods::Play(isCorrect);
+    for (const Platform::Component* piece : pieces) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(piece, isCorrect);
+    if (!isCorrect) m_scene->Miss();
+}
+
+Platform::Task<> NumberTable1Base::AnswerAfterDelayAsync() {
+    IWorkMixScene* scene = m_scene;
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await scene->Answer();
 }
 
 Platform::Task<> NumberTable1Base::CountShapesAsync(int cell) {

@@ -108,6 +108,10 @@ protected:
     Platform::Task<> CountShapesAsync(int cell);
     // The positions in the shape list that hold the cell's shape and colour.
     std::vector<int> TargetIndexes(int cell) const;
+    // The answer's sound and the hop or shake of each piece; a wrong answer also counts a miss.
+    void PlayFeedback(bool isCorrect, const std::vector<const Platform::Component*>& pieces);
+    // The last wait of a right answer, then the host's next task.
+    Platform::Task<> AnswerAfterDelayAsync();
 
     ShapeType ShapeOf(int cell) const { return m_shapes[static_cast<size_t>(cell / 2)]; }
     CommonSpriteColorType ColorOf(int cell) const { return m_colors[static_cast<size_t>(cell % 2)]; }

@@ -1,14 +1,10 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTable/Scripts/NumberTable1/NumberTable1Controller.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
@@ -30,13 +26,13 @@ Platform::Task<> NumberTable1Controller::SetupAsync(const WorkMixPatternSetupDat
     m_questionCell = UsedValuesStatic::Get(kCells);
     BuildTable();
     BuildField();
-    std::vector<ClickableCharacterText*> buttons = CloneExtensionMethods::Clone(m_textButtonSource.Get(), 3, m_textButtonLayoutSpacing);
+    CloneButtons(3, 3);
     m_choices = ChoiceNumbersCreator::Create(m_counts[static_cast<size_t>(m_questionCell)], 5, 9, 3, 1);
     co_await LoadAsync();
     ShowTable();
     SetTextComponentExtensionMethods::SetAquaQuestionText2(m_countCells[static_cast<size_t>(m_questionCell)]);
     ShowField();
-    ISetupWithButtonExtensionMethods::Setup(buttons, m_choices, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
+    SetupButtons(m_choices);
     MoveScaleParentChildren();
     ScaleField();
     data.SetRowTitle({});
@@ -48,14 +44,8 @@ Platform::Task<> NumberTable1Controller::AnswerAsync(int index, ClickableCharact
     const bool isCorrect = m_choices[static_cast<size_t>(index)] == correct;
     SetTextComponent* cell = m_countCells[static_cast<size_t>(m_questionCell)];
     m_workVoicePlayer->Stop();
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(cell, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    IWorkMixScene* scene = m_scene;
+    PlayFeedback(isCorrect, {button, cell});
+    if (!isCorrect) co_return;
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     SetTextComponentExtensionMethods::SetText2(cell, correct);
     SetColorComponentExtensionMethods::MarkAsRed2(cell);
@@ -65,8 +55,7 @@ Platform::Task<> NumberTable1Controller::AnswerAsync(int index, ClickableCharact
     co_await CountShapesAsync(m_questionCell);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(cell);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await scene->Answer();
+    co_await AnswerAfterDelayAsync();
 }
 
 }  // namespace MyProject::NumberTable::NumberTable1

@@ -1,8 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTable/Scripts/NumberTable2/NumberTable2Controller.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
-#include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -11,7 +9,6 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 
 namespace MyProject::NumberTable::NumberTable2 {
@@ -52,13 +49,8 @@ Platform::Task<> NumberTable2Controller::AnswerAsync(int cell) {
     const bool isCorrect = cell == m_wrongCell;
     SetTextComponent* tapped = m_countCells[static_cast<size_t>(cell)];
     m_workVoicePlayer->Stop();
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(tapped, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    IWorkMixScene* scene = m_scene;
+    PlayFeedback(isCorrect, {tapped});
+    if (!isCorrect) co_return;
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(tapped);
     SetColorComponentExtensionMethods::MarkAsRed2(tapped);
     co_await WorkMixConst::DelayCorrectSeconds(this);
@@ -66,8 +58,7 @@ Platform::Task<> NumberTable2Controller::AnswerAsync(int cell) {
     co_await CountShapesAsync(m_wrongCell);
     SetTextComponentExtensionMethods::SetText2(tapped, m_counts[static_cast<size_t>(m_wrongCell)]);
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(tapped);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await scene->Answer();
+    co_await AnswerAfterDelayAsync();
 }
 
 }  // namespace MyProject::NumberTable::NumberTable2

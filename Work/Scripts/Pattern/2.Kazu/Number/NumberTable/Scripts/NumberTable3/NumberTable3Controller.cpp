@@ -1,18 +1,14 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTable/Scripts/NumberTable3/NumberTable3Controller.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
-#include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
@@ -33,12 +29,12 @@ Platform::Task<> NumberTable3Controller::SetupAsync(const WorkMixPatternSetupDat
     Open(data, {});
     m_targetCell = UsedValuesStatic::Get(kCells);
     BuildTable();
-    std::vector<ClickableCharacterText*> buttons = CloneExtensionMethods::Clone(m_textButtonSource.Get(), 3, 1, m_textButtonLayoutSpacing);
+    CloneButtons(3, 1);
     m_choices = ChoiceNumbersCreator::Create(m_counts[static_cast<size_t>(m_targetCell)], 5, 9, 3, 1);
     co_await LoadAsync();
     ShowTable();
-    ISetupWithButtonExtensionMethods::Setup(buttons, m_choices, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
-    TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+    SetupButtons(m_choices);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
     MoveScaleParentChildren();
     const CommonSpriteColorType color = ColorOf(m_targetCell);
     const ShapeType shape = ShapeOf(m_targetCell);
@@ -53,14 +49,8 @@ Platform::Task<> NumberTable3Controller::AnswerAsync(int index, ClickableCharact
     m_workVoicePlayer->Play(VoiceUtils::GetVoiceFileName(chosen));
     const bool isCorrect = chosen == correct;
     SetTextComponent* target = m_countCells[static_cast<size_t>(m_targetCell)];
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(target, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    IWorkMixScene* scene = m_scene;
+    PlayFeedback(isCorrect, {button, target});
+    if (!isCorrect) co_return;
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     SetColorComponentExtensionMethods::MarkAsRed2(target);
     co_await WorkMixConst::DelayCorrectSeconds(this);
@@ -68,8 +58,7 @@ Platform::Task<> NumberTable3Controller::AnswerAsync(int index, ClickableCharact
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(target);
     co_await m_workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(correct), false);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await scene->Answer();
+    co_await AnswerAfterDelayAsync();
 }
 
 }  // namespace MyProject::NumberTable::NumberTable3

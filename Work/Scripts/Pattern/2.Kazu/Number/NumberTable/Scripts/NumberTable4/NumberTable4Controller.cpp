@@ -1,19 +1,15 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTable/Scripts/NumberTable4/NumberTable4Controller.h"
 #include <algorithm>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
-#include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
@@ -38,7 +34,7 @@ Platform::Task<> NumberTable4Controller::SetupAsync(const WorkMixPatternSetupDat
     m_correctCell = static_cast<int>(std::ranges::find(m_counts, correctCount) - m_counts.begin());
     m_choiceCells = Sorvel::EnumerableExtensionMethods::RandomElements2(std::vector<int>{0, 1, 2, 3}, m_correctCell, 2);
     BuildTable();
-    std::vector<ClickableCharacterText*> buttons = CloneExtensionMethods::Clone(m_textButtonSource.Get(), 2, m_textButtonLayoutSpacing);
+    CloneButtons(2, 2);
     std::vector<std::string> names;
     std::vector<Platform::Color> colors;
     for (int cell : m_choiceCells) {
@@ -48,9 +44,9 @@ Platform::Task<> NumberTable4Controller::SetupAsync(const WorkMixPatternSetupDat
     }
     co_await LoadAsync();
     ShowTable();
-    ISetupWithButtonExtensionMethods::Setup(buttons, names, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
-    for (size_t i = 0; i < buttons.size(); ++i) SetColorComponentExtensionMethods::SetColor2(buttons[i], colors[i]);
-    TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+    SetupButtons(names);
+    for (size_t i = 0; i < m_buttons.size(); ++i) SetColorComponentExtensionMethods::SetColor2(m_buttons[i], colors[i]);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
     MoveScaleParentChildren();
     data.SetRowTitle({{"count", std::to_string(correctCount), VoiceUtils::GetVoiceFileName(correctCount)}});
 }
@@ -60,22 +56,15 @@ Platform::Task<> NumberTable4Controller::AnswerAsync(int index, ClickableCharact
     const bool isCorrect = m_choiceCells[static_cast<size_t>(index)] == m_correctCell;
     SetTextComponent* target = m_countCells[static_cast<size_t>(m_correctCell)];
     m_workVoicePlayer->Stop();
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(target, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    IWorkMixScene* scene = m_scene;
+    PlayFeedback(isCorrect, {button, target});
+    if (!isCorrect) co_return;
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     SetColorComponentExtensionMethods::MarkAsRed2(target);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await ReadCellAsync(m_correctCell);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(target);
     co_await m_workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(m_counts[static_cast<size_t>(m_correctCell)]), false);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await scene->Answer();
+    co_await AnswerAfterDelayAsync();
 }
 
 }  // namespace MyProject::NumberTable::NumberTable4

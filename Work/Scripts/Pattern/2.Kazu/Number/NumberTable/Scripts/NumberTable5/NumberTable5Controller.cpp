@@ -3,8 +3,6 @@
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
@@ -52,7 +50,6 @@ Platform::Task<> NumberTable5Controller::SetupAsync(const WorkMixPatternSetupDat
 
 Platform::Task<> NumberTable5Controller::AnswerAsync(int cardIndex, DraggableTextCard* card, int dropIndex) {
     auto block = TapBlocker::Block();
-    IWorkMixScene* scene = m_scene;
     m_workVoicePlayer->Stop();
     SeTypeExtensionMethods::Play(true);
     card->SetCanDrag(false);
@@ -61,8 +58,7 @@ Platform::Task<> NumberTable5Controller::AnswerAsync(int cardIndex, DraggableTex
     m_columnHeadings[static_cast<size_t>(dropIndex)]->GetNode()->SetActive(true);
     m_correctIndices.Remove(cardIndex);
     if (!m_correctIndices.IsEmpty()) co_return;
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await scene->Answer();
+    co_await AnswerAfterDelayAsync();
 }
 
 }  // namespace MyProject::NumberTable::NumberTable5
