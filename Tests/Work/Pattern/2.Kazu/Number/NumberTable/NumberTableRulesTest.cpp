@@ -158,8 +158,9 @@ TEST(NumberTableRules, EveryShippedRowPassesTheCheckOfItsWork) {
         EXPECT_NO_THROW(NumberTable1Base::CheckRows("tasks", tasks->All(), "patterns", patterns->All(), "wired", wired ? &wired->All() : nullptr, needs));
         ASSERT_EQ(tasks->All().size(), 50u);
         // The shape fields are laid out for at most twelve shapes.
-        if (needs.hasField)
+        if (needs.hasField) {
             for (const WorkNumberTable1Master& task : tasks->All()) EXPECT_LE(task.TotalCount(), 12) << task.TaskId();
+        }
     }
 }
 

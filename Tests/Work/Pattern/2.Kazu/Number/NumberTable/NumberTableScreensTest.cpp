@@ -1,6 +1,8 @@
 // The shape-and-colour tables played in the host scene, 1920 x 1080 headless: every part stands inside
 // the work area under the header, and the taps, drags and misses behave as a child meets them. The
 // frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,6 +71,60 @@ TEST_F(NumberTableScreen, AWrongNumberKeepsTheQuestionOpen) {
     EXPECT_EQ(usable, 3);
     ASSERT_TRUE(finder.answer(*player, task, true));
     EXPECT_TRUE(player->WaitUntil([&] { return player->CurrentTaskNumber() == 2; }, 900, "the next task"));
+}
+
+// The cell of a table in reading order: 0 and 1 the top row.
+int CellIndex(Platform::TextMesh* cell, const std::vector<Platform::TextMesh*>& cells) {
+    const glm::vec3 p = cell->GetNode()->Position();
+    int above = 0, left = 0;
+    for (Platform::TextMesh* other : cells) {
+        const glm::vec3 q = other->GetNode()->Position();
+        above += q.y > p.y + 0.01f;
+        left += std::abs(q.y - p.y) <= 0.01f && q.x < p.x - 0.01f;
+    }
+    return above + left;
+}
+
+// Within one work scene the first four tasks ask four different cells.
+TEST_F(NumberTableScreen, TheFirstFourQuestionsAskFourDifferentCells) {
+    Platform::Node* task = Open("number_table_1", 1);
+    ASSERT_TRUE(task);
+    std::set<int> asked;
+    for (int number = 1; number <= 4; ++number) {
+        task = player->TaskRoot();
+        ASSERT_TRUE(task);
+        const std::vector<Platform::TextMesh*> cells = Active(task, "Count");
+        ASSERT_EQ(cells.size(), 4u);
+        for (Platform::TextMesh* cell : cells)
+            if (Shown(cell) == "？") asked.insert(CellIndex(cell, cells));
+        ASSERT_TRUE(NumberTableFinders::MissingCount().answer(*player, task, true));
+        ASSERT_TRUE(player->WaitUntil([&] { return player->CurrentTaskNumber() == number + 1 && player->IsTaskReady(number + 1); }, 1200, "the next task"));
+    }
+    EXPECT_EQ(asked, (std::set<int>{0, 1, 2, 3}));
+}
+
+// After the right number the cell's shapes are counted 1, 2, 3, ... from the top left to the bottom right.
+TEST_F(NumberTableScreen, TheRightNumberCountsTheCellsShapesInReadingOrder) {
+    Platform::Node* task = Open("number_table_1", 10);
+    ASSERT_TRUE(task);
+    int correct = 0;
+    ASSERT_TRUE(NumberTableFinders::MissingCount().answer(*player, task, true));
+    player->Step(10);
+    for (Platform::TextMesh* cell : Active(task, "Count"))
+        if (cell->color() == CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED)) correct = std::stoi(Shown(cell));
+    ASSERT_GT(correct, 0) << "the asked cell shows its count in red";
+    std::vector<Platform::TextMesh*> numbers;
+    ASSERT_TRUE(player->WaitUntil([&] {
+        numbers = Active(task, "Number");
+        std::erase_if(numbers, [](Platform::TextMesh* n) { return n->text().empty(); });
+        return static_cast<int>(numbers.size()) == correct;
+    }, 900, "every shape of the cell counted"));
+    std::ranges::sort(numbers, [](Platform::TextMesh* a, Platform::TextMesh* b) {
+        const glm::vec3 p = a->GetNode()->Position(), q = b->GetNode()->Position();
+        return std::abs(p.y - q.y) > 0.5f ? p.y > q.y : p.x < q.x;
+    });
+    for (size_t k = 0; k < numbers.size(); ++k) EXPECT_EQ(Shown(numbers[k]), std::to_string(k + 1));
+    Shoot("number_table_1_counted");
 }
 
 // The right cell first turns red with its wrong number; only after the counting does it show the true one.
