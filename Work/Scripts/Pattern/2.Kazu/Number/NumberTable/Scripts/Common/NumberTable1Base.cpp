@@ -188,11 +188,12 @@ void NumberTable1Base::BuildField() {
 }
 
 Platform::Task<> NumberTable1Base::LoadAsync() {
-    const std::vector<const ILoadableSprite*> headings(m_headingRows.begin(), m_headingRows.end());
-    m_headingSprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(headings, this);
+    // Each load is named before it is awaited (no temporaries in the await).
+    auto headings = ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(m_headingRows.begin(), m_headingRows.end()), this);
+    m_headingSprites = co_await std::move(headings);
     if (m_shapeRows.empty()) co_return;
-    const std::vector<const ILoadableSprite*> shapes(m_shapeRows.begin(), m_shapeRows.end());
-    m_shapeSprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(shapes, this);
+    auto shapes = ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(m_shapeRows.begin(), m_shapeRows.end()), this);
+    m_shapeSprites = co_await std::move(shapes);
 }
 
 void NumberTable1Base::ShowTable() {
@@ -226,10 +227,15 @@ void NumberTable1Base::MoveScaleParentChildren() { Sorvel::NodeExtensionMethods:
 
 Platform::Task<> NumberTable1Base::ReadCellAsync(int cell) {
     WorkVoicePlayerComponent* voice = m_workVoicePlayer.Get();
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_columnHeadings[static_cast<size_t>(cell % 2)], voice, Colors::GetVoiceFileName(ColorOf(cell)));
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_dummyTransform.Get(), voice, std::string(NumberVoiceConst::NO));
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rowHeadings[static_cast<size_t>(cell / 2)], voice, ShapeTypeExtensionMethods::GetVoiceFileName(ShapeOf(cell)));
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_dummyTransform.Get(), voice, std::string(NumberVoiceConst::HA));
+    const std::vector<std::pair<const Platform::Component*, std::string>> parts{
+        {m_columnHeadings[static_cast<size_t>(cell % 2)], Colors::GetVoiceFileName(ColorOf(cell))},
+        {m_dummyTransform.Get(), std::string(NumberVoiceConst::NO)},
+        {m_rowHeadings[static_cast<size_t>(cell / 2)], ShapeTypeExtensionMethods::GetVoiceFileName(ShapeOf(cell))},
+        {m_dummyTransform.Get(), std::string(NumberVoiceConst::HA)}};
+    for (const auto& [part, file] : parts) {
+        auto jump = TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(part, voice, file);
+        co_await std::move(jump);
+    }
 }
 
 std::vector<int> NumberTable1Base::TargetIndexes(int cell) const {
@@ -260,7 +266,8 @@ Platform::Task<> NumberTable1Base::CountShapesAsync(int cell) {
         for (CorrectNumberEffect* effect : shape->GetNode()->GetComponentsInChildren<CorrectNumberEffect>(true)) effects.push_back(effect);
     CorrectNumberEffectExtensionMethods::SequenceOptions options;
     options.isForce = true;
-    co_await CorrectNumberEffectExtensionMethods::PlaySequenceAsync(effects, this, m_tweenJumpSetting, options);
+    auto count = CorrectNumberEffectExtensionMethods::PlaySequenceAsync(std::move(effects), this, m_tweenJumpSetting, std::move(options));
+    co_await std::move(count);
 }
 
 }  // namespace MyProject::NumberTable

@@ -57,7 +57,8 @@ Platform::Task<> NumberTable3Controller::AnswerAsync(int index, ClickableCharact
     co_await ReadCellAsync(m_targetCell);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(target);
-    co_await m_workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(correct), false);
+    auto number = m_workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(correct), false);
+    co_await std::move(number);
     co_await AnswerAfterDelayAsync();
 }
 

@@ -63,7 +63,8 @@ Platform::Task<> NumberTable4Controller::AnswerAsync(int index, ClickableCharact
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await ReadCellAsync(m_correctCell);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(target);
-    co_await m_workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(m_counts[static_cast<size_t>(m_correctCell)]), false);
+    auto number = m_workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(m_counts[static_cast<size_t>(m_correctCell)]), false);
+    co_await std::move(number);
     co_await AnswerAfterDelayAsync();
 }
 
