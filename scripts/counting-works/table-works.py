@@ -25,11 +25,12 @@ ref, INK, title, header = counting.ref, counting.INK, counting.title, counting.h
 TEMPLATES = ROOT / "Resources/Work/Common/NumberTable"
 TEMPLATE_PATH = "Work/Common/NumberTable"
 
-# The title phrases the works speak (the colour, shape and number voices are the shared ones).
+# The title phrases the works speak (the colour, shape and number voices are the shared ones); the voices
+# say "？" and "□" as words.
 HEADER_VOICES = {
-    header(647, ext=""): "ひょうの  ？ に  はいる  すうじを  えらんでね",
+    header(647, ext=""): "ひょうの  「はてな」に  はいる  すうじを  えらんでね",
     header(648, ext=""): "ひょうの  なかの  まちがっている  すうじを  えらんでね",
-    header(652, ext=""): "ひょうの  □  に  はいる  いろの  なまえを  ゆびで  うごかしてね",
+    header(652, ext=""): "ひょうの  しかくに  はいる  いろの  なまえを  ゆびで  うごかしてね",
     header(653, ext=""): "{は}  なんこ  かな？",
     header(654, ext=""): "の  いろと  かたちを  えらんでね",
 }
