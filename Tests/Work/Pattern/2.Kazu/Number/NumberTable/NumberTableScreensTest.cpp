@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkAreaFit.h"
@@ -48,6 +49,23 @@ TEST_F(NumberTableScreen, EveryScreenFitsTheWorkArea) {
             EXPECT_EQ(Active(task, "Count").size(), 4u);
         }
     }
+}
+
+// On the default spacing the cells lie at x = -+0.96875, y = +-0.71875 of the table, the colour names
+// 1.90625 up and the shape pictures at x = -2.53125.
+TEST_F(NumberTableScreen, TheTableLaysItsCellsAndHeadingsOnTheDefaultSpacing) {
+    Platform::Node* task = Open("number_table_3", 1);
+    ASSERT_TRUE(task);
+    std::set<std::pair<float, float>> cells, columns, rows;
+    for (Platform::TextMesh* cell : Active(task, "Count")) cells.insert({cell->GetNode()->LocalPosition().x, cell->GetNode()->LocalPosition().y});
+    for (Platform::TextMesh* heading : Active(task, "ColumnHeading"))
+        columns.insert({heading->GetNode()->LocalPosition().x, heading->GetNode()->LocalPosition().y});
+    for (Platform::SpriteRenderer* heading : task->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+        if (heading->GetNode()->Name() == "RowHeading") rows.insert({heading->GetNode()->LocalPosition().x, heading->GetNode()->LocalPosition().y});
+    const std::set<std::pair<float, float>> expectedCells{{-0.96875f, 0.71875f}, {0.96875f, 0.71875f}, {-0.96875f, -0.71875f}, {0.96875f, -0.71875f}};
+    EXPECT_EQ(cells, expectedCells);
+    EXPECT_EQ(columns, (std::set<std::pair<float, float>>{{-0.96875f, 1.90625f}, {0.96875f, 1.90625f}}));
+    EXPECT_EQ(rows, (std::set<std::pair<float, float>>{{-2.53125f, 0.71875f}, {-2.53125f, -0.71875f}}));
 }
 
 // A wrong number is one miss: the "？" stays and all three buttons can be tapped again.
