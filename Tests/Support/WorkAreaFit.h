@@ -1,7 +1,9 @@
 #pragma once
+#include <string>
 #include <gtest/gtest.h>
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextMesh.h"
 
 namespace TestSupport {
 
@@ -15,6 +17,24 @@ inline void ExpectPicturesInsideWorkArea(Platform::Node* task) {
         EXPECT_GE(bounds.min().y, -5.4f) << renderer->GetNode()->Name();
         EXPECT_LE(bounds.max().y, 5.4f) << renderer->GetNode()->Name();
     }
+}
+
+// Every shown picture and text of the task (the hint's hand aside) within the host's work area under the
+// header, in the task's own units.
+inline void ExpectInsideWorkArea(Platform::Node* task, const std::string& what) {
+    constexpr float kAreaLeft = -9.2f, kAreaRight = 9.2f, kAreaBottom = -4.2f, kAreaTop = 4.3f;
+    const glm::vec3 origin = task->Position();
+    auto check = [&](const Platform::Bounds& bounds, const std::string& name) {
+        EXPECT_GE(bounds.min().x - origin.x, kAreaLeft) << what << ": " << name;
+        EXPECT_LE(bounds.max().x - origin.x, kAreaRight) << what << ": " << name;
+        EXPECT_GE(bounds.min().y - origin.y, kAreaBottom) << what << ": " << name;
+        EXPECT_LE(bounds.max().y - origin.y, kAreaTop) << what << ": " << name;
+    };
+    for (Platform::SpriteRenderer* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+        if (renderer->GetNode()->ActiveInHierarchy() && renderer->sprite() && renderer->GetNode()->Name() != "Hand")
+            check(renderer->bounds(), renderer->GetNode()->Name());
+    for (Platform::TextMesh* text : task->GetComponentsInChildren<Platform::TextMesh>(false))
+        if (text->GetNode()->ActiveInHierarchy() && !text->text().empty()) check(text->bounds(), text->GetNode()->Name());
 }
 
 }  // namespace TestSupport

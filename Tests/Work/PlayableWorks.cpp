@@ -43,6 +43,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberPosition/NumberPositionFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHowToCount/NumberHowToCountFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberTable/NumberTableFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrganize/NumberOrganizeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
@@ -1189,6 +1190,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"basic_number_2", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
         {"basic_number_3", "WorkMixScene", &BasicNumberFinders::AddOrRemoveToTarget, WorkResult::AllCorrect},
         {"create_length_1", "WorkMixScene", &BasicNumberFinders::DragRibbonsToSamples, WorkResult::AllCorrect},
+        // The shape-and-colour tables (a wrong colour card glides back and is a miss).
+        {"number_table_1", "WorkMixScene", &NumberTableFinders::MissingCount},
+        {"number_table_2", "WorkMixScene", &NumberTableFinders::WrongCell},
+        {"number_table_3", "WorkMixScene", &NumberTableFinders::NamedCell},
+        {"number_table_4", "WorkMixScene", &NumberTableFinders::CellOfCount},
+        {"number_table_5", "WorkMixScene", &NumberTableFinders::ColourHeadings},
     };
     return works;
 }

@@ -19,7 +19,9 @@
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkAreaFit.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Host/HostScreenFixture.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
@@ -32,56 +34,14 @@
 namespace MyProject {
 namespace {
 
-constexpr float kAreaLeft = -9.2f, kAreaRight = 9.2f, kAreaBottom = -4.2f, kAreaTop = 4.3f;
+using TestSupport::ExpectInsideWorkArea;
 
-// Every shown picture and text of the task within the work area, in the task's own units.
-void ExpectInsideWorkArea(Platform::Node* task, const std::string& what) {
-    const glm::vec3 origin = task->Position();
-    auto check = [&](const Platform::Bounds& bounds, const std::string& name) {
-        EXPECT_GE(bounds.min().x - origin.x, kAreaLeft) << what << ": " << name;
-        EXPECT_LE(bounds.max().x - origin.x, kAreaRight) << what << ": " << name;
-        EXPECT_GE(bounds.min().y - origin.y, kAreaBottom) << what << ": " << name;
-        EXPECT_LE(bounds.max().y - origin.y, kAreaTop) << what << ": " << name;
-    };
-    for (Platform::SpriteRenderer* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false))
-        if (renderer->GetNode()->ActiveInHierarchy() && renderer->sprite() && renderer->GetNode()->Name() != "Hand")
-            check(renderer->bounds(), renderer->GetNode()->Name());
-    for (Platform::TextMesh* text : task->GetComponentsInChildren<Platform::TextMesh>(false))
-        if (text->GetNode()->ActiveInHierarchy() && !text->text().empty()) check(text->bounds(), text->GetNode()->Name());
-}
-
-class HowToCountScreen : public ::testing::Test {
+class HowToCountScreen : public TestSupport::HostScreen {
 protected:
-    void SetUp() override { Platform::Log::SetEcho(false); }
-    void TearDown() override {
-        player.reset();
-        window.reset();
-        Platform::Log::SetEcho(true);
-    }
-
-    Platform::Node* Open(const std::string& workId, int mission) {
-        // One window with a device at a time: the last work's player and window go first.
-        player.reset();
-        window.reset();
-        window = DialogTest::HeadlessWindow(1920, 1080);
-        player = std::make_unique<WorkPlayerSupport::WorkPlayer>(TestWork::AllContents());
-        if (!player->Open(WorkId(workId), MissionNumber(mission))) {
-            ADD_FAILURE() << player->Failure();
-            return nullptr;
-        }
-        player->Step(90);
-        return player->TaskRoot();
-    }
-    void Shoot(const std::string& name) {
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
-    }
     void Tap(Platform::Node* node, int frames = 30) {
         Platform::UITestInput::Tap(node);
         player->Step(frames);
     }
-
-    std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<WorkPlayerSupport::WorkPlayer> player;
 };
 
 std::string NumberOn(SpriteButtonWithNumberSimple* button) {
