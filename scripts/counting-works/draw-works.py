@@ -98,11 +98,13 @@ CREAM = [1.0, 0.96, 0.84, 1]
 def sample_template():
     return {"name": "DrawNumberSample", "components": [{
         "type": "DrawNumberSampleController", "m_drawCharacterComponent": CANVAS_REF,
-        "m_sampleButton": ref("SampleButton", "ButtonEvent"), "m_strokeOrderSpriteRenderer": ref("Model", "StrokeOrderSpriteRenderer")}],
+        "m_sampleButton": ref("SampleButton", "ButtonEvent"), "m_strokeOrderSpriteRenderer": ref("ModelArea/Model", "StrokeOrderSpriteRenderer")}],
         "children": [
-            {"name": "Model", "position": [-4.8, 0.7, 0], "scale": [2.4, 2.4, 1],
-             "components": [{"type": "SpriteRenderer", "m_sortingOrder": 0}, {"type": "StrokeOrderSpriteRenderer"},
-                            {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.2, "MoveDuration": 0.25, "MoveLoops": 4}}]},
+            # The renderer sets its own scale and offset, so the model is sized by its parent.
+            {"name": "ModelArea", "position": [-4.8, 0.7, 0], "scale": [2.6, 2.6, 1], "children": [
+                {"name": "Model", "components": [
+                    {"type": "SpriteRenderer", "m_sortingOrder": 0}, {"type": "StrokeOrderSpriteRenderer"},
+                    {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.2, "MoveDuration": 0.25, "MoveLoops": 4}}]}]},
             {"name": "SampleButton", "position": [-4.8, -3.0, 0], "scale": [0.65, 0.65, 1],
              "components": [{"type": "SpriteRenderer", "m_sprite": "work_shell/speaker_on", "m_sortingOrder": 2},
                             {"type": "BoxCollider2D", "m_size": [1.4, 1.4]}, {"type": "ButtonEvent"}]},
