@@ -154,7 +154,7 @@ def select_count_template():
     return {"name": "DrawNumberSelectCountCore", "components": [
         {"type": "DrawNumberSelectCountCoreController", "m_drawCharacterComponent": CANVAS_REF,
          "m_spriteButtonLayout": ref("Pictures", "DrawNumberSelectCountSpriteButtonWithNumberLayout"), "m_spriteButtonBase": ref("Pictures"),
-         "m_scale0To4": 1.0, "m_scale5To9": 1.5, "m_layoutSpacing": 2.3}],
+         "m_scale0To4": 1.0, "m_scale5To9": 1.5, "m_layoutSpacing": 2.5}],
         "children": [{"name": "Pictures", "position": [-4.6, -0.1, 0], "components": [
             {"type": "DrawNumberSelectCountSpriteButtonWithNumberLayout", "m_parent": ref("Pictures"),
              "m_spriteButtonSource": ref("Pictures/PictureSource", "SpriteButtonWithNumberSimple")}],
