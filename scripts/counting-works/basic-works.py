@@ -245,8 +245,9 @@ def ribbon(base, working):
     if working:
         slider["m_handleRect"] = ref(f"{path}/HandleArea/Handle")
         components.append({"type": "SliderHandleSmoothDampComponent", "m_slider": ref(path, "Slider")})
+        # The handle stretches across the ribbon; its extra height keeps it clear of the next ribbon.
         children.append({"name": "HandleArea", "components": [rect(stretch=True)], "children": [
-            {"name": "Handle", "components": [rect((44, 66)), image("Work/Common/NumberKeypad/key", [1, 1, 1, 1], raycast=True)]}]})
+            {"name": "Handle", "components": [rect((40, 14)), image("Work/Common/NumberKeypad/key", [1, 1, 1, 1], raycast=True)]}]})
     return {"name": "Source", "active": False, "components": components, "children": children}
 
 
