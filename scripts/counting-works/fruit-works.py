@@ -178,9 +178,24 @@ def reading_fields(controller, button_source, extra=None):
 
 
 def question():
-    node = text("Question", (0, -1.55), 5, (17, 2.2))
+    node = text("Question", (0, -1.0), 5, (17, 2.2))
     node["components"][0]["m_lineSpacing"] = 0
     return node
+
+
+def number_key():
+    # A numeral key without the dot block of the shared number button: on some key colours the dots
+    # would not show.
+    return {"name": "Source", "active": False, "components": [
+        {"type": "BoxCollider2D", "m_size": [1.8, 1.8]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"},
+        {"type": "NumberButton", "m_button": ref("Buttons/Source", "ButtonEvent"), "m_numberText": ref("Buttons/Source/Numeral")}],
+        "children": [
+            {"name": "Panel", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key", "m_sortingOrder": 9},
+                                              {"type": "SetColorComponent"}]},
+            {**text("Numeral", (0, 0.05), 8, (12, 8)), "components": [
+                {"type": "TextMesh", "m_text": "", "m_fontSize": 8, "m_color": INK, "m_horizontalAlignment": "Center",
+                 "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [12, 8], "m_sortingOrder": 12}]},
+            checkmark(0.4, (0.9, 0.8))]}
 
 
 # The table on top, the question under it, the three number keys at the bottom.
@@ -190,11 +205,9 @@ FRUIT_NUMBER = {
         "FruitTableNumberCoreController", ref("Buttons/Source", "NumberButton"),
         {"m_correctNumberEffectSource": ref("Table/EffectSource", "CorrectNumberEffect"), "m_textButtonLayoutSpacing": 2.25})],
     "children": [
-        table((0, 1.3), ROW_GAP, [cell_source(True), background_source(), counting_number("EffectSource", (0, 0))]),
+        table((0, 1.7), ROW_GAP, [cell_source(True), background_source(), counting_number("EffectSource", (0, 0))]),
         question(),
-        {"name": "Buttons", "position": [0, -3.35, 0], "children": [
-            {"template": "Work/Common/NumberButton/NumberButton", "name": "Source", "active": False,
-             "children": [checkmark(0.4, (0.9, 0.8))]}]},
+        {"name": "Buttons", "position": [0, -3.0, 0], "children": [number_key()]},
     ]}
 
 
@@ -215,9 +228,9 @@ FRUIT_FRUIT = {
     "components": [{"type": "WorkVoicePlayerComponent"}, reading_fields(
         "FruitTableFruitCoreController", ref("Buttons/Source", "ButtonEvent"), {"m_textButtonLayoutSpacing": 3.0})],
     "children": [
-        table((0, 1.3), ROW_GAP, [cell_source(True), background_source()]),
+        table((0, 1.7), ROW_GAP, [cell_source(True), background_source()]),
         question(),
-        {"name": "Buttons", "position": [0, -3.3, 0], "children": [fruit_button()]},
+        {"name": "Buttons", "position": [0, -3.0, 0], "children": [fruit_button()]},
     ]}
 
 # The kinds: (kind, core, template, what it is, params, template body)

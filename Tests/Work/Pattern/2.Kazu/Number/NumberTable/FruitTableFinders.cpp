@@ -67,16 +67,23 @@ WorkPlayerSupport::AnswerFinder FruitKeyFinder(std::function<int(Platform::Node*
 }
 }  // namespace
 
+std::array<int, 2> FieldCounts(Platform::Node* task) {
+    const std::vector<Platform::Node*> fruits = ShownChildren(task->Find("Field"), "FruitSource");
+    std::array<int, 2> counts{};
+    for (int k = 0; k < 2; ++k) {
+        const std::string picture = HeadingPicture(task, k);
+        counts[static_cast<size_t>(k)] = static_cast<int>(
+            std::ranges::count_if(fruits, [&](Platform::Node* fruit) { return WorkPlayerSupport::ShownPicturePath(fruit->Find("Picture")) == picture; }));
+    }
+    return counts;
+}
+
 WorkPlayerSupport::AnswerFinder BuildTable() {
     WorkPlayerSupport::AnswerFinder finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
-        std::vector<Platform::Node*> taps;
         if (!isRight) return std::vector<Platform::Node*>{task->Find("Table/Down0")};
-        const std::vector<Platform::Node*> fruits = ShownChildren(task->Find("Field"), "FruitSource");
-        for (int k = 0; k < 2; ++k) {
-            const std::string picture = HeadingPicture(task, k);
-            const auto count = std::ranges::count_if(fruits, [&](Platform::Node* fruit) { return WorkPlayerSupport::ShownPicturePath(fruit->Find("Picture")) == picture; });
-            taps.insert(taps.end(), static_cast<size_t>(count), task->Find("Table/Up" + std::to_string(k)));
-        }
+        const std::array<int, 2> counts = FieldCounts(task);
+        std::vector<Platform::Node*> taps;
+        for (int k = 0; k < 2; ++k) taps.insert(taps.end(), static_cast<size_t>(counts[static_cast<size_t>(k)]), task->Find("Table/Up" + std::to_string(k)));
         return taps;
     });
     finder.wrongTaken = [](Platform::Node*) { return true; };

@@ -44,7 +44,7 @@ constexpr float kAtTargetSquared = 1e-10f;
 Platform::Task<> NumberTable11Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkMixPatternSetupData setup = setupData;
     m_scene = setup.WorkMixScene();
-    const WorkNumberTable2Master& row = TaskRow(setup, {true, FruitRowRule::Choices::None});
+    const WorkNumberTable2Master& row = TaskRow(setup, RULE);
     const FruitPair fruits = DrawFruits(setup);
     const int total = UsedValuesStatic2::Get(row.TotalCounts());
     m_maxCount = row.MaxCount();

@@ -17,6 +17,7 @@
 #include "Work/Scripts/Common/Common/Tween/CorrectNumberEffect/TweenJumpSetting.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberTable/Scripts/Common/NumberTableUtils2.h"
 
 namespace MyProject {
 class IWorkMixScene;
@@ -31,6 +32,8 @@ class NumberTable11Controller final : public Sorvel::CacheableBehaviour, public 
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
+    // Equal counts may be built.
+    static constexpr FruitRowRule RULE{true, FruitRowRule::Choices::None};
     // Seconds after the last change before the table is judged.
     static constexpr float kCheckDelaySeconds = 1.0f;
 

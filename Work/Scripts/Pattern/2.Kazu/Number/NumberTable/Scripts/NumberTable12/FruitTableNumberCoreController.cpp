@@ -29,7 +29,9 @@ constexpr int kDifferenceChoiceMax = 9;
 std::string Fill(const std::string& text, const std::vector<WorkTitleValue>& values) { return WorkRowTitleFormat::Format({text, {}}, values).text; }
 }  // namespace
 
-FruitRowRule FruitTableNumberCoreController::Rule(const WorkRow& row) const {
+FruitRowRule FruitTableNumberCoreController::Rule(const WorkRow& row) const { return RuleOf(row); }
+
+FruitRowRule FruitTableNumberCoreController::RuleOf(const WorkRow& row) {
     const bool isDifference = row.String("question") == "difference";
     return {!isDifference, isDifference ? FruitRowRule::Choices::Difference : FruitRowRule::Choices::Count};
 }

@@ -10,6 +10,11 @@ namespace MyProject::NumberTable::NumberTable12 {
 // equal counts allowed) or how many more or fewer one fruit has than the other ("difference", the
 // task row's IsLarge). A wrong number is a miss and leaves the task open.
 class FruitTableNumberCoreController final : public FruitReadingControllerBase {
+public:
+    // What the row's question asks of its task rows: equal counts only for "count", and room for two
+    // other numbers beside every answer.
+    static FruitRowRule RuleOf(const WorkRow& row);
+
 protected:
     FruitRowRule Rule(const WorkRow& row) const override;
     void SetupQuestion(const WorkMixPatternSetupData& setupData) override;

@@ -24,7 +24,7 @@ namespace {
 std::string Fill(const std::string& text, const std::vector<WorkTitleValue>& values) { return WorkRowTitleFormat::Format({text, {}}, values).text; }
 }  // namespace
 
-FruitRowRule FruitTableFruitCoreController::Rule(const WorkRow&) const { return {false, FruitRowRule::Choices::None}; }
+FruitRowRule FruitTableFruitCoreController::Rule(const WorkRow&) const { return RULE; }
 
 void FruitTableFruitCoreController::SetupQuestion(const WorkMixPatternSetupData& setupData) {
     m_isCount = setupData.Row().String("question") == "count";

@@ -9,6 +9,10 @@ namespace MyProject::NumberTable::NumberTable13 {
 // differ): which has more or fewer ("more_or_fewer", by the task row's IsLarge), or which has the
 // count the question names ("count"). A wrong fruit is a miss and leaves the task open.
 class FruitTableFruitCoreController final : public FruitReadingControllerBase {
+public:
+    // Exactly one fruit is the answer: the two counts always differ.
+    static constexpr FruitRowRule RULE{false, FruitRowRule::Choices::None};
+
 protected:
     FruitRowRule Rule(const WorkRow& row) const override;
     void SetupQuestion(const WorkMixPatternSetupData& setupData) override;
