@@ -67,6 +67,11 @@ WorkPlayerSupport::AnswerFinder FruitKeyFinder(std::function<int(Platform::Node*
 }
 }  // namespace
 
+std::string FruitName(Platform::Node* task, int k) {
+    const CommonSpriteMaster* fruit = FruitOfPicture(HeadingPicture(task, k));
+    return fruit ? fruit->Name() : std::string{};
+}
+
 std::array<int, 2> FieldCounts(Platform::Node* task) {
     const std::vector<Platform::Node*> fruits = ShownChildren(task->Find("Field"), "FruitSource");
     std::array<int, 2> counts{};
@@ -95,8 +100,8 @@ WorkPlayerSupport::AnswerFinder CountOfFruit() {
         // The question opens with the asked fruit's name; the row whose heading shows that fruit.
         const std::string question = QuestionText(task);
         for (int k = 0; k < 2; ++k) {
-            const CommonSpriteMaster* fruit = FruitOfPicture(HeadingPicture(task, k));
-            if (fruit && question.rfind(fruit->Name(), 0) == 0) return CellsShown(task, k);
+            const std::string name = FruitName(task, k);
+            if (!name.empty() && question.rfind(name, 0) == 0) return CellsShown(task, k);
         }
         return -1;
     });

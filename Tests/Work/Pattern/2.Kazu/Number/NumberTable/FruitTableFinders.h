@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 // How the work player answers the fruit tables, read off the live nodes of the task.
@@ -7,6 +8,8 @@ namespace MyProject::FruitTableFinders {
 
 // How many fruits of the fruit in row 0 and in row 1 the build screen's field shows.
 std::array<int, 2> FieldCounts(Platform::Node* task);
+// The catalogue name of the fruit table row k's heading shows.
+std::string FruitName(Platform::Node* task, int k);
 
 // The build screen: right presses each row's plus key as often as the field shows its fruit; wrong
 // presses a minus key at 0, which changes nothing and is no miss.
