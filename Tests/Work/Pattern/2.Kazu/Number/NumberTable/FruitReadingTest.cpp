@@ -22,13 +22,6 @@
 namespace MyProject {
 namespace {
 
-int ShownCells(Platform::Node* task, int k) {
-    Platform::Node* row = task->Find("Table/Row" + std::to_string(k));
-    int count = 0;
-    for (int i = 0; i < row->ChildCount(); ++i) count += row->GetChild(i)->Name() == "CellSource" && row->GetChild(i)->ActiveSelf();
-    return count;
-}
-
 TEST(FruitReading, TheDifferenceQuestionNamesItsFruitsInOrderAndCountsOnTheEmptyCells) {
     Platform::Log::SetEcho(false);
     const WorkRow& row = *WorkRows::FindShipped("number_table_15");
@@ -41,7 +34,7 @@ TEST(FruitReading, TheDifferenceQuestionNamesItsFruitsInOrderAndCountsOnTheEmpty
         SCOPED_TRACE("task " + std::to_string(taskNumber));
         ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(taskNumber); }, 3000, "the task")) << player.Failure();
         Platform::Node* task = player.TaskRoot();
-        const std::array<int, 2> counts{ShownCells(task, 0), ShownCells(task, 1)};
+        const std::array<int, 2> counts{FruitTableFinders::CellsShown(task, 0), FruitTableFinders::CellsShown(task, 1)};
         ASSERT_NE(counts[0], counts[1]);
         const int larger = counts[0] > counts[1] ? 0 : 1;
         const std::string question = task->Find("Question")->GetComponent<Platform::TextBase>()->text();
@@ -66,8 +59,9 @@ TEST(FruitReading, TheDifferenceQuestionNamesItsFruitsInOrderAndCountsOnTheEmpty
         std::ranges::sort(xs);
         ASSERT_EQ(static_cast<int>(xs.size()), counts[larger] - counts[shorter]);
         for (size_t j = 0; j < xs.size(); ++j) EXPECT_FLOAT_EQ(xs[j], static_cast<float>(counts[shorter] + static_cast<int>(j)));
-        if (taskNumber < 5)
+        if (taskNumber < 5) {
             ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(taskNumber + 1); }, 3000, "the next task")) << player.Failure();
+        }
     }
     EXPECT_GT(asked[0], 0);
     EXPECT_GT(asked[1], 0);

@@ -28,8 +28,6 @@ std::vector<Platform::Node*> ShownChildren(Platform::Node* parent, const std::st
     return out;
 }
 
-// The coloured cells of table row k.
-int CellsShown(Platform::Node* task, int k) { return static_cast<int>(ShownChildren(task->Find("Table/Row" + std::to_string(k)), "CellSource").size()); }
 
 std::string HeadingPicture(Platform::Node* task, int k) { return WorkPlayerSupport::ShownPicturePath(task->Find("Table/Heading" + std::to_string(k))); }
 
@@ -66,6 +64,8 @@ WorkPlayerSupport::AnswerFinder FruitKeyFinder(std::function<int(Platform::Node*
     return finder;
 }
 }  // namespace
+
+int CellsShown(Platform::Node* task, int k) { return static_cast<int>(ShownChildren(task->Find("Table/Row" + std::to_string(k)), "CellSource").size()); }
 
 std::string FruitName(Platform::Node* task, int k) {
     const CommonSpriteMaster* fruit = FruitOfPicture(HeadingPicture(task, k));

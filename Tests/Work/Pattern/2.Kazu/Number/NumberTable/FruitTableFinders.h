@@ -8,6 +8,8 @@ namespace MyProject::FruitTableFinders {
 
 // How many fruits of the fruit in row 0 and in row 1 the build screen's field shows.
 std::array<int, 2> FieldCounts(Platform::Node* task);
+// The active cells of table row k: on a reading screen the coloured ones, on the build screen all M.
+int CellsShown(Platform::Node* task, int k);
 // The catalogue name of the fruit table row k's heading shows.
 std::string FruitName(Platform::Node* task, int k);
 

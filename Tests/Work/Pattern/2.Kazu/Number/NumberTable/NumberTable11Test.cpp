@@ -32,12 +32,6 @@ struct Build {
             if (row->GetChild(i)->Name() == "CellSource" && row->GetChild(i)->LocalScale().x > 0.5f) ++count;
         return count;
     }
-    int Cells(int k) {
-        Platform::Node* row = task->Find("Table/Row" + std::to_string(k));
-        int count = 0;
-        for (int i = 0; i < row->ChildCount(); ++i) count += row->GetChild(i)->Name() == "CellSource" && row->GetChild(i)->ActiveSelf();
-        return count;
-    }
 };
 
 TEST(NumberTable11, PressesThatChangeNothingDoNothingAndAWrongTableIsNoMiss) {
@@ -45,7 +39,7 @@ TEST(NumberTable11, PressesThatChangeNothingDoNothingAndAWrongTableIsNoMiss) {
     Build build;
     ASSERT_TRUE(build.player.Open(WorkId("number_table_11"), MissionNumber(1))) << build.player.Failure();
     build.task = build.player.TaskRoot();
-    const int cells = build.Cells(0);
+    const int cells = FruitTableFinders::CellsShown(build.task, 0);
     ASSERT_GE(cells, 3);
     build.Press("Down0");
     build.player.Step(kFramesPerSecond);
@@ -64,7 +58,7 @@ TEST(NumberTable11, OnlyTheLastChangeOfABurstIsJudgedASecondAfterIt) {
     ASSERT_TRUE(build.player.Open(WorkId("number_table_11"), MissionNumber(1))) << build.player.Failure();
     build.task = build.player.TaskRoot();
     const std::array<int, 2> counts = FruitTableFinders::FieldCounts(build.task);
-    ASSERT_LT(counts[0], build.Cells(0));
+    ASSERT_LT(counts[0], FruitTableFinders::CellsShown(build.task, 0));
     // The table is right for three frames after the last plus of row 1, then one too many in row 0.
     for (int k = 0; k < counts[1]; ++k) build.Press("Up1");
     for (int k = 0; k < counts[0]; ++k) build.Press("Up0");

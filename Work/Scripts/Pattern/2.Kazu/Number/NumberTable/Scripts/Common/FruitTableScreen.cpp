@@ -60,6 +60,10 @@ void CentreContent(Platform::Node* offset) {
     offset->SetLocalPosition({local.x - ((left + right) * 0.5f - parentX), local.y, local.z});
 }
 
+std::string FillQuestion(const std::string& text, const std::vector<WorkTitleValue>& values) {
+    return WorkRowTitleFormat::Format({text, {}}, values).text;
+}
+
 std::vector<Platform::SpriteRenderer*> CloneRow(Platform::SpriteRenderer* source, int count, Platform::Node* parent, float spacing) {
     return CloneExtensionMethods::CloneLeftTop(source, count, parent, spacing);
 }

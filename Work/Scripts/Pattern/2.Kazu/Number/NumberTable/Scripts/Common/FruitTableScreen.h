@@ -24,6 +24,7 @@ class CommonSpriteMaster;
 class IWorkMixScene;
 class WorkNumberTable2Master;
 class WorkRow;
+struct WorkTitleValue;
 }  // namespace MyProject
 
 namespace MyProject::NumberTable {
@@ -42,6 +43,8 @@ FruitPair DrawFruits(const WorkMixPatternSetupData& setupData);
 const WorkNumberTable2Master& TaskRow(const WorkMixPatternSetupData& setupData, FruitRowRule rule);
 // Shifts the offset node so that the sprite renderers under it are centred on its parent's x = 0.
 void CentreContent(Platform::Node* offset);
+// A question text of a row with its {values} filled in.
+std::string FillQuestion(const std::string& text, const std::vector<WorkTitleValue>& values);
 // Row k's cells: count copies of the cell under parent, spacing apart to the right of its origin.
 std::vector<Platform::SpriteRenderer*> CloneRow(Platform::SpriteRenderer* source, int count, Platform::Node* parent, float spacing);
 

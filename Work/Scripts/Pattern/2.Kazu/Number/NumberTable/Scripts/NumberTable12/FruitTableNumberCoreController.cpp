@@ -26,7 +26,6 @@ constexpr int kChoiceRange = 5;
 constexpr int kChoiceCount = 3;
 constexpr int kDifferenceChoiceMax = 9;
 
-std::string Fill(const std::string& text, const std::vector<WorkTitleValue>& values) { return WorkRowTitleFormat::Format({text, {}}, values).text; }
 }  // namespace
 
 FruitRowRule FruitTableNumberCoreController::Rule(const WorkRow& row) const { return RuleOf(row); }
@@ -52,12 +51,12 @@ void FruitTableNumberCoreController::SetupQuestion(const WorkMixPatternSetupData
 
 std::string FruitTableNumberCoreController::Question(const WorkRow& row) const {
     const auto& pictures = m_screen.fruits.pictures;
-    if (!m_isDifference) return Fill(row.String("text"), {{"fruit", pictures[static_cast<size_t>(m_questionIndex)]->Name(), ""}});
+    if (!m_isDifference) return FillQuestion(row.String("text"), {{"fruit", pictures[static_cast<size_t>(m_questionIndex)]->Name(), ""}});
     const size_t smaller = static_cast<size_t>(m_minFruitIndex);
     const size_t larger = 1 - smaller;
     const bool isMany = m_screen.isLarge;
     const std::string word = ColorTagExtensionMethods::MarkAsRed(row.String(isMany ? "more" : "fewer"));
-    return Fill(row.String("text"), {{"first", pictures[isMany ? larger : smaller]->Name(), ""},
+    return FillQuestion(row.String("text"), {{"first", pictures[isMany ? larger : smaller]->Name(), ""},
                                      {"second", pictures[isMany ? smaller : larger]->Name(), ""},
                                      {"word", word, ""}});
 }

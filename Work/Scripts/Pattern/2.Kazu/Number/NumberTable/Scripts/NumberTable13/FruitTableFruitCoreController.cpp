@@ -20,10 +20,6 @@ namespace MyProject::NumberTable::NumberTable13 {
 
 PLATFORM_REGISTER_COMPONENT(FruitTableFruitCoreController, FruitTableFruitCoreController);
 
-namespace {
-std::string Fill(const std::string& text, const std::vector<WorkTitleValue>& values) { return WorkRowTitleFormat::Format({text, {}}, values).text; }
-}  // namespace
-
 FruitRowRule FruitTableFruitCoreController::Rule(const WorkRow&) const { return RULE; }
 
 void FruitTableFruitCoreController::SetupQuestion(const WorkMixPatternSetupData& setupData) {
@@ -35,10 +31,10 @@ void FruitTableFruitCoreController::SetupQuestion(const WorkMixPatternSetupData&
 }
 
 std::string FruitTableFruitCoreController::Question(const WorkRow& row) const {
-    if (!m_isCount) return Fill(row.String("text"), {{"word", ColorTagExtensionMethods::MarkAsRed(row.String(m_screen.isLarge ? "more" : "fewer")), ""}});
+    if (!m_isCount) return FillQuestion(row.String("text"), {{"word", ColorTagExtensionMethods::MarkAsRed(row.String(m_screen.isLarge ? "more" : "fewer")), ""}});
     const int count = m_screen.fruitCounts[static_cast<size_t>(m_correctIndex)];
-    const std::string shown = Fill(row.String("count"), {{"count", std::to_string(count), ""}});
-    return Fill(row.String("text"), {{"count", ColorTagExtensionMethods::MarkAsRed(shown), ""}});
+    const std::string shown = FillQuestion(row.String("count"), {{"count", std::to_string(count), ""}});
+    return FillQuestion(row.String("text"), {{"count", ColorTagExtensionMethods::MarkAsRed(shown), ""}});
 }
 
 void FruitTableFruitCoreController::SetupButtons(const std::array<std::shared_ptr<Platform::Sprite>, 2>& sprites) {
