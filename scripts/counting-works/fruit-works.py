@@ -147,15 +147,15 @@ TABLE_11 = {
         "m_offsetTransform": ref("Table"),
         "m_shapeLayoutSpacing": FIELD_SPACING, "m_cellLayoutSpacing": CELL}],
     "children": [
-        {"name": "Field", "position": [0, 2.35, 0], "children": [{"name": "FruitSource", "active": False, "components": [{"type": "TweenSpriteCorrect"}],
+        {"name": "Field", "position": [0, 2.0, 0], "children": [{"name": "FruitSource", "active": False, "components": [{"type": "TweenSpriteCorrect"}],
                                                                   "children": [{"name": "Picture", "scale": [0.55, 0.55, 1], "components": [
                                                                       {"type": "SpriteRenderer", "m_sprite": "common_sprite/id101", "m_sortingOrder": 5},
                                                                       {"type": "SetSpriteComponent"}]},
-                                                                      counting_number(position=(0, 0.8))]}]},
-        table((0, -1.5), ROW_GAP, [cell_source(False), background_source(),
+                                                                      counting_number(position=(0, 0.75))]}]},
+        table((0, -1.65), ROW_GAP, [cell_source(False), background_source(),
                                    key("Down0", (-4.4, 0), "−"), key("Up0", (-3.0, 0), "+"),
                                    key("Down1", (-4.4, -ROW_GAP), "−"), key("Up1", (-3.0, -ROW_GAP), "+")]),
-        checkmark(0.6, (8.0, -2.1)),
+        checkmark(0.6, (8.0, -2.25)),
     ]}
 
 

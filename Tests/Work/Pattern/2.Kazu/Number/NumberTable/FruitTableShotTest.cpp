@@ -1,5 +1,5 @@
 // The fruit tables as the host scene shows them, 1920 x 1080 headless: the first task of each, the build
-// screen half built, and a reading screen counting after its right answer. The frames go to
+// screen half built and solved, and a reading screen counting after its right answer. The frames go to
 // $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <string>
@@ -52,6 +52,13 @@ TEST(FruitTableShot, TheBuildScreenHalfBuiltAndAReadingScreenCounting) {
         Platform::UITestInput::Tap(player.TaskRoot()->Find("Table/Up1"));
         player.Step(40);
         Shot(*window, "number_table_11_half_built");
+        for (int k = 1; k < counts[1]; ++k) {
+            Platform::UITestInput::Tap(player.TaskRoot()->Find("Table/Up1"));
+            player.Step(4);
+        }
+        // The check a second after the last press, the hop and the fruits lined up in their two rows.
+        player.Step(200);
+        Shot(*window, "number_table_11_lined_up");
     }
     {
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
