@@ -71,6 +71,22 @@ TEST(FruitTableCounts, ATotalWithoutASplitFailsNamingIt) {
     EXPECT_EQ(NumberTableUtils2::GetFruitCounts(10, 5, true), (Pair{5, 5}));
 }
 
+TEST(FruitTableColors, AFruitTakesTheColourOfItsFirstRowAndOneWithoutARowFailsNamingIt) {
+    const std::vector<CommonSpriteMainColorMaster> rows{CommonSpriteMainColorMaster("101", 0.9f, 0.2f, 0.2f, 1.0f),
+                                                        CommonSpriteMainColorMaster("102", 1.0f, 0.6f, 0.1f, 1.0f),
+                                                        CommonSpriteMainColorMaster("101", 0.0f, 0.0f, 1.0f, 1.0f)};
+    const Platform::Color apple = NumberTableUtils2::MainColor("Master/c", rows, "101");
+    EXPECT_FLOAT_EQ(apple.r, 0.9f);
+    EXPECT_FLOAT_EQ(apple.b, 0.2f);
+    try {
+        NumberTableUtils2::MainColor("Master/c", rows, "109");
+        ADD_FAILURE() << "no failure";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("Master/c"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("109"), std::string::npos) << e.what();
+    }
+}
+
 TEST(FruitTableRows, TheLoadCheckRefusesRowsAScreenCannotPlay) {
     const FruitRowRule build{true, FruitRowRule::Choices::None};
     const FruitRowRule count{true, FruitRowRule::Choices::Count};
