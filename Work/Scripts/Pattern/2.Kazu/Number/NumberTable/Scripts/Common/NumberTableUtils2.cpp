@@ -14,10 +14,6 @@ namespace MyProject::NumberTable {
 namespace {
 // The highest number with a voice of its own.
 constexpr int kMaxVoicedNumber = 100;
-// The window the choice creator draws the wrong numbers from: two either side of the right one.
-constexpr int kChoiceRange = 5;
-constexpr int kDifferenceChoiceMax = 9;
-
 // How many wrong numbers the choice creator finds for `correct` strictly between 1 and maxNumber.
 int WrongChoices(int correct, int maxNumber) {
     int count = 0;

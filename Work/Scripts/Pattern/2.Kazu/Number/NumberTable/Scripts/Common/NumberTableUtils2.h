@@ -34,6 +34,12 @@ public:
     static Platform::Color MainColor(const std::string& table, std::span<const CommonSpriteMainColorMaster> rows, const std::string& commonSpriteId);
 };
 
+// The number questions' three keys: the answer and two others from answer - 2 to answer + 2, above 1 and
+// below the row's MaxCount (a count) or below 9 (a difference).
+inline constexpr int kChoiceRange = 5;
+inline constexpr int kChoiceCount = 3;
+inline constexpr int kDifferenceChoiceMax = 9;
+
 // What a fruit table asks of its task rows, checked once a work scene.
 struct FruitRowRule {
     enum class Choices {

@@ -21,13 +21,6 @@ namespace MyProject::NumberTable::NumberTable12 {
 
 PLATFORM_REGISTER_COMPONENT(FruitTableNumberCoreController, FruitTableNumberCoreController);
 
-namespace {
-constexpr int kChoiceRange = 5;
-constexpr int kChoiceCount = 3;
-constexpr int kDifferenceChoiceMax = 9;
-
-}  // namespace
-
 FruitRowRule FruitTableNumberCoreController::Rule(const WorkRow& row) const { return RuleOf(row); }
 
 FruitRowRule FruitTableNumberCoreController::RuleOf(const WorkRow& row) {
