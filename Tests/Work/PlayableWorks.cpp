@@ -40,6 +40,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberCoordinate/NumberCoordinateWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberTable/FruitTableFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberPosition/NumberPositionFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberHowToCount/NumberHowToCountFinders.h"
@@ -1196,6 +1197,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_table_3", "WorkMixScene", &NumberTableFinders::NamedCell},
         {"number_table_4", "WorkMixScene", &NumberTableFinders::CellOfCount},
         {"number_table_5", "WorkMixScene", &NumberTableFinders::ColourHeadings},
+        // The fruit tables (the build screen never counts a miss: a wrong table just stays open).
+        {"number_table_11", "WorkMixScene", &FruitTableFinders::BuildTable, WorkResult::AllCorrect},
+        {"number_table_12", "WorkMixScene", &FruitTableFinders::CountOfFruit},
+        {"number_table_13", "WorkMixScene", &FruitTableFinders::MoreOrFewerFruit},
+        {"number_table_14", "WorkMixScene", &FruitTableFinders::FruitOfCount},
+        {"number_table_15", "WorkMixScene", &FruitTableFinders::Difference},
     };
     return works;
 }
