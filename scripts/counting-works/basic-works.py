@@ -46,9 +46,9 @@ TOUCH = {
         "type": "BasicNumberCoreController",
         "m_spriteButtonSource": ref("Pictures/PictureSource", "SpriteButtonWithNumberSimple"),
         "m_maxColumn": 5, "m_maxRow": 3,
-        "m_layoutSpacing": 2.7}],
+        "m_layoutSpacing": 2.5}],
     "children": [
-        {"name": "Pictures", "position": [0, 0.0, 0], "children": [
+        {"name": "Pictures", "position": [0, 0.05, 0], "children": [
             {"template": "Work/Common/Counting/CountedPicture", "name": "PictureSource", "active": False}]},
     ]}
 
@@ -83,7 +83,8 @@ def touch_rows():
 
 # Fruit with round bodies (catalogue ids), so they roll and stack in the box.
 BOX_KINDS = ["101", "102", "105", "111"]
-BOX_CENTRE, BOX_SIZE = (-3.3, 0.15), (11.0, 7.5)
+# The box leaves room on the left for an object turned against its wall.
+BOX_CENTRE, BOX_SIZE = (-3.1, 0.15), (10.6, 7.5)
 WALL = 1.0
 INK = counting.INK
 

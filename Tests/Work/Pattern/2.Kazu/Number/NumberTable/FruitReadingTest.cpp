@@ -18,6 +18,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberTable/FruitTableFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectNumberEffect/CorrectNumberEffect.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject {
 namespace {
@@ -32,7 +33,7 @@ TEST(FruitReading, TheDifferenceQuestionNamesItsFruitsInOrderAndCountsOnTheEmpty
     std::array<int, 2> asked{};
     for (int taskNumber = 1; taskNumber <= 5; ++taskNumber) {
         SCOPED_TRACE("task " + std::to_string(taskNumber));
-        ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(taskNumber); }, 3000, "the task")) << player.Failure();
+        ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(taskNumber); }, TestSupport::kWorkerWaitFrames, "the task")) << player.Failure();
         Platform::Node* task = player.TaskRoot();
         const std::array<int, 2> counts{FruitTableFinders::CellsShown(task, 0), FruitTableFinders::CellsShown(task, 1)};
         ASSERT_NE(counts[0], counts[1]);
@@ -60,7 +61,7 @@ TEST(FruitReading, TheDifferenceQuestionNamesItsFruitsInOrderAndCountsOnTheEmpty
         ASSERT_EQ(static_cast<int>(xs.size()), counts[larger] - counts[shorter]);
         for (size_t j = 0; j < xs.size(); ++j) EXPECT_FLOAT_EQ(xs[j], static_cast<float>(counts[shorter] + static_cast<int>(j)));
         if (taskNumber < 5) {
-            ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(taskNumber + 1); }, 3000, "the next task")) << player.Failure();
+            ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(taskNumber + 1); }, TestSupport::kWorkerWaitFrames, "the next task")) << player.Failure();
         }
     }
     EXPECT_GT(asked[0], 0);

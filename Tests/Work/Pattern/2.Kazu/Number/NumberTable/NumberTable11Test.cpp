@@ -10,6 +10,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberTable/FruitTableFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject {
 namespace {
@@ -72,7 +73,7 @@ TEST(NumberTable11, OnlyTheLastChangeOfABurstIsJudgedASecondAfterIt) {
     build.player.Step(kFramesPerSecond * 3 / 4);
     EXPECT_EQ(build.Coloured(0), counts[0]);
     EXPECT_EQ(build.player.CurrentTaskNumber(), 1);
-    EXPECT_TRUE(build.player.WaitUntil([&] { return build.player.IsTaskReady(2); }, kFramesPerSecond * 30, "the second task"))
+    EXPECT_TRUE(build.player.WaitUntil([&] { return build.player.IsTaskReady(2); }, TestSupport::kWorkerWaitFrames, "the second task"))
         << build.player.Failure();
     EXPECT_EQ(build.player.MissCount(), 0);
     Platform::Log::SetEcho(true);

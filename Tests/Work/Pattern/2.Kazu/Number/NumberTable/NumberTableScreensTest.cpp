@@ -19,6 +19,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberTable/NumberTableFinders.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(NumberTableScreen, AWrongNumberKeepsTheQuestionOpen) {
     for (ClickableCharacterText* button : task->GetComponentsInChildren<ClickableCharacterText>(false)) usable += button->GetNode()->ActiveInHierarchy();
     EXPECT_EQ(usable, 3);
     ASSERT_TRUE(finder.answer(*player, task, true));
-    EXPECT_TRUE(player->WaitUntil([&] { return player->CurrentTaskNumber() == 2; }, 900, "the next task"));
+    EXPECT_TRUE(player->WaitUntil([&] { return player->CurrentTaskNumber() == 2; }, TestSupport::kWorkerWaitFrames, "the next task"));
 }
 
 // The cell of a table in reading order: 0 and 1 the top row.
@@ -116,7 +117,7 @@ TEST_F(NumberTableScreen, TheFirstFourQuestionsAskFourDifferentCells) {
         for (Platform::TextMesh* cell : cells)
             if (Shown(cell) == "？") asked.insert(CellIndex(cell, cells));
         ASSERT_TRUE(NumberTableFinders::MissingCount().answer(*player, task, true));
-        ASSERT_TRUE(player->WaitUntil([&] { return player->CurrentTaskNumber() == number + 1 && player->IsTaskReady(number + 1); }, 1200, "the next task"));
+        ASSERT_TRUE(player->WaitUntil([&] { return player->CurrentTaskNumber() == number + 1 && player->IsTaskReady(number + 1); }, TestSupport::kWorkerWaitFrames, "the next task"));
     }
     EXPECT_EQ(asked, (std::set<int>{0, 1, 2, 3}));
 }
@@ -217,7 +218,7 @@ TEST_F(NumberTableScreen, AColumnNameShowsOnlyOnceItsCardIsPlaced) {
     Shoot("number_table_5_one_placed");
     EXPECT_EQ(player->CurrentTaskNumber(), 1);
     Platform::UITestInput::DragTo(right[1].first, right[1].second, 10);
-    EXPECT_TRUE(player->WaitUntil([&] { return player->CurrentTaskNumber() == 2; }, 600, "the next task"));
+    EXPECT_TRUE(player->WaitUntil([&] { return player->CurrentTaskNumber() == 2; }, TestSupport::kWorkerWaitFrames, "the next task"));
     EXPECT_EQ(player->MissCount(), 1);
 }
 
