@@ -117,6 +117,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitPictureFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDigit/NumberDigitFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/BlockCount/BlockCountFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelect/NumberSelectFinders.h"
@@ -1175,6 +1176,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_2", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
         {"number_3", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
         {"number_4", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
+        // The block-heap counting and colour-erasing works.
+        {"block_count_1", "WorkMixScene", &BlockCountFinders::CountHeap},
+        {"erase_color_1", "WorkMixScene", &BlockCountFinders::EraseColour},
     };
     return works;
 }
