@@ -155,9 +155,9 @@ COUNT_AT = (2.4, 0.2)
 LABEL_AT = (8.0, 0.2)
 
 
-def checkmark(position, scale=0.4):
+def checkmark(position, scale=0.4, fade=()):
     return {"name": "Checkmark", "active": False, "position": [position[0], position[1], 0], "scale": [scale, scale, 1], "components": [
-        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 230}, {"type": "TweenCheckmark"}]}
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 230}, {"type": "TweenCheckmark"}, *fade]}
 
 
 def text_mesh(text, size, rect, order, color=INK, extra=None):
@@ -175,7 +175,7 @@ def text_button(path, position, size, key_scale, font, fades):
         text_mesh("", font, (size[0] - 0.2, size[1] - 0.2), 220), *fade, {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}],
         "children": [{"name": "Key", "scale": [key_scale[0], key_scale[1], 1], "components": [
             {"type": "SpriteRenderer", "m_sprite": KEY, "m_sortingOrder": 210}, *fade]},
-            checkmark((size[0] / 2 - 0.2, size[1] / 2 - 0.3))]}
+            checkmark((size[0] / 2 - 0.2, size[1] / 2 - 0.3), fade=fade)]}
 
 
 def heap(path):
@@ -200,7 +200,7 @@ def block_count_template():
     root = "BlockCount1"
     buttons = [text_button(f"Buttons/Button{i + 1}", (0, y), (2.4, 1.8), (1.2, 0.9), 9, True) for i, y in enumerate(BUTTON_YS)]
     fades = [ref(f"Buttons/Button{i + 1}", "TweenFadeOutOneShot") for i in range(3)] + \
-        [ref(f"Buttons/Button{i + 1}/Key", "TweenFadeOutOneShot") for i in range(3)]
+        [ref(f"Buttons/Button{i + 1}/{part}", "TweenFadeOutOneShot") for i in range(3) for part in ("Key", "Checkmark")]
     label = "CorrectCount"
     return {"name": root, "components": [
         {"type": "BlockCount1Controller", "m_textAssetsSetting": {"m_settings": [f"TextAsset/block_count_1_stage/{i:03d}" for i in range(1, len(STAGES) + 1)]},

@@ -118,7 +118,7 @@ void EraseColor1Controller::Check(const std::string& taskPath, std::span<const W
             const int left = Remaining(pattern, index);
             const HowToCountTypeNumberMaster* reading = KoReading(readings, left);
             if (!reading || reading->VoiceFileName().empty())
-                throw MasterDataException(where + ": " + std::to_string(left) + " blocks left have no reading with the counter こ");
+                throw MasterDataException(where + ": " + std::to_string(left) + " blocks left have no reading with the counter KO");
         }
     }
     for (const WorkNumberEraseColor1Master& task : tasks) {
@@ -194,7 +194,7 @@ Platform::Task<> EraseColor1Controller::SetupAsync(const WorkMixPatternSetupData
     for (size_t j = 0; j < buttons.size(); ++j) buttons[j]->Text()->SetColor(colors[j]);
 
     const HowToCountTypeNumberMaster* reading = KoReading(HowToCountTypeNumberMasterTable::All(), context->remaining);
-    if (!reading) throw Platform::InvalidOperationException(std::to_string(context->remaining) + " has no reading with the counter こ");
+    if (!reading) throw Platform::InvalidOperationException(std::to_string(context->remaining) + " has no reading with the counter KO");
     setupData.SetRowTitle({{"count", std::to_string(context->remaining), reading->VoiceFileName()}});
 
     std::vector<const Platform::Component*> popIns(buttons.begin(), buttons.end());
