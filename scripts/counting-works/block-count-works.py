@@ -190,7 +190,7 @@ def heap(path):
                           "children": [{"name": "Picture", "components": [{"type": "SpriteRenderer", "m_sprite": BLOCK_PICTURES[0]}]},
                                        # The number sits on the block's front face; kept clear until it is counted.
                                        {"name": "Number", "position": [-0.2, -0.1, 0], "components": [
-                                           text_mesh("", 5, (1.2, 1.0), 1, [1, 1, 1, 0], {"m_outlineWidth": 0.25, "m_outlineColor": [0.35, 0.2, 0.1, 1]})]}]}]}
+                                           text_mesh("", 5, (1.2, 1.0), 1, [1, 1, 1, 0], {"m_outlineWidth": 0.15, "m_outlineColor": [0.35, 0.2, 0.1, 1]})]}]}]}
 
 
 BUTTON_YS = [2.4, 0.2, -2.0]

@@ -10,6 +10,9 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/RectTransform.h"
+#include "Platform/Core/Template.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TextAsset.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
@@ -19,6 +22,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/BlockCount1/BlockCount1TweenCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Blocks.h"
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Stage.h"
+#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/UIBlocks.h"
 
 namespace MyProject {
 namespace {
@@ -155,6 +159,36 @@ TEST_F(BlockCountHeap, CountedRowsTakeTheTopLayerFirstAndShrinkOnlyWhenTooWide) 
     EXPECT_NEAR(narrow.slotXs[0], -1.5f * 1.9f * narrow.scale, kNear);
 }
 
+// A small canvas heap as a result cell draws one: 100 canvas units a heap unit.
+TEST_F(BlockCountHeap, ACanvasHeapScalesThePlacesButNotTheBlockExtent) {
+    MakeBoard();
+    const std::string rect = R"({"type": "RectTransform", "m_sizeDelta": [175, 200]})";
+    const std::string json = R"({"name": "Cell", "components": [{"type": "RectTransform"}], "children": [{"name": "Heap", "components": [)" + rect +
+                             R"(, {"type": "BlockCount1UIBlocks", "m_blockSource": {"node": "Heap/BlockSource", "component": "BlockCount1UIBlock"},
+        "m_base": {"node": "Heap/Base"}, "m_rate": 100}], "children": [{"name": "Base", "components": [{"type": "RectTransform"}]},
+        {"name": "BlockSource", "active": false, "components": [)" + rect +
+                             R"(, {"type": "BlockCount1UIBlock", "m_image": {"node": "Heap/BlockSource", "component": "Image"},
+          "m_numberText": {"node": "Heap/BlockSource/Number", "component": "Text"},
+          "m_sprites": ["Work/Common/BlockCount/block_even", "Work/Common/BlockCount/block_odd"]}, {"type": "Image"}],
+         "children": [{"name": "Number", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}]})";
+    auto cell = Platform::Template::Parse(json, "Cell", Platform::Resources::Templates().get());
+    Platform::Node* root = Platform::Instantiate(*cell);
+    auto* heap = root->Find("Heap")->GetComponent<BlockCount1::UIBlocks>();
+    ASSERT_TRUE(heap);
+    heap->Setup(Stage("11"));
+    ASSERT_EQ(heap->List().size(), 2u);
+    const glm::vec2 first = heap->List()[0]->LocalPositionXY(), second = heap->List()[1]->LocalPositionXY();
+    // 100 times the world heap's (-0.53125, 0.15625) and (0.53125, -0.15625).
+    EXPECT_NEAR(first.x, -53.125f, 1e-3f);
+    EXPECT_NEAR(first.y, 15.625f, 1e-3f);
+    EXPECT_NEAR(second.x, 53.125f, 1e-3f);
+    EXPECT_NEAR(second.y, -15.625f, 1e-3f);
+    EXPECT_NEAR(heap->Size().x, 106.25f + 1.75f, 1e-3f);
+    EXPECT_NEAR(heap->Size().y, 31.25f + 2.0f, 1e-3f);
+    EXPECT_EQ(heap->List()[1]->SortingOrder(), 1);
+    EXPECT_NE(heap->List()[0]->Image()->sprite(), nullptr);
+}
+
 TEST(BlockCountChoices, WrongNumbersStayAboveZeroAndWithinTheLargest) {
     struct Case {
         int count, buttons, maxCount;
@@ -214,6 +248,8 @@ protected:
         auto setup = screen->SetupAsync(row->Attach(WorkMixPatternSetupData(&b.host, WorkId("block_count_1"), MissionNumber((taskId - 1) / 5 + 1), taskId,
                                                                             (taskId - 1) % 5 + 1, false, false)));
         b.Await(setup);
+        // The fall-in waits for the task to have played in, every block hidden until then.
+        for (const Block* block : HeapBlocks()) hiddenBeforeFallIn = hiddenBeforeFallIn && block->SpriteRenderer()->color().a == 0.0f;
         auto fallIn = screen->OnAfterPlayInAsync();
         b.engine.RunUntil([&] { return fallIn.IsCompleted(); }, 1200);
         EXPECT_TRUE(fallIn.IsCompleted()) << "the fall-in never ended";
@@ -222,6 +258,7 @@ protected:
     std::vector<Block*> HeapBlocks() { return AdditionCoreTest::Shown<Block>(board->root); }
     std::vector<ClickableCharacterText*> Buttons() { return AdditionCoreTest::Shown<ClickableCharacterText>(board->root); }
     std::unique_ptr<TestSupport::ShippedWorkRow> row;
+    bool hiddenBeforeFallIn = true;
 };
 
 TEST(BlockCountRows, EveryShippedTaskHasARowTheScreenAccepts) {
@@ -242,6 +279,7 @@ TEST_F(BlockCountScreen, AWrongNumberIsAMissAndTheRightOneCountsTheHeapInRows) {
     const int count = static_cast<int>(blocks.size());
     ASSERT_GE(count, 1);
     ASSERT_LE(count, 3);
+    EXPECT_TRUE(hiddenBeforeFallIn);
     for (const Block* block : blocks) EXPECT_NEAR(block->SpriteRenderer()->color().a, 1.0f, kNear) << "the heap has fallen in";
     EXPECT_EQ(b.host.title.text, row->Title({}).text);
 
