@@ -10,26 +10,13 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To0/TweenScaleOneShot1To0.h"
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Blocks.h"
 
 namespace MyProject::BlockCountFinders {
 
 namespace {
-std::vector<Platform::Node*> ActiveChildren(Platform::Node* parent, const std::string& prefix) {
-    std::vector<Platform::Node*> out;
-    if (!parent) return out;
-    for (int k = 0; k < parent->ChildCount(); ++k) {
-        Platform::Node* child = parent->GetChild(k);
-        if (child->ActiveInHierarchy() && child->Name().rfind(prefix, 0) == 0) out.push_back(child);
-    }
-    return out;
-}
-
-std::string TextOf(Platform::Node* node) {
-    auto* text = node ? node->GetComponent<Platform::TextMesh>() : nullptr;
-    return text ? WorkPlayerSupport::ShownText(text->text()) : std::string();
-}
-
 // The square pictures are named after their colour ("block/yellow_green").
 const std::map<CommonSpriteColorType, std::string>& PictureNames() {
     using C = CommonSpriteColorType;
@@ -53,16 +40,10 @@ int AskedInTitle() {
 }  // namespace
 
 WorkPlayerSupport::AnswerFinder CountHeap() {
-    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+    return WorkPlayerSupport::TextTapFinder([](Platform::Node* task) {
         int blocks = 0;
         for (auto* block : task->GetComponentsInChildren<BlockCount1::Block>(false)) blocks += block->GetNode()->ActiveInHierarchy() ? 1 : 0;
-        Platform::Node* answer = nullptr;
-        Platform::Node* other = nullptr;
-        for (Platform::Node* button : ActiveChildren(task->Find("Buttons"), "Button")) {
-            if (TextOf(button) == std::to_string(blocks)) answer = button;
-            else if (!other) other = button;
-        }
-        return std::vector<Platform::Node*>{right ? answer : other};
+        return std::to_string(blocks);
     });
 }
 
@@ -70,17 +51,18 @@ WorkPlayerSupport::AnswerFinder EraseColour() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
         std::map<std::string, int> counts;
         int total = 0;
-        for (Platform::Node* block : ActiveChildren(task->Find("Grid"), "BlockSource")) {
-            auto* renderer = block->GetComponent<Platform::SpriteRenderer>();
-            if (!renderer || !renderer->sprite()) continue;
+        // The blocks are the coloured squares on the grid; its cell frames have one picture for all.
+        for (auto* renderer : task->Find("Grid")->GetComponentsInChildren<Platform::SpriteRenderer>(false)) {
+            if (!renderer->sprite() || !renderer->GetNode()->GetComponent<TweenScaleOneShot1To0>()) continue;
             ++counts[LastPart(renderer->sprite()->Name())];
             ++total;
         }
         const int asked = AskedInTitle();
         Platform::Node* answer = nullptr;
         Platform::Node* other = nullptr;
-        for (Platform::Node* button : ActiveChildren(task->Find("Buttons"), "ButtonSource")) {
-            const std::string name = TextOf(button);
+        for (auto* piece : task->GetComponentsInChildren<ClickableCharacterText>(false)) {
+            Platform::Node* button = piece->GetNode();
+            const std::string name = piece->Text()->text();
             for (const auto& [type, picture] : PictureNames()) {
                 if (CommonSpriteColorTypeExtensionMethods::GetName(type) != name) continue;
                 if (total - counts[picture] == asked) answer = answer ? answer : button;

@@ -12,6 +12,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -52,7 +53,14 @@ TEST(BlockCountShot, TheLastMissionBeforeAndAfterARightAnswer) {
         Platform::Node* task = player.TaskRoot();
         ASSERT_TRUE(task);
         ExpectInWorkArea(task, "the task");
-        ASSERT_TRUE(shot.finder().answer(player, task, true));
+        const WorkPlayerSupport::AnswerFinder finder = shot.finder();
+        if (finder.answer) {
+            ASSERT_TRUE(finder.answer(player, task, true));
+        } else {
+            Platform::Node* right = finder.right(task);
+            ASSERT_TRUE(right);
+            Platform::UITestInput::Tap(right);
+        }
         player.Step(shot.afterFrames);
         window->Device().ReadBackBuffer().WritePng((folder / (std::string(shot.workId) + "_right.png")).string());
         if (player.TaskRoot() == task) ExpectInWorkArea(task, "after the right answer");

@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Base/Scripts/System/Setup/ISetup.h"
@@ -11,6 +10,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/HeapBuild.h"
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Stage.h"
 
 namespace MyProject::BlockCount1 {
@@ -30,6 +30,8 @@ public:
     int Y() const { return m_y; }
     int Z() const { return m_z; }
     int SortingOrder() const { return m_sortingOrder; }
+    glm::vec2 LocalPositionXY() { return localPositionXY(); }
+    void AddLocalPositionXY(glm::vec2 offset) { AddLocalPosition(offset); }
 
     // The place of a block in heap units before centring.
     static glm::vec2 LocalPositionOf(int x, int y, int z);
@@ -49,7 +51,7 @@ private:
 // to the heap's bounding box.
 class Blocks final : public Sorvel::CacheableBehaviour, public ISetup<Stage> {
 public:
-    static constexpr glm::vec2 SpriteSize{1.75f, 2.0f};
+    static constexpr glm::vec2 SpriteSize = HeapBuild::kSpriteSize;
 
     // Called once per component; the blocks stand in display order (layer, then nearness) after it.
     void Setup(const Stage& stage) override;
@@ -72,25 +74,6 @@ private:
     PLATFORM_FIELDS(Blocks, m_blockSource, m_base, m_duration, m_delay, m_moveYFromValue)
 };
 
-namespace BlocksLayout {
-// Display order: layer ascending, then X + Z ascending, ties in creation order.
-template <class B>
-void SortForDisplay(std::vector<B*>& blocks);
-// The shift that centres the given positions, and the heap's size with the block picture's half
-// extent around each centred position.
-struct Bounds {
-    glm::vec2 offset;
-    glm::vec2 size;
-};
-Bounds Measure(const std::vector<glm::vec2>& positions);
-}  // namespace BlocksLayout
 
 }  // namespace MyProject::BlockCount1
 
-template <class B>
-void MyProject::BlockCount1::BlocksLayout::SortForDisplay(std::vector<B*>& blocks) {
-    std::ranges::stable_sort(blocks, [](const B* a, const B* b) {
-        if (a->Y() != b->Y()) return a->Y() < b->Y();
-        return a->X() + a->Z() < b->X() + b->Z();
-    });
-}

@@ -10,6 +10,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/UI/Image.h"
+#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/HeapBuild.h"
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Stage.h"
 
 namespace MyProject::BlockCount1 {
@@ -47,7 +48,7 @@ private:
 // The heap of a stage on a canvas (a small stage in a result cell).
 class UIBlocks final : public Sorvel::CacheableBehaviour, public ISetup<Stage> {
 public:
-    static constexpr glm::vec2 SpriteSize{1.75f, 2.0f};
+    static constexpr glm::vec2 SpriteSize = HeapBuild::kSpriteSize;
 
     void Setup(const Stage& stage) override;
     Platform::Sequence PlayFadeInTween();
