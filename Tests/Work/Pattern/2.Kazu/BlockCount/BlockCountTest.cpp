@@ -261,7 +261,7 @@ protected:
     bool hiddenBeforeFallIn = true;
 };
 
-TEST(BlockCountRows, EveryShippedTaskHasARowTheScreenAccepts) {
+TEST(BlockCountRows, EveryShippedTaskAndStageFilePassesTheLoadCheck) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
     const TestSupport::ShippedWorkRow shipped("block_count_1");
     const std::string& path = shipped.Row().TablePath("tasks");
@@ -269,6 +269,20 @@ TEST(BlockCountRows, EveryShippedTaskHasARowTheScreenAccepts) {
     std::set<int> ids;
     for (const auto& task : table->All()) ids.insert(task.TaskId());
     for (int id = 1; id <= 50; ++id) EXPECT_TRUE(ids.count(id)) << "task " << id;
+
+    // The stage files as the template lists them: 001, 002, ... with no gap.
+    TextAssetsSetting stages;
+    std::set<int> counts;
+    for (int k = 1;; ++k) {
+        const std::string name = "TextAsset/block_count_1_stage/" + std::string(k < 10 ? "00" : k < 100 ? "0" : "") + std::to_string(k);
+        auto asset = Platform::Resources::Load<Platform::TextAsset>(name);
+        if (!asset) break;
+        counts.insert(Stage(*asset).BlockCount());
+        stages.m_settings.emplace_back().Set(name, asset);
+    }
+    ASSERT_GE(stages.Count(), 15);
+    for (int n = 1; n <= 15; ++n) EXPECT_TRUE(counts.count(n)) << "no heap of " << n;
+    EXPECT_NO_THROW(BlockCount1Controller::Check(path, table->All(), stages, 3, 2));
 }
 
 TEST_F(BlockCountScreen, AWrongNumberIsAMissAndTheRightOneCountsTheHeapInRows) {
