@@ -213,7 +213,7 @@ def block_count_template():
          "m_tweenFadeInOneShots": [ref(f"{label}/Digit1", "TweenFadeInOneShot"), ref(f"{label}/Digit2", "TweenFadeInOneShot")],
          "m_tweenFadeOutOneShots": fades, "m_tweenSpriteCorrects": [ref(label, "TweenSpriteCorrect")],
          "m_correctCountTextBase": ref(label), "m_layoutSpacing": [1.9, 2.3], "m_moveDuration": 0.35, "m_moveEase": 6,
-         "m_moveDelay1": 0.45, "m_moveDelay2": 0.35, "m_scaleEndValue": 1.0, "m_scaleEase": 6, "m_interval": 0.3,
+         "m_moveDelay1": 0.45, "m_moveDelay2": 0.6, "m_scaleEndValue": 1.0, "m_scaleEase": 6, "m_interval": 0.3,
          "m_moveEndValue": [-4.2, -3.6], "m_maxWidth": 9.0}],
         "children": [
             {"name": "HeapHolder", "position": [HEAP_AT[0], HEAP_AT[1], 0], "scale": [BOARD_SCALE, BOARD_SCALE, 1], "children": [heap("HeapHolder/Heap")]},
