@@ -77,7 +77,7 @@ def all_heaps():
 
 def make_stages():
     """Up to a few heaps of each count from 1 to 15, drawn with a fixed seed so a rerun writes the same files."""
-    rng = random.Random(37101)
+    rng = random.Random(8)
     by_count = {}
     for grid in all_heaps():
         by_count.setdefault(len(blocks_of(grid)), []).append("\n".join("".join(str(h) for h in line) for line in grid))
