@@ -120,6 +120,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitPictureFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDigit/NumberDigitFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/BlockCount/BlockCountFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSelect/NumberSelectFinders.h"
@@ -1203,6 +1204,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_table_13", "WorkMixScene", &FruitTableFinders::MoreOrFewerFruit},
         {"number_table_14", "WorkMixScene", &FruitTableFinders::FruitOfCount},
         {"number_table_15", "WorkMixScene", &FruitTableFinders::Difference},
+        // The block-heap counting and colour-erasing works.
+        {"block_count_1", "WorkMixScene", &BlockCountFinders::CountHeap},
+        {"erase_color_1", "WorkMixScene", &BlockCountFinders::EraseColour},
     };
     return works;
 }

@@ -263,6 +263,27 @@ void DrawBlock(Canvas& canvas, Rgba color, float left, float top, float side) {
     for (auto [p, q] : {std::pair{f0, f1}, {f1, f2}, {f2, f3}, {f3, f0}, {f0, t0}, {t0, t1}, {t1, f1}, {t1, s2}, {s2, f2}}) FillLine(canvas, p, q, w, edge);
 }
 
+// A toy block in the block-count heaps' oblique view, filling its canvas: one step along a floor column
+// is (1.0625, -0.3125) units, one step in depth (-0.625, -0.5625), one layer (0, 1.125); the top and the
+// two near faces show, each a shade of the colour.
+void DrawObliqueBlock(Canvas& canvas, Rgba color) {
+    const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
+    const float sx = w / 1.75f, sy = h / 2.0f, inset = 0.96f;
+    const auto at = [&](float i, float j, float k) {
+        const float x = 1.0625f * i - 0.625f * j - 0.21875f, y = -0.3125f * i - 0.5625f * j + 1.125f * k - 0.125f;
+        return Point{w / 2 + x * sx * inset, h / 2 - y * sy * inset};
+    };
+    const Point b00 = at(0, 1, 0), b10 = at(1, 1, 0), r00 = at(1, 0, 0);
+    const Point t00 = at(0, 0, 1), t10 = at(1, 0, 1), t11 = at(1, 1, 1), t01 = at(0, 1, 1);
+    FillPolygon(canvas, {t00, t10, t11, t01}, Lighter(color, 0.35f));
+    FillPolygon(canvas, {b00, b10, t11, t01}, color);
+    FillPolygon(canvas, {b10, r00, t10, t11}, Darker(color, 0.78f));
+    const Rgba edge = Darker(color, 0.55f);
+    const float line = std::min(w, h) * 0.02f;
+    for (auto [p, q] : {std::pair{t00, t10}, {t10, t11}, {t11, t01}, {t01, t00}, {b00, b10}, {b10, r00}, {b00, t01}, {b10, t11}, {r00, t10}})
+        FillLine(canvas, p, q, line, edge);
+}
+
 void FillEllipse(Canvas& canvas, Point c, float rx, float ry, float angle, Rgba color) {
     const float cs = std::cos(angle), sn = std::sin(angle), r = std::max(rx, ry);
     const float box[4] = {c.x - r, c.y - r, c.x + r, c.y + r};
@@ -897,6 +918,8 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawDragonfly(canvas, color, c, half);
     } else if (shape == "block") {
         DrawBlock(canvas, color, c.x - half, c.y - half, 2 * half);
+    } else if (shape == "obliqueBlock") {
+        DrawObliqueBlock(canvas, color);
     } else if (shape == "coin") {
         DrawCoin(canvas, fonts, entry, c, half);
     } else if (shape == "clock") {

@@ -633,6 +633,15 @@ def coordinate_pictures():
           "width": 100, "height": 100}]
 
 
+def block_count_pictures():
+    """The block-count heaps' toy blocks for even and odd layers (1.75 x 2 units, the heap's block extent), and
+    the cream cell frame of the colour-erasing grid (1 unit, scaled to the cell)."""
+    return [{"path": "Work/Common/BlockCount/block_even", "shape": "obliqueBlock", "color": "#f5b942", "width": 175, "height": 200},
+            {"path": "Work/Common/BlockCount/block_odd", "shape": "obliqueBlock", "color": "#ef8a5b", "width": 175, "height": 200},
+            {"path": "Work/Common/EraseColor/cell_border", "shape": "panel", "color": "#c9b48a", "fill": "#fff6e0", "line": 0.05,
+             "width": 100, "height": 100}]
+
+
 def calendar_pictures():
     """The calendar works' red frame round one date (1.5 x 1.25 units)."""
     return [{"path": "Work/Common/Calendar/cursor", "shape": "panel", "color": "#e53935", "line": 0.07, "width": 150, "height": 125}]
@@ -1392,6 +1401,7 @@ def main(argv):
     pictures += janken_pictures()
     pictures += calendar_pictures()
     pictures += coordinate_pictures()
+    pictures += block_count_pictures()
     pictures += draw_square_pictures()
     pictures += number_area_pictures()
     pictures += number_addition_pictures()

@@ -333,6 +333,28 @@ TEST(PictureMaker, ARocketPointsItsNoseRightAndItsFlameLeft) {
     EXPECT_EQ(rocket.Alpha(32, 4), 0) << "seen from the side: low, not tall";
 }
 
+// The heaps' toy block fills its canvas in the heaps' oblique view: the top face lightest, the face
+// toward the viewer's left in the colour, the right face darkest; the corners off the block stay clear.
+TEST(PictureMaker, AnObliqueBlockShowsItsTopAndTwoNearFaces) {
+    TempDir dir;
+    MakePictures(MakeOptions{WriteManifest(dir.Path(), Manifest(nlohmann::json::array({{{"path", "b"}, {"shape", "obliqueBlock"}, {"color", "#f5b942"},
+                                                                                           {"width", 175}, {"height", 200}}}))).string(),
+                             (dir.Path() / "out").string(), "", ""});
+    const Decoded block = Decode(dir.Path() / "out/b.png");
+    ASSERT_EQ(block.width, 175);
+    ASSERT_EQ(block.height, 200);
+    const auto light = [&](int x, int y) {
+        const unsigned char* p = &block.rgba[(static_cast<size_t>(y) * 175 + static_cast<size_t>(x)) * 4];
+        EXPECT_EQ(p[3], 255) << x << ", " << y;
+        return p[0] + p[1] + p[2];
+    };
+    // The face centres: top (0, 0.5625), left (-0.3125, -0.28125), right (0.53125, -0.15625) units from the middle.
+    const int top = light(87, 46), left = light(57, 127), right = light(138, 115);
+    EXPECT_GT(top, left);
+    EXPECT_GT(left, right);
+    for (auto [x, y] : {std::pair{2, 2}, {172, 2}, {2, 197}, {172, 197}}) EXPECT_EQ(block.Alpha(x, y), 0) << x << ", " << y;
+}
+
 TEST(PictureMaker, PicturesDroppedFromTheManifestLeaveTheFolder) {
     TempDir dir;
     const fs::path out = dir.Path() / "out";
