@@ -12,6 +12,7 @@
 #include "Platform/Tasks/Waits.h"
 #include "Platform/Tasks/WorkerActivity.h"
 #include "Tests/Monkey/MonkeyScript.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject::Monkey {
 namespace {
@@ -156,6 +157,8 @@ TEST(StuckTaps, ALoadOnAWorkerSpanningAMinuteOfFramesIsNotAFreeze) {
         stuck.Add(1, TapBlocker::IsBlock(), Platform::PendingWorkerJobs() > 0, 0);
         EXPECT_FALSE(stuck.IsStuck());
     }
+    // The released job's worker may still count as pending for a while after its result came back.
+    ASSERT_TRUE(engine.RunUntil([] { return Platform::PendingWorkerJobs() == 0; }, TestSupport::kWorkerWaitFrames));
     {
         Platform::TaskCompletionSource<> never;
         Platform::Task<> setup = SetsUpForever(never);

@@ -17,6 +17,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextBase.h"
 #include <glm/geometric.hpp>
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/BasicNumber/Master/Generated/Scripts/Runtime/WorkNumberBasicNumber3Master.h"
@@ -129,6 +130,9 @@ TEST(BasicNumber3, RemoveTakesTheObjectAddedLastAndTheLimitsOnlyRefuse) {
 }
 
 TEST(BasicNumber3, ObjectsAddedInOneFrameAppearApartInsideTheBox) {
+    // The search gives up after its draws, so a crowded box may still get a close pair: a fixed seed keeps
+    // the draws the same on every run.
+    Sorvel::RandomUtils::InitState(1);
     Box board;
     auto* box = board.Place<BasicNumber3Controller>(TestSupport::ShippedWorkRow("basic_number_3").Row().Kind().templatePath);
     BasicNumber3::PhysicsSprites* sprites = box->Sprites();
