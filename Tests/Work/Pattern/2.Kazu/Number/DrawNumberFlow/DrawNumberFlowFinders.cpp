@@ -48,10 +48,7 @@ WorkPlayerSupport::AnswerFinder WrittenAnswer() {
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
         const int shown = ShownAnswer(task);
         if (shown < 0 || shown != Handwriting::AskedNumber(task)) return false;
-        // The model work matches the numeral alone, where a look-alike neighbour may pass: its wrong
-        // numeral is one of another shape.
-        const bool alone = task->GetComponentInChildren<DrawNumberSample::DrawNumberSampleController>() != nullptr;
-        const int wrong = alone ? (shown == 1 ? 8 : 1) : Handwriting::WrongNumber(shown);
+        const int wrong = Handwriting::WrongNumber(shown);
         return Handwriting::WriteNumber(player, task, isRight ? shown : wrong);
     };
     return finder;

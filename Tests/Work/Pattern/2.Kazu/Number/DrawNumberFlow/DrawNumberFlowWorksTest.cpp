@@ -66,14 +66,14 @@ protected:
     std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
-TEST_F(DrawNumberFlowWorks, TheModelWorkAsksForItsTaskIdAloneReadsItAndAnswersASecondAfterIt) {
+TEST_F(DrawNumberFlowWorks, TheModelWorkAsksForItsTaskIdReadsItAndAnswersASecondAfterIt) {
     auto* sample = SetUpTask<DrawNumberSample::DrawNumberSampleController>("draw_number_sample", 3);
     const WorkTitle title = work->Title({{"number", "3", VoiceUtils::GetVoiceFileName(3)}});
     EXPECT_EQ(board.host.title.text, title.text);
     EXPECT_EQ(board.host.title.voiceFileNames, title.voices);
     EXPECT_EQ(board.Model(), "3");
     EXPECT_TRUE(sample->m_strokeOrderSpriteRenderer->IsVisible()) << "the model of 3 shows";
-    const size_t alone = board.Canvas()->PatternCount();
+    const size_t weighed = board.Canvas()->PatternCount();
     const int stops = board.host.stops;
     ASSERT_TRUE(sample->m_sampleButton->Click());
     board.engine.Step(2);
@@ -83,9 +83,10 @@ TEST_F(DrawNumberFlowWorks, TheModelWorkAsksForItsTaskIdAloneReadsItAndAnswersAS
     EXPECT_LT(frames, 120);
     EXPECT_EQ(board.host.answers, std::vector<bool>{true});
 
-    // The count work weighs 3 against 2 and 4: more patterns than 3 alone.
+    // Matched alone, a 3 took a written 1 or 4 as right: the model work weighs 3 against 2 and 4, as the
+    // count work does.
     SetUpTask<DrawNumberSelectCountCoreController>("draw_number_select_count_3", 3);
-    EXPECT_GT(board.Canvas()->PatternCount(), alone);
+    EXPECT_EQ(board.Canvas()->PatternCount(), weighed);
     EXPECT_EQ(board.Model(), "3");
 }
 

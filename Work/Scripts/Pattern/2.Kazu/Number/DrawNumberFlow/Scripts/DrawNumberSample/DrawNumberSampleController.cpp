@@ -18,7 +18,8 @@ Platform::Task<> DrawNumberSampleController::SetupAsync(const WorkMixPatternSetu
     m_sampleButton->SetOnClick([this] { VoiceUtils::Play(this, m_numeral, m_setupData->WorkMixScene(), false); });
     m_setupData->SetRowTitle({{"number", std::to_string(m_numeral), VoiceUtils::GetVoiceFileName(m_numeral)}});
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this] { return PlayCorrectAsync(); };
-    Platform::Task<> canvas = m_drawCharacterComponent->SetupAsync(*m_setupData, m_numeral, false, std::move(onPlayCorrect), false);
+    // Matched against its own patterns alone, other numerals passed (a 1 for a 3, a 4 for a 9): the neighbours are weighed too.
+    Platform::Task<> canvas = m_drawCharacterComponent->SetupAsync(*m_setupData, m_numeral, true, std::move(onPlayCorrect), false);
     co_await canvas;
 }
 
