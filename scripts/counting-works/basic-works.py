@@ -136,7 +136,7 @@ BOX = {
     "name": "BasicNumber3",
     "components": [{
         "type": "BasicNumber3Controller",
-        "m_currentCountText": ref("Count/Numeral", "TextMesh"), "m_currentCountTextTween": ref("Count/Numeral", "TweenJumpOneShot"),
+        "m_currentCountText": ref("Count/Numeral", "TextMesh"), "m_currentCountTextTween": ref("Count/Numeral", "UITweenJumpOneShot"),
         "m_addButton": ref("Add", "AddRemoveButton"), "m_removeButton": ref("Remove", "AddRemoveButton"),
         "m_physicsSprites": ref("Box", "PhysicsSprites"), "m_physicsSpriteNumbers": ref("Numbers", "PhysicsSpriteNumbers"),
         "m_targetCountComponent": ref("Target", "TargetCountComponent"),
@@ -168,7 +168,7 @@ BOX = {
         # The count in the box, which turns orange once it is the target.
         {**frame("Count", (6.3, -0.7), (4.2, 2.3), CREAM, extra=[{"type": "CorrectColorSprite", "m_color": REACHED}]),
          "children": [{**text("Numeral", (0, 0), 11), "components": text("Numeral", (0, 0), 11)["components"] + [
-             {"type": "TweenJumpOneShot", "m_tweenJumpSetting": {"m_endValue": 0.5, "m_duration": 0.15, "m_ease": 3}}]}]},
+             {"type": "UITweenJumpOneShot", "m_setting": {"m_moveEndValue": 0.5, "m_moveDuration": 0.15, "m_moveEase": 3}}]}]},
         key("Remove", (5.05, -3.05), "−", [0.95, 0.6, 0.6, 1]),
         key("Add", (7.55, -3.05), "+", [0.6, 0.85, 0.65, 1]),
     ]}

@@ -92,7 +92,7 @@ Platform::Task<> BasicNumber3Controller::ChangedAsync() {
     co_await numbering;
     if (!alive) co_return;
     VoiceNumberTypeExtensionMethods::Play(this, m_currentCount);
-    m_currentCountTextTween->Play();
+    m_currentCountTextTween->PlayTween();
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;
     co_await m_scene->Answer();

@@ -8,7 +8,6 @@ namespace MyProject::BasicNumber3 {
 
 PLATFORM_REGISTER_COMPONENT(AddRemoveButton, AddRemoveButton);
 PLATFORM_REGISTER_COMPONENT(TargetCountComponent, TargetCountComponent);
-PLATFORM_REGISTER_COMPONENT(TweenJumpOneShot, TweenJumpOneShot);
 
 void AddRemoveButton::SetOnClick(std::function<void()> action) { m_button->SetOnClick(std::move(action)); }
 

@@ -31,14 +31,4 @@ private:
     PLATFORM_FIELDS(TargetCountComponent, m_countText, m_numberDotLayout)
 };
 
-// One hop of the node it sits on, from its resting height.
-class TweenJumpOneShot final : public Sorvel::CacheableBehaviour {
-public:
-    void Play() const { m_tweenJumpSetting.Play(this); }
-
-private:
-    TweenJumpSetting m_tweenJumpSetting;
-    PLATFORM_FIELDS(TweenJumpOneShot, m_tweenJumpSetting)
-};
-
 }  // namespace MyProject::BasicNumber3
