@@ -10,23 +10,27 @@ AUTOPLAY_SECONDS ?= 120
 
 .PHONY: deps configure build run test bench clean
 
+PHASE = bash scripts/phase.sh
+# The same from inside the build folder.
+PHASE_HERE = bash $(CURDIR)/scripts/phase.sh
+
 deps:
-	@bash scripts/install-deps.sh
+	@$(PHASE) deps bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+	@$(PHASE) configure cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@$(PHASE) build cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	@bash scripts/run-app.sh $(BUILD_DIR)/myproject $(ARGS)
 
 test: build
-	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
-	@JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) bash scripts/autoplay.sh $(AUTOPLAY_SECONDS)
-	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)
-	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) FUZZ_BUILD_DIR=$(BUILD_DIR)-fuzz $(if $(CI),MYPROJECT_WERROR=1) bash scripts/fuzz.sh 3
+	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(JOBS)
+	@JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) $(PHASE) autoplay bash scripts/autoplay.sh $(AUTOPLAY_SECONDS)
+	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) monkey ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)
+	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) FUZZ_BUILD_DIR=$(BUILD_DIR)-fuzz $(if $(CI),MYPROJECT_WERROR=1) $(PHASE) fuzz bash scripts/fuzz.sh 3
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target myproject_bench

@@ -1,4 +1,6 @@
-# One static library per layer, built from every source under its folder.
+# One object library per layer, built from every source under its folder. A program takes the objects
+# as they are: nothing is archived, so a changed source costs its own compile and the links, and every
+# component's static registration is kept without whole-archive links.
 function(myproject_layer name dir)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     if(NOT sources)
@@ -6,7 +8,7 @@ function(myproject_layer name dir)
         set(sources ${CMAKE_BINARY_DIR}/${name}_empty.cpp)
         file(WRITE ${sources} "")
     endif()
-    add_library(${name} STATIC ${sources})
+    add_library(${name} OBJECT ${sources})
     target_compile_options(${name} PRIVATE ${MYPROJECT_WARNINGS})
 endfunction()
 
@@ -25,18 +27,24 @@ function(myproject_tests name dir)
     myproject_link(${name} PRIVATE ${ARGN})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
-    target_compile_options(${name} PRIVATE ${MYPROJECT_WARNINGS})
+    target_compile_options(${name} PRIVATE ${MYPROJECT_WARNINGS} ${MYPROJECT_TEST_CODE_FLAGS})
     # Two variables: a ;-list would be split into separate property arguments.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
                          ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 
-# Links our layers as whole archives: components register their types from static initialisers,
-# which a plain static link would drop. Every link of a layer goes through here so the feature agrees.
+# Links our layers. A program names every layer it stands on (objects of a layer reach only the targets
+# that name it); a static library (the fuzzing build's) is linked whole, as its components register
+# their types from static initialisers.
 function(myproject_link target scope)
     set(libs)
     foreach(lib ${ARGN})
-        list(APPEND libs "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+        get_target_property(type ${lib} TYPE)
+        if(type STREQUAL "OBJECT_LIBRARY")
+            list(APPEND libs ${lib})
+        else()
+            list(APPEND libs "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+        endif()
     endforeach()
     target_link_libraries(${target} ${scope} ${libs})
 endfunction()
