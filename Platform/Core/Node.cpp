@@ -569,6 +569,10 @@ void Node::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     SetRotation(q);
 }
 
+glm::vec3 Node::Right() { return Rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Node::Up() { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Node::Forward() { return Rotation() * glm::vec3(0, 0, 1); }
+
 glm::vec3 Node::TransformPoint(const glm::vec3& p) { return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1)); }
 glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) { return glm::vec3(WorldToLocalMatrix() * glm::vec4(p, 1)); }
 glm::vec3 Node::TransformDirection(const glm::vec3& d) { return Rotation() * d; }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 #include <glm/mat4x4.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/ext/quaternion_float.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include "Platform/Core/Component.h"
@@ -93,9 +93,9 @@ public:
     glm::vec3 InverseTransformDirection(const glm::vec3& d);
     glm::vec3 TransformVector(const glm::vec3& v);
     glm::vec3 InverseTransformVector(const glm::vec3& v);
-    glm::vec3 Right() { return Rotation() * glm::vec3(1, 0, 0); }
-    glm::vec3 Up() { return Rotation() * glm::vec3(0, 1, 0); }
-    glm::vec3 Forward() { return Rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 Right();
+    glm::vec3 Up();
+    glm::vec3 Forward();
 
     // Canvas nodes carry a rect transform; nullptr otherwise.
     RectTransform* Rect() const { return m_rect; }
