@@ -133,8 +133,22 @@ def write_kind_rows(file, comment, kinds, rows):
     with open(WORK_ROWS / file, "w", encoding="utf-8") as f:
         for line in comment.splitlines():
             f.write(f"// {line}\n")
-        json.dump({"kinds": kinds, "rows": rows}, f, ensure_ascii=False, indent=1)
+        json.dump({"kinds": kinds, **({"rows": rows} if rows is not None else {})}, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+SHARED_KINDS = "kinds.json"
+
+
+def write_shared_kinds(kinds):
+    """Resources/Work/Rows/kinds.json: the kinds whose rows stand in several rows files. Each script
+    replaces its own kinds there by name; the others' stay where they stood."""
+    path = WORK_ROWS / SHARED_KINDS
+    old = json.loads("".join(l for l in path.read_text(encoding="utf-8").splitlines(True) if not l.startswith("//")))["kinds"] if path.exists() else []
+    names = {k["kind"] for k in kinds}
+    write_kind_rows(SHARED_KINDS, "The kinds whose rows stand in more than one rows file. A family script replaces its own kinds here by name\n"
+                    "and keeps the others; the addition layouts' kinds (NumberAddition*) are written by hand.",
+                    replace_in_place(old, kinds, lambda k: k["kind"], names), None)
 
 
 def script_module(path):

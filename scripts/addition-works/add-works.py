@@ -227,7 +227,7 @@ GREATER_WORKS = [
 ]
 WORKS += GREATER_WORKS
 # The layouts whose works are rows of the layout's kind in Resources/Work/Rows/number_addition.json (the
-# kinds are written by hand there): no task template and no pattern row, the row names the picker, the
+# kinds are written by hand there, or in kinds.json for the layouts whose rows other files share): no task template and no pattern row, the row names the picker, the
 # tables and the choices.
 ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
 # The keypad screens of OWN_SCREENS are kinds of their own name (NumberAddition2DigitNN).

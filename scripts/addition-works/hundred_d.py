@@ -36,8 +36,8 @@ TENS_32 = "NumberAdditionRoundNumber32"
 TENS_42 = "NumberAdditionRoundNumber42"
 TENS_AND_ONES_32 = "NumberAdditionUpToHundred32"
 TENS_AND_ONES_42 = "NumberAdditionUpToHundred42"
-# The screens on templates of their own are kinds of their own: the built kind's core, parameters, tables
-# and title on that template.
+# The screens on templates of their own are rows of the built kind whose "screen" names the template
+# (the built kinds, in the shared kinds.json, list these screens among their choices).
 SCREEN_KINDS = {TENS_32: "NumberAdditionCore32", TENS_AND_ONES_32: "NumberAdditionCore32", TENS_42: "NumberAddition2Digit42",
                 TENS_AND_ONES_42: "NumberAddition2Digit42", ROUND_LINE_TEMPLATE: "NumberAdditionCore44"}
 # A bundle is about 5.8 by 0.8 at scale 1 (1.4 high for tall things): the grids of bundles step this far across and down.
@@ -84,8 +84,8 @@ def controller(work):
 
 def work_row(work):
     family, layout, kind, params, *_ = work
-    params = dict(params)
-    kind = params.pop("screen", kind)
+    if "screen" in params and SCREEN_KINDS[params["screen"]] != kind:
+        raise SystemExit(f"{work_id(work)}: the screen {params['screen']} is not one of {kind}")
     namespace = ROUND_NAMESPACE if family == "round_number" else HUNDRED_NAMESPACE
     return {"id": f"{work_id(work)}_1", "name": f"{controller(work)}Controller", "kind": kind, "comment": f"{namespace}.{controller(work)}",
             "params": params, "tables": {"tasks": ROUND_TASKS if family == "round_number" else HUNDRED_TASKS, "problems": PROBLEMS}}
@@ -212,15 +212,12 @@ def tens_and_ones_42_template():
                                      "// from NumberAddition2Digit42.\n", body)
 
 
-def screen_kinds():
-    built = {k["kind"]: k for k in json.loads(strip_comments((work_rows.WORK_ROWS / "number_addition.json").read_text(encoding="utf-8")))["kinds"]}
-    kinds = []
+def check_screen_kinds():
+    """Every screen this script builds is a choice of its built kind's "screen"."""
+    built = {k["kind"]: k for k in json.loads(strip_comments((work_rows.WORK_ROWS / work_rows.SHARED_KINDS).read_text(encoding="utf-8")))["kinds"]}
     for name, base in SCREEN_KINDS.items():
-        kind = copy.deepcopy(built[base])
-        kind.update({"kind": name, "template": f"Work/Common/NumberAddition/{name}",
-                     "comment": f"{base} on the template {name} (written by hundred_d.py from that kind): {built[base]['comment']}"})
-        kinds.append({key: kind[key] for key in ("kind", "comment", "template", "params", "tables", "title") if key in kind})
-    return kinds
+        if name not in built[base]["params"].get("screen", {}).get("choices", []):
+            raise SystemExit(f"{work_rows.SHARED_KINDS}: the kind {base} does not list the screen {name}")
 
 
 def layout_of(member):
@@ -249,10 +246,11 @@ def main():
     tens_42_template()
     tens_and_ones_32_template()
     tens_and_ones_42_template()
+    check_screen_kinds()
     work_rows.write_kind_rows("number_addition_hundred_d.json",
                               "The addition works up to a hundred on the built screens 32, 42, 43 and 44: the round-ten works count in tens\n"
                               "(\"step\" 10), the up-to-hundred works show single ones beside the bundles. Written by\n"
-                              "scripts/addition-works/hundred_d.py.", screen_kinds(), [work_row(w) for w in WORKS])
+                              "scripts/addition-works/hundred_d.py.", [], [work_row(w) for w in WORKS])
     ids = {work_id(w) for w in WORKS}
     catalogue = add_works.load(MASTER / "work.json")
     shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the additions up to one hundred that are rows of the built number-line, keypad and
-how-much-bigger kinds (declared in Resources/Work/Rows/number_addition.json): round-ten 26, 27 and 41,
+how-much-bigger kinds (declared in Resources/Work/Rows/kinds.json): round-ten 26, 27 and 41,
 up-to-hundred 26, 27, 34, 41, 43 and 44. Their work rows (Resources/Work/Rows/number_addition_hundred_e.json),
 catalogue, mission and title-voice rows, and their places in the two folders of scripts/addition-works/hundred_a.py.
 Run again after editing the tables below; rows of these works are replaced, everything else is kept.

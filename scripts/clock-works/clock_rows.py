@@ -41,9 +41,21 @@ MATCH_TITLE = {"text": "ただしい  <style=em>くみあわせ</style>に  な�
                "voices": ["work_header/246_work_header.ogg"]}
 
 
-def kind(name, comment, params=None, title=None, values=None):
-    """values None: titles by case; a list: one title with those values."""
-    k = {"kind": name, "comment": comment, "template": f"Work/Common/Clock/{name}", "params": {**TIMES, **(params or {})}, "tables": TASKS}
+# The screens drawn both with analog and with digital clocks are one kind each: the row's face names the
+# screen, Work/Common/Clock/Clock<face><screen>.
+FACE = {"face": {"type": "choice", "choices": ["Analog", "Digital"], "comment": "the clocks the screen shows, and so its template"}}
+
+
+def faced(screen):
+    """The template of a screen of both faces."""
+    return f"Work/Common/Clock/Clock{{face}}{screen}"
+
+
+def kind(name, comment, params=None, title=None, values=None, screen=None):
+    """values None: titles by case; a list: one title with those values. screen: a screen of both faces
+    (its template by the row's face), else the kind's template is its name."""
+    k = {"kind": name, "comment": comment, "template": faced(screen) if screen else f"Work/Common/Clock/{name}",
+         "params": {**(FACE if screen else {}), **TIMES, **(params or {})}, "tables": TASKS}
     k["title"] = {"values": values, "default": title} if values is not None else {"cases": CASES, "default": title}
     return k
 
@@ -60,7 +72,7 @@ LISTEN_TITLE = {"text": "じかんを  <style=em>きいて</style>\n<style=em>�
 
 
 def listen_kind(name, comment):
-    return {"kind": name, "comment": comment, "template": f"Work/Common/Clock/{name}", "params": LISTEN_PICKS, "tables": LISTEN_TASKS,
+    return {"kind": name, "comment": comment, "template": faced("ListenCore1"), "params": {**FACE, **LISTEN_PICKS}, "tables": LISTEN_TASKS,
             "title": {"default": LISTEN_TITLE}}
 
 
@@ -86,11 +98,11 @@ ORDER_TITLES = {steps: {"text": f"「{{time|em}}」から  {step}  すすんだ 
                 for steps, step, voice in (("hours", "1 じかんずつ", 553), ("five_minutes", "5 ふんずつ", 554))}
 
 
-def order_kind(name, comment, face):
-    return {"kind": name, "comment": comment, "template": f"Work/Common/Clock/{name}",
-            "params": {"steps": {"type": "choice", "choices": ["hours", "five_minutes"],
-                                 "comment": "hours: one hour a step from the start hour (whole or half hours); five_minutes: within one hour"}},
-            "tables": {"tasks": f"WorkClock{face}OrderMaze1Master or WorkClock{face}OrderMaze2Master, by steps"},
+def order_kind(name, comment):
+    return {"kind": name, "comment": comment, "template": faced("OrderMazeCore"),
+            "params": {**FACE, "steps": {"type": "choice", "choices": ["hours", "five_minutes"],
+                                         "comment": "hours: one hour a step from the start hour (whole or half hours); five_minutes: within one hour"}},
+            "tables": {"tasks": "WorkClock<face>OrderMaze1Master or WorkClock<face>OrderMaze2Master, by face and steps"},
             "title": {"cases": ["hours", "five_minutes"], "values": ["time", "minute"], "default": ORDER_TITLES}}
 
 
@@ -140,58 +152,55 @@ OWN_ROWS = [
 
 
 KINDS = [
-    kind("ClockAnalog1Core", "Tap to check: two or three analog clocks of the task, every one right.", title=TAP_TO_CHECK),
-    kind("ClockDigital1Core", "Look and listen: two or three digital clocks of the task, every one right.", title=TAP_TO_CHECK),
-    kind("ClockAnalog2Core", "Find the clock: the title names the right time ({time} its text and hour voice, {minute} its minute voice) "
-         "among three analog clocks.", title=FIND_THE_CLOCK, values=["time", "minute"]),
-    kind("ClockDigital2Core", "Find the clock on three digital clocks, named as on the analog ones; the tap cuts the title's voice.",
-         title=FIND_THE_CLOCK, values=["time", "minute"]),
+    kind("ClockTapCheckCore", "Tap to check: two or three clocks of the task (of the face), every one right.",
+         title=TAP_TO_CHECK, screen="1Core"),
+    kind("ClockFindCore", "Find the clock: the title names the right time ({time} its text and hour voice, {minute} its minute voice) "
+         "among three clocks; on the digital screen the tap cuts the title's voice.", title=FIND_THE_CLOCK, values=["time", "minute"],
+         screen="2Core"),
     kind("ClockAnalog3Core", "Find the time: one analog clock, three time texts.",
          params={"text_font_size_max": {"type": "float", "min": 0, "default": 0,
                                         "comment": "the largest font of the time texts; 0 keeps the template's"}},
          title=FIND_THE_TIME),
     kind("ClockDigital3Core", "Analog to digital: one analog clock, three digital clocks.", title=SAME_TIME_DIGITAL),
-    kind("ClockAnalog4Core", "Join two analog clocks to the texts of their times with lines.",
-         params={"text_font_size": {"type": "float", "min": 0, "default": 0, "comment": "the font size of the time texts; 0 keeps the template's"}},
-         title=MATCH_TITLE, values=[]),
-    kind("ClockDigital4Core", "Join two analog clocks to the digital clocks of their times with lines.", title=MATCH_TITLE, values=[]),
-    listen_kind("ClockAnalogListenCore1", "Listen and choose among analog clocks, hidden until the time is heard."),
-    listen_kind("ClockDigitalListenCore1", "Listen and choose among digital clocks, hidden until the time is heard."),
+    kind("ClockJoinCore", "Join two analog clocks with lines to the texts of their times (analog face) or to the digital clocks of them.",
+         params={"text_font_size": {"type": "float", "min": 0, "default": 0,
+                                    "comment": "the font size of the time texts (the analog face's); 0 keeps the template's"}},
+         title=MATCH_TITLE, values=[], screen="4Core"),
+    listen_kind("ClockListenCore", "Listen and choose among clocks of the face, hidden until the time is heard."),
     maze_kind("ClockAnalogMazeCore", "Trace the analog clocks of the asked time or hand from the start to the goal on a stored grid.",
               {"hours": "WorkClockAnalogMaze1Master", "minutes": "WorkClockAnalogMaze2Master", "long_hand": "WorkClockAnalogMaze3Master",
                "short_hand": "WorkClockAnalogMaze4Master"}, ["time", "long_hand", "short_hand"]),
     maze_kind("ClockDigitalMazeCore", "Trace the digital clocks of the asked time from the start to the goal on a stored grid.",
               {"hours": "WorkClockDigitalMaze1Master", "minutes": "WorkClockDigitalMaze2Master"}, ["time"]),
-    order_kind("ClockAnalogOrderMazeCore", "Trace the analog clocks one step apart in order on a generated road.", "Analog"),
-    order_kind("ClockDigitalOrderMazeCore", "Trace the digital clocks one step apart in order on a generated road.", "Digital"),
+    order_kind("ClockOrderMazeCore", "Trace the clocks of the face one step apart in order on a generated road."),
     HAND_KIND,
     *OWN_KINDS,
 ]
 
 # pattern id -> (the class the work was known by, kind, parameters)
 ROWS = {
-    "clock_analog_1_1": ("ClockAnalog1Controller", "ClockAnalog1Core", {"times": "hour"}),
-    "clock_minute_analog_1_1": ("ClockMinuteAnalog1Controller", "ClockAnalog1Core", {"times": "minute"}),
-    "clock_analog_2_1": ("ClockAnalog2Controller", "ClockAnalog2Core", {"times": "hour"}),
-    "clock_minute_analog_2_1": ("ClockMinuteAnalog2Controller", "ClockAnalog2Core", {"times": "minute"}),
+    "clock_analog_1_1": ("ClockAnalog1Controller", "ClockTapCheckCore", {"face": "Analog", "times": "hour"}),
+    "clock_minute_analog_1_1": ("ClockMinuteAnalog1Controller", "ClockTapCheckCore", {"face": "Analog", "times": "minute"}),
+    "clock_analog_2_1": ("ClockAnalog2Controller", "ClockFindCore", {"face": "Analog", "times": "hour"}),
+    "clock_minute_analog_2_1": ("ClockMinuteAnalog2Controller", "ClockFindCore", {"face": "Analog", "times": "minute"}),
     "clock_analog_3_1": ("ClockAnalog3Controller", "ClockAnalog3Core", {"times": "hour"}),
     # The longest minute reading must fit its button.
     "clock_minute_analog_3_1": ("ClockMinuteAnalog3Controller", "ClockAnalog3Core", {"times": "minute", "text_font_size_max": 8.0}),
-    "clock_digital_1_1": ("ClockDigital1Controller", "ClockDigital1Core", {"times": "hour"}),
-    "clock_minute_digital_1_1": ("ClockMinuteDigital1Controller", "ClockDigital1Core", {"times": "minute"}),
-    "clock_digital_2_1": ("ClockDigital2Controller", "ClockDigital2Core", {"times": "hour"}),
-    "clock_minute_digital_2_1": ("ClockMinuteDigital2Controller", "ClockDigital2Core", {"times": "minute"}),
+    "clock_digital_1_1": ("ClockDigital1Controller", "ClockTapCheckCore", {"face": "Digital", "times": "hour"}),
+    "clock_minute_digital_1_1": ("ClockMinuteDigital1Controller", "ClockTapCheckCore", {"face": "Digital", "times": "minute"}),
+    "clock_digital_2_1": ("ClockDigital2Controller", "ClockFindCore", {"face": "Digital", "times": "hour"}),
+    "clock_minute_digital_2_1": ("ClockMinuteDigital2Controller", "ClockFindCore", {"face": "Digital", "times": "minute"}),
     "clock_digital_3_1": ("ClockDigital3Controller", "ClockDigital3Core", {"times": "hour"}),
     "clock_minute_digital_3_1": ("ClockMinuteDigital3Controller", "ClockDigital3Core", {"times": "minute"}),
-    "clock_analog_4_1": ("ClockAnalog4Controller", "ClockAnalog4Core", {"times": "hour"}),
+    "clock_analog_4_1": ("ClockAnalog4Controller", "ClockJoinCore", {"face": "Analog", "times": "hour"}),
     # The longest minute reading must fit its panel.
-    "clock_minute_analog_4_1": ("ClockMinuteAnalog4Controller", "ClockAnalog4Core", {"times": "minute", "text_font_size": 10.0}),
-    "clock_digital_4_1": ("ClockDigital4Controller", "ClockDigital4Core", {"times": "hour"}),
-    "clock_minute_digital_4_1": ("ClockMinuteDigital4Controller", "ClockDigital4Core", {"times": "minute"}),
-    "clock_analog_listen_1_1": ("ClockAnalogListen1Controller", "ClockAnalogListenCore1", {"pick": "hours"}),
-    "clock_digital_listen_1_1": ("ClockDigitalListen1Controller", "ClockDigitalListenCore1", {"pick": "hours_or_whole_beside_half"}),
-    "clock_analog_listen_2_1": ("ClockAnalogListen2Controller", "ClockAnalogListenCore1", {"pick": "minutes_at_one_hour"}),
-    "clock_digital_listen_2_1": ("ClockDigitalListen2Controller", "ClockDigitalListenCore1", {"pick": "minutes_or_hours"}),
+    "clock_minute_analog_4_1": ("ClockMinuteAnalog4Controller", "ClockJoinCore", {"face": "Analog", "times": "minute", "text_font_size": 10.0}),
+    "clock_digital_4_1": ("ClockDigital4Controller", "ClockJoinCore", {"face": "Digital", "times": "hour"}),
+    "clock_minute_digital_4_1": ("ClockMinuteDigital4Controller", "ClockJoinCore", {"face": "Digital", "times": "minute"}),
+    "clock_analog_listen_1_1": ("ClockAnalogListen1Controller", "ClockListenCore", {"face": "Analog", "pick": "hours"}),
+    "clock_digital_listen_1_1": ("ClockDigitalListen1Controller", "ClockListenCore", {"face": "Digital", "pick": "hours_or_whole_beside_half"}),
+    "clock_analog_listen_2_1": ("ClockAnalogListen2Controller", "ClockListenCore", {"face": "Analog", "pick": "minutes_at_one_hour"}),
+    "clock_digital_listen_2_1": ("ClockDigitalListen2Controller", "ClockListenCore", {"face": "Digital", "pick": "minutes_or_hours"}),
 }
 # The mazes and the hand-setting works: pattern id -> (the class the work was known by, kind, parameters, task table)
 MAZE_ROWS = {
@@ -201,12 +210,12 @@ MAZE_ROWS = {
     "clock_analog_maze_4_1": ("ClockAnalogMaze4Controller", "ClockAnalogMazeCore", {"asks": "short_hand"}, "work_clock_analog_maze_4"),
     "clock_digital_maze_1_1": ("ClockDigitalMaze1Controller", "ClockDigitalMazeCore", {"asks": "hours"}, "work_clock_digital_maze_1"),
     "clock_digital_maze_2_1": ("ClockDigitalMaze2Controller", "ClockDigitalMazeCore", {"asks": "minutes"}, "work_clock_digital_maze_2"),
-    "clock_analog_order_maze_1_1": ("ClockAnalogOrderMaze1Controller", "ClockAnalogOrderMazeCore", {"steps": "hours"}, "work_clock_analog_order_maze_1"),
-    "clock_analog_order_maze_2_1": ("ClockAnalogOrderMaze2Controller", "ClockAnalogOrderMazeCore", {"steps": "five_minutes"},
+    "clock_analog_order_maze_1_1": ("ClockAnalogOrderMaze1Controller", "ClockOrderMazeCore", {"face": "Analog", "steps": "hours"}, "work_clock_analog_order_maze_1"),
+    "clock_analog_order_maze_2_1": ("ClockAnalogOrderMaze2Controller", "ClockOrderMazeCore", {"face": "Analog", "steps": "five_minutes"},
                                     "work_clock_analog_order_maze_2"),
-    "clock_digital_order_maze_1_1": ("ClockDigitalOrderMaze1Controller", "ClockDigitalOrderMazeCore", {"steps": "hours"},
+    "clock_digital_order_maze_1_1": ("ClockDigitalOrderMaze1Controller", "ClockOrderMazeCore", {"face": "Digital", "steps": "hours"},
                                      "work_clock_digital_order_maze_1"),
-    "clock_digital_order_maze_2_1": ("ClockDigitalOrderMaze2Controller", "ClockDigitalOrderMazeCore", {"steps": "five_minutes"},
+    "clock_digital_order_maze_2_1": ("ClockDigitalOrderMaze2Controller", "ClockOrderMazeCore", {"face": "Digital", "steps": "five_minutes"},
                                      "work_clock_digital_order_maze_2"),
     "clock_hand_1_1": ("ClockHand1Controller", "ClockHandCore", {"sets": "hours"}, "work_clock_hand_1"),
     "clock_minute_hand_1_1": ("ClockMinuteHand1Controller", "ClockHandCore", {"sets": "minutes"}, "work_clock_minute_hand_1"),

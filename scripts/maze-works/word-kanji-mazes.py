@@ -22,7 +22,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, SHARED_KINDS, load, save, task_ids, write_kind_rows, write_shared_kinds, write_work_rows  # noqa: E402
 
 WORD_FOLDER = "word_mazes"
 WORD_FOLDER_TITLE = "ことばの\nめいろ"
@@ -83,10 +83,15 @@ def word_kind_rows():
     return kinds, rows
 
 
-# The kanji grid mazes are work rows, each of a kind of its own on the grid maze frame, which reads the
-# row's "tasks", "patterns" and "grids": work id -> (title, its voice number of work_header_2, pattern
-# table, the values the core fills in). The scripts of the other kanji grid mazes write theirs through
-# write_kanji_grid_rows as well, each to a file of its own.
+# The kanji grid mazes are work rows of one kind on the grid maze frame: the row's "maze" names its
+# screen (template and controller), which reads the row's "tasks", "patterns" and "grids": work id ->
+# (title, its voice number of work_header_2, pattern table, the values the core fills in). The scripts of
+# the other kanji grid mazes write theirs through write_kanji_grid_rows as well, each to a file of its own,
+# so the kind stands in the shared kinds file.
+KANJI_GRID_KIND = "KanjiGridMaze"
+KANJI_GRID_SCREENS = ["KanjiAnyMaze1", "KanjiReadMaze1", "KanjiCategoryMaze1", "KanjiMistakeMaze1",  # this script
+                      "KanjiOkuriganaMaze1", "KanjiWordReadMaze1",  # kanji-word-mazes.py
+                      "KanjiSpriteMaze1", "KanjiWordEmptyMaze1", "KanjiWordFindMaze1"]  # kanji-picture-mazes.py
 KANJI_ROWS_FILE = "moji_kanji_mazes.json"
 KANJI_GRID_ROWS = {
     "kanji_any_maze_1": ("<style=em>かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 1101,
@@ -107,25 +112,33 @@ KANJI_ARROW_ROW = {"id": "kanji_maze_1_1", "name": "KanjiMaze1Controller", "kind
                              "voices": ["work_header_2/306_work_header_2.ogg"]}}
 
 
+def kanji_grid_kind():
+    return {"kind": KANJI_GRID_KIND, "comment": "A kanji grid maze: the screen the row's maze names, on the grid maze frame.",
+            "template": "Work/{maze}",
+            "params": {"maze": {"type": "choice", "choices": KANJI_GRID_SCREENS, "comment": "the screen: its template and controller"}},
+            "tables": {"tasks": "the task rows", "patterns": "the pattern rows",
+                       "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
+            "title": {"values": ["category"]}}
+
+
 def write_kanji_grid_rows(file, script, works, rows, others=((), ())):
     """works: the family's work tuples; rows: work id -> (title, voice number, pattern table, title values);
     others: kinds and rows of the file's works that are no grid mazes."""
-    kinds, out = [], []
+    out = []
     for work_id, pattern_id, template, *_ in works:
         if work_id not in rows:
             continue
-        kind = template[:-len(".template.json")]
+        maze = template[:-len(".template.json")]
+        if maze not in KANJI_GRID_SCREENS:
+            raise SystemExit(f"{work_id}: {maze} is no kanji grid maze screen of {KANJI_GRID_KIND}")
         title, voice, patterns, values = rows[work_id]
-        kinds.append({"kind": kind, "template": f"Work/{kind}",
-                      "tables": {"tasks": "the task rows", "patterns": "the pattern rows",
-                                 "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
-                      **({"title": {"values": values}} if values else {})})
         voices = [f"{{{v}}}" for v in values] + [f"work_header_2/{voice}_work_header_2.ogg"]
-        out.append({"id": pattern_id, "name": f"{kind}Controller", "kind": kind,
+        out.append({"id": pattern_id, "name": f"{maze}Controller", "kind": KANJI_GRID_KIND, "params": {"maze": maze},
                     "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{patterns}", "grids": GRIDS},
                     "title": {"text": title, "voices": voices}})
-    write_kind_rows(file, f"The kanji grid mazes written by {script}: each maze is a kind of its own on the grid maze frame\n"
-                    "(its controller reads the row's tables and title).", kinds + list(others[0]), out + list(others[1]))
+    write_shared_kinds([kanji_grid_kind()])
+    write_kind_rows(file, f"The kanji grid mazes written by {script}: rows of the kind {KANJI_GRID_KIND} (in {SHARED_KINDS}),\n"
+                    "each maze's controller reads the row's tables and title.", list(others[0]), out + list(others[1]))
 
 
 def kanji_works_as_rows(works, rows):

@@ -14,6 +14,9 @@ import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
+sys.path.insert(0, str(ROOT / "scripts"))
+from work_rows import write_shared_kinds  # noqa: E402
+
 MASTER = ROOT / "Resources/Master"
 MISSIONS = ROOT / "Resources/MasterSource/work_mission.json"
 # The shared subtraction problems: every fact with a left number from 0 to 20.
@@ -92,16 +95,30 @@ ROWS_HEAD = ["The subtraction works that are rows of a kind: the kind is the cor
              "tables what differed between the works. Written by scripts/subtract-works/*.py."]
 
 
+def kinds_of_other_rows(name):
+    """The kinds that the rows of the other rows files name."""
+    named = set()
+    for path in ROWS.glob("*.json"):
+        if path.stem != name:
+            text = path.read_text(encoding="utf-8")
+            named |= {r["kind"] for r in json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//"))).get("rows", [])}
+    return named
+
+
 def save_rows(kinds, works, name="number_subtract", head=ROWS_HEAD, retired_kinds=()):
     """Resources/Work/Rows/<name>.json: head (the comment lines at the top), the kinds replaced by name
     and the rows of the works replaced by id; the kinds and rows of other scripts keep their places.
+    A kind that rows of another file name too goes to the shared kinds file instead.
     retired_kinds: names of kinds these works no longer use, dropped."""
     path = ROWS / f"{name}.json"
     doc = {"kinds": [], "rows": []}
     if path.exists():
         text = path.read_text(encoding="utf-8")
         doc = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
-    doc["kinds"] = replace_rows(doc["kinds"], kinds, "kind", {k["kind"] for k in kinds} | set(retired_kinds))
+    elsewhere = kinds_of_other_rows(name)
+    write_shared_kinds([k for k in kinds if k["kind"] in elsewhere])
+    doc["kinds"] = replace_rows(doc["kinds"], [k for k in kinds if k["kind"] not in elsewhere], "kind",
+                                {k["kind"] for k in kinds} | set(retired_kinds))
     new = [{"id": f"{w.work_id}_1", **w.row} for w in works if w.row]
     doc["rows"] = replace_rows(doc["rows"], new, "id", {r["id"] for r in new})
     lines = "".join(f"// {line}\n" for line in head)

@@ -548,7 +548,7 @@ TEST_F(ShippedContentPaths, TheScansFindANewlyNamedVoiceWithoutAText) {
     fs::create_directories(tree.Path() / "Scenes");
     std::ofstream(tree.Path() / "Work/Pattern/NewWork.cpp")
         << "// \"common/998_common.ogg\" in a comment is not played\n"
-           "SetTitleText(scene, \"ひいてね\", {\"work_header_2/999_work_header_2.ogg\", Frame::HeaderVoice(99)});\n"
+           "SetTitleText(scene, \"ひいてね\", {\"work_header_2/999_work_header_2.ogg\", CountingChoice::HeaderVoice(99)});\n"
            "const auto voice = NumberVoiceConst::GetNumberFileName(7);  // NumberVoice(999)\n"
            "SePlayer::PlayAsync(\"Audio/SE/new_chime.ogg\", 1.0f);\n";
     std::ofstream(tree.Path() / "Scenes/New.scene.json")
@@ -616,7 +616,7 @@ TEST_F(ShippedContentPaths, TheWorkCodeScanFindsTextsAndVoicesButNotComments) {
     std::ofstream(tree.Path() / "Work/Pattern/NewWork.cpp")
         << "// \"ひだり\" and \"common/001_common.ogg\" in a comment\n"
            "/* \"みぎ\" */ const char* a = \"ok\"; const char c = '\\'';\n"
-           "SetTitleText(scene, \"ひいてね\", {\"work_header_2/999_work_header_2.ogg\", Frame::HeaderVoice(9)});\n"
+           "SetTitleText(scene, \"ひいてね\", {\"work_header_2/999_work_header_2.ogg\", CountingChoice::HeaderVoice(9)});\n"
            "const auto r = R\"x(です \"quoted\")x\"; const auto e = \"say \\\"ＡＢ\\\"\"; const auto p = \"Work/Some/Template\";\n";
     const Named found = ContentInWorkCode(tree.Path());
     ASSERT_EQ(found.size(), 1u);

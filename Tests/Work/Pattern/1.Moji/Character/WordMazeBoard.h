@@ -7,6 +7,7 @@
 #include <utility>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Tests/Support/ShippedWorkRow.h"
@@ -20,7 +21,7 @@ protected:
     Board(const std::string& patternId, std::string workId) : row(patternId), m_workId(std::move(workId)) {}
 
     Controller* Open(int mission, int taskId) {
-        work = b.Make<Controller>(row.Row().Kind().templatePath);
+        work = b.Make<Controller>(MyProject::WorkPatternTemplate::PathOf(row.Row()));
         EXPECT_NE(work, nullptr);
         setupData.emplace(row.Attach(WorkMixPatternSetupData(&b.host, WorkId(m_workId), MissionNumber(mission), taskId, 1, false, false)));
         auto setup = work->SetupAsync(*setupData);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockTaskMasters.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
@@ -54,7 +55,7 @@ TEST(ClockChoiceRows, EachRowSetsUpItsTasksTimesAndTitle) {
         for (int taskId : {1, 26, 50}) {
             SCOPED_TRACE(std::string(c.id) + " task " + std::to_string(taskId));
             KanaCoreBoard board;
-            auto* core = board.Place<IWorkMixPatternBase>(work.Row().Kind().templatePath);
+            auto* core = board.Place<IWorkMixPatternBase>(MyProject::WorkPatternTemplate::PathOf(work.Row()));
             ASSERT_NE(core, nullptr);
             const int mission = (taskId - 1) / 5 + 1;
             board.Await(core->SetupAsync(work.Attach(WorkMixPatternSetupData(board.host.get(), WorkId("w"), MissionNumber(mission), taskId,

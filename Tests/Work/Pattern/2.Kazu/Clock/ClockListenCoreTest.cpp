@@ -10,6 +10,7 @@
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockListenTaskMasters.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Platform/Core/Engine.h"
@@ -126,7 +127,7 @@ TEST_F(ListenAndChoose, EachRowSetsUpItsTaskByItsPick) {
             KanaCoreBoard board;
             Platform::Node* global = Platform::Node::Create("Bgm");
             BgmPlayer::SetInstance(global, global->AddComponent<BgmPlayer>());
-            auto* kind = board.Place<IWorkMixPatternBase>(row.Row().Kind().templatePath);
+            auto* kind = board.Place<IWorkMixPatternBase>(MyProject::WorkPatternTemplate::PathOf(row.Row()));
             ASSERT_NE(kind, nullptr);
             board.Await(kind->SetupAsync(row.Attach(board.SetupData(taskId))));
             auto* core = board.task->GetComponent<ClockListenCore1Controller>();

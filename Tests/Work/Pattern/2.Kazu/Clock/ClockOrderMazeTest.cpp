@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockOrderMazeMasters.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -112,7 +113,7 @@ WorkMixPatternSetupData Task(KanaCoreTest::KanaCoreBoard& board, int taskId) {
 TEST(ClockOrderMazeScreen, TheTitleNamesTheStartAndTheCellsShowTheRoadsTimes) {
     KanaCoreTest::KanaCoreBoard board;
     const TestSupport::ShippedWorkRow row("clock_analog_order_maze_1_1");
-    auto* work = board.Place<ClockAnalogOrderMazeCoreController>(row.Row().Kind().templatePath);
+    auto* work = board.Place<ClockAnalogOrderMazeCoreController>(MyProject::WorkPatternTemplate::PathOf(row.Row()));
     board.Await(work->SetupAsync(row.Attach(Task(board, 26))));  // half past one on a 3 by 2 grid
     const ClockTime start = ClockUtils::HourTime(1, true);
     const WorkTitle unfilled = row.Title({{"time", "", ""}, {"minute", "", ""}}, "hours");
@@ -139,7 +140,7 @@ TEST(ClockOrderMazeScreen, ShotOfEachScreen) {
     const auto shoot = [&](const char* id, int taskId, const char* file) {
         KanaCoreTest::KanaCoreBoard board;
         const TestSupport::ShippedWorkRow row(id);
-        auto* work = board.Place<IWorkMixPatternBase>(row.Row().Kind().templatePath);
+        auto* work = board.Place<IWorkMixPatternBase>(MyProject::WorkPatternTemplate::PathOf(row.Row()));
         board.Await(work->SetupAsync(row.Attach(Task(board, taskId))));
         board.engine.Step(30);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / file).string());

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -53,7 +54,7 @@ TEST(ClockMatching, EachRowJoinsTwoTimesOfItsTask) {
         for (int taskId : {1, 26, 50}) {
             SCOPED_TRACE(std::string(id) + " task " + std::to_string(taskId));
             KanaCoreBoard board;
-            auto* kind = board.Place<IWorkMixPatternBase>(work.Row().Kind().templatePath);
+            auto* kind = board.Place<IWorkMixPatternBase>(MyProject::WorkPatternTemplate::PathOf(work.Row()));
             ASSERT_NE(kind, nullptr);
             board.Await(kind->SetupAsync(work.Attach(board.SetupData(taskId))));
             auto* analog = board.task->GetComponent<ClockAnalog4CoreController>();

@@ -35,15 +35,15 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 
 namespace MyProject::NumberAdditionSharedSteps {
 
 Groups MakeGroups(SpriteButtonWithNumberSimple* source, int leftNumber, Platform::Node* leftParent, int rightNumber, Platform::Node* rightParent,
                   int column, glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite) {
     Groups groups;
-    groups.left = NumberAdditionCore::Frame::ClonePictures(source, leftNumber, leftParent, column, spacing, sprite);
-    groups.right = NumberAdditionCore::Frame::ClonePictures(source, rightNumber, rightParent, column, spacing, sprite);
+    groups.left = CountingChoice::ClonePictures(source, leftNumber, leftParent, column, spacing, sprite);
+    groups.right = CountingChoice::ClonePictures(source, rightNumber, rightParent, column, spacing, sprite);
     groups.all = groups.left;
     groups.all.insert(groups.all.end(), groups.right.begin(), groups.right.end());
     return groups;
@@ -108,9 +108,9 @@ bool ShowCounter(const Platform::Component* core, IWorkMixScene* scene, int valu
 
 Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<SpriteButtonWithNumberSimple*> pictures,
                                            Gather gather) {
-    co_await NumberAdditionCore::Frame::DelayGatherAndCountAsync(
+    co_await CountingChoice::DelayGatherAndCountAsync(
         core,
-        NumberAdditionCore::Frame::GatherInto(gather.frame, gather.parent, std::move(pictures), gather.totalNumber, gather.column, gather.spacing,
+        CountingChoice::GatherInto(gather.frame, gather.parent, std::move(pictures), gather.totalNumber, gather.column, gather.spacing,
                                               gather.scale),
         gather.numberEffectSpeedType, gather.addNumber);
     co_await WorkMixConst::DelayCorrectSeconds(core);

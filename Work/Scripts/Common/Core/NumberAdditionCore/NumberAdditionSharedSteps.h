@@ -26,7 +26,7 @@ class SpriteButtonWithNumberSimple;
 class TweenFadeInOneShot;
 enum class NumberEffectSpeedType : int;
 
-// Steps that several addition screens share beyond the frame (NumberAdditionCoreFrame): choice
+// Steps that several addition screens share beyond the counting steps (CountingChoice): choice
 // buttons on a grid, the two groups of a formula screen, judging a tapped choice, a stepped counter
 // and the finale of a gathered right answer.
 namespace NumberAdditionSharedSteps {

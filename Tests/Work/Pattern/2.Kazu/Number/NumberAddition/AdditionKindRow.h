@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/Support/ShippedWorkRow.h"
 
@@ -14,7 +15,7 @@ namespace AdditionCoreTest {
 // kind). The kind's title is every row's.
 inline std::unique_ptr<TestSupport::ShippedWorkRow> KindRowOf(const std::string& templatePath) {
     for (const MyProject::WorkRow& row : MyProject::WorkRows::Shipped().Rows())
-        if (row.Kind().templatePath == templatePath) return std::make_unique<TestSupport::ShippedWorkRow>(row.Id());
+        if (MyProject::WorkPatternTemplate::PathOf(row) == templatePath) return std::make_unique<TestSupport::ShippedWorkRow>(row.Id());
     return nullptr;
 }
 

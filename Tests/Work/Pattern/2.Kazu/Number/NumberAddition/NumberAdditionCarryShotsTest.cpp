@@ -8,6 +8,7 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Support/ShotFolder.h"
@@ -51,7 +52,7 @@ void NumberAdditionCarryShot::ShowLastTask(const std::string& controller, const 
     // A work that is a row sets up its kind's template with the row, as the host does.
     std::optional<TestSupport::ShippedWorkRow> row;
     if (MyProject::WorkRows::FindShipped(shotName + "_1")) row.emplace(shotName + "_1");
-    auto* work = board->Make<MyProject::IWorkMixPatternBase>(row ? row->Row().Kind().templatePath : "Work/Common/NumberAddition/" + controller);
+    auto* work = board->Make<MyProject::IWorkMixPatternBase>(row ? MyProject::WorkPatternTemplate::PathOf(row->Row()) : "Work/Common/NumberAddition/" + controller);
     ASSERT_TRUE(work);
     MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_addition_carry_shots"), MyProject::MissionNumber(10), 50, 5, false, false);
     if (row) data = row->Attach(data);

@@ -19,7 +19,6 @@
 #include "Work/Scripts/Common/Common/Component/SpriteButton/IPlayableNumberSequenceEffect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore11/NumberAdditionCore11Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore12/NumberAdditionCore12Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore13/NumberAdditionCore13Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore14/NumberAdditionCore14Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore24/NumberAdditionCore24Controller.h"
 #include "Tests/Work/Common/MissRecorder.h"
@@ -31,8 +30,8 @@ using NumberAdditionTest::CoreBoard;
 using Row = WorkNumberAddition1PatternMaster;
 using Core11 = NumberAdditionCore::NumberAdditionCore11::NumberAdditionCore11Controller;
 using Core12 = NumberAdditionCore::NumberAdditionCore12::NumberAdditionCore12Controller;
-using Core13 = NumberAdditionCore::NumberAdditionCore13::NumberAdditionCore13Controller;
 using Core14 = NumberAdditionCore::NumberAdditionCore14::NumberAdditionCore14Controller;
+// Layouts 13 (the missing addend) and 24 (the sum) share one core.
 using Core24 = NumberAdditionCore::NumberAdditionCore24::NumberAdditionCore24Controller;
 
 template <class B>
@@ -73,7 +72,7 @@ TEST(NumberAdditionCore24, AWrongTotalIsAMissAndTheRightOneFillsTheFormulaInRed)
 TEST(NumberAdditionCore13, TheMissingGroupStaysHiddenUntilItsNumberIsFound) {
     CoreBoard board("13");
     const TestSupport::ShippedWorkRow work("number_addition_make_total_3_1");
-    auto* core = board.Core<Core13>();
+    auto* core = board.Core<Core24>();
     board.Finish(core->SetupAsync(work.Attach(board.SetupData()), Row(2, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT));
     const WorkTitle title = work.Title({{"total", "5", "number_basic/005_number_basic.ogg"}});
     EXPECT_EQ(board.host.title.text, title.text) << "the row's title of the total";
@@ -255,7 +254,7 @@ TEST(NumberAdditionChoiceKinds, EachRowSetsUpItsTaskAsItsParametersSay) {
                 addends = {left, title.back() - left};
                 answer = addends[1];
             } else if (kind == "NumberAdditionCore13") {
-                addends = {static_cast<int>(board.Core<Core13>()->LeftSpriteButtons().size()), static_cast<int>(board.Core<Core13>()->RightSpriteButtons().size())};
+                addends = {static_cast<int>(board.Core<Core24>()->LeftSpriteButtons().size()), static_cast<int>(board.Core<Core24>()->RightSpriteButtons().size())};
                 answer = addends[1];
                 ASSERT_FALSE(title.empty()) << board.host.title.text;
                 EXPECT_EQ(addends[0] + addends[1], title.back());
@@ -306,7 +305,7 @@ TEST(NumberAdditionCore24, TheRowsChoicesHoldTheTotalWithinTheirBounds) {
 
 // A right number of 0 is offered on the buttons of layout 13; 0 is never a distractor.
 TEST(NumberAdditionCore13, TheRowsChoicesOfferARightNumberOfZero) {
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(AdditionCoreTest::RowChoices<Core13>("number_addition_zero_13_1", 3, 0), (std::vector<int>{0, 1, 2}));
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(AdditionCoreTest::RowChoices<Core24>("number_addition_zero_13_1", 3, 0), (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace

@@ -28,7 +28,6 @@
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore11/NumberAdditionCore11Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore12/NumberAdditionCore12Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore13/NumberAdditionCore13Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore14/NumberAdditionCore14Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore17/NumberAdditionCore17Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore20/NumberAdditionCore20Controller.h"
@@ -86,9 +85,9 @@ TEST_F(NumberAdditionShot, EveryLayoutPlayedIn) {
          [&](Platform::Node* t) {
              for (auto* b : t->GetComponent<NA::NumberAdditionCore12::NumberAdditionCore12Controller>()->NumberSpriteButtons()) Show(b->SpriteButtons(), sample);
          }, "number_addition_make_total_2_1"},
-        {"13", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore13::NumberAdditionCore13Controller>()->SetupAsync(d, Row(4, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT); },
+        {"13", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore24::NumberAdditionCore24Controller>()->SetupAsync(d, Row(4, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT); },
          [&](Platform::Node* t) {
-             auto* core = t->GetComponent<NA::NumberAdditionCore13::NumberAdditionCore13Controller>();
+             auto* core = t->GetComponent<NA::NumberAdditionCore24::NumberAdditionCore24Controller>();
              Show(core->LeftSpriteButtons(), sample);
              Show(core->RightSpriteButtons(), sample);
          }, "number_addition_make_total_3_1"},

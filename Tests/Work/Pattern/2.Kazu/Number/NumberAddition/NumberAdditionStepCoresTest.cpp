@@ -5,6 +5,7 @@
 #include <vector>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -162,7 +163,8 @@ TEST(NumberAdditionCore32, TotalsAboveTenWrapBothGroupsOnTheSameRows) {
     EXPECT_LT(total[10]->GetNode()->LocalPosition().y, total[9]->GetNode()->LocalPosition().y) << "the eleventh starts a new row";
 }
 
-// Every row of the how-many-more layouts (32 to 34) sets up its task from its row: the screen drawn at
+// Every row of the how-many-more layouts (32 to 34) on their own screens (the hundred works' screens of
+// 32 are played by their own tests) sets up its task from its row: the screen drawn at
 // its "screen_scale" and raised by its "screen_raise", a total above its left number, the row's title of
 // both numbers on 33 and 34, and choices that offer the difference with the others below "choices_below".
 TEST(NumberAdditionHowManyMoreKinds, EachRowPlacesItsScreenAndSetsUpItsTaskAsItsParametersSay) {
@@ -172,11 +174,13 @@ TEST(NumberAdditionHowManyMoreKinds, EachRowPlacesItsScreenAndSetsUpItsTaskAsIts
     for (const WorkRow& row : WorkRows::Shipped().Rows()) {
         const std::string& kind = row.Kind().name;
         if (kind != "NumberAdditionCore32" && kind != "NumberAdditionCore33" && kind != "NumberAdditionCore34") continue;
+        const std::string path = WorkPatternTemplate::PathOf(row);
+        if (path != "Work/Common/NumberAddition/" + kind) continue;
         ++rows;
         const TestSupport::ShippedWorkRow work(row.Id());
         for (int taskId : {1, 26, 50}) {
             SCOPED_TRACE(row.Id() + " task " + std::to_string(taskId));
-            CoreBoard board(CoreBoard::TemplatePath{row.Kind().templatePath});
+            CoreBoard board(CoreBoard::TemplatePath{path});
             auto* core = board.Core<IWorkMixPatternBase>();
             ASSERT_NE(core, nullptr);
             board.Finish(core->SetupAsync(work.Attach(WorkMixPatternSetupData(&board.host, WorkId("number_addition_kinds"), MissionNumber(1), taskId, 2, false, false))));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
@@ -35,7 +36,7 @@ struct WorkBoard : Board {
         if (root) Platform::DestroyImmediate(root);
         root = nullptr;
         const TestSupport::ShippedWorkRow* row = RowNamed(work + "Controller");
-        Controller* controller = Make<Controller>(row ? row->Row().Kind().templatePath : "Work/Common/NumberAddition/" + work);
+        Controller* controller = Make<Controller>(row ? MyProject::WorkPatternTemplate::PathOf(row->Row()) : "Work/Common/NumberAddition/" + work);
         ASSERT_TRUE(controller) << work;
         const MyProject::WorkMixPatternSetupData data(&host, MyProject::WorkId("number_addition_picks"), MyProject::MissionNumber(1), taskId, 2, false, false);
         auto setup = controller->SetupAsync(row ? row->Attach(data) : data);

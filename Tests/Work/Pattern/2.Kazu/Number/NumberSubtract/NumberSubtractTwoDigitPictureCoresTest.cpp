@@ -23,7 +23,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPictures.h"
@@ -353,7 +353,7 @@ TEST(NumberSubtractTwoDigitCore12, DrawsOnlyPicturesFlaggedNumberSmallAndNarrow)
     auto* component = board.Make<Core12>("Work/Common/NumberSubtract/NumberSubtractTwoDigitCore12");
     std::set<std::string> drawn;
     for (int draw = 0; draw < 8; ++draw) {
-        auto pick = NumberAdditionCore::Frame::ChoosePictureAsync(component, NumberAdditionCore::Frame::PictureSize::SmallAndSmallWidth);
+        auto pick = CountingChoice::ChoosePictureAsync(component, CountingChoice::PictureSize::SmallAndSmallWidth);
         ASSERT_TRUE(board.engine.RunUntil([&] { return pick.IsCompleted(); }, 10'000));
         const CommonSpriteMaster* row = pick.GetResult().row;
         ASSERT_NE(row, nullptr);
@@ -376,7 +376,7 @@ TEST(NumberSubtractTwoDigitCore12, ACatalogueWithoutSmallNarrowPicturesFailsNami
     {
         MasterTest::RootScope narrowless{copy.Path().string()};
         CommonSpriteMasterTable::ResetForTests();
-        auto pick = NumberAdditionCore::Frame::ChoosePictureAsync(core, NumberAdditionCore::Frame::PictureSize::SmallAndSmallWidth);
+        auto pick = CountingChoice::ChoosePictureAsync(core, CountingChoice::PictureSize::SmallAndSmallWidth);
         board.engine.RunUntil([&] { return pick.IsCompleted(); }, 600);
         try {
             pick.GetResult();

@@ -47,15 +47,15 @@ struct Board : CoreBoard {
 
 std::string Shown(SpriteButtonWithNumberSimple* picture) { return picture->NumberEffect()->GetNode()->GetComponent<Platform::TextBase>()->text(); }
 
-// Rows over the shipped addition kinds (the kinds alone: its rows use kinds of other files), parsed as
-// the shipped ones are.
+// Rows over the shipped kinds the addition rows share (the kinds alone: the shipped rows use kinds of
+// other files), parsed as the shipped ones are.
 WorkRows ParseOverShippedKinds(const std::string& rowsJson) {
-    std::ifstream in(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources/Work/Rows/number_addition.json");
+    std::ifstream in(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources/Work/Rows/kinds.json");
     std::string text;
     for (std::string line; std::getline(in, line);)
         if (line.rfind("//", 0) != 0) text += line + "\n";
     const nlohmann::json kinds = {{"kinds", nlohmann::json::parse(text).at("kinds")}, {"rows", nlohmann::json::array()}};
-    return WorkRows::Parse({{"addition_kinds.json", kinds.dump()}, {"fixture_rows.json", rowsJson}}, [](const std::string&) { return true; });
+    return WorkRows::Parse({{"kinds.json", kinds.dump()}, {"fixture_rows.json", rowsJson}}, [](const std::string&) { return true; });
 }
 
 TEST(NumberAdditionRoundTen, ARoundTenRowCountsInTensOnEveryKindItMayUse) {

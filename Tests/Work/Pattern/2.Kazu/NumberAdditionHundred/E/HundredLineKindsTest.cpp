@@ -8,6 +8,7 @@
 #include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -116,7 +117,7 @@ TEST(HundredLineKinds, EachRowPutsBothNumbersOnItsLineAndOffersItsChoices) {
         const TestSupport::ShippedWorkRow row(work.patternId);
         for (int taskId : {1, 12, 25, 38, 50}) {
             SCOPED_TRACE(std::string(work.patternId) + " task " + std::to_string(taskId));
-            CoreBoard board(CoreBoard::TemplatePath{row.Row().Kind().templatePath});
+            CoreBoard board(CoreBoard::TemplatePath{MyProject::WorkPatternTemplate::PathOf(row.Row())});
             auto* core = board.Core<IWorkMixPatternBase>();
             ASSERT_NE(core, nullptr);
             board.Finish(core->SetupAsync(row.Attach(WorkMixPatternSetupData(&board.host, WorkId("hundred_line"), MissionNumber((taskId + 4) / 5), taskId,
@@ -152,7 +153,7 @@ TEST(HundredLineKinds, TheArrowWorkNeverAsksALeftNumberEndingInNoughtAndShowsNoH
     std::set<int> lefts;
     for (int taskId = 1; taskId <= 50; ++taskId) {
         SCOPED_TRACE("task " + std::to_string(taskId));
-        CoreBoard board(CoreBoard::TemplatePath{row.Row().Kind().templatePath});
+        CoreBoard board(CoreBoard::TemplatePath{MyProject::WorkPatternTemplate::PathOf(row.Row())});
         board.Finish(board.Core<IWorkMixPatternBase>()->SetupAsync(
             row.Attach(WorkMixPatternSetupData(&board.host, WorkId("hundred_line"), MissionNumber(1), taskId, 1, true, true))));
         const std::vector<int> title = SpokenNumbers(board.host.title.voices);

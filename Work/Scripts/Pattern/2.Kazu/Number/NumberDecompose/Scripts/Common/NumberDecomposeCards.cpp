@@ -6,15 +6,15 @@
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableCardBase.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberDecompose::NumberDecomposeCards {
 
 std::shared_ptr<TapBlocker> TakeRightCard(IWorkMixScene& scene, DraggableCardBase* card) {
-    auto block = NumberAdditionCore::Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     SeTypeExtensionMethods::Play(true);
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
     card->SetCanDrag(false);

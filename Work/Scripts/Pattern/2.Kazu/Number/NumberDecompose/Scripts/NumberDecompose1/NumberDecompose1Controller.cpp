@@ -18,12 +18,12 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeMix.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposePick.h"
 
@@ -31,7 +31,6 @@ namespace MyProject::NumberDecompose::NumberDecompose1 {
 
 PLATFORM_REGISTER_COMPONENT(NumberDecompose1Controller, NumberDecompose1Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 // The umbrellas in four colours and the hearts in five colours (not every pair of hearts).
 const std::array<std::pair<const char*, const char*>, 15> NumberDecompose1Controller::COMMON_SPRITE_IDS{{
@@ -88,7 +87,7 @@ Platform::Task<> NumberDecompose1Controller::SetupAsync(const WorkMixPatternSetu
 }
 
 Platform::Task<> NumberDecompose1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, AnswerButton* row, int left, int right) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     const bool isCorrect = left == context->leftNumber && right == context->rightNumber;
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
@@ -101,16 +100,16 @@ Platform::Task<> NumberDecompose1Controller::AnswerAsync(std::shared_ptr<AnswerC
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(row);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 
     // The group lines up like the row, with a gap where the row has its and sign.
     const int a = context->leftNumber;
-    Frame::Gather gather;
+    CountingChoice::Gather gather;
     gather.parent = row->Base();
-    gather.pictures = Frame::Concat({context->firstColour, context->secondColour});
+    gather.pictures = CountingChoice::Concat({context->firstColour, context->secondColour});
     gather.targets.assign(context->rowPlaces.begin(), context->rowPlaces.begin() + a);
     gather.targets.insert(gather.targets.end(), context->rowPlaces.begin() + a + 1, context->rowPlaces.end());
-    co_await Frame::GatherAsync(this, gather);
+    co_await CountingChoice::GatherAsync(this, gather);
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAllAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->firstColour), this,
                                                                                     SpriteButtonWithNumberSimpleExtensionMethods::AsItems(row->LeftSpriteButtons()));
     co_await WorkMixConst::DelayCorrectSecondsShort(this);
@@ -118,7 +117,7 @@ Platform::Task<> NumberDecompose1Controller::AnswerAsync(std::shared_ptr<AnswerC
         co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sign->AsComponent(), context->andVoice);
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAllAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->secondColour), this,
                                                                                     SpriteButtonWithNumberSimpleExtensionMethods::AsItems(row->RightSpriteButtons()));
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

@@ -11,6 +11,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -18,7 +19,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeCards.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposePick.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeReplay.h"
@@ -27,7 +27,6 @@ namespace MyProject::NumberDecompose::NumberDecompose11 {
 
 PLATFORM_REGISTER_COMPONENT(NumberDecompose11Controller, NumberDecompose11Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
 constexpr int kLowerPlacedCard = 3;
@@ -45,9 +44,9 @@ Platform::Task<> NumberDecompose11Controller::SetupAsync(const WorkMixPatternSet
     context->voices = NumberDecomposeReplay::SignVoicesOf(setupData.Row());
     const std::vector<DropComponent*> boxes = NumberDecomposeCards::Targets(m_dropComponents, 3, "decompose 11");
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallWidth);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this, CountingChoice::PictureSize::SmallWidth);
     const std::vector<int> numbers = Sorvel::EnumerableExtensionMethods::ShuffleSafe(std::vector<int>(context->samples.begin(), context->samples.end()));
-    for (size_t i = 0; i < 3; ++i) Frame::ShowNumber(m_numberTexts[i].Get(), context->samples[i]);
+    for (size_t i = 0; i < 3; ++i) CountingChoice::ShowNumber(m_numberTexts[i].Get(), context->samples[i]);
 
     context->cards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), 3, 1, glm::vec2(0.0f, m_numberCardLayoutSpacings));
     const WorkArea& area = context->workMixScene->WorkArea();

@@ -10,13 +10,13 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeCards.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposePick.h"
 
@@ -24,7 +24,6 @@ namespace MyProject::NumberDecompose::NumberDecompose12 {
 
 PLATFORM_REGISTER_COMPONENT(NumberDecompose12Controller, NumberDecompose12Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
 
@@ -47,9 +46,9 @@ Platform::Task<> NumberDecompose12Controller::SetupAsync(const WorkMixPatternSet
     context->voices = NumberDecomposeReplay::SignVoicesOf(setupData.Row());
 
     const std::vector<int> numbers = CardNumbers(context->totalNumber, context->rightNumber);
-    Frame::ShowNumber(m_totalNumberText.Get(), context->totalNumber);
+    CountingChoice::ShowNumber(m_totalNumberText.Get(), context->totalNumber);
     NumberDotLayoutExtensionMethods::SetupIfNotNull(m_totalNumberDotLayout.Get(), context->totalNumber);
-    Frame::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
     NumberDotLayoutExtensionMethods::SetupIfNotNull(m_leftNumberDotLayout.Get(), context->leftNumber);
 
     context->cards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), static_cast<int>(numbers.size()), 2, m_numberButtonLayoutSpacings);
@@ -72,7 +71,7 @@ Platform::Task<> NumberDecompose12Controller::SetupAsync(const WorkMixPatternSet
         if (DragComponent* drag = card->Drag()) drag->SetWorkArea(area);
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->cards);
-    setupData.SetRowTitle({{"total", std::to_string(context->totalNumber), Frame::NumberVoice(context->totalNumber)}});
+    setupData.SetRowTitle({{"total", std::to_string(context->totalNumber), CountingChoice::NumberVoice(context->totalNumber)}});
 
     DraggableNumberCard* rightCard = nullptr;
     for (DraggableNumberCard* card : context->cards)
@@ -97,14 +96,14 @@ Platform::Task<> NumberDecompose12Controller::AnswerAsync(std::shared_ptr<Answer
     const auto [firstNumber, first] = context->isLeftHanded ? std::pair{context->rightNumber, cardText} : std::pair{context->leftNumber, leftText};
     const auto [secondNumber, second] = context->isLeftHanded ? std::pair{context->leftNumber, leftText} : std::pair{context->rightNumber, cardText};
 
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(Of(m_totalNumberText), context->totalNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(Of(m_equalText), context->voices.equal);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(first, firstNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(Of(m_andText), context->voices.and_);
     VoiceNumberTypeExtensionMethods::Play(this, secondNumber);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(second);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

@@ -11,12 +11,12 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeCards.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposePick.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeReplay.h"
@@ -25,7 +25,6 @@ namespace MyProject::NumberDecompose::NumberDecompose13 {
 
 PLATFORM_REGISTER_COMPONENT(NumberDecompose13Controller, NumberDecompose13Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
 constexpr int kGroupColumns = 3;
@@ -42,11 +41,11 @@ Platform::Task<> NumberDecompose13Controller::SetupAsync(const WorkMixPatternSet
     context->voices = NumberDecomposeReplay::SignVoicesOf(setupData.Row());
     const std::vector<DropComponent*> boxes = NumberDecomposeCards::Targets(m_dropComponents, 3, "decompose 13");
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallWidth);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this, CountingChoice::PictureSize::SmallWidth);
     // May come out in box order: the first card then belongs on the total, which is fine.
     const std::vector<int> numbers = Sorvel::EnumerableExtensionMethods::ShuffleSafe(std::vector<int>(context->samples.begin(), context->samples.end()));
     for (size_t i = 0; i < 3; ++i)
-        context->groups[i] = Frame::ClonePictures(m_spriteButtonSource.Get(), context->samples[i], m_spriteParents[i].Get(), kGroupColumns,
+        context->groups[i] = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), context->samples[i], m_spriteParents[i].Get(), kGroupColumns,
                                                   m_spriteButtonLayoutSpacings, picture.sprite);
 
     context->cards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), 3, 1, glm::vec2(0.0f, m_numberCardLayoutSpacings));

@@ -18,7 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeMix.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeCards.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposePick.h"
@@ -27,7 +27,6 @@ namespace MyProject::NumberDecompose::NumberDecompose14 {
 
 PLATFORM_REGISTER_COMPONENT(NumberDecompose14Controller, NumberDecompose14Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
 constexpr int kPictureColumns = 5;
@@ -55,13 +54,13 @@ Platform::Task<> NumberDecompose14Controller::SetupAsync(const WorkMixPatternSet
     const std::vector<DropComponent*> boxes = NumberDecomposeCards::Targets(m_dropComponents, 2, "decompose 14");
 
     // Two picks of unused groups: the second can never be the first's group.
-    const Frame::PictureChoice first = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallWidth);
-    const Frame::PictureChoice second = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallWidth);
+    const CountingChoice::PictureChoice first = co_await CountingChoice::ChoosePictureAsync(this, CountingChoice::PictureSize::SmallWidth);
+    const CountingChoice::PictureChoice second = co_await CountingChoice::ChoosePictureAsync(this, CountingChoice::PictureSize::SmallWidth);
     const std::vector<int> numbers = CardNumbers(total, a, b);
 
     context->plainPlaces = LayoutPositionCalculator::GetPositions(total, kPictureColumns, m_spriteButtonLayoutSpacing);
     const std::vector<glm::vec2> mixed = PlacesByKind(context->plainPlaces, MixedKinds(a, b));
-    const Frame::Pictures pictures = Frame::ClonePictures(m_spriteButtonSource.Get(), total, m_spriteButtonParent.Get(), kPictureColumns,
+    const CountingChoice::Pictures pictures = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), total, m_spriteButtonParent.Get(), kPictureColumns,
                                                           m_spriteButtonLayoutSpacing, first.sprite);
     for (size_t i = 0; i < pictures.size(); ++i) {
         pictures[i]->GetNode()->SetLocalPosition(glm::vec3(mixed[i], 0.0f));
@@ -115,16 +114,16 @@ Platform::Task<> NumberDecompose14Controller::AnswerAsync(std::shared_ptr<Answer
     context->placed[i] = card;
     if (++context->rightDrops < 2) co_return;
 
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     // Sorted by kind on the plain grid: the first kind on the first places, in reading order.
-    Frame::Gather gather;
-    gather.pictures = Frame::Concat({context->kinds[0], context->kinds[1]});
+    CountingChoice::Gather gather;
+    gather.pictures = CountingChoice::Concat({context->kinds[0], context->kinds[1]});
     gather.targets = context->plainPlaces;
-    co_await Frame::GatherAsync(this, gather);
+    co_await CountingChoice::GatherAsync(this, gather);
     for (size_t k = 0; k < 2; ++k) {
-        co_await Frame::CountUpAsync(this, context->kinds[k], NumberEffectSpeedType::DEFAULT);
+        co_await CountingChoice::CountUpAsync(this, context->kinds[k], NumberEffectSpeedType::DEFAULT);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->placed[k]);
-        co_await Frame::CorrectDelayAsync(this);
+        co_await CountingChoice::CorrectDelayAsync(this);
     }
     co_await scene.Answer();
 }

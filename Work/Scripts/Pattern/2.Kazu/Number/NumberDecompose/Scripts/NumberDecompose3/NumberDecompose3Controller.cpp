@@ -11,13 +11,13 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeCards.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposePick.h"
 
@@ -25,7 +25,6 @@ namespace MyProject::NumberDecompose::NumberDecompose3 {
 
 PLATFORM_REGISTER_COMPONENT(NumberDecompose3Controller, NumberDecompose3Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
 constexpr int kCardColumns = 10;
@@ -40,14 +39,14 @@ Platform::Task<> NumberDecompose3Controller::SetupAsync(const WorkMixPatternSetu
     context->workMixScene = setupData.WorkMixScene();
     const std::vector<DropComponent*> boxes = NumberDecomposeCards::Targets(m_dropComponents, 2, "decompose 3");
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     // The cards pop in to full size, so their row is scaled through its parent; a box's places keep
     // the row's spacing as it stands in the world.
     Platform::Node* row = m_totalCountParent.Get();
     for (int i = 0; i < 2; ++i) {
         for (const glm::vec2 place : LayoutPositionCalculator::GetPositions(context->numbers[i], kBoxColumns, m_spriteCardLayoutSpacings))
             context->places[i].push_back(row ? glm::vec2(row->TransformVector(glm::vec3(place, 0.0f))) : place);
-        Frame::ShowNumber(m_numberTexts[i].Get(), context->numbers[i]);
+        CountingChoice::ShowNumber(m_numberTexts[i].Get(), context->numbers[i]);
     }
 
     context->cards = CloneExtensionMethods::Clone(m_spriteCardSource.Get(), split.TotalNumber(), kCardColumns, m_spriteCardLayoutSpacings);
@@ -82,8 +81,8 @@ Platform::Task<> NumberDecompose3Controller::SetupAsync(const WorkMixPatternSetu
 
     const int a = context->numbers[0], b = context->numbers[1];
     setupData.SetRowTitle({{"thing", picture.row->Name(), picture.row->VoiceFileName()},
-                           {"left", std::to_string(a), Frame::NumberVoice(a)},
-                           {"right", std::to_string(b), Frame::NumberVoice(b)}});
+                           {"left", std::to_string(a), CountingChoice::NumberVoice(a)},
+                           {"right", std::to_string(b), CountingChoice::NumberVoice(b)}});
     if (DragTutorial* tutorial = m_dragTutorial.Get(); tutorial && !context->cards.empty())
         tutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), context->cards.front(), boxes[a > 0 ? 0 : 1]);
 }
@@ -98,7 +97,7 @@ Platform::Task<> NumberDecompose3Controller::AnswerAsync(std::shared_ptr<AnswerC
     context->counts[i] += 1;
     if (context->counts[i] == context->numbers[i] && box) TweenCheckmarkExtensionMethods::PlayCheckmarkIn(box);
     if (context->counts != context->numbers) co_return;
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

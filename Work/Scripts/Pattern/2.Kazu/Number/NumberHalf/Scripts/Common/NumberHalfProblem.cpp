@@ -51,9 +51,9 @@ Problem ChooseTotal(const WorkMixPatternSetupData& setupData, TotalRule rule) {
 }  // namespace
 
 Platform::Task<Problem> ChooseAsync(const Platform::Component* owner, const WorkMixPatternSetupData& setupData, TotalRule rule,
-                                    NumberAdditionCore::Frame::PictureSize size) {
+                                    CountingChoice::PictureSize size) {
     Problem problem = ChooseTotal(setupData, rule);
-    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(owner, size);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(owner, size);
     problem.picture = picture.row;
     problem.sprite = picture.sprite;
     co_return problem;

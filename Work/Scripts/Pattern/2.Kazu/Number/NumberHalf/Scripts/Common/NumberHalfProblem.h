@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 #include "Platform/Tasks/Task.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 
 namespace Platform {
 class Component;
@@ -44,6 +44,6 @@ struct Problem {
 // The task's problem from the row's table "tasks"; InvalidOperationException for a task id without a
 // row or a catalogue without a picture the size allows.
 Platform::Task<Problem> ChooseAsync(const Platform::Component* owner, const WorkMixPatternSetupData& setupData, TotalRule rule,
-                                    NumberAdditionCore::Frame::PictureSize size);
+                                    CountingChoice::PictureSize size);
 
 }  // namespace MyProject::NumberHalf

@@ -104,7 +104,7 @@ Platform::Task<> NumberHalf1Controller::SetupAsync(const WorkMixPatternSetupData
     const bool isFirst = setupData.IsFirstHalfMissionAndFirstTask();
     const WorkMixPatternSetupData data = setupData;
 
-    const Problem problem = co_await ChooseAsync(this, data, TOTAL_RULE, NumberAdditionCore::Frame::PictureSize::Small);
+    const Problem problem = co_await ChooseAsync(this, data, TOTAL_RULE, CountingChoice::PictureSize::Small);
     const int total = problem.total;
     context->half = problem.half;
     for (int area = 0; area < 3; ++area) {

@@ -57,7 +57,7 @@ Platform::Task<> NumberHalf3Controller::SetupAsync(const WorkMixPatternSetupData
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     const WorkMixPatternSetupData data = setupData;
-    const Problem problem = co_await ChooseAsync(this, data, TOTAL_RULE, NumberAdditionCore::Frame::PictureSize::SmallWidth);
+    const Problem problem = co_await ChooseAsync(this, data, TOTAL_RULE, CountingChoice::PictureSize::SmallWidth);
     context->total = problem.total;
     context->half = problem.half;
     const std::vector<int> choices = ChoiceNumbers(problem.total);

@@ -9,10 +9,10 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/Common/NumberHalfProblem.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/Common/NumberHalfSplit.h"
 
@@ -20,12 +20,11 @@ namespace MyProject::NumberHalf::NumberHalf4 {
 
 PLATFORM_REGISTER_COMPONENT(NumberHalf4Controller, NumberHalf4Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 struct NumberHalf4Controller::Context {
     IWorkMixScene* scene = nullptr;
     int half = 0;
-    Frame::Pictures pictures;
+    CountingChoice::Pictures pictures;
 };
 
 std::vector<int> NumberHalf4Controller::ChoiceNumbers(int total) {
@@ -43,25 +42,25 @@ Platform::Task<> NumberHalf4Controller::SetupAsync(const WorkMixPatternSetupData
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     const WorkMixPatternSetupData data = setupData;
-    const Problem problem = co_await ChooseAsync(this, data, TOTAL_RULE, Frame::PictureSize::Small);
+    const Problem problem = co_await ChooseAsync(this, data, TOTAL_RULE, CountingChoice::PictureSize::Small);
     context->half = problem.half;
     const std::vector<int> choices = ChoiceNumbers(problem.total);
 
     Sorvel::TextExtensionMethods::SetText(m_sampleNumberText.Get(), problem.total);
-    context->pictures = Frame::ClonePictures(m_spriteButtonSource.Get(), problem.total, m_sampleSpriteButtonParent.Get(), problem.half,
+    context->pictures = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), problem.total, m_sampleSpriteButtonParent.Get(), problem.half,
                                              glm::vec2(m_spriteButtonLayoutSpacing), problem.sprite);
-    Frame::CloneChoiceButtons(m_numberButtonSource.Get(), choices, m_numberButtonLayoutSpacing, [this, context, choices](int index, NumberButton* button) {
+    CountingChoice::CloneChoiceButtons(m_numberButtonSource.Get(), choices, m_numberButtonLayoutSpacing, [this, context, choices](int index, NumberButton* button) {
         return AnswerAsync(context, choices[static_cast<size_t>(index)], button);
     });
-    data.SetRowTitle({{"total", std::to_string(problem.total), Frame::NumberVoice(problem.total)}});
+    data.SetRowTitle({{"total", std::to_string(problem.total), CountingChoice::NumberVoice(problem.total)}});
 }
 
 Platform::Task<> NumberHalf4Controller::AnswerAsync(std::shared_ptr<Context> context, int number, NumberButton* button) {
     auto block = TapBlocker::Block();
     IWorkMixScene& scene = *context->scene;
     const bool isCorrect = number == context->half;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->pictures}, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->pictures}, isCorrect);
     Platform::Component* question = m_questionText.Get() ? m_questionText.Get()->AsComponent() : nullptr;
     if (!isCorrect) {
         if (question) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);

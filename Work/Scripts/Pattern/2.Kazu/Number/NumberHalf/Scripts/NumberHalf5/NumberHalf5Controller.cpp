@@ -5,7 +5,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/Common/NumberHalfProblem.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHalf/Scripts/Common/NumberHalfSplit.h"
@@ -14,18 +14,17 @@ namespace MyProject::NumberHalf::NumberHalf5 {
 
 PLATFORM_REGISTER_COMPONENT(NumberHalf5Controller, NumberHalf5Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 Platform::Task<> NumberHalf5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     IWorkMixScene* scene = setupData.WorkMixScene();
     const WorkMixPatternSetupData data = setupData;
-    const Problem problem = co_await ChooseAsync(this, data, TOTAL_RULE, Frame::PictureSize::Small);
+    const Problem problem = co_await ChooseAsync(this, data, TOTAL_RULE, CountingChoice::PictureSize::Small);
     const int half = problem.half;
 
     Sorvel::TextExtensionMethods::SetText(m_sampleNumberText.Get(), problem.total);
-    const Frame::Pictures pictures = Frame::ClonePictures(m_spriteButtonSource.Get(), problem.total, m_sampleSpriteButtonParent.Get(), half,
+    const CountingChoice::Pictures pictures = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), problem.total, m_sampleSpriteButtonParent.Get(), half,
                                                          m_spriteButtonLayoutSpacing, problem.sprite);
-    data.SetRowTitle({{"total", std::to_string(problem.total), Frame::NumberVoice(problem.total)}});
+    data.SetRowTitle({{"total", std::to_string(problem.total), CountingChoice::NumberVoice(problem.total)}});
 
     // Unlike the choice screen, the split waits until the written answer has been shown.
     auto onPlayCorrect = [this, scene, half, pictures]() -> Platform::Task<> {

@@ -46,7 +46,7 @@ Platform::Task<> NumberHalf6Controller::SetupAsync(const WorkMixPatternSetupData
     const bool isLeftHanded = setupData.IsLeftHanded();
     const WorkMixPatternSetupData data = setupData;
 
-    const Problem problem = co_await ChooseAsync(this, data, TOTAL_RULE, NumberAdditionCore::Frame::PictureSize::SmallWidth);
+    const Problem problem = co_await ChooseAsync(this, data, TOTAL_RULE, CountingChoice::PictureSize::SmallWidth);
     const int total = problem.total;
     context->half = problem.half;
     context->remaining = total;

@@ -14,10 +14,10 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectTotalCount/Master/Generated/Scripts/Runtime/WorkNumberSelectTotalCountTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectTotalCount/Scripts/Common/NumberSelectTotalCountRows.h"
@@ -77,7 +77,7 @@ Platform::Task<> NumberSelectTotalCount1Controller::SetupAsync(const WorkMixPatt
     TweenSequenceInExtensionMethods::TweenSequenceIn(TweenSequenceInExtensionMethods::AsComponents(m_leftSpriteButtonLayout->SpriteButtons()), isLeftLarger);
     TweenSequenceInExtensionMethods::TweenSequenceIn(TweenSequenceInExtensionMethods::AsComponents(m_rightSpriteButtonLayout->SpriteButtons()), !isLeftLarger);
 
-    NumberAdditionCore::Frame::CloneChoiceButtons(m_numberButtonSource.Get(), choices, m_numberButtonLayoutSpacing,
+    CountingChoice::CloneChoiceButtons(m_numberButtonSource.Get(), choices, m_numberButtonLayoutSpacing,
                                                   [this, context, choices](int index, NumberButton* button) {
                                                       return AnswerAsync(context, choices[static_cast<size_t>(index)], button);
                                                   });

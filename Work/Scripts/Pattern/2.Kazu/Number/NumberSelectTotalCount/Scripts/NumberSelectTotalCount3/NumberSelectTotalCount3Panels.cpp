@@ -2,7 +2,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 
 namespace MyProject::NumberSelectTotalCount3 {
 
@@ -14,14 +14,14 @@ constexpr int kTopColumns = 5;
 }
 
 void TopPanel::Setup(int visibleCount, const std::shared_ptr<Platform::Sprite>& commonSprite) {
-    m_spriteButtons = NumberAdditionCore::Frame::ClonePictures(m_spriteButtonSource.Get(), visibleCount, m_parent.Get(), kTopColumns, m_layoutSpacing,
+    m_spriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), visibleCount, m_parent.Get(), kTopColumns, m_layoutSpacing,
                                                               commonSprite);
 }
 
 void AnswerPanel::Setup(int count, const std::shared_ptr<Platform::Sprite>& sprite, float layoutSpacing, bool isCorrect, std::function<void()> onBeginDrag,
                         DropDelegate onCorrect, DropDelegate onIncorrect, int column) {
     Sorvel::TextExtensionMethods::SetText(m_countText.Get(), count);
-    m_spriteButtons = NumberAdditionCore::Frame::ClonePictures(m_spriteButtonSimple.Get(), count, m_base.Get(), column, glm::vec2(layoutSpacing), sprite);
+    m_spriteButtons = CountingChoice::ClonePictures(m_spriteButtonSimple.Get(), count, m_base.Get(), column, glm::vec2(layoutSpacing), sprite);
     m_dragComponent->Setup(
         m_collider2D.Get(), [isCorrect](DropComponent*) { return isCorrect; }, std::move(onBeginDrag), {}, std::move(onCorrect), std::move(onIncorrect));
 }

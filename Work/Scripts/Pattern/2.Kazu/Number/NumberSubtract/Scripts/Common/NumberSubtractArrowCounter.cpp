@@ -6,16 +6,15 @@
 #include "Platform/Text/TextBase.h"
 #include "Platform/Tween/Tweens.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineSubtractLessThan.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractCounter.h"
 
 namespace MyProject::NumberSubtractArrowCounter {
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 constexpr float kArrowSeconds = 0.375f;
 }  // namespace
 
@@ -24,9 +23,9 @@ std::shared_ptr<Screen> Start(const Parts& parts, IWorkMixScene* scene, const Wo
     screen->m_parts = parts;
     screen->m_minNumber = minNumber;
     screen->m_step = parts.step;
-    Frame::ShowNumber(parts.leftText, problem.LeftNumber());
-    Frame::ShowNumber(parts.rightText, problem.RightNumber());
-    Frame::ShowNumber(parts.currentText, problem.LeftNumber());
+    CountingChoice::ShowNumber(parts.leftText, problem.LeftNumber());
+    CountingChoice::ShowNumber(parts.rightText, problem.RightNumber());
+    CountingChoice::ShowNumber(parts.currentText, problem.LeftNumber());
     NumberLineSubtractLessThan* line = parts.numberLine;
     line->Setup(minNumber, maxNumber, parts.step);
     line->HighlightLeftNumberText(problem);

@@ -11,11 +11,11 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberSubtractCounter {
 
@@ -49,8 +49,8 @@ namespace {
 Platform::Task<> OnValueAsync(Screen screen, int value, int correctNumber) {
     auto block = TapBlocker::Block("NumberSubtractCounter.OnValue");
     VoiceUtils::Play(screen.owner, value, screen.scene);
-    NumberAdditionCore::Frame::ShowNumber(screen.currentText, value);
-    NumberAdditionCore::Frame::ShowNumber(screen.questionText, value);
+    CountingChoice::ShowNumber(screen.currentText, value);
+    CountingChoice::ShowNumber(screen.questionText, value);
     Platform::Component* current = screen.currentText->AsComponent();
     Platform::Component* question = screen.questionText->AsComponent();
     SetColorComponentExtensionMethods::SetColor2(question, CommonSpriteColorType::BLACK);

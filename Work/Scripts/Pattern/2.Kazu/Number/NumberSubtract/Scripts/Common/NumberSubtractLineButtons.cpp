@@ -4,8 +4,8 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineSubtractLessThan.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
 
@@ -39,8 +39,8 @@ void Setup(const Parts& parts, IWorkMixScene* scene, const WorkNumberSubtract1Pa
     context->correctNumber = problem.ResultNumber();
     context->choiceNumbers = choiceNumbers;
 
-    NumberAdditionCore::Frame::ShowNumber(parts.leftText, problem.LeftNumber());
-    NumberAdditionCore::Frame::ShowNumber(parts.rightText, problem.RightNumber());
+    CountingChoice::ShowNumber(parts.leftText, problem.LeftNumber());
+    CountingChoice::ShowNumber(parts.rightText, problem.RightNumber());
     parts.numberLine->Setup(minNumber, maxNumber, parts.step);
     parts.numberLine->HighlightLeftNumberText(problem);
     const std::vector<NumberButton*> buttons =

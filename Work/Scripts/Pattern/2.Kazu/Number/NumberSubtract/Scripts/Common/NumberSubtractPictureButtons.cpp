@@ -5,16 +5,15 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberSubtractPictureButtons {
 
-namespace Frame = NumberAdditionCore::Frame;
 
 std::vector<NumberSpriteButton*> Clone(NumberSpriteButton* source, const std::vector<int>& choices, float spacing,
                                        const std::function<std::vector<glm::vec2>(int number)>& places, const std::shared_ptr<Platform::Sprite>& sprite,
@@ -32,7 +31,7 @@ std::vector<NumberSpriteButton*> Clone(NumberSpriteButton* source, const std::ve
 Platform::Task<bool> JudgeAsync(const Platform::Component* owner, IWorkMixScene& scene, NumberSpriteButton* button, int number, int correctNumber,
                                 std::vector<Pictures> groups) {
     const bool isCorrect = number == correctNumber;
-    Frame::PlayNumberAndChime(owner, scene, number, isCorrect);
+    CountingChoice::PlayNumberAndChime(owner, scene, number, isCorrect);
     for (const Pictures& group : groups) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(group, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     if (!isCorrect) {
@@ -42,7 +41,7 @@ Platform::Task<bool> JudgeAsync(const Platform::Component* owner, IWorkMixScene&
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     SetColorComponentExtensionMethods::MarkAsRed2(button);
-    co_await Frame::CorrectDelayAsync(owner);
+    co_await CountingChoice::CorrectDelayAsync(owner);
     co_return true;
 }
 
@@ -53,7 +52,7 @@ Platform::Task<> CloseAsync(const Platform::Component* owner, IWorkMixScene& sce
     VoicePlayer::Play(owner, voice);
     if (Platform::Node* word = button->GetNode()->Find(wordPath))
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(word->GetComponent<Platform::TextBase>()->AsComponent());
-    co_await Frame::CorrectDelayAsync(owner);
+    co_await CountingChoice::CorrectDelayAsync(owner);
     co_await scene.Answer();
 }
 

@@ -14,9 +14,9 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tasks/WhenAll.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractPictureChoices.h"
@@ -44,9 +44,9 @@ Platform::Task<> NumberSubtract1Controller::SetupAsync(const WorkMixPatternSetup
     const std::shared_ptr<Platform::Sprite> loaded = co_await sprite;
 
     setupData.SetRowTitle({});
-    NumberAdditionCore::Frame::ShowNumber(m_firstText.Get(), context->firstNumber);
+    CountingChoice::ShowNumber(m_firstText.Get(), context->firstNumber);
     m_firstSpriteButtonLayout->Setup(context->firstNumber, loaded);
-    NumberAdditionCore::Frame::ShowNumber(m_secondText.Get(), context->secondNumber);
+    CountingChoice::ShowNumber(m_secondText.Get(), context->secondNumber);
     NumberAdditionSharedSteps::SetupChoiceButtons(buttons, context->choices,
                                                   [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
 }

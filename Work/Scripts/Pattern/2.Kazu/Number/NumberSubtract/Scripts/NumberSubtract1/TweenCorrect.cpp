@@ -15,7 +15,7 @@
 #include "Platform/Tween/Tweens.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 
 namespace MyProject::NumberSubtract {
 
@@ -28,9 +28,9 @@ constexpr float kBeforeCountSeconds = 0.15f;
 
 Platform::Task<> TweenCorrect::ReadFormulaAsync(int firstCount, int secondCount) {
     // Each voice starts with its hop; the next term waits for the hop, not for the voice.
-    const std::pair<TweenJumpOneShot*, std::string> terms[] = {{m_firstTextTween.Get(), NumberAdditionCore::Frame::NumberVoice(firstCount)},
+    const std::pair<TweenJumpOneShot*, std::string> terms[] = {{m_firstTextTween.Get(), CountingChoice::NumberVoice(firstCount)},
                                                                {m_plusTextTween.Get(), WorkTexts::Shipped("formula.minus").voice},
-                                                               {m_secondTextTween.Get(), NumberAdditionCore::Frame::NumberVoice(secondCount)},
+                                                               {m_secondTextTween.Get(), CountingChoice::NumberVoice(secondCount)},
                                                                {m_equalTextTween.Get(), WorkTexts::Shipped("formula.equal").voice}};
     for (const auto& [hop, voice] : terms) {
         VoicePlayer::Play(this, voice);

@@ -15,7 +15,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 
 namespace MyProject::NumberTable::NumberTable12 {
 
@@ -55,7 +55,7 @@ std::string FruitTableNumberCoreController::Question(const WorkRow& row) const {
 }
 
 void FruitTableNumberCoreController::SetupButtons(const std::array<std::shared_ptr<Platform::Sprite>, 2>&) {
-    NumberAdditionCore::Frame::CloneChoiceButtons(m_answerButtonSource.Get(), m_choiceCounts, m_textButtonLayoutSpacing,
+    CountingChoice::CloneChoiceButtons(m_answerButtonSource.Get(), m_choiceCounts, m_textButtonLayoutSpacing,
                                                   [this](int index, NumberButton* button) { return AnswerAsync(index, button); });
 }
 

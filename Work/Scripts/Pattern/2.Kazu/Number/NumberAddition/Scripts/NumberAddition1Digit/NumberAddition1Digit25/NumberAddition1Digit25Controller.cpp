@@ -14,10 +14,10 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
@@ -26,7 +26,6 @@ namespace MyProject::NumberAddition1Digit::NumberAddition1Digit25 {
 PLATFORM_REGISTER_COMPONENT(NumberAddition1Digit25Controller, NumberAddition1Digit25Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 constexpr int kColumn = 2;
 
 // A group's own places: the top of the total's grid, or the middle of its first row for one picture.
@@ -52,9 +51,9 @@ Platform::Task<> NumberAddition1Digit25Controller::SetupAsync(const WorkMixPatte
     context->rightNumber = row.RightNumber();
     context->workMixScene = data.WorkMixScene();
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
-    Frame::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
-    Frame::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
 
     const int total = context->correctNumber;
     const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(total, kColumn, m_spriteButtonLayoutSpacing);
@@ -62,7 +61,7 @@ Platform::Task<> NumberAddition1Digit25Controller::SetupAsync(const WorkMixPatte
         m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(), GroupPositions(positions, context->leftNumber));
     context->rightSpriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
         m_spriteButtonSource.Get(), context->rightNumber, m_rightSpriteButtonParent.Get(), GroupPositions(positions, context->rightNumber));
-    context->totalSpriteButtons = Frame::Concat({context->leftSpriteButtons, context->rightSpriteButtons});
+    context->totalSpriteButtons = CountingChoice::Concat({context->leftSpriteButtons, context->rightSpriteButtons});
     context->leftSpriteButtonLayoutPositions.assign(positions.begin(), positions.begin() + context->leftNumber);
     context->rightSpriteButtonLayoutPositions.assign(positions.begin() + context->leftNumber, positions.end());
 
@@ -80,7 +79,7 @@ Platform::Task<> NumberAddition1Digit25Controller::OnPlayCorrectAsync(std::share
     Platform::Component* question =
         NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->workMixScene, m_questionText.Get(), context->correctNumber);
     m_tweenSpriteCorrect->PlayAnswer(true);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), WorkTexts::Shipped("formula.plus").voice);
@@ -94,9 +93,9 @@ Platform::Task<> NumberAddition1Digit25Controller::OnPlayCorrectAsync(std::share
                                                 context->rightSpriteButtonLayoutPositions);
     co_await TweenAddToExtensionMethods::AddTo(sequence, this);
 
-    co_await Frame::CountUpAsync(this, context->totalSpriteButtons, NumberEffectSpeedType::DEFAULT);
+    co_await CountingChoice::CountUpAsync(this, context->totalSpriteButtons, NumberEffectSpeedType::DEFAULT);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberAddition1Digit::NumberAddition1Digit25

@@ -10,7 +10,7 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
@@ -19,7 +19,6 @@ namespace MyProject::NumberAddition1Digit::NumberAddition1Digit30 {
 PLATFORM_REGISTER_COMPONENT(NumberAddition1Digit30Controller, NumberAddition1Digit30Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 constexpr float kHopInterval = 0.25f;
 }  // namespace
 
@@ -45,13 +44,13 @@ Platform::Task<> NumberAddition1Digit30Controller::SetupAsync(const WorkMixPatte
     context->correctNumber = row.TotalNumber();
     context->workMixScene = data.WorkMixScene();
 
-    Frame::ShowNumber(m_leftNumberText.Get(), left);
-    Frame::ShowNumber(m_rightNumberText.Get(), right);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), right);
     line->SetStartNumber(startNumber, 1);
     line->SetLeftNumber(left, CommonSpriteColorType::BLACK);
 
     WorkKindTitle::Set(data, "NumberAddition1Digit30",
-                       {{"left", std::to_string(left), Frame::NumberVoice(left)}, {"right", std::to_string(right), Frame::NumberVoice(right)}});
+                       {{"left", std::to_string(left), CountingChoice::NumberVoice(left)}, {"right", std::to_string(right), CountingChoice::NumberVoice(right)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
@@ -62,10 +61,10 @@ Platform::Task<> NumberAddition1Digit30Controller::OnPlayCorrectAsync(std::share
         NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->workMixScene, m_questionText.Get(), context->correctNumber);
     m_tweenSpriteCorrect->PlayAnswer(true);
     m_numberLine->SetTotalNumber(context->totalNumber);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await m_numberLine->PlayAsync(kHopInterval);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberAddition1Digit::NumberAddition1Digit30

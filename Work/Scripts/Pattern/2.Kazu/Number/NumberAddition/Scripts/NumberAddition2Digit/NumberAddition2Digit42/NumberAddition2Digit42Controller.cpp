@@ -13,7 +13,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHundredPictures.h"
@@ -74,7 +74,7 @@ Platform::Task<> NumberAddition2Digit42Controller::SetupAsync(const WorkMixPatte
         sprite = std::move(picture.ten);
         oneSprite = std::move(picture.one);
     } else {
-        const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
+        const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
         name = picture.row->Name();
         voice = picture.row->VoiceFileName();
         sprite = picture.sprite;
@@ -98,9 +98,9 @@ Platform::Task<> NumberAddition2Digit42Controller::SetupAsync(const WorkMixPatte
     if (leftOnes + rightOnes > 0 && !m_oneSpriteButtonSource.Get())
         throw Platform::InvalidOperationException("the two-groups screen shows no single ones, and " + std::to_string(leftNumber) + " + " +
                                                   std::to_string(rightNumber) + " has some");
-    m_leftOneSpriteButtons = NumberAdditionCore::Frame::ClonePictures(m_oneSpriteButtonSource.Get(), leftOnes, m_leftOneSpriteButtonParent.Get(),
+    m_leftOneSpriteButtons = CountingChoice::ClonePictures(m_oneSpriteButtonSource.Get(), leftOnes, m_leftOneSpriteButtonParent.Get(),
                                                                       m_oneSpriteButtonColumn, m_oneSpriteButtonLayoutSpacing, oneSprite);
-    m_rightOneSpriteButtons = NumberAdditionCore::Frame::ClonePictures(m_oneSpriteButtonSource.Get(), rightOnes, m_rightOneSpriteButtonParent.Get(),
+    m_rightOneSpriteButtons = CountingChoice::ClonePictures(m_oneSpriteButtonSource.Get(), rightOnes, m_rightOneSpriteButtonParent.Get(),
                                                                        m_oneSpriteButtonColumn, m_oneSpriteButtonLayoutSpacing, oneSprite);
     m_numberKeypad->SetupAsyncEnd(context->correctNumber, [this, context](int number) { return AnswerAsync(context, number); });
     data.SetRowTitle({{"picture", name, voice}});
@@ -120,7 +120,7 @@ Platform::Task<> NumberAddition2Digit42Controller::AnswerAsync(std::shared_ptr<C
     }
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(m_leftSpriteButtons);
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(m_rightSpriteButtons);
-    std::vector<SpriteButtonWithNumberSimple*> pictures = NumberAdditionCore::Frame::Concat({m_leftSpriteButtons, m_rightSpriteButtons});
+    std::vector<SpriteButtonWithNumberSimple*> pictures = CountingChoice::Concat({m_leftSpriteButtons, m_rightSpriteButtons});
     // Counted at the fast pace only beyond ten pictures, whatever pace the other screens use.
     const int places = context->totalNumber / context->step;
     const NumberEffectSpeedType speed = places > 10 ? NumberEffectSpeedType::FAST : NumberEffectSpeedType::DEFAULT;
@@ -136,11 +136,11 @@ Platform::Task<> NumberAddition2Digit42Controller::GatherTensAndOnesAsync(std::s
     gather.frame = m_tweenFadeInOneShot.Get();
     gather.columns = m_correctSpriteButtonColumn;
     gather.tenParent = m_correctTenSpriteButtonParent.Get();
-    gather.tens = NumberAdditionCore::Frame::Concat({m_leftSpriteButtons, m_rightSpriteButtons});
+    gather.tens = CountingChoice::Concat({m_leftSpriteButtons, m_rightSpriteButtons});
     gather.tenSpacing = m_correctSpriteButtonLayoutSpacing;
     gather.tenScale = m_correctSpriteButtonScale;
     gather.oneParent = m_correctOneSpriteButtonParent.Get();
-    gather.ones = NumberAdditionCore::Frame::Concat({m_leftOneSpriteButtons, m_rightOneSpriteButtons});
+    gather.ones = CountingChoice::Concat({m_leftOneSpriteButtons, m_rightOneSpriteButtons});
     gather.oneSpacing = m_correctOneSpriteButtonLayoutSpacing;
     gather.oneScale = m_correctOneSpriteButtonScale;
     co_await WorkMixConst::DelayCorrectSeconds(this);

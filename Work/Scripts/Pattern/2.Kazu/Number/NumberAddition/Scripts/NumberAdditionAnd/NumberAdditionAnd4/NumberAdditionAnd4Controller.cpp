@@ -18,7 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 
@@ -30,13 +30,12 @@ namespace {
 constexpr int kSlotCount = 3;
 constexpr int kColumns = 3;
 using DropData = DraggableDataCallbacks<DropComponent>;
-namespace Frame = NumberAdditionCore::Frame;
 }  // namespace
 
 struct NumberAdditionAnd4Controller::Context {
     IWorkMixScene* scene = nullptr;
     std::array<int, kSlotCount> sampleNumbers{};
-    std::array<Frame::Pictures, kSlotCount> spriteButtonsArray;
+    std::array<CountingChoice::Pictures, kSlotCount> spriteButtonsArray;
     std::array<DraggableNumberCard*, kSlotCount> correctNumberCards{};
     int currentIndex = 0;
 };
@@ -51,9 +50,9 @@ Platform::Task<> NumberAdditionAnd4Controller::SetupAsync(const WorkMixPatternSe
     std::vector<int> choiceNumbers(context->sampleNumbers.begin(), context->sampleNumbers.end());
     Sorvel::EnumerableExtensionMethods::Shuffle(choiceNumbers);
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     for (size_t i = 0; i < kSlotCount; ++i)
-        context->spriteButtonsArray[i] = Frame::ClonePictures(m_spriteButtonSource.Get(), context->sampleNumbers[i], m_spriteParents.at(i).Get(), kColumns,
+        context->spriteButtonsArray[i] = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), context->sampleNumbers[i], m_spriteParents.at(i).Get(), kColumns,
                                                               m_spriteButtonLayoutSpacings, picture.sprite);
 
     std::vector<DropComponent*> drops;
@@ -98,10 +97,10 @@ Platform::Task<> NumberAdditionAnd4Controller::AnswerAsync(std::shared_ptr<Conte
 
     using namespace TweenJumpOneShotExtensionMethods;
     using namespace SpriteButtonWithNumberSimpleExtensionMethods;
-    const Frame::Pictures& left = context->spriteButtonsArray[0];
-    const Frame::Pictures& right = context->spriteButtonsArray[1];
+    const CountingChoice::Pictures& left = context->spriteButtonsArray[0];
+    const CountingChoice::Pictures& right = context->spriteButtonsArray[1];
     for (const auto& player : m_correctPlayers) CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(player.Get());
-    const std::vector<glm::vec2> merged = Frame::GatherTargets(context->sampleNumbers[2], kColumns, m_spriteButtonLayoutSpacings);
+    const std::vector<glm::vec2> merged = CountingChoice::GatherTargets(context->sampleNumbers[2], kColumns, m_spriteButtonLayoutSpacings);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await PlaySequenceFastAsync(AsItems(left), this);
     co_await PlayJumpOneShotAsync(context->correctNumberCards[0]);
@@ -113,11 +112,11 @@ Platform::Task<> NumberAdditionAnd4Controller::AnswerAsync(std::shared_ptr<Conte
     ReadySequence(AsItems(left));
     ReadySequence(AsItems(right));
     // The left pictures join the right group's parent where they stand, then both glide into one grid.
-    Frame::Gather gather;
+    CountingChoice::Gather gather;
     gather.parent = m_spriteParents.at(1).Get();
-    gather.pictures = Frame::Concat({left, right});
+    gather.pictures = CountingChoice::Concat({left, right});
     gather.targets = merged;
-    co_await Frame::GatherAsync(this, gather);
+    co_await CountingChoice::GatherAsync(this, gather);
     co_await PlaySequenceFastAllAsync(AsItems(context->spriteButtonsArray[2]), this, AsItems(gather.pictures));
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->correctNumberCards[2]);
     co_await WorkMixConst::DelayCorrectSeconds(this);

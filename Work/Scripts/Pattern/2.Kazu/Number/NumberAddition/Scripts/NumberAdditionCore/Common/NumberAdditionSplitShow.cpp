@@ -16,7 +16,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionChoiceNumbers.h"
 
@@ -48,10 +48,10 @@ Platform::Task<> MoveAndCountAsync(const Platform::Component* core, Texts texts,
     }
     if (alongside) sequence = alongside(sequence);
     co_await TweenAddToExtensionMethods::AddTo(sequence, core);
-    co_await NumberAdditionCore::Frame::CountUpAsync(core, left.pictures, numberEffectSpeedType);
+    co_await CountingChoice::CountUpAsync(core, left.pictures, numberEffectSpeedType);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.left);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.joining, WorkTexts::Shipped("formula.and").voice);
-    co_await NumberAdditionCore::Frame::CountUpAsync(core, right.pictures, numberEffectSpeedType);
+    co_await CountingChoice::CountUpAsync(core, right.pictures, numberEffectSpeedType);
 }
 
 void SetTitle(const WorkMixPatternSetupData& setupData, std::string_view coreKind, int totalNumber) {

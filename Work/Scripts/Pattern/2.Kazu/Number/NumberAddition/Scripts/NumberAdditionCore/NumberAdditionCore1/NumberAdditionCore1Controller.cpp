@@ -8,7 +8,7 @@
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
@@ -41,31 +41,31 @@ Platform::Task<> NumberAdditionCore1Controller::SetupAsync(const WorkMixPatternS
     context->workMixScene = setupData.WorkMixScene();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
 
-    Frame::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
-    Frame::ShowNumber(m_rightNumberText.Get(), patternMaster.RightNumber());
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), patternMaster.RightNumber());
 
-    Frame::FitGroup(m_leftSpriteButtonParent.Get(), patternMaster.LeftNumber(), kGroupColumn, m_spriteButtonLayoutSpacing, m_spriteButtonGroupArea);
-    Frame::FitGroup(m_rightSpriteButtonParent.Get(), patternMaster.RightNumber(), kGroupColumn, m_spriteButtonLayoutSpacing, m_spriteButtonGroupArea);
-    context->leftSpriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_leftSpriteButtonParent.Get(), kGroupColumn,
+    CountingChoice::FitGroup(m_leftSpriteButtonParent.Get(), patternMaster.LeftNumber(), kGroupColumn, m_spriteButtonLayoutSpacing, m_spriteButtonGroupArea);
+    CountingChoice::FitGroup(m_rightSpriteButtonParent.Get(), patternMaster.RightNumber(), kGroupColumn, m_spriteButtonLayoutSpacing, m_spriteButtonGroupArea);
+    context->leftSpriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_leftSpriteButtonParent.Get(), kGroupColumn,
                                                       m_spriteButtonLayoutSpacing, picture.sprite);
-    context->rightSpriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.RightNumber(), m_rightSpriteButtonParent.Get(),
+    context->rightSpriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), patternMaster.RightNumber(), m_rightSpriteButtonParent.Get(),
                                                        kGroupColumn, m_spriteButtonLayoutSpacing, picture.sprite);
 
-    m_numberButtons = Frame::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
+    m_numberButtons = CountingChoice::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
                                                 [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
 
     data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionCore1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
     const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->leftSpriteButtons, context->rightSpriteButtons}, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->leftSpriteButtons, context->rightSpriteButtons}, isCorrect);
     if (!isCorrect) {
         scene.Miss();
         co_return;
@@ -74,12 +74,12 @@ Platform::Task<> NumberAdditionCore1Controller::AnswerAsync(std::shared_ptr<Answ
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(context->leftSpriteButtons);
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(context->rightSpriteButtons);
-    const Frame::Gather gather =
-        Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, Frame::Concat({context->leftSpriteButtons, context->rightSpriteButtons}), context->totalNumber,
+    const CountingChoice::Gather gather =
+        CountingChoice::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, CountingChoice::Concat({context->leftSpriteButtons, context->rightSpriteButtons}), context->totalNumber,
                           m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
+    co_await CountingChoice::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

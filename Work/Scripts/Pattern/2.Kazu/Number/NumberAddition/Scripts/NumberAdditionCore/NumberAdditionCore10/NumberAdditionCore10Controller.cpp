@@ -9,9 +9,9 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
@@ -35,17 +35,17 @@ Platform::Task<> NumberAdditionCore10Controller::SetupAsync(const WorkMixPattern
     context->workMixScene = data.WorkMixScene();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
-    context->spriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), context->totalNumber, nullptr, m_spriteButtonColumn,
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
+    context->spriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), context->totalNumber, nullptr, m_spriteButtonColumn,
                                                   m_spriteButtonLayoutSpacing, picture.sprite);
     const auto split = context->spriteButtons.begin() + std::min(row.LeftNumber(), context->totalNumber);
     context->leftSpriteButtons.assign(context->spriteButtons.begin(), split);
     context->rightSpriteButtons.assign(split, context->spriteButtons.end());
     for (SpriteButtonWithNumberSimple* hidden : context->rightSpriteButtons) hidden->GetNode()->SetLocalScale({0, 0, 1});
-    if (Platform::TextBase* left = m_leftNumberText.Get()) Frame::ShowNumber(left, row.LeftNumber());
+    if (Platform::TextBase* left = m_leftNumberText.Get()) CountingChoice::ShowNumber(left, row.LeftNumber());
 
     const int total = context->totalNumber;
-    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
@@ -54,18 +54,18 @@ Platform::Task<> NumberAdditionCore10Controller::SetupAsync(const WorkMixPattern
 Platform::Task<> NumberAdditionCore10Controller::OnPlayCorrectAsync(std::shared_ptr<AnswerContext> context) {
     VoiceUtils::Play(this, context->correctNumber, context->workMixScene);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->leftSpriteButtons);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlayScaleInSequenceAsync(context->rightSpriteButtons, this);
-    co_await Frame::CorrectDelayAsync(this);
-    co_await Frame::CountUpAsync(this, context->spriteButtons, context->numberEffectSpeedType);
+    co_await CountingChoice::CorrectDelayAsync(this);
+    co_await CountingChoice::CountUpAsync(this, context->spriteButtons, context->numberEffectSpeedType);
     if (Platform::TextBase* left = m_leftNumberText.Get()) {
-        Frame::ShowNumber(left, context->totalNumber);
+        CountingChoice::ShowNumber(left, context->totalNumber);
         TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(left->AsComponent());
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(left->AsComponent());
     } else {
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->spriteButtons);
     }
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberAdditionCore::NumberAdditionCore10

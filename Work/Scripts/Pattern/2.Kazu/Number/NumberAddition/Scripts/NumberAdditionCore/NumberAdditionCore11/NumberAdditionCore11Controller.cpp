@@ -25,7 +25,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
@@ -63,9 +63,9 @@ Platform::Task<> NumberAdditionCore11Controller::SetupAsync(const WorkMixPattern
     context->totalNumber = patternMaster.TotalNumber();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), patternMaster.LeftNumber());
-    m_leftSpriteButtons = NumberAdditionCore::Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(),
+    m_leftSpriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(),
                                                                   m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
 
     m_numberCards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), static_cast<int>(choiceNumbers.size()), 2, m_numberCardLayoutSpacings);

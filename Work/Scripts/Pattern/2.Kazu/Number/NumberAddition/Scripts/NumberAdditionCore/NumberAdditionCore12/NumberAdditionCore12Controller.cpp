@@ -22,7 +22,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionChoiceNumbers.h"
@@ -74,7 +74,7 @@ Platform::Task<> NumberAdditionCore12Controller::SetupAsync(const WorkMixPattern
     context->scene = setupData.WorkMixScene();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     m_numberSpriteButtons = CloneExtensionMethods::Clone(m_numberSpriteButtonSource.Get(), kButtonCount, 1, m_numberButtonLayoutSpacing);
     for (size_t i = 0; i < m_numberSpriteButtons.size(); ++i) {
         NumberSpriteButton* button = m_numberSpriteButtons[i];

@@ -20,7 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionChoiceNumbers.h"
@@ -72,7 +72,7 @@ Platform::Task<> NumberAdditionCore14Controller::SetupAsync(const WorkMixPattern
     context->totalNumber = patternMaster.TotalNumber();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     const std::vector<DropComponent*> drops = DropComponents();
     m_numberCards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), kCardCount, m_numberCardLayoutSpacings);
     for (size_t i = 0; i < m_numberCards.size(); ++i) {

@@ -18,7 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
@@ -56,9 +56,9 @@ Platform::Task<> NumberAdditionCore15Controller::SetupAsync(const WorkMixPattern
     context->workMixScene = data.WorkMixScene();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
-    Frame::ShowNumber(m_leftNumberText.Get(), left);
-    Frame::ShowNumber(m_totalNumberText.Get(), row.TotalNumber());
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), left);
+    CountingChoice::ShowNumber(m_totalNumberText.Get(), row.TotalNumber());
 
     const std::vector<glm::vec2> leftPositions = LayoutPositionCalculator::GetPositions(layoutPositionCount, spriteButtonColumn, m_spriteButtonLayoutSpacing);
     std::vector<glm::vec2> rightPositions = LayoutPositionCalculator::GetPositions(right, spriteButtonColumn, m_spriteButtonLayoutSpacing);
@@ -75,7 +75,7 @@ Platform::Task<> NumberAdditionCore15Controller::SetupAsync(const WorkMixPattern
     Sorvel::NodeExtensionMethods::SetLocalPositionY(m_formulaBase.Get(), m_spriteButtonLayoutSpacing.y * static_cast<float>(rows) * 0.5f);
 
     const int total = row.TotalNumber();
-    data.SetRowTitle({{"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
@@ -87,8 +87,8 @@ Platform::Task<> NumberAdditionCore15Controller::OnPlayCorrectAsync(std::shared_
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     for (SpriteButtonWithNumberSimple* picture : context->rightSpriteButtons) TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(picture);
 
-    const Frame::Pictures gathered = Frame::Concat({context->leftSpriteButtons, context->rightSpriteButtons});
-    co_await Frame::CorrectDelayAsync(this);
+    const CountingChoice::Pictures gathered = CountingChoice::Concat({context->leftSpriteButtons, context->rightSpriteButtons});
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), WorkTexts::Shipped("formula.and").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, context->rightNumber);
@@ -101,13 +101,13 @@ Platform::Task<> NumberAdditionCore15Controller::OnPlayCorrectAsync(std::shared_
     Platform::Sequence sequence = Platform::Sequence::Create();
     SequenceExtensionMethods::DOLayoutPositionY(sequence, formula, formula->LocalPosition().y + m_correctSpriteButtonOffsetY);
     SequenceExtensionMethods::DOLayoutPositions(
-        sequence, nodes, Frame::GatherTargets(context->correctLayoutPositionCount, m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing));
+        sequence, nodes, CountingChoice::GatherTargets(context->correctLayoutPositionCount, m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing));
     SequenceExtensionMethods::DOScales(sequence, gathered, m_correctSpriteButtonScale);
     co_await TweenAddToExtensionMethods::AddTo(sequence, this);
 
-    co_await Frame::CountUpAsync(this, gathered, context->numberEffectSpeedType);
+    co_await CountingChoice::CountUpAsync(this, gathered, context->numberEffectSpeedType);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_totalNumberText->AsComponent());
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberAdditionCore::NumberAdditionCore15

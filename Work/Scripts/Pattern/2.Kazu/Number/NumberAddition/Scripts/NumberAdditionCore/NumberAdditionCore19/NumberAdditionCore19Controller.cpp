@@ -9,9 +9,9 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
@@ -67,10 +67,10 @@ Platform::Task<> NumberAdditionCore19Controller::SetupAsync(const WorkMixPattern
     context->totalNumber = patternMaster.TotalNumber();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     Sorvel::TextExtensionMethods::SetText(m_totalNumberText.Get(), context->totalNumber);
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
-    m_spriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), context->totalNumber, m_spriteButtonParent.Get(), kTotalColumn,
+    m_spriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), context->totalNumber, m_spriteButtonParent.Get(), kTotalColumn,
                                            m_spriteButtonLayoutSpacing, picture.sprite);
     if (m_spriteButtons.empty()) throw Platform::InvalidOperationException("layout 19 needs a total of at least 1");
     Platform::Node* total = m_totalNumberText->AsComponent()->GetNode();

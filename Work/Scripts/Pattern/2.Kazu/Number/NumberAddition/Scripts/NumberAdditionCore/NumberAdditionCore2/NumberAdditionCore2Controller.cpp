@@ -13,7 +13,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -45,12 +45,12 @@ Platform::Task<> NumberAdditionCore2Controller::SetupAsync(const WorkMixPatternS
     context->workMixScene = setupData.WorkMixScene();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     const int counts[] = {context->leftNumber, context->rightNumber};
     for (size_t k = 0; k < 2; ++k) {
-        context->spriteButtonsArray.push_back(Frame::ClonePictures(m_spriteButtonSource.Get(), counts[k], At(m_spriteButtonParents, k), m_spriteButtonColumn,
+        context->spriteButtonsArray.push_back(CountingChoice::ClonePictures(m_spriteButtonSource.Get(), counts[k], At(m_spriteButtonParents, k), m_spriteButtonColumn,
                                                                    m_spriteButtonLayoutSpacing, picture.sprite));
-        Frame::ShowNumber(At(m_numberTexts, k), counts[k]);
+        CountingChoice::ShowNumber(At(m_numberTexts, k), counts[k]);
     }
 
     ButtonEvent* yes = m_yesButton.Get();
@@ -58,18 +58,18 @@ Platform::Task<> NumberAdditionCore2Controller::SetupAsync(const WorkMixPatternS
     yes->SetOnClick([this, context, yes] { AnswerAsync(context, true, yes).Forget(); });
     no->SetOnClick([this, context, no] { AnswerAsync(context, false, no).Forget(); });
 
-    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(totalNumber), Frame::NumberVoice(totalNumber)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(totalNumber), CountingChoice::NumberVoice(totalNumber)}});
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{yes, no});
 }
 
 Platform::Task<> NumberAdditionCore2Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, bool isYes, ButtonEvent* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     const bool isSum = context->leftNumber + context->rightNumber == context->totalNumber;
     const bool isCorrect = isYes == isSum;
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
     SeTypeExtensionMethods::Play(isCorrect);
-    Frame::PlayCorrectIncorrect(button, context->spriteButtonsArray, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, context->spriteButtonsArray, isCorrect);
     const Platform::Ref<ButtonEvent> pressed(button);
     co_await VoicePlayer::PlayAsync(this, WorkTexts::Shipped(isYes ? "answer.yes" : "answer.no").voice);
     // The task's buttons go while the voice speaks when the child leaves the work: nothing is left to answer.
@@ -80,11 +80,11 @@ Platform::Task<> NumberAdditionCore2Controller::AnswerAsync(std::shared_ptr<Answ
     }
 
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    const Frame::Gather gather =
-        Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, Frame::Concat(context->spriteButtonsArray), context->leftNumber + context->rightNumber,
+    const CountingChoice::Gather gather =
+        CountingChoice::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, CountingChoice::Concat(context->spriteButtonsArray), context->leftNumber + context->rightNumber,
                           m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

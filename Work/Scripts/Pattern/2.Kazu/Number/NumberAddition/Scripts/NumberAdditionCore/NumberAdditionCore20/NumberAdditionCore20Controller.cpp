@@ -6,8 +6,8 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
@@ -48,10 +48,10 @@ Platform::Task<> NumberAdditionCore20Controller::SetupAsync(const WorkMixPattern
     context->totalNumber = patternMaster.TotalNumber();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     Sorvel::TextExtensionMethods::SetText(m_totalNumberText.Get(), context->totalNumber);
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
-    m_spriteButtons = NumberAdditionCore::Frame::ClonePictures(m_spriteButtonSource.Get(), context->totalNumber, m_totalSpriteButtonParent.Get(),
+    m_spriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), context->totalNumber, m_totalSpriteButtonParent.Get(),
                                                               m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
         m_numberButtonSource.Get(), choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,

@@ -28,7 +28,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -69,7 +69,7 @@ Platform::Task<> NumberAdditionCore22Controller::SetupAsync(const WorkMixPattern
     context->numberEffectSpeedType = numberEffectSpeedType;
     m_context = context;
 
-    const auto sprite = (co_await NumberAdditionCore::Frame::ChoosePictureAsync(this)).sprite;
+    const auto sprite = (co_await CountingChoice::ChoosePictureAsync(this)).sprite;
 
     m_halfSprites = CloneExtensionMethods::Clone(m_halfSpriteSource.Get(), context->totalNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
     for (size_t i = 0; i < m_halfSprites.size(); ++i) m_halfSprites[i]->Setup(sprite, context->Sum() >= static_cast<int>(i) + 1);
@@ -118,7 +118,7 @@ Platform::Task<> NumberAdditionCore22Controller::AnswerAsync(std::shared_ptr<Con
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), WorkTexts::Shipped("formula.plus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->currentNumber.Value());
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
-    co_await NumberAdditionCore::Frame::CountUpAsync(this, SpriteButtonWithNumberSimpleExtensionMethods::AsItems(m_halfSprites),
+    co_await CountingChoice::CountUpAsync(this, SpriteButtonWithNumberSimpleExtensionMethods::AsItems(m_halfSprites),
                                                      context->numberEffectSpeedType);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(total);
     co_await WorkMixConst::DelayCorrectSeconds(this);

@@ -22,9 +22,11 @@ enum class NumberEffectSpeedType : int;
 
 namespace NumberAdditionCore::NumberAdditionCore24 {
 
-// The formula of the row with both picture groups: the child does the addition and taps the total.
-// The kind of the rows that draw their problem by NumberAdditionRowPicker: the buttons offer the total
-// and two more numbers up to the row's "choices_below"; the title is the row's.
+// A formula over its two picture groups, with the number the row "asks" missing: "sum" (layout 24, left +
+// right = ?) shows both groups and the child taps the total; "addend" (layout 13, left と ? で total) hides
+// the right group until the child taps the missing addend. The core of the kinds NumberAdditionCore13 and
+// 24, whose rows draw their problem by NumberAdditionRowPicker: the buttons offer the asked number and two
+// more below the row's "choices_below"; the title is the row's (the addend's shows the total).
 class NumberAdditionCore24Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
@@ -40,12 +42,14 @@ public:
 private:
     struct Context;
     Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button);
+    Platform::Task<> ReadFormulaAsync(const Context& context);
 
     Platform::Ref<Platform::TextBase> m_leftNumberText;
-    Platform::Ref<Platform::TextBase> m_plusText;
+    // The formula's labels: the asked one shows ？ until it is found.
+    Platform::Ref<Platform::TextBase> m_signText;
     Platform::Ref<Platform::TextBase> m_rightNumberText;
     Platform::Ref<Platform::TextBase> m_equalText;
-    Platform::Ref<Platform::TextBase> m_questionText;
+    Platform::Ref<Platform::TextBase> m_totalNumberText;
     Platform::Ref<NumberButton> m_numberButtonSource;
     Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
     Platform::Ref<Platform::Node> m_leftSpriteButtonParent;
@@ -59,7 +63,7 @@ private:
     glm::vec2 m_correctSpriteButtonLayoutSpacing{1.0f, 1.0f};
     int m_correctSpriteButtonColumn = 5;
     float m_correctSpriteButtonScale = 1;
-    PLATFORM_FIELDS(NumberAdditionCore24Controller, m_leftNumberText, m_plusText, m_rightNumberText, m_equalText, m_questionText, m_numberButtonSource,
+    PLATFORM_FIELDS(NumberAdditionCore24Controller, m_leftNumberText, m_signText, m_rightNumberText, m_equalText, m_totalNumberText, m_numberButtonSource,
                     m_spriteButtonSource, m_leftSpriteButtonParent, m_rightSpriteButtonParent, m_totalSpriteButtonParent, m_tweenSpriteCorrect,
                     m_spriteButtonLayoutSpacing, m_spriteButtonColumn, m_numberButtonLayoutSpacing, m_numberButtonColumn,
                     m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn, m_correctSpriteButtonScale)

@@ -16,7 +16,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -48,7 +48,7 @@ Platform::Task<> NumberAdditionCore3Controller::SetupAsync(const WorkMixPatternS
     Sorvel::EnumerableExtensionMethods::Shuffle(rows);
     const int maxNumber = std::max(correct->TotalNumber(), incorrect->TotalNumber());
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), 2, m_numberButtonLayoutSpacing);
     for (size_t k = 0; k < buttons.size(); ++k) {
         NumberButton* button = buttons[k];
@@ -59,12 +59,12 @@ Platform::Task<> NumberAdditionCore3Controller::SetupAsync(const WorkMixPatternS
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 
     const int total = context->totalNumber;
-    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore3Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, NumberButton* button,
                                                             const WorkNumberAddition1PatternMaster* row) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     const bool isCorrect = row == context->correctPatternMaster;
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
@@ -77,10 +77,10 @@ Platform::Task<> NumberAdditionCore3Controller::AnswerAsync(std::shared_ptr<Answ
 
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(button);
-    const Frame::Gather gather = Frame::GatherInto(nullptr, button->CorrectSpriteButtonParent(), button->SpriteButtons(), context->totalNumber,
+    const CountingChoice::Gather gather = CountingChoice::GatherInto(nullptr, button->CorrectSpriteButtonParent(), button->SpriteButtons(), context->totalNumber,
                                                    m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

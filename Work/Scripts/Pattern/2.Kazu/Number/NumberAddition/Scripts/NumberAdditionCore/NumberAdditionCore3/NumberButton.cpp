@@ -4,8 +4,8 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore3 {
 
@@ -29,8 +29,8 @@ std::vector<glm::vec2> GroupPositions(const std::vector<glm::vec2>& grid, int co
 
 void NumberButton::Setup(int leftNumber, int rightNumber, int maxNumber, const std::shared_ptr<Platform::Sprite>& sprite, std::function<void()> onClick,
                          int addNumber) {
-    Frame::ShowNumber(m_leftNumberText.Get(), leftNumber);
-    Frame::ShowNumber(m_rightNumberText.Get(), rightNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), leftNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), rightNumber);
     m_button->SetOnClick(std::move(onClick));
 
     const int places = maxNumber / addNumber;
@@ -40,7 +40,7 @@ void NumberButton::Setup(int leftNumber, int rightNumber, int maxNumber, const s
         m_spriteButtonSource.Get(), leftCount, m_leftSpriteButtonParent.Get(), GroupPositions(grid, leftCount, m_spriteButtonColumn));
     std::vector<SpriteButtonWithNumberSimple*> right = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
         m_spriteButtonSource.Get(), rightCount, m_rightSpriteButtonParent.Get(), GroupPositions(grid, rightCount, m_spriteButtonColumn));
-    m_spriteButtons = Frame::Concat({left, right});
+    m_spriteButtons = CountingChoice::Concat({left, right});
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_spriteButtons, sprite);
 
     if (Platform::Node* moveBase = m_moveBase.Get()) {

@@ -37,7 +37,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHundredPictures.h"
@@ -127,7 +127,7 @@ Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPattern
     // Both groups share one scale, so each left picture stays over its total picture.
     const glm::vec2 spacing = m_wideSpriteButtonLayoutSpacing.x > 0.0f ? m_wideSpriteButtonLayoutSpacing
                                                                        : glm::vec2(m_spriteButtonLayoutSpacing, m_spriteButtonLayoutSpacing);
-    const float scale = Frame::FitGroup(m_totalNumberParent.Get(), totalPictures, m_spriteButtonColumn, spacing, m_spriteButtonGroupArea);
+    const float scale = CountingChoice::FitGroup(m_totalNumberParent.Get(), totalPictures, m_spriteButtonColumn, spacing, m_spriteButtonGroupArea);
     if (Platform::Node* left = m_leftNumberParent.Get()) left->SetLocalScale({scale, scale, left->LocalScale().z});
     const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(totalPictures, m_spriteButtonColumn, spacing);
     m_totalSpriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), totalPictures,
@@ -155,8 +155,8 @@ Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPattern
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_totalSpriteButtons, sprites[0]);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_leftSpriteButtons, sprites[1]);
     // Each row comes in as one: its bundles, then its single ones.
-    const std::vector<SpriteButtonWithNumberSimple*> totalRow = Frame::Concat({m_totalSpriteButtons, m_totalOneSpriteButtons});
-    const std::vector<SpriteButtonWithNumberSimple*> leftRow = Frame::Concat({m_leftSpriteButtons, m_leftOneSpriteButtons});
+    const std::vector<SpriteButtonWithNumberSimple*> totalRow = CountingChoice::Concat({m_totalSpriteButtons, m_totalOneSpriteButtons});
+    const std::vector<SpriteButtonWithNumberSimple*> leftRow = CountingChoice::Concat({m_leftSpriteButtons, m_leftOneSpriteButtons});
     if (!totalRow.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(totalRow, true);
     if (!leftRow.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(leftRow, false);
 
@@ -195,9 +195,9 @@ Platform::Task<> NumberAdditionCore32Controller::AnswerAsync(std::shared_ptr<Con
                                                                 context->leftNumber, m_yoriText.Get());
     // The extra bundles by the step, the extra single ones by one; an addition that keeps its tens has only the latter.
     if (!context->extraSpriteButtons.empty())
-        co_await NumberAdditionCore::Frame::CountUpAsync(this, context->extraSpriteButtons, context->numberEffectSpeedType, context->step);
+        co_await CountingChoice::CountUpAsync(this, context->extraSpriteButtons, context->numberEffectSpeedType, context->step);
     if (!context->extraOneSpriteButtons.empty())
-        co_await NumberAdditionCore::Frame::CountUpAsync(this, context->extraOneSpriteButtons, context->numberEffectSpeedType);
+        co_await CountingChoice::CountUpAsync(this, context->extraOneSpriteButtons, context->numberEffectSpeedType);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
     VoicePlayer::Play(this, WorkTexts::Shipped("how_many_more.more").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_ooiText->AsComponent());

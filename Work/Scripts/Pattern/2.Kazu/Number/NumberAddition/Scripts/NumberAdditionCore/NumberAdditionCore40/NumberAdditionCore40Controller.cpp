@@ -16,11 +16,11 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tasks/WhenAll.h"
 #include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
@@ -60,9 +60,9 @@ Platform::Task<> NumberAdditionCore40Controller::SetupAsync(const WorkMixPattern
     context->totalNumber = totalNumber;
     context->workMixScene = data.WorkMixScene();
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
-    Frame::ShowNumber(m_totalNumberText.Get(), totalNumber);
-    Frame::ShowNumber(m_leftNumberText.Get(), leftNumber);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
+    CountingChoice::ShowNumber(m_totalNumberText.Get(), totalNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), leftNumber);
 
     context->layoutPositions = LayoutPositionCalculator::GetPositions(totalNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
     std::vector<SpriteButtonWithNumberSimple*> pictures = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
@@ -79,7 +79,7 @@ Platform::Task<> NumberAdditionCore40Controller::SetupAsync(const WorkMixPattern
     for (SpriteButtonWithNumberSimple* p : context->rightSpriteButtons) Sorvel::NodeExtensionMethods::SetParent(p->GetNode(), m_rightSpriteButtonParent.Get());
 
     WorkKindTitle::Set(data, "NumberAdditionCore40",
-                       {{"total", std::to_string(totalNumber), Frame::NumberVoice(totalNumber)}, {"left", std::to_string(leftNumber), Frame::NumberVoice(leftNumber)}});
+                       {{"total", std::to_string(totalNumber), CountingChoice::NumberVoice(totalNumber)}, {"left", std::to_string(leftNumber), CountingChoice::NumberVoice(leftNumber)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
@@ -89,19 +89,19 @@ Platform::Task<> NumberAdditionCore40Controller::OnPlayCorrectAsync(std::shared_
     Platform::Component* question =
         Handwriting::ShowWrittenAnswer(this, context->workMixScene, m_questionText.Get(), context->correctNumber);
     m_tweenSpriteCorrect->PlayAnswer(true);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 
     std::vector<Platform::Task<>> together;
     together.push_back(PlayAsync1(context));
     together.push_back(PlayAsync2(context));
     co_await Platform::WhenAll(std::move(together));
 
-    co_await Frame::CountUpAsync(this, context->leftSpriteButtons, NumberEffectSpeedType::DEFAULT);
+    co_await CountingChoice::CountUpAsync(this, context->leftSpriteButtons, NumberEffectSpeedType::DEFAULT);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent());
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), WorkTexts::Shipped("formula.and").voice);
-    co_await Frame::CountUpAsync(this, context->rightSpriteButtons, NumberEffectSpeedType::DEFAULT);
+    co_await CountingChoice::CountUpAsync(this, context->rightSpriteButtons, NumberEffectSpeedType::DEFAULT);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 Platform::Task<> NumberAdditionCore40Controller::PlayAsync1(std::shared_ptr<AnswerContext> context) {

@@ -8,7 +8,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
@@ -32,13 +32,13 @@ Platform::Task<> NumberAdditionCore5Controller::SetupAsync(const WorkMixPatternS
     context->totalNumber = row.TotalNumber();
     context->workMixScene = data.WorkMixScene();
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
 
-    Frame::ShowNumber(m_leftNumberText.Get(), row.LeftNumber());
-    Frame::ShowNumber(m_rightNumberText.Get(), row.RightNumber());
-    context->leftSpriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), row.LeftNumber(), m_leftSpriteButtonParent.Get(),
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), row.LeftNumber());
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), row.RightNumber());
+    context->leftSpriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), row.LeftNumber(), m_leftSpriteButtonParent.Get(),
                                                       m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
-    context->rightSpriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), row.RightNumber(), m_rightSpriteButtonParent.Get(),
+    context->rightSpriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), row.RightNumber(), m_rightSpriteButtonParent.Get(),
                                                        m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
     // One sound for both groups: the larger group's, the right one on a tie.
     const bool isLeftSound = row.RightNumber() < row.LeftNumber();
@@ -55,11 +55,11 @@ Platform::Task<> NumberAdditionCore5Controller::OnPlayCorrectAsync(std::shared_p
     VoiceUtils::Play(this, context->correctNumber, context->workMixScene);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->leftSpriteButtons);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->rightSpriteButtons);
-    const Frame::Gather gather =
-        Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, Frame::Concat({context->leftSpriteButtons, context->rightSpriteButtons}), context->totalNumber,
+    const CountingChoice::Gather gather =
+        CountingChoice::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, CountingChoice::Concat({context->leftSpriteButtons, context->rightSpriteButtons}), context->totalNumber,
                           m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::DelayGatherAndCountAsync(this, gather, NumberEffectSpeedType::DEFAULT);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::DelayGatherAndCountAsync(this, gather, NumberEffectSpeedType::DEFAULT);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberAdditionCore::NumberAdditionCore5

@@ -17,7 +17,7 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -46,9 +46,9 @@ Platform::Task<> NumberAdditionCore6Controller::SetupAsync(const WorkMixPatternS
     context->workMixScene = setupData.WorkMixScene();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallWidth);
-    Frame::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
-    context->spriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), nullptr, m_spriteButtonColumn,
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this, CountingChoice::PictureSize::SmallWidth);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
+    context->spriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), nullptr, m_spriteButtonColumn,
                                                   glm::vec2(m_spriteButtonLayoutSpacing), picture.sprite);
     if (patternMaster.RightNumber() > 0)
         context->halfSprites = CloneExtensionMethods::Clone(m_halfSpriteSource.Get(), patternMaster.RightNumber(), m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
@@ -56,20 +56,20 @@ Platform::Task<> NumberAdditionCore6Controller::SetupAsync(const WorkMixPatternS
 
     m_plusButton->SetOnClick([this, context] { AnswerAsync(context, +1).Forget(); });
     m_minusButton->SetOnClick([this, context] { AnswerAsync(context, -1).Forget(); });
-    Frame::ShowNumber(m_rightNumberText.Get(), context->currentNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), context->currentNumber);
     if (!context->spriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(context->spriteButtons, true);
     if (!context->halfSprites.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(context->halfSprites, false);
 
     const int total = patternMaster.TotalNumber();
-    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore6Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int step) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     context->currentNumber = std::clamp(context->currentNumber + step, 0, context->maxNumber);
     Platform::TextBase* label = m_rightNumberText.Get();
-    Frame::ShowNumber(label, context->currentNumber);
+    CountingChoice::ShowNumber(label, context->currentNumber);
     VoiceUtils::Play(this, context->currentNumber, &scene);
     for (size_t k = 0; k < context->halfSprites.size(); ++k) context->halfSprites[k]->Play(static_cast<int>(k) + 1 <= context->currentNumber);
 
@@ -88,11 +88,11 @@ Platform::Task<> NumberAdditionCore6Controller::AnswerAsync(std::shared_ptr<Answ
         if (TweenSpriteCorrect* t = tween.Get()) t->Play();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(label->AsComponent());
     SetColorComponentExtensionMethods::SetColor2(label->AsComponent(), CommonSpriteColorType::RED);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     std::vector<IPlayableNumberSequenceEffect*> counted(context->spriteButtons.begin(), context->spriteButtons.end());
     counted.insert(counted.end(), context->halfSprites.begin(), context->halfSprites.end());
-    co_await Frame::CountUpAsync(this, std::move(counted), context->numberEffectSpeedType);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CountUpAsync(this, std::move(counted), context->numberEffectSpeedType);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

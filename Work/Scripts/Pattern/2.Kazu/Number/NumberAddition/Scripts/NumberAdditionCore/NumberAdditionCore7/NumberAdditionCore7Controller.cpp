@@ -14,7 +14,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
@@ -44,10 +44,10 @@ Platform::Task<> NumberAdditionCore7Controller::SetupAsync(const WorkMixPatternS
     context->totalNumber = patternMaster.TotalNumber();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
-    Frame::ShowNumber(m_totalNumberText.Get(), patternMaster.TotalNumber());
-    Frame::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
-    context->spriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(), m_spriteButtonColumn,
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
+    CountingChoice::ShowNumber(m_totalNumberText.Get(), patternMaster.TotalNumber());
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
+    context->spriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(), m_spriteButtonColumn,
                                                   m_spriteButtonLayoutSpacing, picture.sprite);
 
     context->numberCards =
@@ -75,7 +75,7 @@ Platform::Task<> NumberAdditionCore7Controller::SetupAsync(const WorkMixPatternS
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->numberCards);
 
     const int total = patternMaster.TotalNumber();
-    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 
     // The hint starts at the card of the right number, which the choices must hold.
     DraggableNumberSpriteCard* rightCard = nullptr;
@@ -86,20 +86,20 @@ Platform::Task<> NumberAdditionCore7Controller::SetupAsync(const WorkMixPatternS
 }
 
 Platform::Task<> NumberAdditionCore7Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, DraggableNumberSpriteCard* card) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     NumberAdditionSharedSteps::SettleRightCard(scene, card);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->spriteButtons);
     for (const auto& tween : m_tweenSpriteCorrects)
         if (TweenSpriteCorrect* t = tween.Get()) t->Play();
 
-    const Frame::Pictures pictures = context->isLeftHanded ? Frame::Concat({card->SpriteButtons(), context->spriteButtons})
-                                                           : Frame::Concat({context->spriteButtons, card->SpriteButtons()});
-    const Frame::Gather gather = Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, pictures, context->totalNumber, m_correctSpriteButtonColumn,
+    const CountingChoice::Pictures pictures = context->isLeftHanded ? CountingChoice::Concat({card->SpriteButtons(), context->spriteButtons})
+                                                           : CountingChoice::Concat({context->spriteButtons, card->SpriteButtons()});
+    const CountingChoice::Gather gather = CountingChoice::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, pictures, context->totalNumber, m_correctSpriteButtonColumn,
                                                    m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
+    co_await CountingChoice::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
     if (Platform::TextBase* text = m_totalNumberText.Get()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(text->AsComponent());
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

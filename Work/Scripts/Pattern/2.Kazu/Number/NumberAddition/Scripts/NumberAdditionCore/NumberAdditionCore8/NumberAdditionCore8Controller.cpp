@@ -14,7 +14,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -46,10 +46,10 @@ Platform::Task<> NumberAdditionCore8Controller::SetupAsync(const WorkMixPatternS
     const int maxNumber = choiceNumbers.empty() ? 0 : *std::max_element(choiceNumbers.begin(), choiceNumbers.end());
 
     // Only the sprite is used: the title names the numbers, not the picture.
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
-    Frame::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
-    Frame::ShowNumber(m_totalNumberText.Get(), patternMaster.TotalNumber());
-    context->spriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(), m_spriteButtonColumn,
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
+    CountingChoice::ShowNumber(m_totalNumberText.Get(), patternMaster.TotalNumber());
+    context->spriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(), m_spriteButtonColumn,
                                                   m_spriteButtonLayoutSpacing, picture.sprite);
 
     NumberSpriteButton* source = isSmallButton ? m_numberSpriteButtonSourceSmall.Get() : m_numberSpriteButtonSourceLarge.Get();
@@ -64,15 +64,15 @@ Platform::Task<> NumberAdditionCore8Controller::SetupAsync(const WorkMixPatternS
     }
 
     const int left = patternMaster.LeftNumber(), total = patternMaster.TotalNumber();
-    data.SetRowTitle({{"left", std::to_string(left), Frame::NumberVoice(left)}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"left", std::to_string(left), CountingChoice::NumberVoice(left)}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore8Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, NumberSpriteButton* button, int number) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
     const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(context->spriteButtons, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     if (!isCorrect) {
@@ -83,12 +83,12 @@ Platform::Task<> NumberAdditionCore8Controller::AnswerAsync(std::shared_ptr<Answ
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     SetColorComponentExtensionMethods::SetColor2(button, CommonSpriteColorType::RED);
     // Onto the left group's own grid: no frame and no scaling.
-    Frame::Gather gather = Frame::GatherInto(nullptr, m_spriteButtonParent.Get(), Frame::Concat({context->spriteButtons, button->SpriteButtons()}),
+    CountingChoice::Gather gather = CountingChoice::GatherInto(nullptr, m_spriteButtonParent.Get(), CountingChoice::Concat({context->spriteButtons, button->SpriteButtons()}),
                                              context->totalNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing, 1.0f);
     gather.isScale = false;
-    co_await Frame::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
+    co_await CountingChoice::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
     if (Platform::TextBase* text = m_totalNumberText.Get()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(text->AsComponent());
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

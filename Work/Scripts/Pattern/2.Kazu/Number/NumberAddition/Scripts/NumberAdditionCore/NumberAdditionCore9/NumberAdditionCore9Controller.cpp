@@ -9,7 +9,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionChoices.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
@@ -31,7 +31,7 @@ Platform::Task<> NumberAdditionCore9Controller::SetupAsync(const WorkMixPatternS
                                                            std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
     // A copy: the caller's record need not outlive the picture load.
     const WorkMixPatternSetupData data = setupData;
-    namespace Frame = NumberAdditionCore::Frame;
+    
     auto context = std::make_shared<AnswerContext>();
     context->choiceNumbers = std::move(choiceNumbers);
     context->correctNumber = patternMaster.RightNumber();
@@ -39,44 +39,44 @@ Platform::Task<> NumberAdditionCore9Controller::SetupAsync(const WorkMixPatternS
     context->numberEffectSpeedType = numberEffectSpeedType;
     context->totalNumber = patternMaster.TotalNumber();
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
-    Frame::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
 
-    context->spriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.TotalNumber(), nullptr, m_spriteButtonColumn,
+    context->spriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), patternMaster.TotalNumber(), nullptr, m_spriteButtonColumn,
                                                   m_spriteButtonLayoutSpacing, picture.sprite);
     const auto split = context->spriteButtons.begin() + std::min(patternMaster.LeftNumber(), patternMaster.TotalNumber());
     context->leftSpriteButtons.assign(context->spriteButtons.begin(), split);
     context->rightSpriteButtons.assign(split, context->spriteButtons.end());
     for (SpriteButtonWithNumberSimple* hidden : context->rightSpriteButtons) hidden->GetNode()->SetLocalScale({0, 0, 1});
 
-    Frame::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
+    CountingChoice::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
                               [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
 
     const int total = patternMaster.TotalNumber();
-    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore9Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button) {
-    namespace Frame = NumberAdditionCore::Frame;
-    auto block = Frame::BlockTaps();
+    
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
     const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->leftSpriteButtons}, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->leftSpriteButtons}, isCorrect);
     if (!isCorrect) {
         scene.Miss();
         co_return;
     }
 
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlayScaleInSequenceAsync(context->rightSpriteButtons, this);
-    co_await Frame::CorrectDelayAsync(this);
-    co_await Frame::CountUpAsync(this, context->spriteButtons, context->numberEffectSpeedType);
-    Frame::ShowNumber(m_leftNumberText.Get(), context->totalNumber);
+    co_await CountingChoice::CorrectDelayAsync(this);
+    co_await CountingChoice::CountUpAsync(this, context->spriteButtons, context->numberEffectSpeedType);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), context->totalNumber);
     if (Platform::TextBase* text = m_leftNumberText.Get()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(text->AsComponent());
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

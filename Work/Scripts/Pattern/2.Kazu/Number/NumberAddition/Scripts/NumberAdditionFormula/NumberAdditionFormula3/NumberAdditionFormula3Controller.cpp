@@ -12,6 +12,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableData.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -20,7 +21,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/Common/NumberAdditionFormulaPicks.h"
 
@@ -50,7 +50,7 @@ Platform::Task<> NumberAdditionFormula3Controller::SetupAsync(const WorkMixPatte
     std::vector<int> choiceNumbers(context->sampleNumbers.begin(), context->sampleNumbers.end());
     Sorvel::EnumerableExtensionMethods::Shuffle(choiceNumbers);
 
-    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     for (int i = 0; i < kCardCount; ++i) Sorvel::TextExtensionMethods::SetText(context->numberTexts[static_cast<size_t>(i)], context->sampleNumbers[static_cast<size_t>(i)]);
 
     std::vector<DropComponent*> drops;
@@ -102,9 +102,9 @@ Platform::Task<> NumberAdditionFormula3Controller::AnswerAsync(std::shared_ptr<C
     co_await PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->sampleNumbers[1]);
     co_await PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string(NumberVoiceConst::HA));
 
-    NumberAdditionCore::Frame::Pictures gathered = NumberAdditionCore::Frame::Concat({context->placedCards[0]->SpriteButtons(), context->placedCards[1]->SpriteButtons()});
-    co_await NumberAdditionCore::Frame::GatherAsync(
-        this, NumberAdditionCore::Frame::GatherInto(m_leftRightSpriteButtonParent.Get(), nullptr, gathered, total, m_gatherColumn, m_gatherLayoutSpacing, m_gatherScale));
+    CountingChoice::Pictures gathered = CountingChoice::Concat({context->placedCards[0]->SpriteButtons(), context->placedCards[1]->SpriteButtons()});
+    co_await CountingChoice::GatherAsync(
+        this, CountingChoice::GatherInto(m_leftRightSpriteButtonParent.Get(), nullptr, gathered, total, m_gatherColumn, m_gatherLayoutSpacing, m_gatherScale));
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAllAsync(
         SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->placedCards[2]->SpriteButtons()), this,
         SpriteButtonWithNumberSimpleExtensionMethods::AsItems(gathered));

@@ -17,6 +17,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/SortingGroup.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -25,7 +26,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/Common/NumberAdditionManyPicks.h"
 
@@ -33,7 +33,6 @@ namespace MyProject::NumberAdditionMany::NumberAdditionMany1 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionMany1Controller, NumberAdditionMany1Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
 // Drawn over both rows while they slide into the second one.
@@ -89,8 +88,8 @@ Platform::Task<> NumberAdditionMany1Controller::SetupAsync(const WorkMixPatternS
         std::vector<glm::vec2>(positions.begin(), positions.begin() + context->leftNumber));
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_totalSpriteButtons, sprites[0]);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_leftSpriteButtons, sprites[1]);
-    Frame::ShowNumber(m_totalNumberText.Get(), context->totalNumber);
-    Frame::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
+    CountingChoice::ShowNumber(m_totalNumberText.Get(), context->totalNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
     if (!m_totalSpriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(m_totalSpriteButtons, true);
     if (!m_leftSpriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(m_leftSpriteButtons, false);
 
@@ -109,10 +108,10 @@ Platform::Task<> NumberAdditionMany1Controller::SetupAsync(const WorkMixPatternS
 }
 
 Platform::Task<> NumberAdditionMany1Controller::AnswerAsync(std::shared_ptr<Context> context, NumberSpriteButton* button, int number) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(m_totalSpriteButtons, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(m_leftSpriteButtons, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
@@ -124,12 +123,12 @@ Platform::Task<> NumberAdditionMany1Controller::AnswerAsync(std::shared_ptr<Cont
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     SetColorComponentExtensionMethods::MarkAsRed2(button);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await NumberAdditionCore::HowManyMore::ReadSentenceAsync(m_totalNumberText.Get(), context->totalNumber, m_haText.Get(), m_leftNumberText.Get(),
                                                                 context->leftNumber, m_yoriText.Get());
 
     // The button's pictures in grid order join the second row, each at the place it stands over.
-    Frame::Gather gather;
+    CountingChoice::Gather gather;
     gather.parent = m_leftNumberParent.Get();
     gather.pictures.assign(button->SpriteButtons().rbegin(), button->SpriteButtons().rend());
     const std::vector<glm::vec2> positions =
@@ -138,14 +137,14 @@ Platform::Task<> NumberAdditionMany1Controller::AnswerAsync(std::shared_ptr<Cont
     for (SpriteButtonWithNumberSimple* picture : gather.pictures)
         for (Platform::SortingGroup* group : picture->GetNode()->GetComponentsInChildren<Platform::SortingGroup>(true))
             group->SetSortingOrder(kSlidingSortingOrder);
-    co_await Frame::GatherAsync(this, gather);
-    co_await Frame::CountUpAsync(this, gather.pictures, NumberEffectSpeedType::DEFAULT);
+    co_await CountingChoice::GatherAsync(this, gather);
+    co_await CountingChoice::CountUpAsync(this, gather.pictures, NumberEffectSpeedType::DEFAULT);
 
     if (Platform::Node* numeral = button->GetNode()->Find("Numeral")) co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(numeral->GetComponent<Platform::TextBase>()->AsComponent());
     co_await WorkMixConst::DelayCorrectSecondsShort(this);
     VoicePlayer::Play(this, WorkTexts::Shipped("how_many_more.more").voice);
     if (Platform::Node* ooi = button->GetNode()->Find("Button/ooi")) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(ooi->GetComponent<Platform::TextBase>()->AsComponent());
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

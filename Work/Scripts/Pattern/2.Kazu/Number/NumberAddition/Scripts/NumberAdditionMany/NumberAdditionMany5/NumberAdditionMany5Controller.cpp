@@ -6,7 +6,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/Common/NumberAdditionManyPicks.h"
 
@@ -14,7 +14,6 @@ namespace MyProject::NumberAdditionMany::NumberAdditionMany5 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionMany5Controller, NumberAdditionMany5Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
 constexpr int kLineLength = 10;
@@ -33,11 +32,11 @@ Platform::Task<> NumberAdditionMany5Controller::SetupAsync(const WorkMixPatternS
     context->scene = data.WorkMixScene();
     const int total = problem.TotalNumber(), left = problem.LeftNumber();
 
-    Frame::ShowNumber(m_totalNumberText.Get(), total);
-    Frame::ShowNumber(m_leftNumberText.Get(), left);
+    CountingChoice::ShowNumber(m_totalNumberText.Get(), total);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), left);
     m_numberLine->Setup(left, total);
 
-    data.SetRowTitle({{"total", std::to_string(total), Frame::NumberVoice(total)}, {"left", std::to_string(left), Frame::NumberVoice(left)}});
+    data.SetRowTitle({{"total", std::to_string(total), CountingChoice::NumberVoice(total)}, {"left", std::to_string(left), CountingChoice::NumberVoice(left)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
@@ -48,10 +47,10 @@ Platform::Task<> NumberAdditionMany5Controller::OnPlayCorrectAsync(std::shared_p
         if (tween) tween->PlayAnswer(true);
     Platform::Component* question =
         NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->scene, m_questionText.Get(), context->correctNumber);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await m_numberLine->PlayAsync();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberAdditionMany::NumberAdditionMany5

@@ -1,7 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/Common/NumberAdditionHundredSteps.h"
 #include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/UpToHundredSpriteMaster.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionHundredRows.h"
 
@@ -24,8 +24,8 @@ Platform::Task<Picture> ChoosePictureAsync(const Platform::Component* core, bool
 
 Groups CloneGroups(int number, int step, const Place& tens, const Place& ones, const Picture& picture) {
     const NumberTensAndOnes::Split split = NumberTensAndOnes::SplitNumber(number, step);
-    return {NumberAdditionCore::Frame::ClonePictures(tens.source, split.tens, tens.parent, tens.columns, tens.spacing, picture.ten),
-            NumberAdditionCore::Frame::ClonePictures(ones.source, split.ones, ones.parent, ones.columns, ones.spacing, picture.one)};
+    return {CountingChoice::ClonePictures(tens.source, split.tens, tens.parent, tens.columns, tens.spacing, picture.ten),
+            CountingChoice::ClonePictures(ones.source, split.ones, ones.parent, ones.columns, ones.spacing, picture.one)};
 }
 
 Groups Merge(const std::vector<Groups>& groups) {

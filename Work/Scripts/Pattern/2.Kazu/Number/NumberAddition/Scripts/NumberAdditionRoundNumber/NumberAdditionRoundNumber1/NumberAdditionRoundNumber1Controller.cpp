@@ -7,10 +7,10 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionHundredRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
@@ -24,7 +24,6 @@ namespace {
 // Round tens draw each group on a grid of this many columns.
 constexpr int kRoundNumberColumn = 5;
 namespace Hundred = NumberAdditionHundred;
-namespace Frame = NumberAdditionCore::Frame;
 }  // namespace
 
 std::vector<int> NumberAdditionRoundNumber1Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
@@ -65,38 +64,38 @@ Platform::Task<> NumberAdditionRoundNumber1Controller::SetupAsync(const WorkMixP
         one = pair.second;
     }
 
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
 
     const int step = context->addNumber;
     if (context->isRoundNumber) {
-        context->leftTens = Frame::ClonePictures(m_tenSpriteButtonSource.Get(), problem.LeftNumber() / step, m_leftSpriteButtonParent.Get(),
+        context->leftTens = CountingChoice::ClonePictures(m_tenSpriteButtonSource.Get(), problem.LeftNumber() / step, m_leftSpriteButtonParent.Get(),
                                                  kRoundNumberColumn, m_spriteButtonLayoutSpacing, ten);
-        context->right = Frame::ClonePictures(m_tenSpriteButtonSource.Get(), problem.RightNumber() / step, m_rightSpriteButtonParent.Get(),
+        context->right = CountingChoice::ClonePictures(m_tenSpriteButtonSource.Get(), problem.RightNumber() / step, m_rightSpriteButtonParent.Get(),
                                               kRoundNumberColumn, m_spriteButtonLayoutSpacing, ten);
     } else {
         const NumberTensAndOnes::Split left = NumberTensAndOnes::SplitNumber(problem.LeftNumber(), step);
-        context->leftTens = Frame::ClonePictures(m_tenSpriteButtonSource.Get(), left.tens, m_leftTenSpriteButtonParent.Get(), m_tenSpriteButtonColumn,
+        context->leftTens = CountingChoice::ClonePictures(m_tenSpriteButtonSource.Get(), left.tens, m_leftTenSpriteButtonParent.Get(), m_tenSpriteButtonColumn,
                                                  m_tenSpriteButtonLayoutSpacing, ten);
-        context->leftOnes = Frame::ClonePictures(m_oneSpriteButtonSource.Get(), left.ones, m_leftOneSpriteButtonParent.Get(), m_oneSpriteButtonColumn,
+        context->leftOnes = CountingChoice::ClonePictures(m_oneSpriteButtonSource.Get(), left.ones, m_leftOneSpriteButtonParent.Get(), m_oneSpriteButtonColumn,
                                                  m_oneSpriteButtonLayoutSpacing, one);
-        context->right = Frame::ClonePictures(m_oneSpriteButtonSource.Get(), problem.RightNumber(), m_rightSpriteButtonParent.Get(),
+        context->right = CountingChoice::ClonePictures(m_oneSpriteButtonSource.Get(), problem.RightNumber(), m_rightSpriteButtonParent.Get(),
                                               m_oneSpriteButtonColumn, m_oneSpriteButtonLayoutSpacing, one);
     }
 
-    m_numberButtons = Frame::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
+    m_numberButtons = CountingChoice::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
                                                 [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
 
     data.SetRowTitle({{"picture", picture.Name(), picture.VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionRoundNumber1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
     const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->leftTens, context->leftOnes, context->right}, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->leftTens, context->leftOnes, context->right}, isCorrect);
     if (!isCorrect) {
         scene.Miss();
         co_return;
@@ -108,18 +107,18 @@ Platform::Task<> NumberAdditionRoundNumber1Controller::AnswerAsync(std::shared_p
     else
         co_await PlayUpToHundredCorrectAsync(*context);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 
 Platform::Task<> NumberAdditionRoundNumber1Controller::PlayRoundNumberCorrectAsync(const AnswerContext& context) {
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(context.leftTens);
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(context.right);
-    const Frame::Gather gather = Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, Frame::Concat({context.leftTens, context.right}),
+    const CountingChoice::Gather gather = CountingChoice::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, CountingChoice::Concat({context.leftTens, context.right}),
                                                    context.correctNumber / context.addNumber, m_correctSpriteButtonColumn,
                                                    m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::CorrectDelayAsync(this);
-    co_await Frame::GatherAsync(this, gather);
+    co_await CountingChoice::CorrectDelayAsync(this);
+    co_await CountingChoice::GatherAsync(this, gather);
     // Counted by the step with its voice: the last number shown and spoken is the total.
     SpriteButtonWithNumberSimpleExtensionMethods::FastOptions count;
     count.addNumber = context.addNumber;
@@ -137,10 +136,10 @@ Platform::Task<> NumberAdditionRoundNumber1Controller::PlayUpToHundredCorrectAsy
     gather.tenScale = m_correctTenSpriteButtonScale;
     gather.oneParent = m_correctOneSpriteButtonParent.Get();
     // The first addend's ones, then the second's: together the ones of the total.
-    gather.ones = Frame::Concat({context.leftOnes, context.right});
+    gather.ones = CountingChoice::Concat({context.leftOnes, context.right});
     gather.oneSpacing = m_correctOneSpriteButtonLayoutSpacing;
     gather.oneScale = m_correctOneSpriteButtonScale;
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await NumberTensAndOnes::GatherAsync(this, gather);
     co_await NumberTensAndOnes::CountAsync(this, *context.workMixScene, gather.tens, gather.ones, context.addNumber);
 }

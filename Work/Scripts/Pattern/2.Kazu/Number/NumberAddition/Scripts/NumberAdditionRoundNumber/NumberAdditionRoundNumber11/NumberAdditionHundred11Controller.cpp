@@ -17,7 +17,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
@@ -27,7 +27,6 @@ namespace MyProject::NumberAdditionRoundNumber::NumberAdditionRoundNumber11 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionHundred11Controller, NumberAdditionHundred11Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 struct NumberAdditionHundred11Controller::Context {
     IWorkMixScene* scene = nullptr;
@@ -63,7 +62,7 @@ Platform::Task<> NumberAdditionHundred11Controller::SetupAsync(const WorkMixPatt
     const int step = context->family.step;
 
     const HundredSteps::Picture picture = co_await HundredSteps::ChoosePictureAsync(this, !isRoundTen);
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
     context->left = HundredSteps::CloneGroups(
         problem.LeftNumber(), step,
         {m_tenSpriteButtonSource.Get(), m_leftTenSpriteButtonParent.Get(), m_tenSpriteButtonColumn, m_tenSpriteButtonLayoutSpacing},
@@ -91,7 +90,7 @@ Platform::Task<> NumberAdditionHundred11Controller::SetupAsync(const WorkMixPatt
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
 
     const int total = context->totalNumber;
-    data.SetRowTitle({{"picture", picture.name, picture.voiceFileName}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.name, picture.voiceFileName}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 
     const auto hinted = std::find(cardNumbers.begin(), cardNumbers.end(), context->correctNumber);
     m_dragTutorial->Setup(data.IsFirstHalfMissionAndFirstTask(), m_numberCards[static_cast<size_t>(hinted - cardNumbers.begin())],
@@ -99,7 +98,7 @@ Platform::Task<> NumberAdditionHundred11Controller::SetupAsync(const WorkMixPatt
 }
 
 Platform::Task<> NumberAdditionHundred11Controller::AnswerAsync(std::shared_ptr<Context> context, DraggableNumberSpriteCard* card) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     SeTypeExtensionMethods::Play(true);
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
@@ -113,7 +112,7 @@ Platform::Task<> NumberAdditionHundred11Controller::AnswerAsync(std::shared_ptr<
     HundredSteps::Pictures& joined = context->family.isRoundTen ? gathered.tens : gathered.ones;
     joined.insert(joined.end(), card->SpriteButtons().begin(), card->SpriteButtons().end());
     const int step = context->family.step;
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     // Named before the await: a braced temporary in an awaited call is destroyed twice by the compiler.
     const NumberTensAndOnes::Gather gather{m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctTenSpriteButtonParent.Get(),
                                            gathered.tens, m_correctTenSpriteButtonLayoutSpacing, m_correctTenSpriteButtonScale,
@@ -121,7 +120,7 @@ Platform::Task<> NumberAdditionHundred11Controller::AnswerAsync(std::shared_ptr<
                                            m_correctOneSpriteButtonScale};
     co_await NumberTensAndOnes::GatherAsync(this, gather);
     co_await NumberTensAndOnes::CountAsync(this, scene, gathered.tens, gathered.ones, step);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

@@ -19,12 +19,12 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableData.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber13/NumberAdditionHundredTask.h"
 
@@ -149,8 +149,8 @@ Platform::Task<> NumberAdditionRoundNumber12Controller::DropAsync(std::shared_pt
 Platform::Task<> NumberAdditionRoundNumber12Controller::CompleteAsync(std::shared_ptr<Context> context, std::vector<SpriteButtonWithNumberSimple*> pictures) {
     const int step = context->task.step;
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await NumberAdditionCore::Frame::GatherAsync(
-        this, NumberAdditionCore::Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, pictures, context->task.totalNumber / step,
+    co_await CountingChoice::GatherAsync(
+        this, CountingChoice::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, pictures, context->task.totalNumber / step,
                                                     m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale));
     SpriteButtonWithNumberSimpleExtensionMethods::FastOptions options;
     options.addNumber = step;

@@ -17,7 +17,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/Common/NumberAdditionRoundNumberUtils.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
@@ -27,8 +27,7 @@ namespace MyProject::NumberAdditionRoundNumber::NumberAdditionRoundNumber13 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionRoundNumber13Controller, NumberAdditionRoundNumber13Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
-using Pictures = Frame::Pictures;
+using Pictures = CountingChoice::Pictures;
 
 struct NumberAdditionRoundNumber13Controller::Context {
     HundredTask::Task task;
@@ -75,18 +74,18 @@ Platform::Task<> NumberAdditionRoundNumber13Controller::SetupAsync(const WorkMix
         context->choiceNumbers = ChoiceNumbersCreator::Create(correct, 5, 10, 3, 0);
     }
 
-    Frame::ShowNumber(m_leftNumberText.Get(), task.leftNumber);
-    if (context->isSum) Frame::ShowNumber(m_rightNumberText.Get(), task.rightNumber);
-    else Frame::ShowNumber(m_totalNumberText.Get(), task.totalNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), task.leftNumber);
+    if (context->isSum) CountingChoice::ShowNumber(m_rightNumberText.Get(), task.rightNumber);
+    else CountingChoice::ShowNumber(m_totalNumberText.Get(), task.totalNumber);
 
-    context->leftTens = Frame::ClonePictures(m_tenSpriteButtonSource.Get(), task.leftNumber / step, m_leftTenSpriteButtonParent.Get(),
+    context->leftTens = CountingChoice::ClonePictures(m_tenSpriteButtonSource.Get(), task.leftNumber / step, m_leftTenSpriteButtonParent.Get(),
                                              m_tenSpriteButtonColumn, m_tenSpriteButtonLayoutSpacing, task.tenSprite);
-    context->leftOnes = Frame::ClonePictures(m_oneSpriteButtonSource.Get(), task.leftNumber % step, m_leftOneSpriteButtonParent.Get(),
+    context->leftOnes = CountingChoice::ClonePictures(m_oneSpriteButtonSource.Get(), task.leftNumber % step, m_leftOneSpriteButtonParent.Get(),
                                              m_oneSpriteButtonColumn, m_oneSpriteButtonLayoutSpacing, task.oneSprite);
     context->rights = task.isRoundTen
-                          ? Frame::ClonePictures(m_tenSpriteButtonSource.Get(), task.rightNumber / step, m_rightSpriteButtonParent.Get(),
+                          ? CountingChoice::ClonePictures(m_tenSpriteButtonSource.Get(), task.rightNumber / step, m_rightSpriteButtonParent.Get(),
                                                  m_tenSpriteButtonColumn, m_tenSpriteButtonLayoutSpacing, task.tenSprite)
-                          : Frame::ClonePictures(m_oneSpriteButtonSource.Get(), task.rightNumber, m_rightSpriteButtonParent.Get(),
+                          : CountingChoice::ClonePictures(m_oneSpriteButtonSource.Get(), task.rightNumber, m_rightSpriteButtonParent.Get(),
                                                  m_oneSpriteButtonColumn, m_oneSpriteButtonLayoutSpacing, task.oneSprite);
     // The missing group appears only with its number.
     if (!context->isSum) Sorvel::CacheableBehaviourExtensionMethods::SetLocalScale(context->rights, 0.0f);

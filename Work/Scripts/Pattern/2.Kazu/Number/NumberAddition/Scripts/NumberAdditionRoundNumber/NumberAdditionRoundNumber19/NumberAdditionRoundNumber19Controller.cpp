@@ -17,10 +17,10 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/Common/NumberAdditionRoundNumberUtils.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber13/NumberAdditionHundredTask.h"
@@ -29,8 +29,7 @@ namespace MyProject::NumberAdditionRoundNumber::NumberAdditionRoundNumber19 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionRoundNumber19Controller, NumberAdditionRoundNumber19Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
-using Pictures = Frame::Pictures;
+using Pictures = CountingChoice::Pictures;
 namespace Simple = SpriteButtonWithNumberSimpleExtensionMethods;
 
 namespace {
@@ -63,11 +62,11 @@ Platform::Task<> NumberAdditionRoundNumber19Controller::SetupAsync(const WorkMix
     context->choiceNumbers = task.isRoundTen ? NumberAdditionRoundNumber::ChoiceNumbers(task.rightNumber, task.step)
                                              : ChoiceNumbersCreator::Create(task.rightNumber, 5, 10, 3, 0);
 
-    Frame::ShowNumber(m_totalNumberText.Get(), task.totalNumber);
-    Frame::ShowNumber(m_leftNumberText.Get(), task.leftNumber);
+    CountingChoice::ShowNumber(m_totalNumberText.Get(), task.totalNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), task.leftNumber);
     auto onTap = [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); };
     if (task.isRoundTen) {
-        m_tenSpriteButtons = Frame::ClonePictures(m_tenSpriteButtonSource.Get(), task.totalNumber / task.step, m_totalTenSpriteButtonParent.Get(),
+        m_tenSpriteButtons = CountingChoice::ClonePictures(m_tenSpriteButtonSource.Get(), task.totalNumber / task.step, m_totalTenSpriteButtonParent.Get(),
                                                   kTotalColumn, m_tenSpriteButtonLayoutSpacing, task.tenSprite);
         // The total's number follows the width of the grid.
         Sorvel::ComponentExtensionMethods::SetPositionX(m_totalNumberText->AsComponent(),
@@ -79,9 +78,9 @@ Platform::Task<> NumberAdditionRoundNumber19Controller::SetupAsync(const WorkMix
                                                       std::to_string(context->choiceNumbers.size()) + " choices");
         NumberAdditionSharedSteps::SetupChoiceButtons(m_shownButtons, context->choiceNumbers, onTap);
     } else {
-        m_tenSpriteButtons = Frame::ClonePictures(m_tenSpriteButtonSource.Get(), task.totalNumber / 10, m_totalTenSpriteButtonParent.Get(),
+        m_tenSpriteButtons = CountingChoice::ClonePictures(m_tenSpriteButtonSource.Get(), task.totalNumber / 10, m_totalTenSpriteButtonParent.Get(),
                                                   m_tenSpriteButtonColumn, m_tenSpriteButtonLayoutSpacing, task.tenSprite);
-        m_oneSpriteButtons = Frame::ClonePictures(m_oneSpriteButtonSource.Get(), task.totalNumber % 10, m_totalOneSpriteButtonParent.Get(),
+        m_oneSpriteButtons = CountingChoice::ClonePictures(m_oneSpriteButtonSource.Get(), task.totalNumber % 10, m_totalOneSpriteButtonParent.Get(),
                                                   m_oneSpriteButtonColumn, m_oneSpriteButtonLayoutSpacing, task.oneSprite);
         m_shownButtons = NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn,
                                                                       m_numberButtonLayoutSpacing, onTap);

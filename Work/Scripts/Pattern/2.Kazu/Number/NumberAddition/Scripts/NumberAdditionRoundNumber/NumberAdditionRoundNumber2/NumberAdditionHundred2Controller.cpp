@@ -14,9 +14,9 @@
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
@@ -24,7 +24,6 @@ namespace MyProject::NumberAdditionRoundNumber::NumberAdditionRoundNumber2 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionHundred2Controller, NumberAdditionHundred2Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 int NumberAdditionHundred2Controller::StatedTotal(const HundredSteps::Family& family, int realTotal) {
     if (Sorvel::RandomUtils::FalseOrTrue()) return realTotal;
@@ -68,8 +67,8 @@ Platform::Task<> NumberAdditionHundred2Controller::SetupAsync(const WorkMixPatte
                                                {m_tenSpriteButtonSource.Get(), m_rightTenSpriteButtonParent.Get(), m_tenSpriteButtonColumn,
                                                 m_tenSpriteButtonLayoutSpacing},
                                                oneRight, picture);
-    Frame::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
-    Frame::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
 
     ButtonEvent* yes = m_yesButton.Get();
     ButtonEvent* no = m_noButton.Get();
@@ -77,18 +76,18 @@ Platform::Task<> NumberAdditionHundred2Controller::SetupAsync(const WorkMixPatte
     no->SetOnClick([this, context, no] { AnswerAsync(context, false, no).Forget(); });
 
     const int stated = context->statedTotal;
-    data.SetRowTitle({{"picture", picture.name, picture.voiceFileName}, {"total", std::to_string(stated), Frame::NumberVoice(stated)}});
+    data.SetRowTitle({{"picture", picture.name, picture.voiceFileName}, {"total", std::to_string(stated), CountingChoice::NumberVoice(stated)}});
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{yes, no});
 }
 
 Platform::Task<> NumberAdditionHundred2Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, bool isYes, ButtonEvent* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     const int total = context->leftNumber + context->rightNumber;
     const bool isCorrect = isYes == (total == context->statedTotal);
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
     SeTypeExtensionMethods::Play(isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->left.tens, context->left.ones, context->right.ones, context->right.tens}, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->left.tens, context->left.ones, context->right.ones, context->right.tens}, isCorrect);
     const Platform::Ref<ButtonEvent> pressed(button);
     co_await VoicePlayer::PlayAsync(this, WorkTexts::Shipped(isYes ? "answer.yes" : "answer.no").voice);
     // The task's buttons go while the voice speaks when the child leaves the work: nothing is left to answer.
@@ -100,7 +99,7 @@ Platform::Task<> NumberAdditionHundred2Controller::AnswerAsync(std::shared_ptr<A
 
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     const HundredSteps::Groups gathered = HundredSteps::Merge({context->left, context->right});
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     // Named before the await: a braced temporary in an awaited call is destroyed twice by the compiler.
     const NumberTensAndOnes::Gather gather{m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctTenSpriteButtonParent.Get(),
                                            gathered.tens, m_correctTenSpriteButtonLayoutSpacing, m_correctTenSpriteButtonScale,
@@ -108,7 +107,7 @@ Platform::Task<> NumberAdditionHundred2Controller::AnswerAsync(std::shared_ptr<A
                                            m_correctOneSpriteButtonScale};
     co_await NumberTensAndOnes::GatherAsync(this, gather);
     co_await NumberTensAndOnes::CountAsync(this, scene, gathered.tens, gathered.ones, context->step);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

@@ -13,13 +13,13 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/NumberAdditionRoundNumber13/NumberAdditionHundredTask.h"
 
 namespace MyProject::NumberAdditionRoundNumber::NumberAdditionRoundNumber22 {
@@ -55,7 +55,7 @@ Platform::Task<> NumberAdditionRoundNumber22Controller::SetupAsync(const WorkMix
                                                      m_spriteButtonLayoutSpacing);
         for (HalfSprite* half : m_halfSprites) half->Setup(task.tenSprite, false);
     } else {
-        m_tenSpriteButtons = NumberAdditionCore::Frame::ClonePictures(m_tenSpriteButtonSource.Get(), task.totalNumber / 10,
+        m_tenSpriteButtons = CountingChoice::ClonePictures(m_tenSpriteButtonSource.Get(), task.totalNumber / 10,
                                                                       m_leftTenSpriteButtonParent.Get(), m_tenSpriteButtonColumn,
                                                                       m_tenSpriteButtonLayoutSpacing, task.tenSprite);
         m_halfSprites = CloneExtensionMethods::Clone(m_halfSpriteSource.Get(), task.totalNumber % 10, m_spriteButtonColumn,

@@ -19,7 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Master/AdditionHundredMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionHundredTaskMasters.h"
@@ -29,7 +29,6 @@ namespace MyProject::NumberAdditionRoundNumber::NumberAdditionRoundNumber3 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionHundred3Controller, NumberAdditionHundred3Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 using NumberAdditionCore::NumberAdditionCore3::NumberButton;
 
 std::vector<const WorkNumberAddition1PatternMaster*> NumberAdditionHundred3Controller::WrongRows(
@@ -84,12 +83,12 @@ Platform::Task<> NumberAdditionHundred3Controller::SetupAsync(const WorkMixPatte
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 
     const int total = context->totalNumber;
-    data.SetRowTitle({{"picture", picture.name, picture.voiceFileName}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.name, picture.voiceFileName}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionHundred3Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, NumberButton* button,
                                                                const WorkNumberAddition1PatternMaster* row) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     // The task's own problem, not merely an equal sum.
     const bool isCorrect = row == context->correct;
@@ -103,14 +102,14 @@ Platform::Task<> NumberAdditionHundred3Controller::AnswerAsync(std::shared_ptr<A
 
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(button);
-    const Frame::Gather gather = Frame::GatherInto(nullptr, button->CorrectSpriteButtonParent(), button->SpriteButtons(),
+    const CountingChoice::Gather gather = CountingChoice::GatherInto(nullptr, button->CorrectSpriteButtonParent(), button->SpriteButtons(),
                                                    context->totalNumber / context->step, m_correctSpriteButtonColumn,
                                                    m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::CorrectDelayAsync(this);
-    co_await Frame::GatherAsync(this, gather);
+    co_await CountingChoice::CorrectDelayAsync(this);
+    co_await CountingChoice::GatherAsync(this, gather);
     const NumberTensAndOnes::Pictures noOnes;
     co_await NumberTensAndOnes::CountAsync(this, scene, button->SpriteButtons(), noOnes, context->step);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

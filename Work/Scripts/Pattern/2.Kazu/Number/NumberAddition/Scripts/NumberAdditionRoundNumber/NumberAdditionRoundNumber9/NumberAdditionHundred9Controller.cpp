@@ -8,9 +8,9 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionRoundNumber/Common/NumberAdditionRoundNumberUtils.h"
@@ -19,7 +19,6 @@ namespace MyProject::NumberAdditionRoundNumber::NumberAdditionRoundNumber9 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionHundred9Controller, NumberAdditionHundred9Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
 // The first `count` pictures and the rest.
@@ -47,7 +46,7 @@ Platform::Task<> NumberAdditionHundred9Controller::SetupAsync(const WorkMixPatte
     context->workMixScene = data.WorkMixScene();
 
     const HundredSteps::Picture picture = co_await HundredSteps::ChoosePictureAsync(this, !family.isRoundTen);
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
     context->total = HundredSteps::CloneGroups(
         problem.TotalNumber(), family.step,
         {m_tenSpriteButtonSource.Get(), m_totalTenSpriteButtonParent.Get(), m_tenSpriteButtonColumn, m_tenSpriteButtonLayoutSpacing},
@@ -59,35 +58,35 @@ Platform::Task<> NumberAdditionHundred9Controller::SetupAsync(const WorkMixPatte
     for (const HundredSteps::Pictures* hidden : {&context->hidden.tens, &context->hidden.ones})
         for (SpriteButtonWithNumberSimple* picture : *hidden) picture->GetNode()->SetLocalScale({0, 0, 1});
 
-    Frame::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
+    CountingChoice::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
                               [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
 
     const int total = problem.TotalNumber();
-    data.SetRowTitle({{"picture", picture.name, picture.voiceFileName}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.name, picture.voiceFileName}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionHundred9Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
     const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->shown.tens, context->shown.ones}, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->shown.tens, context->shown.ones}, isCorrect);
     if (!isCorrect) {
         scene.Miss();
         co_return;
     }
 
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     if (!context->hidden.tens.empty())
         co_await SpriteButtonWithNumberSimpleExtensionMethods::PlayScaleInSequenceAsync(context->hidden.tens, this, context->step);
     if (!context->hidden.ones.empty()) co_await SpriteButtonWithNumberSimpleExtensionMethods::PlayScaleInSequenceAsync(context->hidden.ones, this, 1);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await NumberTensAndOnes::CountAsync(this, scene, context->total.tens, context->total.ones, context->step);
-    Frame::ShowNumber(m_leftNumberText.Get(), context->totalNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), context->totalNumber);
     if (Platform::TextBase* text = m_leftNumberText.Get()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(text->AsComponent());
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

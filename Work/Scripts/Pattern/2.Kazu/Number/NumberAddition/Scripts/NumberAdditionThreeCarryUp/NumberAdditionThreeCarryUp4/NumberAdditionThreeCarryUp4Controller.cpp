@@ -16,7 +16,6 @@ namespace MyProject::NumberAdditionThreeCarryUp::NumberAdditionThreeCarryUp4 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionThreeCarryUp4Controller, NumberAdditionThreeCarryUp4Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 namespace Screen = NumberAdditionThree::Screen;
 
 Platform::Task<> NumberAdditionThreeCarryUp4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -30,7 +29,7 @@ Platform::Task<> NumberAdditionThreeCarryUp4Controller::SetupAsync(const WorkMix
     context->scene = data.WorkMixScene();
     context->correctNumber = problem.ResultNumber();
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     Screen::ShowCounts({m_firstNumberText.Get(), m_secondNumberText.Get(), m_thirdNumberText.Get()}, addends);
     context->groups = Screen::CloneGroups(m_spriteButtonSource.Get(),
                                           {m_firstSpriteButtonParent.Get(), m_secondSpriteButtonParent.Get(), m_thirdSpriteButtonParent.Get()}, addends,
@@ -40,12 +39,12 @@ Platform::Task<> NumberAdditionThreeCarryUp4Controller::SetupAsync(const WorkMix
 }
 
 Platform::Task<> NumberAdditionThreeCarryUp4Controller::AnswerAsync(std::shared_ptr<Context> context, int number) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     VoiceUtils::Play(this, number, context->scene);
     const bool isCorrect = number == context->correctNumber;
     SeTypeExtensionMethods::Play(isCorrect);
-    Frame::PlayCorrectIncorrect(m_numberKeypad.Get(), {context->groups[0], context->groups[1], context->groups[2]}, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(m_numberKeypad.Get(), {context->groups[0], context->groups[1], context->groups[2]}, isCorrect);
     if (!isCorrect) {
         m_numberKeypad->Clear();
         scene.Miss();
@@ -54,9 +53,9 @@ Platform::Task<> NumberAdditionThreeCarryUp4Controller::AnswerAsync(std::shared_
 
     for (const auto& group : context->groups) CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(group);
     const Screen::FrameGather frame{m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale};
-    const Frame::Pictures pictures = Frame::Concat({context->groups[0], context->groups[1], context->groups[2]});
+    const CountingChoice::Pictures pictures = CountingChoice::Concat({context->groups[0], context->groups[1], context->groups[2]});
     co_await Screen::GatherIntoFrameAndCountAsync(this, frame, pictures, context->correctNumber);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

@@ -9,14 +9,13 @@
 
 namespace MyProject::NumberAdditionThree::Screen {
 
-namespace Frame = NumberAdditionCore::Frame;
 
 std::array<int, 3> Addends(const Problem& problem) { return {problem.FirstNumber(), problem.SecondNumber(), problem.ThirdNumber()}; }
 
 std::array<Pictures, 3> CloneGroups(SpriteButtonWithNumberSimple* source, const std::array<Platform::Node*, 3>& parents, const std::array<int, 3>& addends,
                                     int columns, glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite) {
     std::array<Pictures, 3> groups;
-    for (size_t k = 0; k < 3; ++k) groups[k] = Frame::ClonePictures(source, addends[k], parents[k], columns, spacing, sprite);
+    for (size_t k = 0; k < 3; ++k) groups[k] = CountingChoice::ClonePictures(source, addends[k], parents[k], columns, spacing, sprite);
     return groups;
 }
 
@@ -38,14 +37,14 @@ float FormulaLineY(const std::array<int, 3>& addends, int columns, glm::vec2 spa
 }
 
 void ShowCounts(const std::array<Platform::TextBase*, 3>& texts, const std::array<int, 3>& addends) {
-    for (size_t k = 0; k < 3; ++k) Frame::ShowNumber(texts[k], addends[k]);
+    for (size_t k = 0; k < 3; ++k) CountingChoice::ShowNumber(texts[k], addends[k]);
 }
 
 Platform::Task<> GatherIntoFrameAndCountAsync(const Platform::Component* core, const FrameGather& frame, const Pictures& pictures, int fastNumber) {
     const int cells = static_cast<int>(pictures.size());
-    const Frame::Gather gather = Frame::GatherInto(frame.frame, nullptr, pictures, cells, frame.columns, frame.spacing, frame.scale);
-    co_await Frame::CorrectDelayAsync(core);
-    co_await Frame::GatherAsync(core, gather);
+    const CountingChoice::Gather gather = CountingChoice::GatherInto(frame.frame, nullptr, pictures, cells, frame.columns, frame.spacing, frame.scale);
+    co_await CountingChoice::CorrectDelayAsync(core);
+    co_await CountingChoice::GatherAsync(core, gather);
     co_await CountAsync(core, gather.pictures, fastNumber);
 }
 

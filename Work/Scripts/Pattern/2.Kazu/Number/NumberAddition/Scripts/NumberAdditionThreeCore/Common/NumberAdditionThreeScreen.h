@@ -5,14 +5,14 @@
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Platform/Tasks/Task.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionThreeCore/Common/NumberAdditionThreeUtils.h"
 
 // The pieces the three-number screens share: the three groups of one picture, the formula read part
 // by part and the count of the gathered block.
 namespace MyProject::NumberAdditionThree::Screen {
 
-using Pictures = NumberAdditionCore::Frame::Pictures;
+using Pictures = CountingChoice::Pictures;
 
 std::array<int, 3> Addends(const Problem& problem);
 

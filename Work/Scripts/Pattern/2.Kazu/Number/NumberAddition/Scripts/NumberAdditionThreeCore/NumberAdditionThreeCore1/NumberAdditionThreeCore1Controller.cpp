@@ -15,7 +15,6 @@ namespace MyProject::NumberAdditionThreeCore::NumberAdditionThreeCore1 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionThreeCore1Controller, NumberAdditionThreeCore1Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 namespace Screen = NumberAdditionThree::Screen;
 
 Platform::Task<> NumberAdditionThreeCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -32,7 +31,7 @@ Platform::Task<> NumberAdditionThreeCore1Controller::SetupAsync(const WorkMixPat
     context->scene = data.WorkMixScene();
     context->correctNumber = problem.ResultNumber();
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     context->choiceNumbers = NumberAdditionThree::ChoiceNumbers(context->correctNumber, maxNumber);
 
     Screen::ShowCounts({m_firstNumberText.Get(), m_secondNumberText.Get(), m_thirdNumberText.Get()}, addends);
@@ -40,18 +39,18 @@ Platform::Task<> NumberAdditionThreeCore1Controller::SetupAsync(const WorkMixPat
                                           {m_firstSpriteButtonParent.Get(), m_secondSpriteButtonParent.Get(), m_thirdSpriteButtonParent.Get()}, addends,
                                           m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
 
-    m_numberButtons = Frame::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
+    m_numberButtons = CountingChoice::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
                                                 [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
     data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionThreeCore1Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
     const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->groups[0], context->groups[1], context->groups[2]}, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->groups[0], context->groups[1], context->groups[2]}, isCorrect);
     if (!isCorrect) {
         scene.Miss();
         co_return;
@@ -60,10 +59,10 @@ Platform::Task<> NumberAdditionThreeCore1Controller::AnswerAsync(std::shared_ptr
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     for (const auto& group : context->groups) CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(group);
     const Screen::FrameGather frame{m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale};
-    const Frame::Pictures pictures = Frame::Concat({context->groups[0], context->groups[1], context->groups[2]});
+    const CountingChoice::Pictures pictures = CountingChoice::Concat({context->groups[0], context->groups[1], context->groups[2]});
     co_await Screen::GatherIntoFrameAndCountAsync(this, frame, pictures, context->correctNumber);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

@@ -19,7 +19,6 @@ namespace MyProject::NumberAdditionThreeCore::NumberAdditionThreeCore2 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionThreeCore2Controller, NumberAdditionThreeCore2Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 namespace Screen = NumberAdditionThree::Screen;
 
 Screen::FormulaTexts NumberAdditionThreeCore2Controller::Formula() const {
@@ -41,7 +40,7 @@ Platform::Task<> NumberAdditionThreeCore2Controller::SetupAsync(const WorkMixPat
     context->voices = Screen::SharedVoices();
     context->choiceNumbers = NumberAdditionThree::ChoiceNumbers(context->correctNumber, maxNumber);
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     Screen::ShowAddends(Formula(), context->addends);
     context->groups = Screen::CloneGroups(m_spriteButtonSource.Get(),
                                           {m_firstSpriteButtonParent.Get(), m_secondSpriteButtonParent.Get(), m_thirdSpriteButtonParent.Get()},
@@ -58,12 +57,12 @@ Platform::Task<> NumberAdditionThreeCore2Controller::SetupAsync(const WorkMixPat
 }
 
 Platform::Task<> NumberAdditionThreeCore2Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
     const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->groups[0], context->groups[1], context->groups[2]}, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->groups[0], context->groups[1], context->groups[2]}, isCorrect);
     Platform::Component* question = m_questionText->AsComponent();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(question, isCorrect);
     if (!isCorrect) {
@@ -75,16 +74,16 @@ Platform::Task<> NumberAdditionThreeCore2Controller::AnswerAsync(std::shared_ptr
     Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), context->correctNumber);
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
     SetColorComponentExtensionMethods::MarkAsRed2(question);
-    const Frame::Gather gather = Frame::GatherInto(nullptr, m_correctSpriteButtonParent.Get(), Frame::Concat({context->groups[0], context->groups[1], context->groups[2]}),
+    const CountingChoice::Gather gather = CountingChoice::GatherInto(nullptr, m_correctSpriteButtonParent.Get(), CountingChoice::Concat({context->groups[0], context->groups[1], context->groups[2]}),
                                                    context->correctNumber, m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing,
                                                    m_correctSpriteButtonScale);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     // The pictures glide while the formula is read.
-    Frame::GatherAsync(this, gather).Forget();
+    CountingChoice::GatherAsync(this, gather).Forget();
     co_await Screen::ReadFormulaAsync(Formula(), context->addends, context->voices);
     co_await Screen::CountAsync(this, gather.pictures, context->correctNumber);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

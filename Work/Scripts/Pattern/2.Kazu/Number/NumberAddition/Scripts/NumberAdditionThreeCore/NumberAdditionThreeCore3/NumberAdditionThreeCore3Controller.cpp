@@ -23,7 +23,6 @@ namespace MyProject::NumberAdditionThreeCore::NumberAdditionThreeCore3 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionThreeCore3Controller, NumberAdditionThreeCore3Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 namespace Screen = NumberAdditionThree::Screen;
 
 Platform::Task<> NumberAdditionThreeCore3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -45,7 +44,7 @@ Platform::Task<> NumberAdditionThreeCore3Controller::SetupAsync(const WorkMixPat
     context->shown = Screen::Addends(isShowCorrect ? correct : incorrect);
     context->titleNumber = correct.ResultNumber();
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     context->groups = Screen::CloneGroups(m_spriteButtonSource.Get(),
                                           {m_spriteButtonParents[0].Get(), m_spriteButtonParents[1].Get(), m_spriteButtonParents[2].Get()},
                                           context->shown, m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
@@ -57,18 +56,18 @@ Platform::Task<> NumberAdditionThreeCore3Controller::SetupAsync(const WorkMixPat
     no->SetOnClick([this, context, no] { AnswerAsync(context, false, no).Forget(); });
 
     const int total = context->titleNumber;
-    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{yes, no});
 }
 
 Platform::Task<> NumberAdditionThreeCore3Controller::AnswerAsync(std::shared_ptr<Context> context, bool isYes, ButtonEvent* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     const int sum = context->shown[0] + context->shown[1] + context->shown[2];
     const bool isCorrect = isYes == (sum == context->titleNumber);
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
     SeTypeExtensionMethods::Play(isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->groups[0], context->groups[1], context->groups[2]}, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->groups[0], context->groups[1], context->groups[2]}, isCorrect);
     const Platform::Ref<ButtonEvent> pressed(button);
     co_await VoicePlayer::PlayAsync(this, WorkTexts::Shipped(isYes ? "answer.yes" : "answer.no").voice);
     // The buttons go while the voice starts when the child leaves the work: nothing is left to answer.
@@ -80,10 +79,10 @@ Platform::Task<> NumberAdditionThreeCore3Controller::AnswerAsync(std::shared_ptr
 
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     const Screen::FrameGather frame{m_tweenFadeInOneShot.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale};
-    const Frame::Pictures pictures = Frame::Concat({context->groups[0], context->groups[1], context->groups[2]});
+    const CountingChoice::Pictures pictures = CountingChoice::Concat({context->groups[0], context->groups[1], context->groups[2]});
     // The pace follows the number the title names; the count ends on the shown total.
     co_await Screen::GatherIntoFrameAndCountAsync(this, frame, pictures, context->titleNumber);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

@@ -16,7 +16,6 @@ namespace MyProject::NumberAdditionThreeNew::NumberAdditionThreeNew3 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionThreeNew3Controller, NumberAdditionThreeNew3Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 namespace Screen = NumberAdditionThree::Screen;
 
 Screen::FormulaTexts NumberAdditionThreeNew3Controller::Formula() const {
@@ -38,7 +37,7 @@ Platform::Task<> NumberAdditionThreeNew3Controller::SetupAsync(const WorkMixPatt
     context->addends = Screen::Addends(problem);
     context->voices = Screen::SharedVoices();
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     Screen::ShowAddends(Formula(), context->addends);
     const auto positions = Screen::SharedGridPositions(context->addends, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
     const std::array<Platform::Node*, 3> parents{m_firstSpriteButtonParent.Get(), m_secondSpriteButtonParent.Get(), m_thirdSpriteButtonParent.Get()};
@@ -55,19 +54,19 @@ Platform::Task<> NumberAdditionThreeNew3Controller::SetupAsync(const WorkMixPatt
 }
 
 Platform::Task<> NumberAdditionThreeNew3Controller::OnPlayCorrectAsync(std::shared_ptr<Context> context) {
-    const Frame::Gather gather = Frame::GatherInto(nullptr, m_correctSpriteButtonParent.Get(), Frame::Concat({context->groups[0], context->groups[1], context->groups[2]}),
+    const CountingChoice::Gather gather = CountingChoice::GatherInto(nullptr, m_correctSpriteButtonParent.Get(), CountingChoice::Concat({context->groups[0], context->groups[1], context->groups[2]}),
                                                    context->correctNumber, m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing,
                                                    m_correctSpriteButtonScale);
     Platform::Component* question =
         NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->scene, m_questionText.Get(), context->correctNumber);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     // The pictures glide while the formula is read.
-    Frame::GatherAsync(this, gather).Forget();
+    CountingChoice::GatherAsync(this, gather).Forget();
     co_await Screen::ReadFormulaAsync(Formula(), context->addends, context->voices);
     co_await Screen::CountAsync(this, gather.pictures, -1);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberAdditionThreeNew::NumberAdditionThreeNew3

@@ -18,7 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
@@ -26,7 +26,6 @@ namespace MyProject::NumberAdditionUpToHundred::NumberAdditionUpToHundred8 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionHundred8Controller, NumberAdditionHundred8Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 std::vector<int> NumberAdditionHundred8Controller::ChoiceNumbers(int rightNumber) { return ChoiceNumbersCreator::Create(rightNumber, 5, 10, 2, 0); }
 
@@ -44,8 +43,8 @@ Platform::Task<> NumberAdditionHundred8Controller::SetupAsync(const WorkMixPatte
 
     // The title names the numbers, not the thing: only the pictures are used.
     const NumberAdditionRoundNumber::HundredSteps::Picture picture = co_await NumberAdditionRoundNumber::HundredSteps::ChoosePictureAsync(this, true);
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
-    Frame::ShowNumber(m_totalNumberText.Get(), problem.TotalNumber());
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
+    CountingChoice::ShowNumber(m_totalNumberText.Get(), problem.TotalNumber());
     context->left = NumberAdditionRoundNumber::HundredSteps::CloneGroups(
         problem.LeftNumber(), family.step,
         {m_tenSpriteButtonSource.Get(), m_leftTenSpriteButtonParent.Get(), m_tenSpriteButtonColumn, m_tenSpriteButtonLayoutSpacing},
@@ -62,11 +61,11 @@ Platform::Task<> NumberAdditionHundred8Controller::SetupAsync(const WorkMixPatte
     }
 
     const int left = problem.LeftNumber(), total = problem.TotalNumber();
-    data.SetRowTitle({{"left", std::to_string(left), Frame::NumberVoice(left)}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
+    data.SetRowTitle({{"left", std::to_string(left), CountingChoice::NumberVoice(left)}, {"total", std::to_string(total), CountingChoice::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionHundred8Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, NumberSpriteButton* button, int number) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
     const bool isCorrect = number == context->correctNumber;
@@ -85,14 +84,14 @@ Platform::Task<> NumberAdditionHundred8Controller::AnswerAsync(std::shared_ptr<A
     NumberAdditionRoundNumber::HundredSteps::Groups gathered = context->left;
     gathered.ones.insert(gathered.ones.end(), button->SpriteButtons().begin(), button->SpriteButtons().end());
     // Beside the first addend's singles, on their own parent: no frame and no scaling.
-    Frame::Gather ones = Frame::GatherInto(nullptr, m_leftOneSpriteButtonParent.Get(), gathered.ones, context->totalNumber % 10,
+    CountingChoice::Gather ones = CountingChoice::GatherInto(nullptr, m_leftOneSpriteButtonParent.Get(), gathered.ones, context->totalNumber % 10,
                                            m_correctOneSpriteButtonColumn, m_correctOneSpriteButtonLayoutSpacing, 1.0f);
     ones.isScale = false;
-    co_await Frame::CorrectDelayAsync(this);
-    co_await Frame::GatherAsync(this, ones);
+    co_await CountingChoice::CorrectDelayAsync(this);
+    co_await CountingChoice::GatherAsync(this, ones);
     co_await NumberTensAndOnes::CountAsync(this, scene, gathered.tens, gathered.ones, 10);
     if (Platform::TextBase* text = m_totalNumberText.Get()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(text->AsComponent());
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

@@ -9,8 +9,8 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
@@ -19,7 +19,6 @@ namespace MyProject::NumberSubtractCore::NumberSubtractCore2 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractCore2Controller, NumberSubtractCore2Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 constexpr float kHopInterval = 0.25f;
 }  // namespace
 
@@ -49,8 +48,8 @@ Platform::Task<> NumberSubtractCore2Controller::SetupAsync(const WorkMixPatternS
     context->resultNumber = resultNumber;
     context->workMixScene = data.WorkMixScene();
 
-    Frame::ShowNumber(m_leftNumberText.Get(), leftNumber);
-    Frame::ShowNumber(m_rightNumberText.Get(), rightNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), leftNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), rightNumber);
     m_numberLine->Setup(minNumber, maxNumber, 1);
     m_numberLine->HighlightLeftNumberText(leftNumber);
 
@@ -65,10 +64,10 @@ Platform::Task<> NumberSubtractCore2Controller::OnPlayCorrectAsync(std::shared_p
         NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->workMixScene, m_questionText.Get(), context->resultNumber);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     m_numberLine->HighlightResultNumberText(context->resultNumber);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await m_numberLine->PlayAsync(context->rightNumber, context->resultNumber, kHopInterval);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberSubtractCore::NumberSubtractCore2

@@ -7,7 +7,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
@@ -16,7 +16,6 @@ namespace MyProject::NumberSubtractCore::NumberSubtractCore3 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractCore3Controller, NumberSubtractCore3Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 constexpr float kHopInterval = 0.25f;
 }  // namespace
 
@@ -40,8 +39,8 @@ Platform::Task<> NumberSubtractCore3Controller::SetupAsync(const WorkMixPatternS
     context->resultNumber = resultNumber;
     context->workMixScene = data.WorkMixScene();
 
-    Frame::ShowNumber(m_rightNumberText.Get(), rightNumber);
-    Frame::ShowNumber(m_leftNumberText.Get(), leftNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), rightNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), leftNumber);
     m_numberLine->Setup(kMinNumber, kMaxNumber, leftNumber, rightNumber, resultNumber, 1);
 
     NumberSubtractRowPicker::SetNumbersTitle(data, leftNumber, rightNumber);
@@ -56,10 +55,10 @@ Platform::Task<> NumberSubtractCore3Controller::OnPlayCorrectAsync(std::shared_p
     TweenSpriteCorrectExtensionMethods::Play(pieces);
     Platform::Component* question =
         NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->workMixScene, m_questionText.Get(), context->resultNumber);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await m_numberLine->PlayAsync(kHopInterval);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberSubtractCore::NumberSubtractCore3

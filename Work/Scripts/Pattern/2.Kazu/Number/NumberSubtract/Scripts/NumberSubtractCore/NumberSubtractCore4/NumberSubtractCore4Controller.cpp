@@ -9,10 +9,10 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -23,7 +23,6 @@ namespace MyProject::NumberSubtractCore::NumberSubtractCore4 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractCore4Controller, NumberSubtractCore4Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
 }  // namespace
 
@@ -48,11 +47,11 @@ Platform::Task<> NumberSubtractCore4Controller::SetupAsync(const WorkMixPatternS
     auto context = std::make_shared<AnswerContext>();
     static_cast<TakeAwayProblem&>(*context) = CheckedTakeAway("take-away", data, leftNumber, rightNumber, resultNumber);
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     context->leftSpriteButtons = MakeGroup(leftNumber, m_leftNumberParent.Get(), picture.sprite);
     context->rightSpriteButtons = MakeGroup(rightNumber, m_rightNumberParent.Get(), picture.sprite);
-    Frame::ShowNumber(m_leftNumberText.Get(), leftNumber);
-    Frame::ShowNumber(m_rightNumberText.Get(), rightNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), leftNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), rightNumber);
 
     NumberSubtractRowPicker::SetNumbersTitle(data, leftNumber, rightNumber);
 
@@ -66,7 +65,7 @@ Platform::Task<> NumberSubtractCore4Controller::OnPlayCorrectAsync(std::shared_p
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->leftSpriteButtons);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->rightSpriteButtons);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 
     const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get(),
                                                           WorkTexts::Shipped("take_away.from").voice, WorkTexts::Shipped("take_away.take").voice};
@@ -76,7 +75,7 @@ Platform::Task<> NumberSubtractCore4Controller::OnPlayCorrectAsync(std::shared_p
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, context->resultNumber);
     VoicePlayer::Play(this, WorkTexts::Shipped("take_away.remain").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_remainText->AsComponent());
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberSubtractCore::NumberSubtractCore4

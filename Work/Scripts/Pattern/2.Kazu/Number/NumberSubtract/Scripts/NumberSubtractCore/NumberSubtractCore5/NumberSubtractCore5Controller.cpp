@@ -13,10 +13,10 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/Common/NumberSubtractTakeAway.h"
@@ -26,7 +26,6 @@ namespace MyProject::NumberSubtractCore::NumberSubtractCore5 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractCore5Controller, NumberSubtractCore5Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 constexpr int kColumn = 2;
 }  // namespace
 
@@ -40,9 +39,9 @@ Platform::Task<> NumberSubtractCore5Controller::SetupAsync(const WorkMixPatternS
     auto context = std::make_shared<AnswerContext>();
     static_cast<TakeAwayProblem&>(*context) = CheckedTakeAway("formula", data, leftNumber, rightNumber, resultNumber);
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
-    Frame::ShowNumber(m_leftNumberText.Get(), leftNumber);
-    Frame::ShowNumber(m_rightNumberText.Get(), rightNumber);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), leftNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), rightNumber);
 
     if (leftNumber > 0) {
         std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(leftNumber, kColumn, m_spriteButtonLayoutSpacing);
@@ -66,7 +65,7 @@ Platform::Task<> NumberSubtractCore5Controller::OnPlayCorrectAsync(std::shared_p
     Platform::Component* question =
         NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->workMixScene, m_questionText.Get(), context->resultNumber);
     m_tweenSpriteCorrect->PlayAnswer(true);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 
     // The pictures spread out while the formula is read; the move is not waited for.
     const std::vector<Platform::Node*> nodes = SequenceExtensionMethods::Nodes(context->spriteButtons);
@@ -86,7 +85,7 @@ Platform::Task<> NumberSubtractCore5Controller::OnPlayCorrectAsync(std::shared_p
     std::vector<SpriteButtonWithNumberSimple*> rest(context->spriteButtons.begin(), context->spriteButtons.begin() + remain);
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(rest), this);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberSubtractCore::NumberSubtractCore5

@@ -9,9 +9,9 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/SortingGroup.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany1/NumberAdditionMany1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractPictureButtons.h"
@@ -23,7 +23,6 @@ namespace MyProject::NumberSubtractFew::NumberSubtractFew1 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractFew1Controller, NumberSubtractFew1Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 // Drawn over both groups while they slide into the gap.
 constexpr int kSlidingSortingOrder = 10;
 }  // namespace
@@ -60,8 +59,8 @@ Platform::Task<> NumberSubtractFew1Controller::SetupAsync(const WorkMixPatternSe
         CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), context->leftNumber, m_leftNumberParent.Get(), positions);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_rightSpriteButtons, sprites[0]);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_leftSpriteButtons, sprites[1]);
-    Frame::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
-    Frame::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
     // One sound for the pop-in of both groups.
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_rightSpriteButtons, false);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_leftSpriteButtons, true);
@@ -77,7 +76,7 @@ Platform::Task<> NumberSubtractFew1Controller::SetupAsync(const WorkMixPatternSe
 }
 
 Platform::Task<> NumberSubtractFew1Controller::AnswerAsync(std::shared_ptr<Context> context, NumberSpriteButton* button, int number) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     std::vector<NumberSubtractPictureButtons::Pictures> groups{m_rightSpriteButtons, m_leftSpriteButtons};
     if (!co_await NumberSubtractPictureButtons::JudgeAsync(this, scene, button, number, context->correctNumber, std::move(groups))) co_return;
@@ -85,7 +84,7 @@ Platform::Task<> NumberSubtractFew1Controller::AnswerAsync(std::shared_ptr<Conte
                                                                 context->leftNumber, m_yoriText.Get());
 
     // The button's pictures in slot order join the X group, each straight above the slot it fills.
-    Frame::Gather gather;
+    CountingChoice::Gather gather;
     gather.parent = m_rightNumberParent.Get();
     gather.pictures.assign(button->SpriteButtons().rbegin(), button->SpriteButtons().rend());
     const std::vector<glm::vec2> positions =
@@ -94,8 +93,8 @@ Platform::Task<> NumberSubtractFew1Controller::AnswerAsync(std::shared_ptr<Conte
     for (SpriteButtonWithNumberSimple* picture : gather.pictures)
         for (Platform::SortingGroup* group : picture->GetNode()->GetComponentsInChildren<Platform::SortingGroup>(true))
             group->SetSortingOrder(kSlidingSortingOrder);
-    co_await Frame::GatherAsync(this, gather);
-    co_await Frame::CountUpAsync(this, gather.pictures, NumberEffectSpeedType::DEFAULT);
+    co_await CountingChoice::GatherAsync(this, gather);
+    co_await CountingChoice::CountUpAsync(this, gather.pictures, NumberEffectSpeedType::DEFAULT);
 
     co_await NumberSubtractPictureButtons::CloseAsync(this, scene, button, context->fewVoice, "Button/sukunai");
 }

@@ -11,12 +11,12 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
@@ -26,7 +26,6 @@ namespace MyProject::NumberSubtractFew::NumberSubtractFew2 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractFew2Controller, NumberSubtractFew2Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
 constexpr int kRowColumn = 10;
 constexpr float kAfterQuestionSeconds = 0.5f;
@@ -72,8 +71,8 @@ Platform::Task<> NumberSubtractFew2Controller::SetupAsync(const WorkMixPatternSe
     context->manySpriteButtons.assign(y.begin() + context->rightNumber, y.end());
     context->pictures = x;
     context->pictures.insert(context->pictures.end(), y.begin(), y.end());
-    Frame::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
-    Frame::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(x, sprites[0]);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(y, sprites[1]);
     // One sound for the pop-in of both groups.

@@ -3,7 +3,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractCounter.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
@@ -12,7 +12,6 @@ namespace MyProject::NumberSubtractFew::NumberSubtractFew3 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractFew3Controller, NumberSubtractFew3Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 constexpr float kHopInterval = 0.25f;
 }  // namespace
 
@@ -21,9 +20,9 @@ Platform::Task<> NumberSubtractFew3Controller::SetupAsync(const WorkMixPatternSe
     const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     IWorkMixScene* scene = setupData.WorkMixScene();
 
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
-    Frame::ShowNumber(m_currentNumberText.Get(), 0);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
+    CountingChoice::ShowNumber(m_currentNumberText.Get(), 0);
     m_numberLine->Setup(setupData.Row().Int("line_start"), setupData.Row().Int("line_end"), problem, 1);
 
     NumberSubtractCounter::Screen screen{this, scene, m_currentNumberText.Get(), m_questionText.Get(), {}, {}, {},

@@ -6,8 +6,8 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -15,10 +15,6 @@
 namespace MyProject::NumberSubtractFew::NumberSubtractFew4 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractFew4Controller, NumberSubtractFew4Controller);
-
-namespace {
-namespace Frame = NumberAdditionCore::Frame;
-}  // namespace
 
 struct NumberSubtractFew4Controller::Context {
     int correctNumber = 0;
@@ -36,8 +32,8 @@ Platform::Task<> NumberSubtractFew4Controller::SetupAsync(const WorkMixPatternSe
     context->scene = setupData.WorkMixScene();
     context->hopSeconds = row.Float("hop_seconds");
 
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
     m_numberLine->Setup(row.Int("line_start"), row.Int("line_end"), problem, NumberSubtractRowPicker::Step(row));
     const std::vector<NumberButton*> buttons =
         CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_layoutSpacing);

@@ -7,28 +7,28 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberSubtractFormula::AnswerShow {
 
 Platform::Task<Question> SetupQuestionAsync(const Platform::Component* core, WorkNumberSubtract1PatternMaster problem, Formula formula,
                                             QuestionLayout layout) {
     Question question{problem.LeftNumber(), problem.RightNumber(), problem.ResultNumber(), {}};
-    const auto sprite = (co_await NumberAdditionCore::Frame::ChoosePictureAsync(core)).sprite;
+    const auto sprite = (co_await CountingChoice::ChoosePictureAsync(core)).sprite;
     Sorvel::TextExtensionMethods::SetText(formula.left, question.leftNumber);
     Sorvel::TextExtensionMethods::SetText(formula.right, question.rightNumber);
     question.pictures =
-        NumberAdditionCore::Frame::ClonePictures(layout.source, question.leftNumber, layout.parent, layout.column, layout.spacing, sprite);
+        CountingChoice::ClonePictures(layout.source, question.leftNumber, layout.parent, layout.column, layout.spacing, sprite);
     co_return question;
 }
 
 Platform::Task<> PlayAsync(const Platform::Component* core, const Formula& formula, const AnswerLayout& layout,
                            std::vector<SpriteButtonWithNumberSimple*> pictures, int leftNumber, int rightNumber) {
     const int count = static_cast<int>(pictures.size());
-    NumberAdditionCore::Frame::GatherAsync(
-        core, NumberAdditionCore::Frame::GatherInto(nullptr, layout.parent, pictures, count, layout.column, layout.spacing, layout.scale))
+    CountingChoice::GatherAsync(
+        core, CountingChoice::GatherInto(nullptr, layout.parent, pictures, count, layout.column, layout.spacing, layout.scale))
         .Forget();
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(formula.left->AsComponent(), leftNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(formula.minus->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
@@ -38,7 +38,7 @@ Platform::Task<> PlayAsync(const Platform::Component* core, const Formula& formu
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceScaleOutAsync(pictures, core, taken);
     // With nothing left the count reads 0.
     const std::vector<SpriteButtonWithNumberSimple*> rest(pictures.begin(), pictures.end() - taken);
-    co_await NumberAdditionCore::Frame::CountUpAsync(core, rest, NumberEffectSpeedType::DEFAULT);
+    co_await CountingChoice::CountUpAsync(core, rest, NumberEffectSpeedType::DEFAULT);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(formula.question->AsComponent());
     co_await WorkMixConst::DelayCorrectSeconds(core);
 }

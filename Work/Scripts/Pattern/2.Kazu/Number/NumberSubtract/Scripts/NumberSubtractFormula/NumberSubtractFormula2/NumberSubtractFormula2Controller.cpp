@@ -14,6 +14,7 @@
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
@@ -21,7 +22,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/Common/NumberSubtractFormulaPicks.h"
 
 namespace MyProject::NumberSubtractFormula::NumberSubtractFormula2 {
@@ -45,7 +45,7 @@ Platform::Task<> NumberSubtractFormula2Controller::SetupAsync(const WorkMixPatte
     context->scene = setupData.WorkMixScene();
     m_context = context;
 
-    const auto sprite = (co_await NumberAdditionCore::Frame::ChoosePictureAsync(this)).sprite;
+    const auto sprite = (co_await CountingChoice::ChoosePictureAsync(this)).sprite;
     m_halfSprites = CloneExtensionMethods::Clone(m_halfSpriteSource.Get(), context->leftNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
     for (size_t i = 0; i < m_halfSprites.size(); ++i) m_halfSprites[i]->Setup(sprite, context->Shown() >= static_cast<int>(i) + 1);
 
@@ -95,7 +95,7 @@ Platform::Task<> NumberSubtractFormula2Controller::AnswerAsync(std::shared_ptr<C
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     // The pictures still on are the first result ones.
     const std::vector<HalfSprite*> on(m_halfSprites.begin(), m_halfSprites.begin() + std::clamp(context->resultNumber, 0, static_cast<int>(m_halfSprites.size())));
-    co_await NumberAdditionCore::Frame::CountUpAsync(this, SpriteButtonWithNumberSimpleExtensionMethods::AsItems(on), NumberEffectSpeedType::DEFAULT);
+    co_await CountingChoice::CountUpAsync(this, SpriteButtonWithNumberSimpleExtensionMethods::AsItems(on), NumberEffectSpeedType::DEFAULT);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(result);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();

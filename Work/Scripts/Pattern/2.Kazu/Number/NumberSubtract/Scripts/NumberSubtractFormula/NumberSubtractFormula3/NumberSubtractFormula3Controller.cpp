@@ -18,6 +18,7 @@
 #include "Platform/Render/SortingGroup.h"
 #include "Platform/Tasks/WhenAll.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableData.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -25,7 +26,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/Common/NumberSubtractFormulaPicks.h"
 
 namespace MyProject::NumberSubtractFormula::NumberSubtractFormula3 {
@@ -59,7 +59,7 @@ Platform::Task<> NumberSubtractFormula3Controller::SetupAsync(const WorkMixPatte
     // The shuffle may leave the formula order as it is.
     const std::vector<int> choiceNumbers = Sorvel::EnumerableExtensionMethods::ShuffleSafe(context->sampleNumbers);
 
-    const auto sprite = (co_await NumberAdditionCore::Frame::ChoosePictureAsync(this, NumberAdditionCore::Frame::PictureSize::SmallWidth)).sprite;
+    const auto sprite = (co_await CountingChoice::ChoosePictureAsync(this, CountingChoice::PictureSize::SmallWidth)).sprite;
     for (int i = 0; i < kSlotCount; ++i) Sorvel::TextExtensionMethods::SetText(context->numberTexts[i], context->sampleNumbers[i]);
 
     const std::vector<DropComponent*> drops = DropComponents();

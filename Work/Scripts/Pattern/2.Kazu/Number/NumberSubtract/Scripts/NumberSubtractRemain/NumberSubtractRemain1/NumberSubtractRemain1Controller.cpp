@@ -8,7 +8,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany1/NumberAdditionMany1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractPictureButtons.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -19,7 +19,6 @@ namespace MyProject::NumberSubtractRemain::NumberSubtractRemain1 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractRemain1Controller, NumberSubtractRemain1Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
 }  // namespace
 
@@ -28,8 +27,8 @@ struct NumberSubtractRemain1Controller::Context {
     int leftNumber = 0;
     int rightNumber = 0;
     int correctNumber = 0;
-    Frame::Pictures leftPictures;
-    Frame::Pictures rightPictures;
+    CountingChoice::Pictures leftPictures;
+    CountingChoice::Pictures rightPictures;
     // The row's voices of the explanation.
     std::string karaVoice;
     std::string torutoVoice;
@@ -51,7 +50,7 @@ Platform::Task<> NumberSubtractRemain1Controller::SetupAsync(const WorkMixPatter
     context->correctNumber = problem.ResultNumber();
     // 1 and 2 for a group of 2, else the answer and one neighbour below the group.
     const std::vector<int> choices = NumberAdditionMany::NumberAdditionMany1::ChoiceNumbers(context->leftNumber, context->correctNumber);
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallWidth);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this, CountingChoice::PictureSize::SmallWidth);
 
     const std::vector<glm::vec2> positions =
         LayoutPositionCalculator::GetPositions(context->leftNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
@@ -63,8 +62,8 @@ Platform::Task<> NumberSubtractRemain1Controller::SetupAsync(const WorkMixPatter
         std::vector<glm::vec2>(positions.end() - context->rightNumber, positions.end()));
     Sprites::Setup(context->leftPictures, picture.sprite);
     Sprites::Setup(context->rightPictures, picture.sprite);
-    Frame::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
-    Frame::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->leftPictures, true);
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->rightPictures, false);
 
@@ -80,7 +79,7 @@ Platform::Task<> NumberSubtractRemain1Controller::SetupAsync(const WorkMixPatter
 }
 
 Platform::Task<> NumberSubtractRemain1Controller::AnswerAsync(std::shared_ptr<Context> context, NumberSpriteButton* button, int number) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     std::vector<NumberSubtractPictureButtons::Pictures> groups{context->leftPictures, context->rightPictures};
     if (!co_await NumberSubtractPictureButtons::JudgeAsync(this, scene, button, number, context->correctNumber, std::move(groups))) co_return;
@@ -89,7 +88,7 @@ Platform::Task<> NumberSubtractRemain1Controller::AnswerAsync(std::shared_ptr<Co
                                                           m_torutoText.Get(),     context->karaVoice, context->torutoVoice};
     co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, context->leftNumber,
                                                                 context->rightNumber);
-    const Frame::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + context->correctNumber);
+    const CountingChoice::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + context->correctNumber);
     co_await Sprites::PlaySequenceFastAllAsync(Sprites::AsItems(button->SpriteButtons()), this, Sprites::AsItems(remaining));
     co_await NumberSubtractPictureButtons::CloseAsync(this, scene, button, context->remainVoice, "Button/Remain");
 }

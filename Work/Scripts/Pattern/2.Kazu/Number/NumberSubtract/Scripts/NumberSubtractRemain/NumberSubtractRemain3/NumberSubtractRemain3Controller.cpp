@@ -16,7 +16,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberCardPile.h"
 
@@ -24,7 +24,6 @@ namespace MyProject::NumberSubtractRemain::NumberSubtractRemain3 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractRemain3Controller, NumberSubtractRemain3Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
 
 namespace {
@@ -34,7 +33,7 @@ constexpr int kPictureColumns = 3;
 struct NumberSubtractRemain3Controller::Context {
     NumberSubtractLeftNumberPick::Problem problem;
     std::vector<int> cardNumbers;
-    std::vector<Frame::Pictures> groups;
+    std::vector<CountingChoice::Pictures> groups;
     std::vector<DraggableNumberCard*> cards;
     std::vector<DraggableNumberCard*> placed{3, nullptr};
     int currentIndex = 0;
@@ -46,11 +45,11 @@ Platform::Task<> NumberSubtractRemain3Controller::SetupAsync(const WorkMixPatter
     context->scene = setupData.WorkMixScene();
     context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
     context->cardNumbers = Sorvel::EnumerableExtensionMethods::ShuffleSafe(context->problem.sampleNumbers);
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallWidth);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this, CountingChoice::PictureSize::SmallWidth);
 
     const std::vector<int> sampleNumbers = context->problem.sampleNumbers;
     for (size_t k = 0; k < m_spriteParents.size(); ++k)
-        context->groups.push_back(Frame::ClonePictures(m_spriteButtonSource.Get(), sampleNumbers.at(k), m_spriteParents[k].Get(), kPictureColumns,
+        context->groups.push_back(CountingChoice::ClonePictures(m_spriteButtonSource.Get(), sampleNumbers.at(k), m_spriteParents[k].Get(), kPictureColumns,
                                                        m_spriteButtonLayoutSpacings, picture.sprite));
 
     context->cards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), 3, 1, m_numberCardLayoutSpacings);

@@ -15,7 +15,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
@@ -24,13 +24,12 @@ namespace MyProject::NumberSubtractRemain::NumberSubtractRemain4 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractRemain4Controller, NumberSubtractRemain4Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 struct NumberSubtractRemain4Controller::Context {
     NumberSubtractLeftNumberPick::Problem problem;
     std::vector<int> choiceNumbers;
-    Frame::Pictures leftPictures;
-    Frame::Pictures rightPictures;
+    CountingChoice::Pictures leftPictures;
+    CountingChoice::Pictures rightPictures;
     IWorkMixScene* scene = nullptr;
     // The row's voices of the explanation.
     std::string karaVoice;
@@ -56,14 +55,14 @@ Platform::Task<> NumberSubtractRemain4Controller::SetupAsync(const WorkMixPatter
     context->remainVoice = row.String("remain_voice");
 
     context->choiceNumbers = CreateChoiceNumbers(row, context->problem.resultNumber);
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
 
     const int left = context->problem.firstNumber, right = context->problem.secondNumber;
-    Frame::ShowNumber(m_leftNumberText.Get(), left);
-    Frame::ShowNumber(m_rightNumberText.Get(), right);
-    context->leftPictures = Frame::ClonePictures(m_spriteButtonSource.Get(), left, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), right);
+    context->leftPictures = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), left, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
                                                  m_spriteButtonLayoutSpacing, picture.sprite);
-    context->rightPictures = Frame::ClonePictures(m_spriteButtonSource.Get(), right, m_rightSpriteButtonParent.Get(), m_spriteButtonColumn,
+    context->rightPictures = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), right, m_rightSpriteButtonParent.Get(), m_spriteButtonColumn,
                                                   m_spriteButtonLayoutSpacing, picture.sprite);
 
     std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()),
@@ -83,7 +82,7 @@ Platform::Task<> NumberSubtractRemain4Controller::AnswerAsync(std::shared_ptr<Co
     const int correctNumber = context->problem.resultNumber;
     const bool isCorrect = number == correctNumber;
     SeTypeExtensionMethods::Play(isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->leftPictures, context->rightPictures}, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->leftPictures, context->rightPictures}, isCorrect);
     Platform::Component* question = m_questionText->AsComponent();
     if (!isCorrect) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
@@ -91,7 +90,7 @@ Platform::Task<> NumberSubtractRemain4Controller::AnswerAsync(std::shared_ptr<Co
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    Frame::ShowNumber(m_questionText.Get(), correctNumber);
+    CountingChoice::ShowNumber(m_questionText.Get(), correctNumber);
     TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(question);
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
     SetColorComponentExtensionMethods::MarkAsRed2(question);

@@ -8,7 +8,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -18,12 +18,11 @@ namespace MyProject::NumberSubtractRemain::NumberSubtractRemain5 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractRemain5Controller, NumberSubtractRemain5Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 struct NumberSubtractRemain5Controller::Context {
     NumberSubtractLeftNumberPick::Problem problem;
-    Frame::Pictures leftPictures;
-    Frame::Pictures rightPictures;
+    CountingChoice::Pictures leftPictures;
+    CountingChoice::Pictures rightPictures;
     IWorkMixScene* scene = nullptr;
     // The row's voices of the explanation.
     std::string karaVoice;
@@ -40,14 +39,14 @@ Platform::Task<> NumberSubtractRemain5Controller::SetupAsync(const WorkMixPatter
     context->torutoVoice = row.String("toruto_voice");
     context->remainVoice = row.String("remain_voice");
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
 
     const int left = context->problem.firstNumber, right = context->problem.secondNumber;
-    Frame::ShowNumber(m_leftNumberText.Get(), left);
-    Frame::ShowNumber(m_rightNumberText.Get(), right);
-    context->leftPictures = Frame::ClonePictures(m_spriteButtonSource.Get(), left, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), right);
+    context->leftPictures = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), left, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
                                                  m_spriteButtonLayoutSpacing, picture.sprite);
-    context->rightPictures = Frame::ClonePictures(m_spriteButtonSource.Get(), right, m_rightSpriteButtonParent.Get(), m_spriteButtonColumn,
+    context->rightPictures = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), right, m_rightSpriteButtonParent.Get(), m_spriteButtonColumn,
                                                   m_spriteButtonLayoutSpacing, picture.sprite);
 
     NumberSubtractRowPicker::SetNumbersTitle(setupData, left, right);

@@ -5,19 +5,18 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberSubtractThreeNew::NumberSubtractThreeNew2 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractThreeNew2Controller, NumberSubtractThreeNew2Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 Screen::FormulaTexts NumberSubtractThreeNew2Controller::Formula() const {
     return {m_firstNumberText.Get(), m_minusText1.Get(), m_secondNumberText.Get(), m_minusText2.Get(), m_thirdNumberText.Get(), m_equalText.Get()};
@@ -35,9 +34,9 @@ Platform::Task<> NumberSubtractThreeNew2Controller::SetupAsync(const WorkMixPatt
     context->terms = Screen::Terms(problem);
     context->choiceNumbers = ChoiceNumbers(context->correctNumber, CHOICE_COUNT);
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     NumberAdditionThree::Screen::ShowAddends(Formula(), context->terms);
-    context->pictures = Frame::ClonePictures(m_spriteButtonSource.Get(), context->terms[0], m_firstSpriteButtonParent.Get(), m_spriteButtonColumn,
+    context->pictures = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), context->terms[0], m_firstSpriteButtonParent.Get(), m_spriteButtonColumn,
                                              m_spriteButtonLayoutSpacing, picture.sprite);
 
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn,
@@ -47,12 +46,12 @@ Platform::Task<> NumberSubtractThreeNew2Controller::SetupAsync(const WorkMixPatt
 }
 
 Platform::Task<> NumberSubtractThreeNew2Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
     const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {context->pictures}, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {context->pictures}, isCorrect);
     Platform::Component* question = m_questionText->AsComponent();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(question, isCorrect);
     if (!isCorrect) {
@@ -65,16 +64,16 @@ Platform::Task<> NumberSubtractThreeNew2Controller::AnswerAsync(std::shared_ptr<
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
     SetColorComponentExtensionMethods::MarkAsRed2(question);
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(context->pictures);
-    const Frame::Gather gather = Frame::GatherInto(nullptr, m_correctSpriteButtonParent.Get(), context->pictures, context->terms[0],
+    const CountingChoice::Gather gather = CountingChoice::GatherInto(nullptr, m_correctSpriteButtonParent.Get(), context->pictures, context->terms[0],
                                                    m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     // The pictures glide while the formula is read.
-    Frame::GatherAsync(this, gather).Forget();
+    CountingChoice::GatherAsync(this, gather).Forget();
     co_await Screen::ReadFormulaAsync(Formula(), context->terms);
     Screen::TakeAway takeAway{context->pictures, context->terms[1], context->terms[2], context->correctNumber, {}, {}};
     co_await Screen::TakeAwayAndCountAsync(this, std::move(takeAway));
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await scene.Answer();
 }
 

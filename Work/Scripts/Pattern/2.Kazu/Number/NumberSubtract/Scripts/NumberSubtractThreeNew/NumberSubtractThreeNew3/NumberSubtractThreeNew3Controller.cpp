@@ -7,16 +7,15 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 
 namespace MyProject::NumberSubtractThreeNew::NumberSubtractThreeNew3 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractThreeNew3Controller, NumberSubtractThreeNew3Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 Screen::FormulaTexts NumberSubtractThreeNew3Controller::Formula() const {
     return {m_firstNumberText.Get(), m_minusText1.Get(), m_secondNumberText.Get(), m_minusText2.Get(), m_thirdNumberText.Get(), m_equalText.Get()};
@@ -35,7 +34,7 @@ Platform::Task<> NumberSubtractThreeNew3Controller::SetupAsync(const WorkMixPatt
     context->terms = Screen::Terms(problem);
     const int first = context->terms[0];
 
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     NumberAdditionThree::Screen::ShowAddends(Formula(), context->terms);
     std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(first, COLUMNS, m_spriteButtonLayoutSpacing);
     if (first == 1) positions[0].x = 0.0f;
@@ -49,17 +48,17 @@ Platform::Task<> NumberSubtractThreeNew3Controller::SetupAsync(const WorkMixPatt
 }
 
 Platform::Task<> NumberSubtractThreeNew3Controller::OnPlayCorrectAsync(std::shared_ptr<Context> context) {
-    const Frame::Gather gather = Frame::GatherInto(nullptr, m_correctSpriteButtonParent.Get(), context->pictures, context->terms[0],
+    const CountingChoice::Gather gather = CountingChoice::GatherInto(nullptr, m_correctSpriteButtonParent.Get(), context->pictures, context->terms[0],
                                                    m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
     Platform::Component* question = NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->scene, m_questionText.Get(), context->correctNumber);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
-    Frame::GatherAsync(this, gather).Forget();
+    co_await CountingChoice::CorrectDelayAsync(this);
+    CountingChoice::GatherAsync(this, gather).Forget();
     co_await Screen::ReadFormulaAsync(Formula(), context->terms);
     Screen::TakeAway takeAway{context->pictures, context->terms[1], context->terms[2], context->correctNumber, {}, {}};
     co_await Screen::TakeAwayAndCountAsync(this, std::move(takeAway));
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
 }
 
 }  // namespace MyProject::NumberSubtractThreeNew::NumberSubtractThreeNew3

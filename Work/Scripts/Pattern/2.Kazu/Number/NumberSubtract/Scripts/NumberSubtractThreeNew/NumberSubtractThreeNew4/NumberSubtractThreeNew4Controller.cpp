@@ -11,6 +11,7 @@
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -18,14 +19,12 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberSubtractThreeNew::NumberSubtractThreeNew4 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractThreeNew4Controller, NumberSubtractThreeNew4Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
 using TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync;
 
@@ -54,7 +53,7 @@ Platform::Task<> NumberSubtractThreeNew4Controller::SetupAsync(const WorkMixPatt
     context->terms = Screen::Terms(problem);
     const auto [first, second, third] = context->terms;
     context->choiceNumbers = ChoiceNumbers(context->correctNumber, CHOICE_COUNT);
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
 
     // The taken groups cover the last cells: the second group the last second-many, the third those before them.
     const std::vector<glm::vec2> cells = LayoutPositionCalculator::GetPositions(first, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
@@ -65,9 +64,9 @@ Platform::Task<> NumberSubtractThreeNew4Controller::SetupAsync(const WorkMixPatt
         CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), first, m_firstNumberParent.Get(), cells);
     context->secondSpriteButtons = CloneReversed(m_silhouetteButtonSource.Get(), second, m_secondNumberParent.Get(), secondCells);
     context->thirdSpriteButtons = CloneReversed(m_silhouetteButtonSource.Get(), third, m_thirdNumberParent.Get(), thirdCells);
-    Frame::ShowNumber(m_firstNumberText.Get(), first);
-    Frame::ShowNumber(m_secondNumberText.Get(), second);
-    Frame::ShowNumber(m_thirdNumberText.Get(), third);
+    CountingChoice::ShowNumber(m_firstNumberText.Get(), first);
+    CountingChoice::ShowNumber(m_secondNumberText.Get(), second);
+    CountingChoice::ShowNumber(m_thirdNumberText.Get(), third);
     for (const Screen::Pictures* group : {&context->firstSpriteButtons, &context->secondSpriteButtons, &context->thirdSpriteButtons})
         Sprites::Setup(*group, picture.sprite);
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->firstSpriteButtons, true);
@@ -91,11 +90,11 @@ Platform::Task<> NumberSubtractThreeNew4Controller::ReadSentenceAsync(const Cont
 }
 
 Platform::Task<> NumberSubtractThreeNew4Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
     const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
     for (const Screen::Pictures* group : {&context->firstSpriteButtons, &context->secondSpriteButtons, &context->thirdSpriteButtons})
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(*group, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);

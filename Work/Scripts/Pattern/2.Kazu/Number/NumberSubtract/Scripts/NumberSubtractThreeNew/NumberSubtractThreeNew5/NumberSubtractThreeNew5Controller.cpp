@@ -13,15 +13,14 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/DragConnectConponent/DragConnectComponentLine.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberSubtractThreeNew::NumberSubtractThreeNew5 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractThreeNew5Controller, NumberSubtractThreeNew5Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 std::vector<Particle3::TextPanel*> NumberSubtractThreeNew5Controller::RightPanels() const {
     std::vector<Particle3::TextPanel*> out;
@@ -44,7 +43,7 @@ Platform::Task<> NumberSubtractThreeNew5Controller::SetupAsync(const WorkMixPatt
     context->correctNumber = problem.ResultNumber();
     context->terms = Screen::Terms(problem);
     context->choiceNumbers = ChoiceNumbers(context->correctNumber, CHOICE_COUNT);
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
 
     // The formula and the result's panel share one target; the other panel has none, so only they connect.
     const Particle3::PanelTarget target = Particle3::PanelTarget::Of(&problem);
@@ -55,7 +54,7 @@ Platform::Task<> NumberSubtractThreeNew5Controller::SetupAsync(const WorkMixPatt
         m_rightPanels[i]->Setup(std::to_string(number), VoiceUtils::GetVoiceFileName(number), context->workVoicePlayer.get(),
                                 number == context->correctNumber ? target : Particle3::PanelTarget{});
     }
-    context->spriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), first, nullptr, m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
+    context->spriteButtons = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), first, nullptr, m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
 
     std::function<Platform::Task<>(Particle3::IPanel*, Particle3::IPanel*, DragConnectComponentLine*, bool)> onHit =
         [this, context](Particle3::IPanel* start, Particle3::IPanel* end, DragConnectComponentLine* line, bool isCorrect) {
@@ -67,7 +66,7 @@ Platform::Task<> NumberSubtractThreeNew5Controller::SetupAsync(const WorkMixPatt
 
 Platform::Task<> NumberSubtractThreeNew5Controller::AnswerAsync(std::shared_ptr<Context> context, Particle3::IPanel* start, Particle3::IPanel* end,
                                                                 DragConnectComponentLine* line, bool isCorrect) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
     SeTypeExtensionMethods::Play(isCorrect);

@@ -19,7 +19,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/UpToHundredSpriteMaster.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 
 namespace MyProject::NumberSubtractTwoDigitCore::Pictures {
 
@@ -30,7 +30,7 @@ Problem Read(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1
 
 Platform::Task<std::shared_ptr<Platform::Sprite>> ChoosePictureAsync(const Platform::Component* owner, const Problem& problem) {
     if (problem.step == 1) {
-        const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(owner);
+        const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(owner);
         co_return picture.sprite;
     }
     std::vector<const UpToHundredSpriteMaster*> rows;

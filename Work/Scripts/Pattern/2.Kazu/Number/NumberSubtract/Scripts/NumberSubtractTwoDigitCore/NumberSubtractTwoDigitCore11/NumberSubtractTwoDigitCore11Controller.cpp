@@ -23,7 +23,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -35,7 +35,6 @@ namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore11 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractTwoDigitCore11Controller, NumberSubtractTwoDigitCore11Controller);
 
 namespace {
-namespace Frame = NumberAdditionCore::Frame;
 // A group longer than a row goes on in a second row under it.
 constexpr int kColumn = 10;
 }  // namespace
@@ -86,10 +85,10 @@ Platform::Task<> NumberSubtractTwoDigitCore11Controller::SetupAsync(const WorkMi
     const Pictures::Group fewer = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
         source, rightCount, m_rightNumberParent.Get(), std::vector<glm::vec2>(positions.begin(), positions.begin() + rightCount));
     const Pictures::Group more = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, leftCount, m_leftNumberParent.Get(), positions);
-    context->pictures = Frame::Concat({fewer, more});
+    context->pictures = CountingChoice::Concat({fewer, more});
     context->surplus.assign(more.begin() + rightCount, more.end());
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.right);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.left);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(fewer, sprites[0]);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(more, sprites[1]);
     TweenSequenceInExtensionMethods::TweenSequenceIn(fewer, false);

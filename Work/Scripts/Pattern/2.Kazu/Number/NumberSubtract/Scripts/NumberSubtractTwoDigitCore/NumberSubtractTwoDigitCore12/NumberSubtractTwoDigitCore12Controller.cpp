@@ -7,9 +7,9 @@
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPictures.h"
@@ -18,7 +18,6 @@ namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore12 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractTwoDigitCore12Controller, NumberSubtractTwoDigitCore12Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 struct NumberSubtractTwoDigitCore12Controller::Context {
     Pictures::Problem problem;
@@ -36,10 +35,10 @@ Platform::Task<> NumberSubtractTwoDigitCore12Controller::SetupAsync(const WorkMi
     context->problem = Pictures::Read(data, row);
     const Pictures::Problem& problem = context->problem;
     // Many pictures stand in one block, so they must be narrow as well as small.
-    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallAndSmallWidth);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this, CountingChoice::PictureSize::SmallAndSmallWidth);
 
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.right);
     std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(problem.left, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
     if (problem.left == 1) positions[0].x = 0;
     context->pictures =

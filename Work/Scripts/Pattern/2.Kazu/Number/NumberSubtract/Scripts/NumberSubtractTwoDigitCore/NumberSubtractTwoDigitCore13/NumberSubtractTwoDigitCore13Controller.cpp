@@ -4,7 +4,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -33,8 +33,8 @@ Platform::Task<> NumberSubtractTwoDigitCore13Controller::SetupAsync(const WorkMi
     // The hops run from left back to right, so those two are the numbers the line must show.
     NumberSubtractRowPicker::CheckOnLine(data.Row(), WorkNumberSubtract1PatternMaster(left, result, right), minNumber, maxNumber);
 
-    NumberAdditionCore::Frame::ShowNumber(m_rightNumberText.Get(), right);
-    NumberAdditionCore::Frame::ShowNumber(m_leftNumberText.Get(), left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), right);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), left);
     m_numberLine->Setup(minNumber, maxNumber, patternMaster, 1);
     NumberSubtractRowPicker::SetNumbersTitle(data, left, right);
 

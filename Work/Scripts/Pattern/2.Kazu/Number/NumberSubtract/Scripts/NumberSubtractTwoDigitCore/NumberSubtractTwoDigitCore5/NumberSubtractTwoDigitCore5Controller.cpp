@@ -5,7 +5,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
@@ -37,8 +37,8 @@ Platform::Task<> NumberSubtractTwoDigitCore5Controller::SetupAsync(const WorkMix
     context->correctNumber = patternMaster.ResultNumber();
     context->scene = setupData.WorkMixScene();
 
-    NumberAdditionCore::Frame::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
-    NumberAdditionCore::Frame::ShowNumber(m_rightNumberText.Get(), patternMaster.RightNumber());
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), patternMaster.RightNumber());
     m_numberLine->Setup(minNumber, maxNumber, 1);
     m_numberLine->HighlightLeftNumberText(patternMaster);
     m_resultNumber->Setup(context->correctNumber);

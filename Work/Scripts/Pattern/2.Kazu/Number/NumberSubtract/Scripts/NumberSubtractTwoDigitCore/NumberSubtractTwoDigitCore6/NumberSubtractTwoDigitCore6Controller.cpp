@@ -7,10 +7,10 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -20,7 +20,6 @@ namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore6 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractTwoDigitCore6Controller, NumberSubtractTwoDigitCore6Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 struct NumberSubtractTwoDigitCore6Controller::Context {
     Pictures::Problem problem;
@@ -51,8 +50,8 @@ Platform::Task<> NumberSubtractTwoDigitCore6Controller::SetupAsync(const WorkMix
     if (!source) throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore6: the template has no picture of ten for a step of " +
                                                   std::to_string(step));
 
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.right);
     const std::vector<glm::vec2> minuend = LayoutPositionCalculator::GetPositions(leftCount, columns, spacing);
     if (leftCount > 0)
         context->leftPictures =
@@ -74,7 +73,7 @@ Platform::Task<> NumberSubtractTwoDigitCore6Controller::AnswerAsync(std::shared_
     auto block = TapBlocker::Block("NumberSubtractTwoDigitCore6.Answer");
     const Pictures::Problem& problem = context->problem;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
-    const Pictures::Group both = Frame::Concat({context->leftPictures, context->rightPictures});
+    const Pictures::Group both = CountingChoice::Concat({context->leftPictures, context->rightPictures});
     if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, problem.scene, number, problem.result, button, both, m_questionText->AsComponent()))
         co_return;
     Platform::Component* question = m_questionText->AsComponent();

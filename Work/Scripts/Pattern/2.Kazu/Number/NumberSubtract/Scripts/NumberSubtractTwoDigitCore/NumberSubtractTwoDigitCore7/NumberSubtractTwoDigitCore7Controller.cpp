@@ -9,7 +9,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberStepChoices.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTwoDigitCore/Common/NumberSubtractTwoDigitPictures.h"
@@ -18,7 +18,6 @@ namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore7 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractTwoDigitCore7Controller, NumberSubtractTwoDigitCore7Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 struct NumberSubtractTwoDigitCore7Controller::Context {
     Pictures::Problem problem;
@@ -45,11 +44,11 @@ Platform::Task<> NumberSubtractTwoDigitCore7Controller::SetupAsync(const WorkMix
                                                   std::to_string(step));
     const std::shared_ptr<Platform::Sprite> picture = co_await Pictures::ChoosePictureAsync(this, problem);
 
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.right);
     SpriteButtonWithNumberSimple* source = tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get();
     const glm::vec2 spacing = tens ? m_tenSpriteButtonLayoutSpacing : m_spriteButtonLayoutSpacing;
-    context->pictures = Frame::ClonePictures(source, problem.left / step, m_leftSpriteButtonParent.Get(), tens ? m_tenSpriteButtonColumn : m_spriteButtonColumn,
+    context->pictures = CountingChoice::ClonePictures(source, problem.left / step, m_leftSpriteButtonParent.Get(), tens ? m_tenSpriteButtonColumn : m_spriteButtonColumn,
                                              spacing, picture);
     NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
                                                      [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });

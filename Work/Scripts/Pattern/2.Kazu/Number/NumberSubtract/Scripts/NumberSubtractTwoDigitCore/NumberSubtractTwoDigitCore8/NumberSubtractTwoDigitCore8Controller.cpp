@@ -6,8 +6,8 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -78,8 +78,8 @@ Platform::Task<> NumberSubtractTwoDigitCore8Controller::SetupAsync(const WorkMix
     context->hopInterval = ask.hopInterval;
     context->scene = setupData.WorkMixScene();
 
-    NumberAdditionCore::Frame::ShowNumber(m_rightNumberText.Get(), ask.smaller);
-    NumberAdditionCore::Frame::ShowNumber(m_leftNumberText.Get(), ask.left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), ask.smaller);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), ask.left);
     m_numberLine->Setup(ask.minNumber, ask.maxNumber, ask.left, ask.smaller, ask.answer, 1);
     m_buttons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_layoutSpacing);
     NumberAdditionSharedSteps::SetupChoiceButtons(m_buttons, context->choiceNumbers,

@@ -10,7 +10,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -20,7 +20,6 @@ namespace MyProject::NumberSubtractTwoDigitCore::NumberSubtractTwoDigitCore9 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractTwoDigitCore9Controller, NumberSubtractTwoDigitCore9Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 struct NumberSubtractTwoDigitCore9Controller::Context {
     Pictures::Problem problem;
@@ -41,13 +40,13 @@ Platform::Task<> NumberSubtractTwoDigitCore9Controller::SetupAsync(const WorkMix
     const Pictures::Problem& problem = context->problem;
     const std::shared_ptr<Platform::Sprite> picture = co_await Pictures::ChoosePictureAsync(this, problem);
 
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.right);
     const bool tens = problem.step > 1;
     if (tens && !m_tenPictureSource.Get())
         throw Platform::InvalidOperationException("NumberSubtractTwoDigitCore9: the template has no picture of ten for a step of " +
                                                   std::to_string(problem.step));
-    context->pictures = Frame::ClonePictures(tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get(), problem.left / problem.step,
+    context->pictures = CountingChoice::ClonePictures(tens ? m_tenPictureSource.Get() : m_spriteButtonSource.Get(), problem.left / problem.step,
                                              m_leftSpriteButtonParent.Get(), tens ? m_tenSpriteButtonColumn : m_spriteButtonColumn,
                                              tens ? m_tenSpriteButtonLayoutSpacing : m_spriteButtonLayoutSpacing, picture);
     m_resultNumber->Setup(problem.result);

@@ -16,14 +16,13 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTensAndOnes.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHundredPictures.h"
 
 namespace MyProject::NumberSubtractUpToHundred::TensAndOnes {
 
-namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
 constexpr int kTen = 10;
@@ -43,8 +42,8 @@ Problem Of(const WorkNumberSubtract1PatternMaster& row) {
 
 Groups Clone(const Layout& layout, int number, const std::shared_ptr<Platform::Sprite>& ten, const std::shared_ptr<Platform::Sprite>& one) {
     const NumberTensAndOnes::Split split = NumberTensAndOnes::SplitNumber(number, kTen);
-    return {Frame::ClonePictures(layout.tenSource, split.tens, layout.tenParent, layout.tenColumn, layout.tenSpacing, ten),
-            Frame::ClonePictures(layout.oneSource, split.ones, layout.oneParent, layout.oneColumn, layout.oneSpacing, one)};
+    return {CountingChoice::ClonePictures(layout.tenSource, split.tens, layout.tenParent, layout.tenColumn, layout.tenSpacing, ten),
+            CountingChoice::ClonePictures(layout.oneSource, split.ones, layout.oneParent, layout.oneColumn, layout.oneSpacing, one)};
 }
 
 Platform::Task<Groups> ShowMinuendAsync(const Platform::Component* owner, const WorkMixPatternSetupData& setupData, Layout layout, int left) {
@@ -55,8 +54,8 @@ Platform::Task<Groups> ShowMinuendAsync(const Platform::Component* owner, const 
 bool JudgeTap(const Platform::Component* owner, IWorkMixScene& scene, NumberButton* button, int number, int correctNumber, const Groups& groups,
               const Platform::Component* question) {
     const bool isCorrect = number == correctNumber;
-    Frame::PlayNumberAndChime(owner, scene, number, isCorrect);
-    Frame::PlayCorrectIncorrect(button, {groups.tens, groups.ones}, isCorrect);
+    CountingChoice::PlayNumberAndChime(owner, scene, number, isCorrect);
+    CountingChoice::PlayCorrectIncorrect(button, {groups.tens, groups.ones}, isCorrect);
     if (!isCorrect) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
         scene.Miss();

@@ -11,6 +11,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -18,7 +19,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHundredPictures.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -27,7 +27,6 @@ namespace MyProject::NumberSubtractUpToHundred::NumberSubtractUpToHundred11 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractUpToHundred11Controller, NumberSubtractUpToHundred11Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
 using TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync;
 
@@ -64,23 +63,23 @@ Platform::Task<> NumberSubtractUpToHundred11Controller::SetupAsync(const WorkMix
     // The smaller group's ones stand on the first places of the larger group's grid, so the larger's last R have no partner.
     const std::vector<glm::vec2> ones = LayoutPositionCalculator::GetPositions(problem.left % kTen, m_oneSpriteButtonColumn, m_oneSpriteButtonLayoutSpacing);
     const int smallerOnes = problem.result % kTen;
-    context->smaller.tens = Frame::ClonePictures(m_tenSpriteButtonSource.Get(), problem.result / kTen, m_resultTenSpriteButtonParent.Get(),
+    context->smaller.tens = CountingChoice::ClonePictures(m_tenSpriteButtonSource.Get(), problem.result / kTen, m_resultTenSpriteButtonParent.Get(),
                                                  m_tenSpriteButtonColumn, m_tenSpriteButtonLayoutSpacing, first.ten);
     context->smaller.ones = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_oneSpriteButtonSource.Get(), smallerOnes,
                                                                                       m_resultOneSpriteButtonParent.Get(),
                                                                                       std::vector<glm::vec2>(ones.begin(), ones.begin() + smallerOnes));
     Sprites::Setup(context->smaller.ones, first.one);
-    context->larger.tens = Frame::ClonePictures(m_tenSpriteButtonSource.Get(), problem.left / kTen, m_leftTenSpriteButtonParent.Get(),
+    context->larger.tens = CountingChoice::ClonePictures(m_tenSpriteButtonSource.Get(), problem.left / kTen, m_leftTenSpriteButtonParent.Get(),
                                                 m_tenSpriteButtonColumn, m_tenSpriteButtonLayoutSpacing, second.ten);
     context->larger.ones = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_oneSpriteButtonSource.Get(), static_cast<int>(ones.size()),
                                                                                      m_leftOneSpriteButtonParent.Get(), ones);
     Sprites::Setup(context->larger.ones, second.one);
     context->extraOnes.assign(context->larger.ones.end() - problem.right, context->larger.ones.end());
 
-    Frame::ShowNumber(m_resultNumberText.Get(), problem.result);
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
-    TweenSequenceInExtensionMethods::TweenSequenceIn(Frame::Concat({context->smaller.tens, context->smaller.ones}), true);
-    TweenSequenceInExtensionMethods::TweenSequenceIn(Frame::Concat({context->larger.tens, context->larger.ones}), false);
+    CountingChoice::ShowNumber(m_resultNumberText.Get(), problem.result);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.left);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(CountingChoice::Concat({context->smaller.tens, context->smaller.ones}), true);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(CountingChoice::Concat({context->larger.tens, context->larger.ones}), false);
 
     // One row, without a pop-in.
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
@@ -90,12 +89,12 @@ Platform::Task<> NumberSubtractUpToHundred11Controller::SetupAsync(const WorkMix
 }
 
 Platform::Task<> NumberSubtractUpToHundred11Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     const TensAndOnes::Problem& problem = context->problem;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
     const bool isCorrect = number == problem.right;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
+    CountingChoice::PlayNumberAndChime(this, scene, number, isCorrect);
     // The groups answer; the tapped button does not shake.
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(
         std::vector<TensAndOnes::Pictures>{context->smaller.tens, context->smaller.ones, context->larger.tens, context->larger.ones}, isCorrect);

@@ -6,8 +6,8 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
@@ -15,7 +15,6 @@ namespace MyProject::NumberSubtractUpToHundred::NumberSubtractUpToHundred7 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractUpToHundred7Controller, NumberSubtractUpToHundred7Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 using TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync;
 
 Platform::Task<> NumberSubtractUpToHundred7Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -35,15 +34,15 @@ Platform::Task<> NumberSubtractUpToHundred7Controller::SetupAsync(const WorkMixP
     // The picture row is taken before the choices.
     context->groups = co_await TensAndOnes::ShowMinuendAsync(this, data, layout, problem.left);
     context->choiceNumbers = TensAndOnes::ResultChoices(problem);
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.right);
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
                                                 [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
     data.SetRowTitle({});
 }
 
 Platform::Task<> NumberSubtractUpToHundred7Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     const TensAndOnes::Problem& problem = context->problem;
     const int number = context->choiceNumbers.at(static_cast<size_t>(index));
@@ -52,7 +51,7 @@ Platform::Task<> NumberSubtractUpToHundred7Controller::AnswerAsync(std::shared_p
     TensAndOnes::ShowAnswer(button, m_questionText.Get(), problem.result);
     TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(question);
     m_tweenSpriteCorrect->PlayAnswer(true);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     co_await PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), problem.left);
     co_await PlayJumpOneShotAsync(m_minusText->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     co_await PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), problem.right);

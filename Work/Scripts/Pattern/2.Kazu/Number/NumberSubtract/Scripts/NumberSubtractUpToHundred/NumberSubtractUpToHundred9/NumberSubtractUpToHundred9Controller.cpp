@@ -7,7 +7,7 @@
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberSubtractRemainTakeAway.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -16,7 +16,6 @@ namespace MyProject::NumberSubtractUpToHundred::NumberSubtractUpToHundred9 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractUpToHundred9Controller, NumberSubtractUpToHundred9Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 
 Platform::Task<> NumberSubtractUpToHundred9Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
@@ -33,15 +32,15 @@ Platform::Task<> NumberSubtractUpToHundred9Controller::SetupAsync(const WorkMixP
                                      m_leftOneSpriteButtonParent.Get(), m_tenSpriteButtonColumn,     m_oneSpriteButtonColumn,
                                      m_tenSpriteButtonLayoutSpacing,    m_oneSpriteButtonLayoutSpacing};
     context->groups = co_await TensAndOnes::ShowMinuendAsync(this, data, layout, problem.left);
-    Frame::ShowNumber(m_leftNumberText.Get(), problem.left);
-    Frame::ShowNumber(m_rightNumberText.Get(), problem.right);
+    CountingChoice::ShowNumber(m_leftNumberText.Get(), problem.left);
+    CountingChoice::ShowNumber(m_rightNumberText.Get(), problem.right);
     m_resultNumber->Setup(problem.result);
     m_numberKeypad->SetupAsyncEnd(problem.result, [this, context](int number) { return AnswerAsync(context, number); });
     NumberSubtractRowPicker::SetNumbersTitle(data, problem.left, problem.right);
 }
 
 Platform::Task<> NumberSubtractUpToHundred9Controller::AnswerAsync(std::shared_ptr<Context> context, int number) {
-    auto block = Frame::BlockTaps();
+    auto block = CountingChoice::BlockTaps();
     IWorkMixScene& scene = *context->scene;
     const TensAndOnes::Problem& problem = context->problem;
     std::vector<const Platform::Component*> feedback(context->groups.tens.begin(), context->groups.tens.end());
@@ -51,7 +50,7 @@ Platform::Task<> NumberSubtractUpToHundred9Controller::AnswerAsync(std::shared_p
     if (!co_await NumberKeypadJudge::JudgeAsync(scene, *m_numberKeypad, number, problem.result, feedback)) co_return;
 
     SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
-    co_await Frame::CorrectDelayAsync(this);
+    co_await CountingChoice::CorrectDelayAsync(this);
     const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get(),
                                                           WorkTexts::Shipped("take_away.from").voice, WorkTexts::Shipped("take_away.take").voice};
     co_await NumberSubtractRemainTakeAway::ReadSentenceAsync(sentence, problem.left, problem.right);

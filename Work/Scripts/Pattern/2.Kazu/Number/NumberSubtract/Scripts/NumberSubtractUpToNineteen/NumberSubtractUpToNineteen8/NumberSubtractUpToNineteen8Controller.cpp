@@ -13,8 +13,8 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractConnectJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
@@ -47,7 +47,7 @@ Platform::Task<> NumberSubtractUpToNineteen8Controller::SetupAsync(const WorkMix
     const std::vector<int> choices = ChoiceNumbers(m_resultNumber);
 
     const Platform::Ref<Platform::Component> alive(this);
-    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
+    const CountingChoice::PictureChoice picture = co_await CountingChoice::ChoosePictureAsync(this);
     if (!alive) co_return;
 
     // The formula and the panel of the result share one target, so only they belong together.
@@ -56,7 +56,7 @@ Platform::Task<> NumberSubtractUpToNineteen8Controller::SetupAsync(const WorkMix
     for (size_t i = 0; i < m_rightPanels.size() && i < choices.size(); ++i)
         m_rightPanels[i]->Setup(std::to_string(choices[i]), VoiceUtils::GetVoiceFileName(choices[i]), m_voicePlayer.get(),
                                 choices[i] == m_resultNumber ? row : Particle3::PanelTarget{});
-    m_pictures = NumberAdditionCore::Frame::ClonePictures(m_spriteButtonSource.Get(), problem.LeftNumber(), m_spriteButtonSource->GetNode()->Parent(),
+    m_pictures = CountingChoice::ClonePictures(m_spriteButtonSource.Get(), problem.LeftNumber(), m_spriteButtonSource->GetNode()->Parent(),
                                                           m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
 
     std::function<Platform::Task<>(Particle3::IPanel*, Particle3::IPanel*, DragConnectComponentLine*, bool)> onHit =

@@ -23,9 +23,10 @@ class TapBlocker;
 class TweenFadeInOneShot;
 }  // namespace MyProject
 
-// The steps every addition core layout shares, as free functions: each layout calls the ones it
-// needs in its own order. Nothing here keeps state between calls.
-namespace MyProject::NumberAdditionCore::Frame {
+// The steps of a counting screen answered by choosing a number: the pictures counted, the number
+// buttons, the judging, the gather and the count-up. The addition and subtraction screens and the
+// other counting works call the ones they need in their own order; nothing here keeps state between calls.
+namespace MyProject::CountingChoice {
 
 using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
 
@@ -103,4 +104,4 @@ Platform::Task<> CountUpAsync(const Platform::Component* core, std::vector<IPlay
 // The pictures of several groups in order, as one list.
 Pictures Concat(const std::vector<Pictures>& groups);
 
-}  // namespace MyProject::NumberAdditionCore::Frame
+}  // namespace MyProject::CountingChoice

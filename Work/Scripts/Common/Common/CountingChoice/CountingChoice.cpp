@@ -1,4 +1,4 @@
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Common/CountingChoice/CountingChoice.h"
 #include <algorithm>
 #include <string>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
@@ -28,7 +28,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 
-namespace MyProject::NumberAdditionCore::Frame {
+namespace MyProject::CountingChoice {
 
 Platform::Task<PictureChoice> ChoosePictureAsync(const Platform::Component* core, PictureSize size) {
     std::vector<const CommonSpriteMaster*> rows;
@@ -148,4 +148,4 @@ Pictures Concat(const std::vector<Pictures>& groups) {
     return out;
 }
 
-}  // namespace MyProject::NumberAdditionCore::Frame
+}  // namespace MyProject::CountingChoice
