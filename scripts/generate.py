@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Runs the content generators in their one order, each followed by the content build, and the picture
+catalogue last: the way every generated row, template, mission, catalogue table, voice row and the
+picture manifest is written.
+
+  generate.py [--content-build PROGRAM] [FAMILY_OR_SCRIPT ...]
+
+With no names every generator runs; a name is a folder under scripts/ (a family) or a script's path
+under scripts/. The content build is the built `master_content_build` (searched in build/ unless
+given); it runs after every generator that changed a table, since later generators read the derived
+fields it stores. The generators run in the tree this file sits in: to rerun them elsewhere, copy the
+tree's Resources/ and scripts/ there (scripts/check-generated.py does that).
+
+Which files each generator writes is declared in scripts/generators.json, in the order they run. A
+file there has one writer, except the shared tables below, where each generator replaces only its own
+rows."""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+SCRIPTS = ROOT / "scripts"
+DECLARATION = SCRIPTS / "generators.json"
+CATALOGUE = "picture-maker/make-catalogue.py"
+# Tables every family writes its own rows into (the catalogue, missions, menu folders and voices).
+SHARED = {
+    "Resources/Master/work.json", "Resources/Master/work_folder.json", "Resources/Master/work_order.json",
+    "Resources/Master/work_pattern.json", "Resources/Master/work_category.json", "Resources/MasterSource/work_mission.json",
+    "Resources/Voice/voice_table.json", "Resources/Text/text_table.json",
+}
+
+
+def declared():
+    """[(script under scripts/, [files it writes])] in the order they run."""
+    with open(DECLARATION, encoding="utf-8") as f:
+        return [(g["script"], g["writes"]) for g in json.load(f)["generators"]]
+
+
+def shared_files(generators):
+    """The shared tables plus the row files two generators declare with "shared": the files several may write."""
+    with open(DECLARATION, encoding="utf-8") as f:
+        return SHARED | set(json.load(f).get("sharedRows", {}))
+
+
+def check_declaration(generators):
+    """A file declared by two generators is a fault unless it is shared."""
+    shared = shared_files(generators)
+    owner = {}
+    faults = []
+    for script, writes in generators:
+        for path in writes:
+            if path in shared:
+                continue
+            if path in owner:
+                faults.append(f"{path} is declared by both {owner[path]} and {script}; give it one writer")
+            owner[path] = script
+    return faults
+
+
+def snapshot(root):
+    """Every file under Resources/ with its modification time and size: what a generator touched."""
+    out = {}
+    for folder, _, files in os.walk(root / "Resources"):
+        for name in files:
+            path = Path(folder, name)
+            st = path.stat()
+            out[path.relative_to(root).as_posix()] = (st.st_mtime_ns, st.st_size)
+    return out
+
+
+def find_content_build(given):
+    for candidate in [given] if given else [ROOT / "build/master_content_build"]:
+        if candidate and Path(candidate).is_file():
+            return str(Path(candidate).resolve())
+    raise SystemExit("no master_content_build: build it (cmake --build build --target master_content_build) or pass --content-build")
+
+
+def selected(generators, names):
+    if not names:
+        return generators
+    wanted = [n.removeprefix("scripts/").rstrip("/") for n in names]
+    chosen = [g for g in generators if any(g[0] == w or g[0].startswith(w + "/") for w in wanted)]
+    unknown = [w for w in wanted if not any(g[0] == w or g[0].startswith(w + "/") for g in generators)]
+    if unknown:
+        raise SystemExit(f"no generator named {', '.join(unknown)} in {DECLARATION.name}")
+    return chosen
+
+
+def run(content_build, names=(), log=print):
+    """Runs the chosen generators, the content build after each and the catalogue last. Returns the
+    faults: a failed script, or a write to a file its generator does not declare."""
+    generators = declared()
+    faults = check_declaration(generators)
+    if faults:
+        return faults
+    shared = shared_files(generators)
+    env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1", PYTHONHASHSEED="0")
+    before = snapshot(ROOT)
+    for script, writes in selected(generators, names) + [(CATALOGUE, None)]:
+        start = time.monotonic()
+        done = subprocess.run([sys.executable, str(SCRIPTS / script)], cwd=ROOT, env=env, capture_output=True, text=True)
+        if done.returncode != 0:
+            return faults + [f"{script} failed ({done.returncode}):\n{done.stderr[-3000:]}"]
+        after = snapshot(ROOT)
+        touched = sorted(p for p in after if before.get(p) != after[p])
+        touched += sorted(f"{p} (removed)" for p in before if p not in after)
+        if writes is not None:
+            allowed = set(writes) | shared
+            faults += [f"{script} writes {p}, which it does not declare in {DECLARATION.name}" for p in touched if p not in allowed]
+        log(f"{script}: {len(touched)} files, {time.monotonic() - start:.1f} s")
+        if writes is not None and any(p.startswith("Resources/Master/") for p in touched):
+            built = subprocess.run([content_build, str(ROOT / "Resources")], cwd=ROOT, capture_output=True, text=True)
+            if built.returncode != 0:
+                return faults + [f"master_content_build after {script} failed:\n{built.stderr[-3000:]}"]
+            after = snapshot(ROOT)
+        before = after
+    return faults
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--content-build", help="the built master_content_build")
+    parser.add_argument("names", nargs="*", help="families (folders under scripts/) or scripts to run; all when none")
+    args = parser.parse_args(argv)
+    faults = run(find_content_build(args.content_build), args.names)
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
