@@ -12,8 +12,9 @@ fields it stores. The generators run in the tree this file sits in: to rerun the
 tree's Resources/ and scripts/ there (scripts/check-generated.py does that).
 
 Which files each generator writes is declared in scripts/generators.json, in the order they run. A
-file there has one writer, except the shared tables below, where each generator replaces only its own
-rows."""
+file there has one writer, except the shared tables below and the declared shared row files, where each
+generator replaces only its own rows: a generator that changes a row another one wrote fails, unless
+it is declared that file's (or that row's) owner. A write to an undeclared file fails too."""
 import argparse
 import json
 import os
@@ -34,21 +35,24 @@ SHARED = {
 }
 
 
+def declaration():
+    with open(DECLARATION, encoding="utf-8") as f:
+        return json.load(f)
+
+
 def declared():
     """[(script under scripts/, [files it writes])] in the order they run."""
-    with open(DECLARATION, encoding="utf-8") as f:
-        return [(g["script"], g["writes"]) for g in json.load(f)["generators"]]
+    return [(g["script"], g["writes"]) for g in declaration()["generators"]]
 
 
-def shared_files(generators):
-    """The shared tables plus the row files two generators declare with "shared": the files several may write."""
-    with open(DECLARATION, encoding="utf-8") as f:
-        return SHARED | set(json.load(f).get("sharedRows", {}))
+def shared_files():
+    """The shared tables and the declared shared row files: the files several generators may write."""
+    return SHARED | set(declaration().get("sharedRows", {}))
 
 
 def check_declaration(generators):
     """A file declared by two generators is a fault unless it is shared."""
-    shared = shared_files(generators)
+    shared = shared_files()
     owner = {}
     faults = []
     for script, writes in generators:
@@ -70,6 +74,59 @@ def snapshot(root):
             st = path.stat()
             out[path.relative_to(root).as_posix()] = (st.st_mtime_ns, st.st_size)
     return out
+
+
+def keyed_rows(path):
+    """A shared file's rows by key ({(list, key): row as text}): table rows by their first field, kinds by
+    name, work rows by id, missions by work, voices and texts by path."""
+    text = "\n".join(line for line in path.read_text(encoding="utf-8").splitlines() if not line.startswith("//"))
+    doc = json.loads(text)
+    rows = {}
+    for name, value in doc.items():
+        if isinstance(value, list):
+            for index, row in enumerate(value):
+                key = next((row[k] for k in ("a", "kind", "id", "workId") if isinstance(row, dict) and k in row), index)
+                rows[(name, str(key))] = json.dumps(row, ensure_ascii=False, sort_keys=True)
+        elif isinstance(value, dict):
+            for key, row in value.items():
+                rows[(name, key)] = json.dumps(row, ensure_ascii=False, sort_keys=True)
+        else:
+            rows[(name, "")] = json.dumps(value, ensure_ascii=False)
+    return rows
+
+
+class RowWriters:
+    """Who wrote each row of the shared files: a generator that changes or removes a row another one
+    wrote is a second writer of it."""
+
+    def __init__(self, root, shared, owners):
+        self.root = root
+        self.owners = owners
+        self.rows = {p: keyed_rows(root / p) for p in sorted(shared) if (root / p).is_file()}
+        self.writer = {}
+
+    def written(self, script, touched):
+        faults = []
+        for path in touched:
+            if path not in self.rows:
+                continue
+            old, new = self.rows[path], keyed_rows(self.root / path)
+            for key in sorted(set(old) | set(new)):
+                if old.get(key) == new.get(key):
+                    continue
+                first = self.writer.get((path, key))
+                owner = self.owners.get(f"{path}#{key[1]}", self.owners.get(path))
+                if first and first != script and owner != script:
+                    what = "removes" if key not in new else "changes"
+                    faults.append(f"{script} {what} {key[0]} {key[1]} of {path}, which {first} wrote")
+                self.writer[(path, key)] = script
+            self.rows[path] = new
+        return faults
+
+    def rebuilt(self):
+        """After the content build: its derived fields are nobody's rows."""
+        for path in self.rows:
+            self.rows[path] = keyed_rows(self.root / path)
 
 
 def find_content_build(given):
@@ -97,9 +154,10 @@ def run(content_build, names=(), log=print):
     faults = check_declaration(generators)
     if faults:
         return faults
-    shared = shared_files(generators)
+    shared = shared_files()
     env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1", PYTHONHASHSEED="0")
     before = snapshot(ROOT)
+    rows = RowWriters(ROOT, shared, declaration().get("rowOwners", {}))
     for script, writes in selected(generators, names) + [(CATALOGUE, None)]:
         start = time.monotonic()
         done = subprocess.run([sys.executable, str(SCRIPTS / script)], cwd=ROOT, env=env, capture_output=True, text=True)
@@ -111,11 +169,13 @@ def run(content_build, names=(), log=print):
         if writes is not None:
             allowed = set(writes) | shared
             faults += [f"{script} writes {p}, which it does not declare in {DECLARATION.name}" for p in touched if p not in allowed]
+            faults += rows.written(script, touched)
         log(f"{script}: {len(touched)} files, {time.monotonic() - start:.1f} s")
         if writes is not None and any(p.startswith("Resources/Master/") for p in touched):
             built = subprocess.run([content_build, str(ROOT / "Resources")], cwd=ROOT, capture_output=True, text=True)
             if built.returncode != 0:
                 return faults + [f"master_content_build after {script} failed:\n{built.stderr[-3000:]}"]
+            rows.rebuilt()
             after = snapshot(ROOT)
         before = after
     return faults

@@ -1,5 +1,6 @@
-"""The check's comparison on a small tree: a changed line is named with both versions, an added or a
-removed file is named, and a stale-listed file fails once it matches."""
+"""The check on a small tree: a changed line is named with both versions, an added or a removed file is
+named, a stale-listed file fails once it matches, and a generator that changes a row another one wrote
+in a shared file fails unless it owns that file or row."""
 import importlib.util
 import tempfile
 import unittest
@@ -8,6 +9,9 @@ from pathlib import Path
 spec = importlib.util.spec_from_file_location("check_generated", Path(__file__).with_name("check-generated.py"))
 check = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(check)
+spec = importlib.util.spec_from_file_location("generate", Path(__file__).with_name("generate.py"))
+generate = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(generate)
 
 ROWS = "Resources/Work/Rows/x.json"
 
@@ -44,6 +48,32 @@ class Comparison(unittest.TestCase):
         for name, committed, rerun, stale, expected in cases:
             with self.subTest(name):
                 self.assertEqual(self.faults(committed, rerun, stale), expected)
+
+
+class SharedRows(unittest.TestCase):
+    TABLE = "Resources/Master/t.json"
+
+    def test_cases(self):
+        first = '{"m_all": [{"a": 1, "b": "x"}]}'
+        changed = '{"m_all": [{"a": 1, "b": "y"}]}'
+        added = '{"m_all": [{"a": 1, "b": "x"}, {"a": 2, "b": "z"}]}'
+        cases = [
+            ("another's row changed", changed, {}, [f"b.py changes m_all 1 of {self.TABLE}, which a.py wrote"]),
+            ("another's row removed", '{"m_all": []}', {}, [f"b.py removes m_all 1 of {self.TABLE}, which a.py wrote"]),
+            ("a row of its own added", added, {}, []),
+            ("the file's owner", changed, {self.TABLE: "b.py"}, []),
+            ("the row's owner", changed, {f"{self.TABLE}#1": "b.py"}, []),
+            ("another row's owner", changed, {f"{self.TABLE}#2": "b.py"}, [f"b.py changes m_all 1 of {self.TABLE}, which a.py wrote"]),
+        ]
+        for name, second, owners, expected in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                root = Path(folder)
+                tree(root, {self.TABLE: '{"m_all": []}'})
+                writers = generate.RowWriters(root, {self.TABLE}, owners)
+                tree(root, {self.TABLE: first})
+                self.assertEqual(writers.written("a.py", [self.TABLE]), [])
+                tree(root, {self.TABLE: second})
+                self.assertEqual(writers.written("b.py", [self.TABLE]), expected)
 
 
 if __name__ == "__main__":
