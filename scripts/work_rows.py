@@ -25,6 +25,27 @@ def save(path, data):
         f.write("\n")
 
 
+def voice(path):
+    """A voice as a row names it: its voice-table path and the file's ending."""
+    return f"{path}.ogg"
+
+
+def title(text, *voices):
+    """A title: its shown text and its voices in the order they play."""
+    return {"text": text, "voices": list(voices)}
+
+
+def plain(text):
+    """A shown text as its voice row says it: no emphasis marks, a line break a gap."""
+    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
+
+
+def write_template(path, head, body):
+    """A generated template: its // head lines, then the body."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
 def replace_in_place(old, rows, key_of, ids):
     """old with the rows of ids replaced where they stood (so a rerun moves nothing), the rows that are new appended."""
     new = {key_of(r): r for r in rows}

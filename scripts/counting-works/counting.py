@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save  # noqa: E402
+from work_rows import MASTER, add_voices, load, save, title, write_template  # noqa: E402
 
 CATEGORY = "かず"
 CATEGORY_ID = "number"
@@ -135,19 +135,9 @@ def ref(node, component=None):
     return {"node": node, "component": component} if component else {"node": node}
 
 
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
-
-
 def header_voice(number, folder="work_header_2", ext=".ogg"):
     """The voice of header phrase `number` in `folder`, as a title names it (ext "": its voice-table key)."""
     return f"{folder}/{number:03d}_{folder}{ext}"
-
-
-def write_template(path, head, body):
-    """A generated template: its // head lines, then the body."""
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 def work(work_id, template, title, description, level=2, missions=None):

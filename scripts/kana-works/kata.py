@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import add_voices, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import add_voices, plain, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_kata.json"
 KATAKANA_TASKS = "Master/work_katakana_level_3"
@@ -22,10 +22,6 @@ LINES = ["アイウエオ", "カキクケコ", "サシスセソ", "タチツテ�
 
 def voice(name):
     return f"{name}.ogg"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "")
 
 
 def by_line(left_out, skipped=()):

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, task_ids, title, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/Money"
 FOLDER = "money_works"
@@ -618,10 +618,6 @@ HEADER_VOICES = {
 # The works that are rows of their own kind (Resources/Work/Rows/money.json): the kind's core is the
 # work's controller at the root of its template, the row holds the title (one, or one per case).
 ROWS_FILE = ROOT / "Resources/Work/Rows/money.json"
-
-
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
 
 
 def header(number):
