@@ -7,8 +7,8 @@ picture manifest is written.
 
 With no names every generator runs; a name is a folder under scripts/ (a family) or a script's path
 under scripts/. The content build is the built `master_content_build` (searched in build/ unless
-given); it runs after every generator that changed a table, since later generators read the derived
-fields it stores. The generators run in the tree this file sits in: to rerun them elsewhere, copy the
+given); it runs over the tables a generator changed after each, since later generators read the
+derived fields it stores, and over every table before the catalogue. The generators run in the tree this file sits in: to rerun them elsewhere, copy the
 tree's Resources/ and scripts/ there (scripts/check-generated.py does that).
 
 Which files each generator writes is declared in scripts/generators.json, in the order they run. A
@@ -123,10 +123,11 @@ class RowWriters:
             self.rows[path] = new
         return faults
 
-    def rebuilt(self):
-        """After the content build: its derived fields are nobody's rows."""
-        for path in self.rows:
-            self.rows[path] = keyed_rows(self.root / path)
+    def rebuilt(self, written):
+        """After the content build: the derived fields it stored are nobody's rows."""
+        for path in written:
+            if path in self.rows:
+                self.rows[path] = keyed_rows(self.root / path)
 
 
 def find_content_build(given):
@@ -147,18 +148,47 @@ def selected(generators, names):
     return chosen
 
 
+class ContentBuild:
+    """master_content_build over the tables a generator changed; over every table the first time (which
+    names the tables it builds) and once more before the catalogue, for derived fields read across tables."""
+
+    def __init__(self, program):
+        self.program = program
+        self.known = None
+
+    def __call__(self, touched=None):
+        """The files it wrote, or a fault text."""
+        tables = None if self.known is None or touched is None else sorted({Path(p).stem for p in touched if p in self.known})
+        if tables == []:
+            return []
+        built = subprocess.run([self.program, str(ROOT / "Resources"), *(tables or [])], cwd=ROOT, capture_output=True, text=True)
+        if built.returncode != 0:
+            return f"master_content_build failed:\n{built.stderr[-3000:]}"
+        written = [Path(line).resolve().relative_to(ROOT).as_posix() for line in built.stdout.splitlines() if line]
+        if tables is None:
+            self.known = set(written)
+        return written
+
+
 def run(content_build, names=(), log=print):
     """Runs the chosen generators, the content build after each and the catalogue last. Returns the
-    faults: a failed script, or a write to a file its generator does not declare."""
+    faults: a failed script, a write to a file its generator does not declare, a row two generators write."""
     generators = declared()
     faults = check_declaration(generators)
     if faults:
         return faults
     shared = shared_files()
     env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1", PYTHONHASHSEED="0")
+    build = ContentBuild(content_build)
     before = snapshot(ROOT)
     rows = RowWriters(ROOT, shared, declaration().get("rowOwners", {}))
     for script, writes in selected(generators, names) + [(CATALOGUE, None)]:
+        if writes is None:
+            written = build()
+            if isinstance(written, str):
+                return faults + [written]
+            rows.rebuilt(written)
+            before = snapshot(ROOT)
         start = time.monotonic()
         done = subprocess.run([sys.executable, str(SCRIPTS / script)], cwd=ROOT, env=env, capture_output=True, text=True)
         if done.returncode != 0:
@@ -172,10 +202,10 @@ def run(content_build, names=(), log=print):
             faults += rows.written(script, touched)
         log(f"{script}: {len(touched)} files, {time.monotonic() - start:.1f} s")
         if writes is not None and any(p.startswith("Resources/Master/") for p in touched):
-            built = subprocess.run([content_build, str(ROOT / "Resources")], cwd=ROOT, capture_output=True, text=True)
-            if built.returncode != 0:
-                return faults + [f"master_content_build after {script} failed:\n{built.stderr[-3000:]}"]
-            rows.rebuilt()
+            written = build(touched)
+            if isinstance(written, str):
+                return faults + [f"after {script}: {written}"]
+            rows.rebuilt(written)
             after = snapshot(ROOT)
         before = after
     return faults

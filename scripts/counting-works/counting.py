@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, title, write_template  # noqa: E402
+from work_rows import MASTER, Work, add_voices, load, save, title, write_template  # noqa: E402
 
 CATEGORY = "かず"
 CATEGORY_ID = "number"
@@ -141,9 +141,8 @@ def header_voice(number, folder="work_header_2", ext=".ogg"):
 
 
 def work(work_id, template, title, description, level=2, missions=None):
-    """The tuple write_work_rows takes for a work whose pattern id is its work id (template None: a work row)."""
-    out = (work_id, work_id, template, title, description, TITLE_VOICES[work_id], level)
-    return out + (missions,) if missions is not None else out
+    """A work whose pattern id is its work id, with its title voice (template None: a work row)."""
+    return Work(work_id, work_id, template, title, description, TITLE_VOICES[work_id], level, missions)
 
 
 def ensure_category():
