@@ -2,9 +2,7 @@
 order, each work's title voice number, and the marks on the works' and folders' cards. The family scripts
 of this folder import it:
 
-    import importlib.util, pathlib
-    spec = importlib.util.spec_from_file_location("counting", pathlib.Path(__file__).with_name("counting.py"))
-    counting = importlib.util.module_from_spec(spec); spec.loader.exec_module(counting)
+    import counting  # the script's own folder is on the path when it runs
     counting.ensure_category()
     write_work_rows([counting.work("number_area_1", template, title, description, level), ...],
                     counting.CATEGORY, "number_area", counting.FOLDER_TITLES["number_area"])
