@@ -31,6 +31,11 @@ def voice(path):
     return f"{path}.ogg"
 
 
+def header_voice(number, folder="work_header_2", ext=".ogg"):
+    """The voice of header phrase `number` in `folder`, as a title names it (ext "": its voice-table key)."""
+    return f"{folder}/{number:03d}_{folder}{ext}"
+
+
 def title(text, *voices):
     """A title: its shown text and its voices in the order they play."""
     return {"text": text, "voices": list(voices)}

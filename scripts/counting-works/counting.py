@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, Work, add_voices, load, save, title, write_template  # noqa: E402
+from work_rows import MASTER, Work, add_voices, header_voice, load, save, title, write_template  # noqa: E402
 
 CATEGORY = "かず"
 CATEGORY_ID = "number"
@@ -131,11 +131,6 @@ INK = [0.23, 0.25, 0.29, 1]
 
 def ref(node, component=None):
     return {"node": node, "component": component} if component else {"node": node}
-
-
-def header_voice(number, folder="work_header_2", ext=".ogg"):
-    """The voice of header phrase `number` in `folder`, as a title names it (ext "": its voice-table key)."""
-    return f"{folder}/{number:03d}_{folder}{ext}"
 
 
 def work(work_id, template, title, description, level=2, missions=None):

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, task_ids, title, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, save, task_ids, title, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/Money"
 FOLDER = "money_works"
@@ -621,7 +621,7 @@ ROWS_FILE = ROOT / "Resources/Work/Rows/money.json"
 
 
 def header(number):
-    return f"work_header/{number:03d}_work_header.ogg"
+    return header_voice(number, "work_header")
 
 
 def large1_title(words, size, number):
