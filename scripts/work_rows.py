@@ -3,6 +3,7 @@ of five tasks, catalogue rows, one folder on the work order and the title voices
 are replaced, everything else in the tables is kept."""
 import importlib.util
 import json
+import re
 from dataclasses import dataclass
 import subprocess
 import sys
@@ -169,13 +170,54 @@ def add_voices(voices, replace=True):
         Path(f.name).unlink()
 
 
+def root_class(template):
+    """The component type at the root of a template (a resource path without its ending)."""
+    text = (ROOT / "Resources" / f"{template}.template.json").read_text(encoding="utf-8")
+    body = json.loads("\n".join(line for line in text.splitlines() if not line.lstrip().startswith("//")))
+    components = body.get("components") or [{}]
+    return components[0].get("type")
+
+
+def kind_class(kind, rows):
+    """The class a kind's rows run: its template's root component. A template named by parameters is
+    read for each of the rows' values; None when they differ (the kind then names no class)."""
+    template = kind["template"]
+    if "{" not in template:
+        return root_class(template)
+    defaults = {name: spec.get("default") for name, spec in kind.get("params", {}).items()}
+    classes = set()
+    for row in rows:
+        if row.get("kind") != kind["kind"]:
+            continue
+        values = {**defaults, **row.get("params", {})}
+        path = re.sub(r"\{(\w+)\}", lambda m: str(values[m[1]]), template)
+        if (ROOT / "Resources" / f"{path}.template.json").is_file():
+            classes.add(root_class(path))
+    return classes.pop() if len(classes) == 1 else None
+
+
+def with_class(kind, rows):
+    """The kind with its "class" after its template, as the rows loader checks it."""
+    if "class" in kind:
+        return kind
+    found = kind_class(kind, rows)
+    if found is None:
+        return kind
+    out = {}
+    for key, value in kind.items():
+        out[key] = value
+        if key == "template":
+            out["class"] = found
+    return out
+
+
 def write_kind_rows(file, comment, kinds, rows):
     """Resources/Work/Rows/<file>: the kinds and the work rows of works that are rows, the whole file
     written again. comment: the lines of its // head, saying what the file holds."""
     with open(WORK_ROWS / file, "w", encoding="utf-8") as f:
         for line in comment.splitlines():
             f.write(f"// {line}\n")
-        json.dump({"kinds": kinds, "rows": rows}, f, ensure_ascii=False, indent=1)
+        json.dump({"kinds": [with_class(k, rows) for k in kinds], "rows": rows}, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 
