@@ -3,6 +3,8 @@ of five tasks, catalogue rows, one folder on the work order and the title voices
 are replaced, everything else in the tables is kept."""
 import importlib.util
 import json
+import re
+from dataclasses import dataclass
 import subprocess
 import sys
 import tempfile
@@ -23,6 +25,32 @@ def save(path, data):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+def voice(path):
+    """A voice as a row names it: its voice-table path and the file's ending."""
+    return f"{path}.ogg"
+
+
+def header_voice(number, folder="work_header_2", ext=".ogg"):
+    """The voice of header phrase `number` in `folder`, as a title names it (ext "": its voice-table key)."""
+    return f"{folder}/{number:03d}_{folder}{ext}"
+
+
+def title(text, *voices):
+    """A title: its shown text and its voices in the order they play."""
+    return {"text": text, "voices": list(voices)}
+
+
+def plain(text):
+    """A shown text as its voice row says it: no emphasis marks, a line break a gap."""
+    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
+
+
+def write_template(path, head, body):
+    """A generated template: its // head lines, then the body."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 def replace_in_place(old, rows, key_of, ids):
@@ -53,10 +81,24 @@ def family_work_type(category):
     return WORK_TYPES[row["e"].upper()]
 
 
+@dataclass(frozen=True)
+class Work:
+    """A work on the menu. template: its pattern row's template file, None for a work row (its kind's
+    template plays it, no pattern row). voice: the number of its title voice. missions: ten lists of task
+    ids (a work with fewer tasks than 50), None for mission m playing task ids 5m-4 to 5m."""
+    work_id: str
+    pattern_id: str
+    template: str | None
+    title: str
+    description: str
+    voice: int
+    level: int
+    missions: list | None = None
+
+
 def write_work_rows(works, category, folder, folder_title, extra_voices=None, shared_folder=False, work_type=None):
-    """works: (work id, pattern id, template file or None for a work row, title, description, title voice number, level[, missions]);
-    missions, when given, are ten lists of five task ids (a work with fewer tasks than 50), else mission m
-    plays task ids 5m-4 to 5m. category None puts the works and the folder under no category.
+    """works: Work records (or the same fields as a tuple, in their order). category None puts the works
+    and the folder under no category.
     shared_folder: the folder holds other families' works too; every work already in it keeps its place and
     these works that are new to it are added at its end, so the scripts can run in any order.
     work_type ("MOJI", "KAZU" or "CHIE"): the works' type; by default the category's, and needed without one.
@@ -65,28 +107,29 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     if work_type is None and category is None:
         raise SystemExit("works under no category need their work_type")
     type_number = WORK_TYPES[work_type] if work_type else family_work_type(category)
-    ids = {w[0] for w in works}
+    works = [w if isinstance(w, Work) else Work(*w) for w in works]
+    ids = {w.work_id for w in works}
     patterns = load(MASTER / "work_pattern.json")
-    # A work whose template is None is a work row (write_kind_rows): it has no pattern row.
-    replace_rows(patterns, "a", [{"a": w[1], "b": w[2], "a1": "Work/" + w[2].removesuffix(".template.json")} for w in works if w[2]],
-                 {w[1] for w in works})
+    # A work row (write_kind_rows) has no pattern row.
+    replace_rows(patterns, "a", [{"a": w.pattern_id, "b": w.template, "a1": "Work/" + w.template.removesuffix(".template.json")}
+                                 for w in works if w.template], {w.pattern_id for w in works})
     save(MASTER / "work_pattern.json", patterns)
 
     missions = load(MISSIONS)
     rows = []
     for w in works:
-        tasks = w[7] if len(w) > 7 else [task_ids(m) for m in range(1, 11)]
-        rows.append({"workId": w[0], "missions": [[[w[1], t] for t in mission] for mission in tasks]})
+        tasks = w.missions if w.missions is not None else [task_ids(m) for m in range(1, 11)]
+        rows.append({"workId": w.work_id, "missions": [[[w.pattern_id, t] for t in mission] for mission in tasks]})
     missions["works"] = replace_in_place(missions["works"], rows, lambda r: r["workId"], ids)
     save(MISSIONS, missions)
 
     catalogue = load(MASTER / "work.json")
     old = {r["a"]: r for r in catalogue["m_all"]}
     rows = []
-    for work_id, _, _, title, description, voice, level, *_ in works:
-        row = dict(old.get(work_id, {}))
-        row.update({"a": work_id, "b": title, "c": categories, "d": categories, "e": "", "f": type_number, "g": level, "h": "", "i": "",
-                    "j": description, "k": f"{work_id}.png", "l": 1.0, "m": True, "n": f"{voice:03d}_work_title", "o": True,
+    for w in works:
+        row = dict(old.get(w.work_id, {}))
+        row.update({"a": w.work_id, "b": w.title, "c": categories, "d": categories, "e": "", "f": type_number, "g": w.level, "h": "",
+                    "i": "", "j": w.description, "k": f"{w.work_id}.png", "l": 1.0, "m": True, "n": f"{w.voice:03d}_work_title", "o": True,
                     "q": "WorkMixScene"})
         rows.append(row)
     replace_rows(catalogue, "a", rows, ids)
@@ -95,7 +138,7 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     # A work for testers (folder None) has its missions and catalogue row but no place on the menu.
     if folder is not None:
         folders = load(MASTER / "work_folder.json")
-        members = [w[0] for w in works]
+        members = [w.work_id for w in works]
         if shared_folder:
             old_folder = next((r for r in folders["m_all"] if r.get("a") == folder), None)
             kept = old_folder["d"] if old_folder else []
@@ -110,7 +153,7 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
             order["m_all"].append({"a": "", "b": folder, "c": True, "d": True, "a1": True})
             save(MASTER / "work_order.json", order)
 
-    voices = {f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in works}
+    voices = {f"work_title/{w.voice:03d}_work_title": w.title.replace("\n", "  ") for w in works}
     voices.update(extra_voices or {})
     add_voices(voices)
 
@@ -127,13 +170,55 @@ def add_voices(voices, replace=True):
         Path(f.name).unlink()
 
 
-def write_kind_rows(file, comment, kinds, rows):
+def root_class(template):
+    """The component type at the root of a template (a resource path without its ending)."""
+    text = (ROOT / "Resources" / f"{template}.template.json").read_text(encoding="utf-8")
+    body = json.loads("\n".join(line for line in text.splitlines() if not line.lstrip().startswith("//")))
+    components = body.get("components") or [{}]
+    return components[0].get("type")
+
+
+def kind_class(kind, rows):
+    """The class a kind's rows run: its template's root component. A template named by parameters is
+    read for each of the rows' values; None when they differ (the kind then names no class)."""
+    template = kind["template"]
+    if "{" not in template:
+        return root_class(template)
+    defaults = {name: spec.get("default") for name, spec in kind.get("params", {}).items()}
+    classes = set()
+    for row in rows:
+        if row.get("kind") != kind["kind"]:
+            continue
+        values = {**defaults, **row.get("params", {})}
+        path = re.sub(r"\{(\w+)\}", lambda m: str(values[m[1]]), template)
+        if (ROOT / "Resources" / f"{path}.template.json").is_file():
+            classes.add(root_class(path))
+    return classes.pop() if len(classes) == 1 else None
+
+
+def with_class(kind, rows):
+    """The kind with its "class" after its template, as the rows loader checks it."""
+    if "class" in kind:
+        return kind
+    found = kind_class(kind, rows)
+    if found is None:
+        return kind
+    out = {}
+    for key, value in kind.items():
+        out[key] = value
+        if key == "template":
+            out["class"] = found
+    return out
+
+
+def write_kind_rows(file, comment, kinds, rows=None):
     """Resources/Work/Rows/<file>: the kinds and the work rows of works that are rows, the whole file
-    written again. comment: the lines of its // head, saying what the file holds."""
+    written again (rows None: a file of kinds only). comment: the lines of its // head, saying what the file holds."""
     with open(WORK_ROWS / file, "w", encoding="utf-8") as f:
         for line in comment.splitlines():
             f.write(f"// {line}\n")
-        json.dump({"kinds": kinds, **({"rows": rows} if rows is not None else {})}, f, ensure_ascii=False, indent=1)
+        json.dump({"kinds": [with_class(k, rows or []) for k in kinds], **({"rows": rows} if rows is not None else {})}, f,
+                  ensure_ascii=False, indent=1)
         f.write("\n")
 
 

@@ -153,7 +153,7 @@ DECOMPOSE_3 = {
 
 # The title pieces the split screens speak that no other work has added yet.
 HEADER_VOICES = {
-    "work_header/191_work_header": "は  いくつと  いくつに  わけられるかな",
+    "work_header/191_work_header": "{は}  いくつと  いくつに  わけられるかな",
     "work_header_kazu_1/009_work_header_kazu_1": "に  なるように  ゆびで  うごかしてね",
     "work_header_kazu_1/022_work_header_kazu_1": "を  いろで  わけると  いくつと  いくつに  なるかな",
     "work_header_kazu_1/023_work_header_kazu_1": "の  かずが",

@@ -95,11 +95,11 @@ def write_maze_rows(works):
     """The rows file: these kinds and rows replaced, the number mazes' kept."""
     doc = json.loads("\n".join(line for line in ROWS_FILE.read_text(encoding="utf-8").splitlines() if not line.startswith("//")))
     head = "".join(line + "\n" for line in ROWS_FILE.read_text(encoding="utf-8").splitlines() if line.startswith("//"))
-    names = {k["kind"] for k in MAZE_KINDS}
-    doc["kinds"] = [k for k in doc["kinds"] if k["kind"] not in names] + MAZE_KINDS
-    rows = [maze_row(w) for w in works]
-    ids = {r["id"] for r in rows}
-    doc["rows"] = [r for r in doc["rows"] if r["id"] not in ids] + rows
+    # Both in place, so a rerun after the number mazes' script keeps the file's order.
+    ours = {k["kind"]: k for k in MAZE_KINDS}
+    doc["kinds"] = [ours.pop(k["kind"]) if k["kind"] in ours else k for k in doc["kinds"]] + list(ours.values())
+    rows = {r["id"]: r for r in (maze_row(w) for w in works)}
+    doc["rows"] = [rows.pop(r["id"]) if r["id"] in rows else r for r in doc["rows"]] + list(rows.values())
     ROWS_FILE.write_text(head + json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 

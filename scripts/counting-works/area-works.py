@@ -6,13 +6,10 @@ scripts/work_rows.py and counting.py). Edit the tables below and run it again; t
 
     scripts/counting-works/area-works.py
 """
-import importlib.util
 import pathlib
 import sys
 
-_spec = importlib.util.spec_from_file_location("counting", pathlib.Path(__file__).with_name("counting.py"))
-counting = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(counting)
+import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402

@@ -8,14 +8,11 @@ the catalogue, pattern, mission, folder and voice rows. Edit the tables below an
 
     scripts/counting-works/block-count-works.py
 """
-import importlib.util
 import pathlib
 import random
 import sys
 
-_spec = importlib.util.spec_from_file_location("counting", pathlib.Path(__file__).with_name("counting.py"))
-counting = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(counting)
+import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402

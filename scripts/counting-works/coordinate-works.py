@@ -11,9 +11,9 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
-counting = script_module(HERE / "counting.py")
+import counting  # noqa: E402
 INK, ref = counting.INK, counting.ref
 
 FOLDER = "number_coordinate"

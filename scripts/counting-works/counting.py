@@ -2,9 +2,7 @@
 order, each work's title voice number, and the marks on the works' and folders' cards. The family scripts
 of this folder import it:
 
-    import importlib.util, pathlib
-    spec = importlib.util.spec_from_file_location("counting", pathlib.Path(__file__).with_name("counting.py"))
-    counting = importlib.util.module_from_spec(spec); spec.loader.exec_module(counting)
+    import counting  # the script's own folder is on the path when it runs
     counting.ensure_category()
     write_work_rows([counting.work("number_area_1", template, title, description, level), ...],
                     counting.CATEGORY, "number_area", counting.FOLDER_TITLES["number_area"])
@@ -14,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save  # noqa: E402
+from work_rows import MASTER, Work, add_voices, header_voice, load, save, title, write_template  # noqa: E402
 
 CATEGORY = "かず"
 CATEGORY_ID = "number"
@@ -135,25 +133,9 @@ def ref(node, component=None):
     return {"node": node, "component": component} if component else {"node": node}
 
 
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
-
-
-def header_voice(number, folder="work_header_2", ext=".ogg"):
-    """The voice of header phrase `number` in `folder`, as a title names it (ext "": its voice-table key)."""
-    return f"{folder}/{number:03d}_{folder}{ext}"
-
-
-def write_template(path, head, body):
-    """A generated template: its // head lines, then the body."""
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
-
-
 def work(work_id, template, title, description, level=2, missions=None):
-    """The tuple write_work_rows takes for a work whose pattern id is its work id (template None: a work row)."""
-    out = (work_id, work_id, template, title, description, TITLE_VOICES[work_id], level)
-    return out + (missions,) if missions is not None else out
+    """A work whose pattern id is its work id, with its title voice (template None: a work row)."""
+    return Work(work_id, work_id, template, title, description, TITLE_VOICES[work_id], level, missions)
 
 
 def ensure_category():

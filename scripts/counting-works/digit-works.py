@@ -8,14 +8,11 @@ titles. Edit the tables below and run it again; then run `master_content_build R
 
     scripts/counting-works/digit-works.py
 """
-import importlib.util
 import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("counting", HERE / "counting.py")
-counting = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(counting)
+import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
 from work_rows import ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402

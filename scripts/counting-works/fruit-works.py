@@ -7,14 +7,11 @@ again; then run `counting.py`, `master_content_build Resources` and `scripts/pic
 
     scripts/counting-works/fruit-works.py
 """
-import importlib.util
 import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("counting", HERE / "counting.py")
-counting = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(counting)
+import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
 from work_rows import ROOT, save, write_kind_rows, write_work_rows  # noqa: E402

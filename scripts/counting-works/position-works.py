@@ -15,9 +15,9 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
-counting = script_module(Path(__file__).with_name("counting.py"))
+import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 
 CREAM = [1.0, 0.96, 0.84, 1]

@@ -6,14 +6,11 @@ scripts of those works, then `master_content_build Resources` and `scripts/pictu
 
     scripts/counting-works/review-works.py
 """
-import importlib.util
 import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("counting", HERE / "counting.py")
-counting = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(counting)
+import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
 from work_rows import ROOT, write_kind_rows, write_work_rows  # noqa: E402

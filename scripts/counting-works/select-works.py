@@ -14,7 +14,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
-counting = script_module(Path(__file__).with_name("counting.py"))
+import counting  # noqa: E402
 count_works = script_module(Path(__file__).with_name("count-works.py"))
 INK, ref, title = counting.INK, counting.ref, counting.title
 text = count_works.text

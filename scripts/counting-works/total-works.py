@@ -13,7 +13,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
-counting = script_module(Path(__file__).with_name("counting.py"))
+import counting  # noqa: E402
 pieces = script_module(ROOT / "scripts/addition-works/decompose-works.py")
 ref, title = counting.ref, counting.title
 INK = counting.INK

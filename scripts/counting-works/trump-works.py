@@ -14,7 +14,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
-counting = script_module(HERE / "counting.py")
+import counting  # noqa: E402
 # The card, slot, checkmark and text pieces of the card subtraction screens.
 cards = script_module(ROOT / "scripts/subtract-works/trump-remain.py")
 INK, ref = counting.INK, counting.ref

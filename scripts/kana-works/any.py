@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, plain, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 # One task row per task of each mission, as the voiced-mark works write theirs.
 _voiced = script_module(Path(__file__).resolve().parent / "voiced.py")
@@ -19,10 +19,6 @@ voice, task_rows = _voiced.voice, _voiced.task_rows
 
 ROWS_FILE = "moji_kana_any.json"
 HIRAGANA = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "")
 
 
 # ---- The any-hiragana and any-number works --------------------------------------------------------

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 HOLE = "\u3000"
 BASIC_HIRAGANA = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"
@@ -101,7 +101,7 @@ WORKS = [
 
 
 def voice(number):
-    return f"work_header_2/{number:03d}_work_header_2"
+    return header_voice(number, ext="")
 
 
 def title(text, number):

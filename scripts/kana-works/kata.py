@@ -11,21 +11,13 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import add_voices, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import add_voices, plain, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_kata.json"
 KATAKANA_TASKS = "Master/work_katakana_level_3"
 # The lines of the katakana table, task ids 1 to 10 of work_katakana_level_3 (11, all 46, lays out
 # more buttons than a screen holds and is played by none of these works).
 LINES = ["アイウエオ", "カキクケコ", "サシスセソ", "タチツテト", "ナニヌネノ", "ハヒフヘホ", "マミムメモ", "ヤユヨ", "ラリルレロ", "ワヲン"]
-
-
-def voice(name):
-    return f"{name}.ogg"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "")
 
 
 def by_line(left_out, skipped=()):

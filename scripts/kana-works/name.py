@@ -14,15 +14,11 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import add_voices, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import add_voices, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_name.json"
 HIRAGANA_TASKS = "Master/work_character_level_2"
 KATAKANA_TASKS = "Master/work_katakana_level_3"
-
-
-def voice(path):
-    return f"{path}.ogg"
 
 
 def repeated(*rows):

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 KANA_FOLDER = "kana_core_works"
 KANA_FOLDER_TITLE = "ひらがなで\nあそぼう"
@@ -174,10 +174,6 @@ def find_rows():
 # Resources/Work/Rows/moji_kana_others.json.
 ROWS_FILE = "moji_kana_others.json"
 BY_SCRIPT = {"cases": ["hiragana", "katakana"]}
-
-
-def voice(path):
-    return f"{path}.ogg"
 
 
 def by_script(hiragana, katakana, voice_hiragana, voice_katakana, before=()):

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import title, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "カタカナ"
 ROWS_FILE = "moji_kana_pair.json"
@@ -22,10 +22,6 @@ TASKS = "Master/work_katakana_level_3"
 # The katakana lines of the shared task rows; row 11 (all 46) is left to the works that can take it.
 LINES = list(range(1, 11))
 KATAKANA_COUNT = 46
-
-
-def voice(path):
-    return f"{path}.ogg"
 
 
 def one_line_missions():
@@ -64,10 +60,6 @@ HEADER_VOICES = dict([DRAG1_KATAKANA, DRAG1_HIRAGANA, DRAG2_KATAKANA, DRAG2_HIRA
 CONNECT_VOICE = "work_header/216_work_header"
 # A hiragana name of the line work's pictures has six kana at most.
 MAX_CONNECT_NAME = 6
-
-
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
 
 
 CORE_KINDS = [

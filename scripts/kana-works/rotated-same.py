@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_rotated_same.json"
 ROTATED_TASKS = "work_hiragana_incorrect_2"
@@ -35,7 +35,7 @@ WORKS = [
 
 
 def header(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+    return header_voice(number)
 
 
 def by_script(hiragana, katakana, voices_hiragana, voices_katakana):

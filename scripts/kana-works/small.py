@@ -11,18 +11,10 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_kana_small.json"
-
-
-def voice(path):
-    return f"{path}.ogg"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "")
 
 
 def task_rows(missions, value, first=1):

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_trace.json"
 TRACE_FOLDER = "kana_trace"
@@ -33,10 +33,6 @@ KINDS = [
      "template": "Work/EmptyCharacter1", "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkEmptyCharacter1PatternMaster"},
      "title": {"cases": ["hiragana", "katakana"]}},
 ]
-
-
-def voice(name):
-    return f"{name}.ogg"
 
 
 ROWS = [

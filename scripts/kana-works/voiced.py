@@ -11,14 +11,10 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_kana_voiced.json"
-
-
-def voice(path):
-    return f"{path}.ogg"
 
 
 def task_rows(missions, value):

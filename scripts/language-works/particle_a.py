@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_particle_a.json"
@@ -163,13 +163,6 @@ def write_tables():
 
 
 # ---- The sentence choice and fill choice works -----------------------------------------------------
-
-def voice(path):
-    return f"{path}.ogg"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "")
 
 
 CHOICE_TITLE = {"text": "<style=em>ただしい  ぶん</style>は  どちら かな？", "voices": [voice("work_header_2/129_work_header_2")]}

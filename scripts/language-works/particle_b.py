@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import plain, voice, write_kind_rows, write_work_rows  # noqa: E402
 from particle_a import FAMILY  # noqa: E402
 
 CATEGORY = "ひらがな"
@@ -23,14 +23,6 @@ FOLDER_TITLE = "ことばを\nつなごう"
 TABLES_1 = {"tasks": "Master/work_particle_1", "patterns": "Master/work_particle_1_pattern"}
 TABLES_2 = {"tasks": "Master/work_particle_2", "patterns": "Master/work_particle_2_pattern"}
 TABLE_COMMENTS = {"tasks": "the task rows: the particles a task may ask", "patterns": "the sentences, by particle"}
-
-
-def voice(path):
-    return f"{path}.ogg"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
 
 
 CARD_TITLE = {"text": "<style=em>ただしい  ぶん</style>に  なるように\nひらがなを  <style=em>うごかしてね</style>",

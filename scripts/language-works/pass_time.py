@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, plain, save, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "かたち"
 ROWS_FILE = "chie_pass_time.json"
@@ -64,10 +64,6 @@ ROWS = [
                                     ("pass_time_5", "PassTime5Controller", "PassTime5", TITLE_CARDS),
                                     ("pass_time_2", "PassTime2Controller", "PassTime2", TITLE_ROW))
 ]
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "")
 
 
 def voice(pattern_id):

@@ -12,20 +12,12 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_language_puzzles.json"
 FOLDER = "language_puzzle"
 FOLDER_TITLE = "ならべて\nパズル"
-
-
-def voice(path):
-    return f"{path}.ogg"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
 
 
 def task_rows(missions, value):

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, plain, save, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_question.json"
@@ -86,10 +86,6 @@ ROWS = [
     {"id": "question_listen_1_1", "name": "QuestionListen1Controller", "kind": "Question", "params": {"question": "heard"},
      "tables": {"tasks": TASKS, "questions": QUESTIONS}, "title": TITLES["question_listen_1"]},
 ]
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "")
 
 
 def sentence_voice(n):

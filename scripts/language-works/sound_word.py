@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_sound_word.json"
@@ -23,14 +23,6 @@ PATTERNS = MASTER / "work_onomatopoeia_1_pattern.json"
 FIRST_OWN_ROW = 13
 ANIMAL, OTHER = 1, 2
 SMALL_KANA = set("ぁぃぅぇぉっゃゅょゎ")
-
-
-def voice(path):
-    return f"{path}.ogg"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "")
 
 
 # (text before the word, sound word, text right after it, text last, category, catalogue picture id).

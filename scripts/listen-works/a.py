@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/listen-works/a.py"
 
@@ -279,16 +279,8 @@ ROWS_FILE = "moji_listen_pictures.json"
 CATEGORY = "ひらがな"
 
 
-def voice(path):
-    return f"{path}.ogg"
-
-
 def header(number):
-    return f"work_header_2/{number:03d}_work_header_2"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
+    return header_voice(number, ext="")
 
 
 def title(text, number):

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/Money"
 FOLDER = "money_works"
@@ -620,12 +620,8 @@ HEADER_VOICES = {
 ROWS_FILE = ROOT / "Resources/Work/Rows/money.json"
 
 
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
-
-
 def header(number):
-    return f"work_header/{number:03d}_work_header.ogg"
+    return header_voice(number, "work_header")
 
 
 def large1_title(words, size, number):
@@ -712,10 +708,7 @@ def write_rows(works):
             row["tables"] = {name: path for name, (_, path) in tables.items()}
         kinds.append(kind)
         rows.append(row)
-    with open(ROWS_FILE, "w", encoding="utf-8") as f:
-        f.write("// The money works that are rows of their own controller. Written by scripts/money-works/money-works.py.\n")
-        json.dump({"kinds": kinds, "rows": rows}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_kind_rows(ROWS_FILE, "The money works that are rows of their own controller. Written by scripts/money-works/money-works.py.", kinds, rows)
 
 
 def select_rows():

@@ -13,7 +13,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 sys.path.insert(0, str(HERE))
 import question_content  # noqa: E402
 import reading_content  # noqa: E402
@@ -25,14 +25,6 @@ SOURCE = "written for this project (scripts/sentence-question-works/works.py)"
 TASK_COUNT = 50
 QUESTION_FOLDER = ("sentence_question", "しつもんに\nこたえよう")
 READING_FOLDER = ("sentence_reading", "ぶんしょうを\nよもう")
-
-
-def voice(path):
-    return f"{path}.ogg"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
 
 
 def title(text, number):

@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows  # noqa: E402
+from work_rows import MASTER, load, plain, save, voice, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
@@ -23,15 +23,6 @@ ROWS_FILE = "moji_sentence_pick.json"
 TASK_COUNT = 50
 # A mission draws five distinct rows.
 MIN_ROWS = 5
-
-
-
-def voice(path):
-    return f"{path}.ogg"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
 
 
 CHOICE_TITLE = {"text": "ただしい  <style=em>ぶんしょう</style>を  えらんでね", "voices": [voice("work_header_2/276_work_header_2")]}

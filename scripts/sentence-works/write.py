@@ -14,15 +14,11 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows  # noqa: E402
+from work_rows import MASTER, load, save, voice, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
 ROWS_FILE = "moji_sentence_write.json"
-
-
-def voice(path):
-    return f"{path}.ogg"
 
 
 def plain(text):

@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_shiritori_works.json"
@@ -28,14 +28,6 @@ EXCLUDED_PICTURES = {"128", "130", "132", "133", "141"}
 # never begins a word.
 NO_CHAIN_END = set("んンーぁぃぅぇぉゃゅょっゎァィゥェォャュョッヮ")
 TASKS_PER_MISSION, MISSIONS = 5, 10
-
-
-def voice(path):
-    return f"{path}.ogg"
-
-
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
 
 
 # ---- Pictures of the catalogue --------------------------------------------------------------------

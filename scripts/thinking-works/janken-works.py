@@ -42,7 +42,7 @@ VOICES = {
     "janken/002_janken": "ちょき",
     "janken/003_janken": "ぱー",
     "work_header_2/254_work_header_2": "じゃんけんの  てを  さわってみよう",
-    "work_header_2/255_work_header_2": "は  どれかな？",
+    "work_header_2/255_work_header_2": "{は}  どれかな？",
     "work_header_2/256_work_header_2": "かつのは  どちらかな？",
     "work_header_2/257_work_header_2": "まけるのは  どちらかな？",
     "work_header_2/258_work_header_2": "に  まけるのは  どれかな",

@@ -223,3 +223,53 @@ TEST(WorkRows, RootsWhoseFilesSayTheSameShareOneSet) {
     Platform::Resources::SetRoot(before);
     for (const std::string& folder : searched) Platform::Resources::AddSearchRoot(folder);
 }
+
+// A kind's class is the component at the root of the template it plays; a row file that names another
+// fails the load naming the file and the kind (and the row, where the template is the row's).
+TEST(WorkRows, AKindsClassIsTheRootComponentOfItsTemplates) {
+    const char* kinds = R"({"kinds": [
+      {"kind": "Single", "template": "Work/Single", "class": "SingleController"},
+      {"kind": "Screens", "template": "Work/Screen_{screen}", "class": "ScreenController",
+       "params": {"screen": {"type": "choice", "choices": ["a", "b"]}}}]})";
+    const char* rows = R"({"rows": [{"id": "w_a", "kind": "Screens", "params": {"screen": "a"}},
+                                    {"id": "w_b", "kind": "Screens", "params": {"screen": "b"}}]})";
+    struct Case {
+        const char* what;
+        const char* single;
+        const char* screenB;
+        const char* message;  // nullptr: it loads
+    };
+    const std::vector<Case> cases = {
+        {"every root matches", "SingleController", "ScreenController", nullptr},
+        {"the kind's template", "OtherController", "ScreenController",
+         "Work/Rows/kinds.json kind Single: its class is SingleController, but the root of Work/Single is OtherController"},
+        {"one row's template", "SingleController", "OtherController",
+         "Work/Rows/kinds.json kind Screens row w_b: its class is ScreenController, but the root of Work/Screen_b is OtherController"},
+    };
+    const std::string before = Platform::Resources::Root();
+    const std::vector<std::string> searched = Platform::Resources::SearchRoots();
+    for (const Case& c : cases) {
+        TestSupport::TempFolder folder("work-rows-class");
+        std::filesystem::create_directories(folder.Path() / "Work/Rows");
+        std::ofstream(folder.Path() / "Work/Rows/kinds.json") << kinds;
+        // Each case's rows differ by a comment, so none reuses the set another case read.
+        std::ofstream(folder.Path() / "Work/Rows/rows.json") << "// " << c.what << "\n" << rows;
+        const auto root = [&](const char* name, const char* type) {
+            std::ofstream(folder.Path() / "Work" / (std::string(name) + ".template.json"))
+                << "// written for the test\n{\"name\": \"" << name << "\", \"components\": [{\"type\": \"" << type << "\"}]}";
+        };
+        root("Single", c.single);
+        root("Screen_a", "ScreenController");
+        root("Screen_b", c.screenB);
+        Platform::Resources::SetRoot(folder.Path().string());
+        try {
+            (void)WorkRows::Shipped();
+            EXPECT_EQ(c.message, nullptr) << c.what << ": loaded";
+        } catch (const MasterDataException& e) {
+            ASSERT_NE(c.message, nullptr) << c.what << ": " << e.what();
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+        }
+    }
+    Platform::Resources::SetRoot(before);
+    for (const std::string& folder : searched) Platform::Resources::AddSearchRoot(folder);
+}
