@@ -257,6 +257,7 @@ std::string Grade(const WorkPlayerSupport::PlayResult& result) {
 }
 
 Outcome PlayWork(const Play& play, const PlayableWork& row, const Options& options) {
+    if (!row.finder) return {Outcome::Status::Failed, row.unanswered};
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     player.PlayAs(options.device);
     WorkPlayerSupport::PlayOptions playOptions;
@@ -318,6 +319,7 @@ Outcome PlayThemeStages(const Play& play, const std::vector<PlayableWork>& rows,
         }
         if (played.find(workId) == std::string::npos) played += (played.empty() ? "" : ", ") + workId;
         const std::string stageText = at + " (" + workId + " mission " + std::to_string(stage->MissionNumber()) + ")";
+        if (!row->finder) return {Outcome::Status::Failed, stageText + ": " + row->unanswered};
         WorkPlayerSupport::PlayOptions playOptions;
         playOptions.sceneName = row->sceneName;
         player.RegisterHostScene(playOptions);

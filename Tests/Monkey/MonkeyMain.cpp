@@ -81,8 +81,7 @@ struct Device {
 const Device kMouse{"mouse", {Platform::PointerDevice::Mouse, 1280, 720}};
 const Device kTouch{"touch", {Platform::PointerDevice::Touch, 1024, 768}};
 
-// A shipped work (a row of the playable-works table, which the table test holds to the menu) with its
-// host scene and how many missions it has.
+// A work on the menu with its host scene and how many missions it has.
 struct MonkeyWork {
     std::string workId;
     std::string sceneName;

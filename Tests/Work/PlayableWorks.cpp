@@ -1,1226 +1,177 @@
 #include "Tests/Work/PlayableWorks.h"
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
 #include <string_view>
+#include <variant>
+#include <nlohmann/json.hpp>
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
+#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TextAsset.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
-#include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
-#include "Tests/Work/Pattern/3.Chie/Color/SelectColorFinders.h"
-#include "Tests/Work/Pattern/3.Chie/Color/StudyColorFinders.h"
-#include "Tests/Work/Pattern/3.Chie/Misc/Calendar/CalendarFinders.h"
-#include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
-#include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
-#include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
-#include "Tests/Work/Pattern/3.Chie/Misc/BlockPuzzle/BlockPuzzleWorkFinder.h"
-#include "Tests/Work/Pattern/3.Chie/Misc/FindSameCategory/FindSameCategoryFinders.h"
-#include "Tests/Work/Pattern/3.Chie/Misc/Gomoku/GomokuWorkFinder.h"
-#include "Tests/Work/Pattern/3.Chie/Misc/HiddenNumber/HiddenNumberWorkFinder.h"
-#include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
-#include "Tests/Work/Pattern/4.Outsourcing/Iiroironahikaku/IiroironahikakuWorkFinder.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/C/NumberAdditionHundredCFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/DrawNumberFlow/DrawNumberFlowFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/A/NumberAdditionHundredAFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitLineFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/D/NumberAdditionHundredDFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/E/HundredLineFinders.h"
-#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
-#include "Tests/Work/Pattern/1.Moji/Particle/ParticleCardLineFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiAddFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMultiFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnBFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionTrumpFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberTrump/NumberTrumpCardFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberFormula/NumberFormulaFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberCoordinate/NumberCoordinateWorkFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberHalf/NumberHalfFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberTable/FruitTableFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberOrderFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberPosition/NumberPositionFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberHowToCount/NumberHowToCountFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberTable/NumberTableFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberOrganize/NumberOrganizeFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberBlock/CountingBlockFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberCountGroupFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectTotalFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
-#include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
-#include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Character/CharacterFitPuzzleWorkFinder.h"
-#include "Tests/Work/Pattern/1.Moji/Character/CharacterTablePictureWorkFinder.h"
-#include "Tests/Work/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzleFinder.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiFindFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnAFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SortPuzzle/ColorSortPuzzleFinder.h"
-#include "Tests/Work/Pattern/1.Moji/LongVowel/LongVowelWorkFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlapWorkFinder.h"
-#include "Tests/Work/Pattern/1.Moji/Character/CharacterFind/CharacterFindWorkFinder.h"
-#include "Tests/Work/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacterWorkFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceWriteFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/SentenceCardFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/ListenSelectFinders.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Work/AnswerRegistration.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
-#include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWriteFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCategoryFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeBFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeAFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Hiragana/RotatedSameWorkFinder.h"
-#include "Tests/Work/Pattern/1.Moji/DakutenHandakuten/KanaVoicedFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Katakana/KanaKataFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Crossword/CrosswordFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Compare/CompareWorkFinders.h"
-#include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
-#include "Tests/Work/Pattern/1.Moji/TraceKana/TraceKanaFinders.h"
-#include "Tests/Work/Common/Core/SelectAnyCharacterCore/SelectAnyCharacterFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Hiragana/SelectHiragana/SelectHiraganaFinders.h"
-#include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Katakana/KanaPairFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SmallCharacter/KanaSmallFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Onomatopoeia/OnomatopoeiaFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Pick/SentencePickFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceQuestion/SentenceQuestionFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SortPuzzle/LanguagePuzzleFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
-#include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/DragWord/DragWordFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceAdjective9/SentenceAdjective9Finders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Write/SentenceWriteFinder.h"
-#include "Tests/Work/Pattern/1.Moji/Verb/VerbFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ChooseWord/ChooseWordFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ConnectWords/ConnectWordsFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/WordCombine/WordCombineFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentencePictureFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentencePicture/SentenceToPictureFinders.h"
-#include "Tests/Work/Pattern/4.Outsourcing/Ugokinokotoba/UgokinokotobaFinder.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Listen/ListenFinders.h"
-#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/ListenCount/ListenCountFinders.h"
-#include "Tests/Work/Pattern/1.Moji/WordChain/WordChainFinders.h"
-#include "Tests/Work/Pattern/1.Moji/Sentence/SentenceCreate/SentenceCreateFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionThree/NumberAdditionThreeFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtractThreeNew/NumberSubtractThreeNewFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtractUpToHundred/NumberSubtractUpToHundredPictureFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberFormulaListen/NumberFormulaListenFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitPictureFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/RoundNumber/NumberSubtractRoundNumberFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberDigit/NumberDigitFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/BlockCount/BlockCountFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberLine/NumberLinePairFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectFew/NumberSelectFewFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelect/NumberSelectFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberReview/NumberReviewFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberSelectMany/LargerMoreFinders.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/BasicNumber/BasicNumberFinders.h"
 
 namespace MyProject {
 
-const std::vector<PlayableWork>& PlayableWorks() {
-    static const std::vector<PlayableWork> works{
-        {TestWork::TEST_WORK_ID, "WorkMixScene", &TestWork::Finder},
-        {"number_addition_and_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
-        {"number_addition_and_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
-        {"number_addition_and_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
-        {"number_addition_lack_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout8},
-        {"number_addition_lack_4", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
-        {"number_addition_make_total_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout13},
-        {"number_addition_carry_up_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
-        {"number_addition_carry_up_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
-        {"number_addition_carry_up_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
-        {"number_addition_carry_up_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
-        {"number_addition_carry_up_24", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_carry_up_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_carry_up_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
-        {"number_addition_lack_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout6, WorkResult::AllCorrect},
-        {"number_addition_lack_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout7},
-        {"number_addition_carry_up_22", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
-        {"number_addition_carry_up_26", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
-        {"number_addition_carry_up_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
-        {"number_addition_make_total_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
-        {"number_addition_make_total_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout12},
-        {"number_addition_make_total_4", "WorkMixScene", &NumberAdditionWorkFinders::Layout14},
-        {"number_addition_carry_up_11", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
-        {"number_addition_carry_up_12", "WorkMixScene", &NumberAdditionWorkFinders::Layout12},
-        {"number_addition_carry_up_14", "WorkMixScene", &NumberAdditionWorkFinders::Layout14},
-        {"number_addition_and_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_lack_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_make_total_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_draw_1", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_draw_2", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_draw_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_draw_4", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_draw_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_carry_up_19", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
-        {"number_addition_carry_up_41", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
-        {"number_addition_carry_up_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
-        {"number_addition_carry_up_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
-        {"number_addition_2digit_28", "WorkMixScene", &NumberAdditionKeypadFinders::LineEnd},
-        {"draw_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"draw_katakana_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"draw_character_fill_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"draw_character_fill_katakana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"number_addition_carry_up_10", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_carry_up_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_carry_up_40", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_of_ten_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
-        {"number_addition_of_ten_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
-        {"number_addition_of_ten_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
-        {"number_addition_of_ten_12", "WorkMixScene", &NumberAdditionWorkFinders::Layout12},
-        {"number_addition_of_ten_14", "WorkMixScene", &NumberAdditionWorkFinders::Layout14},
-        {"number_addition_of_ten_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_of_ten_17", "WorkMixScene", &NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect},
-        {"number_addition_of_ten_19", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
-        {"number_addition_of_ten_20", "WorkMixScene", &NumberAdditionWorkFinders::Layout20},
-        {"number_addition_of_ten_22", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
-        {"number_addition_of_ten_24", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_of_ten_26", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
-        {"number_addition_of_ten_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_of_ten_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
-        {"number_addition_zero_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
-        {"number_addition_zero_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
-        {"number_addition_zero_7", "WorkMixScene", &NumberAdditionWorkFinders::Layout7},
-        {"number_addition_zero_13", "WorkMixScene", &NumberAdditionWorkFinders::Layout13},
-        {"number_addition_zero_17", "WorkMixScene", &NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect},
-        {"number_addition_zero_19", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
-        {"number_addition_zero_22", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
-        {"number_addition_zero_24", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_zero_25", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_zero_40", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_up_to_twenty_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
-        {"number_addition_up_to_twenty_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
-        {"number_addition_up_to_twenty_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
-        {"number_addition_up_to_twenty_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
-        {"number_addition_up_to_twenty_10", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_up_to_twenty_11", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
-        {"number_addition_up_to_twenty_12", "WorkMixScene", &NumberAdditionWorkFinders::Layout12},
-        {"number_addition_up_to_twenty_14", "WorkMixScene", &NumberAdditionWorkFinders::Layout14},
-        {"number_addition_up_to_twenty_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_up_to_twenty_17", "WorkMixScene", &NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect},
-        {"number_addition_up_to_twenty_19", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
-        {"number_addition_up_to_twenty_20", "WorkMixScene", &NumberAdditionWorkFinders::Layout20},
-        {"number_addition_up_to_twenty_22", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
-        {"number_addition_up_to_twenty_24", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_up_to_twenty_26", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
-        {"number_addition_up_to_twenty_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_up_to_twenty_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
-        {"number_addition_up_to_twenty_40", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_up_to_twenty_41", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
-        {"number_addition_up_to_twenty_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
-        {"number_addition_up_to_twenty_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
-        {"number_addition_up_to_twenty_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
-        // The additions up to one hundred, layout 1.
-        {"number_addition_round_number_1", "WorkMixScene", &NumberAdditionHundredAFinders::Layout1},
-        {"number_addition_up_to_hundred_1", "WorkMixScene", &NumberAdditionHundredAFinders::Layout1},
-        {"number_decompose_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect},
-        {"number_decompose_4", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
-        {"number_decompose_5", "WorkMixScene", &NumberAdditionWorkFinders::Layout20},
-        {"number_decompose_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_decompose_12", "WorkMixScene", &NumberDecomposeFinders::MissingPart},
-        {"number_decompose_3", "WorkMixScene", &NumberDecomposeFinders::SplitIntoBoxes},
-        {"number_decompose_14", "WorkMixScene", &NumberDecomposeFinders::KindCounts},
-        {"number_decompose_13", "WorkMixScene", &NumberDecomposeFinders::NumeralsOntoGroups},
-        {"number_decompose_1", "WorkMixScene", &NumberDecomposeFinders::ColourSplit},
-        {"number_decompose_11", "WorkMixScene", &NumberDecomposeFinders::PicturesOntoNumerals},
-        {"character_fill_hiragana_1", "WorkMixScene", &CharacterFillWorks::Finder},
-        {"character_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_addition_and_4", "WorkMixScene", &NumberAdditionFormulaFinders::CardsOntoGroups},
-        {"number_addition_formula_1", "WorkMixScene", &NumberAdditionFormulaFinders::FormulaButtons},
-        {"number_addition_formula_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
-        {"number_addition_formula_3", "WorkMixScene", &NumberAdditionFormulaFinders::CardsOntoFormula},
-        {"number_addition_formula_4", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_formula_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_greater_than_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
-        {"number_addition_greater_than_2", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_greater_than_4", "WorkMixScene", &NumberAdditionFormulaFinders::CardsOntoSmallerPanels},
-        {"number_addition_greater_than_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_greater_than_6", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
-        {"number_subtract_formula_1", "WorkMixScene", &NumberSubtractWorkFinders::ChooseFormula},
-        {"number_subtract_formula_2", "WorkMixScene", &NumberSubtractWorkFinders::MakeFormula, WorkResult::AllCorrect},
-        {"number_subtract_formula_3", "WorkMixScene", &NumberSubtractWorkFinders::DragQuantities},
-        {"number_subtract_formula_4", "WorkMixScene", &NumberSubtractWorkFinders::AnswerFormula},
-        {"number_subtract_formula_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_grid_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
-        {"number_subtract_grid_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
-        {"number_subtract_grid_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_grid_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
-        {"number_subtract_grid_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
-        {"number_subtract_grid_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
-        {"number_subtract_grid_up_to_nineteen_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
-        {"number_addition_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_addition_carry_up_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_addition_of_ten_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_addition_up_to_twenty_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_addition_result_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_addition_three_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_addition_three_carry_up_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_addition_three_result_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_addition_many_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
-        {"number_addition_many_3", "WorkMixScene", &NumberAdditionManyFinders::Layout33, WorkResult::AllCorrect},
-        {"number_addition_many_4", "WorkMixScene", &NumberAdditionManyFinders::Layout34},
-        // The additions up to one hundred on screens 32, 42, 43 and 44.
-        {"number_addition_round_number_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
-        {"number_addition_round_number_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
-        {"number_addition_round_number_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
-        {"number_addition_round_number_44", "WorkMixScene", &NumberAdditionHundredDFinders::StepLineArrow},
-        {"number_addition_up_to_hundred_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
-        {"number_addition_up_to_hundred_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
-        {"character_sample_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_subtract_1", "WorkMixScene", &NumberSubtractWorkFinders::PictureSubtraction},
-        {"number_subtract_up_to_ten_1", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_up_to_ten_2", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_up_to_ten_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_up_to_ten_4", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_up_to_ten_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_2", "WorkMixScene", &NumberSubtractWorkFinders::Difference},
-        {"number_subtract_few_2", "WorkMixScene", &NumberSubtractWorkFinders::HowManyFewer},
-        {"number_subtract_few_4", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_few_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_less_than_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_less_than_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"money_coin_select_1", "WorkMixScene", &MoneyWorkFinders::Select},
-        {"number_subtract_trump_1", "WorkMixScene", &NumberSubtractWorkFinders::Trump1},
-        {"number_subtract_trump_2", "WorkMixScene", &NumberSubtractWorkFinders::Trump2},
-        {"number_subtract_trump_3", "WorkMixScene", &NumberSubtractWorkFinders::Trump3},
-        {"number_subtract_trump_4", "WorkMixScene", &NumberSubtractWorkFinders::Trump4},
-        {"number_subtract_trump_5", "WorkMixScene", &NumberSubtractWorkFinders::Trump5},
-        {"number_subtract_remain_2", "WorkMixScene", &NumberSubtractWorkFinders::Remain2},
-        {"number_subtract_remain_3", "WorkMixScene", &NumberSubtractWorkFinders::Remain3},
-        {"number_subtract_remain_4", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
-        {"number_subtract_remain_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"clock_analog_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
-        {"clock_minute_analog_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
-        {"clock_analog_3", "WorkMixScene", &ClockWorkFinders::FindTheTime},
-        {"clock_minute_analog_3", "WorkMixScene", &ClockWorkFinders::FindTheTime},
-        {"clock_analog_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
-        {"clock_minute_analog_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
-        {"number_addition_many_1", "WorkMixScene", &NumberAdditionManyFinders::PictureChoices},
-        {"number_addition_many_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_up_to_hundred_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_subtract_less_than_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
-        {"clock_basic_1", "WorkMixScene", &ClockBasicFinders::ClockAmongThings},
-        {"clock_basic_2", "WorkMixScene", &ClockBasicFinders::RightDial},
-        {"clock_basic_3", "WorkMixScene", &ClockBasicFinders::RightDrawnClock},
-        {"clock_basic_4", "WorkMixScene", &ClockBasicFinders::HiddenNumeral},
-        {"clock_basic_5", "WorkMixScene", &ClockBasicFinders::RightlyMovingHands},
-        {"clock_sentence_1", "WorkMixScene", &ClockBasicFinders::TimeOfTheSentence},
-        {"clock_analog_order_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"clock_analog_order_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"clock_digital_order_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"clock_digital_order_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"clock_analog_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"clock_analog_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"clock_analog_maze_3", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"clock_analog_maze_4", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"clock_digital_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"clock_digital_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"character_capital_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"character_dakuon_handakuon_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"character_long_vowel_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"character_name_empty_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"character_name_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"character_name_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"character_similar_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"character_small_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"character_transform_1", "WorkMixScene", &CharacterTransformWorks::Finder},
-        {"number_subtract_few_1", "WorkMixScene", &NumberSubtractWorkFinders::HowManyFewerPictures},
-        {"number_subtract_few_3", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmallerCounter, WorkResult::AllCorrect},
-        {"number_subtract_less_than_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
-        {"number_subtract_less_than_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
-        {"number_subtract_remain_1", "WorkMixScene", &NumberSubtractWorkFinders::Remain1},
-        {"character_table_select_1", "WorkMixScene", &CharacterTableWorkFinders::Select},
-        {"character_table_find_1", "WorkMixScene", &CharacterTableWorkFinders::Find},
-        {"character_table_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"dakuten_handakuten_table_select_1", "WorkMixScene", &CharacterTableWorkFinders::Select},
-        {"dakuten_handakuten_table_find_1", "WorkMixScene", &CharacterTableWorkFinders::Find},
-        {"dakuten_handakuten_table_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"character_table_picture_1", "WorkMixScene", &CharacterTablePictureWorkFinder::Finder},
-        {"character_fit_puzzle_1", "WorkMixScene", &CharacterFitPuzzleWorkFinder::Finder},
-        {"clock_digital_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
-        {"clock_minute_digital_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
-        {"clock_digital_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
-        {"clock_minute_digital_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
-        {"clock_digital_3", "WorkMixScene", &ClockWorkFinders::SameTimeDigital},
-        {"clock_minute_digital_3", "WorkMixScene", &ClockWorkFinders::SameTimeDigital},
-        {"clock_hand_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
-        {"clock_minute_hand_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
-        {"clock_adjust_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
-        {"clock_analog_listen_1", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
-        {"clock_digital_listen_1", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
-        {"clock_analog_listen_2", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
-        {"clock_digital_listen_2", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
-        {"clock_analog_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
-        {"clock_minute_analog_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
-        {"clock_digital_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
-        {"clock_minute_digital_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
-        {"money_coin_select_large_1", "WorkMixScene", &MoneyWorkFinders::SelectLarge1},
-        {"money_coin_basic_1", "WorkMixScene", &MoneyWorkFinders::Basic, WorkResult::AllCorrect},
-        {"money_coin_select_correct_1", "WorkMixScene", &MoneyWorkFinders::TotalAmount},
-        {"money_coin_select_correct_2", "WorkMixScene", &MoneyWorkFinders::TotalAmount},
-        {"character_name_sort_puzzle_1", "WorkMixScene", &CharacterNameSortPuzzleWorks::Finder, WorkResult::AllCorrect},
-        {"long_vowel_select_1", "WorkMixScene", &LongVowelWorks::GapCards},
-        {"long_vowel_select_2", "WorkMixScene", &LongVowelWorks::Lines},
-        {"long_vowel_small_character_1", "WorkMixScene", &LongVowelSmallCharacterWorks::ChooseSentence},
-        {"long_vowel_small_character_2", "WorkMixScene", &LongVowelSmallCharacterWorks::WrongKana},
-        {"long_vowel_small_character_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"character_overlap_2", "WorkMixScene", &CharacterOverlapWorks::EveryKana},
-        {"character_overlap_1", "WorkMixScene", &CharacterOverlapWorks::WhichPicture},
-        {"character_find_1", "WorkMixScene", &CharacterFindWorks::NameInGrid},
-        {"arrow_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"car_turn_1", "WorkMixScene", &CarTurnWorkFinder::Finder},
-        {"janken_1", "WorkMixScene", &JankenFinders::TouchEveryHand, WorkResult::AllCorrect},
-        {"janken_2", "WorkMixScene", &JankenFinders::NamedHand},
-        {"janken_3", "WorkMixScene", &JankenFinders::WinnerOrLoser},
-        {"janken_4", "WorkMixScene", &JankenFinders::AgainstOpponent},
-        {"janken_5", "WorkMixScene", &JankenFinders::ResultWord},
-        {"calendar_1", "WorkMixScene", &CalendarFinders::NamedDate},
-        {"calendar_2", "WorkMixScene", &CalendarFinders::EveryDateOfWeekday},
-        {"calendar_3", "WorkMixScene", &CalendarFinders::FramedDateReading},
-        {"long_vowel_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"character_overlap_3", "WorkMixScene", &CharacterOverlapWorks::WriteColouredKana, WorkResult::AllCorrect},
-        {"apple_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"aha_1", "WorkMixScene", &AhaWorkFinder::Finder},
-        {"appear_illustration_1", "WorkMixScene", &AppearIllustrationWorkFinder::Finder},
-        {"sample_flip_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"sample_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"sample_sprite_maze_3", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"onomatopoeia_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"sample_position_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"outline_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"shadow_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_how_to_count_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_up_to_ten_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_subtract_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_subtract_up_to_nineteen_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_subtract_up_to_hundred_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_subtract_carry_down_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_subtract_ten_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_subtract_three_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"money_coin_select_same_1", "WorkMixScene", &MoneyWorkFinders::SameOrDifferent},
-        {"money_coin_select_large_2", "WorkMixScene", &MoneyWorkFinders::LargerPanel},
-        {"similar_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"shape_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"sub_category_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"wired_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_subtract_result_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_subtract_three_result_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"shiritori_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"sentence_onomatopoeia_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"money_coin_match_1", "WorkMixScene", &MoneyWorkFinders::PayOnTray},
-        {"money_coin_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"money_coin_match_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"money_coin_large_sort_puzzle_1", "WorkMixScene", &MoneyWorkFinders::SortByAmount, WorkResult::AllCorrect},
-        {"gomoku_1", "WorkMixScene", &GomokuWorkFinder::Finder},
-        {"order_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"verb_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"select_color_1", "WorkMixScene", &SelectColorFinders::NameOfPictureColor},
-        {"select_color_2", "WorkMixScene", &SelectColorFinders::NameCardsOntoPictures},
-        {"select_color_3", "WorkMixScene", &SelectColorFinders::AskedColorCardsIntoSlots},
-        {"iiroironahikaku_1", "WorkMixScene", &IiroironahikakuWorkFinder::Finder},
-        {"sample_picture_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"sentence_onomatopoeia_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"hidden_number_3", "WorkMixScene", &HiddenNumberWorkFinder::Finder},
-        {"hidden_number_1", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"hidden_number_2", "WorkMixScene", &HiddenNumberWorkFinder::Lines},
-        {"sample_picture_1", "WorkMixScene", &SamplePictureWorkFinders::SameAsSample},
-        {"sample_picture_2", "WorkMixScene", &SamplePictureWorkFinders::SameOrDifferent},
-        {"order_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"select_color_8", "WorkMixScene", &SelectColorFinders::PicturesOfNamedColor},
-        {"select_color_9", "WorkMixScene", &SelectColorFinders::PicturesOfSampleColor},
-        {"select_color_6", "WorkMixScene", &SelectColorFinders::ShapesOfHeaderColor},
-        {"select_color_4", "WorkMixScene", &SelectColorFinders::LinePictureToItsName},
-        {"select_color_5", "WorkMixScene", &SelectColorFinders::RocketsIntoStars, WorkResult::AllCorrect},
-        {"block_puzzle_1", "WorkMixScene", &BlockPuzzleWorkFinder::Finder, WorkResult::AllCorrect},
-        {"rotate_block_puzzle_1", "WorkMixScene", &BlockPuzzleWorkFinder::Finder, WorkResult::AllCorrect},
-        {"sentence_verb_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_any_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_read_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_category_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"color_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"color_sort_puzzle_1", "WorkMixScene", &ColorSortPuzzleWorks::Finder, WorkResult::AllCorrect},
-        {"basic_study_color_2", "WorkMixScene", &StudyColorFinders::TouchThePatch, WorkResult::AllCorrect},
-        {"basic_study_color_1", "WorkMixScene", &StudyColorFinders::TouchEveryColour, WorkResult::AllCorrect},
-        {"basic_study_color_4", "WorkMixScene", &StudyColorFinders::TouchEveryColour, WorkResult::AllCorrect},
-        {"find_same_category_1", "WorkMixScene", &FindSameCategoryFinders::PickSame},
-        {"find_same_category_2", "WorkMixScene", &FindSameCategoryFinders::DragCard},
-        {"find_same_category_3", "WorkMixScene", &FindSameCategoryFinders::OddOne},
-        {"order_maze_3", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_mistake_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"pattern_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_okurigana_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_word_read_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_word_empty_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_word_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"kanji_money_coin_1", "WorkMixScene", &KanjiMoneyFinders::TraceFinder, WorkResult::AllCorrect},
-        {"kanji_money_coin_2", "WorkMixScene", &KanjiMoneyFinders::NameChoiceFinder},
-        {"kanji_money_coin_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_money_coin_4", "WorkMixScene", &KanjiMoneyFinders::CardOntoMoneyFinder},
-        {"kanji_money_coin_5", "WorkMixScene", &KanjiMoneyFinders::PictureToNameFinder},
-        {"kanji_money_coin_6", "WorkMixScene", &KanjiMoneyFinders::GapFinder},
-        {"kanji_money_coin_7", "WorkMixScene", &KanjiMoneyFinders::WrittenNameFinder},
-        {"kanji_number_1", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
-        {"kanji_number_change_1", "WorkMixScene", &KanjiNumberWorks::NumberToKanji},
-        {"kanji_number_change_2", "WorkMixScene", &KanjiNumberWorks::KanjiToNumber},
-        {"kanji_number_change_3", "WorkMixScene", &KanjiNumberWorks::WriteHiddenKanji, WorkResult::AllCorrect},
-        {"kanji_number_2", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
-        {"kanji_number_3", "WorkMixScene", &KanjiNumberWorks::PickCount},
-        {"kanji_number_5", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
-        {"kanji_number_4", "WorkMixScene", &KanjiNumberWorks::DragSameReading},
-        {"kanji_number_6", "WorkMixScene", &KanjiNumberWorks::PickCount},
-        {"kanji_number_7", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
-        {"kanji_number_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_number_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_number_13", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_number_14", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_position_1", "WorkMixScene", &KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect},
-        {"kanji_position_4", "WorkMixScene", &KanjiWriteFinders::PositionConnectFinder},
-        {"kanji_position_6", "WorkMixScene", &KanjiWriteFinders::PositionChoiceFinder},
-        {"kanji_position_7", "WorkMixScene", &KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect},
-        {"kanji_position_9", "WorkMixScene", &KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect},
-        {"kanji_position_10", "WorkMixScene", &KanjiWriteFinders::WrittenPlaceFinder},
-        {"kanji_position_11", "WorkMixScene", &KanjiWriteFinders::PositionChoiceFinder},
-        {"kanji_day_of_week_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_day_of_week_2", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
-        {"kanji_day_of_week_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_day_of_week_4", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
-        {"kanji_day_of_week_5", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
-        {"kanji_day_of_week_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_day_of_week_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_day_of_week_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_day_of_week_14", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
-        {"kanji_day_of_week_15", "WorkMixScene", &KanjiCoreFinders::ConnectReadings},
-        {"kanji_day_of_week_16", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_word_sort_puzzle_1", "WorkMixScene", &KanjiFindFinders::SortPuzzle, WorkResult::AllCorrect},
-        {"kanji_multi_2", "WorkMixScene", &KanjiMultiFinders::WrittenWord},
-        {"kanji_hide_2", "WorkMixScene", &KanjiMultiFinders::HiddenKanji},
-        {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
-        {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
-        {"kanji_add_1", "WorkMixScene", &KanjiAddFinders::CombinedKanji},
-        {"kanji_category_3", "WorkMixScene", &KanjiOwnAFinders::CategoryName},
-        {"kanji_category_4", "WorkMixScene", &KanjiOwnAFinders::CategoryWriting, WorkResult::AllCorrect},
-        {"kanji_verb_2", "WorkMixScene", &KanjiOwnAFinders::VerbWordChoice},
-        {"kanji_verb_4", "WorkMixScene", &KanjiOwnAFinders::VerbReadingLine},
-        {"kanji_study_2", "WorkMixScene", &KanjiOwnAFinders::StudyWordChoice},
-        {"kanji_select_1", "WorkMixScene", &KanjiOwnAFinders::SelectPicture},
-        {"kanji_word_find_1", "WorkMixScene", &KanjiOwnAFinders::WordFindTaps},
-        {"kanji_same_read_13", "WorkMixScene", &KanjiOwnBFinders::SharedReading},
-        {"kanji_multi_1", "WorkMixScene", &KanjiOwnBFinders::KanjiIntoWord},
-        {"kanji_mistake_2", "WorkMixScene", &KanjiOwnBFinders::WrongKanjiTapped},
-        {"kanji_mistake_3", "WorkMixScene", &KanjiOwnBFinders::RightKanjiWritten, WorkResult::AllCorrect},
-        {"kanji_okurigana_1", "WorkMixScene", &KanjiOwnBFinders::RightOkurigana},
-        {"kanji_okurigana_2", "WorkMixScene", &KanjiOwnBFinders::RightOkurigana},
-        {"kanji_match_read_2", "WorkMixScene", &KanjiOwnBFinders::KanjiForReading, WorkResult::AllCorrect},
-        {"kanji_reverse_1", "WorkMixScene", &KanjiOwnBFinders::MirrorKanjiTapped},
-        {"kanji_reverse_2", "WorkMixScene", &KanjiOwnBFinders::MirrorKanjiWritten, WorkResult::AllCorrect},
-        {"kanji_weather_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_weather_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_weather_4", "WorkMixScene", &KanjiThemeAFinders::ConnectWords},
-        {"kanji_weather_5", "WorkMixScene", &KanjiThemeAFinders::ConnectWords},
-        {"kanji_weather_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_weather_12", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_weather_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_nature_4", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
-        {"kanji_verb_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_verb_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_verb_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_verb_12", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_verb_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_various_5", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
-        {"kanji_various_9", "WorkMixScene", &KanjiThemeBFinders::KanjiPicture},
-        {"kanji_plant_4", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
-        {"kanji_various_2", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
-        {"kanji_nature_2", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
-        {"kanji_draw_square_1", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
-        {"kanji_body_6", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
-        {"kanji_weather_2", "WorkMixScene", &KanjiThemeBFinders::RedKanjiReading},
-        {"kanji_various_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_various_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_various_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_various_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_study_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_study_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_study_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_study_13", "WorkMixScene", &KanjiCoreFinders::ConnectReadings},
-        {"kanji_size_2", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_size_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_size_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_size_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_school_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_school_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_school_12", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
-        {"kanji_school_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_plant_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_plant_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_plant_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_plant_13", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
-        {"kanji_nature_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_nature_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_nature_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_nature_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_human_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_human_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_human_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_human_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_color_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_color_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_color_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_color_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_body_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_body_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_body_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_body_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_animal_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_animal_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_animal_12", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
-        {"kanji_animal_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_similar_11", "WorkMixScene", &KanjiThemeBFinders::SwappedKanji},
-        {"kanji_same_read_11", "WorkMixScene", &KanjiCoreFinders::WordChoice},
-        {"kanji_read_12", "WorkMixScene", &KanjiCoreFinders::ConnectReadings},
-        {"kanji_various_4", "WorkMixScene", &KanjiThemeBFinders::RedKanjiReading},
-        {"kanji_various_7", "WorkMixScene", &KanjiThemeBFinders::RedKanjiReading},
-        {"kanji_read_5", "WorkMixScene", &KanjiThemeBFinders::RedKanjiReading},
-        {"kanji_body_5", "WorkMixScene", &KanjiThemeBFinders::RedKanjiReading},
-        {"kanji_animal_5", "WorkMixScene", &KanjiThemeBFinders::RedKanjiReading},
-        {"kanji_read_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_similar_3", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
-        {"kanji_same_read_3", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
-        {"kanji_read_3", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
-        {"kanji_color_4", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
-        {"kanji_read_13", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
-        {"kanji_study_4", "WorkMixScene", &KanjiThemeBFinders::CircleKanji},
-        {"kanji_size_5", "WorkMixScene", &KanjiThemeBFinders::CircleKanji},
-        {"kanji_school_4", "WorkMixScene", &KanjiThemeBFinders::WrittenWord},
-        {"kanji_animal_2", "WorkMixScene", &KanjiThemeBFinders::KanjiPicture},
-        {"kanji_size_3", "WorkMixScene", &KanjiThemeBFinders::WrittenWord},
-        {"kanji_similar_2", "WorkMixScene", &KanjiThemeBFinders::WrittenWord},
-        {"kanji_same_read_2", "WorkMixScene", &KanjiThemeBFinders::WrittenWord},
-        {"kanji_similar_4", "WorkMixScene", &KanjiThemeBFinders::FindAll},
-        {"kanji_differ_1", "WorkMixScene", &KanjiThemeBFinders::FindAll},
-        {"kanji_add_2", "WorkMixScene", &KanjiThemeBFinders::FindAll},
-        {"kanji_hide_1", "WorkMixScene", &KanjiThemeBFinders::FindAll},
-        {"kanji_similar_12", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_same_read_12", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_multi_3", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
-        {"kanji_various_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_study_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_size_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_similar_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_school_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_same_read_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_read_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_plant_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_nature_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_human_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_color_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_body_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_animal_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"kanji_various_8", "WorkMixScene", &KanjiThemeBFinders::Connect},
-        {"kanji_body_2", "WorkMixScene", &KanjiThemeBFinders::Connect},
-        {"kanji_various_6", "WorkMixScene", &KanjiThemeBFinders::Connect},
-        {"kanji_plant_5", "WorkMixScene", &KanjiThemeBFinders::Connect},
-        {"kanji_nature_5", "WorkMixScene", &KanjiThemeBFinders::Connect},
-        {"kanji_animal_4", "WorkMixScene", &KanjiThemeBFinders::Connect},
-        {"kanji_read_4", "WorkMixScene", &KanjiThemeBFinders::Connect},
-        {"kanji_similar_13", "WorkMixScene", &KanjiThemeBFinders::SwappedKanji},
-        {"kanji_read_review_1", "WorkMixScene", &KanjiThemeBFinders::ReadReview},
-        {"kanji_body_4", "WorkMixScene", &KanjiOwnCFinders::ReadingChoice},
-        {"kanji_human_4", "WorkMixScene", &KanjiOwnCFinders::ReadingChoice},
-        {"kanji_school_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
-        {"kanji_color_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
-        {"kanji_any_2", "WorkMixScene", &KanjiOwnCFinders::EveryKanji},
-        {"kanji_any_1", "WorkMixScene", &KanjiOwnCFinders::WrittenWithKanji},
-        {"kanji_any_11", "WorkMixScene", &KanjiOwnCFinders::WriteWordKanji, WorkResult::AllCorrect},
-        {"kanji_human_2", "WorkMixScene", &KanjiOwnCFinders::PictureToWord},
-        // The wrong tap turns an upright kana a quarter: the three taps that set it upright again are misses too.
-        {"hiragana_incorrect_3", "WorkMixScene", &RotatedSameWorks::TapUpright, WorkResult::ManyMistakes},
-        {"hiragana_incorrect_4", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"hiragana_same_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"hiragana_same_2", "WorkMixScene", &CharacterTransformWorks::Finder},
-        {"dakuten_handakuten_select_1", "WorkMixScene", &KanaVoicedWorks::MarkedButtons},
-        {"dakuten_handakuten_select_2", "WorkMixScene", &LongVowelWorks::GapCards},
-        {"dakuten_handakuten_select_3", "WorkMixScene", &KanaVoicedWorks::NameLine},
-        {"hiragana_incorrect_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
-        {"hiragana_incorrect_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
-        {"fill_hiragana_1", "WorkMixScene", &KanaVoicedWorks::CircleKana},
-        {"dakuten_handakuten_trace_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"dakuten_handakuten_trace_sample_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"dakuten_handakuten_draw_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"dakuten_handakuten_draw_1", "WorkMixScene", &KanaVoicedWorks::WrittenPair, WorkResult::AllCorrect},
-        {"crossword_1", "WorkMixScene", &CrosswordFinders::DragCards},
-        {"crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"kanji_crossword_1", "WorkMixScene", &CrosswordFinders::DragCards},
-        {"kanji_crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"compare_select_1", "WorkMixScene", &CompareWorks::Lines},
-        {"compare_fill_single_1", "WorkMixScene", &CompareWorks::Cards},
-        {"compare_fill_multiple_1", "WorkMixScene", &CompareWorks::Cards},
-        {"compare_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"correct_hiragana_1", "WorkMixScene", &CorrectHiraganaWorks::WrongKana},
-        {"correct_hiragana_2", "WorkMixScene", &CorrectHiraganaWorks::Choices},
-        {"correct_hiragana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"trace_hiragana_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
-        {"trace_katakana_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
-        {"trace_hiragana_sample_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
-        {"trace_katakana_sample_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
-        {"trace_hiragana_word_1", "WorkMixScene", &TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect},
-        {"trace_katakana_word_1", "WorkMixScene", &TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect},
-        {"empty_character_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"trace_line_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
-        {"trace_line_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
-        {"trace_line_3", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
-        {"trace_line_4", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
-        {"trace_number_sample_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
-        {"trace_number_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
-        {"trace_number_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
-        {"select_any_hiragana_1", "WorkMixScene", &SelectAnyCharacterFinders::Taps},
-        {"select_any_hiragana_2", "WorkMixScene", &SelectAnyCharacterFinders::Cards},
-        {"select_any_number_1", "WorkMixScene", &SelectAnyCharacterFinders::Taps},
-        {"select_any_number_2", "WorkMixScene", &SelectAnyCharacterFinders::Cards},
-        {"select_hiragana_1", "WorkMixScene", &SelectHiraganaFinders::AskedButtons},
-        {"select_capital_hiragana_1", "WorkMixScene", &SelectHiraganaFinders::InitialPicture},
-        {"select_katakana", "WorkMixScene", &KanaPairWorks::SampleCard},
-        {"select_pair_katakana_1", "WorkMixScene", &KanaPairWorks::SampleCard},
-        {"select_pair_hiragana_1", "WorkMixScene", &KanaPairWorks::SampleCard},
-        {"select_pair_katakana_2", "WorkMixScene", &KanaPairWorks::PairCards},
-        {"select_pair_hiragana_2", "WorkMixScene", &KanaPairWorks::PairCards},
-        {"select_pair_katakana_3", "WorkMixScene", &KanaPairWorks::SampleButton},
-        {"select_pair_hiragana_3", "WorkMixScene", &KanaPairWorks::SampleButton},
-        {"select_pair_hiragana_4", "WorkMixScene", &KanaPairWorks::NameLine},
-        {"select_pair_hiragana_5", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"small_character_select_1", "WorkMixScene", &LongVowelWorks::GapCards},
-        {"small_character_select_katakana_1", "WorkMixScene", &LongVowelWorks::GapCards},
-        {"small_character_select_2", "WorkMixScene", &KanaSmallFinders::SmallNameLines},
-        {"small_character_select_katakana_2", "WorkMixScene", &KanaSmallFinders::SmallNameLines},
-        {"small_character_trace_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
-        {"spot_the_difference_character", "WorkMixScene", &KanaSmallFinders::DifferentKana},
-        {"select_same_hiragana_1", "WorkMixScene", &KanaSmallFinders::SameHiraganaCards},
-        {"select_same_hiragana_2", "WorkMixScene", &KanaSmallFinders::SameHiraganaLines},
-        {"select_any_katakana_1", "WorkMixScene", &KanaKataWorks::KatakanaButtons},
-        {"review_katakana_1", "WorkMixScene", &KanaKataWorks::KatakanaButtons},
-        {"select_any_katakana_2", "WorkMixScene", &KanaKataWorks::KatakanaNamedPicture},
-        {"select_any_katakana_3", "WorkMixScene", &KanaKataWorks::NameCardOntoPicture},
-        {"similar_character_select_1", "WorkMixScene", &KanaKataWorks::SimilarCircleKana},
-        {"similar_character_select_2", "WorkMixScene", &KanaKataWorks::SimilarNameLine},
-        {"similar_character_select_3", "WorkMixScene", &LongVowelWorks::GapCards},
-        {"similar_character_select_4", "WorkMixScene", &KanaKataWorks::NameCardOntoPicture},
-        {"similar_character_draw", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"which_hiragana", "WorkMixScene", &KanaNameWorks::NamedPicture},
-        {"select_katakana_name_1", "WorkMixScene", &KanaNameWorks::CircleKatakana},
-        {"select_katakana_name_2", "WorkMixScene", &KanaNameWorks::NamedPicture},
-        {"select_katakana_name_3", "WorkMixScene", &KanaNameWorks::FirstKatakana},
-        {"select_katakana_name_4", "WorkMixScene", &LongVowelWorks::GapCards},
-        {"select_katakana_name_5", "WorkMixScene", &KanaNameWorks::OwnName},
-        {"select_katakana_name_6", "WorkMixScene", &CharacterFillWorks::Finder},
-        {"select_katakana_name_7", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"select_incorrect_katakana_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
-        {"select_incorrect_katakana_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
-        {"select_incorrect_katakana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        // The sound-word works and the kana-removal word games.
-        {"onomatopoeia_1", "WorkMixScene", &OnomatopoeiaFinders::Lines},
-        {"onomatopoeia_2", "WorkMixScene", &OnomatopoeiaFinders::Cards},
-        {"onomatopoeia_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"onomatopoeia_4", "WorkMixScene", &OnomatopoeiaFinders::PictureForWord},
-        {"onomatopoeia_5", "WorkMixScene", &OnomatopoeiaFinders::SentenceForPicture},
-        {"raccoon_dog_1", "WorkMixScene", &OnomatopoeiaFinders::RemovalPicture},
-        {"raccoon_dog_2", "WorkMixScene", &OnomatopoeiaFinders::RemovalTaps},
-        {"raccoon_dog_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        // The language puzzles (1.Moji/SortPuzzle/OnomatopoeiaSortPuzzle, PictureDrag): a wrong order is no miss.
-        {"onomatopoeia_sort_puzzle_1", "WorkMixScene", &LanguagePuzzleFinders::SoundWordCards, WorkResult::AllCorrect},
-        {"picture_drag_1", "WorkMixScene", &LanguagePuzzleFinders::PictureStrips, WorkResult::AllCorrect},
-        // particle works: sentence choice and fill choice
-        {"particle_2", "WorkMixScene", &ParticleAWorks::ChooseSentence},
-        {"particle_12", "WorkMixScene", &ParticleAWorks::ChooseSentence},
-        {"particle_13", "WorkMixScene", &ParticleAWorks::FillParticle},
-        // The reading and listening question works and the story works.
-        {"question_1", "WorkMixScene", &QuestionWorks::ReadAndChoose},
-        {"question_listen_1", "WorkMixScene", &QuestionWorks::ListenAndChoose},
-        {"pass_time_6", "WorkMixScene", &PassTimeWorks::NextPicture},
-        {"pass_time_5", "WorkMixScene", &PassTimeWorks::TwoPictures},
-        {"pass_time_2", "WorkMixScene", &PassTimeWorks::StoryRow},
-        // Particle card, handwriting and line works.
-        {"particle_1", "WorkMixScene", &ParticleCardLineWorks::ParticleCards},
-        {"particle_11", "WorkMixScene", &ParticleCardLineWorks::ParticleCards},
-        {"particle_5", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"particle_15", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"particle_3", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
-        {"particle_4", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
-        // Sentence choice (one picture, two sentences), two-picture sentence choice and picture-and-sentence pairs.
-        {"sentence_adjective_8", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_particle_5", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_subject_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_verb_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_particle_6", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
-        {"sentence_verb_5", "WorkMixScene", &SentencePickFinders::VerbPairs},
-        {"sentence_particle_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_subject_5", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_subject_6", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
-        {"sentence_adjective_15", "WorkMixScene", &SentencePickFinders::AdjectivePairs},
-        // The sentence choice works of the counter, sound-word and time-word folders.
-        {"sentence_how_to_count_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_how_to_count_8", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_onomatopoeia_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_time_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_time_5", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
-        {"sentence_how_to_count_5", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
-        {"sentence_onomatopoeia_5", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
-        {"sentence_time_9", "WorkMixScene", &SentencePickFinders::TimeSentences},
-        // The drag-the-word sentence works (kind SentenceAdjectiveCore1).
-        {"sentence_adjective_1", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_adjective_2", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_adjective_4", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_particle_3", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_particle_4", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_subject_3", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_subject_4", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_verb_3", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_verb_4", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_how_to_count_4", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_onomatopoeia_3", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_onomatopoeia_4", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_time_3", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_time_6", "WorkMixScene", &DragWordWorks::Cards},
-        {"sentence_time_14", "WorkMixScene", &DragWordWorks::Cards},
-        // Sentence rows' own screen: find the wrong character.
-        {"sentence_adjective_9", "WorkMixScene", &SentenceAdjective9Work::Finder},
-        // Handwriting fill sentence works (kind SentenceWrite): a wrong writing is one more try, no miss.
-        {"sentence_adjective_10", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_adjective_11", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_adjective_12", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_adjective_14", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_particle_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_particle_8", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_particle_9", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_verb_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_how_to_count_9", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_how_to_count_10", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_onomatopoeia_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_time_10", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_time_11", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
-        // The choose-the-word sentence works (kind SentenceChooseWord).
-        {"sentence_adjective_3", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_adjective_7", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_adjective_13", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_particle_1", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_subject_1", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_verb_1", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_how_to_count_1", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_how_to_count_3", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_how_to_count_7", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_onomatopoeia_1", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_time_1", "WorkMixScene", &ChooseWordWorks::WordButton},
-        {"sentence_time_4", "WorkMixScene", &ChooseWordWorks::WordButton},
-        // The connect-the-words sentence works (kind SentenceConnectWords).
-        {"sentence_adjective_5", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
-        {"sentence_verb_6", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
-        {"sentence_how_to_count_6", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
-        {"sentence_onomatopoeia_6", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
-        {"sentence_time_15", "WorkMixScene", &ConnectWordsWorks::SentenceLines},
-        // The word-order sentence works (kind SentenceWordCombine).
-        {"sentence_word_combine_1", "WorkMixScene", &WordCombineWorks::Order},
-        {"sentence_word_combine_2", "WorkMixScene", &WordCombineWorks::Order},
-        {"sentence_word_combine_3", "WorkMixScene", &WordCombineWorks::Order},
-        {"sentence_word_combine_4", "WorkMixScene", &WordCombineWorks::Order},
-        // The listen-select works (kind ListenSelectCore1).
-        {"clock_digital_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"clock_analog_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"clock_digital_listen_select_2", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"clock_analog_listen_select_2", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"sentence_basic_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"particle_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"sentence_verb_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"sentence_how_to_count_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"verb_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"similar_name_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"shape_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"onomatopoeia_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"common_sprite_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"color_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        {"adjective_listen_select_1", "WorkMixScene", &ListenSelectFinders::ListenAndSelect},
-        // The movement-word works Verb1 to Verb5; a wrong writing on Verb1 is a retry, no miss.
-        {"verb_1", "WorkMixScene", &VerbWorks::Handwriting, WorkResult::AllCorrect},
-        {"verb_2", "WorkMixScene", &VerbWorks::Panels},
-        {"verb_3", "WorkMixScene", &VerbWorks::Lines},
-        {"verb_4", "WorkMixScene", &VerbWorks::Cards},
-        {"verb_5", "WorkMixScene", &VerbWorks::Cards},
-        // The picture-sentence and find-the-part works (scripts/sentence-picture-works/works.py).
-        {"sentence_sprite_combine_1", "WorkMixScene", &SentencePictureFinders::BlankPicture},
-        {"sentence_sprite_combine_2", "WorkMixScene", &SentencePictureFinders::TwoNamesInOrder},
-        {"sentence_part_1", "WorkMixScene", &SentencePictureFinders::PictureParts},
-        {"word_part_listen_1", "WorkMixScene", &SentencePictureFinders::HeardPictureParts},
-        {"sentence_part_listen_1", "WorkMixScene", &SentencePictureFinders::HeardPictureParts},
-        // The sentence question, reading and long-sentence works.
-        {"sentence_question_1", "WorkMixScene", &SentenceQuestionFinders::WordButtons},
-        {"sentence_question_2", "WorkMixScene", &SentenceQuestionFinders::SentencePieces},
-        {"sentence_reading_1", "WorkMixScene", &SentenceQuestionFinders::ReadButton, WorkResult::AllCorrect},
-        {"sentence_reading_2", "WorkMixScene", &SentenceQuestionFinders::PassageAnswers},
-        {"long_sentence_1", "WorkMixScene", &SentenceQuestionFinders::SentenceCards},
-        // The listening works of the listen core (kinds SentenceListenCore1...).
-        {"similar_name_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"onomatopoeia_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"sentence_basic_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"sentence_compare_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"sentence_sprite_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"sentence_verb_sprite_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"sentence_how_to_count_sprite_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"verb_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"shape_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"color_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"common_sprite_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"compare_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        {"adjective_listen_1", "WorkMixScene", &ListenFinders::ListenCorePanel},
-        // The money, counting and character listening works and their listen-select kin.
-        {"money_coin_listen_1", "WorkMixScene", &ListenCountWorks::MoneySet},
-        {"how_to_count_listen_1", "WorkMixScene", &ListenCountWorks::CountedRow},
-        {"money_coin_listen_select_1", "WorkMixScene", &ListenCountWorks::MoneyListenSelect},
-        {"character_listen_1", "WorkMixScene", &ListenCountWorks::HeardCharacter},
-        {"character_listen_select_1", "WorkMixScene", &ListenCountWorks::CharacterListenSelect},
-        // The word chain and word finding works (1.Moji/SentenceLevel5/SentenceShiritori, SentenceVerbFind,
-        // 1.Moji/Character/Shiritori, 1.Moji/SortPuzzle/VerbSortPuzzle); a wrong order of the two sort works is no miss.
-        {"sentence_shiritori_1", "WorkMixScene", &WordChainFinders::PictureChain, WorkResult::AllCorrect},
-        {"shiritori", "WorkMixScene", &WordChainFinders::ChainGap},
-        {"sentence_verb_find_1", "WorkMixScene", &WordChainFinders::GridWord},
-        {"verb_sort_puzzle_1", "WorkMixScene", &WordChainFinders::VerbCards, WorkResult::AllCorrect},
-        // The sentence-building works on the verb sentences, the descriptive-word crosswords
-        // and the sentence-to-picture works.
-        {"sentence_create_1", "WorkMixScene", &SentenceCreateWorks::Parts},
-        {"sentence_create_2", "WorkMixScene", &SentenceCreateWorks::Sentences},
-        {"sentence_create_3", "WorkMixScene", &SentenceCreateWorks::Pictures},
-        {"sentence_crossword_1", "WorkMixScene", &CrosswordFinders::DragCards},
-        {"sentence_crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"sentence_sprite_1", "WorkMixScene", &SentencePictureWorks::SpritePanels},
-        {"sentence_compare_1", "WorkMixScene", &SentencePictureWorks::ComparePanels},
-        {"ugokinokotoba_1", "WorkMixScene", &UgokinokotobaWorks::VerbButtons},
-        // The additions up to one hundred on the tens-and-ones layouts 12, 13, 14, 19, 20, 22 and 24.
-        {"number_addition_round_number_12", "WorkMixScene", &NumberAdditionHundredCFinders::Layout12},
-        {"number_addition_round_number_13", "WorkMixScene", &NumberAdditionHundredCFinders::Layout13},
-        {"number_addition_round_number_14", "WorkMixScene", &NumberAdditionHundredCFinders::Layout14},
-        {"number_addition_round_number_19", "WorkMixScene", &NumberAdditionHundredCFinders::Layout19},
-        {"number_addition_round_number_22", "WorkMixScene", &NumberAdditionHundredCFinders::Layout22RoundNumber, WorkResult::AllCorrect},
-        {"number_addition_round_number_24", "WorkMixScene", &NumberAdditionHundredCFinders::Layout24},
-        {"number_addition_up_to_hundred_13", "WorkMixScene", &NumberAdditionHundredCFinders::Layout13},
-        {"number_addition_up_to_hundred_20", "WorkMixScene", &NumberAdditionHundredCFinders::Layout13},
-        {"number_addition_up_to_hundred_22", "WorkMixScene", &NumberAdditionHundredCFinders::Layout22UpToHundred, WorkResult::AllCorrect},
-        {"number_addition_up_to_hundred_24", "WorkMixScene", &NumberAdditionHundredCFinders::Layout24},
-        // The additions up to one hundred on the built number-line, keypad and how-much-bigger kinds.
-        {"number_addition_round_number_26", "WorkMixScene", &HundredLineFinders::SteppedPlusMinus, WorkResult::AllCorrect},
-        {"number_addition_round_number_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_round_number_41", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
-        {"number_addition_up_to_hundred_26", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
-        {"number_addition_up_to_hundred_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
-        {"number_addition_up_to_hundred_34", "WorkMixScene", &NumberAdditionManyFinders::Layout34},
-        {"number_addition_up_to_hundred_41", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
-        {"number_addition_up_to_hundred_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
-        {"number_addition_up_to_hundred_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
-        // The additions up to one hundred on the yes-or-no, which-one, how-many-more and drag-the-card layouts.
-        {"number_addition_round_number_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
-        {"number_addition_round_number_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
-        {"number_addition_round_number_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
-        {"number_addition_round_number_11", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
-        {"number_addition_up_to_hundred_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
-        {"number_addition_up_to_hundred_8", "WorkMixScene", &NumberAdditionWorkFinders::Layout8},
-        {"number_addition_up_to_hundred_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
-        {"number_addition_up_to_hundred_11", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
-        // The playing-card additions: 1 and 2 on the card kinds shared with subtraction, answered alike.
-        {"number_addition_trump_1", "WorkMixScene", &NumberSubtractWorkFinders::Trump1},
-        {"number_addition_trump_2", "WorkMixScene", &NumberSubtractWorkFinders::Trump2},
-        {"number_addition_trump_3", "WorkMixScene", &NumberAdditionTrumpFinders::SumCard},
-        {"number_addition_trump_4", "WorkMixScene", &NumberAdditionTrumpFinders::MissingAddendCard},
-        {"number_addition_trump_5", "WorkMixScene", &NumberAdditionTrumpFinders::TwoAddendCards},
-        // The three-number additions: carrying (totals 10 to 18) and below ten.
-        {"number_addition_three_carry_up_1", "WorkMixScene", &NumberAdditionThreeFinders::PictureTotal},
-        {"number_addition_three_carry_up_2", "WorkMixScene", &NumberAdditionThreeFinders::FormulaChoice},
-        {"number_addition_three_carry_up_3", "WorkMixScene", &NumberAdditionThreeFinders::YesOrNo},
-        {"number_addition_three_carry_up_4", "WorkMixScene", &NumberAdditionThreeFinders::PictureTotalOnKeypad},
-        {"number_addition_three_carry_up_5", "WorkMixScene", &NumberAdditionThreeFinders::FormulaOnKeypad},
-        {"number_addition_three_new_1", "WorkMixScene", &NumberAdditionThreeFinders::FormulaOnKeypad},
-        {"number_addition_three_new_2", "WorkMixScene", &NumberAdditionThreeFinders::FormulaChoice},
-        {"number_addition_three_new_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_three_new_4", "WorkMixScene", &NumberAdditionThreeFinders::PictureTotal},
-        {"number_addition_three_new_5", "WorkMixScene", &NumberAdditionThreeFinders::YesOrNo},
-        // The addition tables, rows of the grid kinds the subtraction grids share (their finders read the sign).
-        {"number_addition_grid_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
-        {"number_addition_grid_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
-        {"number_addition_grid_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_grid_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
-        {"number_addition_grid_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
-        {"number_addition_grid_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
-        {"number_addition_grid_up_to_nineteen_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
-        // The formula works, a screen of its own each (their finders read every formula off its panel).
-        {"number_formula_1", "WorkMixScene", &NumberFormulaFinders::SymbolsForResults},
-        {"number_formula_2", "WorkMixScene", &NumberFormulaFinders::LinesOfEqualResults},
-        {"number_formula_3", "WorkMixScene", &NumberFormulaFinders::SymbolsForPairs},
-        {"number_formula_4", "WorkMixScene", &NumberFormulaFinders::LargestResultFirst},
-        {"number_formula_5", "WorkMixScene", &NumberFormulaFinders::WrongResult},
-        // The listen-to-a-formula works: rows of one kind, the formula heard and its result picked of two.
-        {"number_addition_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_addition_carry_up_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_addition_up_to_hundred_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_addition_three_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_addition_three_carry_up_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_addition_of_ten_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_addition_up_to_twenty_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_subtract_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_subtract_three_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_subtract_carry_down_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_subtract_up_to_hundred_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_subtract_up_to_nineteen_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        {"number_subtract_ten_listen_1", "WorkMixScene", &NumberFormulaListenFinders::ListenAndPick},
-        // The word problems of addition and subtraction, rows of the word-problem cores (finders read the sentence).
-        {"number_addition_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
-        {"number_addition_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
-        {"number_addition_sentence_3", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
-        {"number_addition_sentence_6", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
-        {"number_subtract_sentence_1", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
-        {"number_subtract_sentence_11", "WorkMixScene", &NumberSentenceFinders::FormulaChoice},
-        {"number_subtract_sentence_3", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
-        {"number_subtract_sentence_7", "WorkMixScene", &NumberSentenceFinders::NumberChoice},
-        // The word problems written by hand (the canvas counts no miss) and set with spinners (no formula is a miss).
-        {"number_addition_sentence_2", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_sentence_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_addition_sentence_13", "WorkMixScene", &NumberSentenceWriteFinders::Spinner, WorkResult::AllCorrect},
-        {"number_subtract_sentence_2", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_sentence_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_sentence_13", "WorkMixScene", &NumberSentenceWriteFinders::Spinner, WorkResult::AllCorrect},
-        // The word problems built from number cards (finders read the cards, the sign and the sentence).
-        {"number_addition_sentence_5", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
-        {"number_addition_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
-        {"number_subtract_sentence_4", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
-        {"number_subtract_sentence_5", "WorkMixScene", &SentenceCardFinders::OperandBoxes},
-        {"number_subtract_sentence_6", "WorkMixScene", &SentenceCardFinders::HiddenOperandBox},
-        {"number_subtract_sentence_12", "WorkMixScene", &SentenceCardFinders::FormulaBoxes},
-        // The two-digit subtraction works on their cores (the counter's wrong try is a plus, never a miss).
-        {"number_subtract_carry_down_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
-        {"number_subtract_carry_down_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_carry_down_14", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_carry_down_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
-        {"number_subtract_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_up_to_nineteen_8", "WorkMixScene", &NumberSubtractTwoDigitFinders::AnswerLine},
-        {"number_subtract_up_to_hundred_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
-        {"number_subtract_up_to_hundred_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_ten_new_1", "WorkMixScene", &NumberSubtractTwoDigitFinders::FormulaLines},
-        // The two-digit subtraction works on the picture and keypad cores (the written one counts no miss).
-        {"number_subtract_carry_down_6", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
-        {"number_subtract_carry_down_7", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_carry_down_9", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::RemainOnKeypad},
-        {"number_subtract_carry_down_10", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::DifferenceOnKeypad},
-        {"number_subtract_carry_down_11", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
-        {"number_subtract_carry_down_12", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_up_to_nineteen_6", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
-        {"number_subtract_up_to_nineteen_7", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_up_to_nineteen_9", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::RemainOnKeypad},
-        {"number_subtract_up_to_nineteen_10", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::DifferenceOnKeypad},
-        {"number_subtract_up_to_hundred_10", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::DifferenceOnKeypad},
-        {"number_subtract_ten_new_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_ten_new_3", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
-        {"number_subtract_ten_new_4", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_ten_new_5", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::DifferenceOnKeypad},
-        {"number_subtract_ten_new_6", "WorkMixScene", &NumberSubtractTwoDigitPictureFinders::RemainOnKeypad},
-        // The three-term subtractions and the within-one-hundred tens-and-ones screens, a screen of their own each.
-        {"number_subtract_three_new_1", "WorkMixScene", &NumberSubtractThreeNewFinders::FormulaOnKeypad},
-        {"number_subtract_three_new_2", "WorkMixScene", &NumberSubtractThreeNewFinders::FormulaChoice},
-        {"number_subtract_three_new_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_three_new_4", "WorkMixScene", &NumberSubtractThreeNewFinders::SentenceChoice},
-        {"number_subtract_three_new_5", "WorkMixScene", &NumberSubtractThreeNewFinders::FormulaToResultLine},
-        {"number_subtract_up_to_hundred_6", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::SentenceChoice},
-        {"number_subtract_up_to_hundred_7", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::FormulaChoice},
-        {"number_subtract_up_to_hundred_9", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::SentenceOnKeypad},
-        {"number_subtract_up_to_hundred_11", "WorkMixScene", &NumberSubtractUpToHundredPictureFinders::HowManyFewer},
-        // The two-digit subtraction works on the line cores (arrow, cards, keypad, buttons; the written ones count no miss).
-        {"number_subtract_carry_down_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
-        {"number_subtract_carry_down_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
-        {"number_subtract_carry_down_5", "WorkMixScene", &NumberSubtractTwoDigitLineFinders::SmallerOnKeypad},
-        {"number_subtract_carry_down_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_carry_down_13", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_subtract_up_to_nineteen_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
-        {"number_subtract_up_to_nineteen_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
-        {"number_subtract_up_to_nineteen_5", "WorkMixScene", &NumberSubtractTwoDigitLineFinders::SmallerOnKeypad},
-        {"number_subtract_up_to_hundred_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
-        {"number_subtract_up_to_hundred_5", "WorkMixScene", &NumberSubtractTwoDigitLineFinders::SmallerOnKeypad},
-        {"number_subtract_up_to_hundred_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_ten_new_9", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        // The round-ten subtractions (the line screens read L and R off the formula, the counter steps by ten).
-        {"number_subtract_round_number_1", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensCounter, WorkResult::AllCorrect},
-        {"number_subtract_round_number_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_round_number_3", "WorkMixScene", &NumberSubtractRoundNumberFinders::TensArrow},
-        {"number_subtract_round_number_5", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
-        {"number_subtract_round_number_6", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
-        {"number_subtract_round_number_7", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_round_number_8", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
-        {"number_subtract_round_number_9", "WorkMixScene", &NumberSubtractRoundNumberFinders::SentenceOnKeypad},
-        {"number_subtract_round_number_10", "WorkMixScene", &NumberSubtractRoundNumberFinders::FormulaOnKeypad},
-        {"number_subtract_round_number_11", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
-        // The halves works (the drags and the handwriting never count a miss).
-        {"number_half_1", "WorkMixScene", &NumberHalfFinders::TwoBoxes, WorkResult::AllCorrect},
-        {"number_half_3", "WorkMixScene", &NumberHalfFinders::HalfRow},
-        {"number_half_4", "WorkMixScene", &NumberHalfFinders::HalfButton},
-        {"number_half_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
-        {"number_half_6", "WorkMixScene", &NumberHalfFinders::OneBox, WorkResult::AllCorrect},
-        // The block-shape and square-painting counting works (the maze and the painting never count a miss).
-        {"number_box_count_1", "WorkMixScene", &CountingBlockFinders::SameAsSample},
-        {"number_block_select_many_1", "WorkMixScene", &CountingBlockFinders::MostOrFewest},
-        {"number_block_select_many_2", "WorkMixScene", &CountingBlockFinders::MoreOrFewerThanSample},
-        {"number_block_select_count_2", "WorkMixScene", &CountingBlockFinders::SameOrDifferent},
-        {"number_block_count_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
-        {"number_draw_square_1", "WorkMixScene", &CountingBlockFinders::PaintInOrder, WorkResult::AllCorrect},
-        {"number_large_draw_square_1", "WorkMixScene", &CountingBlockFinders::PaintByComparison, WorkResult::AllCorrect},
-        {"katakana_draw_square_1", "WorkMixScene", &CountingBlockFinders::PaintKana, WorkResult::AllCorrect},
-        // The area works (random shapes on a hidden grid: the finders count the shown squares).
-        {"number_area_1", "WorkMixScene", &NumberAreaFinders::OneShape},
-        {"number_area_2", "WorkMixScene", &NumberAreaFinders::ShapesLarger},
-        {"number_area_3", "WorkMixScene", &NumberAreaFinders::ShapesSame},
-        {"number_area_5", "WorkMixScene", &NumberAreaFinders::ShapesDifference},
-        {"number_area_11", "WorkMixScene", &NumberAreaFinders::ColoursEach},
-        {"number_area_12", "WorkMixScene", &NumberAreaFinders::ColoursLarger},
-        {"number_area_15", "WorkMixScene", &NumberAreaFinders::ColoursDifference},
-        // The counting-by-groups works: carrying boxes, connecting equal counts, counting by twos, fives and tens.
-        {"number_box_additional_1", "WorkMixScene", &NumberCountGroupFinders::CarryBoxes},
-        {"number_connect_count_1", "WorkMixScene", &NumberCountGroupFinders::ConnectEqualCounts},
-        {"number_connect_count_2", "WorkMixScene", &NumberCountGroupFinders::ConnectEqualCounts},
-        {"number_count_by_two_1", "WorkMixScene", &NumberCountGroupFinders::DragGroupsToTarget, WorkResult::AllCorrect},
-        {"number_count_by_two_2", "WorkMixScene", &NumberCountGroupFinders::CountGroupsChoice},
-        // The coordinate works (the two-selector screen never counts a miss: a step that misses the cell only moves the band).
-        {"number_coordinate_1", "WorkMixScene", &NumberCoordinateWorkFinders::ReadPosition},
-        {"number_coordinate_2", "WorkMixScene", &NumberCoordinateWorkFinders::FindTreasure},
-        {"number_coordinate_3", "WorkMixScene", &NumberCoordinateWorkFinders::WhichTable},
-        {"number_coordinate_4", "WorkMixScene", &NumberCoordinateWorkFinders::TapCell},
-        {"number_coordinate_5", "WorkMixScene", &NumberCoordinateWorkFinders::Selectors, WorkResult::AllCorrect},
-        // The number memory work and the two-digit place-value works (a wrong card glides back and is a miss).
-        {"number_memory_1", "WorkMixScene", &NumberDigitFinders::Memory},
-        {"number_two_digit_1", "WorkMixScene", &NumberDigitFinders::DotsOnKeypad},
-        {"number_two_digit_2", "WorkMixScene", &NumberDigitFinders::SentenceOnKeypad},
-        {"number_two_digit_3", "WorkMixScene", &NumberDigitFinders::DigitCards},
-        // The playing-card number and card order works (the sliding row never counts a miss: an unsolved release costs nothing).
-        {"number_trump_1", "WorkMixScene", &NumberTrumpCardFinders::Named},
-        {"number_trump_2", "WorkMixScene", &NumberTrumpCardFinders::SameAsSample},
-        {"number_trump_3", "WorkMixScene", &NumberTrumpCardFinders::Largest},
-        {"number_trump_4", "WorkMixScene", &NumberTrumpCardFinders::BeyondSample},
-        {"number_trump_5", "WorkMixScene", &NumberTrumpCardFinders::FillGap},
-        {"number_trump_order_1", "WorkMixScene", &NumberTrumpCardFinders::FillGap},
-        {"number_trump_order_2", "WorkMixScene", &NumberTrumpCardFinders::CardsOntoSlots},
-        {"number_trump_order_3", "WorkMixScene", &NumberTrumpCardFinders::SlideIntoOrder, WorkResult::AllCorrect},
-        // The number line and combination works (a release of the arrow off the asked place is no miss).
-        {"number_line_1", "WorkMixScene", &NumberLinePairFinders::TypeHiddenNumber},
-        {"number_line_2", "WorkMixScene", &NumberLinePairFinders::DragArrow, WorkResult::AllCorrect},
-        {"number_line_3", "WorkMixScene", &NumberLinePairFinders::OrderedRow},
-        {"number_line_4", "WorkMixScene", &NumberLinePairFinders::SwappedNumber},
-        {"number_pair_1", "WorkMixScene", &NumberLinePairFinders::TwoDigitNumbers},
-        {"number_pair_2", "WorkMixScene", &NumberLinePairFinders::LargestOrSmallest},
-        {"number_pair_3", "WorkMixScene", &NumberLinePairFinders::PicturePairs},
-        // The order, numbers-to-one-hundred and skip-counting works.
-        {"number_order_1", "WorkMixScene", &NumberOrderFinders::KeyRowOfFive},
-        // Sliding cards out of order counts no miss.
-        {"number_order_2", "WorkMixScene", &NumberOrderFinders::SlideCardsIntoOrder, WorkResult::AllCorrect},
-        {"number_hundred_1", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
-        {"number_hundred_2", "WorkMixScene", &NumberOrderFinders::TapBalloonsInOrder},
-        {"number_hundred_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
-        {"number_hundred_4", "WorkMixScene", &NumberOrderFinders::ScrollToTheAskedNumber},
-        {"number_skip_1", "WorkMixScene", &NumberOrderFinders::KeySkipWindow},
-        {"number_skip_2", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
-        {"number_skip_3", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
-        // The counter-word and colour-to-equal-counts works (counting ten pictures and colouring cells never count a miss).
-        {"number_how_to_count_1", "WorkMixScene", &NumberHowToCountFinders::RightReading},
-        {"number_how_to_count_2", "WorkMixScene", &NumberHowToCountFinders::RightReading},
-        {"number_how_to_count_3", "WorkMixScene", &NumberHowToCountFinders::WrongReading},
-        {"number_how_to_count_4", "WorkMixScene", &NumberHowToCountFinders::TenPictures, WorkResult::AllCorrect},
-        {"number_how_to_count_5", "WorkMixScene", &NumberHowToCountFinders::RightReading},
-        {"number_organize_1", "WorkMixScene", &NumberOrganizeFinders::EqualCounts, WorkResult::AllCorrect},
-        // The order-by-count, select-by-count object and ordinal works.
-        {"number_select_order_few_1", "WorkMixScene", &NumberSelectFewFinders::CardsOntoSlots},
-        {"number_select_order_few_2", "WorkMixScene", &NumberSelectFewFinders::PanelsInOrder},
-        {"number_select_number_object_1", "WorkMixScene", &NumberSelectFewFinders::AskedPictureCount},
-        {"number_select_number_object_2", "WorkMixScene", &NumberSelectFewFinders::ColorOfTheCount},
-        {"number_select_order_1", "WorkMixScene", &NumberSelectFewFinders::OrdinalPlace},
-        // The total-count works.
-        {"number_select_total_count_1", "WorkMixScene", &NumberSelectTotalFinders::JoinGroups},
-        {"number_select_total_count_2", "WorkMixScene", &NumberSelectTotalFinders::ConnectToTotal},
-        {"number_select_total_count_3", "WorkMixScene", &NumberSelectTotalFinders::HowManyMore},
-        {"number_select_total_count_4", "WorkMixScene", &NumberSelectTotalFinders::Addition},
-        // The place-word, place-counting drag and in-order-row works.
-        {"number_select_order_3", "WorkMixScene", &NumberPositionFinders::TapAskedPlace},
-        {"number_select_order_4", "WorkMixScene", &NumberPositionFinders::TapAskedPlace},
-        {"number_select_order_5", "WorkMixScene", &NumberPositionFinders::TapAskedPlace},
-        {"number_select_order_7", "WorkMixScene", &NumberPositionFinders::DragOntoCountedPanel},
-        {"number_select_order_8", "WorkMixScene", &NumberPositionFinders::DragOntoCountedCell},
-        {"number_select_order_small_1", "WorkMixScene", &NumberPositionFinders::TapOrderedRow},
-        {"number_select_order_small_2", "WorkMixScene", &NumberOrderFinders::DragCardsIntoSlots},
-        // The same-count, select-the-number and select-by-count works (a wrong card glides back and is a miss).
-        {"number_same_count_1", "WorkMixScene", &NumberSelectFinders::SameOrDifferent},
-        {"number_same_count_2", "WorkMixScene", &NumberSelectFinders::SameOrDifferent},
-        {"number_select_number_1", "WorkMixScene", &NumberSelectFinders::TapNumeral},
-        {"number_select_number_2", "WorkMixScene", &NumberSelectFinders::DragNumerals},
-        {"number_select_count_1", "WorkMixScene", &NumberSelectFinders::YesOrNo},
-        {"number_select_count_2", "WorkMixScene", &NumberSelectFinders::ShapeOfCount},
-        {"number_select_count_3", "WorkMixScene", &NumberSelectFinders::KindOfCount},
-        // The larger-or-smaller number and more-or-fewer count works.
-        {"number_select_large_number_1", "WorkMixScene", &LargerMoreFinders::ExtremeBalloon},
-        {"number_select_large_number_2", "WorkMixScene", &LargerMoreFinders::BeyondSampleBalloons},
-        {"number_select_many_count_1", "WorkMixScene", &LargerMoreFinders::CountPanels},
-        {"number_select_many_count_2", "WorkMixScene", &LargerMoreFinders::CountButtons},
-        {"number_select_many_count_3", "WorkMixScene", &LargerMoreFinders::MixedPictures},
-        {"number_select_many_count_4", "WorkMixScene", &LargerMoreFinders::BoxShapes},
-        // The review works: each task answered by the finder of the work whose screen it replays.
-        {"number_1", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
-        {"number_2", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
-        {"number_3", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
-        {"number_4", "WorkMixScene", &NumberReviewFinders::ReplayedWork},
-        // The numeral-writing works: a wrong numeral is one more try on the canvas, never a miss.
-        {"draw_number_sample", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
-        {"draw_number_subtraction_1", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
-        {"draw_number_subtraction_2", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
-        {"draw_number_select_count_1", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
-        {"draw_number_select_count_3", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
-        {"draw_number_select_large_number_1", "WorkMixScene", &DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect},
-        // The touch-counting, box-counting and ribbon-length works (none of them counts a miss).
-        {"basic_number_1", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
-        {"basic_number_2", "WorkMixScene", &BasicNumberFinders::TouchEvery, WorkResult::AllCorrect},
-        {"basic_number_3", "WorkMixScene", &BasicNumberFinders::AddOrRemoveToTarget, WorkResult::AllCorrect},
-        {"create_length_1", "WorkMixScene", &BasicNumberFinders::DragRibbonsToSamples, WorkResult::AllCorrect},
-        // The shape-and-colour tables (a wrong colour card glides back and is a miss).
-        {"number_table_1", "WorkMixScene", &NumberTableFinders::MissingCount},
-        {"number_table_2", "WorkMixScene", &NumberTableFinders::WrongCell},
-        {"number_table_3", "WorkMixScene", &NumberTableFinders::NamedCell},
-        {"number_table_4", "WorkMixScene", &NumberTableFinders::CellOfCount},
-        {"number_table_5", "WorkMixScene", &NumberTableFinders::ColourHeadings},
-        // The fruit tables (the build screen never counts a miss: a wrong table just stays open).
-        {"number_table_11", "WorkMixScene", &FruitTableFinders::BuildTable, WorkResult::AllCorrect},
-        {"number_table_12", "WorkMixScene", &FruitTableFinders::CountOfFruit},
-        {"number_table_13", "WorkMixScene", &FruitTableFinders::MoreOrFewerFruit},
-        {"number_table_14", "WorkMixScene", &FruitTableFinders::FruitOfCount},
-        {"number_table_15", "WorkMixScene", &FruitTableFinders::Difference},
-        // The block-heap counting and colour-erasing works.
-        {"block_count_1", "WorkMixScene", &BlockCountFinders::CountHeap},
-        {"erase_color_1", "WorkMixScene", &BlockCountFinders::EraseColour},
+namespace {
+
+struct Registrations {
+    std::map<std::string, std::variant<WorkAnswer, AnswerRegistration::Choice>, std::less<>> byClass;
+    std::set<std::string, std::less<>> twice;
+};
+
+// Filled by the finders' static registrations, before any table is worked out.
+Registrations& Registered() {
+    static Registrations registrations;
+    return registrations;
+}
+
+void Register(const char* controllerClass, std::variant<WorkAnswer, AnswerRegistration::Choice> answer) {
+    if (!Registered().byClass.emplace(controllerClass, answer).second) Registered().twice.insert(controllerClass);
+}
+
+// The shipped tables are read from their files here, not through the tables' caches: the work tests
+// lay their own rows over the catalogue, missions and pattern rows, and the first read of a cache
+// stays for the whole process.
+std::string TableText(const std::string& name) {
+    const std::shared_ptr<std::string> text = MasterTableDetail::LoadTableText("Master/" + name);
+    if (!text) throw std::runtime_error("Master/" + name + " cannot be read");
+    return *text;
+}
+
+template <class Row>
+std::vector<Row> ReadTable(const std::string& name) {
+    return Row::ParseTable(TableText(name), name);
+}
+
+// The menu's tables as the repository holds them: every test process lists the rows before any
+// resource root is set up, and before the build has put its Resources link beside the program.
+template <class Row>
+std::vector<Row> ReadShippedTable(const std::string& name) {
+    const std::filesystem::path file = WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources" / "Master" / (name + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(file.string() + " cannot be read");
+    return Row::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), name);
+}
+
+std::vector<WorkMissionMaster> ReadMissions() {
+    const std::shared_ptr<Platform::TextAsset> asset = Platform::Resources::Load<Platform::TextAsset>("Master/work_mission");
+    if (!asset) throw std::runtime_error("Master/work_mission cannot be read");
+    const std::string text = Sorvel::GZipCompressor::Decompress(asset->bytes(), "Master/work_mission");
+    Platform::Resources::Unload(asset.get());
+    return WorkMissionMasterTableObject::Parse(text).All();
+}
+
+// The controller at the root of a task template: the first component there that is one.
+std::string ControllerClassOf(const std::string& templatePath) {
+    const std::filesystem::path file = std::filesystem::path(Platform::Resources::Root()) / (templatePath + WorkPatternMaster::TEMPLATE_EXTENSION);
+    std::ifstream in(file);
+    if (!in) return {};
+    const nlohmann::json root = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false, true);
+    if (!root.is_object() || !root.contains("components")) return {};
+    for (const nlohmann::json& component : root["components"]) {
+        const std::string type = component.value("type", "");
+        const Platform::TypeInfo* info = Platform::TypeRegistry::Find(type);
+        if (!info || !info->create) continue;
+        const std::unique_ptr<Platform::Component> made = info->create();
+        if (dynamic_cast<IWorkMixPatternBase*>(made.get())) return type;
+    }
+    return {};
+}
+
+}  // namespace
+
+AnswerRegistration::AnswerRegistration(const char* controllerClass, WorkAnswer answer) { Register(controllerClass, answer); }
+
+AnswerRegistration::AnswerRegistration(const char* controllerClass, Choice choose) { Register(controllerClass, choose); }
+
+WorkAnswer ByTemplateEnding(const PlayedTemplate& played, std::initializer_list<std::pair<std::string_view, WorkAnswer>> answers) {
+    for (const auto& [ending, answer] : answers)
+        if (std::string_view(played.templatePath).ends_with(ending)) return answer;
+    return {};
+}
+
+std::vector<ShippedWork> ShippedWorks() {
+    std::map<std::string, std::string, std::less<>> scenes;
+    for (const WorkMaster& row : ReadShippedTable<WorkMaster>("work")) scenes[row.WorkId().Value()] = row.WorkSceneName();
+    std::map<std::string, std::vector<std::string>, std::less<>> folders;
+    for (const WorkFolderMaster& folder : ReadShippedTable<WorkFolderMaster>("work_folder")) folders[folder.WorkFolderId()] = folder.WorkIds();
+    std::vector<ShippedWork> shipped;
+    auto add = [&](const std::string& workId) {
+        auto scene = scenes.find(workId);
+        shipped.push_back({workId, scene == scenes.end() ? std::string() : scene->second});
     };
+    for (const WorkOrderMaster& row : ReadShippedTable<WorkOrderMaster>("work_order")) {
+        if (!row.IsEnable()) continue;
+        if (!row.IsFolder()) add(row.WorkId().Value());
+        else if (auto folder = folders.find(row.WorkFolderId()); folder != folders.end())
+            for (const std::string& workId : folder->second) add(workId);
+    }
+    return shipped;
+}
+
+PlayableWork PlayableWorkOf(std::string workId, std::string sceneName, std::string_view patternId) {
+    PlayableWork work{std::move(workId), std::move(sceneName)};
+    // The pattern a work plays: its row, else its pattern row's own template.
+    PlayedTemplate played;
+    if (const WorkRow* row = WorkRows::FindShipped(patternId)) played = {row, WorkPatternTemplate::PathOf(*row)};
+    else
+        for (const WorkPatternMaster& pattern : ReadTable<WorkPatternMaster>("work_pattern"))
+            if (pattern.WorkPatternId() == patternId) played.templatePath = pattern.TemplatePath();
+    const std::string controller = ControllerClassOf(played.templatePath);
+    const std::string named = "work " + work.workId + " (" + (played.row ? "kind " + played.row->Kind().name : "a template of its own") +
+                              ", template " + played.templatePath + ", class " + (controller.empty() ? "none found" : controller) + ")";
+    auto it = Registered().byClass.find(controller);
+    if (Registered().twice.contains(controller)) work.unanswered = named + ": its class has two answer registrations";
+    else if (it == Registered().byClass.end())
+        work.unanswered = named + ": its class has no answer registered; register one beside its finder (Tests/Support/WorkPlayer/README.md)";
+    else {
+        const WorkAnswer answer = std::holds_alternative<WorkAnswer>(it->second) ? std::get<WorkAnswer>(it->second)
+                                                                                 : std::get<AnswerRegistration::Choice>(it->second)(played);
+        work.finder = answer.finder;
+        work.oneWrongResult = answer.oneWrongResult;
+        if (!answer.finder) work.unanswered = named + ": the registration of its class chooses no finder for it";
+    }
+    return work;
+}
+
+const std::vector<PlayableWork>& PlayableWorks() {
+    static const std::vector<PlayableWork> works = [] {
+        std::vector<PlayableWork> rows{{TestWork::TEST_WORK_ID, "WorkMixScene", &TestWork::Finder}};
+        // Mission 1's first task names the pattern the table plays.
+        std::map<std::string, std::string, std::less<>> firstPattern;
+        for (const WorkMissionMaster& task : ReadMissions())
+            if (task.MissionNumber() == 1) firstPattern.emplace(task.WorkId(), task.PatternId());
+        for (ShippedWork& shipped : ShippedWorks()) {
+            auto pattern = firstPattern.find(shipped.workId);
+            rows.push_back(PlayableWorkOf(std::move(shipped.workId), std::move(shipped.sceneName), pattern == firstPattern.end() ? "" : pattern->second));
+        }
+        return rows;
+    }();
     return works;
 }
 
 const std::vector<std::string>& TesterWorks() {
     static const std::vector<std::string> works{"glyph_checker_test_1"};
     return works;
-}
-
-std::vector<ShippedWork> ShippedWorks() {
-    std::vector<ShippedWork> shipped;
-    for (const PlayableWork& work : PlayableWorks())
-        if (std::string_view(work.workId) != TestWork::TEST_WORK_ID) shipped.push_back({work.workId, work.sceneName});
-    return shipped;
 }
 
 }  // namespace MyProject

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 #include "Base/Scripts/UserData/WorkResult/WorkResult.h"
 
@@ -9,17 +10,24 @@ namespace WorkPlayerSupport {
 struct AnswerFinder;
 }
 
-// One row per playable work: its id, its host scene and how its targets are found on screen. A work
-// issue adds its row in PlayableWorks.cpp; the playable-works test plays every row and fails for a
-// shipped work without one.
+// One row per playable work: its id, its host scene and how its targets are found on screen. The rows
+// are worked out from the shipped rows and catalogue: every work on the menu, in its catalogue row's
+// host scene, answered by what its controller class registered (AnswerRegistration.h). The
+// playable-works test plays every row.
 struct PlayableWork {
-    const char* workId;
-    const char* sceneName;
-    WorkPlayerSupport::AnswerFinder (*finder)();
+    std::string workId;
+    std::string sceneName;
+    WorkPlayerSupport::AnswerFinder (*finder)() = nullptr;
     // The grade of a mission with one wrong answer in its second task (a handwriting retry or a value
     // stepped on the way is no miss).
     WorkResult oneWrongResult = WorkResult::FewMistakes;
+    // Why there is no finder (its class registered none), naming the work, its kind and its class.
+    std::string unanswered = {};
 };
+
+// The row of a work that plays the given pattern (a work row, or a pattern row with a template of its
+// own): the finder its controller class registered, or in `unanswered` why there is none.
+PlayableWork PlayableWorkOf(std::string workId, std::string sceneName, std::string_view patternId);
 
 // Every row, the work tests' own test work first.
 const std::vector<PlayableWork>& PlayableWorks();
@@ -34,7 +42,8 @@ struct ShippedWork {
     std::string sceneName;
 };
 
-// The shipped works of the rows (the test work left out), in row order; needs no engine.
+// The works on the menu (enabled rows of the menu order, folders opened), in menu order, each with its
+// catalogue row's host scene, from the repository's tables; needs no engine nor resource root.
 std::vector<ShippedWork> ShippedWorks();
 
 }  // namespace MyProject

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <tuple>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,11 +36,26 @@ const PlayedAs kDevices[] = {
     {"Touch1024x768", {Platform::PointerDevice::Touch, 1024, 768}},
 };
 
+// The rows' ids in table order, for naming the cases: every test process lists them, and only the
+// processes that play a work pay for finding the finders.
+const std::vector<std::string>& RowIds() {
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> out{TestWork::TEST_WORK_ID};
+        for (const ShippedWork& work : ShippedWorks()) out.push_back(work.workId);
+        return out;
+    }();
+    return ids;
+}
+
 class PlayableWorkTest : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {};
 
 TEST_P(PlayableWorkTest, MissionOnePlaysToTheClear) {
-    const PlayableWork& work = PlayableWorks()[std::get<0>(GetParam())];
+    const size_t row = std::get<0>(GetParam());
+    ASSERT_LT(row, PlayableWorks().size());
+    const PlayableWork& work = PlayableWorks()[row];
     const PlayedAs& as = kDevices[std::get<1>(GetParam())];
+    ASSERT_EQ(work.workId, RowIds()[row]);
+    ASSERT_NE(work.finder, nullptr) << work.unanswered;
     Platform::Log::SetEcho(false);
     // The music and sound-effect players say so when a clip a screen asks for is not there.
     std::string missingSounds;
@@ -62,9 +78,9 @@ TEST_P(PlayableWorkTest, MissionOnePlaysToTheClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWork, PlayableWorkTest,
-                         ::testing::Combine(::testing::Range<size_t>(0, PlayableWorks().size()), ::testing::Range<size_t>(0, std::size(kDevices))),
+                         ::testing::Combine(::testing::Range<size_t>(0, RowIds().size()), ::testing::Range<size_t>(0, std::size(kDevices))),
                          [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
-                             return std::string(PlayableWorks()[std::get<0>(info.param)].workId) + "_" + kDevices[std::get<1>(info.param)].name;
+                             return RowIds()[std::get<0>(info.param)] + "_" + kDevices[std::get<1>(info.param)].name;
                          });
 
 TEST(PlayableWorks, EveryShippedWorkWhoseTemplatesAllExistHasARow) {
@@ -96,20 +112,46 @@ TEST(PlayableWorks, EveryShippedWorkWhoseTemplatesAllExistHasARow) {
     }
     for (const std::string& workId : order)
         if (!incomplete.count(workId) && !testWorks.count(workId) && std::find(testers.begin(), testers.end(), workId) == testers.end()) {
-            EXPECT_TRUE(listed.count(workId)) << workId << " can be played but has no row in PlayableWorks";
+            EXPECT_TRUE(listed.count(workId)) << workId << " can be played but is not on the menu, which the rows of PlayableWorks come from";
         }
 }
 
-// Every card a child can open is played above: a work on the menu that the table does not play fails
-// here rather than being left out.
+// Every card a child can open is played above: a work on the menu that the table does not play, or
+// whose class registered no finder, fails here rather than being left out.
 TEST(PlayableWorks, EveryWorkOnTheMenuIsPlayedByTheTable) {
     WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
     Platform::Engine engine;
-    std::set<std::string> listed;
-    for (const PlayableWork& work : PlayableWorks()) listed.insert(work.workId);
+    std::map<std::string, const PlayableWork*> listed;
+    for (const PlayableWork& work : PlayableWorks()) listed[work.workId] = &work;
     const auto onMenu = WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll());
     ASSERT_FALSE(onMenu.empty());
-    for (const WorkId& id : onMenu) EXPECT_TRUE(listed.count(id.Value())) << id.Value() << " is on the menu but no row of PlayableWorks plays it";
+    for (const WorkId& id : onMenu) {
+        const auto row = listed.find(id.Value());
+        if (row == listed.end()) ADD_FAILURE() << id.Value() << " is on the menu but no row of PlayableWorks plays it";
+        else EXPECT_NE(row->second->finder, nullptr) << row->second->unanswered;
+    }
+}
+
+// A work whose controller class registered no finder has none, and says which work, kind and class;
+// so does one whose template is not there.
+TEST(PlayableWorks, AWorkWhoseClassRegisteredNoFinderIsNamed) {
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
+    Platform::Engine engine;
+    Platform::Log::SetEcho(false);
+    const struct {
+        const char* workId;
+        const char* patternId;
+        std::vector<std::string> named;
+    } cases[] = {
+        {TestWork::THROWING_WORK_ID, "test_throwing_work_1", {"work test_throwing_work ", "a template of its own", "class ThrowingWork", "no answer registered"}},
+        {TestWork::MISSING_TEMPLATE_WORK_ID, "test_missing_template_work_1", {"work test_missing_template_work ", "Work/NoSuchWork", "class none found"}},
+    };
+    for (const auto& c : cases) {
+        const PlayableWork work = PlayableWorkOf(c.workId, "WorkMixScene", c.patternId);
+        EXPECT_EQ(work.finder, nullptr) << c.workId;
+        for (const std::string& part : c.named) EXPECT_NE(work.unanswered.find(part), std::string::npos) << work.unanswered;
+    }
+    Platform::Log::SetEcho(true);
 }
 
 // A child reaches a work only through the menu: every playable work that ships is on an enabled row

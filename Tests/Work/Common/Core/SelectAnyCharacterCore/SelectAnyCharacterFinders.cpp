@@ -6,6 +6,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Core/SelectAnyCharacterCore/SelectAnyCharacter1CoreController.h"
 #include "Work/Scripts/Common/Core/SelectAnyCharacterCore/SelectAnyCharacter2CoreController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SelectAnyCharacterFinders {
 
@@ -45,3 +46,17 @@ WorkPlayerSupport::AnswerFinder Cards() {
 }
 
 }  // namespace MyProject::SelectAnyCharacterFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SelectAnyHiraganaController", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"1", {&SelectAnyCharacterFinders::Taps}}, {"2", {&SelectAnyCharacterFinders::Cards}}});
+    }},
+    {"SelectAnyNumberController", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"1", {&SelectAnyCharacterFinders::Taps}}, {"2", {&SelectAnyCharacterFinders::Cards}}});
+    }},
+};
+}  // namespace
+}  // namespace MyProject

@@ -5,6 +5,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Work/Pattern/1.Moji/Character/SpriteCardHoles.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterFitPuzzle/CharacterFitPuzzle1SpritePanel.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CharacterFitPuzzleWorkFinder {
 
@@ -25,3 +26,12 @@ WorkPlayerSupport::Holes Holes() {
 WorkPlayerSupport::AnswerFinder Finder() { return WorkPlayerSupport::HoleFinder(Holes()); }
 
 }  // namespace MyProject::CharacterFitPuzzleWorkFinder
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CharacterFitPuzzle1Controller", {&CharacterFitPuzzleWorkFinder::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -7,6 +7,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Work/Pattern/1.Moji/Character/SpriteCardHoles.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterTablePicture/CharacterTablePicture1SpritePanel.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CharacterTablePictureWorkFinder {
 
@@ -27,3 +28,12 @@ WorkPlayerSupport::Holes Holes() {
 WorkPlayerSupport::AnswerFinder Finder() { return WorkPlayerSupport::HoleFinder(Holes()); }
 
 }  // namespace MyProject::CharacterTablePictureWorkFinder
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CharacterTablePicture1Controller", {&CharacterTablePictureWorkFinder::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -6,6 +6,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CharacterTransformWorks {
 
@@ -33,3 +34,13 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::CharacterTransformWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CharacterTransform1Controller", {&CharacterTransformWorks::Finder}},
+    {"HiraganaSame2Controller", {&CharacterTransformWorks::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

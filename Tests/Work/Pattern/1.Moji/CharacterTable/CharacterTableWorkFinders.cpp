@@ -8,6 +8,7 @@
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 #include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableCharacterIcon.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CharacterTableWorkFinders {
 
@@ -34,3 +35,13 @@ WorkPlayerSupport::AnswerFinder Find() {
 }
 
 }  // namespace MyProject::CharacterTableWorkFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CharacterTableSelectCoreController", {&CharacterTableWorkFinders::Select}},
+    {"CharacterTableSelectFindCoreController", {&CharacterTableWorkFinders::Find}},
+};
+}  // namespace
+}  // namespace MyProject

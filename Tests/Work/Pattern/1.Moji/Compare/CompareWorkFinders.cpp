@@ -8,6 +8,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/CharacterIcon/CharacterIcon.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CompareWorks {
 
@@ -62,3 +63,14 @@ WorkPlayerSupport::AnswerFinder Cards() {
 }
 
 }  // namespace MyProject::CompareWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CompareFillMultipleController", {&CompareWorks::Cards}},
+    {"CompareFillSingleController", {&CompareWorks::Cards}},
+    {"CompareSelectController", {&CompareWorks::Lines}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -10,6 +10,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/CorrectHiragana/Scripts/CorrectHiragana2/CorrectHiragana2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/LongVowelSmallCharacter/Scripts/SentenceCore/Sentence1CoreController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CorrectHiraganaWorks {
 
@@ -67,3 +68,13 @@ WorkPlayerSupport::AnswerFinder Choices() {
 }
 
 }  // namespace MyProject::CorrectHiraganaWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CorrectHiragana1Controller", {&CorrectHiraganaWorks::WrongKana}},
+    {"CorrectHiragana2Controller", {&CorrectHiraganaWorks::Choices}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -4,6 +4,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Core/Crossword/CrosswordCore1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CrosswordFinders {
 
@@ -19,3 +20,13 @@ WorkPlayerSupport::AnswerFinder DragCards() {
 }
 
 }  // namespace MyProject::CrosswordFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"Crossword1Controller", {&CrosswordFinders::DragCards}},
+    {"SentenceCrossword1Controller", {&CrosswordFinders::DragCards}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -13,6 +13,7 @@
 #include "Work/Scripts/Pattern/1.Moji/DakutenHandakuten/Scripts/DakutenHandakutenDraw/DakutenHandakutenDrawController.h"
 #include "Work/Scripts/Pattern/1.Moji/DakutenHandakuten/Scripts/DakutenHandakutenSelect3/DakutenHandakutenSelect3Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/FillHiragana/FillHiraganaController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanaVoicedWorks {
 
@@ -97,3 +98,19 @@ WorkPlayerSupport::AnswerFinder TurnedKanaOfTwo() {
 }
 
 }  // namespace MyProject::KanaVoicedWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"DakutenHandakutenDrawController", {&KanaVoicedWorks::WrittenPair, WorkResult::AllCorrect}},
+    {"DakutenHandakutenSelect1Controller", {&KanaVoicedWorks::MarkedButtons}},
+    {"DakutenHandakutenSelect3Controller", {&KanaVoicedWorks::NameLine}},
+    {"FillHiraganaController", {&KanaVoicedWorks::CircleKana}},
+    {"HiraganaIncorrect1Controller", {&KanaVoicedWorks::TurnedKana}},
+    {"HiraganaIncorrect2Controller", {&KanaVoicedWorks::TurnedKanaOfTwo}},
+    {"SelectIncorrectKatakana1Controller", {&KanaVoicedWorks::TurnedKana}},
+    {"SelectIncorrectKatakana2Controller", {&KanaVoicedWorks::TurnedKanaOfTwo}},
+};
+}  // namespace
+}  // namespace MyProject

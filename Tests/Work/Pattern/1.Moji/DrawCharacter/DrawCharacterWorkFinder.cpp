@@ -16,6 +16,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::DrawCharacterWorks {
 
@@ -164,3 +165,31 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::DrawCharacterWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CharacterTableDrawCoreController", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"CompareDrawController", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"CorrectHiragana3Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"Crossword2Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"DakutenHandakutenDrawSampleController", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"DrawCharacterCoreController", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"DrawCharacterFillCharacterController", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"EmptyCharacter1Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"HiraganaIncorrect4Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"HiraganaSame1Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"LongVowelDrawController", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"LongVowelSmallCharacter3Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"Onomatopoeia3Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"ParticleHandwritingController", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"RaccoonDog3Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"SelectIncorrectKatakana3Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"SelectKatakanaName7Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"SelectPairHiragana5Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"SentenceCrossword2Controller", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+    {"SimilarCharacterDrawController", {&DrawCharacterWorks::Finder, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

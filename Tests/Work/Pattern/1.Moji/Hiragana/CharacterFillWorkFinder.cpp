@@ -8,6 +8,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/CharacterIcon/CharacterIcon.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CharacterFillWorks {
 
@@ -36,3 +37,13 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::CharacterFillWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CharacterFillHiragana2Controller", {&CharacterFillWorks::Finder}},
+    {"SelectKatakanaName6Controller", {&CharacterFillWorks::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

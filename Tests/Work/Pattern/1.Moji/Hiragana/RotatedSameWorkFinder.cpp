@@ -7,6 +7,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::RotatedSameWorks {
 
@@ -63,3 +64,13 @@ WorkPlayerSupport::AnswerFinder TapUpright() {
 }
 
 }  // namespace MyProject::RotatedSameWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    // The wrong tap turns an upright kana a quarter: the three taps that set it upright again are misses too.
+    {"HiraganaIncorrect3Controller", {&RotatedSameWorks::TapUpright, WorkResult::ManyMistakes}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiAdd/KanjiAdd1/KanjiAdd1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiAddFinders {
 
@@ -20,3 +21,12 @@ WorkPlayerSupport::AnswerFinder CombinedKanji() {
 }
 
 }  // namespace MyProject::KanjiAddFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiAdd1Controller", {&KanjiAddFinders::CombinedKanji}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -4,6 +4,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/Common/KanjiCategoryButtonsBase.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiCategoryFinders {
 
@@ -22,3 +23,13 @@ WorkPlayerSupport::AnswerFinder SelectAll() {
 }
 
 }  // namespace MyProject::KanjiCategoryFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiCategory1Controller", {&KanjiCategoryFinders::SelectAll}},
+    {"KanjiCategory2Controller", {&KanjiCategoryFinders::SelectAll}},
+};
+}  // namespace
+}  // namespace MyProject

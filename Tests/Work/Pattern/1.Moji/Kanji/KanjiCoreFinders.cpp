@@ -17,6 +17,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore30/KanjiCore30Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiCoreFinders {
 
@@ -96,3 +97,20 @@ WorkPlayerSupport::AnswerFinder ConnectReadings() {
 }
 
 }  // namespace MyProject::KanjiCoreFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiCore21Controller", {&KanjiCoreFinders::Write, WorkResult::AllCorrect}},
+    {"KanjiCore22Controller", {&KanjiCoreFinders::Write, WorkResult::AllCorrect}},
+    {"KanjiCore25Controller", {&KanjiCoreFinders::DragIntoWords}},
+    {"KanjiCore27Controller", {&KanjiCoreFinders::WordChoice}},
+    {"KanjiCore28Controller", {&KanjiCoreFinders::ConnectReadings}},
+    {"KanjiCore29Controller", {&KanjiCoreFinders::Write, WorkResult::AllCorrect}},
+    {"KanjiCore30Controller", {&KanjiCoreFinders::WordChoice}},
+    {"KanjiCore7Controller", {&KanjiCoreFinders::DragIntoWords}},
+    {"KanjiThemeWriteController", {&KanjiCoreFinders::Write, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

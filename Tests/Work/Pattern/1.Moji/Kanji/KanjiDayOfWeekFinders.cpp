@@ -8,6 +8,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek2/KanjiDayOfWeek2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek4/KanjiDayOfWeek4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek5/KanjiDayOfWeek5Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiDayOfWeekFinders {
 
@@ -72,3 +73,19 @@ WorkPlayerSupport::AnswerFinder Choice() {
 }
 
 }  // namespace MyProject::KanjiDayOfWeekFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"DakutenHandakutenTraceController", {&KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect}},
+    {"DakutenHandakutenTraceSampleController", {&KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect}},
+    {"KanjiDayOfWeek1Controller", {&KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect}},
+    {"KanjiDayOfWeek2Controller", {&KanjiDayOfWeekFinders::Choice}},
+    {"KanjiDayOfWeek4Controller", {&KanjiDayOfWeekFinders::Choice}},
+    {"KanjiDayOfWeek5Controller", {&KanjiDayOfWeekFinders::Choice}},
+    {"KanjiTraceInWordController", {&KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect}},
+    {"SmallCharacterTraceController", {&KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

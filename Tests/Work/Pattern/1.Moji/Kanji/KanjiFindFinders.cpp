@@ -7,6 +7,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/WorkPlayer/SortRowFinder.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/KanjiWordSortPuzzle/KanjiWordSortPuzzle1/KanjiWordSortPuzzle1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiFindFinders {
 
@@ -34,3 +35,12 @@ WorkPlayerSupport::AnswerFinder SortPuzzle() {
 }
 
 }  // namespace MyProject::KanjiFindFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiWordSortPuzzle1Controller", {&KanjiFindFinders::SortPuzzle, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

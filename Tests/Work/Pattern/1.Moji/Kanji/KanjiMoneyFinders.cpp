@@ -20,6 +20,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin5/KanjiMoneyCoin5Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin6/KanjiMoneyCoin6Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin7/KanjiMoneyCoin7Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiMoneyFinders {
 
@@ -237,3 +238,17 @@ WorkPlayerSupport::AnswerFinder TraceFinder() {
 }
 
 }  // namespace MyProject::KanjiMoneyFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiMoneyCoin1Controller", {&KanjiMoneyFinders::TraceFinder, WorkResult::AllCorrect}},
+    {"KanjiMoneyCoin2Controller", {&KanjiMoneyFinders::NameChoiceFinder}},
+    {"KanjiMoneyCoin4Controller", {&KanjiMoneyFinders::CardOntoMoneyFinder}},
+    {"KanjiMoneyCoin5Controller", {&KanjiMoneyFinders::PictureToNameFinder}},
+    {"KanjiMoneyCoin6Controller", {&KanjiMoneyFinders::GapFinder}},
+    {"KanjiMoneyCoin7Controller", {&KanjiMoneyFinders::WrittenNameFinder}},
+};
+}  // namespace
+}  // namespace MyProject

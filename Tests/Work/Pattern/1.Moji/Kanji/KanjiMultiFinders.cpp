@@ -4,6 +4,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiHide/KanjiHide2/KanjiHide2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMulti2/KanjiMulti2Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiMultiFinders {
 
@@ -37,3 +38,13 @@ WorkPlayerSupport::AnswerFinder WrittenWord() {
 }
 
 }  // namespace MyProject::KanjiMultiFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiHide2Controller", {&KanjiMultiFinders::HiddenKanji}},
+    {"KanjiMulti2Controller", {&KanjiMultiFinders::WrittenWord}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -17,6 +17,9 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiNumberChangeUtils.h"
+#include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 
 namespace MyProject::KanjiNumberWorks {
 
@@ -134,3 +137,25 @@ WorkPlayerSupport::AnswerFinder KanjiToNumber() {
 }
 
 }  // namespace MyProject::KanjiNumberWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiNumber2Controller", {&KanjiNumberWorks::TraceCount, WorkResult::AllCorrect}},
+    {"KanjiNumber3Controller", {&KanjiNumberWorks::PickCount}},
+    {"KanjiNumber4Controller", {&KanjiNumberWorks::DragSameReading}},
+    {"KanjiNumber5Controller", {&KanjiNumberWorks::TraceCount, WorkResult::AllCorrect}},
+    {"KanjiNumber6Controller", {&KanjiNumberWorks::PickCount}},
+    {"KanjiNumber7Controller", {&KanjiNumberWorks::TraceCount, WorkResult::AllCorrect}},
+    {"KanjiNumberChange1Controller", {&KanjiNumberWorks::NumberToKanji}},
+    {"KanjiNumberChange2Controller", {&KanjiNumberWorks::KanjiToNumber}},
+    {"KanjiNumberChange3Controller", {&KanjiNumberWorks::WriteHiddenKanji, WorkResult::AllCorrect}},
+    {"KanjiTraceSampleController", [](const PlayedTemplate& t) {
+        // Without a task table the traced kanji is the numeral of the task id.
+        return t.row && !t.row->HasTable("tasks") ? WorkAnswer{&KanjiNumberWorks::TraceCount, WorkResult::AllCorrect}
+                                                  : WorkAnswer{&KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect};
+    }},
+};
+}  // namespace
+}  // namespace MyProject

@@ -11,6 +11,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb2/KanjiVerb2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb4/KanjiVerb4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiWordFind/KanjiWordFind1/KanjiWordFind1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiOwnAFinders {
 
@@ -104,3 +105,18 @@ WorkPlayerSupport::Moves VerbReadingLines(Platform::Node* task, bool isRight) {
 WorkPlayerSupport::AnswerFinder VerbReadingLine() { return WorkPlayerSupport::LineFinder(VerbReadingLines); }
 
 }  // namespace MyProject::KanjiOwnAFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiCategory3Controller", {&KanjiOwnAFinders::CategoryName}},
+    {"KanjiCategory4Controller", {&KanjiOwnAFinders::CategoryWriting, WorkResult::AllCorrect}},
+    {"KanjiSelect1Controller", {&KanjiOwnAFinders::SelectPicture}},
+    {"KanjiStudy2Controller", {&KanjiOwnAFinders::StudyWordChoice}},
+    {"KanjiVerb2Controller", {&KanjiOwnAFinders::VerbWordChoice}},
+    {"KanjiVerb4Controller", {&KanjiOwnAFinders::VerbReadingLine}},
+    {"KanjiWordFind1Controller", {&KanjiOwnAFinders::WordFindTaps}},
+};
+}  // namespace
+}  // namespace MyProject

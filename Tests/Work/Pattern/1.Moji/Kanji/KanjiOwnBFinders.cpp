@@ -16,6 +16,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiOkurigana/KanjiOkurigana1/KanjiOkurigana1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiOkurigana/KanjiOkurigana2/KanjiOkurigana2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSameRead/KanjiSameRead13/KanjiSameRead13Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiOwnBFinders {
 
@@ -138,3 +139,20 @@ WorkPlayerSupport::AnswerFinder SharedReading() {
 }
 
 }  // namespace MyProject::KanjiOwnBFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiMatchRead2Controller", {&KanjiOwnBFinders::KanjiForReading, WorkResult::AllCorrect}},
+    {"KanjiMistake2Controller", {&KanjiOwnBFinders::WrongKanjiTapped}},
+    {"KanjiMistake3Controller", {&KanjiOwnBFinders::RightKanjiWritten, WorkResult::AllCorrect}},
+    {"KanjiMulti1Controller", {&KanjiOwnBFinders::KanjiIntoWord}},
+    {"KanjiOkurigana1Controller", {&KanjiOwnBFinders::RightOkurigana}},
+    {"KanjiOkurigana2Controller", {&KanjiOwnBFinders::RightOkurigana}},
+    {"KanjiReverse1Controller", {&KanjiOwnBFinders::MirrorKanjiTapped}},
+    {"KanjiReverse2Controller", {&KanjiOwnBFinders::MirrorKanjiWritten, WorkResult::AllCorrect}},
+    {"KanjiSameRead13Controller", {&KanjiOwnBFinders::SharedReading}},
+};
+}  // namespace
+}  // namespace MyProject

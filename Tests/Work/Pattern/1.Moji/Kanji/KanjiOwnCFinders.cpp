@@ -16,6 +16,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiColor/KanjiColor2/KanjiColor2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiHuman/KanjiHuman2/KanjiHuman2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSchool/KanjiSchool2/KanjiSchool2Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiOwnCFinders {
 
@@ -156,3 +157,18 @@ WorkPlayerSupport::AnswerFinder ReadingChoice() {
 }
 
 }  // namespace MyProject::KanjiOwnCFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiAny11Controller", {&KanjiOwnCFinders::WriteWordKanji, WorkResult::AllCorrect}},
+    {"KanjiAny1Controller", {&KanjiOwnCFinders::WrittenWithKanji}},
+    {"KanjiAny2Controller", {&KanjiOwnCFinders::EveryKanji}},
+    {"KanjiBody4Controller", {&KanjiOwnCFinders::ReadingChoice}},
+    {"KanjiColor2Controller", {&KanjiOwnCFinders::FillGaps}},
+    {"KanjiHuman2Controller", {&KanjiOwnCFinders::PictureToWord}},
+    {"KanjiSchool2Controller", {&KanjiOwnCFinders::FillGaps}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -13,6 +13,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiDrawSquareController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSpellController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeWordsController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiThemeAFinders {
 
@@ -129,3 +130,13 @@ WorkPlayerSupport::AnswerFinder ConnectWords() { return WorkPlayerSupport::LineF
 WorkPlayerSupport::AnswerFinder SpellReading() { return WorkPlayerSupport::TapsFinder(Letters); }
 
 }  // namespace MyProject::KanjiThemeAFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiDrawSquareController", {&KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect}},
+    {"KanjiThemeSpellController", {&KanjiThemeAFinders::SpellReading}},
+};
+}  // namespace
+}  // namespace MyProject

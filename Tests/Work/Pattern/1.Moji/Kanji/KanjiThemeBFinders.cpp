@@ -22,6 +22,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiFind/KanjiFindRound.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiThemeBFinders {
 
@@ -162,3 +163,22 @@ WorkPlayerSupport::AnswerFinder SwappedKanji() {
 }
 
 }  // namespace MyProject::KanjiThemeBFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiCore13Controller", {&KanjiThemeBFinders::RedKanjiReading}},
+    {"KanjiCore26Controller", {&KanjiThemeBFinders::SwappedKanji}},
+    {"KanjiReadReview1Controller", {&KanjiThemeBFinders::ReadReview}},
+    {"KanjiThemeExchangedPickController", {&KanjiThemeBFinders::WrittenWord}},
+    {"KanjiThemeGapChoiceController", {&KanjiThemeBFinders::CircleKanji}},
+    {"KanjiThemeOddKanjiController", {&KanjiThemeBFinders::FindAll}},
+    {"KanjiThemePictureController", {&KanjiThemeBFinders::KanjiPicture}},
+    {"KanjiThemeSampleController", {&KanjiThemeBFinders::FindAll}},
+    {"KanjiThemeSwapPickController", {&KanjiThemeBFinders::WrittenWord}},
+    {"KanjiThemeTwoWordsController", {&KanjiThemeBFinders::SwappedKanji}},
+    {"KanjiThemeWordsController", {&KanjiThemeBFinders::Connect}},
+};
+}  // namespace
+}  // namespace MyProject

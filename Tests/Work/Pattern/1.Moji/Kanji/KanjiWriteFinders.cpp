@@ -14,6 +14,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition4/KanjiPosition4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition11/KanjiPosition11Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition6/KanjiPosition6Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanjiWriteFinders {
 
@@ -115,3 +116,17 @@ WorkPlayerSupport::AnswerFinder WrittenPlaceFinder() {
 }
 
 }  // namespace MyProject::KanjiWriteFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KanjiPosition10Controller", {&KanjiWriteFinders::WrittenPlaceFinder}},
+    {"KanjiPosition11Controller", {&KanjiWriteFinders::PositionChoiceFinder}},
+    {"KanjiPosition4Controller", {&KanjiWriteFinders::PositionConnectFinder}},
+    {"KanjiPosition6Controller", {&KanjiWriteFinders::PositionChoiceFinder}},
+    {"KanjiPosition7Controller", {&KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect}},
+    {"KanjiPosition9Controller", {&KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -12,6 +12,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectAnyKatakana/Scripts/SelectAnyKatakana2/CharacterPanel.h"
 #include "Work/Scripts/Pattern/1.Moji/SimilarCharacter/Scripts/SimilarCharacterSelect1/SimilarCharacterSelect1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SimilarCharacter/Scripts/SimilarCharacterSelect2/SimilarCharacterSelect2Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanaKataWorks {
 
@@ -81,3 +82,18 @@ WorkPlayerSupport::AnswerFinder SimilarNameLine() {
 }
 
 }  // namespace MyProject::KanaKataWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"ReviewKatakana1Controller", {&KanaKataWorks::KatakanaButtons}},
+    {"SelectAnyKatakana1Controller", {&KanaKataWorks::KatakanaButtons}},
+    {"SelectAnyKatakana2Controller", {&KanaKataWorks::KatakanaNamedPicture}},
+    {"SelectAnyKatakana3Controller", {&KanaKataWorks::NameCardOntoPicture}},
+    {"SimilarCharacterSelect1Controller", {&KanaKataWorks::SimilarCircleKana}},
+    {"SimilarCharacterSelect2Controller", {&KanaKataWorks::SimilarNameLine}},
+    {"SimilarCharacterSelect4Controller", {&KanaKataWorks::NameCardOntoPicture}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -11,6 +11,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Character/SelectPairCharacter/SelectPairCharacter1/SelectPairCharacter1CoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/SelectPairCharacter/SelectPairCharacter2/SelectPairCharacter2CoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectPairHiragana/SelectPairHiragana4/SelectPairHiragana4Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanaPairWorks {
 
@@ -85,3 +86,16 @@ WorkPlayerSupport::AnswerFinder NameLine() {
 }
 
 }  // namespace MyProject::KanaPairWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SelectKatakanaController", {&KanaPairWorks::SampleCard}},
+    {"SelectPairCardsController", {&KanaPairWorks::PairCards}},
+    {"SelectPairChoiceController", {&KanaPairWorks::SampleButton}},
+    {"SelectPairDragController", {&KanaPairWorks::SampleCard}},
+    {"SelectPairHiragana4Controller", {&KanaPairWorks::NameLine}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -7,6 +7,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/CharacterIcon/CharacterIcon.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::LongVowelWorks {
 
@@ -41,3 +42,17 @@ WorkPlayerSupport::AnswerFinder Lines() {
 }
 
 }  // namespace MyProject::LongVowelWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"DakutenHandakutenSelect2Controller", {&LongVowelWorks::GapCards}},
+    {"LongVowelSelect1Controller", {&LongVowelWorks::GapCards}},
+    {"LongVowelSelect2Controller", {&LongVowelWorks::Lines}},
+    {"SelectKatakanaName4Controller", {&LongVowelWorks::GapCards}},
+    {"SimilarCharacterSelect3Controller", {&LongVowelWorks::GapCards}},
+    {"SmallCharacterSelect1Controller", {&LongVowelWorks::GapCards}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -10,6 +10,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacter1/LongVowelSmallCharacter1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/LongVowelSmallCharacter/Scripts/SentenceCore/Sentence1CoreController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::LongVowelSmallCharacterWorks {
 
@@ -50,3 +51,13 @@ WorkPlayerSupport::AnswerFinder WrongKana() {
 }
 
 }  // namespace MyProject::LongVowelSmallCharacterWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"LongVowelSmallCharacter1Controller", {&LongVowelSmallCharacterWorks::ChooseSentence}},
+    {"LongVowelSmallCharacter2Controller", {&LongVowelSmallCharacterWorks::WrongKana}},
+};
+}  // namespace
+}  // namespace MyProject

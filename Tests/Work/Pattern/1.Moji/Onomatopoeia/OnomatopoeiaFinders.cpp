@@ -14,6 +14,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Onomatopoeia/Scripts/Onomatopoeia5/Onomatopoeia5Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/RaccoonDog/Scripts/RaccoonDog1/RaccoonDog1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/RaccoonDog/Scripts/RaccoonDog2/RaccoonDog2Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::OnomatopoeiaFinders {
 
@@ -122,3 +123,17 @@ WorkPlayerSupport::AnswerFinder RemovalTaps() {
 }
 
 }  // namespace MyProject::OnomatopoeiaFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"Onomatopoeia1Controller", {&OnomatopoeiaFinders::Lines}},
+    {"Onomatopoeia2Controller", {&OnomatopoeiaFinders::Cards}},
+    {"Onomatopoeia4Controller", {&OnomatopoeiaFinders::PictureForWord}},
+    {"Onomatopoeia5Controller", {&OnomatopoeiaFinders::SentenceForPicture}},
+    {"RaccoonDog1Controller", {&OnomatopoeiaFinders::RemovalPicture}},
+    {"RaccoonDog2Controller", {&OnomatopoeiaFinders::RemovalTaps}},
+};
+}  // namespace
+}  // namespace MyProject

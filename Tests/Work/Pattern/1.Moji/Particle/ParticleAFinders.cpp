@@ -6,6 +6,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/FillChoice/ParticleFillChoiceController.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/SentenceChoice/ParticleSentenceChoiceController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::ParticleAWorks {
 
@@ -38,3 +39,13 @@ WorkPlayerSupport::AnswerFinder FillParticle() {
 }
 
 }  // namespace MyProject::ParticleAWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"ParticleFillChoiceController", {&ParticleAWorks::FillParticle}},
+    {"ParticleSentenceChoiceController", {&ParticleAWorks::ChooseSentence}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -12,6 +12,7 @@
 #include "Work/Scripts/Common/Common/Component/Panel/SpritePanel.h"
 #include "Work/Scripts/Common/Common/Component/Panel/TextPanel.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Cards/ParticleCardsController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::ParticleCardLineWorks {
 
@@ -82,3 +83,13 @@ WorkPlayerSupport::AnswerFinder SentenceLines() {
 }
 
 }  // namespace MyProject::ParticleCardLineWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"ParticleCardsController", {&ParticleCardLineWorks::ParticleCards}},
+    {"ParticleConnectController", {&ParticleCardLineWorks::SentenceLines}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -10,6 +10,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Question/Scripts/QuestionController/QuestionController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::QuestionWorks {
 
@@ -46,3 +47,14 @@ WorkPlayerSupport::AnswerFinder ListenAndChoose() {
 }
 
 }  // namespace MyProject::QuestionWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"QuestionController", [](const PlayedTemplate& t) {
+        return t.row && t.row->Is("question", "heard") ? WorkAnswer{&QuestionWorks::ListenAndChoose} : WorkAnswer{&QuestionWorks::ReadAndChoose};
+    }},
+};
+}  // namespace
+}  // namespace MyProject

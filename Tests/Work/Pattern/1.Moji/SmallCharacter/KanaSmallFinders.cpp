@@ -11,6 +11,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Character/SpotTheDifferenceCharacter/SpotTheDifferenceCharacterController.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/SelectSameHiragana/SelectSameHiragana1/SelectSameHiragana1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/SelectSameHiragana/SelectSameHiragana2/SelectSameHiragana2Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanaSmallFinders {
 
@@ -78,3 +79,15 @@ WorkPlayerSupport::AnswerFinder SameHiraganaLines() {
 }
 
 }  // namespace MyProject::KanaSmallFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SelectSameHiragana1Controller", {&KanaSmallFinders::SameHiraganaCards}},
+    {"SelectSameHiragana2Controller", {&KanaSmallFinders::SameHiraganaLines}},
+    {"SmallCharacterSelect2Controller", {&KanaSmallFinders::SmallNameLines}},
+    {"SpotTheDifferenceCharacterController", {&KanaSmallFinders::DifferentKana}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -5,6 +5,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/WorkPlayer/SortRowFinder.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzle1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CharacterNameSortPuzzleWorks {
 
@@ -25,3 +26,12 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::CharacterNameSortPuzzleWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CharacterNameSortPuzzle1Controller", {&CharacterNameSortPuzzleWorks::Finder, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

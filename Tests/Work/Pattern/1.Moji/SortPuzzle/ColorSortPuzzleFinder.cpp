@@ -7,6 +7,7 @@
 #include "Tests/Support/WorkPlayer/SortRowFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Color/SelectColorFinders.h"
 #include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleNumberCard.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::ColorSortPuzzleWorks {
 
@@ -35,3 +36,12 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::ColorSortPuzzleWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"ColorSortPuzzle1Controller", {&ColorSortPuzzleWorks::Finder, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -8,6 +8,7 @@
 #include "Tests/Support/WorkPlayer/SortRowFinder.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/OnomatopoeiaSortPuzzle/Scripts/OnomatopoeiaSortPuzzle1/OnomatopoeiaSortPuzzle1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/PictureDrag/Scripts/PictureDrag1/PictureDrag1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::LanguagePuzzleFinders {
 
@@ -40,3 +41,13 @@ WorkPlayerSupport::AnswerFinder PictureStrips() {
 }
 
 }  // namespace MyProject::LanguagePuzzleFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"OnomatopoeiaSortPuzzle1Controller", {&LanguagePuzzleFinders::SoundWordCards, WorkResult::AllCorrect}},
+    {"PictureDrag1Controller", {&LanguagePuzzleFinders::PictureStrips, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -9,6 +9,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Render/Camera.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/TraceCharacterWordCore/TraceCharacterWordCoreController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::TraceKanaFinders {
 
@@ -88,3 +89,14 @@ WorkPlayerSupport::AnswerFinder WordTraceFinder() {
 }
 
 }  // namespace MyProject::TraceKanaFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"TraceKanaController", {&TraceKanaFinders::TraceFinder, WorkResult::AllCorrect}},
+    {"TraceKanaSampleController", {&TraceKanaFinders::TraceFinder, WorkResult::AllCorrect}},
+    {"TraceKanaWordController", {&TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -6,6 +6,7 @@
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::TraceLineFinders {
 
@@ -41,3 +42,17 @@ WorkPlayerSupport::AnswerFinder Lines() {
 }
 
 }  // namespace MyProject::TraceLineFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"TraceLine2Controller", {&TraceLineFinders::Lines, WorkResult::AllCorrect}},
+    {"TraceLine3Controller", {&TraceLineFinders::Lines, WorkResult::AllCorrect}},
+    {"TraceLine4Controller", {&TraceLineFinders::Lines, WorkResult::AllCorrect}},
+    {"TraceLineController", {&TraceLineFinders::Lines, WorkResult::AllCorrect}},
+    {"TraceNumberCoreController", {&TraceLineFinders::Lines, WorkResult::AllCorrect}},
+    {"TraceNumberSampleController", {&TraceLineFinders::Lines, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

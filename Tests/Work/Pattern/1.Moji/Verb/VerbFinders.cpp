@@ -8,6 +8,7 @@
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Work/Pattern/1.Moji/Compare/CompareWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::VerbWorks {
 
@@ -72,3 +73,16 @@ WorkPlayerSupport::AnswerFinder Lines() {
 WorkPlayerSupport::AnswerFinder Cards() { return CompareWorks::Cards(); }
 
 }  // namespace MyProject::VerbWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"Verb1Controller", {&VerbWorks::Handwriting, WorkResult::AllCorrect}},
+    {"Verb2Controller", {&VerbWorks::Panels}},
+    {"Verb3Controller", {&VerbWorks::Lines}},
+    {"Verb4Controller", {&VerbWorks::Cards}},
+    {"Verb5Controller", {&VerbWorks::Cards}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -15,6 +15,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceShiritori/Scripts/SentenceShiritori1/SentenceShiritori1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceVerbFind/Scripts/SentenceVerbFind1/SentenceVerbFind1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/VerbSortPuzzle/Scripts/VerbSortPuzzle1/VerbSortPuzzle1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::WordChainFinders {
 
@@ -79,3 +80,15 @@ WorkPlayerSupport::AnswerFinder VerbCards() {
 }
 
 }  // namespace MyProject::WordChainFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SentenceShiritori1Controller", {&WordChainFinders::PictureChain, WorkResult::AllCorrect}},
+    {"SentenceVerbFind1Controller", {&WordChainFinders::GridWord}},
+    {"ShiritoriController", {&WordChainFinders::ChainGap}},
+    {"VerbSortPuzzle1Controller", {&WordChainFinders::VerbCards, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To0/TweenScaleOneShot1To0.h"
 #include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Blocks.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::BlockCountFinders {
 
@@ -74,3 +75,13 @@ WorkPlayerSupport::AnswerFinder EraseColour() {
 }
 
 }  // namespace MyProject::BlockCountFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"BlockCount1Controller", {&BlockCountFinders::CountHeap}},
+    {"EraseColor1Controller", {&BlockCountFinders::EraseColour}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -19,6 +19,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic5Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockSentence/ClockSentence1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::ClockBasicFinders {
 
@@ -157,3 +158,17 @@ WorkPlayerSupport::AnswerFinder TimeOfTheSentence() {
 }
 
 }  // namespace MyProject::ClockBasicFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"ClockBasic1Controller", {&ClockBasicFinders::ClockAmongThings}},
+    {"ClockBasic2Controller", {&ClockBasicFinders::RightDial}},
+    {"ClockBasic3Controller", {&ClockBasicFinders::RightDrawnClock}},
+    {"ClockBasic4Controller", {&ClockBasicFinders::HiddenNumeral}},
+    {"ClockBasic5Controller", {&ClockBasicFinders::RightlyMovingHands}},
+    {"ClockSentence1Controller", {&ClockBasicFinders::TimeOfTheSentence}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -15,6 +15,7 @@
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockPanelCore/ClockPanels.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::ClockWorkFinders {
 
@@ -210,3 +211,22 @@ WorkPlayerSupport::AnswerFinder SameTimeDigital() {
 }
 
 }  // namespace MyProject::ClockWorkFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"ClockAnalog1CoreController", {&ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect}},
+    {"ClockAnalog2CoreController", {&ClockWorkFinders::FindTheClock}},
+    {"ClockAnalog3CoreController", {&ClockWorkFinders::FindTheTime}},
+    {"ClockAnalog4CoreController", {&ClockWorkFinders::JoinTheClocks}},
+    {"ClockAnalogListenCore1Controller", {&ClockWorkFinders::ListenAndChoose}},
+    {"ClockDigital1CoreController", {&ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect}},
+    {"ClockDigital2CoreController", {&ClockWorkFinders::FindTheClock}},
+    {"ClockDigital3CoreController", {&ClockWorkFinders::SameTimeDigital}},
+    {"ClockDigital4CoreController", {&ClockWorkFinders::JoinTheClocks}},
+    {"ClockDigitalListenCore1Controller", {&ClockWorkFinders::ListenAndChoose}},
+    {"ClockHandCoreController", {&ClockWorkFinders::SetTheHands, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

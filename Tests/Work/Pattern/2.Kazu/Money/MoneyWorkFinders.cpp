@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
 #include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleNumberCard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinMatch/PhysicsMoneyCoin.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::MoneyWorkFinders {
 
@@ -472,3 +473,20 @@ WorkPlayerSupport::AnswerFinder SortByAmount() {
 }
 
 }  // namespace MyProject::MoneyWorkFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"MoneyCoinBasicController", {&MoneyWorkFinders::Basic, WorkResult::AllCorrect}},
+    {"MoneyCoinLargeSortPuzzle1Controller", {&MoneyWorkFinders::SortByAmount, WorkResult::AllCorrect}},
+    {"MoneyCoinMatchController", {&MoneyWorkFinders::PayOnTray}},
+    {"MoneyCoinSelectController", {&MoneyWorkFinders::Select}},
+    {"MoneyCoinSelectCorrect1Controller", {&MoneyWorkFinders::TotalAmount}},
+    {"MoneyCoinSelectCorrect2Controller", {&MoneyWorkFinders::TotalAmount}},
+    {"MoneyCoinSelectLarge1Controller", {&MoneyWorkFinders::SelectLarge1}},
+    {"MoneyCoinSelectLarge2Controller", {&MoneyWorkFinders::LargerPanel}},
+    {"MoneyCoinSelectSameController", {&MoneyWorkFinders::SameOrDifferent}},
+};
+}  // namespace
+}  // namespace MyProject

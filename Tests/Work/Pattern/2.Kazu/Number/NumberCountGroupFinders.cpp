@@ -16,6 +16,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberDot/NumberDot.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBoxAdditional/Scripts/NumberBoxAdditional1/NumberCubes.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberCountGroupFinders {
 
@@ -260,3 +261,15 @@ WorkPlayerSupport::AnswerFinder CarryBoxes() {
 }
 
 }  // namespace MyProject::NumberCountGroupFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberBoxAdditional1Controller", {&NumberCountGroupFinders::CarryBoxes}},
+    {"NumberConnectCount1Controller", {&NumberCountGroupFinders::ConnectEqualCounts}},
+    {"NumberCountByTwo1Controller", {&NumberCountGroupFinders::DragGroupsToTarget, WorkResult::AllCorrect}},
+    {"NumberCountByTwo2Controller", {&NumberCountGroupFinders::CountGroupsChoice}},
+};
+}  // namespace
+}  // namespace MyProject

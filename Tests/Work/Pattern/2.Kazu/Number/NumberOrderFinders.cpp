@@ -15,6 +15,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder2/NumberOrder2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSkip/Scripts/NumberSkip1/NumberSkip1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Core/NumberOrderCore/Scripts/NumberOrder1Core/NumberPanel.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberOrderFinders {
 
@@ -127,3 +128,19 @@ WorkPlayerSupport::AnswerFinder KeySkipWindow() {
 }
 
 }  // namespace MyProject::NumberOrderFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberHundred2Controller", {&NumberOrderFinders::TapBalloonsInOrder}},
+    {"NumberHundred4Controller", {&NumberOrderFinders::ScrollToTheAskedNumber}},
+    {"NumberOrder1Controller", {&NumberOrderFinders::KeyRowOfFive}},
+    {"NumberOrder1CoreWork", {&NumberOrderFinders::DragCardsIntoSlots}},
+    {"NumberOrder2Controller", {&NumberOrderFinders::SlideCardsIntoOrder, WorkResult::AllCorrect}},
+    {"NumberOrder2CoreWork", {&NumberOrderFinders::DragCardsIntoSlots}},
+    {"NumberSelectOrderSmall4Controller", {&NumberOrderFinders::DragCardsIntoSlots}},
+    {"NumberSkip1Controller", {&NumberOrderFinders::KeySkipWindow}},
+};
+}  // namespace
+}  // namespace MyProject

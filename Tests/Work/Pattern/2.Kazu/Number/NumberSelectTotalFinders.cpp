@@ -9,6 +9,7 @@
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberSelectTotalFinders {
 
@@ -90,3 +91,15 @@ WorkPlayerSupport::AnswerFinder HowManyMore() {
 WorkPlayerSupport::AnswerFinder Addition() { return SumOf("First", "Second"); }
 
 }  // namespace MyProject::NumberSelectTotalFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberSelectTotalCount1Controller", {&NumberSelectTotalFinders::JoinGroups}},
+    {"NumberSelectTotalCount2Controller", {&NumberSelectTotalFinders::ConnectToTotal}},
+    {"NumberSelectTotalCount3Controller", {&NumberSelectTotalFinders::HowManyMore}},
+    {"NumberSelectTotalCount4Controller", {&NumberSelectTotalFinders::Addition}},
+};
+}  // namespace
+}  // namespace MyProject

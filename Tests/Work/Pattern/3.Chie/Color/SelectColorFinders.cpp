@@ -24,6 +24,8 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Tests/Work/AnswerRegistration.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 
 namespace MyProject::SelectColorFinders {
 
@@ -227,3 +229,20 @@ WorkPlayerSupport::AnswerFinder RocketsIntoStars() {
 }
 
 }  // namespace MyProject::SelectColorFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SelectColor1Controller", {&SelectColorFinders::NameOfPictureColor}},
+    {"SelectColor2Controller", {&SelectColorFinders::NameCardsOntoPictures}},
+    {"SelectColor3Controller", {&SelectColorFinders::AskedColorCardsIntoSlots}},
+    {"SelectColor4Controller", {&SelectColorFinders::LinePictureToItsName}},
+    {"SelectColor5Controller", {&SelectColorFinders::RocketsIntoStars, WorkResult::AllCorrect}},
+    {"SelectColor6Controller", {&SelectColorFinders::ShapesOfHeaderColor}},
+    {"SelectColorFindController", [](const PlayedTemplate& t) {
+        return t.row && t.row->Bool("sample") ? WorkAnswer{&SelectColorFinders::PicturesOfSampleColor} : WorkAnswer{&SelectColorFinders::PicturesOfNamedColor};
+    }},
+};
+}  // namespace
+}  // namespace MyProject

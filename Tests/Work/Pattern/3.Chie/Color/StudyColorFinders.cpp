@@ -4,6 +4,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::StudyColorFinders {
 
@@ -19,3 +20,14 @@ WorkPlayerSupport::AnswerFinder TouchThePatch() {
 WorkPlayerSupport::AnswerFinder TouchEveryColour() { return JankenFinders::TouchEveryLabelled("Buttons"); }
 
 }  // namespace MyProject::StudyColorFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"BasicStudyColor1Controller", {&StudyColorFinders::TouchEveryColour, WorkResult::AllCorrect}},
+    {"BasicStudyColor2Controller", {&StudyColorFinders::TouchThePatch, WorkResult::AllCorrect}},
+    {"BasicStudyColor4Controller", {&StudyColorFinders::TouchEveryColour, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -4,6 +4,7 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SamplePictureWorkFinders {
 
@@ -45,3 +46,13 @@ WorkPlayerSupport::AnswerFinder SameOrDifferent() {
 }
 
 }  // namespace MyProject::SamplePictureWorkFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SamplePicture1Controller", {&SamplePictureWorkFinders::SameAsSample}},
+    {"SamplePicture2Controller", {&SamplePictureWorkFinders::SameOrDifferent}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -2,6 +2,7 @@
 
 #include "Tests/Work/Pattern/4.Outsourcing/ThreeButtonFinder.h"
 #include "Work/Scripts/Pattern/4.Outsourcing/Iiroironahikaku/IiroironahikakuController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::IiroironahikakuWorkFinder {
 
@@ -10,3 +11,12 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::IiroironahikakuWorkFinder
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"IiroironahikakuController", {&IiroironahikakuWorkFinder::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -2,6 +2,7 @@
 
 #include "Tests/Work/Pattern/4.Outsourcing/ThreeButtonFinder.h"
 #include "Work/Scripts/Pattern/4.Outsourcing/Ugokinokotoba/Scripts/UgokinokotobaController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::UgokinokotobaWorks {
 
@@ -10,3 +11,12 @@ WorkPlayerSupport::AnswerFinder VerbButtons() {
 }
 
 }  // namespace MyProject::UgokinokotobaWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"UgokinokotobaController", {&UgokinokotobaWorks::VerbButtons}},
+};
+}  // namespace
+}  // namespace MyProject

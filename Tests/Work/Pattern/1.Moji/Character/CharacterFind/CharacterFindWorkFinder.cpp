@@ -6,6 +6,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterFind/CharacterFindController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CharacterFindWorks {
 
@@ -27,3 +28,12 @@ WorkPlayerSupport::AnswerFinder NameInGrid() {
 }
 
 }  // namespace MyProject::CharacterFindWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CharacterFindController", {&CharacterFindWorks::NameInGrid}},
+};
+}  // namespace
+}  // namespace MyProject

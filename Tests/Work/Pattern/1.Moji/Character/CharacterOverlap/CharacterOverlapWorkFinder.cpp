@@ -9,6 +9,7 @@
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlap1/CharacterOverlap1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CharacterOverlapWorks {
 
@@ -59,3 +60,14 @@ WorkPlayerSupport::AnswerFinder WriteColouredKana() {
 }
 
 }  // namespace MyProject::CharacterOverlapWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CharacterOverlap1Controller", {&CharacterOverlapWorks::WhichPicture}},
+    {"CharacterOverlap2Controller", {&CharacterOverlapWorks::EveryKana}},
+    {"CharacterOverlap3Controller", {&CharacterOverlapWorks::WriteColouredKana, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

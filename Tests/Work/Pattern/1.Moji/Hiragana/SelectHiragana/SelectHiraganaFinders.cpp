@@ -6,6 +6,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/SelectCapitalHiragana/SelectCapitalHiraganaController.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/SelectHiragana/SelectHiraganaController.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SelectHiraganaFinders {
 
@@ -38,3 +39,13 @@ WorkPlayerSupport::AnswerFinder InitialPicture() {
 }
 
 }  // namespace MyProject::SelectHiraganaFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SelectCapitalHiraganaController", {&SelectHiraganaFinders::InitialPicture}},
+    {"SelectHiraganaController", {&SelectHiraganaFinders::AskedButtons}},
+};
+}  // namespace
+}  // namespace MyProject

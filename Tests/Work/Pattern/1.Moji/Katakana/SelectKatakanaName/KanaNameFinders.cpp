@@ -9,6 +9,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName1/SelectKatakanaName1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName3/SelectKatakanaName3Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName5/SelectKatakanaName5Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::KanaNameWorks {
 
@@ -67,3 +68,16 @@ WorkPlayerSupport::AnswerFinder NamedPicture() {
 }
 
 }  // namespace MyProject::KanaNameWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SelectKatakanaName1Controller", {&KanaNameWorks::CircleKatakana}},
+    {"SelectKatakanaName2Controller", {&KanaNameWorks::NamedPicture}},
+    {"SelectKatakanaName3Controller", {&KanaNameWorks::FirstKatakana}},
+    {"SelectKatakanaName5Controller", {&KanaNameWorks::OwnName}},
+    {"WhichHiraganaController", {&KanaNameWorks::NamedPicture}},
+};
+}  // namespace
+}  // namespace MyProject

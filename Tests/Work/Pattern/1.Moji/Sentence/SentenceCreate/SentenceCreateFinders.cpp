@@ -9,6 +9,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Sentence/Scripts/SentenceCreate1/SentenceCreate1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Sentence/Scripts/SentenceCreate2/SentenceCreate2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Sentence/Scripts/SentenceCreate3/SentenceCreate3Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SentenceCreateWorks {
 
@@ -59,3 +60,14 @@ WorkPlayerSupport::AnswerFinder Pictures() {
 }
 
 }  // namespace MyProject::SentenceCreateWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SentenceCreate1Controller", {&SentenceCreateWorks::Parts}},
+    {"SentenceCreate2Controller", {&SentenceCreateWorks::Sentences}},
+    {"SentenceCreate3Controller", {&SentenceCreateWorks::Pictures}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ChooseWord/SentenceChooseWordCore.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::ChooseWordWorks {
 
@@ -20,3 +21,12 @@ WorkPlayerSupport::AnswerFinder WordButton() {
 }
 
 }  // namespace MyProject::ChooseWordWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SentenceChooseWordCore", {&ChooseWordWorks::WordButton}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -4,6 +4,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ConnectWords/ConnectWordsSource.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ConnectWords/SentenceConnectWordsCore.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::ConnectWordsWorks {
 
@@ -28,3 +29,12 @@ WorkPlayerSupport::AnswerFinder SentenceLines() {
 }
 
 }  // namespace MyProject::ConnectWordsWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SentenceConnectWordsCore", {&ConnectWordsWorks::SentenceLines}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -5,6 +5,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/DragWord/SentenceAdjectiveCore1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::DragWordWorks {
 
@@ -34,3 +35,12 @@ WorkPlayerSupport::AnswerFinder Cards() {
 }
 
 }  // namespace MyProject::DragWordWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SentenceAdjectiveCore1Controller", {&DragWordWorks::Cards}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -3,6 +3,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Scripts/SentenceListenCore1/SentenceListenCore1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::ListenFinders {
 
@@ -22,3 +23,12 @@ Platform::Node* Panel(Platform::Node* task, bool isRight) {
 WorkPlayerSupport::AnswerFinder ListenCorePanel() { return WorkPlayerSupport::ListenThenTapFinder(&Panel); }
 
 }  // namespace MyProject::ListenFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SentenceListenCore1Controller", {&ListenFinders::ListenCorePanel}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -14,6 +14,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListen/Scripts/MoneyCoinListen1/MoneyCoinListen1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/CharacterListenSelect1/CharacterListenSelect1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/MoneyCoinListenSelect1/MoneyCoinListenSelect1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::ListenCountWorks {
 
@@ -91,3 +92,16 @@ WorkPlayerSupport::AnswerFinder MoneyListenSelect() { return ListenSelect<MoneyC
 WorkPlayerSupport::AnswerFinder CharacterListenSelect() { return ListenSelect<CharacterListenSelect1Controller>(); }
 
 }  // namespace MyProject::ListenCountWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CharacterListen1Controller", {&ListenCountWorks::HeardCharacter}},
+    {"CharacterListenSelect1Controller", {&ListenCountWorks::CharacterListenSelect}},
+    {"HowToCountListen1Controller", {&ListenCountWorks::CountedRow}},
+    {"MoneyCoinListen1Controller", {&ListenCountWorks::MoneySet}},
+    {"MoneyCoinListenSelect1Controller", {&ListenCountWorks::MoneyListenSelect}},
+};
+}  // namespace
+}  // namespace MyProject

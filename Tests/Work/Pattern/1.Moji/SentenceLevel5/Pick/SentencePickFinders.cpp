@@ -8,6 +8,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Scripts/SentenceAdjective15/SentenceAdjective15Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceTime/Scripts/SentenceTime9/SentenceTime9Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceVerb/Scripts/SentenceVerb5/SentenceVerb5Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SentencePickFinders {
 
@@ -70,3 +71,16 @@ WorkPlayerSupport::AnswerFinder AdjectivePairs() { return Finder<&AdjectivePair>
 WorkPlayerSupport::AnswerFinder TimeSentences() { return Finder<&TimeOption>(); }
 
 }  // namespace MyProject::SentencePickFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CorrectSentenceCoreController", {&SentencePickFinders::OnePictureSentence}},
+    {"SentenceAdjective15Controller", {&SentencePickFinders::AdjectivePairs}},
+    {"SentenceTime9Controller", {&SentencePickFinders::TimeSentences}},
+    {"SentenceVerb5Controller", {&SentencePickFinders::VerbPairs}},
+    {"TwoPictureSentenceCoreController", {&SentencePickFinders::TwoPictureSentence}},
+};
+}  // namespace
+}  // namespace MyProject

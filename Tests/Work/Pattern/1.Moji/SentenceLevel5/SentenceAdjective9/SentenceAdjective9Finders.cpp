@@ -9,6 +9,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Scripts/SentenceAdjective9/SentenceAdjective9Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SentenceAdjective9Work {
 
@@ -42,3 +43,12 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::SentenceAdjective9Work
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SentenceAdjective9Controller", {&SentenceAdjective9Work::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -12,6 +12,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentencePartListen/Scripts/PartListenCore1/PartListenCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteCombine/Scripts/SentenceSpriteCombine1/SentenceSpriteCombine1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteCombine/Scripts/SentenceSpriteCombine2/SentenceSpriteCombine2Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SentencePictureFinders {
 
@@ -101,3 +102,15 @@ WorkPlayerSupport::AnswerFinder HeardPictureParts() {
 }
 
 }  // namespace MyProject::SentencePictureFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"PartListenCore1Controller", {&SentencePictureFinders::HeardPictureParts}},
+    {"SentencePart1Controller", {&SentencePictureFinders::PictureParts}},
+    {"SentenceSpriteCombine1Controller", {&SentencePictureFinders::BlankPicture}},
+    {"SentenceSpriteCombine2Controller", {&SentencePictureFinders::TwoNamesInOrder}},
+};
+}  // namespace
+}  // namespace MyProject

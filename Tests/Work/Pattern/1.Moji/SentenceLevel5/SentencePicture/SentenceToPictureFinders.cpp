@@ -3,6 +3,7 @@
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceCompare/Scripts/SentenceCompare1/SentenceCompare1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSprite/Scripts/SentenceSprite1/SentenceSprite1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SentencePictureWorks {
 
@@ -25,3 +26,13 @@ WorkPlayerSupport::AnswerFinder SpritePanels() { return Panels<SentenceSprite::S
 WorkPlayerSupport::AnswerFinder ComparePanels() { return Panels<SentenceCompare::SentenceCompare1::SentenceCompare1Controller>(); }
 
 }  // namespace MyProject::SentencePictureWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SentenceCompare1Controller", {&SentencePictureWorks::ComparePanels}},
+    {"SentenceSprite1Controller", {&SentencePictureWorks::SpritePanels}},
+};
+}  // namespace
+}  // namespace MyProject

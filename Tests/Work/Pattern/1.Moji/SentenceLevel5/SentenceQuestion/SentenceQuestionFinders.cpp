@@ -7,6 +7,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SentenceReading/Scripts/SentenceReading2/SentenceReading2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceQuestion/Scripts/SentenceQuestion1/SentenceQuestion1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceQuestion/Scripts/SentenceQuestion2/SentenceQuestion2Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SentenceQuestionFinders {
 
@@ -70,3 +71,16 @@ WorkPlayerSupport::AnswerFinder ReadButton() {
 }
 
 }  // namespace MyProject::SentenceQuestionFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"LongSentence1Controller", {&SentenceQuestionFinders::SentenceCards}},
+    {"SentenceQuestion1Controller", {&SentenceQuestionFinders::WordButtons}},
+    {"SentenceQuestion2Controller", {&SentenceQuestionFinders::SentencePieces}},
+    {"SentenceReading1Controller", {&SentenceQuestionFinders::ReadButton, WorkResult::AllCorrect}},
+    {"SentenceReading2Controller", {&SentenceQuestionFinders::PassageAnswers}},
+};
+}  // namespace
+}  // namespace MyProject

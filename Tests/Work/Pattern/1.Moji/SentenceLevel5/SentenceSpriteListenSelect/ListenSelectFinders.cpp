@@ -4,6 +4,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteListenSelect/Scripts/ListenSelectCore1/ListenSelectCore1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::ListenSelectFinders {
 
@@ -31,3 +32,12 @@ WorkPlayerSupport::AnswerFinder ListenAndSelect() {
 }
 
 }  // namespace MyProject::ListenSelectFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"ListenSelectCore1Controller", {&ListenSelectFinders::ListenAndSelect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -6,6 +6,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/WordCombine/SentenceWordCombineCore.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::WordCombineWorks {
 
@@ -55,3 +56,12 @@ WorkPlayerSupport::AnswerFinder Order() {
 }
 
 }  // namespace MyProject::WordCombineWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SentenceWordCombineCore", {&WordCombineWorks::Order}},
+};
+}  // namespace
+}  // namespace MyProject

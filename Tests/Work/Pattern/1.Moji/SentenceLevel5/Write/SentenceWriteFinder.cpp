@@ -4,6 +4,7 @@
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SentenceWriteWorks {
 
@@ -45,3 +46,12 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::SentenceWriteWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SentenceWriteController", {&SentenceWriteWorks::Finder, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -12,6 +12,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::BasicNumberFinders {
 
@@ -108,3 +109,14 @@ WorkPlayerSupport::AnswerFinder DragRibbonsToSamples() {
 }
 
 }  // namespace MyProject::BasicNumberFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"BasicNumber3Controller", {&BasicNumberFinders::AddOrRemoveToTarget, WorkResult::AllCorrect}},
+    {"BasicNumberCoreController", {&BasicNumberFinders::TouchEvery, WorkResult::AllCorrect}},
+    {"CreateLength1Controller", {&BasicNumberFinders::DragRibbonsToSamples, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -10,6 +10,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/DrawNumberFlow/Scripts/DrawNumberSelectLargeNumber1/DrawNumberSelectLargeNumber1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/DrawNumberFlow/Scripts/DrawNumberSubtraction1/DrawNumberSubtraction1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/DrawNumberFlow/Scripts/DrawNumberSubtraction2/DrawNumberSubtraction2Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::DrawNumberFlowFinders {
 
@@ -55,3 +56,16 @@ WorkPlayerSupport::AnswerFinder WrittenAnswer() {
 }
 
 }  // namespace MyProject::DrawNumberFlowFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"DrawNumberSampleController", {&DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect}},
+    {"DrawNumberSelectCountCoreController", {&DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect}},
+    {"DrawNumberSelectLargeNumber1Controller", {&DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect}},
+    {"DrawNumberSubtraction1Controller", {&DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect}},
+    {"DrawNumberSubtraction2Controller", {&DrawNumberFlowFinders::WrittenAnswer, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -11,6 +11,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DroppableNumberPanel.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Component/FormulaButton/FormulaButton.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberAdditionFormulaFinders {
 
@@ -109,3 +110,14 @@ WorkPlayerSupport::AnswerFinder CardsOntoPanelsBy(int panelOffset) {
 }
 
 }  // namespace MyProject::NumberAdditionFormulaFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionAnd4Controller", {&NumberAdditionFormulaFinders::CardsOntoGroups}},
+    {"NumberAdditionFormula1Controller", {&NumberAdditionFormulaFinders::FormulaButtons}},
+    {"NumberAdditionFormula3Controller", {&NumberAdditionFormulaFinders::CardsOntoFormula}},
+};
+}  // namespace
+}  // namespace MyProject

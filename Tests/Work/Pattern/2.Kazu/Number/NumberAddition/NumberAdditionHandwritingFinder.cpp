@@ -3,6 +3,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberAdditionHandwriting {
 
@@ -31,3 +32,35 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::NumberAdditionHandwriting
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"HiddenNumber1Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAddition1Digit25Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAddition1Digit30Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAdditionCore10Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAdditionCore15Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAdditionCore40Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAdditionCore5Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAdditionDraw4Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAdditionMany5Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAdditionSubtractSentenceCore15Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAdditionSubtractSentenceCore2Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberAdditionThreeNew3Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberGrid3Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberHalf5Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberSubtractCore2Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberSubtractCore3Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberSubtractCore4Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberSubtractCore5Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberSubtractFormula5Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberSubtractRemain5Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberSubtractThreeNew3Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberSubtractTwoDigitCore12Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberSubtractTwoDigitCore13Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+    {"NumberSubtractUpToTen1Controller", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

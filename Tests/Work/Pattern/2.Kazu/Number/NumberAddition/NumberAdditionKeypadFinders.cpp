@@ -5,6 +5,7 @@
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberAdditionKeypadFinders {
 
@@ -47,3 +48,16 @@ WorkPlayerSupport::AnswerFinder LineEnd() {
 }
 
 }  // namespace MyProject::NumberAdditionKeypadFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAddition2Digit28Controller", {&NumberAdditionKeypadFinders::LineEnd}},
+    {"NumberAddition2Digit41Controller", {&NumberAdditionKeypadFinders::FormulaOnKeypad}},
+    {"NumberAddition2Digit42Controller", {&NumberAdditionKeypadFinders::GroupsOnKeypad}},
+    {"NumberAddition2Digit43Controller", {&NumberAdditionKeypadFinders::FormulaOnKeypad}},
+    {"NumberAdditionCore19Controller", {&NumberAdditionKeypadFinders::Layout19}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -5,6 +5,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberAdditionTrumpFinders {
 
@@ -68,3 +69,16 @@ WorkPlayerSupport::AnswerFinder TwoAddendCards() {
 }
 
 }  // namespace MyProject::NumberAdditionTrumpFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionTrump4Controller", {&NumberAdditionTrumpFinders::MissingAddendCard}},
+    {"NumberAdditionTrump5Controller", {&NumberAdditionTrumpFinders::TwoAddendCards}},
+    {"NumberTrump3Controller", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"plus/NumberTrump3", {&NumberAdditionTrumpFinders::SumCard}}, {"minus/NumberTrump3", {&NumberSubtractWorkFinders::Trump3}}});
+    }},
+};
+}  // namespace
+}  // namespace MyProject

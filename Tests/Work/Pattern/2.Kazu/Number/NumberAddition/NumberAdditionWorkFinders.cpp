@@ -13,6 +13,9 @@
 #include "Work/Scripts/Common/Common/Component/HalfSprite/HalfSprite.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberButton.h"
+#include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 
 namespace MyProject::NumberAdditionWorkFinders {
 
@@ -248,3 +251,43 @@ WorkPlayerSupport::AnswerFinder Layout20() {
 }
 
 }  // namespace MyProject::NumberAdditionWorkFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionCore11Controller", {&NumberAdditionWorkFinders::Layout11}},
+    {"NumberAdditionCore12Controller", {&NumberAdditionWorkFinders::Layout12}},
+    {"NumberAdditionCore14Controller", {&NumberAdditionWorkFinders::Layout14}},
+    {"NumberAdditionCore17Controller", {&NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect}},
+    {"NumberAdditionCore1Controller", {&NumberAdditionWorkFinders::Layout1}},
+    {"NumberAdditionCore20Controller", {&NumberAdditionWorkFinders::Layout20}},
+    {"NumberAdditionCore22Controller", {&NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect}},
+    {"NumberAdditionCore24Controller", [](const PlayedTemplate& t) {
+        // One class asks the missing addend (layout 13) or the sum (layout 24), each on its own template.
+        return ByTemplateEnding(t, {{"NumberAdditionCore13", {&NumberAdditionWorkFinders::Layout13}},
+                                    {"NumberAdditionCore24", {&NumberAdditionWorkFinders::FormulaSum}}});
+    }},
+    {"NumberAdditionCore27Controller", {&NumberAdditionWorkFinders::FormulaSum}},
+    {"NumberAdditionCore2Controller", {&NumberAdditionWorkFinders::Layout2}},
+    {"NumberAdditionCore32Controller", {&NumberAdditionWorkFinders::Layout32}},
+    {"NumberAdditionCore3Controller", {&NumberAdditionWorkFinders::Layout3}},
+    {"NumberAdditionCore6Controller", {&NumberAdditionWorkFinders::Layout6, WorkResult::AllCorrect}},
+    {"NumberAdditionCore7Controller", {&NumberAdditionWorkFinders::Layout7}},
+    {"NumberAdditionCore8Controller", {&NumberAdditionWorkFinders::Layout8}},
+    {"NumberAdditionCore9Controller", {&NumberAdditionWorkFinders::Layout9}},
+    {"NumberAdditionHundred11Controller", {&NumberAdditionWorkFinders::Layout11}},
+    {"NumberAdditionHundred2Controller", {&NumberAdditionWorkFinders::Layout2}},
+    {"NumberAdditionHundred3Controller", {&NumberAdditionWorkFinders::Layout3}},
+    {"NumberAdditionHundred8Controller", {&NumberAdditionWorkFinders::Layout8}},
+    {"NumberAdditionHundred9Controller", {&NumberAdditionWorkFinders::Layout9}},
+    {"NumberDecomposeSplitController", [](const PlayedTemplate& t) {
+        // Each split screen is answered as the addition core it splits.
+        return ByTemplateEnding(t, {{"Core17", {&NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect}},
+                                    {"Core19", {&NumberAdditionKeypadFinders::Layout19}},
+                                    {"Core20", {&NumberAdditionWorkFinders::Layout20}},
+                                    {"Core40", {&NumberAdditionHandwriting::Finder, WorkResult::AllCorrect}}});
+    }},
+};
+}  // namespace
+}  // namespace MyProject

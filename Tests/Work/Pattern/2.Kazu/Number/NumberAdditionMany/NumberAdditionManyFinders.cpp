@@ -2,6 +2,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberAdditionManyFinders {
 
@@ -22,3 +23,14 @@ WorkPlayerSupport::AnswerFinder Layout34() { return WorkPlayerSupport::NumberBut
 WorkPlayerSupport::AnswerFinder PictureChoices() { return NumberAdditionWorkFinders::PictureButtons("Sentence/Total", "Sentence/Left"); }
 
 }  // namespace MyProject::NumberAdditionManyFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionCore33Controller", {&NumberAdditionManyFinders::Layout33, WorkResult::AllCorrect}},
+    {"NumberAdditionCore34Controller", {&NumberAdditionManyFinders::Layout34}},
+    {"NumberAdditionMany1Controller", {&NumberAdditionManyFinders::PictureChoices}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -8,6 +8,7 @@
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberSentenceFinders {
 
@@ -71,3 +72,15 @@ WorkPlayerSupport::AnswerFinder NumberChoice() {
 }
 
 }  // namespace MyProject::NumberSentenceFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionSubtractSentenceCore11Controller", {&NumberSentenceFinders::FormulaChoice}},
+    {"NumberAdditionSubtractSentenceCore1Controller", {&NumberSentenceFinders::FormulaChoice}},
+    {"NumberAdditionSubtractSentenceCore3Controller", {&NumberSentenceFinders::NumberChoice}},
+    {"NumberAdditionSubtractSentenceCore6Controller", {&NumberSentenceFinders::NumberChoice}},
+};
+}  // namespace
+}  // namespace MyProject

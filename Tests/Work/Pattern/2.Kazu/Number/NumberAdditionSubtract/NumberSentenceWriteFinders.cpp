@@ -7,6 +7,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceFinders.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberSentenceWriteFinders {
 
@@ -45,3 +46,12 @@ WorkPlayerSupport::AnswerFinder Spinner() {
 }
 
 }  // namespace MyProject::NumberSentenceWriteFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionSubtractSentenceCore13Controller", {&NumberSentenceWriteFinders::Spinner, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

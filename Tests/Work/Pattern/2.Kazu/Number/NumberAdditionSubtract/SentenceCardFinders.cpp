@@ -8,6 +8,7 @@
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionSubtract/NumberSentenceFinders.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SentenceCardFinders {
 
@@ -99,3 +100,14 @@ WorkPlayerSupport::AnswerFinder FormulaBoxes() {
 }
 
 }  // namespace MyProject::SentenceCardFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionSubtractSentenceCore12Controller", {&SentenceCardFinders::FormulaBoxes}},
+    {"NumberAdditionSubtractSentenceCore5Controller", {&SentenceCardFinders::OperandBoxes}},
+    {"NumberAdditionSubtractSentenceCore7Controller", {&SentenceCardFinders::HiddenOperandBox}},
+};
+}  // namespace
+}  // namespace MyProject

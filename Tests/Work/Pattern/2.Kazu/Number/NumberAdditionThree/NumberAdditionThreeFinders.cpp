@@ -4,6 +4,7 @@
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberAdditionThreeFinders {
 
@@ -32,3 +33,16 @@ WorkPlayerSupport::AnswerFinder FormulaOnKeypad() { return WorkPlayerSupport::Nu
 WorkPlayerSupport::AnswerFinder PictureTotalOnKeypad() { return WorkPlayerSupport::NumberKeypadFinder(GroupSum); }
 
 }  // namespace MyProject::NumberAdditionThreeFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionThreeCarryUp4Controller", {&NumberAdditionThreeFinders::PictureTotalOnKeypad}},
+    {"NumberAdditionThreeCore1Controller", {&NumberAdditionThreeFinders::PictureTotal}},
+    {"NumberAdditionThreeCore2Controller", {&NumberAdditionThreeFinders::FormulaChoice}},
+    {"NumberAdditionThreeCore3Controller", {&NumberAdditionThreeFinders::YesOrNo}},
+    {"NumberAdditionThreeCore5Controller", {&NumberAdditionThreeFinders::FormulaOnKeypad}},
+};
+}  // namespace
+}  // namespace MyProject

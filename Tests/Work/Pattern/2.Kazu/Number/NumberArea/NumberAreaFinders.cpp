@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberArea/Scripts/Common/NumberAreaPanel.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberAreaFinders {
 
@@ -137,3 +138,18 @@ WorkPlayerSupport::AnswerFinder ColoursEach() {
 }
 
 }  // namespace MyProject::NumberAreaFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberArea1Controller", {&NumberAreaFinders::OneShape}},
+    {"NumberAreaTwoColorsController", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"_each", {&NumberAreaFinders::ColoursEach}}, {"_larger", {&NumberAreaFinders::ColoursLarger}}, {"_difference", {&NumberAreaFinders::ColoursDifference}}});
+    }},
+    {"NumberAreaTwoShapesController", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"_larger", {&NumberAreaFinders::ShapesLarger}}, {"_same", {&NumberAreaFinders::ShapesSame}}, {"_difference", {&NumberAreaFinders::ShapesDifference}}});
+    }},
+};
+}  // namespace
+}  // namespace MyProject

@@ -12,6 +12,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBlock/Scripts/NumberBlockControllers.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberBoxCount/Scripts/NumberBoxCount1/NumberBoxCount1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDrawSquare/Scripts/NumberDrawSquareControllers.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CountingBlockFinders {
 
@@ -180,3 +181,18 @@ WorkPlayerSupport::AnswerFinder PaintKana() {
 }
 
 }  // namespace MyProject::CountingBlockFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"KatakanaDrawSquare1Controller", {&CountingBlockFinders::PaintKana, WorkResult::AllCorrect}},
+    {"NumberBlockSelectCount2Controller", {&CountingBlockFinders::SameOrDifferent}},
+    {"NumberBlockSelectMany1Controller", {&CountingBlockFinders::MostOrFewest}},
+    {"NumberBlockSelectMany2Controller", {&CountingBlockFinders::MoreOrFewerThanSample}},
+    {"NumberBoxCount1Controller", {&CountingBlockFinders::SameAsSample}},
+    {"NumberDrawSquare1Controller", {&CountingBlockFinders::PaintInOrder, WorkResult::AllCorrect}},
+    {"NumberLargeDrawSquare1Controller", {&CountingBlockFinders::PaintByComparison, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

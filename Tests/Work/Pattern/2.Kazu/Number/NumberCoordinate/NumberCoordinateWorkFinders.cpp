@@ -7,6 +7,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberCoordinateWorkFinders {
 
@@ -148,3 +149,16 @@ WorkPlayerSupport::AnswerFinder Selectors() {
 }
 
 }  // namespace MyProject::NumberCoordinateWorkFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberCoordinate1Controller", {&NumberCoordinateWorkFinders::ReadPosition}},
+    {"NumberCoordinate2Controller", {&NumberCoordinateWorkFinders::FindTreasure}},
+    {"NumberCoordinate3Controller", {&NumberCoordinateWorkFinders::WhichTable}},
+    {"NumberCoordinate4Controller", {&NumberCoordinateWorkFinders::TapCell}},
+    {"NumberCoordinate5Controller", {&NumberCoordinateWorkFinders::Selectors, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -10,6 +10,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberDecomposeFinders {
 
@@ -155,3 +156,17 @@ WorkPlayerSupport::AnswerFinder ColourSplit() {
 }
 
 }  // namespace MyProject::NumberDecomposeFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberDecompose11Controller", {&NumberDecomposeFinders::PicturesOntoNumerals}},
+    {"NumberDecompose12Controller", {&NumberDecomposeFinders::MissingPart}},
+    {"NumberDecompose13Controller", {&NumberDecomposeFinders::NumeralsOntoGroups}},
+    {"NumberDecompose14Controller", {&NumberDecomposeFinders::KindCounts}},
+    {"NumberDecompose1Controller", {&NumberDecomposeFinders::ColourSplit}},
+    {"NumberDecompose3Controller", {&NumberDecomposeFinders::SplitIntoBoxes}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -13,6 +13,7 @@
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberDigitFinders {
 
@@ -123,3 +124,15 @@ WorkPlayerSupport::AnswerFinder DigitCards() {
 }
 
 }  // namespace MyProject::NumberDigitFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberMemory1Controller", {&NumberDigitFinders::Memory}},
+    {"NumberTwoDigit1Controller", {&NumberDigitFinders::DotsOnKeypad}},
+    {"NumberTwoDigit2Controller", {&NumberDigitFinders::SentenceOnKeypad}},
+    {"NumberTwoDigit3Controller", {&NumberDigitFinders::DigitCards}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -9,6 +9,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberFormulaFinders {
 
@@ -167,3 +168,16 @@ WorkPlayerSupport::AnswerFinder WrongResult() {
 }
 
 }  // namespace MyProject::NumberFormulaFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberFormula1Controller", {&NumberFormulaFinders::SymbolsForResults}},
+    {"NumberFormula2Controller", {&NumberFormulaFinders::LinesOfEqualResults}},
+    {"NumberFormula3Controller", {&NumberFormulaFinders::SymbolsForPairs}},
+    {"NumberFormula4Controller", {&NumberFormulaFinders::LargestResultFirst}},
+    {"NumberFormula5Controller", {&NumberFormulaFinders::WrongResult}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -2,6 +2,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberFormulaListen/Scripts/NumberFormulaListenCore1/NumberFormulaListenCore1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberFormulaListenFinders {
 
@@ -21,3 +22,12 @@ Platform::Node* Heard(Platform::Node* task, bool isRight) {
 WorkPlayerSupport::AnswerFinder ListenAndPick() { return WorkPlayerSupport::ListenThenTapFinder(Heard); }
 
 }  // namespace MyProject::NumberFormulaListenFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberFormulaListen1Controller", {&NumberFormulaListenFinders::ListenAndPick}},
+};
+}  // namespace
+}  // namespace MyProject

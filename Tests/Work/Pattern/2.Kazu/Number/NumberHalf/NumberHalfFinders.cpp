@@ -9,6 +9,7 @@
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberHalfFinders {
 
@@ -103,3 +104,15 @@ WorkPlayerSupport::AnswerFinder HalfButton() {
 }
 
 }  // namespace MyProject::NumberHalfFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberHalf1Controller", {&NumberHalfFinders::TwoBoxes, WorkResult::AllCorrect}},
+    {"NumberHalf3Controller", {&NumberHalfFinders::HalfRow}},
+    {"NumberHalf4Controller", {&NumberHalfFinders::HalfButton}},
+    {"NumberHalf6Controller", {&NumberHalfFinders::OneBox, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Master/Generated/Scripts/Runtime/WorkNumberHowToCount5PatternMaster.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberHowToCount/Scripts/NumberHowToCount3/TextButton.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberHowToCountFinders {
 
@@ -80,3 +81,16 @@ WorkPlayerSupport::AnswerFinder TenPictures() {
 }
 
 }  // namespace MyProject::NumberHowToCountFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberHowToCount1Controller", {&NumberHowToCountFinders::RightReading}},
+    {"NumberHowToCount2Controller", {&NumberHowToCountFinders::RightReading}},
+    {"NumberHowToCount3Controller", {&NumberHowToCountFinders::WrongReading}},
+    {"NumberHowToCount4Controller", {&NumberHowToCountFinders::TenPictures, WorkResult::AllCorrect}},
+    {"NumberHowToCount5Controller", {&NumberHowToCountFinders::RightReading}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -12,6 +12,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberLinePairFinders {
 
@@ -217,3 +218,18 @@ WorkPlayerSupport::AnswerFinder PicturePairs() {
 }
 
 }  // namespace MyProject::NumberLinePairFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberLine1Controller", {&NumberLinePairFinders::TypeHiddenNumber}},
+    {"NumberLine2Controller", {&NumberLinePairFinders::DragArrow, WorkResult::AllCorrect}},
+    {"NumberLine3Controller", {&NumberLinePairFinders::OrderedRow}},
+    {"NumberLine4Controller", {&NumberLinePairFinders::SwappedNumber}},
+    {"NumberPair1Controller", {&NumberLinePairFinders::TwoDigitNumbers}},
+    {"NumberPair2Controller", {&NumberLinePairFinders::LargestOrSmallest}},
+    {"NumberPair3Controller", {&NumberLinePairFinders::PicturePairs}},
+};
+}  // namespace
+}  // namespace MyProject

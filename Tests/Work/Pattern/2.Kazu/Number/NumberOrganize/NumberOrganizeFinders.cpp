@@ -8,6 +8,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrganize/Scripts/NumberOrganize1/WiredSpriteRenderer.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberOrganizeFinders {
 
@@ -50,3 +51,12 @@ WorkPlayerSupport::AnswerFinder EqualCounts() {
 }
 
 }  // namespace MyProject::NumberOrganizeFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberOrganize1Controller", {&NumberOrganizeFinders::EqualCounts, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -5,6 +5,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Scripts/NumberSelectOrder7/NumberSelectOrder7Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderGrid/Scripts/NumberSelectOrder8/NumberSelectOrder8Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrderSmall/Scripts/NumberSelectOrderSmall1/NumberSelectOrderSmall1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberPositionFinders {
 
@@ -61,3 +62,15 @@ WorkPlayerSupport::AnswerFinder TapOrderedRow() {
 }
 
 }  // namespace MyProject::NumberPositionFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberPositionController", {&NumberPositionFinders::TapAskedPlace}},
+    {"NumberSelectOrder7Controller", {&NumberPositionFinders::DragOntoCountedPanel}},
+    {"NumberSelectOrder8Controller", {&NumberPositionFinders::DragOntoCountedCell}},
+    {"NumberSelectOrderSmall1Controller", {&NumberPositionFinders::TapOrderedRow}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -6,6 +6,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Work/PlayableWorks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberReview/Scripts/NumberReview1/NumberReview1Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberReviewFinders {
 
@@ -28,7 +29,7 @@ struct Finders {
         auto it = byWork.find(workId);
         if (it == byWork.end()) {
             for (const PlayableWork& work : PlayableWorks())
-                if (work.workId == workId) it = byWork.emplace(workId, work.finder()).first;
+                if (work.workId == workId && work.finder) it = byWork.emplace(workId, work.finder()).first;
             if (it == byWork.end()) return {};
         }
         return {review->InnerNode(), &it->second};
@@ -55,3 +56,12 @@ AnswerFinder ReplayedWork() {
 }
 
 }  // namespace MyProject::NumberReviewFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberReview1Controller", {&NumberReviewFinders::ReplayedWork}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -14,6 +14,7 @@
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSameCount/Scripts/NumberSameCount1/NumberPanel.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelect/Scripts/NumberSelect2/NumberPanel.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberSelectFinders {
 
@@ -126,3 +127,17 @@ WorkPlayerSupport::AnswerFinder KindOfCount() {
 }
 
 }  // namespace MyProject::NumberSelectFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberSameCount1Controller", {&NumberSelectFinders::SameOrDifferent}},
+    {"NumberSelect1Controller", {&NumberSelectFinders::TapNumeral}},
+    {"NumberSelect2Controller", {&NumberSelectFinders::DragNumerals}},
+    {"NumberSelectCount2Controller", {&NumberSelectFinders::YesOrNo}},
+    {"NumberSelectCount3Controller", {&NumberSelectFinders::ShapeOfCount}},
+    {"NumberSelectCount4Controller", {&NumberSelectFinders::KindOfCount}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -14,6 +14,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/NumberSelectObject1/NumberSelectObject1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectObject/Scripts/NumberSelectObject2/NumberSelectObject2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectOrder/Scripts/NumberSelectOrder1/SpriteButtonWithNumberLayout.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberSelectFewFinders {
 
@@ -104,3 +105,16 @@ WorkPlayerSupport::AnswerFinder AskedPictureCount() {
 }
 
 }  // namespace MyProject::NumberSelectFewFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberSelectObject1Controller", {&NumberSelectFewFinders::AskedPictureCount}},
+    {"NumberSelectObject2Controller", {&NumberSelectFewFinders::ColorOfTheCount}},
+    {"NumberSelectOrder1Controller", {&NumberSelectFewFinders::OrdinalPlace}},
+    {"NumberSelectOrderFew1Controller", {&NumberSelectFewFinders::CardsOntoSlots}},
+    {"NumberSelectOrderFew2Controller", {&NumberSelectFewFinders::PanelsInOrder}},
+};
+}  // namespace
+}  // namespace MyProject

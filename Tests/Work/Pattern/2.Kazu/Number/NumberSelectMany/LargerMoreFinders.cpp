@@ -11,6 +11,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany2/NumberSelectMany2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany3/NumberSelectMany3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSelectMany/Scripts/NumberSelectMany4/NumberSelectMany4Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::LargerMoreFinders {
 
@@ -111,3 +112,17 @@ WorkPlayerSupport::AnswerFinder BoxShapes() {
 }
 
 }  // namespace MyProject::LargerMoreFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberSelectLarge1Controller", {&LargerMoreFinders::ExtremeBalloon}},
+    {"NumberSelectLarge2Controller", {&LargerMoreFinders::BeyondSampleBalloons}},
+    {"NumberSelectMany1Controller", {&LargerMoreFinders::CountPanels}},
+    {"NumberSelectMany2Controller", {&LargerMoreFinders::CountButtons}},
+    {"NumberSelectMany3Controller", {&LargerMoreFinders::MixedPictures}},
+    {"NumberSelectMany4Controller", {&LargerMoreFinders::BoxShapes}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -3,6 +3,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/Panel/TextPanel.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberSubtractTwoDigitFinders {
 
@@ -34,3 +35,13 @@ WorkPlayerSupport::AnswerFinder AnswerLine() {
 }
 
 }  // namespace MyProject::NumberSubtractTwoDigitFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberSubtractTwoDigitCore16Controller", {&NumberSubtractTwoDigitFinders::FormulaLines}},
+    {"NumberSubtractUpToNineteen8Controller", {&NumberSubtractTwoDigitFinders::AnswerLine}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -1,6 +1,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitLineFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberSubtractTwoDigitLineFinders {
 
@@ -11,3 +12,12 @@ WorkPlayerSupport::AnswerFinder SmallerOnKeypad() {
 }
 
 }  // namespace MyProject::NumberSubtractTwoDigitLineFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberSubtractTwoDigitCore5Controller", {&NumberSubtractTwoDigitLineFinders::SmallerOnKeypad}},
+};
+}  // namespace
+}  // namespace MyProject

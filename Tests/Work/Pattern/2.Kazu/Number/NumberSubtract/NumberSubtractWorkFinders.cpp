@@ -17,6 +17,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "Tests/Work/AnswerRegistration.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 
 namespace MyProject::NumberSubtractWorkFinders {
 
@@ -345,3 +347,45 @@ WorkPlayerSupport::AnswerFinder LessThanArrow() {
 }
 
 }  // namespace MyProject::NumberSubtractWorkFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberCompareCardsController", [](const PlayedTemplate& t) {
+        return t.row && t.row->Is("cards", "larger") ? WorkAnswer{&NumberAdditionFormulaFinders::CardsOntoSmallerPanels}
+                                                    : WorkAnswer{&NumberSubtractWorkFinders::CardsOntoLargerPanels};
+    }},
+    {"NumberGridCore1Controller", {&NumberSubtractWorkFinders::GridMissing}},
+    {"NumberGridCore2Controller", {&NumberSubtractWorkFinders::GridWrongCell}},
+    {"NumberGridCore4Controller", {&NumberSubtractWorkFinders::GridHidden}},
+    {"NumberSubtract1Controller", {&NumberSubtractWorkFinders::PictureSubtraction}},
+    {"NumberSubtract2Controller", {&NumberSubtractWorkFinders::Difference}},
+    {"NumberSubtractFew1Controller", {&NumberSubtractWorkFinders::HowManyFewerPictures}},
+    {"NumberSubtractFew2Controller", {&NumberSubtractWorkFinders::HowManyFewer}},
+    {"NumberSubtractFew3Controller", {&NumberSubtractWorkFinders::HowMuchSmallerCounter, WorkResult::AllCorrect}},
+    {"NumberSubtractFew4Controller", {&NumberSubtractWorkFinders::HowMuchSmaller}},
+    {"NumberSubtractFormula1Controller", {&NumberSubtractWorkFinders::ChooseFormula}},
+    {"NumberSubtractFormula2Controller", {&NumberSubtractWorkFinders::MakeFormula, WorkResult::AllCorrect}},
+    {"NumberSubtractFormula3Controller", {&NumberSubtractWorkFinders::DragQuantities}},
+    {"NumberSubtractFormula4Controller", {&NumberSubtractWorkFinders::AnswerFormula}},
+    {"NumberSubtractLessThan2Controller", {&NumberSubtractWorkFinders::HowMuchSmaller}},
+    {"NumberSubtractRemain1Controller", {&NumberSubtractWorkFinders::Remain1}},
+    {"NumberSubtractRemain2Controller", {&NumberSubtractWorkFinders::Remain2}},
+    {"NumberSubtractRemain3Controller", {&NumberSubtractWorkFinders::Remain3}},
+    {"NumberSubtractRemain4Controller", {&NumberSubtractWorkFinders::Remain4}},
+    {"NumberSubtractTrump4Controller", {&NumberSubtractWorkFinders::Trump4}},
+    {"NumberSubtractTrump5Controller", {&NumberSubtractWorkFinders::Trump5}},
+    {"NumberSubtractTwoDigitCore11Controller", {&NumberSubtractWorkFinders::Remain4}},
+    {"NumberSubtractTwoDigitCore1Controller", {&NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect}},
+    {"NumberSubtractTwoDigitCore2Controller", {&NumberSubtractWorkFinders::HowMuchSmaller}},
+    {"NumberSubtractTwoDigitCore3Controller", {&NumberSubtractWorkFinders::LessThanArrow}},
+    {"NumberSubtractTwoDigitCore4Controller", {&NumberSubtractWorkFinders::CardsOntoLargerPanels}},
+    {"NumberSubtractTwoDigitCore6Controller", {&NumberSubtractWorkFinders::Remain4}},
+    {"NumberSubtractTwoDigitCore7Controller", {&NumberSubtractWorkFinders::HowMuchSmaller}},
+    {"NumberSubtractTwoDigitCore8Controller", {&NumberSubtractWorkFinders::HowMuchSmaller}},
+    {"NumberTrump1Controller", {&NumberSubtractWorkFinders::Trump1}},
+    {"NumberTrump2Controller", {&NumberSubtractWorkFinders::Trump2}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -6,6 +6,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberSubtractThreeNewFinders {
 
@@ -51,3 +52,15 @@ WorkPlayerSupport::AnswerFinder FormulaToResultLine() {
 }
 
 }  // namespace MyProject::NumberSubtractThreeNewFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberSubtractThreeNew1Controller", {&NumberSubtractThreeNewFinders::FormulaOnKeypad}},
+    {"NumberSubtractThreeNew2Controller", {&NumberSubtractThreeNewFinders::FormulaChoice}},
+    {"NumberSubtractThreeNew4Controller", {&NumberSubtractThreeNewFinders::SentenceChoice}},
+    {"NumberSubtractThreeNew5Controller", {&NumberSubtractThreeNewFinders::FormulaToResultLine}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -1,6 +1,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtractUpToHundred/NumberSubtractUpToHundredPictureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberSubtractUpToHundredPictureFinders {
 
@@ -18,3 +19,15 @@ WorkPlayerSupport::AnswerFinder SentenceOnKeypad() { return WorkPlayerSupport::N
 WorkPlayerSupport::AnswerFinder HowManyFewer() { return WorkPlayerSupport::NumberButtonFinder(Fewer); }
 
 }  // namespace MyProject::NumberSubtractUpToHundredPictureFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberSubtractUpToHundred11Controller", {&NumberSubtractUpToHundredPictureFinders::HowManyFewer}},
+    {"NumberSubtractUpToHundred6Controller", {&NumberSubtractUpToHundredPictureFinders::SentenceChoice}},
+    {"NumberSubtractUpToHundred7Controller", {&NumberSubtractUpToHundredPictureFinders::FormulaChoice}},
+    {"NumberSubtractUpToHundred9Controller", {&NumberSubtractUpToHundredPictureFinders::SentenceOnKeypad}},
+};
+}  // namespace
+}  // namespace MyProject

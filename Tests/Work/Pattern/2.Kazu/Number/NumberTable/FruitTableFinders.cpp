@@ -13,6 +13,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::FruitTableFinders {
 
@@ -133,3 +134,18 @@ WorkPlayerSupport::AnswerFinder FruitOfCount() {
 }
 
 }  // namespace MyProject::FruitTableFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"FruitTableFruitCoreController", [](const PlayedTemplate& t) {
+        return t.row && t.row->Is("question", "count") ? WorkAnswer{&FruitTableFinders::FruitOfCount} : WorkAnswer{&FruitTableFinders::MoreOrFewerFruit};
+    }},
+    {"FruitTableNumberCoreController", [](const PlayedTemplate& t) {
+        return t.row && t.row->Is("question", "difference") ? WorkAnswer{&FruitTableFinders::Difference} : WorkAnswer{&FruitTableFinders::CountOfFruit};
+    }},
+    {"NumberTable11Controller", {&FruitTableFinders::BuildTable, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

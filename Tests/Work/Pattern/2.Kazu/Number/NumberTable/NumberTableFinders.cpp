@@ -18,6 +18,7 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberTableFinders {
 
@@ -199,3 +200,16 @@ WorkPlayerSupport::Moves ColourHeadingMoves(Platform::Node* task, bool right) {
 WorkPlayerSupport::AnswerFinder ColourHeadings() { return WorkPlayerSupport::DragFinder(&ColourHeadingMoves); }
 
 }  // namespace MyProject::NumberTableFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberTable1Controller", {&NumberTableFinders::MissingCount}},
+    {"NumberTable2Controller", {&NumberTableFinders::WrongCell}},
+    {"NumberTable3Controller", {&NumberTableFinders::NamedCell}},
+    {"NumberTable4Controller", {&NumberTableFinders::CellOfCount}},
+    {"NumberTable5Controller", {&NumberTableFinders::ColourHeadings}},
+};
+}  // namespace
+}  // namespace MyProject

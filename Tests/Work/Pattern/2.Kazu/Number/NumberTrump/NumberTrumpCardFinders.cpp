@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleNumberCard.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberTrumpCardFinders {
 
@@ -151,3 +152,18 @@ WorkPlayerSupport::AnswerFinder SlideIntoOrder() {
 }
 
 }  // namespace MyProject::NumberTrumpCardFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberTrumpCore1Controller", {&NumberTrumpCardFinders::FillGap}},
+    {"NumberTrumpOrder2Controller", {&NumberTrumpCardFinders::CardsOntoSlots}},
+    {"NumberTrumpOrder3Controller", {&NumberTrumpCardFinders::SlideIntoOrder, WorkResult::AllCorrect}},
+    {"NumberTrumpSelectController", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"/named", {&NumberTrumpCardFinders::Named}}, {"/same", {&NumberTrumpCardFinders::SameAsSample}},
+                                    {"/largest", {&NumberTrumpCardFinders::Largest}}, {"/larger", {&NumberTrumpCardFinders::BeyondSample}}});
+    }},
+};
+}  // namespace
+}  // namespace MyProject

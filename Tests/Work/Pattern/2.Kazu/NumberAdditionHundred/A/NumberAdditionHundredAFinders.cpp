@@ -1,5 +1,6 @@
 #include "Tests/Work/Pattern/2.Kazu/NumberAdditionHundred/A/NumberAdditionHundredAFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberAdditionHundredAFinders {
 
@@ -10,3 +11,12 @@ WorkPlayerSupport::AnswerFinder Layout1() {
 }
 
 }  // namespace MyProject::NumberAdditionHundredAFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionRoundNumber1Controller", {&NumberAdditionHundredAFinders::Layout1}},
+};
+}  // namespace
+}  // namespace MyProject

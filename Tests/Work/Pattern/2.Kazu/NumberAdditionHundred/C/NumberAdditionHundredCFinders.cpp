@@ -8,6 +8,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::NumberAdditionHundredCFinders {
 
@@ -97,3 +98,24 @@ WorkPlayerSupport::AnswerFinder Layout14() {
 }
 
 }  // namespace MyProject::NumberAdditionHundredCFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionRoundNumber12Controller", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"12", {&NumberAdditionHundredCFinders::Layout12}}, {"14", {&NumberAdditionHundredCFinders::Layout14}}});
+    }},
+    {"NumberAdditionRoundNumber13Controller", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"13", {&NumberAdditionHundredCFinders::Layout13}}, {"24", {&NumberAdditionHundredCFinders::Layout24}}});
+    }},
+    {"NumberAdditionRoundNumber19Controller", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"_round_number", {&NumberAdditionHundredCFinders::Layout19}}, {"_up_to_hundred", {&NumberAdditionHundredCFinders::Layout13}}});
+    }},
+    {"NumberAdditionRoundNumber22Controller", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"_round_number", {&NumberAdditionHundredCFinders::Layout22RoundNumber, WorkResult::AllCorrect}},
+                                    {"_up_to_hundred", {&NumberAdditionHundredCFinders::Layout22UpToHundred, WorkResult::AllCorrect}}});
+    }},
+};
+}  // namespace
+}  // namespace MyProject

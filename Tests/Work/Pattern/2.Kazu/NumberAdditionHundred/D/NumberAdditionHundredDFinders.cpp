@@ -5,6 +5,8 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Tests/Work/AnswerRegistration.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 
 namespace MyProject::NumberAdditionHundredDFinders {
 
@@ -26,3 +28,14 @@ WorkPlayerSupport::AnswerFinder StepLineArrow() {
 }
 
 }  // namespace MyProject::NumberAdditionHundredDFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionCore44Controller", [](const PlayedTemplate& t) {
+        return t.row && t.row->Is("picker", "round_number") ? WorkAnswer{&NumberAdditionHundredDFinders::StepLineArrow} : WorkAnswer{&NumberAdditionWorkFinders::Layout44};
+    }},
+};
+}  // namespace
+}  // namespace MyProject

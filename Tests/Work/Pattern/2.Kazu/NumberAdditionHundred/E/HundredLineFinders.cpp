@@ -3,6 +3,8 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Tests/Work/AnswerRegistration.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 
 namespace MyProject::HundredLineFinders {
 
@@ -17,3 +19,16 @@ WorkPlayerSupport::AnswerFinder SteppedPlusMinus() {
 }
 
 }  // namespace MyProject::HundredLineFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberAdditionCore26Controller", [](const PlayedTemplate& t) {
+        // The round-number row steps its line by tens.
+        return t.row && t.row->Is("picker", "round_number") ? WorkAnswer{&HundredLineFinders::SteppedPlusMinus, WorkResult::AllCorrect}
+                                                          : WorkAnswer{&NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect};
+    }},
+};
+}  // namespace
+}  // namespace MyProject

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 #include "Platform/Core/Node.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::AhaWorkFinder {
 
@@ -25,3 +26,12 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::AhaWorkFinder
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"Aha1Controller", {&AhaWorkFinder::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

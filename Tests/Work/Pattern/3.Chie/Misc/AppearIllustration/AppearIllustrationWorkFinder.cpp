@@ -3,6 +3,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::AppearIllustrationWorkFinder {
 
@@ -34,3 +35,12 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::AppearIllustrationWorkFinder
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"AppearIllustration1Controller", {&AppearIllustrationWorkFinder::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

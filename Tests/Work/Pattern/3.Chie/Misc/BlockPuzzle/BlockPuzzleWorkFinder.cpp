@@ -6,6 +6,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/UI/UITestInput.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/BlockPuzzle/BlockPuzzleComponents.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::BlockPuzzleWorkFinder {
 
@@ -122,3 +123,13 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::BlockPuzzleWorkFinder
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"BlockPuzzle1Controller", {&BlockPuzzleWorkFinder::Finder, WorkResult::AllCorrect}},
+    {"RotateBlockPuzzle1Controller", {&BlockPuzzleWorkFinder::Finder, WorkResult::AllCorrect}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -9,6 +9,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Calendar/CalendarControllers.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CalendarFinders {
 
@@ -114,3 +115,14 @@ WorkPlayerSupport::AnswerFinder FramedDateReading() {
 }
 
 }  // namespace MyProject::CalendarFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"Calendar1Controller", {static_cast<WorkPlayerSupport::AnswerFinder (*)()>(&CalendarFinders::NamedDate)}},
+    {"Calendar2Controller", {static_cast<WorkPlayerSupport::AnswerFinder (*)()>(&CalendarFinders::EveryDateOfWeekday)}},
+    {"Calendar3Controller", {&CalendarFinders::FramedDateReading}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -7,6 +7,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::FindSameCategoryFinders {
 
@@ -114,3 +115,14 @@ WorkPlayerSupport::AnswerFinder OddOne() {
 }
 
 }  // namespace MyProject::FindSameCategoryFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"FindSameCategory1Controller", {&FindSameCategoryFinders::PickSame}},
+    {"FindSameCategory2Controller", {&FindSameCategoryFinders::DragCard}},
+    {"FindSameCategory3Controller", {&FindSameCategoryFinders::OddOne}},
+};
+}  // namespace
+}  // namespace MyProject

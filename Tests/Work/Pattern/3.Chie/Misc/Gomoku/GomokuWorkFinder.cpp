@@ -8,6 +8,7 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Gomoku/Gomoku1Stage.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::GomokuWorkFinder {
 
@@ -66,3 +67,12 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::GomokuWorkFinder
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"Gomoku1Controller", {&GomokuWorkFinder::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -4,6 +4,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::HiddenNumberWorkFinder {
 
@@ -43,3 +44,13 @@ WorkPlayerSupport::Moves LineMoves(Platform::Node* task, bool isRight) {
 WorkPlayerSupport::AnswerFinder Lines() { return WorkPlayerSupport::LineFinder(LineMoves); }
 
 }  // namespace MyProject::HiddenNumberWorkFinder
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"HiddenNumber2Controller", {&HiddenNumberWorkFinder::Lines}},
+    {"HiddenNumber3Controller", {&HiddenNumberWorkFinder::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

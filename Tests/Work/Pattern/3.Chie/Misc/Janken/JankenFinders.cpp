@@ -7,6 +7,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::JankenFinders {
 
@@ -101,3 +102,16 @@ WorkPlayerSupport::AnswerFinder ResultWord() {
 }
 
 }  // namespace MyProject::JankenFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"Janken1Controller", {static_cast<WorkPlayerSupport::AnswerFinder (*)()>(&JankenFinders::TouchEveryHand), WorkResult::AllCorrect}},
+    {"Janken2Controller", {static_cast<WorkPlayerSupport::AnswerFinder (*)()>(&JankenFinders::NamedHand)}},
+    {"Janken3Controller", {static_cast<WorkPlayerSupport::AnswerFinder (*)()>(&JankenFinders::WinnerOrLoser)}},
+    {"Janken4Controller", {static_cast<WorkPlayerSupport::AnswerFinder (*)()>(&JankenFinders::AgainstOpponent)}},
+    {"Janken5Controller", {&JankenFinders::ResultWord}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -5,6 +5,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/PassTime/Scripts/PassTime2/PassTime2Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/PassTime/Scripts/PassTime5/PassTime5Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/PassTime/Scripts/PassTime6/PassTime6Controller.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::PassTimeWorks {
 
@@ -41,3 +42,14 @@ WorkPlayerSupport::AnswerFinder TwoPictures() { return WorkPlayerSupport::DragFi
 WorkPlayerSupport::AnswerFinder StoryRow() { return WorkPlayerSupport::DragFinder(OneSlot<PassTime::PassTime2::PassTime2Controller>); }
 
 }  // namespace MyProject::PassTimeWorks
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"PassTime2Controller", {&PassTimeWorks::StoryRow}},
+    {"PassTime5Controller", {&PassTimeWorks::TwoPictures}},
+    {"PassTime6Controller", {&PassTimeWorks::NextPicture}},
+};
+}  // namespace
+}  // namespace MyProject

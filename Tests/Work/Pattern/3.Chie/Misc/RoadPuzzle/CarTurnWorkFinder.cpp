@@ -7,6 +7,7 @@
 #include "Platform/Core/Scene.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/RoadPuzzle/RoadPuzzleComponents.h"
+#include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CarTurnWorkFinder {
 
@@ -85,3 +86,12 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 }  // namespace MyProject::CarTurnWorkFinder
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"CarTurn1Controller", {&CarTurnWorkFinder::Finder}},
+};
+}  // namespace
+}  // namespace MyProject

@@ -5,6 +5,10 @@
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractTwoDigitPictureFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 
 namespace MyProject::NumberSubtractRoundNumberFinders {
 
@@ -38,3 +42,27 @@ WorkPlayerSupport::AnswerFinder SentenceOnKeypad() {
 }
 
 }  // namespace MyProject::NumberSubtractRoundNumberFinders
+
+// The controller classes these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"NumberSubtractLessThan1Controller", [](const PlayedTemplate& t) {
+        return t.row && t.row->Is("picker", "round_number") ? WorkAnswer{&NumberSubtractRoundNumberFinders::TensCounter, WorkResult::AllCorrect}
+                                                          : WorkAnswer{&NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect};
+    }},
+    {"NumberSubtractLessThan3Controller", [](const PlayedTemplate& t) {
+        return t.row && t.row->Is("picker", "round_number") ? WorkAnswer{&NumberSubtractRoundNumberFinders::TensArrow} : WorkAnswer{&NumberSubtractWorkFinders::LessThanArrow};
+    }},
+    {"NumberSubtractRoundNumber5Controller", {&NumberSubtractRoundNumberFinders::FormulaOnKeypad}},
+    {"NumberSubtractTwoDigitCore10Controller", [](const PlayedTemplate& t) {
+        return t.row && t.row->Is("picker", "round_number") ? WorkAnswer{&NumberSubtractRoundNumberFinders::FormulaOnKeypad}
+                                                          : WorkAnswer{&NumberSubtractTwoDigitPictureFinders::DifferenceOnKeypad};
+    }},
+    {"NumberSubtractTwoDigitCore9Controller", [](const PlayedTemplate& t) {
+        return t.row && t.row->Is("picker", "round_number") ? WorkAnswer{&NumberSubtractRoundNumberFinders::SentenceOnKeypad}
+                                                          : WorkAnswer{&NumberSubtractTwoDigitPictureFinders::RemainOnKeypad};
+    }},
+};
+}  // namespace
+}  // namespace MyProject
