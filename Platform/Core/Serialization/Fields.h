@@ -29,7 +29,9 @@
 // Field types: bool, int, int64_t, float, double, std::string, enums, glm::vec2/vec3/vec4, glm::quat,
 // Color, Ref<Node>, Ref<component type>, Ref<interface>, records, AssetRef<T>, std::vector of any.
 // An enum with names is stored by name (a value without one, such as combined flags, as its integer);
-// an enum without names as its integer. A Ref<T> field's T must be complete where the fields are declared.
+// an enum without names as its integer. A Ref<T> field's T must be complete where the fields are declared:
+// a header whose class has Ref<T> fields includes T's header, a forward declaration is not enough (the
+// reason for such includes everywhere, said once here).
 // A component or record may declare `void OnAfterDeserialize()`: it runs once a template or a stored
 // record has set its fields, to pull read values back into range (it is not called for defaults).
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"

@@ -2,7 +2,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteRenderer.h"
 #include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"

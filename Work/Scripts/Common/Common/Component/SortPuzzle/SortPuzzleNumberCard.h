@@ -7,7 +7,6 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/UI/EventInterfaces.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Platform/Render/SortingGroup.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DragShadowBase.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DragState.h"

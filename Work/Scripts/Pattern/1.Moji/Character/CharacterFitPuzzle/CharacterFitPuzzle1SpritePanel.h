@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-// The referenced components are complete here, as their serialised fields need.
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"

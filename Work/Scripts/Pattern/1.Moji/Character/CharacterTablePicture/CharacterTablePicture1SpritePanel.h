@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <string>
-// The referenced components are complete here, as their serialised fields need.
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"

@@ -1,5 +1,4 @@
 #pragma once
-// The referenced component is complete here, as its serialised field needs.
 #include "Work/Scripts/Common/Common/Component/DragConnectCharacterCore/DragConnectCharacterCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/LongVowel/Common/LongVowelWorkBase.h"
 

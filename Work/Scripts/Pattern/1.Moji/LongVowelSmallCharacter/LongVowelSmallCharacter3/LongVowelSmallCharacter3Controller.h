@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"

@@ -14,7 +14,6 @@
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneySpriteSetting.h"
 #include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleNumberCard.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-// The referenced components are complete here, as their serialised fields need.
 
 namespace MyProject {
 

@@ -9,7 +9,6 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tween/Sequence.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Render/SpriteRenderer.h"

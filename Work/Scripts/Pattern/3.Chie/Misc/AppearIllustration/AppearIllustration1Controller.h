@@ -9,7 +9,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Tween/Tween.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Platform/Render/Material.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"

@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 #include <vector>
-// The referenced components are complete here, as their serialised fields need.
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Color.h"

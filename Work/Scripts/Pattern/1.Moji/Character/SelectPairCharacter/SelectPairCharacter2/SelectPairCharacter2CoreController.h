@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
-// The referenced components are complete here, as their serialised fields need.
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Color.h"
 #include "Platform/Core/Ref.h"

@@ -10,7 +10,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
 
 namespace Platform {

@@ -1,6 +1,5 @@
 #pragma once
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/HiraganaSame/Common/HiraganaSameController.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 
 namespace MyProject::HiraganaSame::HiraganaSame1 {

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/HiraganaSame/Common/HiraganaSameController.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 
 namespace MyProject::HiraganaSame::HiraganaSame2 {

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-// The referenced core is complete here, as its serialised field needs.
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-// The referenced cores are complete here, as their serialised fields need.
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"

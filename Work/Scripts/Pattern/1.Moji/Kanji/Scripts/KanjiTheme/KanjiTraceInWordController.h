@@ -1,5 +1,4 @@
 #pragma once
-// The referenced core is complete here, as its serialised field needs.
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"

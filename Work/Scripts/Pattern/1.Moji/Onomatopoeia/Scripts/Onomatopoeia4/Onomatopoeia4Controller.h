@@ -9,7 +9,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 
 namespace MyProject {

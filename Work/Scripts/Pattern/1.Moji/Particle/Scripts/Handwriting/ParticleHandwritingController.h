@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <vector>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"

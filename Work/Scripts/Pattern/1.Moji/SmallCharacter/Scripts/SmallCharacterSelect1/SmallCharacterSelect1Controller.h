@@ -1,5 +1,4 @@
 #pragma once
-// The referenced component is complete here, as its serialised field needs.
 #include "Work/Scripts/Pattern/1.Moji/0.Core/DragCharacterCore/DragCharacterCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/SmallCharacter/Scripts/Common/SmallCharacterWorkBase.h"
 

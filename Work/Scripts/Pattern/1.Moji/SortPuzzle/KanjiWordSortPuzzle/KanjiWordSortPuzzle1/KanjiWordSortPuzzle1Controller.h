@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 #include <glm/vec3.hpp>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"

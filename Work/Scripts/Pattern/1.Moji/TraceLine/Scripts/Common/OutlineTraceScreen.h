@@ -7,7 +7,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Spline/SplineContainer.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/TraceLineTaskController.h"

@@ -2,7 +2,6 @@
 #include <memory>
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/UI/Ruby/Text_TextRuby.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenTextInOut.h"
 #include "Work/Scripts/Pattern/1.Moji/TraceLine/Scripts/Common/OutlineTraceScreen.h"

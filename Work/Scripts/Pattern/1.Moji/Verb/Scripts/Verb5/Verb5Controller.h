@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 #include <vector>
-// The referenced components are complete here, as their serialised fields need.
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Work/Scripts/Common/Common/Component/TweenCorrect/Verb5TweenCorrect.h"

@@ -7,7 +7,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockHands.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockNumbers.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"

@@ -8,7 +8,6 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockHands.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockNumbers.h"
 

@@ -4,7 +4,6 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberSpriteRenderer.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockSpriteRenderer.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"

@@ -7,7 +7,6 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
-// The referenced component is complete here, as its serialised field needs.
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockSentence/ClockSentenceCreator.h"
 

@@ -10,7 +10,6 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneySpriteSetting.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
-// The referenced components are complete here, as their serialised fields need.
 
 namespace MyProject {
 

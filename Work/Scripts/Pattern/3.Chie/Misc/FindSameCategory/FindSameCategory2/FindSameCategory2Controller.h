@@ -7,7 +7,6 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/FindSameCategory/SameCategoryTable.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/UI/TweenExtensions/TweenTextInOut.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"

@@ -4,7 +4,6 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
 #include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeFrameController.h"
 #include "Work/Scripts/Pattern/3.Chie/OrderGridMaze/Master/Generated/Scripts/Runtime/OrderGridMazeMasters.h"

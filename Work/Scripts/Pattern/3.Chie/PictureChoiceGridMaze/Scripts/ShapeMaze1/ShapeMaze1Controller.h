@@ -2,7 +2,6 @@
 #include <string>
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
 #include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeFrameController.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureChoiceGridMaze/Master/Generated/Scripts/Runtime/PictureChoiceGridMazeMasters.h"

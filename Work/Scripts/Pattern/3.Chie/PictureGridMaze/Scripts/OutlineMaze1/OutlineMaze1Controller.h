@@ -7,7 +7,6 @@
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Spline/SplineContainer.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
 #include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeFrameController.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureGridMaze/Master/Generated/Scripts/Runtime/PictureGridMazeMasters.h"

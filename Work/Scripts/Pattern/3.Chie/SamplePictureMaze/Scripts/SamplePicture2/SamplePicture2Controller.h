@@ -3,7 +3,6 @@
 #include "Base/Scripts/Master/VoiceMaster/VoiceType.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/Component/CommonButton/DifferentButton.h"
 #include "Work/Scripts/Common/Common/Component/CommonButton/SameButton.h"

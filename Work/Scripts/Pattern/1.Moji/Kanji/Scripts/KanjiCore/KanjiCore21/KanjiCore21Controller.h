@@ -1,5 +1,4 @@
 #pragma once
-// The referenced components are complete here, as their serialised fields need.
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawCharacterCore/Scripts/DrawCharacterCoreController.h"

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionData.h"
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Platform/Core/Node.h"

@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"

@@ -1,5 +1,4 @@
 #pragma once
-// The referenced component is complete here, as its serialised field needs.
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-// The referenced components are complete here, as their serialised fields need.
 #include <string>
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
 #include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"

@@ -8,7 +8,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableKanjiRubyCard.h"

@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/System/KanjiRuby/KanjiRubyData.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"

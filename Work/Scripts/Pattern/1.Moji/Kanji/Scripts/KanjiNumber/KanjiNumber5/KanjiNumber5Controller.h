@@ -7,7 +7,6 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"

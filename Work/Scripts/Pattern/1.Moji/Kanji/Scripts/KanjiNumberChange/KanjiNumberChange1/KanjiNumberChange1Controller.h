@@ -1,7 +1,6 @@
 #pragma once
 #include "Platform/Core/Ref.h"
 #include "Platform/Text/TextMesh.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumberChange/Common/KanjiNumberChangeChoice.h"
 

@@ -7,7 +7,6 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButton.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiPictureWords.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"

@@ -7,7 +7,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Core/Color.h"
 #include "Platform/Tasks/Task.h"
-// The referenced component is complete here, as its serialised field needs.
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 

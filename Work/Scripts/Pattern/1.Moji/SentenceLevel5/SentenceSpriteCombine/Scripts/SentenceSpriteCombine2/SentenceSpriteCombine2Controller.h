@@ -8,7 +8,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteCombine/Scripts/Common/ChoiceLayoutArea.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceSquareSpriteRenderer.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 #include <vector>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayerComponent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"

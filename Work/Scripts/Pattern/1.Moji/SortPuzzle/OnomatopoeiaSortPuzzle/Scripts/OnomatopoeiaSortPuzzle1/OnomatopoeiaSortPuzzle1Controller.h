@@ -4,7 +4,6 @@
 #include <vector>
 #include <glm/vec3.hpp>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"

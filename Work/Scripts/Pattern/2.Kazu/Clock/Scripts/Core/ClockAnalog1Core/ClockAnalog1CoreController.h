@@ -9,7 +9,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
-// The referenced component is complete here, as its serialised field needs.
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockUtils.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <vector>
-// The referenced component is complete here, as its serialised field needs.
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"

@@ -2,7 +2,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-// The referenced component is complete here, as its serialised field needs.
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"

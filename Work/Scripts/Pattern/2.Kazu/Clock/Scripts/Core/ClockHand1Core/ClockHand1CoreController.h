@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-// The referenced components are complete here, as their serialised fields need.
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"

@@ -8,7 +8,6 @@
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/UI/Slider.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/NumberLengthTable/NumberLengthTable.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 

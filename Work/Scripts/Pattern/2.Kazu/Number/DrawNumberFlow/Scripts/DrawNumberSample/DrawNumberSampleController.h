@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteRenderer.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"

@@ -13,7 +13,6 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/TextBase.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 
 namespace MyProject::DrawNumberSelectLargeNumber1 {

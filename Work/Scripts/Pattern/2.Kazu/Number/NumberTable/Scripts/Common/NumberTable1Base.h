@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 #include <glm/vec2.hpp>
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/Work/Audio/WorkVoicePlayerComponent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"

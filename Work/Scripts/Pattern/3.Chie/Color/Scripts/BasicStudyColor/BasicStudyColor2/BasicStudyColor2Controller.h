@@ -5,7 +5,6 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tween/Ease.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenTextInOut.h"
 #include "Platform/Render/SpriteRenderer.h"

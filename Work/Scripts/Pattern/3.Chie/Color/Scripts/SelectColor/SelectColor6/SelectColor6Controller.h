@@ -10,7 +10,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
-// The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/AnswerButton.h"
 
 namespace MyProject {
