@@ -9,3 +9,5 @@ add_test(NAME GeneratedContent.MatchesItsGenerators
 set_tests_properties(GeneratedContent.MatchesItsGenerators PROPERTIES TIMEOUT 900)
 add_test(NAME GeneratedContent.Comparison
          COMMAND ${Python3_EXECUTABLE} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/scripts -p "test_check_generated.py")
+add_test(NAME GeneratedContent.TitleVoiceNumbers
+         COMMAND ${Python3_EXECUTABLE} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/scripts -p "test_work_rows.py")

@@ -4,6 +4,7 @@ are replaced, everything else in the tables is kept."""
 import importlib.util
 import json
 import re
+import dataclasses
 from dataclasses import dataclass
 import subprocess
 import sys
@@ -84,16 +85,55 @@ def family_work_type(category):
 @dataclass(frozen=True)
 class Work:
     """A work on the menu. template: its pattern row's template file, None for a work row (its kind's
-    template plays it, no pattern row). voice: the number of its title voice. missions: ten lists of task
-    ids (a work with fewer tasks than 50), None for mission m playing task ids 5m-4 to 5m."""
+    template plays it, no pattern row). voice: the number of its title voice, None to have the library
+    number it (title_voice_numbers). missions: ten lists of task ids (a work with fewer tasks than 50),
+    None for mission m playing task ids 5m-4 to 5m."""
     work_id: str
     pattern_id: str
     template: str | None
     title: str
     description: str
-    voice: int
+    voice: int | None
     level: int
     missions: list | None = None
+
+
+TITLE_VOICES = "work_title"
+VOICE_TABLE = ROOT / "Resources/Voice/voice_table.json"
+
+
+def title_voice_name(number):
+    """A title voice's file name without its folder, as the catalogue stores it."""
+    return f"{number:03d}_{TITLE_VOICES}"
+
+
+def title_voice_numbers(works, catalogue, voices):
+    """works with every voice None numbered: a work the catalogue already has keeps the number of its
+    title voice (its field n, when the voice table has that voice), a new one takes the next free number
+    after the highest in the title voice folder, in the order of works, so a rerun gives the same numbers.
+    catalogue: the rows of work.json; voices: the voice paths there are."""
+    stored = {r["a"]: r.get("n") for r in catalogue}
+    pattern = re.compile(rf"{TITLE_VOICES}/(\d+)_{TITLE_VOICES}")
+    used = {int(m[1]) for m in map(pattern.fullmatch, voices) if m} | {w.voice for w in works if w.voice is not None}
+    out = []
+    for w in works:
+        if w.voice is None:
+            m = re.fullmatch(rf"(\d+)_{TITLE_VOICES}", stored.get(w.work_id) or "")
+            if m and f"{TITLE_VOICES}/{m[0]}" in voices:
+                w = dataclasses.replace(w, voice=int(m[1]))
+            else:
+                w = dataclasses.replace(w, voice=max(used, default=0) + 1)
+            used.add(w.voice)
+        out.append(w)
+    return out
+
+
+def numbered_works(works, extra_voices=None):
+    """works (Work records or tuples) as Work records, their title voices numbered from this tree's catalogue
+    and voice table; for a family that names its works' title voices itself before write_work_rows."""
+    works = [w if isinstance(w, Work) else Work(*w) for w in works]
+    # A voice the family adds beside its titles is taken too, so no new title lands on it.
+    return title_voice_numbers(works, load(MASTER / "work.json")["m_all"], {*load(VOICE_TABLE)["voices"], *(extra_voices or {})})
 
 
 def write_work_rows(works, category, folder, folder_title, extra_voices=None, shared_folder=False, work_type=None):
@@ -107,7 +147,7 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     if work_type is None and category is None:
         raise SystemExit("works under no category need their work_type")
     type_number = WORK_TYPES[work_type] if work_type else family_work_type(category)
-    works = [w if isinstance(w, Work) else Work(*w) for w in works]
+    works = numbered_works(works, extra_voices)
     ids = {w.work_id for w in works}
     patterns = load(MASTER / "work_pattern.json")
     # A work row (write_kind_rows) has no pattern row.
@@ -129,7 +169,7 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     for w in works:
         row = dict(old.get(w.work_id, {}))
         row.update({"a": w.work_id, "b": w.title, "c": categories, "d": categories, "e": "", "f": type_number, "g": w.level, "h": "",
-                    "i": "", "j": w.description, "k": f"{w.work_id}.png", "l": 1.0, "m": True, "n": f"{w.voice:03d}_work_title", "o": True,
+                    "i": "", "j": w.description, "k": f"{w.work_id}.png", "l": 1.0, "m": True, "n": title_voice_name(w.voice), "o": True,
                     "q": "WorkMixScene"})
         rows.append(row)
     replace_rows(catalogue, "a", rows, ids)
@@ -153,7 +193,7 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
             order["m_all"].append({"a": "", "b": folder, "c": True, "d": True, "a1": True})
             save(MASTER / "work_order.json", order)
 
-    voices = {f"work_title/{w.voice:03d}_work_title": w.title.replace("\n", "  ") for w in works}
+    voices = {f"{TITLE_VOICES}/{title_voice_name(w.voice)}": w.title.replace("\n", "  ") for w in works}
     voices.update(extra_voices or {})
     add_voices(voices)
 

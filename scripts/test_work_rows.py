@@ -1,0 +1,58 @@
+"""Title voice numbers: a work the catalogue has keeps its number, new works take the next free ones in
+their order, and a rerun over what the first run stored gives the same numbers."""
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import work_rows  # noqa: E402
+
+
+def work(work_id, voice=None):
+    return work_rows.Work(work_id, f"{work_id}_1", None, work_id, "", voice, 1)
+
+
+def stored(works):
+    """The catalogue rows and voice paths write_work_rows leaves for works."""
+    return ([{"a": w.work_id, "n": work_rows.title_voice_name(w.voice)} for w in works],
+            {f"work_title/{work_rows.title_voice_name(w.voice)}" for w in works})
+
+
+# The committed tables: "old" has title voice 7; 12 is the highest in the folder (a gap below it stays
+# free); "lost" names a voice the table lacks; a header voice of a higher number is another folder.
+CATALOGUE = [{"a": "old", "n": "007_work_title"}, {"a": "other", "n": "012_work_title"}, {"a": "lost", "n": "040_work_title"}]
+VOICES = {"work_title/007_work_title", "work_title/012_work_title", "work_title/003_work_title", "work_header/090_work_header"}
+
+
+class TitleVoiceNumbers(unittest.TestCase):
+    def numbers(self, works, catalogue=CATALOGUE, voices=VOICES):
+        return [w.voice for w in work_rows.title_voice_numbers(works, catalogue, voices)]
+
+    def test_numbers(self):
+        cases = [
+            ("an existing work keeps its number, new ones follow the highest in order",
+             [work("new_a"), work("old"), work("new_b")], [13, 7, 14]),
+            ("a number given by hand is kept and counted as taken", [work("new_a"), work("hand", 20), work("new_b")], [21, 20, 22]),
+            ("a catalogue number without its voice is not reused", [work("lost")], [13]),
+        ]
+        for name, works, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.numbers(works), expected)
+        # A voice a family adds beside its titles is taken too.
+        self.assertEqual(self.numbers([work("new_a")], voices=VOICES | {"work_title/013_work_title"}), [14])
+
+    def test_rerun_gives_the_same_numbers(self):
+        works = [work("new_a"), work("old"), work("new_b")]
+        first = work_rows.title_voice_numbers(works, CATALOGUE, VOICES)
+        rows, paths = stored(first)
+        catalogue = [r for r in CATALOGUE if r["a"] not in {w.work_id for w in works}] + rows
+        self.assertEqual(work_rows.title_voice_numbers(works, catalogue, VOICES | paths), first)
+        # A later family's new work comes after them.
+        self.assertEqual(self.numbers([work("later")], catalogue, VOICES | paths), [15])
+
+    def test_empty_folder_starts_at_one(self):
+        self.assertEqual(self.numbers([work("a"), work("b")], [], set()), [1, 2])
+
+
+if __name__ == "__main__":
+    unittest.main()
