@@ -58,16 +58,16 @@ START, GOAL = 7, 8
 ROAD_GROUPS = [(1, "#7d8590", "\U0001F333"), (2, "#a1785a", "\U0001F337"), (3, "#6f86a6", "\U0001F3E0"), (4, "#b39262", "\U0001F33B")]
 
 SHIP_CAR_TURN = True
-# (work id, pattern id, template, title, description, voice number, level)
+# (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
 ROAD_WORKS = [
     ("car_turn_1", "car_turn_1_1", None, "なんかい\nまがるかな",
-     "くるまが  みぎや  ひだりに  なんかい  まがるか  かぞえよう", 900, 3),
+     "くるまが  みぎや  ひだりに  なんかい  まがるか  かぞえよう", None, 3),
 ]
 MAZE_WORKS = [
     ("arrow_maze_1", "arrow_maze_1_1", "ArrowMaze1.template.json", "やじるし\nめいろ",
-     "やじるしの  ほうこうに  すすんで  ゴールを  めざそう", 901, 2),
+     "やじるしの  ほうこうに  すすんで  ゴールを  めざそう", None, 2),
     ("apple_maze_1", "apple_maze_1_1", "AppleMaze1.template.json", "おなじ  えの\nめいろ",
-     "いわれた  えを  なぞって  ゴールまで  すすもう", 902, 2),
+     "いわれた  えを  なぞって  ゴールまで  すすもう", None, 2),
 ]
 # Arrow-maze tasks by mission: the widths and heights a task draws from and the board's scale (the
 # grid maze core's scale for that many rows, so the board fits under the header).
@@ -80,9 +80,9 @@ MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこう
 # catalogue pictures of the road and of the other cells; pictures far apart first, look-alikes later.
 PICTURE_WORKS = [
     ("aha_1", "aha_1_1", None, "かわるのは\nどこかな",
-     "えの  なかで  すこしずつ  かわる  ところを  みつけて  タッチしよう", 903, 2),
+     "えの  なかで  すこしずつ  かわる  ところを  みつけて  タッチしよう", None, 2),
     ("appear_illustration_1", "appear_illustration_1_1", None, "でてくる\nえは  どれ",
-     "すこしずつ  はっきりする  えを  みて  どちらの  えか  こたえよう", 904, 2),
+     "すこしずつ  はっきりする  えを  みて  どちらの  えか  こたえよう", None, 2),
 ]
 PICTURE_VOICES = {"work_header_2/267_work_header_2": "えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？",
                   # The appearing picture's header: a title voice of this block, as 358 reads another work's title.

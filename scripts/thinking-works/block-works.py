@@ -22,12 +22,12 @@ ROTATE_PATTERN_TABLE = MASTER / "work_rotate_block_puzzle_1_pattern.json"
 ROTATE_TASK_TABLE = MASTER / "work_rotate_block_puzzle_1.json"
 FOLDER = "thinking_puzzles"
 FOLDER_TITLE = "ならべて\nかんがえよう"
-# (work id, pattern id, template, title, description, title voice number, level)
+# (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
 WORKS = [
     ("block_puzzle_1", "block_puzzle_1_1", None, "ブロックで\nうめよう",
-     "ブロックを  うごかして  わくを  ぴったり  うめよう", 906, 2),
+     "ブロックを  うごかして  わくを  ぴったり  うめよう", None, 2),
     ("rotate_block_puzzle_1", "rotate_block_puzzle_1_1", None, "まわして\nうめよう",
-     "ブロックを  まわして  うごかして  わくを  うめよう", 907, 3),
+     "ブロックを  まわして  うごかして  わくを  うめよう", None, 3),
 ]
 VOICES = {"work_header_2/931_work_header_2": "ブロックを  ゆびで  うごかして  わくを  うめよう"}
 # Board groups (indices into SHAPES) each mission draws its five tasks from: two blocks first.

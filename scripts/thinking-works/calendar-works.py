@@ -33,9 +33,9 @@ WEEKDAYS_BY_MISSION = [[1, 7], [1, 7], [2, 3, 4], [5, 6], [1, 2, 3, 4, 5, 6, 7]]
 WRONG_READINGS = sorted(set(FIRST_TEN + [14, 19, 20, 24]))
 
 WORKS = [
-    ("calendar_1", "calendar_1_1", None, "ひづけを\nさがそう", "いわれた  ひづけを  カレンダーから  みつけよう", 955, 2),
-    ("calendar_2", "calendar_2_1", None, "ようびを\nさがそう", "おなじ  ようびの  ひづけを  ぜんぶ  みつけよう", 956, 3),
-    ("calendar_3", "calendar_3_1", None, "ひづけの\nよみかた", "あかい  わくの  ひづけの  よみかたを  えらぼう", 957, 3),
+    ("calendar_1", "calendar_1_1", None, "ひづけを\nさがそう", "いわれた  ひづけを  カレンダーから  みつけよう", None, 2),
+    ("calendar_2", "calendar_2_1", None, "ようびを\nさがそう", "おなじ  ようびの  ひづけを  ぜんぶ  みつけよう", None, 3),
+    ("calendar_3", "calendar_3_1", None, "ひづけの\nよみかた", "あかい  わくの  ひづけの  よみかたを  えらぼう", None, 3),
 ]
 
 VOICES = {f"calendar_day/{d:03d}_calendar_day": reading for d, reading in enumerate(READINGS, 1)}

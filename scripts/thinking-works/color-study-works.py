@@ -52,15 +52,15 @@ def study_missions(tasks):
 # In the menu as a child meets them: the names first, then using them.
 WORKS = [
     ("basic_study_color_2", "basic_study_color_2_1", None, "いろの\nなまえ",
-     "いろを  さわって  なまえを  きこう", 1204, 1, study_missions(STUDY2_TASKS)),
+     "いろを  さわって  なまえを  きこう", None, 1, study_missions(STUDY2_TASKS)),
     ("basic_study_color_1", "basic_study_color_1_1", None, "まるの\nいろ",
-     "まるを  さわって  いろの  なまえを  きこう", 1202, 1, study_missions(STUDY1_TASKS)),
+     "まるを  さわって  いろの  なまえを  きこう", None, 1, study_missions(STUDY1_TASKS)),
     ("basic_study_color_4", "basic_study_color_4_1", None, "ものの\nいろ",
-     "えを  さわって  いろの  なまえを  きこう", 1203, 1, study_missions(STUDY4_TASKS)),
+     "えを  さわって  いろの  なまえを  きこう", None, 1, study_missions(STUDY4_TASKS)),
     ("color_sort_puzzle_1", "color_sort_puzzle_1_1", "ColorSortPuzzle1.template.json", "いろの\nならべかえ",
-     "えを  うごかして  おなじ  いろの  なまえの  したに  ならべよう", 1201, 1),
+     "えを  うごかして  おなじ  いろの  なまえの  したに  ならべよう", None, 1),
     ("color_maze_1", "color_maze_1_1", "ColorMaze1.template.json", "いろの\nめいろ",
-     "いわれた  いろの  えを  なぞって  ゴールまで  すすもう", 1200, 2),
+     "いわれた  いろの  えを  なぞって  ゴールまで  すすもう", None, 2),
 ]
 
 # The colour studies are rows of their own controllers: each touches colours in its own way (one patch,

@@ -68,14 +68,14 @@ WORK3 = [
     ([6], ALL_GROUPS),
 ]
 
-# (work id, pattern id, template, title, description, title voice number, level)
+# (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
 WORKS = [
     ("find_same_category_1", "find_same_category_1_1", None, "おなじ\nなかま",
-     "うえの  えと  おなじ  なかまの  えを  えらぼう", 962, 2),
+     "うえの  えと  おなじ  なかまの  えを  えらぼう", None, 2),
     ("find_same_category_2", "find_same_category_2_1", None, "なかまを\nうごかそう",
-     "おなじ  なかまの  えを  ゆびで  うごかそう", 963, 2),
+     "おなじ  なかまの  えを  ゆびで  うごかそう", None, 2),
     ("find_same_category_3", "find_same_category_3_1", None, "なかまでは\nないもの",
-     "なかまでは  ない  えを  ひとつ  みつけよう", 964, 3),
+     "なかまでは  ない  えを  ひとつ  みつけよう", None, 3),
 ]
 
 VOICES = {

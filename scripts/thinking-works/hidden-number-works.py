@@ -27,14 +27,14 @@ MISSION_COUNTS = [8, 8, 8, 16, 16, 16, 24, 24, 24, 24]
 
 FOLDER = "thinking_puzzles"
 FOLDER_TITLE = "ならべて\nかんがえよう"
-# (work id, pattern id, template, title, description, voice number, level)
+# (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
 WORKS = [
     ("hidden_number_1", "hidden_number_1_1", None, "かくれた\nすうじを  かこう",
-     "なまえに  かくれている  すうじを  みつけて  かいてみよう", 990, 2),
+     "なまえに  かくれている  すうじを  みつけて  かいてみよう", None, 2),
     ("hidden_number_2", "hidden_number_2_1", None, "かくれた\nすうじを  つなごう",
-     "なまえに  かくれている  すうじと  せんで  つなごう", 991, 2),
+     "なまえに  かくれている  すうじと  せんで  つなごう", None, 2),
     ("hidden_number_3", "hidden_number_3_1", None, "かくれた\nすうじ",
-     "なまえに  かくれている  すうじを  みつけて  タッチしよう", 992, 2),
+     "なまえに  かくれている  すうじを  みつけて  タッチしよう", None, 2),
 ]
 HEADER_VOICES = {
     "work_header_2/990_work_header_2": "なまえに  かくれている  すうじは  なにかな？  すうじを  かいて  こたえてね",

@@ -28,13 +28,13 @@ WORK3 = [[WIN]] * 2 + [[LOSE]] * 2 + [[WIN, LOSE]] * 6
 WORK4 = [[WIN]] * 2 + [[LOSE]] * 2 + [[DRAW]] + [[WIN, LOSE]] * 2 + [[WIN, LOSE, DRAW]] * 3
 WORK5 = [[WIN, LOSE]] * 4 + [[WIN, LOSE, DRAW]] * 6
 
-# (work id, pattern id, template, title, description, title voice number, level)
+# (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
 WORKS = [
-    ("janken_1", "janken_1_1", None, "じゃんけんの\nて", "ぐー  ちょき  ぱーを  さわって  なまえを  きこう", 950, 1),
-    ("janken_2", "janken_2_1", None, "じゃんけん\nどれかな", "いわれた  じゃんけんの  てを  みつけよう", 951, 1),
-    ("janken_3", "janken_3_1", None, "かつのは\nどっち", "ふたつの  てから  かつ  てや  まける  てを  えらぼう", 952, 2),
-    ("janken_4", "janken_4_1", None, "なにを\nだせばいい", "あいての  てに  かつ  てや  まける  てを  えらぼう", 953, 3),
-    ("janken_5", "janken_5_1", None, "じゃんけんの\nけっか", "じゃんけんを  みて  かつか  まけるか  あいこか  こたえよう", 954, 3),
+    ("janken_1", "janken_1_1", None, "じゃんけんの\nて", "ぐー  ちょき  ぱーを  さわって  なまえを  きこう", None, 1),
+    ("janken_2", "janken_2_1", None, "じゃんけん\nどれかな", "いわれた  じゃんけんの  てを  みつけよう", None, 1),
+    ("janken_3", "janken_3_1", None, "かつのは\nどっち", "ふたつの  てから  かつ  てや  まける  てを  えらぼう", None, 2),
+    ("janken_4", "janken_4_1", None, "なにを\nだせばいい", "あいての  てに  かつ  てや  まける  てを  えらぼう", None, 3),
+    ("janken_5", "janken_5_1", None, "じゃんけんの\nけっか", "じゃんけんを  みて  かつか  まけるか  あいこか  こたえよう", None, 3),
 ]
 
 VOICES = {

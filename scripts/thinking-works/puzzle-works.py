@@ -25,12 +25,12 @@ PUZZLES_FOLDER_TITLE = "ならべて\nかんがえよう"
 STAGE_DIR = ROOT / "Resources/TextAsset/gomoku_1_stage"
 GOMOKU_TEMPLATE = ROOT / "Resources/Work/Gomoku1.template.json"
 
-# (work id, pattern id, template, title, description, title voice number, level)
+# (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
 PUZZLE_WORKS = [
     ("gomoku_1", "gomoku_1_1", None, "3こ  ならべ",
-     "ドーナツを  おいて  3この  ならびを  2つ  つくろう", 960, 2),
+     "ドーナツを  おいて  3この  ならびを  2つ  つくろう", None, 2),
     ("iiroironahikaku_1", "iiroironahikaku_1_1", None, "くらべて\nみよう",
-     "ながさや  おおきさ  かずを  くらべて  こたえよう", 961, 1),
+     "ながさや  おおきさ  かずを  くらべて  こたえよう", None, 1),
 ]
 # Comparison tasks by mission: how many of the questions (easy first) a task draws from.
 COMPARE_MISSION_QUESTIONS = [8, 8, 8, 8, 8, 15, 15, 15, 15, 15]
