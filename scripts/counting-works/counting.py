@@ -18,7 +18,7 @@ CATEGORY = "かず"
 CATEGORY_ID = "number"
 CATEGORY_VOICE = "work_category/009_work_category"
 
-# Menu folders in menu order, each with its works in order; title voices are numbered from 3187 in this order.
+# Menu folders in menu order, each with its works in order.
 FOLDERS = [
     ("number_area", "ひろさを\nくらべよう", [f"number_area_{n}" for n in (1, 2, 3, 5, 11, 12, 15)]),
     ("number_coordinate", "たからの\nばしょ", [f"number_coordinate_{n}" for n in range(1, 6)]),
@@ -63,10 +63,6 @@ FOLDERS = [
     ("number_fruit_table", "くだものの\nひょう", [f"number_table_{n}" for n in range(11, 16)]),
 ]
 FOLDER_TITLES = {folder: title for folder, title, _ in FOLDERS}
-TITLE_VOICES = {}
-for _folder, _title, _ids in FOLDERS:
-    for _id in _ids:
-        TITLE_VOICES[_id] = 3187 + len(TITLE_VOICES)
 
 THUMBNAIL_MARKS = {
     "number_area": "□□", "number_coordinate": "あ-1", "number_half": "½", "number_block": "■■", "number_count_group": "2,4,6",
@@ -134,8 +130,8 @@ def ref(node, component=None):
 
 
 def work(work_id, template, title, description, level=2, missions=None):
-    """A work whose pattern id is its work id, with its title voice (template None: a work row)."""
-    return Work(work_id, work_id, template, title, description, TITLE_VOICES[work_id], level, missions)
+    """A work whose pattern id is its work id, its title voice numbered by the library (template None: a work row)."""
+    return Work(work_id, work_id, template, title, description, None, level, missions)
 
 
 def ensure_category():
