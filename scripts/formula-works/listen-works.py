@@ -104,47 +104,48 @@ MISSIONS = {
                                      (r(11, 19), [], [10]), (r(11, 19), [10], [])],
 }
 
-# (work id, row name, picker, tasks, formulas, formula table, catalogue title, description, title voice, the title as spoken, level, thumbnail)
+# (work id, row name, picker, tasks, formulas, formula table, catalogue title, description, title voice number (None: numbered by the
+# library), the title as spoken, level, thumbnail)
 ADDITIONS = [
     ("number_addition_listen_1", "NumberAdditionListen1Controller", "result", "pattern", "addition", "addition",
-     "たしざんを\nきいて  こたえよう", "きこえた  たしざんの  こたえを  えらぼう", 3110, "たしざんを  きいて  こたえよう", 2, "3+4=?"),
+     "たしざんを\nきいて  こたえよう", "きこえた  たしざんの  こたえを  えらぼう", None, "たしざんを  きいて  こたえよう", 2, "3+4=?"),
     ("number_addition_carry_up_listen_1", "NumberAdditionCarryUpListen1Controller", "result", "pattern", "addition", "carry_up",
-     "くりあがりの  たしざんを\nきいて  こたえよう", "きこえた  くりあがりの  たしざんの  こたえを  えらぼう", 3111,
+     "くりあがりの  たしざんを\nきいて  こたえよう", "きこえた  くりあがりの  たしざんの  こたえを  えらぼう", None,
      "くりあがりの  たしざんを  きいて  こたえよう", 3, "8+5=?"),
     ("number_addition_up_to_hundred_listen_1", "NumberAdditionUpToHundredListen1Controller", "result", "pattern", "addition", "up_to_hundred",
-     "100までの  たしざんを\nきいて  こたえよう", "きこえた  100までの  たしざんの  こたえを  えらぼう", 3112,
+     "100までの  たしざんを\nきいて  こたえよう", "きこえた  100までの  たしざんの  こたえを  えらぼう", None,
      "ひゃくまでの  たしざんを  きいて  こたえよう", 3, "30+4=?"),
     ("number_addition_three_listen_1", "NumberAdditionThreeListen1Controller", "result", "pattern", "addition_three", "addition_three",
-     "3つの  かずの  たしざんを\nきいて  こたえよう", "きこえた  3つの  かずの  たしざんの  こたえを  えらぼう", 3113,
+     "3つの  かずの  たしざんを\nきいて  こたえよう", "きこえた  3つの  かずの  たしざんの  こたえを  えらぼう", None,
      "みっつの  かずの  たしざんを  きいて  こたえよう", 2, "1+2+3=?"),
     ("number_addition_three_carry_up_listen_1", "NumberAdditionThreeCarryUpListen1Controller", "result", "pattern", "addition_three",
      "addition_three", "くりあがり  3つの  かずの\nたしざんを  きいて  こたえよう",
-     "きこえた  3つの  かずの  くりあがりの  たしざんの  こたえを  えらぼう", 3114,
+     "きこえた  3つの  かずの  くりあがりの  たしざんの  こたえを  えらぼう", None,
      "くりあがり  みっつの  かずの  たしざんを  きいて  こたえよう", 3, "6+4+3=?"),
     ("number_addition_of_ten_listen_1", "NumberAdditionOfTenListen1Controller", "result_list", "addition_of_ten", "addition", "addition",
-     "10と  いくつの  たしざんを\nきいて  こたえよう", "きこえた  10と  いくつの  たしざんの  こたえを  えらぼう", 3115,
+     "10と  いくつの  たしざんを\nきいて  こたえよう", "きこえた  10と  いくつの  たしざんの  こたえを  えらぼう", None,
      "じゅうと  いくつの  たしざんを  きいて  こたえよう", 3, "10+6=?"),
     ("number_addition_up_to_twenty_listen_1", "NumberAdditionUpToTwentyListen1Controller", "result_list", "addition_up_to_twenty", "addition",
-     "addition", "20までの  たしざんを\nきいて  こたえよう", "きこえた  20までの  たしざんの  こたえを  えらぼう", 3116,
+     "addition", "20までの  たしざんを\nきいて  こたえよう", "きこえた  20までの  たしざんの  こたえを  えらぼう", None,
      "にじゅうまでの  たしざんを  きいて  こたえよう", 3, "13+4=?"),
 ]
 SUBTRACTIONS = [
     ("number_subtract_listen_1", "NumberSubtractListen1Controller", "first_number", "pattern", "subtract", "subtract",
-     "ひきざんを\nきいて  こたえよう", "きこえた  ひきざんの  こたえを  えらぼう", 3117, "ひきざんを  きいて  こたえよう", 2, "7-3=?"),
+     "ひきざんを\nきいて  こたえよう", "きこえた  ひきざんの  こたえを  えらぼう", None, "ひきざんを  きいて  こたえよう", 2, "7-3=?"),
     ("number_subtract_three_listen_1", "NumberSubtractThreeListen1Controller", "first_number", "pattern", "subtract_three", "subtract_three",
-     "3つの  かずの  ひきざんを\nきいて  こたえよう", "きこえた  3つの  かずの  ひきざんの  こたえを  えらぼう", 3118,
+     "3つの  かずの  ひきざんを\nきいて  こたえよう", "きこえた  3つの  かずの  ひきざんの  こたえを  えらぼう", None,
      "みっつの  かずの  ひきざんを  きいて  こたえよう", 3, "9-3-2=?"),
     ("number_subtract_carry_down_listen_1", "NumberSubtractCarryDownListen1Controller", "filtered", "subtract_carry_down", "subtract",
-     "carry_down", "くりさがりの  ひきざんを\nきいて  こたえよう", "きこえた  くりさがりの  ひきざんの  こたえを  えらぼう", 3119,
+     "carry_down", "くりさがりの  ひきざんを\nきいて  こたえよう", "きこえた  くりさがりの  ひきざんの  こたえを  えらぼう", None,
      "くりさがりの  ひきざんを  きいて  こたえよう", 3, "13-5=?"),
     ("number_subtract_up_to_hundred_listen_1", "NumberSubtractUpToHundredListen1Controller", "filtered", "subtract_up_to_hundred", "subtract",
-     "subtract_up_to_hundred", "100までの  ひきざんを\nきいて  こたえよう", "きこえた  100までの  ひきざんの  こたえを  えらぼう", 3120,
+     "subtract_up_to_hundred", "100までの  ひきざんを\nきいて  こたえよう", "きこえた  100までの  ひきざんの  こたえを  えらぼう", None,
      "ひゃくまでの  ひきざんを  きいて  こたえよう", 3, "46-3=?"),
     ("number_subtract_up_to_nineteen_listen_1", "NumberSubtractUpToNineteenListen1Controller", "filtered", "subtract_up_to_nineteen", "subtract",
-     "subtract", "19までの  ひきざんを\nきいて  こたえよう", "きこえた  19までの  ひきざんの  こたえを  えらぼう", 3121,
+     "subtract", "19までの  ひきざんを\nきいて  こたえよう", "きこえた  19までの  ひきざんの  こたえを  えらぼう", None,
      "じゅうきゅうまでの  ひきざんを  きいて  こたえよう", 3, "17-4=?"),
     ("number_subtract_ten_listen_1", "NumberSubtractTenListen1Controller", "filtered", "subtract_ten", "subtract", "subtract",
-     "10の  ひきざんを\nきいて  こたえよう", "きこえた  10の  ひきざんの  こたえを  えらぼう", 3122,
+     "10の  ひきざんを\nきいて  こたえよう", "きこえた  10の  ひきざんの  こたえを  えらぼう", None,
      "じゅうの  ひきざんを  きいて  こたえよう", 3, "15-10=?"),
 ]
 WORKS = ADDITIONS + SUBTRACTIONS
@@ -274,10 +275,11 @@ def write_works():
                        "Written by scripts/formula-works/listen-works.py.",
                        KINDS, rows)
     for works, category, folder, folder_title, _ in FOLDERS:
-        voices = {f"work_title/{w[8]}_work_title": w[9] for w in works}
+        numbered = wr.numbered_works([(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[10]) for w in works], HEADER_VOICES)
+        # A title voice says the title as it is spoken, not as it is shown.
+        voices = {f"work_title/{wr.title_voice_name(n.voice)}": w[9] for n, w in zip(numbered, works)}
         voices.update(HEADER_VOICES)
-        wr.write_work_rows([(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[10]) for w in works], category, folder, folder_title,
-                           extra_voices=voices)
+        wr.write_work_rows(numbered, category, folder, folder_title, extra_voices=voices)
 
 
 def main():
