@@ -24,14 +24,14 @@ FILL_LENGTHS = [[2], [2], [2, 3], [2, 3], [3], [3], [3, 4], [3, 4], [4], [4, 5]]
 MAZE_GRIDS = [(3, 2), (3, 2), (3, 2), (4, 2), (4, 2), (3, 3), (3, 3), (4, 3), (4, 3), (5, 3)]
 HIRAGANA = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"
 
-# (work id, pattern id, template, task table, title, description, voice number, level)
+# (work id, pattern id, template, task table, title, description, voice number (None: numbered by the library), level)
 WORKS = [
     ("character_fill_hiragana_1", "character_fill_hiragana_2_1", "CharacterFillHiragana2.template.json", "work_wisdom_fill_hiragana_1",
-     "なまえを\nつくろう", "ひらがなの  カードを  うごかして  えの  なまえを  つくろう", 600, 2),
+     "なまえを\nつくろう", "ひらがなの  カードを  うごかして  えの  なまえを  つくろう", None, 2),
     ("character_maze_1", "character_maze_1_1", "CharacterMaze1.template.json", "work_character_maze_1",
-     "あいうえおの\nめいろ", "ひらがなを  じゅんばんに  なぞって  ゴールまで  すすもう", 601, 2),
+     "あいうえおの\nめいろ", "ひらがなを  じゅんばんに  なぞって  ゴールまで  すすもう", None, 2),
     ("character_sample_maze_1", "character_sample_maze_1_1", "CharacterSampleMaze1.template.json", "work_character_sample_maze_1",
-     "みほんと\nおなじ  もじ", "みほんと  おなじ  ひらがなを  なぞって  ゴールまで  すすもう", 602, 2),
+     "みほんと\nおなじ  もじ", "みほんと  おなじ  ひらがなを  なぞって  ゴールまで  すすもう", None, 2),
 ]
 
 # The three works are work rows, each of a kind of its own, in Resources/Work/Rows/moji_kana_core_works.json;

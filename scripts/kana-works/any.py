@@ -91,13 +91,13 @@ ANY_ROWS = [
     for variant in (1, 2)
 ]
 ANY_HIRAGANA_WORKS = [
-    ("select_any_hiragana_1", "select_any_hiragana_1_1", None, "ひらがなを\nえらぼう", "えや  すうじの  なかから  ひらがなを  ぜんぶ  えらぼう", 1930, 1),
+    ("select_any_hiragana_1", "select_any_hiragana_1_1", None, "ひらがなを\nえらぼう", "えや  すうじの  なかから  ひらがなを  ぜんぶ  えらぼう", None, 1),
     ("select_any_hiragana_2", "select_any_hiragana_2_1", None, "ひらがなを\nうごかそう", "えや  すうじの  なかから  ひらがなを  みつけて  うごかそう",
-     1931, 2),
+     None, 2),
 ]
 ANY_NUMBER_WORKS = [
-    ("select_any_number_1", "select_any_number_1_1", None, "すうじを\nえらぼう", "えの  なかから  すうじを  ぜんぶ  えらぼう", 1932, 1),
-    ("select_any_number_2", "select_any_number_2_1", None, "すうじを\nうごかそう", "えの  なかから  すうじを  みつけて  うごかそう", 1933, 2),
+    ("select_any_number_1", "select_any_number_1_1", None, "すうじを\nえらぼう", "えの  なかから  すうじを  ぜんぶ  えらぼう", None, 1),
+    ("select_any_number_2", "select_any_number_2_1", None, "すうじを\nうごかそう", "えの  なかから  すうじを  みつけて  うごかそう", None, 2),
 ]
 
 
@@ -148,9 +148,9 @@ CAPITAL_ROWS = [
      "tables": {"tasks": "Master/work_character_level_2"}, "title": CAPITAL_TITLE},
 ]
 KANA_SELECT_WORKS = [
-    ("select_hiragana_1", "select_hiragana_1_1", None, "いわれた\nひらがな", "いわれた  ひらがなを  ぜんぶ  みつけて  えらぼう", 1934, 1,
+    ("select_hiragana_1", "select_hiragana_1_1", None, "いわれた\nひらがな", "いわれた  ひらがなを  ぜんぶ  みつけて  えらぼう", None, 1,
      SELECT_MISSIONS),
-    ("select_capital_hiragana_1", "select_capital_hiragana_1_1", None, "はじめの\nもじ", "いわれた  ひらがなから  はじまる  えを  えらぼう", 1935, 2,
+    ("select_capital_hiragana_1", "select_capital_hiragana_1_1", None, "はじめの\nもじ", "いわれた  ひらがなから  はじまる  えを  えらぼう", None, 2,
      CAPITAL_MISSIONS),
 ]
 # The voice after the kana's own: the speech engine pauses right only with the words apart.

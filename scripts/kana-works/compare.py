@@ -39,16 +39,16 @@ EASY_GROUPS = [1, 2, 3, 4, 6, 8]
 ALL_GROUPS = [p[0] for p in PAIRS]
 MISSION_GROUPS = [EASY_GROUPS] * 4 + [ALL_GROUPS] * 6
 
-# (work id, pattern id, template, title, description, voice number, level)
+# (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
 WORKS = [
     ("compare_select_1", "compare_select_1_1", None, "はんたいの\nことばを  つなごう",
-     "はんたいの  いみの  ことばを  せんで  つなごう", 1860, 2),
+     "はんたいの  いみの  ことばを  せんで  つなごう", None, 2),
     ("compare_fill_single_1", "compare_fill_single_1_1", None, "はんたいの\nことばを  つくろう",
-     "ぬけている  ひらがなを  うごかして  はんたいの  ことばを  つくろう", 1861, 2),
+     "ぬけている  ひらがなを  うごかして  はんたいの  ことばを  つくろう", None, 2),
     ("compare_fill_multiple_1", "compare_fill_multiple_1_1", None, "ならべて\nはんたいの  ことば",
-     "ひらがなを  ならべて  はんたいの  ことばを  つくろう", 1862, 3),
+     "ひらがなを  ならべて  はんたいの  ことばを  つくろう", None, 3),
     ("compare_draw_1", "compare_draw_1_1", None, "はんたいの\nことばを  かこう",
-     "はんたいの  ことばの  ○に  はいる  ひらがなを  かこう", 1863, 3),
+     "はんたいの  ことばの  ○に  はいる  ひらがなを  かこう", None, 3),
 ]
 
 CORRECT_FOLDER = "kana_correct"
@@ -77,9 +77,9 @@ CATEGORIES = "あおめぬねわはほさきるろ"
 CORRECT_MISSIONS = ["あお", "めぬ", "ねわ", "はほ", "さき", "るろ", "あおめぬ", "ねわはほ", "さきるろ", CATEGORIES]
 CORRECT_DRAW_MISSIONS = ["あおめ", "ぬねわ", "はほさ", "きるろ", "あおめぬ", "ねわはほ", "さきるろ", CATEGORIES, CATEGORIES, CATEGORIES]
 CORRECT_WORKS = [
-    ("correct_hiragana_1", "correct_hiragana_1_1", None, "まちがいを\nみつけよう", "ぶんの  なかの  まちがっている  ひらがなを  みつけよう", 1864, 2),
-    ("correct_hiragana_2", "correct_hiragana_2_1", None, "ただしい\nひらがなを  えらぼう", "ぶんの  ○に  はいる  ひらがなを  えらぼう", 1865, 2),
-    ("correct_hiragana_3", "correct_hiragana_3_1", None, "ただしい\nひらがなを  かこう", "ぶんの  ○に  はいる  ひらがなを  かこう", 1866, 3),
+    ("correct_hiragana_1", "correct_hiragana_1_1", None, "まちがいを\nみつけよう", "ぶんの  なかの  まちがっている  ひらがなを  みつけよう", None, 2),
+    ("correct_hiragana_2", "correct_hiragana_2_1", None, "ただしい\nひらがなを  えらぼう", "ぶんの  ○に  はいる  ひらがなを  えらぼう", None, 2),
+    ("correct_hiragana_3", "correct_hiragana_3_1", None, "ただしい\nひらがなを  かこう", "ぶんの  ○に  はいる  ひらがなを  かこう", None, 3),
 ]
 CORRECT_HEADER_VOICES = {"work_header/182_work_header": "まるに  はいる  ひらがなを  えらんでね"}
 # (pattern id, class name, kind, comment, template, task table, title): the first and the third drive

@@ -87,16 +87,16 @@ TASKS = "Master/work_crossword_1"
 PATTERNS = "Master/work_crossword_pattern"
 INCORRECTS = "Master/work_kanji_crossword_incorrect_pattern"
 
-# (work id, pattern id, class name, kind, words, title, description, voice number, level)
+# (work id, pattern id, class name, kind, words, title, description, voice number (None: numbered by the library), level)
 WORKS = [
     ("crossword_1", "crossword_1_1", "Crossword1Controller", "Crossword1", "kana", "なまえの\nクロスワード",
-     "□に  はいる  もじを  うごかして  2つの  なまえを  つくろう", 1840, 2),
+     "□に  はいる  もじを  うごかして  2つの  なまえを  つくろう", None, 2),
     ("crossword_2", "crossword_2_1", "Crossword2Controller", "Crossword2", "kana", "かいて  とく\nクロスワード",
-     "□に  はいる  もじを  かいて  2つの  なまえを  つくろう", 1841, 2),
+     "□に  はいる  もじを  かいて  2つの  なまえを  つくろう", None, 2),
     ("kanji_crossword_1", "kanji_crossword_1_1", "KanjiCrossword1Controller", "Crossword1", "kanji", "かんじの\nクロスワード",
-     "□に  はいる  かんじを  うごかして  2つの  ことばを  つくろう", 1842, 3),
+     "□に  はいる  かんじを  うごかして  2つの  ことばを  つくろう", None, 3),
     ("kanji_crossword_2", "kanji_crossword_2_1", "KanjiCrossword2Controller", "Crossword2", "kanji", "かんじを  かく\nクロスワード",
-     "□に  はいる  かんじを  かいて  2つの  ことばを  つくろう", 1843, 3),
+     "□に  はいる  かんじを  かいて  2つの  ことばを  つくろう", None, 3),
 ]
 
 

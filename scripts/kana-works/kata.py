@@ -85,13 +85,13 @@ SELECT_ROWS = [
 ]
 SELECT_WORKS = [
     ("select_any_katakana_1", "select_any_katakana_1_1", None, "カタカナは\nどれかな",
-     "ひらがなの  なかから  カタカナを  ひとつ  みつけよう", 1950, 2, by_line("ヘ")),
+     "ひらがなの  なかから  カタカナを  ひとつ  みつけよう", None, 2, by_line("ヘ")),
     ("review_katakana_1", "review_katakana_1_1", None, "カタカナを\nぜんぶ  みつけよう",
-     "ひらがなと  カタカナの  なかから  カタカナを  ぜんぶ  みつけよう", 1951, 3, rotating()),
+     "ひらがなと  カタカナの  なかから  カタカナを  ぜんぶ  みつけよう", None, 3, rotating()),
     ("select_any_katakana_2", "select_any_katakana_2_1", None, "カタカナの\nなまえの  え",
-     "ふたつの  えの  なかから  カタカナで  かいた  なまえの  えを  えらぼう", 1952, 2, by_line("ユヲ", NO_OTHER_PICTURE)),
+     "ふたつの  えの  なかから  カタカナで  かいた  なまえの  えを  えらぼう", None, 2, by_line("ユヲ", NO_OTHER_PICTURE)),
     ("select_any_katakana_3", "select_any_katakana_3_1", None, "カタカナの\nなまえを  うごかそう",
-     "カタカナで  かいた  なまえを  ゆびで  えに  うごかそう", 1953, 2, by_line("ユヲ")),
+     "カタカナで  かいた  なまえを  ゆびで  えに  うごかそう", None, 2, by_line("ユヲ")),
 ]
 SELECT_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"])
                  for v in [*CORE_TITLES.values(), *(row["title"] for row in SELECT_ROWS if "title" in row)]}
@@ -136,15 +136,15 @@ SIMILAR_ROWS = [
 ]
 SIMILAR_WORKS = [
     ("similar_character_select_1", "similar_character_select_1_1", None, "○に  はいる\nにている  もじ",
-     "なまえの  ○に  はいる  もじを  にている  もじから  えらぼう", 1954, 2),
+     "なまえの  ○に  はいる  もじを  にている  もじから  えらぼう", None, 2),
     ("similar_character_select_2", "similar_character_select_2_1", None, "にている  もじの\nなまえを  つなごう",
-     "えと  ただしく  かいた  なまえを  せんで  つなごう", 1955, 2),
+     "えと  ただしく  かいた  なまえを  せんで  つなごう", None, 2),
     ("similar_character_select_3", "similar_character_select_3_1", None, "にている  もじを\nいれよう",
-     "なまえに  あう  もじを  にている  もじから  うごかして  いれよう", 1956, 2),
+     "なまえに  あう  もじを  にている  もじから  うごかして  いれよう", None, 2),
     ("similar_character_select_4", "similar_character_select_4_1", None, "ただしい\nなまえを  うごかそう",
-     "ただしく  かいた  なまえを  ゆびで  えに  うごかそう", 1957, 3),
+     "ただしく  かいた  なまえを  ゆびで  えに  うごかそう", None, 3),
     ("similar_character_draw", "similar_character_draw_1", None, "にている  もじを\nかこう",
-     "なまえに  はいる  もじを  にている  もじと  まちがえずに  かこう", 1958, 3),
+     "なまえに  はいる  もじを  にている  もじと  まちがえずに  かこう", None, 3),
 ]
 # The speech engine reads the circle as まる only when it is written so.
 SIMILAR_VOICES = {"work_header/164_work_header": "まるに  はいる  カタカナを  えらんでね",

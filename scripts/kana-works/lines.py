@@ -173,19 +173,19 @@ SAMPLE_MISSIONS = [[1, 2, 3, 1, 2], [3, 4, 5, 4, 5], [1, 2, 3, 4, 5], [6, 7, 8, 
 COUNT_MISSIONS = [[1, 2, 3, 2, 1], [3, 4, 5, 4, 3], [12345] * 5, [6, 7, 8, 7, 6], [8, 9, 10, 9, 8], [67890] * 5, [12345] * 5, [67890] * 5,
                   [1, 4, 7, 10, 5], [2, 5, 8, 10, 3]]
 NUMBER_WORKS = [
-    ("trace_number_sample_1", "trace_number_sample_1_1", None, "おてほんを\nみて  なぞろう", "おてほんを  みながら  すうじを  なぞろう", 1904, 1,
+    ("trace_number_sample_1", "trace_number_sample_1_1", None, "おてほんを\nみて  なぞろう", "おてほんを  みながら  すうじを  なぞろう", None, 1,
      SAMPLE_MISSIONS),
-    ("trace_number_1", "trace_number_1_1", None, "かずを\nなぞろう", "えの  かずの  すうじを  なぞろう", 1905, 1, COUNT_MISSIONS),
-    ("trace_number_2", "trace_number_2_1", None, "いくつかな\nなぞろう", "えを  かぞえて  その  かずの  すうじを  なぞろう", 1906, 2,
+    ("trace_number_1", "trace_number_1_1", None, "かずを\nなぞろう", "えの  かずの  すうじを  なぞろう", None, 1, COUNT_MISSIONS),
+    ("trace_number_2", "trace_number_2_1", None, "いくつかな\nなぞろう", "えを  かぞえて  その  かずの  すうじを  なぞろう", None, 2,
      SAMPLE_MISSIONS),
 ]
 
-# (work id, pattern id, template, title, description, voice number, level)
+# (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
 WORKS = [
-    ("trace_line_1", "trace_line_1_1", None, "せんを\nなぞろう", "いろいろな  せんを  ゆびで  なぞって  ゴールまで  いこう", 1900, 1),
-    ("trace_line_2", "trace_line_2_1", None, "ロケットで\nほしまで", "せんを  なぞって  ロケットを  ほしまで  つれていこう", 1901, 1),
-    ("trace_line_3", "trace_line_3_1", None, "えの  まわりを\nなぞろう", "えの  まわりの  せんを  ゆびで  なぞろう", 1902, 2),
-    ("trace_line_4", "trace_line_4_1", None, "なにが\nでてくるかな", "せんを  なぞって  かくれている  えを  みつけよう", 1903, 2),
+    ("trace_line_1", "trace_line_1_1", None, "せんを\nなぞろう", "いろいろな  せんを  ゆびで  なぞって  ゴールまで  いこう", None, 1),
+    ("trace_line_2", "trace_line_2_1", None, "ロケットで\nほしまで", "せんを  なぞって  ロケットを  ほしまで  つれていこう", None, 1),
+    ("trace_line_3", "trace_line_3_1", None, "えの  まわりを\nなぞろう", "えの  まわりの  せんを  ゆびで  なぞろう", None, 2),
+    ("trace_line_4", "trace_line_4_1", None, "なにが\nでてくるかな", "せんを  なぞって  かくれている  えを  みつけよう", None, 2),
 ]
 
 

@@ -19,26 +19,26 @@ from work_rows import MASTER, load, save, task_ids, write_kind_rows, write_work_
 FOLDER = "kana_mazes"
 FOLDER_TITLE = "もじの\nめいろ"
 
-# (work id, template, task table, kana table or None, title, description, voice number, level)
+# (work id, template, task table, kana table or None, title, description, voice number (None: numbered by the library), level)
 WORKS = [
     ("character_capital_maze_1", "CharacterCapitalMaze1", "work_character_capital_maze_1", None,
-     "はじめの\nもじの  めいろ", "はじめの  もじが  おなじ  なまえを  なぞって  ゴールまで  すすもう", 610, 2),
+     "はじめの\nもじの  めいろ", "はじめの  もじが  おなじ  なまえを  なぞって  ゴールまで  すすもう", None, 2),
     ("character_dakuon_handakuon_maze_1", "CharacterDakuonHandakuonMaze1", "work_character_dakuon_handakuon_maze_1", "pattern",
-     "てんてんの\nめいろ", "てんてんや  まるが  ただしい  なまえを  なぞって  ゴールまで  すすもう", 611, 2),
+     "てんてんの\nめいろ", "てんてんや  まるが  ただしい  なまえを  なぞって  ゴールまで  すすもう", None, 2),
     ("character_long_vowel_maze_1", "CharacterLongVowelMaze1", "work_character_long_vowel_maze_1", None,
-     "のばす  おとの\nめいろ", "のばす  おとが  ただしい  なまえを  なぞって  ゴールまで  すすもう", 612, 3),
+     "のばす  おとの\nめいろ", "のばす  おとが  ただしい  なまえを  なぞって  ゴールまで  すすもう", None, 3),
     ("character_name_empty_maze_1", "CharacterNameEmptyMaze1", "work_character_name_empty_maze_1", None,
-     "あなあきの\nめいろ", "○に  もじが  はいる  なまえを  なぞって  ゴールまで  すすもう", 613, 2),
+     "あなあきの\nめいろ", "○に  もじが  はいる  なまえを  なぞって  ゴールまで  すすもう", None, 2),
     ("character_name_find_maze_1", "CharacterNameFindMaze1", "work_character_name_find_maze_1", None,
-     "なまえを\nさがす  めいろ", "みほんの  えの  なまえを  なぞって  ゴールまで  すすもう", 614, 2),
+     "なまえを\nさがす  めいろ", "みほんの  えの  なまえを  なぞって  ゴールまで  すすもう", None, 2),
     ("character_name_sprite_maze_1", "CharacterNameSpriteMaze1", "work_character_name_sprite_maze_1", None,
-     "えと  なまえの\nめいろ", "えに  あう  なまえを  なぞって  ゴールまで  すすもう", 615, 2),
+     "えと  なまえの\nめいろ", "えに  あう  なまえを  なぞって  ゴールまで  すすもう", None, 2),
     ("character_similar_maze_1", "CharacterSimilarMaze1", "work_character_similar_maze_1", "pattern",
-     "にている\nもじの  めいろ", "にている  もじに  きを  つけて  なまえを  なぞって  ゴールまで  すすもう", 616, 3),
+     "にている\nもじの  めいろ", "にている  もじに  きを  つけて  なまえを  なぞって  ゴールまで  すすもう", None, 3),
     ("character_small_maze_1", "CharacterSmallMaze1", "work_character_small_maze_1", "pattern",
-     "ちいさい  もじの\nめいろ", "ちいさい  もじが  ただしい  なまえを  なぞって  ゴールまで  すすもう", 617, 3),
+     "ちいさい  もじの\nめいろ", "ちいさい  もじが  ただしい  なまえを  なぞって  ゴールまで  すすもう", None, 3),
     ("character_transform_1", "CharacterTransform1", "work_character_transform_1", "pattern",
-     "もじを\nふやそう", "ひだりの  ことばに  もじを  ひとつ  ふやして  あたらしい  ことばに  しよう", 618, 3),
+     "もじを\nふやそう", "ひだりの  ことばに  もじを  ひとつ  ふやして  あたらしい  ことばに  しよう", None, 3),
 ]
 
 # The mazes are work rows, each of a kind of its own (its controller is the kind's core), in

@@ -22,10 +22,10 @@ KANA_FOLDER_TITLE = "ひらがなで\nあそぼう"
 SORT_MISSIONS = [(2, True), (2, True), (3, True), (3, True), (3, False), (3, False), (4, True), (4, True), (4, False), (5, False)]
 HIRAGANA = 1
 
-# (work id, pattern id, template, title, description, voice number, level)
+# (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
 SORT_WORKS = [
     ("character_name_sort_puzzle_1", "character_name_sort_puzzle_1_1", "CharacterNameSortPuzzle1.template.json", "なまえを\nならべよう",
-     "ひらがなの  カードを  ならべかえて  えの  なまえを  つくろう", 870, 2),
+     "ひらがなの  カードを  ならべかえて  えの  なまえを  つくろう", None, 2),
 ]
 
 
@@ -37,11 +37,11 @@ LONG_VOWEL_SHORT = ["4", "22", "37", "39", "44", "49", "104", "112", "122", "154
 LONG_VOWEL_LONG = ["47", "80", "92", "99", "121", "131", "132", "193", "217", "221", "228"]
 LONG_VOWEL_WORKS = [
     ("long_vowel_select_1", "long_vowel_select_1_1", "LongVowelSelect1.template.json", "のばす  おとの\nひらがな",
-     "なまえに  あう  ひらがなを  うごかして  いれよう", 871, 3),
+     "なまえに  あう  ひらがなを  うごかして  いれよう", None, 3),
     ("long_vowel_select_2", "long_vowel_select_2_1", "LongVowelSelect2.template.json", "ただしい\nかきかた",
-     "えと  ただしく  かいた  なまえを  せんで  つなごう", 872, 3),
+     "えと  ただしく  かいた  なまえを  せんで  つなごう", None, 3),
     ("long_vowel_draw_1", "long_vowel_draw_1_1", "LongVowelDraw.template.json", "のばす  おとを\nかこう",
-     "なまえの  ○に  はいる  ひらがなを  かいて  いれよう", 725, 3),
+     "なまえの  ○に  はいる  ひらがなを  かいて  いれよう", None, 3),
 ]
 
 
@@ -85,11 +85,11 @@ SENTENCE_DRAW_MISSIONS = ["う", "う", "お", "い", "おい", LONG_VOWELS, LON
 SENTENCE_VOICE = "work_long_vowel_small_character_1/{0:03d}_work_long_vowel_small_character_1"
 SENTENCE_WORKS = [
     ("long_vowel_small_character_1", "long_vowel_small_character_1_1", "LongVowelSmallCharacter1.template.json", "ただしい\nぶんを  えらぼう",
-     "ただしく  かいた  ぶんしょうを  えらぼう", 873, 3),
+     "ただしく  かいた  ぶんしょうを  えらぼう", None, 3),
     ("long_vowel_small_character_2", "long_vowel_small_character_2_1", "LongVowelSmallCharacter2.template.json", "まちがいを\nみつけよう",
-     "ぶんしょうの  まちがっている  ひらがなを  みつけよう", 874, 3),
+     "ぶんしょうの  まちがっている  ひらがなを  みつけよう", None, 3),
     ("long_vowel_small_character_3", "long_vowel_small_character_3_1", "LongVowelSmallCharacter3.template.json", "ぶんの  ひらがなを\nかこう",
-     "ぶんしょうの  ○に  はいる  ひらがなを  かこう", 875, 3),
+     "ぶんしょうの  ○に  はいる  ひらがなを  かこう", None, 3),
 ]
 # Header voices of the sentence screens' titles.
 SENTENCE_HEADER_VOICES = {
@@ -128,11 +128,11 @@ OVERLAP_MISSIONS = [(2, 4), (2, 4), (2, 6), (2, 6), (3, 6), (3, 6), (3, 8), (3, 
 OVERLAP_CHOICE_MISSIONS = [(2, 3), (2, 3), (2, 4), (2, 4), (3, 3), (3, 4), (3, 4), (3, 4), (4, 4), (4, 4)]
 OVERLAP_WORKS = [
     ("character_overlap_1", "character_overlap_1_1", "CharacterOverlap1.template.json", "かくれた\nなまえ",
-     "かさなっている  ひらがなに  かくれている  なまえの  えを  えらぼう", 878, 3),
+     "かさなっている  ひらがなに  かくれている  なまえの  えを  えらぼう", None, 3),
     ("character_overlap_2", "character_overlap_2_1", "CharacterOverlap2.template.json", "かさなった\nひらがな",
-     "かさなっている  ひらがなを  ぜんぶ  みつけよう", 876, 3),
+     "かさなっている  ひらがなを  ぜんぶ  みつけよう", None, 3),
     ("character_overlap_3", "character_overlap_3_1", "CharacterOverlap3.template.json", "いろの\nひらがなを  かこう",
-     "かさなっている  ひらがなから  いわれた  いろの  ひらがなを  かこう", 726, 3),
+     "かさなっている  ひらがなから  いわれた  いろの  ひらがなを  かこう", None, 3),
 ]
 OVERLAP_HEADER_VOICES = {
     "work_header_2/224_work_header_2": "かさなっている  カタカナに  かくれているのは  どれの  なまえかな",
@@ -157,7 +157,7 @@ def overlap_rows(missions):
 FIND_MISSIONS = [([2], [3]), ([2], [3]), ([2, 3], [3]), ([3], [3, 4]), ([3], [4]), ([3, 4], [4]), ([4], [4]), ([3, 4], [4, 5]), ([4], [5]), ([4, 5], [5])]
 FIND_WORKS = [
     ("character_find_1", "character_find_1_1", "CharacterFind.template.json", "なまえを\nさがそう",
-     "ひらがなの  なかから  えの  なまえを  さがそう", 877, 3),
+     "ひらがなの  なかから  えの  なまえを  さがそう", None, 3),
 ]
 FIND_HEADER_VOICES = {"work_header/249_work_header": "えに  あう  なまえを  みつけて  えらんでね"}
 

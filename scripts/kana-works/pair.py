@@ -141,23 +141,23 @@ ROWS = [
 
 WORKS = [
     ("select_katakana", "select_katakana_1", None, "アから  ンまでの\nカタカナ",
-     "ひらがなと  おなじ  よみかたの  カタカナを  アから  じゅんばんに  うごかそう", 1970, 2, numbered_missions()),
+     "ひらがなと  おなじ  よみかたの  カタカナを  アから  じゅんばんに  うごかそう", None, 2, numbered_missions()),
     ("select_pair_katakana_1", "select_pair_katakana_1_1", None, "おなじ  よみの\nカタカナ",
-     "ひらがなと  おなじ  よみかたの  カタカナを  ゆびで  うごかそう", 1971, 2, one_line_missions()),
+     "ひらがなと  おなじ  よみかたの  カタカナを  ゆびで  うごかそう", None, 2, one_line_missions()),
     ("select_pair_hiragana_1", "select_pair_hiragana_1_1", None, "おなじ  よみの\nひらがな",
-     "カタカナと  おなじ  よみかたの  ひらがなを  ゆびで  うごかそう", 1972, 2, one_line_missions()),
+     "カタカナと  おなじ  よみかたの  ひらがなを  ゆびで  うごかそう", None, 2, one_line_missions()),
     ("select_pair_katakana_2", "select_pair_katakana_2_1", None, "カタカナを\nぜんぶ  ならべよう",
-     "ひらがなと  おなじ  よみかたの  カタカナを  ぜんぶ  うごかそう", 1973, 3, rotating_missions()),
+     "ひらがなと  おなじ  よみかたの  カタカナを  ぜんぶ  うごかそう", None, 3, rotating_missions()),
     ("select_pair_hiragana_2", "select_pair_hiragana_2_1", None, "ひらがなを\nぜんぶ  ならべよう",
-     "カタカナと  おなじ  よみかたの  ひらがなを  ぜんぶ  うごかそう", 1974, 3, rotating_missions()),
+     "カタカナと  おなじ  よみかたの  ひらがなを  ぜんぶ  うごかそう", None, 3, rotating_missions()),
     ("select_pair_katakana_3", "select_pair_katakana_3_1", None, "おなじ  よみの\nカタカナを  えらぼう",
-     "みほんの  ひらがなと  おなじ  よみかたの  カタカナを  えらぼう", 1975, 2, one_line_missions()),
+     "みほんの  ひらがなと  おなじ  よみかたの  カタカナを  えらぼう", None, 2, one_line_missions()),
     ("select_pair_hiragana_3", "select_pair_hiragana_3_1", None, "おなじ  よみの\nひらがなを  えらぼう",
-     "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  えらぼう", 1976, 2, one_line_missions()),
+     "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  えらぼう", None, 2, one_line_missions()),
     ("select_pair_hiragana_4", "select_pair_hiragana_4_1", None, "カタカナの  なまえを\nひらがなで",
-     "カタカナの  なまえと  おなじ  よみかたの  ひらがなの  なまえを  せんで  つなごう", 1977, 3, one_line_missions()),
+     "カタカナの  なまえと  おなじ  よみかたの  ひらがなの  なまえを  せんで  つなごう", None, 3, one_line_missions()),
     ("select_pair_hiragana_5", "select_pair_hiragana_5_1", None, "おなじ  よみの\nひらがなを  かこう",
-     "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  かこう", 1978, 3, one_line_missions()),
+     "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  かこう", None, 3, one_line_missions()),
 ]
 
 

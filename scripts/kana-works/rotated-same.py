@@ -25,12 +25,12 @@ SAME_PATTERNS = "work_hiragana_same_1_pattern"
 WRONG_FOLDER = ("kana_wrong", "へんな  もじを\nみつけよう")
 FILL_FOLDER = ("kana_fill", "あなを\nうめよう")
 
-# (work id, template, title, description, title voice number, level, folder)
+# (work id, template, title, description, title voice number (None: numbered by the library), level, folder)
 WORKS = [
-    ("hiragana_incorrect_3", "HiraganaIncorrect3", "くるっと\nまわそう", "まわっている  もじを  タッチして  まっすぐに  もどそう", 1920, 2, WRONG_FOLDER),
-    ("hiragana_incorrect_4", "HiraganaIncorrect4", "まわった  もじを\nかこう", "まわっている  もじを  みつけて  ただしく  かこう", 1921, 3, WRONG_FOLDER),
-    ("hiragana_same_1", "HiraganaSame1", "おなじ  もじを\nかこう", "○に  はいる  おなじ  もじを  かいて  なまえを  つくろう", 1922, 2, FILL_FOLDER),
-    ("hiragana_same_2", "HiraganaSame2", "おなじ  もじを\nえらぼう", "○に  はいる  おなじ  もじを  えらんで  なまえを  つくろう", 1923, 1, FILL_FOLDER),
+    ("hiragana_incorrect_3", "HiraganaIncorrect3", "くるっと\nまわそう", "まわっている  もじを  タッチして  まっすぐに  もどそう", None, 2, WRONG_FOLDER),
+    ("hiragana_incorrect_4", "HiraganaIncorrect4", "まわった  もじを\nかこう", "まわっている  もじを  みつけて  ただしく  かこう", None, 3, WRONG_FOLDER),
+    ("hiragana_same_1", "HiraganaSame1", "おなじ  もじを\nかこう", "○に  はいる  おなじ  もじを  かいて  なまえを  つくろう", None, 2, FILL_FOLDER),
+    ("hiragana_same_2", "HiraganaSame2", "おなじ  もじを\nえらぼう", "○に  はいる  おなじ  もじを  えらんで  なまえを  つくろう", None, 1, FILL_FOLDER),
 ]
 
 

@@ -54,15 +54,15 @@ SMALL_TRACE_TITLES = {
 
 SMALL_WORKS = [
     ("small_character_select_1", "small_character_select_1_1", None, "ちいさい  もじを\nいれよう",
-     "えの  なまえに  あう  ちいさい  もじを  うごかして  いれよう", 2010, 2, missions_from(HIRAGANA_FIRST)),
+     "えの  なまえに  あう  ちいさい  もじを  うごかして  いれよう", None, 2, missions_from(HIRAGANA_FIRST)),
     ("small_character_select_katakana_1", "small_character_select_katakana_1_1", None, "ちいさい  カタカナを\nいれよう",
-     "えの  なまえに  あう  ちいさい  カタカナを  うごかして  いれよう", 2011, 3, missions_from(KATAKANA_FIRST)),
+     "えの  なまえに  あう  ちいさい  カタカナを  うごかして  いれよう", None, 3, missions_from(KATAKANA_FIRST)),
     ("small_character_select_2", "small_character_select_2_1", None, "ちいさい  もじの\nただしい  なまえ",
-     "えと  ただしく  かいた  なまえを  せんで  つなごう", 2012, 2, missions_from(HIRAGANA_FIRST)),
+     "えと  ただしく  かいた  なまえを  せんで  つなごう", None, 2, missions_from(HIRAGANA_FIRST)),
     ("small_character_select_katakana_2", "small_character_select_katakana_2_1", None, "ちいさい  カタカナの\nただしい  なまえ",
-     "えと  ただしく  かいた  カタカナの  なまえを  せんで  つなごう", 2013, 3, missions_from(KATAKANA_FIRST)),
+     "えと  ただしく  かいた  カタカナの  なまえを  せんで  つなごう", None, 3, missions_from(KATAKANA_FIRST)),
     ("small_character_trace_1", "small_character_trace_1_1", None, "ちいさい  もじを\nなぞろう",
-     "ちいさい  ひらがなと  カタカナを  なぞろう", 2014, 2, TRACE_MISSIONS),
+     "ちいさい  ひらがなと  カタカナを  なぞろう", None, 2, TRACE_MISSIONS),
 ]
 
 NAME_LENGTH = {"type": "int", "min": 2, "max": 6, "comment": "the longest hiragana name the screen shows"}
@@ -111,7 +111,7 @@ SPOT_TITLES = {
 }
 SPOT_WORKS = [
     ("spot_the_difference_character", "spot_the_difference_character_1", None, "ちがう  もじを\nみつけよう",
-     "おなじ  もじの  なかから  ひとつだけ  ちがう  もじを  みつけよう", 2015, 2),
+     "おなじ  もじの  なかから  ひとつだけ  ちがう  もじを  みつけよう", None, 2),
 ]
 SPOT_KINDS = [
     {"kind": "SpotTheDifferenceCharacter",
@@ -153,9 +153,9 @@ SAME_CARD_TITLES = {
 SAME_LINE_TITLE = {"text": "<style=em>おなじ  ひらがな</style>を  せんで  つなげてね", "voices": [voice("work_header_2/183_work_header_2")]}
 SAME_WORKS = [
     ("select_same_hiragana_1", "select_same_hiragana_1_1", None, "おなじ  ひらがなを\nうごかそう",
-     "おてほんと  おなじ  ひらがなを  すべて  うごかして  いれよう", 2016, 1),
+     "おてほんと  おなじ  ひらがなを  すべて  うごかして  いれよう", None, 1),
     ("select_same_hiragana_2", "select_same_hiragana_2_1", None, "おなじ  ひらがなを\nつなごう",
-     "おなじ  ひらがなどうしを  せんで  つなごう", 2017, 1),
+     "おなじ  ひらがなどうしを  せんで  つなごう", None, 1),
 ]
 SAME_KINDS = [
     {"kind": "SelectSameHiragana1", "comment": "The sample hiragana and a row of slots; every card of the sample's hiragana, each in its own colour, dragged in.",

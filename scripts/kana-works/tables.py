@@ -25,22 +25,22 @@ def katakana(text):
 BASIC = ["あいうえおかきくけこ", "さしすせそたちつてと", "なにぬねのはひふへほ", "まみむめもやゆよ", "らりるれろわをん"]
 VOICED = ["がぎぐげご", "ざじずぜぞ", "だぢづでど", "ばびぶべぼ", "ぱぴぷぺぽ"]
 
-# (work id, pattern id, template, title, description, voice number, level)
+# (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
 WORKS = [
     ("character_table_select_1", "character_table_select_1_1", "CharacterTableSelect.template.json",
-     "ひょうに\nいれよう", "あいた  ますに  はいる  もじを  うごかして  ひょうを  うめよう", 630, 2),
+     "ひょうに\nいれよう", "あいた  ますに  はいる  もじを  うごかして  ひょうを  うめよう", None, 2),
     ("character_table_find_1", "character_table_find_1_1", "CharacterTableFind.template.json",
-     "ひょうから\nさがそう", "いわれた  もじを  ひょうから  さがして  えらぼう", 631, 2),
+     "ひょうから\nさがそう", "いわれた  もじを  ひょうから  さがして  えらぼう", None, 2),
     ("character_table_draw_1", "character_table_draw_1_1", "CharacterTableDraw.template.json",
-     "ひょうに\nかこう", "○に  はいる  もじを  かいて  ひょうを  うめよう", 632, 2),
+     "ひょうに\nかこう", "○に  はいる  もじを  かいて  ひょうを  うめよう", None, 2),
     ("dakuten_handakuten_table_select_1", "dakuten_handakuten_table_select_1_1", "DakutenHandakutenTableSelect.template.json",
-     "てんてんの\nひょうに  いれよう", "てんてんや  まるの  つく  もじを  うごかして  ひょうを  うめよう", 633, 3),
+     "てんてんの\nひょうに  いれよう", "てんてんや  まるの  つく  もじを  うごかして  ひょうを  うめよう", None, 3),
     ("dakuten_handakuten_table_find_1", "dakuten_handakuten_table_find_1_1", "DakutenHandakutenTableFind.template.json",
-     "てんてんの\nひょうから  さがそう", "てんてんや  まるの  つく  もじを  ひょうから  さがそう", 634, 3),
+     "てんてんの\nひょうから  さがそう", "てんてんや  まるの  つく  もじを  ひょうから  さがそう", None, 3),
     ("dakuten_handakuten_table_draw_1", "dakuten_handakuten_table_draw_1_1", "DakutenHandakutenTableDraw.template.json",
-     "てんてんの\nひょうに  かこう", "てんてんや  まるの  つく  もじを  かいて  ひょうを  うめよう", 635, 3),
+     "てんてんの\nひょうに  かこう", "てんてんや  まるの  つく  もじを  かいて  ひょうを  うめよう", None, 3),
     ("character_table_picture_1", "character_table_picture_1_1", "CharacterTablePicture1.template.json",
-     "ひょうで\nえを  つくろう", "もじの  カードを  ひょうに  はめて  えを  かんせいさせよう", 636, 2),
+     "ひょうで\nえを  つくろう", "もじの  カードを  ひょうに  はめて  えを  かんせいさせよう", None, 2),
 ]
 
 # The six table works are rows of the three table cores, in Resources/Work/Rows/moji_kana_tables.json:
@@ -124,7 +124,7 @@ PUZZLE_FOLDER = "kana_puzzles"
 PUZZLE_FOLDER_TITLE = "もじの\nパズル"
 PUZZLES = [
     ("character_fit_puzzle_1", "character_fit_puzzle_1_1", "CharacterFitPuzzle1.template.json",
-     "もじの\nパズル", "あう  ピースを  はめて  もじを  かんせいさせよう", 637, 2),
+     "もじの\nパズル", "あう  ピースを  はめて  もじを  かんせいさせよう", None, 2),
 ]
 
 # The fit puzzle: (script, characters, holes, decoys, cut) by mission; hiragana, then katakana, then

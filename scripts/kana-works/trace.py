@@ -93,16 +93,16 @@ KATAKANA_WORDS = missions_over(t for t in range(1, KANA_COUNT + 1) if t not in N
 
 # (work id, pattern id, None: a work row, title, description, title voice number, level, missions)
 WORKS = [
-    ("trace_hiragana_1", "trace_hiragana_1_1", None, "ひらがなを\nなぞろう", "ゆびで  ひらがなを  なぞってみよう", 1820, 1, ALL_KANA),
-    ("trace_katakana_1", "trace_katakana_1_1", None, "カタカナを\nなぞろう", "ゆびで  カタカナを  なぞってみよう", 1821, 2, ALL_KANA),
+    ("trace_hiragana_1", "trace_hiragana_1_1", None, "ひらがなを\nなぞろう", "ゆびで  ひらがなを  なぞってみよう", None, 1, ALL_KANA),
+    ("trace_katakana_1", "trace_katakana_1_1", None, "カタカナを\nなぞろう", "ゆびで  カタカナを  なぞってみよう", None, 2, ALL_KANA),
     ("trace_hiragana_sample_1", "trace_hiragana_sample_1_1", None, "おてほんの\nひらがな", "おてほんを  みながら  ひらがなを  なぞってみよう",
-     1822, 1, ALL_KANA),
+     None, 1, ALL_KANA),
     ("trace_katakana_sample_1", "trace_katakana_sample_1_1", None, "おてほんの\nカタカナ", "おてほんを  みながら  カタカナを  なぞってみよう",
-     1823, 2, ALL_KANA),
+     None, 2, ALL_KANA),
     ("trace_hiragana_word_1", "trace_hiragana_word_1_1", None, "ことばを\nなぞろう", "ことばの  ひらがなを  じゅんばんに  なぞってみよう",
-     1824, 2, HIRAGANA_WORDS),
+     None, 2, HIRAGANA_WORDS),
     ("trace_katakana_word_1", "trace_katakana_word_1_1", None, "カタカナの\nことば", "ことばの  カタカナを  じゅんばんに  なぞってみよう",
-     1825, 2, KATAKANA_WORDS),
+     None, 2, KATAKANA_WORDS),
 ]
 
 
@@ -110,7 +110,7 @@ FILL_FOLDER = "kana_fill"
 FILL_FOLDER_TITLE = "あなを\nうめよう"
 EMPTY_WORKS = [
     ("empty_character_1", "empty_character_1_1", None, "ことばの\nあなを  うめよう", "みっつの  ことばの  ○に  はいる  ひらがなを  かいてね",
-     1826, 3),
+     None, 3),
 ]
 
 # The blank-kana problems come from the catalogue: for a plain hiragana (を left out), the usable
