@@ -200,11 +200,11 @@ ROWS = [
      "params": {"family": 2, "pictures": "row", "red_particles": True, "stops_title": True}, "tables": TABLES_2, "title": CHOICE_TITLE},
     {"id": "particle_13_1", "name": "Particle13Controller", "kind": "ParticleFillChoice", "tables": TABLES_2, "title": FILL_TITLE},
 ]
-# (work id, pattern id, template (none: a row), title, description, title voice number, level)
+# (work id, pattern id, template (none: a row), title, description, title voice number (None: numbered by the library), level)
 WORKS = [
-    ("particle_2", "particle_2_1", None, "ただしい  ぶんを\nえらぼう", "えを  みて  ただしい  ことばの  ぶんを  えらぼう", 2100, 2),
-    ("particle_12", "particle_12_1", None, "あかい  ことばの\nただしい  ぶん", "あかい  ことばに  きを  つけて  ただしい  ぶんを  えらぼう", 2101, 3),
-    ("particle_13", "particle_13_1", None, "？に  はいる\nことばを  えらぼう", "ぶんの  ？に  はいる  ことばを  みっつの  なかから  えらぼう", 2102, 3),
+    ("particle_2", "particle_2_1", None, "ただしい  ぶんを\nえらぼう", "えを  みて  ただしい  ことばの  ぶんを  えらぼう", None, 2),
+    ("particle_12", "particle_12_1", None, "あかい  ことばの\nただしい  ぶん", "あかい  ことばに  きを  つけて  ただしい  ぶんを  えらぼう", None, 3),
+    ("particle_13", "particle_13_1", None, "？に  はいる\nことばを  えらぼう", "ぶんの  ？に  はいる  ことばを  みっつの  なかから  えらぼう", None, 3),
 ]
 
 

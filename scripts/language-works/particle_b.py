@@ -84,20 +84,20 @@ ROWS = [
     {"id": "particle_3_1", "name": "Particle3Controller", "kind": "ParticleConnect", "params": {"lines": 2}, "tables": TABLES_1, "title": LINES_TITLE},
     {"id": "particle_4_1", "name": "Particle4Controller", "kind": "ParticleConnect", "params": {"lines": 1}, "tables": TABLES_1, "title": LINE_TITLE},
 ]
-# (work id, pattern id, template, title, description, title voice number, level)
+# (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
 WORKS = [
     ("particle_1", "particle_1_1", None, "ぶんに  ひらがなを\nいれよう",
-     "えに  あう  ぶんに  なるように  ひらがなの  カードを  うごかして  いれよう", 2140, 2),
+     "えに  あう  ぶんに  なるように  ひらがなの  カードを  うごかして  いれよう", None, 2),
     ("particle_11", "particle_11_1", None, "ぶんに  ことばを\nいれよう",
-     "えを  みて  ただしい  ぶんに  なる  ことばの  カードを  うごかして  いれよう", 2141, 3),
+     "えを  みて  ただしい  ぶんに  なる  ことばの  カードを  うごかして  いれよう", None, 3),
     ("particle_5", "particle_5_1", None, "ぶんの  ひらがなを\nかこう",
-     "えを  みて  まるに  はいる  ひらがなを  かいてみよう", 2142, 2),
+     "えを  みて  まるに  はいる  ひらがなを  かいてみよう", None, 2),
     ("particle_15", "particle_15_1", None, "ぶんの  もじを\nかこう",
-     "ふたつの  ひらがなの  うち  まるに  はいる  ほうを  かいてみよう", 2143, 3),
+     "ふたつの  ひらがなの  うち  まるに  はいる  ほうを  かいてみよう", None, 3),
     ("particle_3", "particle_3_1", None, "えと  ぶんを\nつなごう",
-     "ふたつの  えを  それぞれ  あう  ぶんと  せんで  つなごう", 2144, 2),
+     "ふたつの  えを  それぞれ  あう  ぶんと  せんで  つなごう", None, 2),
     ("particle_4", "particle_4_1", None, "えに  あう\nぶんを  つなごう",
-     "えに  あう  ただしい  ぶんを  えらんで  せんで  つなごう", 2145, 2),
+     "えに  あう  ただしい  ぶんを  えらんで  せんで  つなごう", None, 2),
 ]
 
 

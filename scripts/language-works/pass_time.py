@@ -45,9 +45,9 @@ TITLE_CARDS = {"text": "<style=em>おはなし</style>に  あう  えを  「<s
 TITLE_ROW = {"text": "<style=em>おはなし</style>の  <style=em>ながれ</style>を  みて\n「<style=em>?</style>」に  はいる  えを  ゆびで  うごかしてね",
              "voices": ["work_header_2/253_work_header_2.ogg"]}
 WORKS = [
-    ("pass_time_6", "pass_time_6_1", None, "つぎの  えを\nえらぼう", "おはなしの  つぎに  くる  えを  うごかして  いれよう", 2222, 1),
-    ("pass_time_5", "pass_time_5_1", None, "おはなしの  えを\nならべよう", "おはなしに  あう  ふたつの  えを  うごかして  いれよう", 2223, 2),
-    ("pass_time_2", "pass_time_2_1", None, "おはなしの\nつづきを  えらぼう", "おはなしの  ながれを  みて  つづきの  えを  うごかして  いれよう", 2224, 2),
+    ("pass_time_6", "pass_time_6_1", None, "つぎの  えを\nえらぼう", "おはなしの  つぎに  くる  えを  うごかして  いれよう", None, 1),
+    ("pass_time_5", "pass_time_5_1", None, "おはなしの  えを\nならべよう", "おはなしに  あう  ふたつの  えを  うごかして  いれよう", None, 2),
+    ("pass_time_2", "pass_time_2_1", None, "おはなしの\nつづきを  えらぼう", "おはなしの  ながれを  みて  つづきの  えを  うごかして  いれよう", None, 2),
 ]
 TABLES = {"tasks": "the task rows", "pictures": "the story pictures"}
 KINDS = [

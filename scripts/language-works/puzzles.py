@@ -71,9 +71,9 @@ def picture_rows():
 
 WORKS = [
     ("onomatopoeia_sort_puzzle_1", "onomatopoeia_sort_puzzle_1_1", None, "おとの  ことばを\nならべよう",
-     "ひらがなの  カードを  ならべかえて  えに  あう  おとや  うごきの  ことばを  つくろう", 2260, 2),
+     "ひらがなの  カードを  ならべかえて  えに  あう  おとや  うごきの  ことばを  つくろう", None, 2),
     ("picture_drag_1", "picture_drag_1_1", None, "えを\nかんせい  させよう",
-     "たてに  きった  えを  うごかして  もとの  えに  もどそう", 2261, 1),
+     "たてに  きった  えを  うごかして  もとの  えに  もどそう", None, 1),
 ]
 KINDS = [
     {"kind": "OnomatopoeiaSortPuzzle1",

@@ -69,8 +69,8 @@ TITLES = {
     "question_listen_1": {"text": "しつもんを  きいて  <style=em>しつもん</style>に  こたえよう", "voices": ["work_header_2/634_work_header_2.ogg"]},
 }
 WORKS = [
-    ("question_1", "question_1_1", None, "ぶんしょうを\nよんで  こたえよう", "えと  ぶんしょうを  よんで  しつもんの  こたえを  えらぼう", 2220, 2),
-    ("question_listen_1", "question_listen_1_1", None, "しつもんを\nきいて  こたえよう", "ぶんしょうを  よんで  きいた  しつもんの  こたえを  えらぼう", 2221, 3),
+    ("question_1", "question_1_1", None, "ぶんしょうを\nよんで  こたえよう", "えと  ぶんしょうを  よんで  しつもんの  こたえを  えらぼう", None, 2),
+    ("question_listen_1", "question_listen_1_1", None, "しつもんを\nきいて  こたえよう", "ぶんしょうを  よんで  きいた  しつもんの  こたえを  えらぼう", None, 3),
 ]
 TABLES = {"tasks": "the task rows", "questions": "the question rows"}
 KINDS = [
