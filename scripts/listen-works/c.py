@@ -76,37 +76,37 @@ KINDS = [{
 CLOCK_TITLE = "じかんを  <style=em>きいて</style>\n<style=em>とけいに  あう  じかん</style>を  えらんでね"
 CLOCK_VOICE = "work_header_2/631_work_header_2"
 
-# (work id, class name, source, screen, tasks table, title, voice, menu title, description, title voice number, level)
+# (work id, class name, source, screen, tasks table, title, voice, menu title, description, title voice number (None: numbered by the library), level)
 CLOCK_WORKS = [
     ("clock_digital_listen_select_1", "ClockDigitalListenSelect1Controller", "clock_hours", "DigitalClock", "work_clock_listen_select_1",
-     CLOCK_TITLE, CLOCK_VOICE, "デジタルの\nききわけ", "ふたつの  じかんを  きいて  デジタル  どけいに  あう  ほうを  えらぼう", 2700, 2),
+     CLOCK_TITLE, CLOCK_VOICE, "デジタルの\nききわけ", "ふたつの  じかんを  きいて  デジタル  どけいに  あう  ほうを  えらぼう", None, 2),
     ("clock_analog_listen_select_1", "ClockAnalogListenSelect1Controller", "clock_hours", "AnalogClock", "work_clock_listen_select_1",
-     CLOCK_TITLE, CLOCK_VOICE, "とけいを\nききわけ", "ふたつの  じかんを  きいて  とけいに  あう  ほうを  えらぼう", 2701, 2),
+     CLOCK_TITLE, CLOCK_VOICE, "とけいを\nききわけ", "ふたつの  じかんを  きいて  とけいに  あう  ほうを  えらぼう", None, 2),
     ("clock_digital_listen_select_2", "ClockDigitalListenSelect2Controller", "clock_minutes", "DigitalClock", "work_clock_listen_select_2",
-     CLOCK_TITLE, CLOCK_VOICE, "なんぷんの\nききわけ", "なんじ  なんぷんを  ふたつ  きいて  デジタル  どけいに  あう  ほうを  えらぼう", 2702, 3),
+     CLOCK_TITLE, CLOCK_VOICE, "なんぷんの\nききわけ", "なんじ  なんぷんを  ふたつ  きいて  デジタル  どけいに  あう  ほうを  えらぼう", None, 3),
     ("clock_analog_listen_select_2", "ClockAnalogListenSelect2Controller", "clock_minutes", "AnalogClock", "work_clock_listen_select_2",
-     CLOCK_TITLE, CLOCK_VOICE, "なんぷんを\nききわけ", "なんじ  なんぷんを  ふたつ  きいて  とけいに  あう  ほうを  えらぼう", 2703, 3),
+     CLOCK_TITLE, CLOCK_VOICE, "なんぷんを\nききわけ", "なんじ  なんぷんを  ふたつ  きいて  とけいに  あう  ほうを  えらぼう", None, 3),
 ]
 CLOCK_FOLDER = ("listen_select_clock", "じかんを\nききわけ")
 
 SENTENCE_TITLE = "ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね"
 SENTENCE_VOICE = "work_header_2/633_work_header_2"
-# (work id, class name, kind, source, screen, tables, title, voice, menu title, description, title voice number, level)
+# (work id, class name, kind, source, screen, tables, title, voice, menu title, description, title voice number (None: numbered by the library), level)
 SENTENCE_WORKS = [
     ("sentence_basic_listen_select_1", "SentenceBasicListenSelect1Controller", "ListenSelectCore1", "sentence_basic", "Picture",
      {"tasks": "work_sentence_basic_listen_select_1_task"}, SENTENCE_TITLE, SENTENCE_VOICE, "ぶんを\nききわけ",
-     "ふたつの  ぶんを  きいて  えに  あう  ほうを  えらぼう", 2704, 3),
+     "ふたつの  ぶんを  きいて  えに  あう  ほうを  えらぼう", None, 3),
     ("particle_listen_select_1", "ParticleListenSelect1Controller", "ListenSelectPatternCore1", "particle", "Picture",
      {"tasks": "work_particle_1", "patterns": "work_particle_1_pattern"}, SENTENCE_TITLE, SENTENCE_VOICE, "ただしい  ぶんを\nききわけ",
-     "「が」や  「を」の  ちがう  ぶんを  きいて  えに  あう  ほうを  えらぼう", 2705, 3),
+     "「が」や  「を」の  ちがう  ぶんを  きいて  えに  あう  ほうを  えらぼう", None, 3),
     ("sentence_verb_listen_select_1", "SentenceVerbListenSelect1Controller", "ListenSelectPatternCore1", "sentence_sprite", "Picture",
      {"tasks": "work_sentence_verb_listen_select_1_task", "patterns": "work_sentence_sprite_1_pattern"},
      "うごきの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね", "work_header_2/624_work_header_2",
-     "うごきの  ぶんを\nききわけ", "うごきの  ことばの  ぶんを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2706, 3),
+     "うごきの  ぶんを\nききわけ", "うごきの  ことばの  ぶんを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 3),
     ("sentence_how_to_count_listen_select_1", "SentenceHowToCountListenSelect1Controller", "ListenSelectPatternCore1", "sentence_sprite",
      "Picture", {"tasks": "work_sentence_how_to_count_listen_select_1_task", "patterns": "work_sentence_sprite_1_pattern"},
      "かぞえかたの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね", "work_header_2/625_work_header_2",
-     "かぞえかたを\nききわけ", "かぞえかたの  ちがう  ぶんを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2707, 4),
+     "かぞえかたを\nききわけ", "かぞえかたの  ちがう  ぶんを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 4),
 ]
 SENTENCE_FOLDER = ("listen_select_sentence", "ぶんを\nききくらべ")
 def listen_title(what, fits):
@@ -117,31 +117,31 @@ WORD_WORKS = [
     ("verb_listen_select_1", "VerbListenSelect1Controller", "ListenSelectPatternCore1", "verb", "Picture",
      {"tasks": "work_verb_listen_select_1_task", "patterns": "work_verb_listen_1_pattern"},
      listen_title("うごきの  ことば", "うごきの  ことば"), "work_header_2/621_work_header_2",
-     "うごきの  ことばを\nききわけ", "ふたつの  うごきの  ことばを  きいて  えに  あう  ほうを  えらぼう", 2708, 2),
+     "うごきの  ことばを\nききわけ", "ふたつの  うごきの  ことばを  きいて  えに  あう  ほうを  えらぼう", None, 2),
     ("similar_name_listen_select_1", "SimilarNameListenSelect1Controller", "ListenSelectPatternCore1", "similar_name", "Picture",
      {"tasks": "work_similar_name_listen_select_1_task", "patterns": "work_similar_name_listen_1_pattern"},
      listen_title("なまえ", "なまえ"), "work_header_2/620_work_header_2",
-     "にている  なまえを\nききわけ", "にている  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2709, 2),
+     "にている  なまえを\nききわけ", "にている  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 2),
     ("shape_listen_select_1", "ShapeListenSelect1Controller", "ListenSelectCore1", "shape", "Picture",
      {"tasks": "work_shape_listen_1"}, listen_title("かたちの  なまえ", "かたちの  なまえ"), "work_header_2/630_work_header_2",
-     "かたちを\nききわけ", "かたちの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2710, 1),
+     "かたちを\nききわけ", "かたちの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 1),
     ("onomatopoeia_listen_select_1", "OnomatopoeiaListenSelect1Controller", "ListenSelectWordCore1", "onomatopoeia", "Picture",
      {"tasks": "work_onomatopoeia_listen_select_1_task", "patterns": "work_onomatopoeia_listen_1_pattern", "words": "work_onomatopoeia_1_pattern"},
      listen_title("おとや  ようすの  ことば", "おとや  ようすの  ことば"), "work_header_2/622_work_header_2",
-     "おとの  ことばを\nききわけ", "おとや  ようすの  ことばを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2711, 2),
+     "おとの  ことばを\nききわけ", "おとや  ようすの  ことばを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 2),
     ("common_sprite_listen_select_1", "CommonSpriteListenSelect1Controller", "ListenSelectCategoryCore1", "common_sprite", "Picture",
      {"tasks": "work_common_sprite_listen_select_1_task", "patterns": "work_common_sprite_listen_1_pattern"},
      {"1": (listen_title("いきものの  なまえ", "なまえ"), "work_header_2/618_work_header_2"),
       "2": (listen_title("たべものの  なまえ", "なまえ"), "work_header_2/619_work_header_2"),
       "3": (listen_title("なまえ", "なまえ"), "work_header_2/620_work_header_2")}, None,
-     "えの  なまえを\nききわけ", "いきものや  たべものの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2712, 1),
+     "えの  なまえを\nききわけ", "いきものや  たべものの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 1),
     ("color_listen_select_1", "ColorListenSelect1Controller", "ListenSelectCore1", "color", "Picture",
      {"tasks": "work_color_listen_1"}, listen_title("いろの  なまえ", "いろの  なまえ"), "work_header_2/629_work_header_2",
-     "いろを\nききわけ", "いろの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2713, 1),
+     "いろを\nききわけ", "いろの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 1),
     ("adjective_listen_select_1", "AdjectiveListenSelect1Controller", "ListenSelectPatternCore1", "adjective", "Picture",
      {"tasks": "work_adjective_listen_select_1_task", "patterns": "work_sentence_sprite_combine_1_pattern"},
      listen_title("ようすの  ことば", "ようすの  ことば"), "work_header_2/623_work_header_2",
-     "ようすの  ことばを\nききわけ", "ようすの  ことばを  ふたつ  きいて  えに  あう  ほうを  えらぼう", 2714, 3),
+     "ようすの  ことばを\nききわけ", "ようすの  ことばを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 3),
 ]
 WORD_FOLDER = ("listen_select_word", "ことばを\nききわけ")
 # The word works' task tables: a window of each pattern table's ids per mission.
@@ -205,7 +205,7 @@ def write_sentence_tables():
               "m_all": rotating_tasks([r["a"] for r in sprites if r["b"] == folder])})
 
 
-# Every work as (work id, class name, kind, source, screen, tables, title, voice, menu title, description, voice number, level).
+# Every work as (work id, class name, kind, source, screen, tables, title, voice, menu title, description, voice number (None: numbered by the library), level).
 def clock_work(w):
     return (w[0], w[1], "ListenSelectCore1", w[2], w[3], {"tasks": w[4]}) + tuple(w[5:])
 

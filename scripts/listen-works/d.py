@@ -176,15 +176,15 @@ def count_missions():
 
 # (work id, class name, kind, title key, folder, title voice, level, menu title, description, thumbnail label)
 WORKS = [
-    ("money_coin_listen_1", "MoneyCoinListen1Controller", "MoneyCoinListen1", "money", "listen_count_money", 2750, 2,
+    ("money_coin_listen_1", "MoneyCoinListen1Controller", "MoneyCoinListen1", "money", "listen_count_money", None, 2,
      "きんがくを  きいて\nおかねを  えらぼう", "きこえた  きんがくに  なる  おかねを  えらぼう", "10えん？"),
-    ("how_to_count_listen_1", "HowToCountListen1Controller", "HowToCountListen1", "count", "listen_count_money", 2751, 1,
+    ("how_to_count_listen_1", "HowToCountListen1Controller", "HowToCountListen1", "count", "listen_count_money", None, 1,
      "かぞえかたを  きいて\nえらぼう", "きこえた  かずと  かぞえかたに  あう  えを  えらぼう", "3びき？"),
-    ("money_coin_listen_select_1", "MoneyCoinListenSelect1Controller", "MoneyCoinListenSelect1", "money_select", "listen_count_money", 2752, 2,
+    ("money_coin_listen_select_1", "MoneyCoinListenSelect1Controller", "MoneyCoinListenSelect1", "money_select", "listen_count_money", None, 2,
      "おかねに  あう\nきんがくを  きこう", "おかねを  みて  あう  きんがくを  きいて  えらぼう", "いくら？"),
-    ("character_listen_1", "CharacterListen1Controller", "CharacterListen1", "character", "listen_count_character", 2753, 1,
+    ("character_listen_1", "CharacterListen1Controller", "CharacterListen1", "character", "listen_count_character", None, 1,
      "もじを  きいて\nえらぼう", "きこえた  もじと  おなじ  もじを  えらぼう", "あ？"),
-    ("character_listen_select_1", "CharacterListenSelect1Controller", "CharacterListenSelect1", "character_select", "listen_count_character", 2754, 1,
+    ("character_listen_select_1", "CharacterListenSelect1Controller", "CharacterListenSelect1", "character_select", "listen_count_character", None, 1,
      "もじに  あう\nよみかたを  きこう", "もじを  みて  あう  よみかたを  きいて  えらぼう", "あ・い"),
 ]
 
