@@ -578,22 +578,22 @@ SORT = {
 }
 
 
-# (work id, controller, title, description, voice number, level, template body[, missions])
+# (work id, controller, title, description, voice number (None: numbered by the library), level, template body[, missions])
 WORKS = [
-    ("money_coin_select_1", "MoneyCoinSelect", "おかねを\nえらぼう", "いわれた  おかねを  ぜんぶ  さわって  えらぼう", 700, 1, SELECT),
-    ("money_coin_select_large_1", "MoneyCoinSelectLarge1", "おおきい\nおかね", "いちばん  おおきい  おかねと  ちいさい  おかねを  えらぼう", 701, 2, LARGE1),
-    ("money_coin_basic_1", "MoneyCoinBasic", "おかねを\nしろう", "おかねに  さわって  なんえんか  きいてみよう", 702, 1, BASIC, BASIC_MISSIONS),
-    ("money_coin_select_correct_1", "MoneyCoinSelectCorrect1", "ぜんぶで\nいくら", "おかねを  かぞえて  ぜんぶで  いくらか  えらぼう", 703, 2, CORRECT1),
-    ("money_coin_select_correct_2", "MoneyCoinSelectCorrect2", "いくらに\nなるかな", "ならんだ  おかねを  かぞえて  いくらか  えらぼう", 704, 2, CORRECT2),
+    ("money_coin_select_1", "MoneyCoinSelect", "おかねを\nえらぼう", "いわれた  おかねを  ぜんぶ  さわって  えらぼう", None, 1, SELECT),
+    ("money_coin_select_large_1", "MoneyCoinSelectLarge1", "おおきい\nおかね", "いちばん  おおきい  おかねと  ちいさい  おかねを  えらぼう", None, 2, LARGE1),
+    ("money_coin_basic_1", "MoneyCoinBasic", "おかねを\nしろう", "おかねに  さわって  なんえんか  きいてみよう", None, 1, BASIC, BASIC_MISSIONS),
+    ("money_coin_select_correct_1", "MoneyCoinSelectCorrect1", "ぜんぶで\nいくら", "おかねを  かぞえて  ぜんぶで  いくらか  えらぼう", None, 2, CORRECT1),
+    ("money_coin_select_correct_2", "MoneyCoinSelectCorrect2", "いくらに\nなるかな", "ならんだ  おかねを  かぞえて  いくらか  えらぼう", None, 2, CORRECT2),
 ]
 # The second folder: comparing and paying amounts.
 WORKS_2 = [
-    ("money_coin_select_same_1", "MoneyCoinSelectSame", "おなじ\nきんがく", "ふたつの  おかねが  おなじ  きんがくか  くらべよう", 705, 2, SAME),
-    ("money_coin_select_large_2", "MoneyCoinSelectLarge2", "どっちが\nおおい", "ふたつの  おかねの  きんがくを  くらべよう", 706, 2, LARGE2),
-    ("money_coin_match_1", "MoneyCoinMatch", "ちょうど\nはらおう", "おかねを  トレーに  おいて  ちょうど  はらおう", 707, 3, MATCH),
-    ("money_coin_maze_1", "MoneyCoinMaze1", "おかねの\nめいろ", "おなじ  おかねを  なぞって  ゴールまで  すすもう", 708, 2, MAZE),
-    ("money_coin_large_sort_puzzle_1", "MoneyCoinLargeSortPuzzle1", "おおきい\nじゅんに", "おかねの  カードを  きんがくの  おおきい  じゅんに  ならべよう", 710, 3, SORT),
-    ("money_coin_match_maze_1", "MoneyCoinMatchMaze1", "きんがくの\nめいろ", "おなじ  きんがくの  おかねを  なぞって  すすもう", 709, 3, MATCH_MAZE),
+    ("money_coin_select_same_1", "MoneyCoinSelectSame", "おなじ\nきんがく", "ふたつの  おかねが  おなじ  きんがくか  くらべよう", None, 2, SAME),
+    ("money_coin_select_large_2", "MoneyCoinSelectLarge2", "どっちが\nおおい", "ふたつの  おかねの  きんがくを  くらべよう", None, 2, LARGE2),
+    ("money_coin_match_1", "MoneyCoinMatch", "ちょうど\nはらおう", "おかねを  トレーに  おいて  ちょうど  はらおう", None, 3, MATCH),
+    ("money_coin_maze_1", "MoneyCoinMaze1", "おかねの\nめいろ", "おなじ  おかねを  なぞって  ゴールまで  すすもう", None, 2, MAZE),
+    ("money_coin_large_sort_puzzle_1", "MoneyCoinLargeSortPuzzle1", "おおきい\nじゅんに", "おかねの  カードを  きんがくの  おおきい  じゅんに  ならべよう", None, 3, SORT),
+    ("money_coin_match_maze_1", "MoneyCoinMatchMaze1", "きんがくの\nめいろ", "おなじ  きんがくの  おかねを  なぞって  すすもう", None, 3, MATCH_MAZE),
 ]
 
 HEADER_VOICES = {
