@@ -45,12 +45,12 @@ CREATE_KINDS = {
     3: ("A verb sentence and two pictures, its own and a wrong verb's; the fitting one tapped.",
         {"tasks": "the task rows: the verb sentences a task may draw (each with a wrong verb)"}),
 }
-# (work id, pattern id, template (none: a row), title, description, title voice number, level)
+# (work id, pattern id, template (none: a row), title, description, title voice number (None: numbered by the library), level)
 CREATE_WORKS = [
     ("sentence_create_1", "sentence_create_1_1", None, "ことばを  ならべて\nぶんを  つくろう",
-     "えを  みて  ことばを  じゅんばんに  えらんで  ぶんしょうを  つくろう", 2950, 2),
-    ("sentence_create_2", "sentence_create_2_1", None, "えに  あう\nぶんしょう", "えを  みて  あう  ぶんしょうを  えらぼう", 2951, 2),
-    ("sentence_create_3", "sentence_create_3_1", None, "ぶんしょうに\nあう  え", "ぶんしょうを  よんで  あう  えを  えらぼう", 2952, 2),
+     "えを  みて  ことばを  じゅんばんに  えらんで  ぶんしょうを  つくろう", None, 2),
+    ("sentence_create_2", "sentence_create_2_1", None, "えに  あう\nぶんしょう", "えを  みて  あう  ぶんしょうを  えらぼう", None, 2),
+    ("sentence_create_3", "sentence_create_3_1", None, "ぶんしょうに\nあう  え", "ぶんしょうを  よんで  あう  えを  えらぼう", None, 2),
 ]
 
 
@@ -121,9 +121,9 @@ CROSSWORD_TITLES = {
 }
 CROSSWORD_WORKS = [
     ("sentence_crossword_1", "sentence_crossword_1_1", None, "ことばの\nパズルを  うめよう",
-     "2 つの  ことばが  かさなる  □に  はいる  ひらがなを  ゆびで  うごかそう", 2953, 2),
+     "2 つの  ことばが  かさなる  □に  はいる  ひらがなを  ゆびで  うごかそう", None, 2),
     ("sentence_crossword_2", "sentence_crossword_2_1", None, "ことばの\nパズルを  かこう",
-     "2 つの  ことばが  かさなる  □に  はいる  ひらがなを  かこう", 2954, 3),
+     "2 つの  ことばが  かさなる  □に  はいる  ひらがなを  かこう", None, 3),
 ]
 
 
@@ -243,7 +243,7 @@ def fits_too(sentence, verb):
     return sentence in ("みちを", "そとを", "そらを", "やまに", "プールで") and verb in GOING_VERBS
 UGOKI_TITLE = ("えに  あう  <style=em>うごきの  ことば</style>を  えらんでね", "041")
 UGOKI_WORKS = [("ugokinokotoba_1", "ugokinokotoba_1_1", None, "えに  あう\nうごきの  ことば", "えを  みて  あう  うごきの  ことばを  えらぼう",
-                2955, 1)]
+                None, 1)]
 
 
 def ugoki_file_name(number):
@@ -337,8 +337,8 @@ PICTURE_KINDS = [
      "A sentence underlined in a colour and two pictures that differ in one detail; the fitting one tapped."),
 ]
 PICTURE_WORKS = [
-    ("sentence_sprite_1", "sentence_sprite_1_1", None, "ぶんしょうに\nあう  えは  どれ", "ぶんしょうを  よんで  あう  えを  えらぼう", 2956, 2),
-    ("sentence_compare_1", "sentence_compare_1_1", None, "よく  にた\nえを  くらべよう", "ぶんしょうを  よんで  すこし  ちがう  えから  あう  えを  えらぼう", 2957, 3),
+    ("sentence_sprite_1", "sentence_sprite_1_1", None, "ぶんしょうに\nあう  えは  どれ", "ぶんしょうを  よんで  あう  えを  えらぼう", None, 2),
+    ("sentence_compare_1", "sentence_compare_1_1", None, "よく  にた\nえを  くらべよう", "ぶんしょうを  よんで  すこし  ちがう  えから  あう  えを  えらぼう", None, 3),
 ]
 
 
