@@ -96,21 +96,21 @@ TITLES = {
 WORKS = [
     ("sentence_sprite_combine_1", "SentenceSpriteCombine1Controller", "MyProject.SentenceSpriteCombine.SentenceSpriteCombine1",
      "SentenceSpriteCombine1", {}, "work_sentence_sprite_combine_1_pattern", TITLES["SentenceSpriteCombine1"], "sentence_picture_combine",
-     2650, 2, "○に  はいる\nえを  えらぼう", "ことばに  あう  えを  えらんで  ○に  いれよう", "あかい ○○"),
+     None, 2, "○に  はいる\nえを  えらぼう", "ことばに  あう  えを  えらんで  ○に  いれよう", "あかい ○○"),
     ("sentence_sprite_combine_2", "SentenceSpriteCombine2Controller", "MyProject.SentenceSpriteCombine.SentenceSpriteCombine2",
      "SentenceSpriteCombine2", {}, "work_sentence_sprite_combine_2_pattern", TITLES["SentenceSpriteCombine2"], "sentence_picture_combine",
-     2651, 3, "？に  はいる\nえを  じゅんばんに", "ぶんに  あう  えを  ぶんの  じゅんばんに  えらぼう", "？が ？を"),
+     None, 3, "？に  はいる\nえを  じゅんばんに", "ぶんに  あう  えを  ぶんの  じゅんばんに  えらぼう", "？が ？を"),
 ]
 
 PART_WORKS = [
     ("sentence_part_1", "SentencePart1Controller", "MyProject.SentencePart.SentencePart1", "SentencePart1", {},
-     "work_sentence_part_1_pattern", TITLES["SentencePart1"], "sentence_picture_find", 2652, 2,
+     "work_sentence_part_1_pattern", TITLES["SentencePart1"], "sentence_picture_find", None, 2,
      "えの  なかから\nさがそう", "ぶんや  ことばに  あう  ものを  おおきな  えの  なかから  みつけよう", "どこ？"),
     ("word_part_listen_1", "WordPartListen1Controller", "MyProject.WordPartListen.WordPartListen1", "PartListenCore1",
-     {"source": "word", "max_sentence_length": 8}, "work_wisdom_select_part_1_pattern", TITLES["word"], "sentence_picture_find", 2653, 2,
+     {"source": "word", "max_sentence_length": 8}, "work_wisdom_select_part_1_pattern", TITLES["word"], "sentence_picture_find", None, 2,
      "ことばを  きいて\nさがそう", "ことばを  きいて  その  ものを  おおきな  えの  なかから  みつけよう", "♪ どこ？"),
     ("sentence_part_listen_1", "SentencePartListen1Controller", "MyProject.SentencePartListen.SentencePartListen1", "PartListenCore1",
-     {"source": "sentence"}, "work_sentence_part_1_pattern", TITLES["sentence"], "sentence_picture_find", 2654, 3,
+     {"source": "sentence"}, "work_sentence_part_1_pattern", TITLES["sentence"], "sentence_picture_find", None, 3,
      "ぶんを  きいて\nさがそう", "ぶんを  きいて  あう  ものを  おおきな  えの  なかから  みつけよう", "♪ ぶん"),
 ]
 
