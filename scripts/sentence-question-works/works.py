@@ -78,10 +78,10 @@ QUESTION_WORK_TABLES = {"tasks": "Master/work_sentence_question_1", "patterns": 
 WORKS = [
     ("sentence_question_1", "SentenceQuestion1Controller", "MyProject.SentenceQuestion.SentenceQuestion1", "SentenceQuestion1",
      QUESTION_WORK_TABLES, QUESTION_TITLE_1, "しつもんに\nこたえよう", "ぶんしょうを  よんで  いつ  だれが  どこで  などの  しつもんに  こたえよう",
-     2850, 2, QUESTION_FOLDER),
+     None, 2, QUESTION_FOLDER),
     ("sentence_question_2", "SentenceQuestion2Controller", "MyProject.SentenceQuestion.SentenceQuestion2", "SentenceQuestion2",
      QUESTION_WORK_TABLES, QUESTION_TITLE_2, "こたえを\nぶんから  えらぼう", "しつもんの  こたえを  ぶんしょうの  なかから  みつけて  えらぼう",
-     2851, 3, QUESTION_FOLDER),
+     None, 3, QUESTION_FOLDER),
 ]
 # ---- Sentence reading -------------------------------------------------------------------------------
 
@@ -160,9 +160,9 @@ READING_KINDS = [
 ]
 READING_WORKS = [
     ("sentence_reading_1", "SentenceReading1Controller", "MyProject.SentenceReading.SentenceReading1", "SentenceReading1",
-     READING_WORK_TABLES, READ_ALOUD_TITLE, "こえに  だして\nよもう", "たてがきの  ぶんしょうを  こえに  だして  よもう", 2852, 2, READING_FOLDER),
+     READING_WORK_TABLES, READ_ALOUD_TITLE, "こえに  だして\nよもう", "たてがきの  ぶんしょうを  こえに  だして  よもう", None, 2, READING_FOLDER),
     ("sentence_reading_2", "SentenceReading2Controller", "MyProject.SentenceReading.SentenceReading2", "SentenceReading2",
-     READING_WORK_TABLES, READING_QUESTION_TITLE, "よんで\nこたえよう", "たてがきの  ぶんしょうを  よんで  しつもんに  こたえよう", 2853, 3,
+     READING_WORK_TABLES, READING_QUESTION_TITLE, "よんで\nこたえよう", "たてがきの  ぶんしょうを  よんで  しつもんに  こたえよう", None, 3,
      READING_FOLDER),
 ]
 WORKS += READING_WORKS
@@ -212,7 +212,7 @@ def write_long_tables():
 LONG_KINDS = [{"kind": "LongSentence1", "comment": "A picture and two or three long sentences in a column; the one that fits the picture tapped.",
                "template": "Work/Sentence/LongSentence1", "tables": LONG_TABLES}]
 WORKS += [("long_sentence_1", "LongSentence1Controller", "MyProject.LongSentence.LongSentence1", "LongSentence1", LONG_WORK_TABLES, LONG_TITLE,
-           "えに  あう\nながい  ぶん", "えを  よく  みて  えに  あう  ながい  ぶんしょうを  えらぼう", 2854, 3, READING_FOLDER)]
+           "えに  あう\nながい  ぶん", "えを  よく  みて  えに  あう  ながい  ぶんしょうを  えらぼう", None, 3, READING_FOLDER)]
 KINDS = list(QUESTION_KINDS) + READING_KINDS + LONG_KINDS
 HEADER_VOICES = {"work_header_2/482_work_header_2": plain(QUESTION_TITLE_2["text"]),
                  "work_header_2/671_work_header_2": plain(READ_ALOUD_TITLE["text"]),
