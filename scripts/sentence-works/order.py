@@ -129,13 +129,13 @@ KIND = {
 
 # (work id, class name, place, input, title voice, level, menu title, description, thumbnail label)
 WORKS = [
-    ("sentence_word_combine_1", "SentenceWordCombine1Controller", "words", "drag", 2580, 2,
+    ("sentence_word_combine_1", "SentenceWordCombine1Controller", "words", "drag", None, 2,
      "ことばの  じゅんばん\nうごかそう", "えを  みて  ことばの  カードを  うごかして  ぶんを  つくろう", "□が □を"),
-    ("sentence_word_combine_2", "SentenceWordCombine2Controller", "words", "tap", 2581, 2,
+    ("sentence_word_combine_2", "SentenceWordCombine2Controller", "words", "tap", None, 2,
      "ことばの  じゅんばん\nえらぼう", "えを  みて  ぶんに  なるように  ことばを  うえから  じゅんばんに  えらぼう", "？が ？を"),
-    ("sentence_word_combine_3", "SentenceWordCombine3Controller", "particles", "drag", 2582, 3,
+    ("sentence_word_combine_3", "SentenceWordCombine3Controller", "particles", "drag", None, 3,
      "つなぐ  ひらがなを\nうごかそう", "えを  みて  ことばの  あとに  はいる  ひらがなの  カードを  うごかそう", "ねこ□ いぬ□"),
-    ("sentence_word_combine_4", "SentenceWordCombine4Controller", "particles", "tap", 2583, 3,
+    ("sentence_word_combine_4", "SentenceWordCombine4Controller", "particles", "tap", None, 3,
      "つなぐ  ひらがなを\nえらぼう", "えを  みて  ことばの  あとに  はいる  ひらがなを  うえから  じゅんばんに  えらぼう", "ねこ？ いぬ？"),
 ]
 

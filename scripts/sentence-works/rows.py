@@ -355,10 +355,10 @@ ROWS = [
      "comment": "namespace MyProject.SentenceAdjective.SentenceAdjective9",
      "tables": {"tasks": f"Master/{ADJECTIVE_9_TASKS}", "patterns": "Master/work_sentence_adjective_3_pattern"}, "title": ADJECTIVE_9_TITLE},
 ]
-# (work id, pattern id, template (none: a row), title, description, title voice number, level)
+# (work id, pattern id, template (none: a row), title, description, title voice number (None: numbered by the library), level)
 WORKS = [
     ("sentence_adjective_9", "sentence_adjective_9_1", None, "まちがった\nもじを  さがそう",
-     "ぶんを  よんで  ようすの  ことばの  まちがった  もじを  みつけよう", 2340, 3),
+     "ぶんを  よんで  ようすの  ことばの  まちがった  もじを  みつけよう", None, 3),
 ]
 
 

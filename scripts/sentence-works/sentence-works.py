@@ -297,21 +297,21 @@ def task_rows(categories, hide=None, keys=KEYS):
 # (work id, sign, core, task table, categories of a mission's tasks, hide indexes by mission, catalogue title, description, voice, level)
 WORKS = [
     ("number_addition_sentence_1", "plus", 1, "work_number_addition_sentence_1", ASKING, None,
-     "ぶんしょうに  あう\nたしざんの  しき", "ぶんしょうを  よんで  たしざんの  しきを  えらぼう", 3080, 2),
+     "ぶんしょうに  あう\nたしざんの  しき", "ぶんしょうを  よんで  たしざんの  しきを  えらぼう", None, 2),
     ("number_addition_sentence_3", "plus", 3, "work_number_addition_sentence_3", ASKING, HIDE,
-     "たしざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  えらぼう", 3082, 2),
+     "たしざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  えらぼう", None, 2),
     ("number_addition_sentence_6", "plus", 6, "work_number_addition_sentence_6", ASKING, None,
-     "たしざんの  ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  たしざんの  こたえを  えらぼう", 3084, 2),
+     "たしざんの  ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  たしざんの  こたえを  えらぼう", None, 2),
     ("number_addition_sentence_11", "plus", 11, "work_number_addition_sentence_11", [3] * 5, None,
-     "ぶんしょうに  あう\nこたえの  ある  しき", "ぶんしょうを  よんで  こたえの  ある  たしざんの  しきを  えらぼう", 3085, 2),
+     "ぶんしょうに  あう\nこたえの  ある  しき", "ぶんしょうを  よんで  こたえの  ある  たしざんの  しきを  えらぼう", None, 2),
     ("number_subtract_sentence_1", "minus", 1, "work_number_subtract_sentence_1", ASKING, None,
-     "ぶんしょうに  あう\nひきざんの  しき", "ぶんしょうを  よんで  ひきざんの  しきを  えらぼう", 3090, 2),
+     "ぶんしょうに  あう\nひきざんの  しき", "ぶんしょうを  よんで  ひきざんの  しきを  えらぼう", None, 2),
     ("number_subtract_sentence_3", "minus", 3, "work_number_subtract_sentence_3", ASKING, HIDE,
-     "ひきざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  えらぼう", 3092, 2),
+     "ひきざんの  ぶんしょうだい\nかくれた  かずを  えらぼう", "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  えらぼう", None, 2),
     ("number_subtract_sentence_7", "minus", 6, "work_number_subtract_sentence_7", ASKING, None,
-     "ひきざんの  ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  ひきざんの  こたえを  えらぼう", 3096, 2),
+     "ひきざんの  ぶんしょうだい\nこたえを  えらぼう", "ぶんしょうを  よんで  ひきざんの  こたえを  えらぼう", None, 2),
     ("number_subtract_sentence_11", "minus", 11, "work_number_subtract_sentence_11", [3] * 5, None,
-     "ひきざんの  ぶんしょうに\nあう  こたえの  ある  しき", "ぶんしょうを  よんで  こたえの  ある  ひきざんの  しきを  えらぼう", 3097, 2),
+     "ひきざんの  ぶんしょうに\nあう  こたえの  ある  しき", "ぶんしょうを  よんで  こたえの  ある  ひきざんの  しきを  えらぼう", None, 2),
 ]
 
 # Every word problem of both families in menu order; a folder lists those that are in the catalogue.

@@ -213,20 +213,20 @@ KIND_COMMENTS = {
     13: "The word problem answered by setting its formula's three numbers with plus and minus buttons, each 1 to 9.",
 }
 
-# (work id, sign, core, task table, catalogue title, description, title voice number, level, thumbnail)
+# (work id, sign, core, task table, catalogue title, description, title voice number (None: numbered by the library), level, thumbnail)
 WORKS = [
     ("number_addition_sentence_2", "plus", 2, "work_number_addition_sentence_write_operand", "たしざんの  ぶんしょうだい\nかくれた  かずを  かこう",
-     "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  かこう", 3081, 2, "ぶん?+□"),
+     "ぶんしょうを  よんで  たしざんの  ？に  はいる  かずを  かこう", None, 2, "ぶん?+□"),
     ("number_addition_sentence_15", "plus", 15, "work_number_addition_sentence_write_result", "たしざんの  ぶんしょうだい\nこたえを  かこう",
-     "ぶんしょうを  よんで  たしざんの  こたえを  かこう", 3088, 2, "ぶん□+□=?"),
+     "ぶんしょうを  よんで  たしざんの  こたえを  かこう", None, 2, "ぶん□+□=?"),
     ("number_addition_sentence_13", "plus", 13, "work_number_addition_sentence_spinner", "たしざんの  ぶんしょうだい\nしきを  つくろう",
-     "ぶんしょうを  よんで  たしざんの  しきの  かずを  ボタンで  あわせよう", 3087, 2, "ぶん▲+▲"),
+     "ぶんしょうを  よんで  たしざんの  しきの  かずを  ボタンで  あわせよう", None, 2, "ぶん▲+▲"),
     ("number_subtract_sentence_2", "minus", 2, "work_number_subtract_sentence_write_operand", "ひきざんの  ぶんしょうだい\nかくれた  かずを  かこう",
-     "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  かこう", 3091, 2, "ぶん?−□"),
+     "ぶんしょうを  よんで  ひきざんの  ？に  はいる  かずを  かこう", None, 2, "ぶん?−□"),
     ("number_subtract_sentence_15", "minus", 15, "work_number_subtract_sentence_write_result", "ひきざんの  ぶんしょうだい\nこたえを  かこう",
-     "ぶんしょうを  よんで  ひきざんの  こたえを  かこう", 3100, 2, "ぶん□−□=?"),
+     "ぶんしょうを  よんで  ひきざんの  こたえを  かこう", None, 2, "ぶん□−□=?"),
     ("number_subtract_sentence_13", "minus", 13, "work_number_subtract_sentence_spinner", "ひきざんの  ぶんしょうだい\nしきを  つくろう",
-     "ぶんしょうを  よんで  ひきざんの  しきの  かずを  ボタンで  あわせよう", 3099, 2, "ぶん▲−▲"),
+     "ぶんしょうを  よんで  ひきざんの  しきの  かずを  ボタンで  あわせよう", None, 2, "ぶん▲−▲"),
 ]
 THUMBNAIL_LABELS = {w[0]: w[8] for w in WORKS}
 
