@@ -51,13 +51,13 @@ COMMENTS = {
     "Verb5": "One character slot of the verb blank; of two cards (its character and another plain hiragana) the right one is dragged in.",
 }
 
-# (work id, kind, title, description, title voice number, level)
+# (work id, kind, title, description, title voice number (None: numbered by the library), level)
 WORKS = [
-    ("verb_1", "Verb1", "うごきの  ことばの\nひらがなを  かこう", "えを  みて  うごきの  ことばの  まるに  はいる  ひらがなを  かこう", 2800, 3),
-    ("verb_2", "Verb2", "うごきの  ことばは\nどっちかな", "ふたつの  えの  うち  うごきを  あらわす  ことばの  ほうを  えらぼう", 2801, 1),
-    ("verb_3", "Verb3", "うごきの  えと\nことばを  せんで  つなごう", "うごきの  えと  その  ことばを  てんと  てんで  つなごう", 2802, 2),
-    ("verb_4", "Verb4", "ひらがなを  ならべて\nうごきの  ことばを  つくろう", "えを  みて  ひらがなの  カードを  ならべて  うごきの  ことばを  つくろう", 2803, 2),
-    ("verb_5", "Verb5", "うごきの  ことばに\nはいる  ひらがなを  いれよう", "えを  みて  うごきの  ことばに  たりない  ひらがなの  カードを  いれよう", 2804, 1),
+    ("verb_1", "Verb1", "うごきの  ことばの\nひらがなを  かこう", "えを  みて  うごきの  ことばの  まるに  はいる  ひらがなを  かこう", None, 3),
+    ("verb_2", "Verb2", "うごきの  ことばは\nどっちかな", "ふたつの  えの  うち  うごきを  あらわす  ことばの  ほうを  えらぼう", None, 1),
+    ("verb_3", "Verb3", "うごきの  えと\nことばを  せんで  つなごう", "うごきの  えと  その  ことばを  てんと  てんで  つなごう", None, 2),
+    ("verb_4", "Verb4", "ひらがなを  ならべて\nうごきの  ことばを  つくろう", "えを  みて  ひらがなの  カードを  ならべて  うごきの  ことばを  つくろう", None, 2),
+    ("verb_5", "Verb5", "うごきの  ことばに\nはいる  ひらがなを  いれよう", "えを  みて  うごきの  ことばに  たりない  ひらがなの  カードを  いれよう", None, 1),
 ]
 
 THUMBNAIL_LABELS = {"verb_word": "うごく", "verb_1": "た○る", "verb_2": "どっち？", "verb_3": "え ― よむ", "verb_4": "る べ た", "verb_5": "の○"}
