@@ -242,3 +242,8 @@ def script_module(path):
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     return module
+
+
+def kazu_header(number, ext=".ogg"):
+    """The voice of header phrase `number` of the number works (addition, subtraction, counting)."""
+    return header_voice(number, "work_header_kazu_1", ext)

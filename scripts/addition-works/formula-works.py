@@ -5,14 +5,14 @@ title-voice rows. The formula works on the core adapters are in add-works.py's F
 
     scripts/addition-works/formula-works.py
 """
-import importlib.util
-import json
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("add_works", HERE / "add-works.py")
-aw = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(aw)
+sys.path.insert(0, str(HERE.parent))
+from work_rows import add_voices, script_module  # noqa: E402
+
+aw = script_module(HERE / "add-works.py")
 
 # Mission n of ten asks totals from 2 to 9 that rise with n, the last three mixing them; the screens
 # read one-digit numbers.
@@ -69,7 +69,7 @@ def main():
     aw.save_own_rows(aw.GREATER_ROWS + OWN_ROWS)
 
     aw.save_folder(FOLDER, FOLDER_TITLE, FOLDER_WORKS)
-    aw.save_voice_rows({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works})
+    add_voices({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works})
 
 
 if __name__ == "__main__":

@@ -178,7 +178,7 @@ def write_works():
     for picker, (_, _, folder) in FAMILIES.items():
         works = [w for w in WORKS if w[0] == picker]
         title = next(t for f, t in FOLDERS if f == folder)
-        wr.write_work_rows([(work_id(p, n), f"{work_id(p, n)}_1", None, title_text, description, voice, LEVEL)
+        wr.write_work_rows([wr.Work(work_id(p, n), f"{work_id(p, n)}_1", None, title_text, description, voice, LEVEL)
                             for p, n, title_text, description, voice, _ in works],
                            CATEGORY, folder, title, shared_folder=True,
                            extra_voices={f"work_title/{voice}_work_title": spoken for _, _, _, _, voice, spoken in works})

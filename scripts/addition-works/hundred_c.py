@@ -341,7 +341,7 @@ def write_rows():
     work_rows.write_kind_rows(ROWS_FILE, "The tens-and-ones addition works of scripts/addition-works/hundred_c.py on the layouts 12, 13, 14,\n"
                               "19, 20, 22 and 24 of both families (the row's picker), step 10 throughout.", KINDS, rows)
     for family in FOLDERS:
-        works = [(work_id(f, layout), f"{work_id(f, layout)}_1", None, name, description, voice, LEVELS[f])
+        works = [work_rows.Work(work_id(f, layout), f"{work_id(f, layout)}_1", None, name, description, voice, LEVELS[f])
                  for f, layout, _, _, _, name, description, voice in WORKS if f == family]
         folders = work_rows.load(work_rows.MASTER / "work_folder.json")["m_all"]
         folder = next((r for r in folders if r.get("a") == FOLDERS[family]), None)

@@ -7,15 +7,15 @@ everything else in the tables is kept.
 
     scripts/addition-works/many-works.py
 """
-import importlib.util
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("maze_works", HERE / "maze-works.py")
-maze_works = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(maze_works)
+sys.path.insert(0, str(HERE.parent))
+from work_rows import MASTER, save, script_module  # noqa: E402
+
+maze_works = script_module(HERE / "maze-works.py")
 add_works = maze_works.add_works
-MASTER, save = add_works.MASTER, add_works.save
 
 TASKS = "Master/work_number_addition_many"
 # Both parts from 1: a difference of 0 asks nothing, and left and total stand apart on the line.
