@@ -10,13 +10,14 @@ work_number_subtract_carry_down_pattern` (that table is written with its stored 
 `scripts/picture-maker/make-catalogue.py`. The other problems come from the shared subtraction table.
 """
 import copy
-import importlib.util
 import json
+import sys
 from pathlib import Path
 
-_spec = importlib.util.spec_from_file_location("worklib", Path(__file__).with_name("worklib.py"))
-worklib = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(worklib)
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import kazu_header  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 MASTER = ROOT / "Resources/Master"
@@ -108,27 +109,23 @@ def grid_kind(core, comment, title):
             "params": GRID_PARAMS, "tables": GRID_TABLES, "title": title}
 
 
-def header(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
-
-
 GRID_KINDS = [
     {"kind": "NumberGrid3", "comment": "The grid table with one cell showing ?; the child writes the missing number.",
      "template": "Work/Common/NumberGrid/NumberGrid3",
      "params": {name: spec for name, spec in GRID_PARAMS.items() if name != "max_number"}, "tables": GRID_TABLES,
      "title": {"default": {"text": GRID_LINE + "<style=em>ひいた</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね",
-                           "voices": [header(63)]}}},
+                           "voices": [kazu_header(63)]}}},
     grid_kind(1, "The grid table with one cell showing ?; the child taps the missing number among buttons.",
               {"default": {"text": GRID_LINE + "<style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？",
-                           "voices": [header(59)]}}),
+                           "voices": [kazu_header(59)]}}),
     grid_kind(2, "The grid table with one wrong cell, which the child taps.",
               {"default": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？",
-                           "voices": [header(62)]}}),
+                           "voices": [kazu_header(62)]}}),
     grid_kind(4, "The grid table with hidden cells the child fills with number cards; the title by how many are hidden.",
               {"cases": ["one", "all"],
-               "default": {"one": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", "voices": [header(60)]},
+               "default": {"one": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", "voices": [kazu_header(60)]},
                            "all": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね",
-                                   "voices": [header(61)]}}}),
+                                   "voices": [kazu_header(61)]}}}),
 ]
 # (work id, controller, core or None for the screen of its own, picker, task table, title, description, voice number, level)
 GRID_WORKS = [

@@ -9,21 +9,17 @@ The templates are made from the built line screens of the same interaction (the 
 the buttons under a line, the written answer), with the core's controller in place of the screen's.
 """
 import copy
-import importlib.util
 import json
+import sys
 from pathlib import Path
 
 
-def _module(name, file):
-    spec = importlib.util.spec_from_file_location(name, Path(__file__).with_name(file))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-worklib = _module("worklib", "worklib.py")
-two_digit = _module("two_digit", "two-digit-works.py")
-header = two_digit.header
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import kazu_header, script_module  # noqa: E402
+two_digit = script_module(HERE / "two-digit-works.py")
+header = kazu_header
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 SOURCES = worklib.ROOT / "Resources/Work/Common"
