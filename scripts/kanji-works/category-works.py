@@ -8,7 +8,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, Work, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_category.json"
 FOLDER = "kanji_category"
@@ -160,5 +160,5 @@ if __name__ == "__main__":
     write_kind_rows(ROWS_FILE, f"The kanji category works, written by {SCRIPT}: kinds of their own, each reading the\n"
                     "category task table and the kanji category rows.", KINDS, rows())
     write_templates()
-    write_work_rows([(f"kanji_category_{n}", f"kanji_category_{n}_1", None, title, description, voice, level, missions())
+    write_work_rows([Work(f"kanji_category_{n}", f"kanji_category_{n}_1", None, title, description, voice, level, missions())
                      for n, title, description, voice, level in WORKS], "かんじ", FOLDER, FOLDER_TITLE, HEADER_VOICES)

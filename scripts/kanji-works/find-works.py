@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_find.json"
 FOLDER = "kanji_word_puzzle"
@@ -74,6 +74,6 @@ if __name__ == "__main__":
          {"source": f"written for this project by {SCRIPT}: the kanji words of each sort puzzle task", "m_all": sort_tasks()})
     write_kind_rows(ROWS_FILE, f"The kanji word puzzles, written by {SCRIPT}: a kind of their own each; each reads its task table.",
                     KINDS, rows())
-    write_work_rows([(work_id, pattern, None, title, description, voice, level, plays)
+    write_work_rows([Work(work_id, pattern, None, title, description, voice, level, plays)
                      for work_id, pattern, title, description, voice, level, plays in WORKS], "かんじ", FOLDER, FOLDER_TITLE,
                     extra_voices={SORT_VOICE: SORT_TITLE.replace("\n", "  ").replace("<style=em>", "").replace("</style>", "")}, shared_folder=True)

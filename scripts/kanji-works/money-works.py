@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_money.json"
 COMMENT = """The money kanji works: each screen a kind of its own, its work a row naming the money task table (the
@@ -138,7 +138,7 @@ def main():
         "source": "written for this project by scripts/kanji-works/money-works.py: the money kanji tasks",
         "m_all": [{"a": t, "b": k, "c": asked, "d": wrong, "e": places} for t, k, asked, wrong, places in TASKS]})
     write_kind_rows(ROWS_FILE, COMMENT, KINDS, ROWS)
-    write_work_rows([(*w, MISSIONS) for w in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
+    write_work_rows([Work(*w, MISSIONS) for w in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

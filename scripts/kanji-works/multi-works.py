@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_multi.json"
 FOLDER = "kanji_pick"
@@ -120,7 +120,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The multi-kanji and hidden-kanji works written by scripts/kanji-works/multi-works.py: each work\n"
                     "is a kind whose controller reads the row's tables and title.", KINDS, rows)
     add_voices(HEADER_VOICES, replace=False)
-    write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

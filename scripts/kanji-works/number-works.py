@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_number.json"
 FOLDER = "kanji_numbers"
@@ -211,7 +211,7 @@ def main():
              **({"tables": w[7]} if w[7] else {}), **({"title": {"text": w[8], "voices": w[9]}} if w[8] else {})} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The kanji number works written by scripts/kanji-works/number-works.py: each work with a screen of its own\n"
                     "is a kind whose controller reads the row's tables and title.", KINDS, rows)
-    write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (1001, 1999)
 ROWS_FILE = "moji_kanji_theme_a.json"
@@ -283,6 +283,6 @@ def write():
                     voices[voice.removesuffix(".ogg")] = plain(work[4]["text"]).removeprefix("「{kanji|em}」の  ")
     for folder, (folder_title, families) in FOLDERS.items():
         members = [w for w in WORKS if family_of(w[0]) in families]
-        write_work_rows([(w[0], f"{w[0]}_1", None, w[7], w[8], numbers[w[0]], w[9], rotating(ids[w[0]])) for w in members],
+        write_work_rows([Work(w[0], f"{w[0]}_1", None, w[7], w[8], numbers[w[0]], w[9], rotating(ids[w[0]])) for w in members],
                         CATEGORY, folder, folder_title, shared_folder=True)
     add_voices(voices, replace=False)

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (2001, 2999)
 ROWS_FILE = "moji_kanji_theme_b.json"
@@ -593,6 +593,6 @@ def write():
     for folder, (title, families) in FOLDERS.items():
         members = [w for w in WORKS if family_of(w) in families]
         if members:
-            write_work_rows([(w["id"], f"{w['id']}_1", None, w["menu"], w["description"], w["voice"], w["level"], rotating(w["tasks"]))
+            write_work_rows([Work(w["id"], f"{w['id']}_1", None, w["menu"], w["description"], w["voice"], w["level"], rotating(w["tasks"]))
                              for w in members], CATEGORY, folder, title, shared_folder=True)
     add_voices(voices, replace=False)

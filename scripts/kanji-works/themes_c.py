@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, Work, save, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (3001, 3999)
 SCRIPT = "scripts/kanji-works/themes_c.py"
@@ -209,16 +209,16 @@ def write_word_find():
 def write():
     write_kind_rows(ROWS_FILE, f"The own-screen kanji theme works, written by {SCRIPT} through scripts/kanji-works/theme-works.py:\n"
                     "kinds of their own, each reading its task rows of a shared theme table.", KINDS, rows())
-    write_work_rows([(f"kanji_verb_{n}", f"kanji_verb_{n}_1", None, title, description, voice, level, missions(first))
+    write_work_rows([Work(f"kanji_verb_{n}", f"kanji_verb_{n}_1", None, title, description, voice, level, missions(first))
                      for n, title, description, voice, level, first in VERB_WORKS],
                     CATEGORY, "kanji_color_verb", "いろと\nうごきの  かんじ", HEADER_VOICES, shared_folder=True)
     number, title, description, voice, level = STUDY_WORK
-    write_work_rows([(f"kanji_study_{number}", f"kanji_study_{number}_1", None, title, description, voice, level, missions(STUDY_FIRST))],
+    write_work_rows([Work(f"kanji_study_{number}", f"kanji_study_{number}_1", None, title, description, voice, level, missions(STUDY_FIRST))],
                     CATEGORY, "kanji_school_study", "がっこうと\nべんきょうの  かんじ", None, shared_folder=True)
     number, title, description, voice, level = SELECT_WORK
-    write_work_rows([(f"kanji_select_{number}", f"kanji_select_{number}_1", None, title, description, voice, level, missions(SELECT_FIRST))],
+    write_work_rows([Work(f"kanji_select_{number}", f"kanji_select_{number}_1", None, title, description, voice, level, missions(SELECT_FIRST))],
                     CATEGORY, "kanji_shape", "かんじの\nかたち", None, shared_folder=True)
     write_word_find()
     number, title, description, voice, level = WORD_FIND_WORK
-    write_work_rows([(f"kanji_word_find_{number}", f"kanji_word_find_{number}_1", None, title, description, voice, level, word_find_missions())],
+    write_work_rows([Work(f"kanji_word_find_{number}", f"kanji_word_find_{number}_1", None, title, description, voice, level, word_find_missions())],
                     CATEGORY, "kanji_word_puzzle", "かんじの\nことば  パズル", None, shared_folder=True)

@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, add_voices, load, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, Work, add_voices, load, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (4001, 4999)
 ROWS_FILE = "moji_kanji_own_b.json"
@@ -304,5 +304,5 @@ def write():
     for folder, title in (READ_FOLDER, SHAPE_FOLDER, PICK_FOLDER):
         works = [w for w in WORKS if w[11][0] == folder]
         if works:
-            write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in works], CATEGORY, folder, title,
+            write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in works], CATEGORY, folder, title,
                             shared_folder=True)

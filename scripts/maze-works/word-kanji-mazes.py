@@ -22,7 +22,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, SHARED_KINDS, load, save, task_ids, write_kind_rows, write_shared_kinds, write_work_rows  # noqa: E402
+from work_rows import MASTER, SHARED_KINDS, Work, load, save, task_ids, write_kind_rows, write_shared_kinds, write_work_rows  # noqa: E402
 
 WORD_FOLDER = "word_mazes"
 WORD_FOLDER_TITLE = "ことばの\nめいろ"
@@ -482,7 +482,7 @@ def main():
     kinds, rows = word_kind_rows()
     write_kind_rows(WORD_ROWS_FILE, "The word mazes of the folder word_mazes, written by scripts/maze-works/word-kanji-mazes.py: each maze is\n"
                     "a kind of its own (its controller reads the row's tables and title).", kinds, rows)
-    write_work_rows([(w[0], w[1], None, *w[3:]) for w in WORD_WORKS], "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
+    write_work_rows([Work(w[0], w[1], None, *w[3:]) for w in WORD_WORKS], "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
     save(MASTER / "work_kanji_maze_1.json", kanji_rows())
     any_patterns, read_patterns, kanji_tasks = single_kanji_rows()
     save(MASTER / "work_kanji_any_maze_1_pattern.json", any_patterns)
