@@ -16,7 +16,7 @@ ROOT = Path(__file__).resolve().parent.parent.parent
 MASTER = ROOT / "Resources/Master"
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
-from work_rows import kazu_header  # noqa: E402
+from work_rows import kazu_header, title  # noqa: E402
 
 CATEGORY = "たしざん"
 FOLDER = ("addition_grid", "たしざんの\nひょう")
@@ -80,13 +80,13 @@ TITLES = {
 }
 
 
-def title(key):
+def grid_title(key):
     voice, text, _ = TITLES[key]
-    return {"text": text, "voices": [kazu_header(voice)]}
+    return title(text, kazu_header(voice))
 
 
-KIND_TITLES = {"NumberGridCore1": title("tap"), "NumberGridCore2": title("wrong"), "NumberGrid3": title("write"),
-               "NumberGridCore4": {"one": title("one"), "all": title("all")}}
+KIND_TITLES = {"NumberGridCore1": grid_title("tap"), "NumberGridCore2": grid_title("wrong"), "NumberGrid3": grid_title("write"),
+               "NumberGridCore4": {"one": grid_title("one"), "all": grid_title("all")}}
 
 # (work id, row name, kind, task table, up to nineteen, max number, title, description, title voice, level)
 WORKS = [

@@ -21,7 +21,7 @@ TEMPLATES = ROOT / "Resources/Work/Common/NumberAdditionThree"
 ADDITION_TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
-from work_rows import header_voice  # noqa: E402
+from work_rows import header_voice, kazu_header, title  # noqa: E402
 
 PROBLEMS = "Master/work_number_addition_three_1_pattern"
 TASKS = {"carry_up": "Master/work_number_addition_three_carry_up_1", "new": "Master/work_number_addition_three_new_1"}
@@ -47,12 +47,9 @@ HEADER_VOICES = {
     "work_header_2/464_work_header_2": "の  かずを  ぜんぶ  あわせると  いくつに  なるかな",
     "work_header_2/465_work_header_2": "の  かずは  ぜんぶ  あわせて",
 }
-PICTURE_TOTAL_TITLE = {"values": ["picture"], "default": {
-    "text": "{picture}の  かずを  <style=em>ぜんぶ  あわせる</style>と\nいくつに  なるかな？", "voices": ["{picture}", header_voice(464)]}}
-ADDITION_TITLE = {"values": [], "default": {"text": "<style=em>たしざん</style>を  してね", "voices": ["work_header/192_work_header.ogg"]}}
-YES_NO_TITLE = {"values": ["picture", "total"], "default": {
-    "text": "{picture}の  かずは\n<style=em>ぜんぶ  あわせて</style>  {total|em} になるかな？",
-    "voices": ["{picture}", header_voice(465), "{total}", "work_header_kazu_1/002_work_header_kazu_1.ogg"]}}
+PICTURE_TOTAL_TITLE = {"values": ["picture"], "default": title("{picture}の  かずを  <style=em>ぜんぶ  あわせる</style>と\nいくつに  なるかな？", "{picture}", header_voice(464))}
+ADDITION_TITLE = {"values": [], "default": title("<style=em>たしざん</style>を  してね", header_voice(192, "work_header"))}
+YES_NO_TITLE = {"values": ["picture", "total"], "default": title("{picture}の  かずは\n<style=em>ぜんぶ  あわせて</style>  {total|em} になるかな？", "{picture}", header_voice(465), "{total}", kazu_header(2))}
 
 PICKER = {"type": "choice", "choices": ["carry_up", "new"],
           "comment": "the task table: carry_up (WorkNumberAdditionThreeCarryUp1Master) or new (WorkNumberAdditionThreeNew1Master)"}

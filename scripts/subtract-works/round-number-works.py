@@ -13,7 +13,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
-from work_rows import kazu_header, script_module  # noqa: E402
+from work_rows import kazu_header, script_module, title  # noqa: E402
 # The two-digit module holds the six subtraction folders and the works' title voice numbers.
 two_digit = script_module(HERE / "two-digit-works.py")
 
@@ -108,7 +108,7 @@ KINDS = [
     {"kind": "NumberSubtractRoundNumber5", "comment": "The number right smaller than left typed on the keypad beside the line of tens; the right one hops back to it.",
      "template": "Work/Common/NumberSubtract/NumberSubtractRoundNumber5", "params": {**PICKER, **LINE_PARAMS}, "tables": TABLES_DOC,
      "title": {"values": ["left", "right"],
-               "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  えらんでね", "voices": ["{left}", kazu_header(16), "{right}", kazu_header(39)]}}},
+               "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header(16), "{right}", kazu_header(39))}},
 ]
 HEAD = ["The round-ten subtraction works: rows of the subtraction line kinds with a step of ten, of the two-digit formula keypad,",
         "and the screens of their own.",

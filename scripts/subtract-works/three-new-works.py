@@ -17,7 +17,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
-from work_rows import kazu_header, script_module  # noqa: E402
+from work_rows import kazu_header, script_module, title  # noqa: E402
 # The three-number additions' template pieces (formula parts, picture source) and the remain screens' (sentence words, trays).
 three = script_module(HERE.parent / "addition-works/three-works.py")
 remain = script_module(HERE / "trump-remain.py")
@@ -41,11 +41,9 @@ MISSIONS = [
 
 LINE_VOICE = "work_header_2/427_work_header_2"
 HEADER_VOICES = {LINE_VOICE: "ひきざんの  こたえを  せんで  つなげてね"}
-SUBTRACTION_TITLE = {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [kazu_header(47)]}}
-SENTENCE_TITLE = {"values": ["first", "second", "third"], "default": {
-    "text": "{first|em} から  {second|em} と  {third|em} とると\nいくつ  <style=em>のこる</style>  かな？",
-    "voices": ["{first}", kazu_header(48), "{second}", "common/042_common.ogg", "{third}", kazu_header(49)]}}
-LINE_TITLE = {"default": {"text": "<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", "voices": [f"{LINE_VOICE}.ogg"]}}
+SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header(47))}
+SENTENCE_TITLE = {"values": ["first", "second", "third"], "default": title("{first|em} から  {second|em} と  {third|em} とると\nいくつ  <style=em>のこる</style>  かな？", "{first}", kazu_header(48), "{second}", "common/042_common.ogg", "{third}", kazu_header(49))}
+LINE_TITLE = {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", f"{LINE_VOICE}.ogg")}
 TABLES_DOC = {"tasks": "WorkNumberSubtractThreeNew1Master", "problems": "WorkNumberSubtractThree1PatternMaster"}
 
 

@@ -17,7 +17,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
-from work_rows import kazu_header, script_module  # noqa: E402
+from work_rows import kazu_header, script_module, title  # noqa: E402
 two_digit = script_module(HERE / "two-digit-works.py")
 header = kazu_header
 
@@ -157,8 +157,7 @@ def write_templates():
 # The cores are kinds: "picker" how a task's problem is drawn (NumberSubtractRowPicker), "line" the number
 # line's bounds over it, the title the core's sentence with the problem's numbers.
 NUMBERS = ["left", "right"]
-CHOOSE_SMALLER = {"values": NUMBERS, "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  えらんでね",
-                                                 "voices": ["{left}", header(16), "{right}", header(39)]}}
+CHOOSE_SMALLER = {"values": NUMBERS, "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", header(16), "{right}", header(39))}
 HOW_MUCH_SMALLER = "{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？"
 HOW_MUCH_SMALLER_VOICES = ["{right}", "common/041_common.ogg", "{left}", header(43)]
 # Which number stands on the line beside the minuend, where the hops land (NumberSubtractRowPicker::LineProblem).
@@ -175,8 +174,7 @@ KINDS = [
      "template": TEMPLATE.format(4),
      "params": {"picker": {"type": "choice", "choices": ["carry_down_pair", "up_to_nineteen_pair"]}, **two_digit.LINE_PARAMS},
      "tables": two_digit.TASK_PROBLEM_TABLES,
-     "title": {"values": NUMBERS, "default": {"text": "{right|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね",
-                                              "voices": ["{right}", header(40)]}}},
+     "title": {"values": NUMBERS, "default": title("{right|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{right}", header(40))}},
     {"kind": "NumberSubtractTwoDigitCore5", "comment": "The number right smaller than left typed on the keypad over the line; the line hops back to it.",
      "template": TEMPLATE.format(5),
      "params": {"picker": {"type": "choice", "choices": ["carry_down", "up_to_nineteen", "up_to_hundred_on_line"]}, **two_digit.LINE_PARAMS},

@@ -12,7 +12,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
-from work_rows import kazu_header, script_module  # noqa: E402
+from work_rows import kazu_header, script_module, title  # noqa: E402
 two_digit = script_module(HERE / "two-digit-works.py")
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
@@ -21,12 +21,10 @@ ROWS_FILE = "number_subtract_two_digit_picture"
 header = kazu_header
 TABLES_DOC = two_digit.TASK_PROBLEM_TABLES
 REMAIN_TITLE = {"values": ["left", "right"],
-                "default": {"text": "{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？",
-                            "voices": ["{left}", header(48), "{right}", header(49)]}}
-FORMULA_TITLE = {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}
+                "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", header(48), "{right}", header(49))}
+FORMULA_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", header(47))}
 FEWER_TITLE = {"values": ["x", "y"],
-               "default": {"text": "{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？",
-                           "voices": ["{x}", "common/041_common.ogg", "{y}", header(42)]}}
+               "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", header(42))}
 
 
 def kind(n, comment, pickers, title, params=None):

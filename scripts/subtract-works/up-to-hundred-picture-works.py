@@ -17,7 +17,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
-from work_rows import kazu_header, script_module  # noqa: E402
+from work_rows import kazu_header, script_module, title  # noqa: E402
 two_digit = script_module(HERE / "two-digit-works.py")
 # Template pieces: the sentence words and buttons of the remain screens, the formula parts of the three-number ones.
 remain = script_module(HERE / "trump-remain.py")
@@ -31,11 +31,9 @@ header = kazu_header
 
 PICKER = {"picker": {"type": "choice", "choices": ["up_to_hundred"]}}
 VOICE = {"type": "string"}
-TAKE_AWAY_TITLE = {"values": ["left", "right"], "default": {
-    "text": "{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "voices": ["{left}", header(48), "{right}", header(49)]}}
-SUBTRACTION_TITLE = {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}
-FEWER_TITLE = {"values": ["x", "y"], "default": {
-    "text": "{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "voices": ["{x}", "common/041_common.ogg", "{y}", header(42)]}}
+TAKE_AWAY_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", header(48), "{right}", header(49))}
+SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", header(47))}
+FEWER_TITLE = {"values": ["x", "y"], "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", header(42))}
 
 
 def kind(n, comment, title, params=None):
