@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, Work, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_day_of_week.json"
 FOLDER = "kanji_day_of_week"
@@ -143,7 +143,7 @@ def rows():
         row["tables"] = {"tasks": f"Master/{TABLES[number]}"}
         if number in TITLES:
             text, voice = TITLES[number]
-            row["title"] = {"text": text, "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}
+            row["title"] = title(text, f"work_header_2/{voice}_work_header_2.ogg")
         out.append(row)
     return out
 

@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, Work, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_find.json"
 FOLDER = "kanji_word_puzzle"
@@ -59,7 +59,7 @@ KINDS = [
 def rows():
     return [{"id": "kanji_word_sort_puzzle_1_1", "name": "KanjiWordSortPuzzle1Controller", "kind": "KanjiWordSortPuzzle1",
              "tables": {"tasks": "Master/work_kanji_word_sort_puzzle_1"},
-             "title": {"text": SORT_TITLE, "voices": [f"{SORT_VOICE}.ogg"]}}]
+             "title": title(SORT_TITLE, f"{SORT_VOICE}.ogg")}]
 
 
 # (work id, pattern id, menu title, description, title voice number, level, missions)

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, Work, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, save, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_multi.json"
 FOLDER = "kanji_pick"
@@ -99,11 +99,11 @@ KINDS = [
 WORKS = [
     ("kanji_multi_2", "KanjiMulti2", "ただしい\nかんじの  ことば", "ひらがなに  あう  かんじの  ことばを  えらぼう", 1520, 2, MISSIONS,
      {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS},
-     "ひらがなの  ことばに  あう\n<style=em>かんじ</style>の  ことばを  えらんでね", ["work_header_2/374_work_header_2.ogg"],
+     "ひらがなの  ことばに  あう\n<style=em>かんじ</style>の  ことばを  えらんでね", [header_voice(374)],
      "KanjiMulti2Controller"),
     ("kanji_hide_2", "KanjiHide2", "かくれている\nかんじ", "かくれている  かんじを  みつけよう", 1521, 2, MISSIONS,
      {"patterns": HIDE_PATTERNS},
-     "かくれている  <style=em>かんじ</style>は  どれかな？", ["work_header_2/344_work_header_2.ogg"], "KanjiHide2Controller"),
+     "かくれている  <style=em>かんじ</style>は  どれかな？", [header_voice(344)], "KanjiHide2Controller"),
 ]
 
 # Header voices the works name that had no row yet, with their title texts.
