@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the addition works that drive one core layout each: their task templates, catalogue rows,
-pattern rows, missions, task rows and title voices. Run again after editing WORKS; rows of these works
+pattern rows, missions, task rows and title voices, and the layouts' kinds (addition_kinds.py). Run again after editing WORKS; rows of these works
 are replaced, everything else in the tables is kept.
 
     scripts/addition-works/add-works.py
@@ -9,8 +9,10 @@ import json
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, MISSIONS, ROOT, add_voices, header_voice, load, replace_in_place, save, task_ids, title, write_template  # noqa: E402,F401
+sys.path[:0] = [str(Path(__file__).resolve().parent), str(Path(__file__).resolve().parent.parent)]
+import addition_kinds  # noqa: E402
+from work_rows import (MASTER, MISSIONS, ROOT, add_voices, header_voice, load, replace_in_place, save, task_ids, title,  # noqa: E402,F401
+                       write_shared_kinds, write_template)
 from work_rows import voice as voice_file  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
@@ -227,8 +229,8 @@ GREATER_WORKS = [
 ]
 WORKS += GREATER_WORKS
 # The layouts whose works are rows of the layout's kind in Resources/Work/Rows/number_addition.json (the
-# kinds are written by hand there, or in kinds.json for the layouts whose rows other files share): no task template and no pattern row, the row names the picker, the
-# tables and the choices.
+# kinds are addition_kinds.py's, there or in kinds.json for the layouts whose rows other files share): no task template and no
+# pattern row, the row names the picker, the tables and the choices.
 ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
 # The keypad screens of OWN_SCREENS are kinds of their own name (NumberAddition2DigitNN).
 ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24, 25, 26, 27, 32, 40, 44} | OWN_SCREENS
@@ -387,17 +389,19 @@ def work_row(work):
 
 
 def save_rows(works):
-    # The rows of these works in the rows file, in place; the kinds and the rows written by hand stay.
+    # The rows of these works in the rows file, in place; the other rows stay.
     save_row_list([work_row(w) for w in works])
 
 
 def save_row_list(new):
-    # These rows in the rows file, in place (new ones at its end); the kinds and the other rows stay.
+    # These rows in the rows file, in place (new ones at its end), under the layouts' kinds; the other
+    # scripts' rows stay.
     lines = ROWS_FILE.read_text(encoding="utf-8").split("\n")
-    head = [line for line in lines if line.startswith("//")]
     data = json.loads("\n".join(line for line in lines if not line.startswith("//")))
+    data["kinds"] = addition_kinds.ROW_KINDS
     data["rows"] = replace_rows(data["rows"], new, "id", {r["id"] for r in new})
-    ROWS_FILE.write_text("\n".join(head) + "\n" + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    head = "".join(f"// {line}\n" for line in addition_kinds.HEAD)
+    ROWS_FILE.write_text(head + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 # The greater-than works on screens of other families' works: the card screen (a shared kind declared in
@@ -427,7 +431,7 @@ def save_own_rows(rows):
 
 # The write-the-answer works on screens 25, 30 and layout 40, and the one-problem line, as rows (their
 # catalogue rows and missions written once by hand). Draw 4 and the line of 11 + 8 are kinds of their own
-# (declared by hand in the rows file); the line from 1 takes only problems whose left number is on it.
+# (in addition_kinds.py); the line from 1 takes only problems whose left number is on it.
 DRAW_TASKS = "Master/work_number_addition_3"
 OWN_ROWS = [
     {"id": "number_addition_draw_1_1", "name": "NumberAdditionDraw1Controller", "kind": "NumberAddition1Digit25",
@@ -584,6 +588,7 @@ def main():
             (TEMPLATES / f"{work[1]}.template.json").unlink(missing_ok=True)
         else:
             write_template(TEMPLATES / f"{work[1]}.template.json", *template(work))
+    write_shared_kinds(addition_kinds.SHARED_KINDS)
     save_rows([w for w in shipped if is_row(w)])
 
     catalogue = load(MASTER / "work.json")

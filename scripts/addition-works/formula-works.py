@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the rows of the formula works: their task table, and for the works with screens of their own
-(kinds written by hand in Resources/Work/Rows/number_addition.json) the work, catalogue, mission and
+(kinds of Resources/Work/Rows/number_addition.json, declared in addition_kinds.py) the work, catalogue, mission and
 title-voice rows. The formula works on the core adapters are in add-works.py's FORMULA_WORKS.
 
     scripts/addition-works/formula-works.py
@@ -37,7 +37,7 @@ OWN_WORKS = [
 ]
 
 
-# The works above on screens of their own are rows of those screens' kinds (written by hand in the rows file).
+# The works above on screens of their own are rows of those screens' kinds (addition_kinds.py).
 OWN_ROWS = [
     {"id": "number_addition_and_4_1", "name": "NumberAdditionAnd4Controller", "kind": "NumberAdditionAnd4",
      "tables": {"tasks": "Master/work_number_addition_1", "problems": aw.SHARED_PROBLEMS}},

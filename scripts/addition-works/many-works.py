@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the how-many-more works: their task table, their work rows (Resources/Work/Rows/number_addition.json:
 the works on screens 32 to 34 are rows of those layouts' kinds, the screens of their own, SCREEN_WORKS, the
-kinds of their own rows; the kinds are written by hand there), their catalogue, mission and title-voice
+kinds of their own rows; the kinds are addition_kinds.py's), their catalogue, mission and title-voice
 rows and their menu folder. Run again after editing the tables below; rows of these works are replaced,
 everything else in the tables is kept.
 
