@@ -12,8 +12,7 @@ from pathlib import Path
 sys.path[:0] = [str(Path(__file__).resolve().parent), str(Path(__file__).resolve().parent.parent)]
 import addition_kinds  # noqa: E402
 from work_rows import (MASTER, MISSIONS, ROOT, add_voices, header_voice, load, replace_in_place, save, task_ids, title,  # noqa: E402,F401
-                       write_shared_kinds, write_template)
-from work_rows import voice as voice_file  # noqa: E402
+                       shaped_catalogue_row, write_shared_kinds, write_template)
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
 SHARED_PROBLEMS = "Master/work_number_addition_1_pattern"
@@ -491,12 +490,7 @@ def template(work):
 
 def catalogue_row(work, shape, rows):
     work_id, _, _, _, _, title, description, voice = work
-    row = dict(next((r for r in rows if r["a"] == work_id), shape))
-    row.update({"g": level(work, row), "k": f"{work_id}.png", "e1": f"work_thumbnail/{work_id}.png"})
-    flat = title.replace("\n", "  ")
-    row.update({"a": work_id, "b": title, "j": description, "n": f"{voice:03d}_work_title", "a1": flat, "b1": title,
-                "d1": voice_file(f"work_title/{voice:03d}_work_title"), "g1": flat.replace(" ", "")})
-    return row
+    return shaped_catalogue_row(rows, shape, work_id, title, description, voice, level(work, next((r for r in rows if r["a"] == work_id), shape)))
 
 
 def replace_rows(rows, new, key, ids):

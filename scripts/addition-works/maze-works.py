@@ -11,7 +11,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, script_module, title, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, script_module, shaped_catalogue_row, title, write_template  # noqa: E402
 
 add_works = script_module(HERE / "add-works.py")
 replace_rows = add_works.replace_rows
@@ -214,11 +214,7 @@ def core_template(core, cell, font, extra, about):
 
 def catalogue_row(work, shape, rows):
     work_id, _, _, _, _, title, description, voice, level = work
-    row = dict(next((r for r in rows if r["a"] == work_id), shape))
-    flat = title.replace("\n", "  ")
-    row.update({"a": work_id, "b": title, "g": level, "j": description, "k": f"{work_id}.png", "n": f"{voice:03d}_work_title", "a1": flat,
-                "b1": title, "d1": f"work_title/{voice:03d}_work_title.ogg", "e1": f"work_thumbnail/{work_id}.png", "g1": flat.replace(" ", "")})
-    return row
+    return shaped_catalogue_row(rows, shape, work_id, title, description, voice, level)
 
 
 def main():

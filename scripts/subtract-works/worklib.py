@@ -11,7 +11,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, MISSIONS, ROOT, add_voices, load, replace_in_place, save, task_ids, voice, write_shared_kinds  # noqa: E402,F401
+from work_rows import (MASTER, MISSIONS, ROOT, add_voices, load, replace_in_place, save, shaped_catalogue_row,  # noqa: E402,F401
+                       task_ids, write_shared_kinds)
 
 # The shared subtraction problems: every fact with a left number from 0 to 20.
 SUBTRACT_PROBLEMS = "Master/work_number_subtract_1_pattern"
@@ -110,13 +111,7 @@ def save_rows(kinds, works, name="number_subtract", head=ROWS_HEAD, retired_kind
 
 
 def catalogue_row(work, shape, rows):
-    row = dict(next((r for r in rows if r["a"] == work.work_id), shape))
-    flat = work.title.replace("\n", "  ")
-    row.update({"a": work.work_id, "b": work.title, "c": ["ひきざん"], "d": ["ひきざん"], "g": work.level,
-                "j": work.description, "k": f"{work.work_id}.png", "n": f"{work.voice:03d}_work_title",
-                "a1": flat, "b1": work.title, "d1": voice(f"work_title/{work.voice:03d}_work_title"),
-                "e1": f"work_thumbnail/{work.work_id}.png", "g1": flat.replace(" ", "")})
-    return row
+    return shaped_catalogue_row(rows, shape, work.work_id, work.title, work.description, work.voice, work.level, c=["ひきざん"], d=["ひきざん"])
 
 
 SUBTRACTION_CATEGORY = "subtraction"
