@@ -272,7 +272,7 @@ def write_shared_kinds(kinds):
     old = json.loads("".join(l for l in path.read_text(encoding="utf-8").splitlines(True) if not l.startswith("//")))["kinds"] if path.exists() else []
     names = {k["kind"] for k in kinds}
     write_kind_rows(SHARED_KINDS, "The kinds whose rows stand in more than one rows file. A family script replaces its own kinds here by name\n"
-                    "and keeps the others; the addition layouts' kinds (NumberAddition*) are written by hand.",
+                    "and keeps the others; the addition layouts' kinds (NumberAddition*) are declared in scripts/addition-works/addition_kinds.py.",
                     replace_in_place(old, kinds, lambda k: k["kind"], names), None)
 
 
@@ -282,3 +282,19 @@ def script_module(path):
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     return module
+
+
+def kazu_header(number, ext=".ogg"):
+    """The voice of header phrase `number` of the number works (addition, subtraction, counting)."""
+    return header_voice(number, "work_header_kazu_1", ext)
+
+
+def shaped_catalogue_row(rows, shape, work_id, text, description, voice_number, level, **fields):
+    """A number work's catalogue row with the menu fields: its row in rows if it has one, else a copy of
+    shape (a row holding every field, so the fields keep its order), set from the work; fields: more to set."""
+    row = dict(next((r for r in rows if r["a"] == work_id), shape))
+    flat = text.replace("\n", "  ")
+    row.update({"a": work_id, "b": text, "g": level, "j": description, "k": f"{work_id}.png", "n": f"{voice_number:03d}_work_title",
+                "a1": flat, "b1": text, "d1": voice(f"work_title/{voice_number:03d}_work_title"), "e1": f"work_thumbnail/{work_id}.png",
+                "g1": flat.replace(" ", ""), **fields})
+    return row

@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """Writes the addition works that drive one core layout each: their task templates, catalogue rows,
-pattern rows, missions, task rows and title voices. Run again after editing WORKS; rows of these works
+pattern rows, missions, task rows and title voices, and the layouts' kinds (addition_kinds.py). Run again after editing WORKS; rows of these works
 are replaced, everything else in the tables is kept.
 
     scripts/addition-works/add-works.py
 """
 import json
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent.parent
-MASTER = ROOT / "Resources/Master"
+sys.path[:0] = [str(Path(__file__).resolve().parent), str(Path(__file__).resolve().parent.parent)]
+import addition_kinds  # noqa: E402
+from work_rows import (MASTER, MISSIONS, ROOT, add_voices, header_voice, load, replace_in_place, save, task_ids, title,  # noqa: E402,F401
+                       shaped_catalogue_row, write_shared_kinds, write_template)
+
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
 SHARED_PROBLEMS = "Master/work_number_addition_1_pattern"
 # Layout 6 takes any first press as right when the part to add is 0, so its work asks parts from 1.
@@ -227,8 +228,8 @@ GREATER_WORKS = [
 ]
 WORKS += GREATER_WORKS
 # The layouts whose works are rows of the layout's kind in Resources/Work/Rows/number_addition.json (the
-# kinds are written by hand there, or in kinds.json for the layouts whose rows other files share): no task template and no pattern row, the row names the picker, the
-# tables and the choices.
+# kinds are addition_kinds.py's, there or in kinds.json for the layouts whose rows other files share): no task template and no
+# pattern row, the row names the picker, the tables and the choices.
 ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
 # The keypad screens of OWN_SCREENS are kinds of their own name (NumberAddition2DigitNN).
 ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24, 25, 26, 27, 32, 40, 44} | OWN_SCREENS
@@ -292,14 +293,6 @@ def task_rows(totals, lack):
                 row["c"] = []
             rows.append(row)
     return rows
-
-
-def load(path):
-    return json.loads(path.read_text(encoding="utf-8"))
-
-
-def save(path, data):
-    path.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 def problems_of(layout, tasks):
@@ -395,17 +388,19 @@ def work_row(work):
 
 
 def save_rows(works):
-    # The rows of these works in the rows file, in place; the kinds and the rows written by hand stay.
+    # The rows of these works in the rows file, in place; the other rows stay.
     save_row_list([work_row(w) for w in works])
 
 
 def save_row_list(new):
-    # These rows in the rows file, in place (new ones at its end); the kinds and the other rows stay.
+    # These rows in the rows file, in place (new ones at its end), under the layouts' kinds; the other
+    # scripts' rows stay.
     lines = ROWS_FILE.read_text(encoding="utf-8").split("\n")
-    head = [line for line in lines if line.startswith("//")]
     data = json.loads("\n".join(line for line in lines if not line.startswith("//")))
+    data["kinds"] = addition_kinds.ROW_KINDS
     data["rows"] = replace_rows(data["rows"], new, "id", {r["id"] for r in new})
-    ROWS_FILE.write_text("\n".join(head) + "\n" + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    head = "".join(f"// {line}\n" for line in addition_kinds.HEAD)
+    ROWS_FILE.write_text(head + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 # The greater-than works on screens of other families' works: the card screen (a shared kind declared in
@@ -416,8 +411,8 @@ GREATER_ROWS = [
     {"id": "number_addition_greater_than_4_1", "name": "NumberAdditionGreaterThan4Controller", "kind": "NumberCompareCards",
      "params": {"picker": "greater_than_cards", "cards": "larger"},
      "tables": {"tasks": GREATER_TASKS, "problems": NO_ZERO_PROBLEMS},
-     "title": {"text": "{amount|em} おおきい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね",
-               "voices": ["{amount}", "work_header_kazu_1/030_work_header_kazu_1.ogg"]}},
+     "title": title("{amount|em} おおきい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{amount}",
+                    header_voice(30, "work_header_kazu_1"))},
     {"id": "number_addition_greater_than_5_1", "name": "NumberAdditionGreaterThan5Controller", "kind": "NumberAddition1Digit30",
      "params": {"picker": "greater_than_totals", "start_number": 1}, "tables": {"tasks": GREATER_TASKS, "problems": NO_ZERO_PROBLEMS}},
 ]
@@ -435,7 +430,7 @@ def save_own_rows(rows):
 
 # The write-the-answer works on screens 25, 30 and layout 40, and the one-problem line, as rows (their
 # catalogue rows and missions written once by hand). Draw 4 and the line of 11 + 8 are kinds of their own
-# (declared by hand in the rows file); the line from 1 takes only problems whose left number is on it.
+# (in addition_kinds.py); the line from 1 takes only problems whose left number is on it.
 DRAW_TASKS = "Master/work_number_addition_3"
 OWN_ROWS = [
     {"id": "number_addition_draw_1_1", "name": "NumberAdditionDraw1Controller", "kind": "NumberAddition1Digit25",
@@ -446,7 +441,7 @@ OWN_ROWS = [
      "params": {"picker": "draw_totals"}, "tables": {"tasks": DRAW_TASKS, "problems": SHARED_PROBLEMS}},
     {"id": "number_addition_2digit_28_1", "name": "NumberAddition2Digit28Controller", "kind": "NumberAddition2Digit28",
      "params": {"left_number": 11, "right_number": 8},
-     "title": {"text": "{left|em} より  {right|em} おおきい  すうじを  えらんでね", "voices": []}},
+     "title": title("{left|em} より  {right|em} おおきい  すうじを  えらんでね")},
 ]
 
 
@@ -462,7 +457,7 @@ def template(work):
         body = {"name": controller, "components": [first], "children": [{"template": f"Work/Common/NumberAddition/{adapter}", "name": "Core"}]}
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\": the controller draws the problem, screen 25 of its own\n" \
                f"// lays it out and takes the written answer. Written by scripts/addition-works/add-works.py.\n"
-        return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+        return head, body
     if tables == "zero":
         first["m_masterTable"], first["m_patternMasterTable"] = ZERO_TASKS, ZERO_PROBLEMS
     elif tables == "utils":
@@ -490,24 +485,25 @@ def template(work):
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\": the controller draws the problem, the adapter\n" \
                f"// makes the choices, core layout {layout} lays out the screen and takes the answer. Written by\n" \
                f"// scripts/addition-works/add-works.py.\n"
-    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+    return head, body
 
 
 def catalogue_row(work, shape, rows):
     work_id, _, _, _, _, title, description, voice = work
-    row = dict(next((r for r in rows if r["a"] == work_id), shape))
-    row.update({"g": level(work, row), "k": f"{work_id}.png", "e1": f"work_thumbnail/{work_id}.png"})
-    flat = title.replace("\n", "  ")
-    row.update({"a": work_id, "b": title, "j": description, "n": f"{voice:03d}_work_title", "a1": flat, "b1": title,
-                "d1": f"work_title/{voice:03d}_work_title.ogg", "g1": flat.replace(" ", "")})
-    return row
+    return shaped_catalogue_row(rows, shape, work_id, title, description, voice, level(work, next((r for r in rows if r["a"] == work_id), shape)))
 
 
 def replace_rows(rows, new, key, ids):
     # Rows keep their place, so a run changes only the rows it changes; new works go to the end.
-    by_key = {r[key]: r for r in new}
-    out = [by_key.pop(r[key]) if r[key] in by_key else r for r in rows if r[key] not in ids or r[key] in by_key]
-    return out + [r for r in new if r[key] in by_key]
+    return replace_in_place(rows, new, lambda r: r[key], ids)
+
+
+def save_missions(work_ids):
+    # Ten missions of five tasks each, task ids 1-50 in order, the pattern id the work id and _1.
+    missions = load(MISSIONS)
+    new = [{"workId": w, "missions": [[[f"{w}_1", t] for t in task_ids(m)] for m in range(1, 11)]} for w in work_ids]
+    missions["works"] = replace_rows(missions["works"], new, "workId", set(work_ids))
+    save(MISSIONS, missions)
 
 
 def save_pattern_and_mission_rows(works):
@@ -517,11 +513,7 @@ def save_pattern_and_mission_rows(works):
     new = [{"a": f"{w}_1", "b": f"{t}.template.json", "a1": f"Work/{t}"} for w, t in works]
     patterns["m_all"] = replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
     save(MASTER / "work_pattern.json", patterns)
-    missions_path = ROOT / "Resources/MasterSource/work_mission.json"
-    missions = load(missions_path)
-    new = [{"workId": w, "missions": [[[f"{w}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w, _ in works]
-    missions["works"] = replace_rows(missions["works"], new, "workId", {w for w, _ in works})
-    save(missions_path, missions)
+    save_missions([w for w, _ in works])
 
 
 def save_folder(folder, title, work_ids, categories=None):
@@ -540,14 +532,6 @@ def save_folder(folder, title, work_ids, categories=None):
     if not any(r["b"] == folder for r in order["m_all"]):
         order["m_all"].append({"a": "", "b": folder, "c": True, "d": True, "a1": True})
         save(MASTER / "work_order.json", order)
-
-
-def save_voice_rows(rows):
-    # Voice texts by key, through the one writer of the voice table.
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voice_rows:
-        json.dump(rows, voice_rows, ensure_ascii=False)
-    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", voice_rows.name, "--replace"], check=True)
-    Path(voice_rows.name).unlink()
 
 
 def main():
@@ -597,7 +581,8 @@ def main():
         if not has_template(work):
             (TEMPLATES / f"{work[1]}.template.json").unlink(missing_ok=True)
         else:
-            (TEMPLATES / f"{work[1]}.template.json").write_text(template(work), encoding="utf-8")
+            write_template(TEMPLATES / f"{work[1]}.template.json", *template(work))
+    write_shared_kinds(addition_kinds.SHARED_KINDS)
     save_rows([w for w in shipped if is_row(w)])
 
     catalogue = load(MASTER / "work.json")
@@ -611,16 +596,9 @@ def main():
     patterns["m_all"] = replace_rows(patterns["m_all"], [r for r in new if r["a"][:-2] in SHIPPED and r["a"] not in rows], "a", {r["a"] for r in new})
     save(MASTER / "work_pattern.json", patterns)
 
-    missions_path = ROOT / "Resources/MasterSource/work_mission.json"
-    missions = load(missions_path)
-    new = [{"workId": w[0], "missions": [[[f"{w[0]}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in shipped]
-    missions["works"] = replace_rows(missions["works"], new, "workId", ids)
-    save(missions_path, missions)
+    save_missions([w[0] for w in shipped])
 
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as rows:
-        json.dump({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in shipped}, rows, ensure_ascii=False)
-    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", rows.name, "--replace"], check=True)
-    Path(rows.name).unlink()
+    add_voices({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in shipped})
     save_own_rows(OWN_ROWS)
 
 

@@ -6,18 +6,14 @@ add-works.py's; run this first, then add-works.py.
 
     scripts/addition-works/decompose-works.py
 """
-import importlib.util
-import json
 import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-module_spec = importlib.util.spec_from_file_location("add_works", HERE / "add-works.py")
-add = importlib.util.module_from_spec(module_spec)
-module_spec.loader.exec_module(add)
-
 sys.path.insert(0, str(HERE.parent))
-from work_rows import write_kind_rows  # noqa: E402
+from work_rows import add_voices, header_voice, script_module, title, write_kind_rows, write_template  # noqa: E402
+
+add = script_module(HERE / "add-works.py")
 
 TEMPLATES = add.ROOT / "Resources/Work/Common/NumberDecompose"
 # Every split has both parts from 1: a group with a part of 0 has nothing to drag, colour or count.
@@ -331,12 +327,8 @@ SPLIT_TABLES = {"tasks": "WorkNumberDeconstructNew1Master or WorkNumberDeconstru
                 "splits": "WorkNumberAddition1PatternMaster"}
 
 
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
-
-
 def kazu_header(number):
-    return f"work_header_kazu_1/{number:03d}_work_header_kazu_1.ogg"
+    return header_voice(number, "work_header_kazu_1")
 
 
 # controller -> (what it is, task row class, sign voices it says, title values, the row's title)
@@ -353,7 +345,7 @@ OWN_KINDS = {
                           title("すうじに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header(24))),
     "NumberDecompose12": ("Drop the card of the missing part ({total}: the total).",
                           "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], ["total"],
-                          title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", "work_header/191_work_header.ogg")),
+                          title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", header_voice(191, "work_header"))),
     "NumberDecompose13": ("Numeral cards onto the picture groups of the total and its parts, in column order.",
                           "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], [],
                           title("かずに  あう  すうじを  <style=em>ゆびで  うごかしてね</style>", kazu_header(25))),
@@ -419,11 +411,7 @@ def save_mission_rows(works):
     gone = {f"{w}_1" for w in works}
     patterns["m_all"] = [r for r in patterns["m_all"] if r["a"] not in gone]
     add.save(add.MASTER / "work_pattern.json", patterns)
-    missions_path = add.ROOT / "Resources/MasterSource/work_mission.json"
-    missions = add.load(missions_path)
-    new = [{"workId": w, "missions": [[[f"{w}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in works]
-    missions["works"] = add.replace_rows(missions["works"], new, "workId", set(works))
-    add.save(missions_path, missions)
+    add.save_missions(works)
 
 
 def main():
@@ -441,16 +429,14 @@ def main():
     add.save(add.MASTER / "common_layout.json", layouts)
     if not OWN_WORKS:
         return
-    TEMPLATES.mkdir(exist_ok=True)
     ids = {w[0] for w in OWN_WORKS}
     for work_id, controller, tasks, title, _, _, body in OWN_WORKS:
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/addition-works/decompose-works.py.\n"
-        (TEMPLATES / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        write_template(TEMPLATES / f"{controller}.template.json", head, body)
     for layout in SPLIT_LAYOUTS:
         head = (f"// The decomposition kind on layout {layout}: the controller draws the split, the adapter makes the choices, the\n"
                 f"// addition screen lays it out and takes the answer. Written by scripts/addition-works/decompose-works.py.\n")
-        (TEMPLATES / f"{split_kind(layout)}.template.json").write_text(head + json.dumps(split_template(layout), ensure_ascii=False, indent=1) + "\n",
-                                                                       encoding="utf-8")
+        write_template(TEMPLATES / f"{split_kind(layout)}.template.json", head, split_template(layout))
     write_rows()
 
     catalogue = add.load(add.MASTER / "work.json")
@@ -461,7 +447,7 @@ def main():
 
     save_mission_rows([w[0] for w in OWN_WORKS])
 
-    add.save_voice_rows({**{f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in OWN_WORKS}, **HEADER_VOICES})
+    add_voices({**{f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in OWN_WORKS}, **HEADER_VOICES})
 
 
 if __name__ == "__main__":

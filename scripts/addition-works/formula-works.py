@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
 """Writes the rows of the formula works: their task table, and for the works with screens of their own
-(kinds written by hand in Resources/Work/Rows/number_addition.json) the work, catalogue, mission and
+(kinds of Resources/Work/Rows/number_addition.json, declared in addition_kinds.py) the work, catalogue, mission and
 title-voice rows. The formula works on the core adapters are in add-works.py's FORMULA_WORKS.
 
     scripts/addition-works/formula-works.py
 """
-import importlib.util
-import json
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("add_works", HERE / "add-works.py")
-aw = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(aw)
+sys.path.insert(0, str(HERE.parent))
+from work_rows import add_voices, script_module  # noqa: E402
+
+aw = script_module(HERE / "add-works.py")
 
 # Mission n of ten asks totals from 2 to 9 that rise with n, the last three mixing them; the screens
 # read one-digit numbers.
@@ -37,7 +37,7 @@ OWN_WORKS = [
 ]
 
 
-# The works above on screens of their own are rows of those screens' kinds (written by hand in the rows file).
+# The works above on screens of their own are rows of those screens' kinds (addition_kinds.py).
 OWN_ROWS = [
     {"id": "number_addition_and_4_1", "name": "NumberAdditionAnd4Controller", "kind": "NumberAdditionAnd4",
      "tables": {"tasks": "Master/work_number_addition_1", "problems": aw.SHARED_PROBLEMS}},
@@ -69,7 +69,7 @@ def main():
     aw.save_own_rows(aw.GREATER_ROWS + OWN_ROWS)
 
     aw.save_folder(FOLDER, FOLDER_TITLE, FOLDER_WORKS)
-    aw.save_voice_rows({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works})
+    add_voices({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works})
 
 
 if __name__ == "__main__":

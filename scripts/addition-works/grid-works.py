@@ -16,6 +16,7 @@ ROOT = Path(__file__).resolve().parent.parent.parent
 MASTER = ROOT / "Resources/Master"
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
+from work_rows import kazu_header, title  # noqa: E402
 
 CATEGORY = "たしざん"
 FOLDER = ("addition_grid", "たしざんの\nひょう")
@@ -64,10 +65,6 @@ TABLES = {
 }
 
 
-def header(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
-
-
 LINE = "たてと  よこの  すうじを  "
 # (voice, shown title, spoken title): "?" is read as はてな, the corner brackets are not read.
 TITLES = {
@@ -83,13 +80,13 @@ TITLES = {
 }
 
 
-def title(key):
+def grid_title(key):
     voice, text, _ = TITLES[key]
-    return {"text": text, "voices": [header(voice)]}
+    return title(text, kazu_header(voice))
 
 
-KIND_TITLES = {"NumberGridCore1": title("tap"), "NumberGridCore2": title("wrong"), "NumberGrid3": title("write"),
-               "NumberGridCore4": {"one": title("one"), "all": title("all")}}
+KIND_TITLES = {"NumberGridCore1": grid_title("tap"), "NumberGridCore2": grid_title("wrong"), "NumberGrid3": grid_title("write"),
+               "NumberGridCore4": {"one": grid_title("one"), "all": grid_title("all")}}
 
 # (work id, row name, kind, task table, up to nineteen, max number, title, description, title voice, level)
 WORKS = [
@@ -136,7 +133,7 @@ def main():
                        "the crossed sums. Written by scripts/addition-works/grid-works.py.",
                        [], [row_of(w) for w in WORKS])
     headers = {f"work_header_kazu_1/{voice:03d}_work_header_kazu_1": spoken for voice, _, spoken in TITLES.values()}
-    wr.write_work_rows([(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[9]) for w in WORKS], CATEGORY, FOLDER[0], FOLDER[1],
+    wr.write_work_rows([wr.Work(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[9]) for w in WORKS], CATEGORY, FOLDER[0], FOLDER[1],
                        extra_voices=headers, shared_folder=False)
 
 

@@ -15,6 +15,7 @@ ROOT = Path(__file__).resolve().parent.parent.parent
 MASTER = ROOT / "Resources/Master"
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
+from work_rows import kazu_header, title  # noqa: E402
 
 # The problems both families draw from (never written here: the maze works read it too).
 PROBLEMS = "Master/work_number_addition_up_to_hundred_pattern"
@@ -143,8 +144,7 @@ KINDS = [{
     "template": "Work/Common/NumberAdditionHundred/NumberAdditionRoundNumber1",
     "params": KIND_PARAMS,
     "tables": KIND_TABLES,
-    "title": {"values": ["picture"], "default": {"text": "{picture}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？",
-                                                 "voices": ["{picture}", "work_header_kazu_1/000_work_header_kazu_1.ogg"]}},
+    "title": {"values": ["picture"], "default": title("{picture}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", kazu_header(0))},
 }]
 FAMILIES = {
     "round_number": ("NumberAdditionRoundNumber", ROUND_NUMBER_TASKS, "addition_hundred_round_number"),
@@ -178,7 +178,7 @@ def write_works():
     for picker, (_, _, folder) in FAMILIES.items():
         works = [w for w in WORKS if w[0] == picker]
         title = next(t for f, t in FOLDERS if f == folder)
-        wr.write_work_rows([(work_id(p, n), f"{work_id(p, n)}_1", None, title_text, description, voice, LEVEL)
+        wr.write_work_rows([wr.Work(work_id(p, n), f"{work_id(p, n)}_1", None, title_text, description, voice, LEVEL)
                             for p, n, title_text, description, voice, _ in works],
                            CATEGORY, folder, title, shared_folder=True,
                            extra_voices={f"work_title/{voice}_work_title": spoken for _, _, _, _, voice, spoken in works})

@@ -12,6 +12,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
+from work_rows import kazu_header  # noqa: E402
 
 PROBLEMS = "Master/work_number_addition_up_to_hundred_pattern"
 TASKS = {"round_number": "Master/work_number_addition_round_number_1", "up_to_hundred": "Master/work_number_addition_up_to_hundred_1"}
@@ -36,27 +37,23 @@ def kind(name, comment, families, values, text, voices, template=None):
             "title": {"values": values, "default": {"text": text, "voices": voices}}}
 
 
-def header(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
-
-
 KINDS = [
     kind("NumberAdditionHundred2", "Yes or no: do the two groups of bundles (and singles) make the number the title states? Half the tasks state the real total.",
          ["round_number", "up_to_hundred"], ["picture", "total"],
-         "{picture}の  かずは  <style=em>あわせて</style>  {total|em} になるかな？", ["{picture}", header(1), "{total}", header(2)]),
+         "{picture}の  かずは  <style=em>あわせて</style>  {total|em} になるかな？", ["{picture}", kazu_header(1), "{total}", kazu_header(2)]),
     kind("NumberAdditionHundred3", "Which of two additions of round tens, each as two rows of bundles, makes the asked total; the other's total is a step away.",
          ["round_number"], ["picture", "total"],
-         "{picture}の  かずが\n<style=em>あわせて</style>  {total|em} になる  ものを  えらんでね", ["{picture}", header(3), "{total}", header(4)]),
+         "{picture}の  かずが\n<style=em>あわせて</style>  {total|em} になる  ものを  えらんでね", ["{picture}", kazu_header(3), "{total}", kazu_header(4)]),
     kind("NumberAdditionHundred8", "The first addend as bundles and singles and the total as a number: the child taps the button of singles that makes the total.",
          ["up_to_hundred"], ["left", "total"],
-         "{left|em} は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？", ["{left}", header(6), "{total}", header(2)]),
+         "{left|em} は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？", ["{left}", kazu_header(6), "{total}", kazu_header(2)]),
     kind("NumberAdditionHundred9", "The total as bundles and singles with the second addend's part hidden: the child taps how many more make the total.",
          ["round_number", "up_to_hundred"], ["picture", "total"],
-         "{picture}は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？", ["{picture}", header(6), "{total}", header(2)]),
+         "{picture}は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？", ["{picture}", kazu_header(6), "{total}", kazu_header(2)]),
     kind("NumberAdditionHundred11", "The first addend as bundles and singles: the child drags the card whose pictures make the total onto the drop area.",
          ["round_number", "up_to_hundred"], ["picture", "total"],
          "{picture}の  かずが  <style=em>あわせて</style>  {total|em} になるように\n<style=em>ゆびで  うごかしてね</style>",
-         ["{picture}", header(8), "{total}", header(9)], template="NumberAdditionHundred11_{picker}"),
+         ["{picture}", kazu_header(8), "{total}", kazu_header(9)], template="NumberAdditionHundred11_{picker}"),
 ]
 
 # (family, layout, kind, title, description, title voice number, thumbnail label)
@@ -103,7 +100,7 @@ def main():
                        "stands for. Written by scripts/addition-works/hundred_b.py.",
                        KINDS, rows())
     for family in ("round_number", "up_to_hundred"):
-        works = [(work_id(f, n), work_id(f, n) + "_1", None, title, description, voice, 2)
+        works = [wr.Work(work_id(f, n), work_id(f, n) + "_1", None, title, description, voice, 2)
                  for f, n, _, title, description, voice, _ in WORKS if f == family and (f, n) in SHIPPED]
         wr.write_work_rows(works, CATEGORY, FOLDERS[family], FOLDER_TITLES[family], shared_folder=True)
 

@@ -8,6 +8,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent.parent
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows  # noqa: E402
+from work_rows import header_voice, kazu_header, title  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAdditionHundred"
 TEMPLATE_PATH = "Work/Common/NumberAdditionHundred/"
@@ -255,20 +256,16 @@ TABLE_NOTES = {"tasks": "the family's task rows (WorkNumberAdditionRoundNumber1M
                "problems": "WorkNumberAddition1PatternMaster"}
 
 
-def title(text, *voices):
-    return {"text": text, "voices": list(voices)}
-
-
-TITLE_13 = title("<style=em>あわせて</style>  {total|em} になる  すうじを  えらんでね", "work_header_kazu_1/011_work_header_kazu_1.ogg", "{total}",
-                 "work_header_kazu_1/012_work_header_kazu_1.ogg")
-TITLE_24 = title("<style=em>たしざん</style>を  してね", "work_header/192_work_header.ogg")
-TITLE_12 = title("どれと  どれを  <style=em>あわせる</style>と  {total|em} に  なるかな？", "work_header_kazu_1/010_work_header_kazu_1.ogg", "{total}",
-                 "work_header_kazu_1/002_work_header_kazu_1.ogg")
-TITLE_14 = title("<style=em>あわせて</style>  {total|em} になるように  ゆびで  うごかしてね", "work_header_kazu_1/011_work_header_kazu_1.ogg", "{total}",
-                 "work_header_kazu_1/009_work_header_kazu_1.ogg")
-TITLE_19 = title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", "work_header/191_work_header.ogg")
-TITLE_22 = title("こたえが  {total|em} になる  <style=em>たしざんの  しき</style>を  つくってね", "work_header_kazu_1/014_work_header_kazu_1.ogg", "{total}",
-                 "work_header_kazu_1/015_work_header_kazu_1.ogg")
+TITLE_13 = title("<style=em>あわせて</style>  {total|em} になる  すうじを  えらんでね", kazu_header(11), "{total}",
+                 kazu_header(12))
+TITLE_24 = title("<style=em>たしざん</style>を  してね", header_voice(192, "work_header"))
+TITLE_12 = title("どれと  どれを  <style=em>あわせる</style>と  {total|em} に  なるかな？", kazu_header(10), "{total}",
+                 kazu_header(2))
+TITLE_14 = title("<style=em>あわせて</style>  {total|em} になるように  ゆびで  うごかしてね", kazu_header(11), "{total}",
+                 kazu_header(9))
+TITLE_19 = title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", header_voice(191, "work_header"))
+TITLE_22 = title("こたえが  {total|em} になる  <style=em>たしざんの  しき</style>を  つくってね", kazu_header(14), "{total}",
+                 kazu_header(15))
 
 
 def kind(name, comment, template, params, default_title):
@@ -341,7 +338,7 @@ def write_rows():
     work_rows.write_kind_rows(ROWS_FILE, "The tens-and-ones addition works of scripts/addition-works/hundred_c.py on the layouts 12, 13, 14,\n"
                               "19, 20, 22 and 24 of both families (the row's picker), step 10 throughout.", KINDS, rows)
     for family in FOLDERS:
-        works = [(work_id(f, layout), f"{work_id(f, layout)}_1", None, name, description, voice, LEVELS[f])
+        works = [work_rows.Work(work_id(f, layout), f"{work_id(f, layout)}_1", None, name, description, voice, LEVELS[f])
                  for f, layout, _, _, _, name, description, voice in WORKS if f == family]
         folders = work_rows.load(work_rows.MASTER / "work_folder.json")["m_all"]
         folder = next((r for r in folders if r.get("a") == FOLDERS[family]), None)

@@ -89,7 +89,7 @@ def main():
     folders = dict(hundred_a.FOLDERS)
     for family in CONTROLLER:
         folder = f"addition_hundred_{family}"
-        works = [(work_id(f, layout), f"{work_id(f, layout)}_1", None, title, description, voice, LEVEL)
+        works = [wr.Work(work_id(f, layout), f"{work_id(f, layout)}_1", None, title, description, voice, LEVEL)
                  for f, layout, _, _, title, description, voice in WORKS if f == family]
         wr.write_work_rows(works, hundred_a.CATEGORY, folder, folders[folder], shared_folder=True)
         table = wr.load(wr.MASTER / "work_folder.json")

@@ -1,21 +1,21 @@
 #!/usr/bin/env python3
 """Writes the how-many-more works: their task table, their work rows (Resources/Work/Rows/number_addition.json:
 the works on screens 32 to 34 are rows of those layouts' kinds, the screens of their own, SCREEN_WORKS, the
-kinds of their own rows; the kinds are written by hand there), their catalogue, mission and title-voice
+kinds of their own rows; the kinds are addition_kinds.py's), their catalogue, mission and title-voice
 rows and their menu folder. Run again after editing the tables below; rows of these works are replaced,
 everything else in the tables is kept.
 
     scripts/addition-works/many-works.py
 """
-import importlib.util
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("maze_works", HERE / "maze-works.py")
-maze_works = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(maze_works)
+sys.path.insert(0, str(HERE.parent))
+from work_rows import MASTER, save, script_module  # noqa: E402
+
+maze_works = script_module(HERE / "maze-works.py")
 add_works = maze_works.add_works
-MASTER, save = add_works.MASTER, add_works.save
 
 TASKS = "Master/work_number_addition_many"
 # Both parts from 1: a difference of 0 asks nothing, and left and total stand apart on the line.

@@ -5,18 +5,16 @@ are replaced, everything else in the tables is kept.
 
     scripts/addition-works/maze-works.py
 """
-import importlib.util
 import json
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("add_works", HERE / "add-works.py")
-add_works = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(add_works)
-ROOT, MASTER, load, save, replace_rows = add_works.ROOT, add_works.MASTER, add_works.load, add_works.save, add_works.replace_rows
+sys.path.insert(0, str(HERE.parent))
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, script_module, shaped_catalogue_row, title, write_template  # noqa: E402
+
+add_works = script_module(HERE / "add-works.py")
+replace_rows = add_works.replace_rows
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAdditionMaze"
 NO_ZERO_PROBLEMS = "Master/work_number_addition_no_zero_pattern"
@@ -71,13 +69,13 @@ MAZE_KINDS = [
      "template": "Work/Common/NumberAdditionMaze/NumberAdditionMazeCore1",
      "params": {"rule": {"type": "choice", "choices": ["pattern_totals", "first_and_totals"]}, "formula": FORMULA_PARAM},
      "tables": {"tasks": "WorkTaskMazeMaster, or WorkNumberAdditionOfTenMaze1Master (first addends and totals), by rule", "formulas": FORMULA_TABLES},
-     "title": {"default": {"text": "<style=em>こたえが  ただしい  たしざん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
-                           "voices": ["work_header_2/524_work_header_2.ogg"]}}},
+     "title": {"default": title("<style=em>こたえが  ただしい  たしざん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
+                                header_voice(524))}},
     {"kind": "NumberAdditionResultMazeCore1", "comment": "A grid maze of additions without totals; the road runs through those making the total.",
      "template": "Work/Common/NumberAdditionMaze/NumberAdditionResultMazeCore1", "params": {"formula": FORMULA_PARAM},
      "tables": {"tasks": "WorkTaskMazeMaster", "formulas": FORMULA_TABLES},
-     "title": {"values": ["total"], "default": {"text": "こたえが  {total|em} になる  たしざんを  なぞって\n<style=em>ゴール</style>まで  すすもう",
-                                                 "voices": ["work_header_2/569_work_header_2.ogg", "{total}", "work_header_2/570_work_header_2.ogg"]}}},
+     "title": {"values": ["total"], "default": title("こたえが  {total|em} になる  たしざんを  なぞって\n<style=em>ゴール</style>まで  すすもう",
+                                                      header_voice(569), "{total}", header_voice(570))}},
 ]
 
 
@@ -192,7 +190,7 @@ def template(controller, core, tables):
     body = {"name": controller, "components": [first], "children": [{"template": f"Work/Common/NumberAdditionMaze/{core}", "name": "Core"}]}
     head = (f"// The task of the maze work {controller}: the controller keeps the formula rows its task allows, the\n"
             f"// core {core} lays out the maze. Written by scripts/addition-works/maze-works.py.\n")
-    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+    return head, body
 
 
 def core_template(core, cell, font, extra, about):
@@ -211,27 +209,23 @@ def core_template(core, cell, font, extra, about):
             "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Maze"}, source]}
     head = (f"// {about}: the core clones CellSource into the grid maze Maze, one cell per grid place, and hands them to\n"
             f"// the grid maze core. Written by scripts/addition-works/maze-works.py.\n")
-    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+    return head, body
 
 
 def catalogue_row(work, shape, rows):
     work_id, _, _, _, _, title, description, voice, level = work
-    row = dict(next((r for r in rows if r["a"] == work_id), shape))
-    flat = title.replace("\n", "  ")
-    row.update({"a": work_id, "b": title, "g": level, "j": description, "k": f"{work_id}.png", "n": f"{voice:03d}_work_title", "a1": flat,
-                "b1": title, "d1": f"work_title/{voice:03d}_work_title.ogg", "e1": f"work_thumbnail/{work_id}.png", "g1": flat.replace(" ", "")})
-    return row
+    return shaped_catalogue_row(rows, shape, work_id, title, description, voice, level)
 
 
 def main():
     for name, (missions, source) in TASK_TABLES.items():
         save(MASTER / f"{name}.json", {"source": f"written for this project by scripts/addition-works/maze-works.py: {source} (ids 1-50)",
                                        "m_all": task_rows(missions)})
-    (TEMPLATES / "NumberAdditionMazeCore1.template.json").write_text(
-        core_template("NumberAdditionMazeCore1", "NumberAdditionMazeCore1MazeCell", CORE_FONT, {}, "The addition maze of whole formulas"), encoding="utf-8")
-    (TEMPLATES / "NumberAdditionResultMazeCore1.template.json").write_text(
-        core_template("NumberAdditionResultMazeCore1", "NumberAdditionResultMazeCore1MazeCell", RESULT_FONT, {"m_overrideScale": 1.25},
-                      "The addition maze of one total"), encoding="utf-8")
+    write_template(TEMPLATES / "NumberAdditionMazeCore1.template.json",
+                   *core_template("NumberAdditionMazeCore1", "NumberAdditionMazeCore1MazeCell", CORE_FONT, {}, "The addition maze of whole formulas"))
+    write_template(TEMPLATES / "NumberAdditionResultMazeCore1.template.json",
+                   *core_template("NumberAdditionResultMazeCore1", "NumberAdditionResultMazeCore1MazeCell", RESULT_FONT, {"m_overrideScale": 1.25},
+                                  "The addition maze of one total"))
     save(MASTER / "work_number_addition_three_1_pattern.json", {
         "source": "written for this project by scripts/addition-works/maze-works.py: the additions of three numbers from 1 to 9 "
                   "with a sum up to 18, by first, second and third number",
@@ -242,7 +236,7 @@ def main():
                   "by sum: tens and tens, and a two-digit number and a one-digit one; rows as in work_number_addition_1_pattern",
         "m_all": [{"a": a, "b": b, "c": a + b} for a, b in hundred_problems()]})
     for controller, core in TEMPLATE_ONLY:
-        (TEMPLATES / f"{controller}.template.json").write_text(template(controller, core, None), encoding="utf-8")
+        write_template(TEMPLATES / f"{controller}.template.json", *template(controller, core, None))
 
     write_menu_rows(WORKS, "Common/NumberAdditionMaze", FOLDER, "たしざん\nめいろ", "たしざん  めいろ", {
         # The maze cores' title voices.
@@ -265,11 +259,7 @@ def write_menu_rows(works, template_folder, folder_id, folder_title, folder_flat
     patterns["m_all"] = replace_rows(patterns["m_all"], [], "a", {f"{w[0]}_1" for w in works})
     save(MASTER / "work_pattern.json", patterns)
 
-    missions_path = ROOT / "Resources/MasterSource/work_mission.json"
-    missions = load(missions_path)
-    new = [{"workId": w[0], "missions": [[[f"{w[0]}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in works]
-    missions["works"] = replace_rows(missions["works"], new, "workId", ids)
-    save(missions_path, missions)
+    add_works.save_missions([w[0] for w in works])
 
     folders = load(MASTER / "work_folder.json")
     shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")
@@ -282,11 +272,7 @@ def write_menu_rows(works, template_folder, folder_id, folder_title, folder_flat
         order["m_all"].append({"a": "", "b": folder_id, "c": True, "d": True, "a1": True})
         save(MASTER / "work_order.json", order)
 
-    rows = {f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works} | voices
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as out:
-        json.dump(rows, out, ensure_ascii=False)
-    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", out.name, "--replace"], check=True)
-    Path(out.name).unlink()
+    add_voices({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works} | voices)
 
 if __name__ == "__main__":
     main()

@@ -21,6 +21,7 @@ TEMPLATES = ROOT / "Resources/Work/Common/NumberAdditionThree"
 ADDITION_TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
 sys.path.insert(0, str(ROOT / "scripts"))
 import work_rows as wr  # noqa: E402
+from work_rows import header_voice, kazu_header, title  # noqa: E402
 
 PROBLEMS = "Master/work_number_addition_three_1_pattern"
 TASKS = {"carry_up": "Master/work_number_addition_three_carry_up_1", "new": "Master/work_number_addition_three_new_1"}
@@ -41,21 +42,14 @@ FOLDER = "addition_three"
 FOLDER_TITLE = "3つの  かずの\nたしざん"
 
 
-def header2(n):
-    return f"work_header_2/{n:03d}_work_header_2.ogg"
-
-
 # The header voices the screens speak that were not recorded yet, with their spoken text.
 HEADER_VOICES = {
     "work_header_2/464_work_header_2": "の  かずを  ぜんぶ  あわせると  いくつに  なるかな",
     "work_header_2/465_work_header_2": "の  かずは  ぜんぶ  あわせて",
 }
-PICTURE_TOTAL_TITLE = {"values": ["picture"], "default": {
-    "text": "{picture}の  かずを  <style=em>ぜんぶ  あわせる</style>と\nいくつに  なるかな？", "voices": ["{picture}", header2(464)]}}
-ADDITION_TITLE = {"values": [], "default": {"text": "<style=em>たしざん</style>を  してね", "voices": ["work_header/192_work_header.ogg"]}}
-YES_NO_TITLE = {"values": ["picture", "total"], "default": {
-    "text": "{picture}の  かずは\n<style=em>ぜんぶ  あわせて</style>  {total|em} になるかな？",
-    "voices": ["{picture}", header2(465), "{total}", "work_header_kazu_1/002_work_header_kazu_1.ogg"]}}
+PICTURE_TOTAL_TITLE = {"values": ["picture"], "default": title("{picture}の  かずを  <style=em>ぜんぶ  あわせる</style>と\nいくつに  なるかな？", "{picture}", header_voice(464))}
+ADDITION_TITLE = {"values": [], "default": title("<style=em>たしざん</style>を  してね", header_voice(192, "work_header"))}
+YES_NO_TITLE = {"values": ["picture", "total"], "default": title("{picture}の  かずは\n<style=em>ぜんぶ  あわせて</style>  {total|em} になるかな？", "{picture}", header_voice(465), "{total}", kazu_header(2))}
 
 PICKER = {"type": "choice", "choices": ["carry_up", "new"],
           "comment": "the task table: carry_up (WorkNumberAdditionThreeCarryUp1Master) or new (WorkNumberAdditionThreeNew1Master)"}
@@ -322,7 +316,7 @@ def write_works():
                        "A row's \"picker\" names its task table: carry_up (totals 10 to 18) or new (totals 3 to 9).\n"
                        "Written by scripts/addition-works/three-works.py.",
                        KINDS, rows)
-    wr.write_work_rows([(w[0], f"{w[0]}_1", None, w[4], w[5], w[6], LEVELS[picker_of(w[0])]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE,
+    wr.write_work_rows([wr.Work(w[0], f"{w[0]}_1", None, w[4], w[5], w[6], LEVELS[picker_of(w[0])]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE,
                        extra_voices=dict({f"work_title/{w[6]}_work_title": w[7] for w in WORKS}, **HEADER_VOICES))
 
 

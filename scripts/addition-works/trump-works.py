@@ -13,6 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
+from work_rows import header_voice, kazu_header, title  # noqa: E402
 
 trump = work_rows.script_module(work_rows.ROOT / "scripts/subtract-works/trump-remain.py")
 
@@ -22,14 +23,6 @@ TEMPLATES = work_rows.ROOT / "Resources/Work/Common/NumberAdditionTrump"
 PROBLEMS = "Master/work_number_addition_no_zero_pattern"
 CARDS = "Master/work_trump_sprite"
 FOLDER, FOLDER_TITLE = "addition_trump", "とらんぷで\nたしざん"
-
-
-def header2(n):
-    return f"work_header_2/{n:03d}_work_header_2.ogg"
-
-
-def kazu(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
 
 
 # Totals by mission (ten lists), rising, the last missions mixing them. The shared problem table holds
@@ -48,13 +41,13 @@ NEIGHBOURS = {"neighbour_min": 1, "neighbour_max": 9}
 # (work id, row name, kind, params, title, title of the menu, description, voice number, totals)
 WORKS = [
     ("number_addition_trump_1", "NumberAdditionTrump1", "NumberTrump1", SHARED,
-     {"text": "<style=em>たしざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", "voices": [header2(700)]},
+     title("<style=em>たしざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", header_voice(700)),
      "とらんぷを\nしきに  あわせよう", "たしざんの  しきに  あう  とらんぷを  うごかそう", 3070, TOTALS_TO_TEN),
     ("number_addition_trump_2", "NumberAdditionTrump2", "NumberTrump2", SHARED,
-     {"text": "とらんぷに  あう  すうじを  <style=em>ゆびで  うごかして</style>\n<style=em>たしざんの  しき</style>を  つくってね", "voices": [header2(701)]},
+     title("とらんぷに  あう  すうじを  <style=em>ゆびで  うごかして</style>\n<style=em>たしざんの  しき</style>を  つくってね", header_voice(701)),
      "とらんぷに\nすうじを  あわせよう", "とらんぷに  あう  すうじで  たしざんの  しきを  つくろう", 3071, TOTALS_TO_TEN),
     ("number_addition_trump_3", "NumberAdditionTrump3", "NumberTrump3", {**SHARED, **RESULT_CHOICES, "offered_cards": "random"},
-     {"text": "とらんぷで  <style=em>たしざん</style>を  してね", "voices": [header2(699)]},
+     title("とらんぷで  <style=em>たしざん</style>を  してね", header_voice(699)),
      "とらんぷで\nたしざん", "こたえの  とらんぷを  うごかそう", 3072, TOTALS_TO_NINE),
     ("number_addition_trump_4", "NumberAdditionTrump4", "NumberAdditionTrump4", {"picker": "total", **RIGHT_CHOICES}, None,
      "あわせて  いくつの\nとらんぷ", "あわせた  かずに  なる  とらんぷを  うごかそう", 3073, TOTALS_TO_TEN),
@@ -79,13 +72,11 @@ KINDS = [
      "template": "Work/Common/NumberAdditionTrump/NumberAdditionTrump4",
      "params": {"picker": PICKER, "choice_range": INT, "choice_max": INT, "choice_count": {"type": "int", "min": 2, "max": 3}, "choice_min": INT},
      "tables": TABLES_DOC,
-     "title": {"values": ["total"], "default": {"text": "とらんぷの  かずが  <style=em>あわせて</style>  {total|em} になるように\n<style=em>ゆびで  うごかしてね</style>",
-                                                "voices": [header2(702), "{total}", kazu(9)]}}},
+     "title": {"values": ["total"], "default": title("とらんぷの  かずが  <style=em>あわせて</style>  {total|em} になるように\n<style=em>ゆびで  うごかしてね</style>", header_voice(702), "{total}", kazu_header(9))}},
     {"kind": "NumberAdditionTrump5", "comment": "The total in the title: the two cards that make it, of three, into two slots.",
      "template": "Work/Common/NumberAdditionTrump/NumberAdditionTrump5", "params": {"picker": PICKER, "neighbour_min": INT, "neighbour_max": INT},
      "tables": TABLES_DOC,
-     "title": {"values": ["total"], "default": {"text": "<style=em>あわせて</style>  {total|em} になるように\nとらんぷを  ゆびで  うごかしてね",
-                                                "voices": [kazu(11), "{total}", header2(703)]}}},
+     "title": {"values": ["total"], "default": title("<style=em>あわせて</style>  {total|em} になるように\nとらんぷを  ゆびで  うごかしてね", kazu_header(11), "{total}", header_voice(703))}},
 ]
 
 
@@ -146,7 +137,7 @@ def main():
     work_rows.write_kind_rows("number_addition_trump.json", "The playing-card addition works: rows of the card kinds they share with\n"
                               "subtraction (NumberTrump1-3) and of their own two screens. Written by scripts/addition-works/trump-works.py.",
                               KINDS, [work_row(w) for w in WORKS])
-    work_rows.write_work_rows([(w[0], f"{w[0]}_1", None, w[5], w[6], w[7], 2) for w in WORKS], "たしざん", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    work_rows.write_work_rows([work_rows.Work(w[0], f"{w[0]}_1", None, w[5], w[6], w[7], 2) for w in WORKS], "たしざん", FOLDER, FOLDER_TITLE, HEADER_VOICES)
 
 
 if __name__ == "__main__":

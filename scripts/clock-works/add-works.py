@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, load, save, task_ids, write_work_rows  # noqa: E402
 import clock_rows  # noqa: E402
 FOLDER = "clock_works"
 FOLDER_TITLE = "とけいを\nよもう"
@@ -32,19 +32,19 @@ MINUTE_MISSIONS = [
 MINUTE_HOURS = list(range(1, 13))
 ALL_MINUTES = list(range(5, 60, 5))
 
-# (work id, pattern id, template, title, description, voice number, level); None: a row of clock_rows.py
+# Template None: a row of clock_rows.py
 WORKS = [
-    ("clock_analog_2", "clock_analog_2_1", None, "なんじの\nとけい",
+    Work("clock_analog_2", "clock_analog_2_1", None, "なんじの\nとけい",
      "いわれた  じかんの  とけいを  みつけよう", 650, 3),
-    ("clock_minute_analog_2", "clock_minute_analog_2_1", None, "なんぷんの\nとけい",
+    Work("clock_minute_analog_2", "clock_minute_analog_2_1", None, "なんぷんの\nとけい",
      "いわれた  なんじ  なんぷんの  とけいを  みつけよう", 651, 4),
-    ("clock_analog_3", "clock_analog_3_1", None, "なんじか\nよもう",
+    Work("clock_analog_3", "clock_analog_3_1", None, "なんじか\nよもう",
      "とけいを  みて  なんじか  えらぼう", 652, 3),
-    ("clock_minute_analog_3", "clock_minute_analog_3_1", None, "なんぷんか\nよもう",
+    Work("clock_minute_analog_3", "clock_minute_analog_3_1", None, "なんぷんか\nよもう",
      "とけいを  みて  なんじ  なんぷんか  えらぼう", 653, 4),
-    ("clock_analog_1", "clock_analog_1_1", None, "とけいを\nきこう",
+    Work("clock_analog_1", "clock_analog_1_1", None, "とけいを\nきこう",
      "とけいに  さわって  なんじか  きいてみよう", 654, 2),
-    ("clock_minute_analog_1", "clock_minute_analog_1_1", None, "なんぷんを\nきこう",
+    Work("clock_minute_analog_1", "clock_minute_analog_1_1", None, "なんぷんを\nきこう",
      "とけいに  さわって  なんじ  なんぷんか  きいてみよう", 655, 3),
 ]
 # The header voices the clock screens speak after the time.

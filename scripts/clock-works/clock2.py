@@ -11,47 +11,47 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, save, task_ids, write_work_rows  # noqa: E402
 import clock_rows  # noqa: E402
 
 FOLDER = "clock_works_2"
 FOLDER_TITLE = "いろいろな\nとけい"
 
-# (work id, pattern id, template, title, description, voice number, level); None: a row of clock_rows.py
+# Template None: a row of clock_rows.py
 WORKS = [
-    ("clock_digital_1", "clock_digital_1_1", None, "デジタルを\nきこう",
+    Work("clock_digital_1", "clock_digital_1_1", None, "デジタルを\nきこう",
      "デジタル  どけいに  さわって  なんじか  きいてみよう", 830, 2),
-    ("clock_minute_digital_1", "clock_minute_digital_1_1", None, "デジタルの\nなんぷん",
+    Work("clock_minute_digital_1", "clock_minute_digital_1_1", None, "デジタルの\nなんぷん",
      "デジタル  どけいに  さわって  なんじ  なんぷんか  きいてみよう", 831, 3),
-    ("clock_digital_2", "clock_digital_2_1", None, "なんじの\nデジタル",
+    Work("clock_digital_2", "clock_digital_2_1", None, "なんじの\nデジタル",
      "いわれた  じかんの  デジタル  どけいを  みつけよう", 832, 3),
-    ("clock_minute_digital_2", "clock_minute_digital_2_1", None, "なんぷんの\nデジタル",
+    Work("clock_minute_digital_2", "clock_minute_digital_2_1", None, "なんぷんの\nデジタル",
      "いわれた  なんじ  なんぷんの  デジタル  どけいを  みつけよう", 833, 4),
-    ("clock_digital_3", "clock_digital_3_1", None, "おなじ\nじかん",
+    Work("clock_digital_3", "clock_digital_3_1", None, "おなじ\nじかん",
      "とけいと  おなじ  じかんの  デジタル  どけいを  えらぼう", 834, 3),
-    ("clock_minute_digital_3", "clock_minute_digital_3_1", None, "おなじ\nなんぷん",
+    Work("clock_minute_digital_3", "clock_minute_digital_3_1", None, "おなじ\nなんぷん",
      "とけいと  おなじ  なんじ  なんぷんの  デジタル  どけいを  えらぼう", 835, 4),
-    ("clock_hand_1", "clock_hand_1_1", None, "はりを\nうごかそう",
+    Work("clock_hand_1", "clock_hand_1_1", None, "はりを\nうごかそう",
      "とけいの  はりを  うごかして  いわれた  じかんに  しよう", 836, 3),
-    ("clock_minute_hand_1", "clock_minute_hand_1_1", None, "なんぷんに\nあわせよう",
+    Work("clock_minute_hand_1", "clock_minute_hand_1_1", None, "なんぷんに\nあわせよう",
      "とけいの  はりを  うごかして  なんじ  なんぷんに  しよう", 837, 4),
-    ("clock_adjust_1", "clock_adjust_1_1", None, "とけいを\nあわせよう",
+    Work("clock_adjust_1", "clock_adjust_1_1", None, "とけいを\nあわせよう",
      "１２じから  はりを  まわして  とけいを  あわせよう", 838, 4),
-    ("clock_analog_listen_1", "clock_analog_listen_1_1", None, "きいて\nえらぼう",
+    Work("clock_analog_listen_1", "clock_analog_listen_1_1", None, "きいて\nえらぼう",
      "じかんを  きいて  あう  とけいを  えらぼう", 839, 2),
-    ("clock_digital_listen_1", "clock_digital_listen_1_1", None, "きいて\nデジタル",
+    Work("clock_digital_listen_1", "clock_digital_listen_1_1", None, "きいて\nデジタル",
      "じかんを  きいて  あう  デジタル  どけいを  えらぼう", 840, 3),
-    ("clock_analog_listen_2", "clock_analog_listen_2_1", None, "なんぷんを\nきいて",
+    Work("clock_analog_listen_2", "clock_analog_listen_2_1", None, "なんぷんを\nきいて",
      "なんじ  なんぷんを  きいて  あう  とけいを  えらぼう", 841, 4),
-    ("clock_digital_listen_2", "clock_digital_listen_2_1", None, "きいて\nなんぷん",
+    Work("clock_digital_listen_2", "clock_digital_listen_2_1", None, "きいて\nなんぷん",
      "なんじ  なんぷんを  きいて  あう  デジタル  どけいを  えらぼう", 842, 4),
-    ("clock_analog_4", "clock_analog_4_1", None, "とけいと\nじかん",
+    Work("clock_analog_4", "clock_analog_4_1", None, "とけいと\nじかん",
      "とけいと  じかんを  せんで  つなごう", 843, 3),
-    ("clock_minute_analog_4", "clock_minute_analog_4_1", None, "なんぷんを\nつなごう",
+    Work("clock_minute_analog_4", "clock_minute_analog_4_1", None, "なんぷんを\nつなごう",
      "とけいと  なんじ  なんぷんを  せんで  つなごう", 844, 4),
-    ("clock_digital_4", "clock_digital_4_1", None, "デジタルと\nつなごう",
+    Work("clock_digital_4", "clock_digital_4_1", None, "デジタルと\nつなごう",
      "とけいと  デジタル  どけいを  せんで  つなごう", 845, 3),
-    ("clock_minute_digital_4", "clock_minute_digital_4_1", None, "なんぷんの\nデジタル2",
+    Work("clock_minute_digital_4", "clock_minute_digital_4_1", None, "なんぷんの\nデジタル2",
      "とけいと  なんじ  なんぷんの  デジタル  どけいを  せんで  つなごう", 846, 4),
 ]
 

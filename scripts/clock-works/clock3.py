@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, Work, save, task_ids, write_work_rows  # noqa: E402
 import clock_rows  # noqa: E402
 
 BASIC_FOLDER = "clock_works_3"
@@ -19,42 +19,42 @@ BASIC_FOLDER_TITLE = "とけいを\nしろう"
 MAZE_FOLDER = "clock_mazes"
 MAZE_FOLDER_TITLE = "とけいの\nめいろ"
 
-# (work id, pattern id, template, title, description, voice number, level); None: a row of clock_rows.py
+# Template None: a row of clock_rows.py
 BASIC_WORKS = [
-    ("clock_basic_1", "clock_basic_1_1", None, "とけいを\nみつけよう",
+    Work("clock_basic_1", "clock_basic_1_1", None, "とけいを\nみつけよう",
      "いろいろな  ものの  なかから  とけいを  えらぼう", 850, 1),
-    ("clock_basic_2", "clock_basic_2_1", None, "すうじの\nならび",
+    Work("clock_basic_2", "clock_basic_2_1", None, "すうじの\nならび",
      "すうじが  ただしく  ならんだ  とけいを  えらぼう", 851, 2),
-    ("clock_basic_3", "clock_basic_3_1", None, "ただしい\nとけい",
+    Work("clock_basic_3", "clock_basic_3_1", None, "ただしい\nとけい",
      "おかしな  ところの  ない  とけいを  えらぼう", 852, 2),
-    ("clock_basic_4", "clock_basic_4_1", None, "かくれた\nすうじ",
+    Work("clock_basic_4", "clock_basic_4_1", None, "かくれた\nすうじ",
      "まるに  はいる  とけいの  すうじを  えらぼう", 853, 2),
-    ("clock_basic_5", "clock_basic_5_1", None, "はりの\nうごき",
+    Work("clock_basic_5", "clock_basic_5_1", None, "はりの\nうごき",
      "はりが  ただしく  うごく  とけいを  えらぼう", 854, 3),
-    ("clock_sentence_1", "clock_sentence_1_1", None, "なんじに\nなるかな",
+    Work("clock_sentence_1", "clock_sentence_1_1", None, "なんじに\nなるかな",
      "ぶんしょうを  よんで  あう  とけいを  えらぼう", 855, 4),
 ]
 
 MAZE_WORKS = [
-    ("clock_analog_maze_1", "clock_analog_maze_1_1", None, "なんじの\nめいろ",
+    Work("clock_analog_maze_1", "clock_analog_maze_1_1", None, "なんじの\nめいろ",
      "いわれた  じかんの  とけいを  なぞろう", 856, 3),
-    ("clock_analog_maze_2", "clock_analog_maze_2_1", None, "なんぷんの\nめいろ",
+    Work("clock_analog_maze_2", "clock_analog_maze_2_1", None, "なんぷんの\nめいろ",
      "いわれた  なんじ  なんぷんの  とけいを  なぞろう", 857, 4),
-    ("clock_analog_maze_3", "clock_analog_maze_3_1", None, "ながい\nはりの  めいろ",
+    Work("clock_analog_maze_3", "clock_analog_maze_3_1", None, "ながい\nはりの  めいろ",
      "ながい  はりが  おなじ  ところを  さす  とけいを  なぞろう", 858, 4),
-    ("clock_analog_maze_4", "clock_analog_maze_4_1", None, "みじかい\nはりの  めいろ",
+    Work("clock_analog_maze_4", "clock_analog_maze_4_1", None, "みじかい\nはりの  めいろ",
      "みじかい  はりが  おなじ  じを  さす  とけいを  なぞろう", 859, 4),
-    ("clock_digital_maze_1", "clock_digital_maze_1_1", None, "でじたる\nなんじ",
+    Work("clock_digital_maze_1", "clock_digital_maze_1_1", None, "でじたる\nなんじ",
      "いわれた  じかんの  でじたるどけいを  なぞろう", 864, 3),
-    ("clock_digital_maze_2", "clock_digital_maze_2_1", None, "でじたる\nなんぷん",
+    Work("clock_digital_maze_2", "clock_digital_maze_2_1", None, "でじたる\nなんぷん",
      "いわれた  なんじ  なんぷんの  でじたるどけいを  なぞろう", 865, 4),
-    ("clock_analog_order_maze_1", "clock_analog_order_maze_1_1", None, "じゅんばん\nめいろ",
+    Work("clock_analog_order_maze_1", "clock_analog_order_maze_1_1", None, "じゅんばん\nめいろ",
      "1じかんずつ  すすむ  とけいを  なぞろう", 860, 3),
-    ("clock_analog_order_maze_2", "clock_analog_order_maze_2_1", None, "5ふんずつ\nめいろ",
+    Work("clock_analog_order_maze_2", "clock_analog_order_maze_2_1", None, "5ふんずつ\nめいろ",
      "5ふんずつ  すすむ  とけいを  なぞろう", 861, 4),
-    ("clock_digital_order_maze_1", "clock_digital_order_maze_1_1", None, "でじたる\nじゅんばん",
+    Work("clock_digital_order_maze_1", "clock_digital_order_maze_1_1", None, "でじたる\nじゅんばん",
      "1じかんずつ  すすむ  でじたるどけいを  なぞろう", 862, 3),
-    ("clock_digital_order_maze_2", "clock_digital_order_maze_2_1", None, "でじたる\n5ふんずつ",
+    Work("clock_digital_order_maze_2", "clock_digital_order_maze_2_1", None, "でじたる\n5ふんずつ",
      "5ふんずつ  すすむ  でじたるどけいを  なぞろう", 863, 4),
 ]
 ALL_HOURS = list(range(1, 13))

@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT  # noqa: E402
+from work_rows import ROOT, header_voice, title  # noqa: E402
 
 ROWS_FILE = ROOT / "Resources/Work/Rows/clock.json"
 HEADER = """// The clock works that are rows of a clock core. Written by scripts/clock-works/clock_rows.py (through
@@ -20,13 +20,9 @@ TIMES = {"times": {"type": "choice", "choices": ["hour", "minute"],
 CASES = ["whole", "half", "minute"]
 
 
-def header_voice(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
-
-
 def cased(asks, tail, voices):
     """The three titles of a screen: what it asks of a whole hour, a half hour and a minute time, then tail."""
-    return {case: {"text": f"<style=em>{asks[case]}</style>  かな？{tail[case]}", "voices": [header_voice(voices[case])]} for case in CASES}
+    return {case: title(f"<style=em>{asks[case]}</style>  かな？{tail[case]}", header_voice(voices[case])) for case in CASES}
 
 
 ASKS = {"whole": "なんじ", "half": "なんじ  はん", "minute": "なんじ  なんふん"}
@@ -34,11 +30,11 @@ TAP_TO_CHECK = cased(ASKS, {"whole": "  さわって  かくにん  してみよ
                             "minute": "\nさわって  かくにん  してみよう"}, {"whole": 13, "half": 18, "minute": 24})
 FIND_THE_TIME = cased(ASKS, {case: "" for case in CASES}, {"whole": 15, "half": 19, "minute": 25})
 SAME_TIME_DIGITAL = cased(ASKS, {case: "  デジタル  どけいを  えらんでね" for case in CASES}, {"whole": 22, "half": 23, "minute": 26})
-FIND_THE_CLOCK = {"text": "「{time|em}」の  とけいは  どれかな？", "voices": ["{time}", "{minute}", header_voice(14)]}
+FIND_THE_CLOCK = title("「{time|em}」の  とけいは  どれかな？", "{time}", "{minute}", header_voice(14))
 
 
-MATCH_TITLE = {"text": "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  <style=em>すべて</style>  せんで  つなげてね",
-               "voices": ["work_header/246_work_header.ogg"]}
+MATCH_TITLE = title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  <style=em>すべて</style>  せんで  つなげてね",
+                    header_voice(246, "work_header"))
 
 
 # The screens drawn both with analog and with digital clocks are one kind each: the row's face names the
@@ -67,8 +63,8 @@ LISTEN_PICKS = {"pick": {"type": "choice", "choices": ["hours", "hours_or_whole_
                                     "about every other task the whole hour; minutes_at_one_hour: one hour for every clock; "
                                     "minutes_or_hours: each other clock shares the right hour or the right minute"}}
 LISTEN_TASKS = {"tasks": "WorkClockListen1Master for the hour picks, WorkClockListen2Master for the minute ones"}
-LISTEN_TITLE = {"text": "じかんを  <style=em>きいて</style>\n<style=em>じかんに  あう  とけい</style>を  えらんでね",
-                "voices": [header_voice(599)]}
+LISTEN_TITLE = title("じかんを  <style=em>きいて</style>\n<style=em>じかんに  あう  とけい</style>を  えらんでね",
+                     header_voice(599))
 
 
 def listen_kind(name, comment):
@@ -77,11 +73,11 @@ def listen_kind(name, comment):
 
 
 GOAL = "とけいを  なぞって  <style=em>ゴール</style>まで  すすもう"
-MAZE_ASKED = {"text": f"「{{time|em}}」の  {GOAL}", "voices": ["{time}", "{minute}", header_voice(555)]}
+MAZE_ASKED = title(f"「{{time|em}}」の  {GOAL}", "{time}", "{minute}", header_voice(555))
 MAZE_TITLES = {
     "time": MAZE_ASKED,
-    "long_hand": {"text": f"ながい  はりが  「{{minute|em}}」を  さしている\n{GOAL}", "voices": [header_voice(556), "{minute}", header_voice(557)]},
-    "short_hand": {"text": f"みじかい  はりが  「{{time|em}}」を  さしている\n{GOAL}", "voices": [header_voice(558), "{time}", header_voice(557)]},
+    "long_hand": title(f"ながい  はりが  「{{minute|em}}」を  さしている\n{GOAL}", header_voice(556), "{minute}", header_voice(557)),
+    "short_hand": title(f"みじかい  はりが  「{{time|em}}」を  さしている\n{GOAL}", header_voice(558), "{time}", header_voice(557)),
 }
 MAZE_GRIDS = {"grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"}
 
@@ -93,8 +89,8 @@ def maze_kind(name, comment, asks, cases):
             "title": {"cases": cases, "values": ["time", "minute"], "default": {case: MAZE_TITLES[case] for case in cases}}}
 
 
-ORDER_TITLES = {steps: {"text": f"「{{time|em}}」から  {step}  すすんだ  とけいを\n<style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう",
-                        "voices": ["{time}", "{minute}", header_voice(voice)]}
+ORDER_TITLES = {steps: title(f"「{{time|em}}」から  {step}  すすんだ  とけいを\n<style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう",
+                             "{time}", "{minute}", header_voice(voice))
                 for steps, step, voice in (("hours", "1 じかんずつ", 553), ("five_minutes", "5 ふんずつ", 554))}
 
 
@@ -106,8 +102,8 @@ def order_kind(name, comment):
             "title": {"cases": ["hours", "five_minutes"], "values": ["time", "minute"], "default": ORDER_TITLES}}
 
 
-HAND_TITLE = {"text": "とけいの  <style=em>はり</style>を  ゆびで  うごかして\n「{time|em}」に  してね",
-              "voices": [header_voice(20), "{time}", "{minute}", header_voice(21)]}
+HAND_TITLE = title("とけいの  <style=em>はり</style>を  ゆびで  うごかして\n「{time|em}」に  してね",
+                   header_voice(20), "{time}", "{minute}", header_voice(21))
 HAND_KIND = {"kind": "ClockHandCore", "comment": "Set the clock: turn the hands until the clock shows the task's time; no miss.",
              "template": "Work/Common/Clock/ClockHandCore",
              "params": {"sets": {"type": "choice", "choices": ["hours", "minutes", "from_twelve"],
@@ -124,7 +120,7 @@ def own_kind(name, comment, title_text, voice, params=None, tables=None):
         k["params"] = params
     if tables:
         k["tables"] = tables
-    k["title"] = {"default": {"text": title_text, "voices": [header_voice(voice)]}}
+    k["title"] = {"default": title(title_text, header_voice(voice))}
     return k
 
 

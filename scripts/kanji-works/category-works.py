@@ -8,7 +8,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, load, save, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_category.json"
 FOLDER = "kanji_category"
@@ -65,10 +65,10 @@ WORKS = [
     (3, "どんな  なかまの\nかんじかな", "あつまった  かんじが  どんな  なかまか  えらぼう", 1752, 3),
     (4, "なかまの  かんじを\nかいてみよう", "なかまの  かんじを  えらんで  かいてみよう", 1753, 4),
 ]
-TITLES = {1: ("{category|em}を  <style=em>すべて</style>  えらんでね", ["{category}", "work_header/121_work_header.ogg"]),
-          2: ("<style=em>{category}  ではない  かんじ</style>を  えらんでね", ["{category}", "work_header_2/587_work_header_2.ogg"]),
-          3: ("どんな  <style=em>なかまの  かんじ</style>が  あつまっている  かな？", ["work_header_2/586_work_header_2.ogg"]),
-          4: ("{category|em}は  どれかな？\n<style=em>かんじ</style>を  かいて  こたえてね", ["{category}", "work_header_2/588_work_header_2.ogg"])}
+TITLES = {1: ("{category|em}を  <style=em>すべて</style>  えらんでね", ["{category}", header_voice(121, "work_header")]),
+          2: ("<style=em>{category}  ではない  かんじ</style>を  えらんでね", ["{category}", header_voice(587)]),
+          3: ("どんな  <style=em>なかまの  かんじ</style>が  あつまっている  かな？", [header_voice(586)]),
+          4: ("{category|em}は  どれかな？\n<style=em>かんじ</style>を  かいて  こたえてね", ["{category}", header_voice(588)])}
 # The header voices the titles name that no other work speaks.
 HEADER_VOICES = {"work_header_2/587_work_header_2": "ではない  かんじを  えらんでね",
                  "work_header_2/586_work_header_2": "どんな  なかまの  かんじが  あつまっている  かな",
@@ -160,5 +160,5 @@ if __name__ == "__main__":
     write_kind_rows(ROWS_FILE, f"The kanji category works, written by {SCRIPT}: kinds of their own, each reading the\n"
                     "category task table and the kanji category rows.", KINDS, rows())
     write_templates()
-    write_work_rows([(f"kanji_category_{n}", f"kanji_category_{n}_1", None, title, description, voice, level, missions())
+    write_work_rows([Work(f"kanji_category_{n}", f"kanji_category_{n}_1", None, title, description, voice, level, missions())
                      for n, title, description, voice, level in WORKS], "かんじ", FOLDER, FOLDER_TITLE, HEADER_VOICES)

@@ -1,19 +1,17 @@
 """The choice cores' kinds (read by kanji-cores.py): screens where the child taps the right picture,
 word or reading. Cores that set their own title carry it as the kind's default title."""
+from work_rows import header_voice, title
 
 KINDS = [
     {"kind": "KanjiCore6", "comment": "A kanji and up to four word pictures; the child taps the one written with it. The core sets its title.",
      "template": "Work/Common/KanjiCore6/KanjiCore6",
-     "title": {"default": {"text": "<style=em>かんじ</style>に  あう  えを  えらんでね",
-                           "voices": ["work_header_2/328_work_header_2.ogg"]}}},
+     "title": {"default": title("<style=em>かんじ</style>に  あう  えを  えらんでね", header_voice(328))}},
     {"kind": "KanjiCore13", "comment": "A word with one kanji in red under its picture; the child taps that kanji's reading. The core sets its title.",
      "template": "Work/Common/KanjiCore13/KanjiCore13", "tables": {"tasks": "WorkKanjiMissionMaster"},
-     "title": {"default": {"text": "<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね",
-                           "voices": ["work_header_2/357_work_header_2.ogg"]}}},
+     "title": {"default": title("<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね", header_voice(357))}},
     {"kind": "KanjiCore4", "comment": "A kanji and the circles of its reading; the child taps the reading's letters in order. The core sets its title.",
      "template": "Work/Common/KanjiCore4/KanjiCore4",
-     "title": {"default": {"text": "<style=em>かんじ</style>の  <style=em>よみかた</style>を  じゅんばんに  えらんでね",
-                           "voices": ["work_header_2/321_work_header_2.ogg"]}}},
+     "title": {"default": title("<style=em>かんじ</style>の  <style=em>よみかた</style>を  じゅんばんに  えらんでね", header_voice(321))}},
     {"kind": "KanjiCore1", "comment": "A word's picture over its kanji word and one written with a kanji easily taken for it; the driver sets the title.",
      "template": "Work/Common/KanjiCore1/KanjiCore1"},
     {"kind": "KanjiCore9", "comment": "A word's picture over the word as written and with two characters swapped; the driver sets the title.",

@@ -1,9 +1,9 @@
 """The circle group's kanji cores (read by kanji-cores.py): screens where the child picks kanji, for the
 circle in a word, the odd one in a grid, those that match a sample, or the reading of the red one."""
+from work_rows import header_voice, title
 
 # Cores 10 and 30 ask the same.
-CIRCLE_TITLE = {"default": {"text": "<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね",
-                            "voices": ["work_header_2/335_work_header_2.ogg"]}}
+CIRCLE_TITLE = {"default": title("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", header_voice(335))}
 KINDS = [
     {"kind": "KanjiCore10", "comment": "The kanji for the circle in a word, from three buttons in a random layout; the core sets its title.",
      "template": "Work/Common/KanjiCore10/KanjiCore10",
@@ -16,15 +16,13 @@ KINDS = [
                                        "sets its title, {count} the counter word of the count.",
      "template": "Work/Common/KanjiCore11/KanjiCore11",
      "title": {"values": ["count"],
-               "default": {"text": "<style=em>ちがう  かんじ</style>を  {count|em}  えらんでね",
-                           "voices": ["work_header_2/358_work_header_2.ogg", "{count}", "work_header_2/359_work_header_2.ogg"]}}},
+               "default": title("<style=em>ちがう  かんじ</style>を  {count|em}  えらんでね", header_voice(358), "{count}", header_voice(359))}},
     {"kind": "KanjiCore12", "comment": "Every kanji of five buttons that the driver counts right for a sample; the driver sets the title.",
      "template": "Work/Common/KanjiCore12/KanjiCore12"},
     {"kind": "KanjiCore27", "comment": "The reading of the red kanji in a word of the task row, from up to three coloured buttons in a "
                                        "column; the row's wrong kanji are wrong readings here. The core sets its title.",
      "template": "Work/Common/KanjiCore27/KanjiCore27", "tables": {"tasks": "WorkKanjiMissionMaster"},
-     "title": {"default": {"text": "<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね",
-                           "voices": ["work_header_2/357_work_header_2.ogg"]}}},
+     "title": {"default": title("<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね", header_voice(357))}},
 ]
 # Every title voice the kinds name is spoken already.
 VOICES = {}

@@ -1,4 +1,5 @@
 """The kinds of the kanji cores on which the child writes a kanji by hand (read by kanji-cores.py)."""
+from work_rows import header_voice, title
 
 # The screens whose kanji hides behind a circle ask the same question.
 HIDDEN_KANJI_TITLE = "<style=em>○</style> に  はいる  <style=em>かんじ</style>は  なにかな？\n<style=em>かんじ</style>を  かいて  こたえてね"
@@ -6,14 +7,13 @@ HIDDEN_KANJI_TITLE = "<style=em>○</style> に  はいる  <style=em>かんじ<
 KINDS = [
     {"kind": "KanjiCore21", "comment": "One kanji of the task row written beside its stroke-order model; the core sets its title.",
      "template": "Work/Common/KanjiCore21/KanjiCore21", "tables": {"tasks": "WorkKanjiMissionMaster"},
-     "title": {"default": {"text": "みほんを  みながら  <style=em>かんじ</style>を  かいてみよう",
-                           "voices": ["work_header_2/363_work_header_2.ogg"]}}},
+     "title": {"default": title("みほんを  みながら  <style=em>かんじ</style>を  かいてみよう", header_voice(363))}},
     {"kind": "KanjiCore22", "comment": "A word's hidden kanji written by hand under its picture; the core sets its title.",
      "template": "Work/Common/KanjiCore22/KanjiCore22", "tables": {"tasks": "WorkKanjiMissionMaster"},
-     "title": {"default": {"text": HIDDEN_KANJI_TITLE, "voices": ["work_header_2/364_work_header_2.ogg"]}}},
+     "title": {"default": title(HIDDEN_KANJI_TITLE, header_voice(364))}},
     {"kind": "KanjiCore29", "comment": "The kanji two words share written by hand under their pictures; the core sets its title.",
      "template": "Work/Common/KanjiCore29/KanjiCore29", "tables": {"tasks": "WorkKanjiMissionMaster"},
-     "title": {"default": {"text": HIDDEN_KANJI_TITLE, "voices": ["work_header_2/364_work_header_2.ogg"]}}},
+     "title": {"default": title(HIDDEN_KANJI_TITLE, header_voice(364))}},
 ]
 # The title voices the kinds name, with the texts they speak.
 VOICES = {}

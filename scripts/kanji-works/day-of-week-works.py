@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_day_of_week.json"
 FOLDER = "kanji_day_of_week"
@@ -143,7 +143,7 @@ def rows():
         row["tables"] = {"tasks": f"Master/{TABLES[number]}"}
         if number in TITLES:
             text, voice = TITLES[number]
-            row["title"] = {"text": text, "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}
+            row["title"] = title(text, f"work_header_2/{voice}_work_header_2.ogg")
         out.append(row)
     return out
 
@@ -162,5 +162,5 @@ if __name__ == "__main__":
     write_kind_rows(ROWS_FILE, f"The weekday kanji works, written by {SCRIPT}: four kinds of their own and a row of the\n"
                     "kanji tracing kind and of kanji cores; each reads its task table.", KINDS, rows())
     plays = missions()
-    write_work_rows([(f"kanji_day_of_week_{n}", f"kanji_day_of_week_{n}_1", None, title, description, voice, level, plays)
+    write_work_rows([Work(f"kanji_day_of_week_{n}", f"kanji_day_of_week_{n}_1", None, title, description, voice, level, plays)
                      for n, title, description, voice, level in WORKS], "かんじ", FOLDER, FOLDER_TITLE)

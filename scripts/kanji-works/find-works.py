@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_find.json"
 FOLDER = "kanji_word_puzzle"
@@ -59,7 +59,7 @@ KINDS = [
 def rows():
     return [{"id": "kanji_word_sort_puzzle_1_1", "name": "KanjiWordSortPuzzle1Controller", "kind": "KanjiWordSortPuzzle1",
              "tables": {"tasks": "Master/work_kanji_word_sort_puzzle_1"},
-             "title": {"text": SORT_TITLE, "voices": [f"{SORT_VOICE}.ogg"]}}]
+             "title": title(SORT_TITLE, f"{SORT_VOICE}.ogg")}]
 
 
 # (work id, pattern id, menu title, description, title voice number, level, missions)
@@ -74,6 +74,6 @@ if __name__ == "__main__":
          {"source": f"written for this project by {SCRIPT}: the kanji words of each sort puzzle task", "m_all": sort_tasks()})
     write_kind_rows(ROWS_FILE, f"The kanji word puzzles, written by {SCRIPT}: a kind of their own each; each reads its task table.",
                     KINDS, rows())
-    write_work_rows([(work_id, pattern, None, title, description, voice, level, plays)
+    write_work_rows([Work(work_id, pattern, None, title, description, voice, level, plays)
                      for work_id, pattern, title, description, voice, level, plays in WORKS], "かんじ", FOLDER, FOLDER_TITLE,
                     extra_voices={SORT_VOICE: SORT_TITLE.replace("\n", "  ").replace("<style=em>", "").replace("</style>", "")}, shared_folder=True)

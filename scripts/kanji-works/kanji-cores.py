@@ -1,15 +1,12 @@
 #!/usr/bin/env python3
 """Writes Resources/Work/Rows/moji_kanji_cores.json: the kanji cores that kanji works drive, as kinds
 without rows of their own. A driver picks the task's kanji and words from its row and hands them over."""
-import importlib.util
-import json
-import subprocess
+import importlib
 import sys
-import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import write_kind_rows  # noqa: E402
+from work_rows import add_voices, header_voice, title, write_kind_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_cores.json"
 COMMENT = """The kanji cores that kanji works drive: kinds without rows of their own. Written by
@@ -19,12 +16,10 @@ KINDS = [
      "template": "Work/Common/KanjiCore2/KanjiCore2"},
     {"kind": "KanjiCore3", "comment": "Kanji words joined to their readings by lines; the core sets its title.",
      "template": "Work/Common/KanjiCore3/KanjiCore3",
-     "title": {"default": {"text": "<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね",
-                           "voices": ["work_header_2/305_work_header_2.ogg"]}}},
+     "title": {"default": title("<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね", header_voice(305))}},
     {"kind": "KanjiCore5", "comment": "Word pictures joined to their kanji words by lines; the core sets its title.",
      "template": "Work/Common/KanjiCore5/KanjiCore5",
-     "title": {"default": {"text": "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね",
-                           "voices": ["work_header/216_work_header.ogg"]}}},
+     "title": {"default": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", header_voice(216, "work_header"))}},
 ]
 # The title voices the kinds name, with the texts they speak (scripts/add-content-rows.py voice).
 VOICES = {
@@ -38,9 +33,7 @@ def grouped_kinds():
     script), read in name order, so the file comes out the same whichever group changed."""
     kinds, voices = list(KINDS), dict(VOICES)
     for path in sorted(Path(__file__).resolve().parent.glob("cores_*.py")):
-        spec = importlib.util.spec_from_file_location(path.stem, path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        module = importlib.import_module(path.stem)
         kinds += module.KINDS
         voices.update(getattr(module, "VOICES", {}))
     return kinds, voices
@@ -49,7 +42,4 @@ def grouped_kinds():
 if __name__ == "__main__":
     kinds, voices = grouped_kinds()
     write_kind_rows(ROWS_FILE, COMMENT, kinds, [])
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voice_rows:
-        json.dump(voices, voice_rows, ensure_ascii=False)
-    subprocess.run([sys.executable, str(Path(__file__).resolve().parents[1] / "add-content-rows.py"), "voice", voice_rows.name], check=True)
-    Path(voice_rows.name).unlink()
+    add_voices(voices, replace=False)

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_money.json"
 COMMENT = """The money kanji works: each screen a kind of its own, its work a row naming the money task table (the
@@ -70,26 +70,19 @@ KINDS = [
 TASKS_TABLE = {"tasks": f"Master/{TABLE}"}
 ROWS = [
     {"id": "kanji_money_coin_1_1", "name": "KanjiMoneyCoin1Controller", "kind": "KanjiMoneyCoin1", "tables": TASKS_TABLE,
-     "title": {"text": "<style=em>おかね</style>の  <style=em>かんじ</style>を  なぞってみよう",
-               "voices": ["work_header_2/288_work_header_2.ogg"]}},
+     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  なぞってみよう", header_voice(288))},
     {"id": "kanji_money_coin_2_1", "name": "KanjiMoneyCoin2Controller", "kind": "KanjiMoneyCoin2", "tables": TASKS_TABLE,
-     "title": {"text": "<style=em>おかね</style>の  <style=em>かんじ</style>を  えらんでね",
-               "voices": ["work_header_2/289_work_header_2.ogg"]}},
+     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  えらんでね", header_voice(289))},
     {"id": "kanji_money_coin_3_1", "name": "KanjiMoneyCoin3Controller", "kind": "KanjiMoneyTraceSample", "tables": TASKS_TABLE,
-     "title": {"text": "おてほんを  みながら\n<style=em>おかね</style>の  <style=em>かんじ</style>を  なぞってみよう",
-               "voices": ["work_header_2/290_work_header_2.ogg"]}},
+     "title": title("おてほんを  みながら\n<style=em>おかね</style>の  <style=em>かんじ</style>を  なぞってみよう", header_voice(290))},
     {"id": "kanji_money_coin_4_1", "name": "KanjiMoneyCoin4Controller", "kind": "KanjiMoneyCoin4", "tables": TASKS_TABLE,
-     "title": {"text": "<style=em>おかね</style>の  <style=em>かんじ</style>を  ゆびで  うごかしてね",
-               "voices": ["work_header_2/291_work_header_2.ogg"]}},
+     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  ゆびで  うごかしてね", header_voice(291))},
     {"id": "kanji_money_coin_5_1", "name": "KanjiMoneyCoin5Controller", "kind": "KanjiMoneyCoin5", "tables": TASKS_TABLE,
-     "title": {"text": "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね",
-               "voices": ["work_header/216_work_header.ogg"]}},
+     "title": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", header_voice(216, "work_header"))},
     {"id": "kanji_money_coin_6_1", "name": "KanjiMoneyCoin6Controller", "kind": "KanjiMoneyCoin6", "tables": TASKS_TABLE,
-     "title": {"text": "<style=em>おかね</style>の  <style=em>かんじ</style>を  ゆびで  うごかしてね",
-               "voices": ["work_header_2/291_work_header_2.ogg"]}},
+     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  ゆびで  うごかしてね", header_voice(291))},
     {"id": "kanji_money_coin_7_1", "name": "KanjiMoneyCoin7Controller", "kind": "KanjiMoneyCoin7", "tables": TASKS_TABLE,
-     "title": {"text": "<style=em>おかね</style>の  <style=em>ただしい  かんじ</style>を  えらんでね",
-               "voices": ["work_header_2/292_work_header_2.ogg"]}},
+     "title": title("<style=em>おかね</style>の  <style=em>ただしい  かんじ</style>を  えらんでね", header_voice(292))},
 ]
 # (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = [
@@ -138,7 +131,7 @@ def main():
         "source": "written for this project by scripts/kanji-works/money-works.py: the money kanji tasks",
         "m_all": [{"a": t, "b": k, "c": asked, "d": wrong, "e": places} for t, k, asked, wrong, places in TASKS]})
     write_kind_rows(ROWS_FILE, COMMENT, KINDS, ROWS)
-    write_work_rows([(*w, MISSIONS) for w in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
+    write_work_rows([Work(*w, MISSIONS) for w in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, save, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_multi.json"
 FOLDER = "kanji_pick"
@@ -99,11 +99,11 @@ KINDS = [
 WORKS = [
     ("kanji_multi_2", "KanjiMulti2", "ただしい\nかんじの  ことば", "ひらがなに  あう  かんじの  ことばを  えらぼう", 1520, 2, MISSIONS,
      {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS},
-     "ひらがなの  ことばに  あう\n<style=em>かんじ</style>の  ことばを  えらんでね", ["work_header_2/374_work_header_2.ogg"],
+     "ひらがなの  ことばに  あう\n<style=em>かんじ</style>の  ことばを  えらんでね", [header_voice(374)],
      "KanjiMulti2Controller"),
     ("kanji_hide_2", "KanjiHide2", "かくれている\nかんじ", "かくれている  かんじを  みつけよう", 1521, 2, MISSIONS,
      {"patterns": HIDE_PATTERNS},
-     "かくれている  <style=em>かんじ</style>は  どれかな？", ["work_header_2/344_work_header_2.ogg"], "KanjiHide2Controller"),
+     "かくれている  <style=em>かんじ</style>は  どれかな？", [header_voice(344)], "KanjiHide2Controller"),
 ]
 
 # Header voices the works name that had no row yet, with their title texts.
@@ -120,7 +120,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The multi-kanji and hidden-kanji works written by scripts/kanji-works/multi-works.py: each work\n"
                     "is a kind whose controller reads the row's tables and title.", KINDS, rows)
     add_voices(HEADER_VOICES, replace=False)
-    write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, save, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_number.json"
 FOLDER = "kanji_numbers"
@@ -163,32 +163,32 @@ WORKS = [
     # A row of the shared trace-with-model kind: the task id's numeral traced beside its model.
     ("kanji_number_1", "KanjiNumberTraceSample", "おてほんを  みて\nかずの  かんじ", "おてほんを  みながら  かずの  かんじを  なぞろう", 1459, 1,
      NUMBER_MISSIONS, {}, "おてほんを  みながら\n「{number|em}」を  あらわす  <style=em>かんじ</style>を  なぞってみよう",
-     ["work_header_2/282_work_header_2.ogg", "{number}", "work_header_2/283_work_header_2.ogg"], {}, "KanjiNumber1Controller"),
+     [header_voice(282), "{number}", header_voice(283)], {}, "KanjiNumber1Controller"),
     ("kanji_number_change_1", "KanjiNumberChange1", "すうじを\nかんじに", "すうじに  あう  かんじを  えらぼう", 1450, 2, LEVEL_MISSIONS,
      {"tasks": CHANGE_TASKS, "patterns": CHANGE_PATTERNS},
-     "すうじに  あう  <style=em>かんじ</style>を  えらんでね", ["work_header_2/375_work_header_2.ogg"]),
+     "すうじに  あう  <style=em>かんじ</style>を  えらんでね", [header_voice(375)]),
     ("kanji_number_change_2", "KanjiNumberChange2", "かんじを\nすうじに", "かんじに  あう  すうじを  えらぼう", 1451, 2, LEVEL_MISSIONS,
      {"tasks": CHANGE_TASKS, "patterns": CHANGE_PATTERNS},
-     "かんじに  あう  <style=em>すうじ</style>を  えらんでね", ["work_header_2/376_work_header_2.ogg"]),
+     "かんじに  あう  <style=em>すうじ</style>を  えらんでね", [header_voice(376)]),
     ("kanji_number_change_3", "KanjiNumberChange3", "かずの\nかんじを  かこう", "すうじを  かんじに  して  ○に  はいる  かんじを  かこう", 1452, 3,
      LEVEL_MISSIONS, {"tasks": CHANGE_TASKS, "patterns": CHANGE_PATTERNS, "incorrects": INCORRECTS},
      "すうじを  かんじに  したら  <style=em>○</style> に  はいる  <style=em>かんじ</style>は\nなにかな？  <style=em>かんじ</style>を  かいて  こたえてね",
-     ["work_header_2/377_work_header_2.ogg"]),
+     [header_voice(377)]),
     ("kanji_number_2", "KanjiNumber2", "かずの\nかんじを  なぞろう", "えの  かずを  あらわす  かんじを  なぞろう", 1453, 1, NUMBER_MISSIONS, {},
-     "{name}の  <style=em>かず</style>を  あらわす\n<style=em>かんじ</style>を  なぞってみよう", ["{name}", "work_header_2/284_work_header_2.ogg"]),
+     "{name}の  <style=em>かず</style>を  あらわす\n<style=em>かんじ</style>を  なぞってみよう", ["{name}", header_voice(284)]),
     ("kanji_number_3", "KanjiNumber3", "かずの\nかんじを  えらぼう", "えの  かずを  あらわす  かんじを  えらぼう", 1454, 1, NUMBER_MISSIONS, {},
-     "{name}の  <style=em>かず</style>を  あらわす\n<style=em>かんじ</style>を  えらんでね", ["{name}", "work_header_2/285_work_header_2.ogg"],
+     "{name}の  <style=em>かず</style>を  あらわす\n<style=em>かんじ</style>を  えらんでね", ["{name}", header_voice(285)],
      {"wrong_within": 3}),
     ("kanji_number_5", "KanjiNumber5", "かぞえかたと\nかずの  かんじ", "えの  かずを  あらわす  かんじを  なぞろう", 1455, 2, NUMBER_MISSIONS, {},
-     "{name|em}の  かずを  あらわす\n<style=em>かんじ</style>を  なぞってみよう", ["{name}", "work_header_2/284_work_header_2.ogg"],
+     "{name|em}の  かずを  あらわす\n<style=em>かんじ</style>を  なぞってみよう", ["{name}", header_voice(284)],
      {"counters": COUNTERS}),
     ("kanji_number_4", "KanjiNumber4", "おなじ  よみかたの\nかずの  かんじ", "すうじと  おなじ  よみかたの  かんじを  うごかそう", 1458, 1,
      NUMBER_MISSIONS, {}, "「{number|em}」と  <style=em>おなじ  よみかた</style>の  かんじを\nゆびで  うごかしてね",
-     ["{number}", "work_header_2/286_work_header_2.ogg"], {"wrong_within": 3}),
+     ["{number}", header_voice(286)], {"wrong_within": 3}),
     ("kanji_number_6", "KanjiNumber6", "？に  はいる\nかずの  かんじ", "？に  はいる  かんじを  えらぼう", 1456, 1, NUMBER_MISSIONS, {},
-     "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  えらんでね", ["work_header_2/293_work_header_2.ogg"]),
+     "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  えらんでね", [header_voice(293)]),
     ("kanji_number_7", "KanjiNumber7", "？の  かんじを\nなぞろう", "？に  はいる  かんじを  なぞろう", 1457, 1, NUMBER_MISSIONS, {},
-     "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  なぞってみよう", ["work_header_2/294_work_header_2.ogg"]),
+     "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  なぞってみよう", [header_voice(294)]),
     # Rows of the kanji cores that take a whole task row: the core sets the title.
     ("kanji_number_11", "KanjiCore21", "おてほんを  みて\nかずの  かんじを  かこう", "おてほんを  みながら  かずの  かんじを  かこう", 1460, 2,
      NUMBER_MISSIONS, NUMBER_TASKS, None, None, {}, "KanjiNumber11Controller"),
@@ -211,7 +211,7 @@ def main():
              **({"tables": w[7]} if w[7] else {}), **({"title": {"text": w[8], "voices": w[9]}} if w[8] else {})} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The kanji number works written by scripts/kanji-works/number-works.py: each work with a screen of its own\n"
                     "is a kind whose controller reads the row's tables and title.", KINDS, rows)
-    write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, title, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_position.json"
 COMMENT = """The position kanji works: each screen a kind of its own, its work a row naming the position task table.
@@ -70,15 +70,14 @@ KINDS = [
 
 
 def animal_title(text, header):
-    return {"text": "{animal}" + text, "voices": ["{animal}", f"work_header_2/{header}_work_header_2.ogg"]}
+    return title("{animal}" + text, "{animal}", f"work_header_2/{header}_work_header_2.ogg")
 
 
 TRACE = "の  <style=em>いち</style>を  あらわす\n<style=em>かんじ</style>を  なぞってみよう"
 CHOOSE = "の  <style=em>いち</style>を  あらわす\n<style=em>かんじ</style>を  えらんでね"
 ROWS = [
     {"id": "kanji_position_1_1", "name": "KanjiPosition1Controller", "kind": "KanjiTraceSample", "tables": TASKS_TABLE,
-     "title": {"text": "みほんを  みながら\n<style=em>いち</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう",
-               "voices": ["work_header_2/304_work_header_2.ogg"]}},
+     "title": title("みほんを  みながら\n<style=em>いち</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", header_voice(304))},
     {"id": "kanji_position_4_1", "name": "KanjiPosition4Controller", "kind": "KanjiPosition4", "tables": TASKS_TABLE},
     {"id": "kanji_position_6_1", "name": "KanjiPosition6Controller", "kind": "KanjiPosition6", "tables": TASKS_TABLE, "params": PAIR_PARAMS,
      "title": animal_title(CHOOSE, 303)},

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (1001, 1999)
 ROWS_FILE = "moji_kanji_theme_a.json"
@@ -113,16 +113,15 @@ def plain(text):
     return re.sub(r"</?style[^>]*>", "", text).replace("\n", "  ")
 
 
-def title(text, header):
-    return {"text": text, "voices": [f"work_header_2/{header}_work_header_2.ogg"]}
+def header_title(text, header):
+    return title(text, header_voice(header))
 
 
-WEATHER_TRACE_TITLE = title("<style=em>てんき</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 322)
-WEATHER_SAMPLE_TITLE = title("みほんを  みながら\n<style=em>てんき</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 323)
-VERB_TRACE_TITLE = title("<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 310)
-DRAW_SQUARE_TITLE = {"text": "「{kanji|em}」の  マスだけを  <style=em>なぞって</style>  いろを  ぬってね",
-                     "voices": ["{kanji}", "work_header_2/136_work_header_2.ogg"]}
-VERB_SAMPLE_TITLE = title("みほんを  みながら\n<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 312)
+WEATHER_TRACE_TITLE = header_title("<style=em>てんき</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 322)
+WEATHER_SAMPLE_TITLE = header_title("みほんを  みながら\n<style=em>てんき</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 323)
+VERB_TRACE_TITLE = header_title("<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 310)
+DRAW_SQUARE_TITLE = title("「{kanji|em}」の  マスだけを  <style=em>なぞって</style>  いろを  ぬってね", "{kanji}", header_voice(136))
+VERB_SAMPLE_TITLE = header_title("みほんを  みながら\n<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 312)
 
 # (work id, class name, kind, params, title, table, rows, menu title, description, level)
 WORKS = [
@@ -283,6 +282,6 @@ def write():
                     voices[voice.removesuffix(".ogg")] = plain(work[4]["text"]).removeprefix("「{kanji|em}」の  ")
     for folder, (folder_title, families) in FOLDERS.items():
         members = [w for w in WORKS if family_of(w[0]) in families]
-        write_work_rows([(w[0], f"{w[0]}_1", None, w[7], w[8], numbers[w[0]], w[9], rotating(ids[w[0]])) for w in members],
+        write_work_rows([Work(w[0], f"{w[0]}_1", None, w[7], w[8], numbers[w[0]], w[9], rotating(ids[w[0]])) for w in members],
                         CATEGORY, folder, folder_title, shared_folder=True)
     add_voices(voices, replace=False)

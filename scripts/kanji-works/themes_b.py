@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (2001, 2999)
 ROWS_FILE = "moji_kanji_theme_b.json"
@@ -269,7 +269,7 @@ def work(family, number, kind, rows, menu, description, level, params=None, titl
 
 def model_title(family):
     text, voice = MODEL_TITLES[family]
-    return {"text": MODEL_LEAD.get(family, TRACE_MODEL) + text, "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}
+    return title(MODEL_LEAD.get(family, TRACE_MODEL) + text, f"work_header_2/{voice}_work_header_2.ogg")
 
 
 def theme_works():
@@ -340,7 +340,7 @@ MULTI_TASKS = list(range(1, 11))
 
 
 def header_title(text, voice):
-    return {"text": text, "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}
+    return title(text, f"work_header_2/{voice}_work_header_2.ogg")
 
 
 EXCHANGED_TITLE = header_title("えに  あう  <style=em>かんじ</style>を  えらんでね", 298)
@@ -593,6 +593,6 @@ def write():
     for folder, (title, families) in FOLDERS.items():
         members = [w for w in WORKS if family_of(w) in families]
         if members:
-            write_work_rows([(w["id"], f"{w['id']}_1", None, w["menu"], w["description"], w["voice"], w["level"], rotating(w["tasks"]))
+            write_work_rows([Work(w["id"], f"{w['id']}_1", None, w["menu"], w["description"], w["voice"], w["level"], rotating(w["tasks"]))
                              for w in members], CATEGORY, folder, title, shared_folder=True)
     add_voices(voices, replace=False)

@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (3001, 3999)
 SCRIPT = "scripts/kanji-works/themes_c.py"
@@ -179,14 +179,14 @@ def rows():
     for number, *_ in VERB_WORKS:
         text, voice = VERB_TITLES[number]
         out.append({"id": f"kanji_verb_{number}_1", "name": f"KanjiVerb{number}Controller", "kind": f"KanjiVerb{number}",
-                    "tables": {"tasks": COLOR_VERB}, "title": {"text": text, "voices": [voice + ".ogg"]}})
+                    "tables": {"tasks": COLOR_VERB}, "title": title(text, voice + ".ogg")})
     out.append({"id": "kanji_study_2_1", "name": "KanjiStudy2Controller", "kind": "KanjiStudy2", "tables": {"tasks": SCHOOL_STUDY},
-                "title": {"text": STUDY_TITLE[0], "voices": [STUDY_TITLE[1] + ".ogg"]}})
+                "title": title(STUDY_TITLE[0], STUDY_TITLE[1] + ".ogg")})
     out.append({"id": "kanji_select_1_1", "name": "KanjiSelect1Controller", "kind": "KanjiSelect1", "tables": {"tasks": SELECT},
-                "title": {"text": SELECT_TITLE[0], "voices": [SELECT_TITLE[1] + ".ogg"]}})
+                "title": title(SELECT_TITLE[0], SELECT_TITLE[1] + ".ogg")})
     out.append({"id": "kanji_word_find_1_1", "name": "KanjiWordFind1Controller", "kind": "KanjiWordFind1",
                 "tables": {"tasks": WORD_FIND, "patterns": WORD_FIND_PATTERNS},
-                "title": {"text": WORD_FIND_TITLE[0], "voices": [WORD_FIND_TITLE[1] + ".ogg"]}})
+                "title": title(WORD_FIND_TITLE[0], WORD_FIND_TITLE[1] + ".ogg")})
     return out
 
 
@@ -209,16 +209,16 @@ def write_word_find():
 def write():
     write_kind_rows(ROWS_FILE, f"The own-screen kanji theme works, written by {SCRIPT} through scripts/kanji-works/theme-works.py:\n"
                     "kinds of their own, each reading its task rows of a shared theme table.", KINDS, rows())
-    write_work_rows([(f"kanji_verb_{n}", f"kanji_verb_{n}_1", None, title, description, voice, level, missions(first))
+    write_work_rows([Work(f"kanji_verb_{n}", f"kanji_verb_{n}_1", None, title, description, voice, level, missions(first))
                      for n, title, description, voice, level, first in VERB_WORKS],
                     CATEGORY, "kanji_color_verb", "いろと\nうごきの  かんじ", HEADER_VOICES, shared_folder=True)
     number, title, description, voice, level = STUDY_WORK
-    write_work_rows([(f"kanji_study_{number}", f"kanji_study_{number}_1", None, title, description, voice, level, missions(STUDY_FIRST))],
+    write_work_rows([Work(f"kanji_study_{number}", f"kanji_study_{number}_1", None, title, description, voice, level, missions(STUDY_FIRST))],
                     CATEGORY, "kanji_school_study", "がっこうと\nべんきょうの  かんじ", None, shared_folder=True)
     number, title, description, voice, level = SELECT_WORK
-    write_work_rows([(f"kanji_select_{number}", f"kanji_select_{number}_1", None, title, description, voice, level, missions(SELECT_FIRST))],
+    write_work_rows([Work(f"kanji_select_{number}", f"kanji_select_{number}_1", None, title, description, voice, level, missions(SELECT_FIRST))],
                     CATEGORY, "kanji_shape", "かんじの\nかたち", None, shared_folder=True)
     write_word_find()
     number, title, description, voice, level = WORD_FIND_WORK
-    write_work_rows([(f"kanji_word_find_{number}", f"kanji_word_find_{number}_1", None, title, description, voice, level, word_find_missions())],
+    write_work_rows([Work(f"kanji_word_find_{number}", f"kanji_word_find_{number}_1", None, title, description, voice, level, word_find_missions())],
                     CATEGORY, "kanji_word_puzzle", "かんじの\nことば  パズル", None, shared_folder=True)

@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, add_voices, load, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, script_module, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (4001, 4999)
 ROWS_FILE = "moji_kanji_own_b.json"
@@ -245,37 +245,37 @@ KINDS = [
 WORKS = [
     ("kanji_same_read_13", "KanjiSameRead13", "おなじ\nよみかたの  かんじ", "ふたつの  あかい  かんじに  おなじ  よみかたを  えらぼう",
      1770, 3, missions(RANGE[0]), {"tasks": SAME_READ},
-     "<style=em>あかい  かんじ</style>の  よみかたを  えらんでね", ["work_header_2/357_work_header_2.ogg"],
+     "<style=em>あかい  かんじ</style>の  よみかたを  えらんでね", [header_voice(357)],
      "KanjiSameRead13Controller", READ_FOLDER),
     ("kanji_multi_1", "KanjiMulti1", "かんじを\nことばに  いれよう", "えに  あう  かんじを  ゆびで  ことばに  いれよう",
      1771, 2, missions(1), {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS},
-     "えに  あう  <style=em>かんじ</style>を  ゆびで  うごかしてね", ["work_header_2/308_work_header_2.ogg"], "KanjiMulti1Controller", PICK_FOLDER),
+     "えに  あう  <style=em>かんじ</style>を  ゆびで  うごかしてね", [header_voice(308)], "KanjiMulti1Controller", PICK_FOLDER),
     ("kanji_mistake_2", "KanjiMistake2", "まちがった\nかんじ  さがし", "ことばの  なかの  まちがった  かんじを  えらぼう",
      1772, 2, missions(1), {"tasks": MISTAKE_TASKS, "patterns": MISTAKE_PATTERNS},
-     "まちがっている  <style=em>かんじ</style>を  えらんでね", ["work_header_2/366_work_header_2.ogg"], "KanjiMistake2Controller", SHAPE_FOLDER),
+     "まちがっている  <style=em>かんじ</style>を  えらんでね", [header_voice(366)], "KanjiMistake2Controller", SHAPE_FOLDER),
     ("kanji_mistake_3", "KanjiMistake3", "まちがった  かんじを\nなおそう", "まちがった  かんじを  みつけて  ただしい  かんじを  かこう",
      1773, 3, missions(1), {"tasks": MISTAKE_TASKS, "patterns": MISTAKE_PATTERNS},
      "<style=em>まちがっている  かんじ</style>を  みつけて\n<style=em>ただしい  かんじ</style>を  かいてね",
-     ["work_header_2/378_work_header_2.ogg"], "KanjiMistake3Controller", SHAPE_FOLDER),
+     [header_voice(378)], "KanjiMistake3Controller", SHAPE_FOLDER),
     ("kanji_reverse_1", "KanjiReverse1", "かがみに\nうつる  かんじ", "かがみを  おくと  できる  かんじを  えらぼう",
      1777, 2, missions(1), {"tasks": REVERSE_TASKS, "patterns": REVERSE_PATTERNS},
-     "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどの  <style=em>かんじ</style>に  なるかな？", ["work_header_2/379_work_header_2.ogg"],
+     "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどの  <style=em>かんじ</style>に  なるかな？", [header_voice(379)],
      "KanjiReverse1Controller", SHAPE_FOLDER),
     ("kanji_reverse_2", "KanjiReverse2", "かがみの\nかんじを  かこう", "かがみを  おくと  できる  かんじを  かこう",
      1778, 3, missions(1), {"tasks": REVERSE_TASKS, "patterns": REVERSE_PATTERNS},
-     "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどんな  <style=em>かんじ</style>に  なるかな？", ["work_header_2/380_work_header_2.ogg"],
+     "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどんな  <style=em>かんじ</style>に  なるかな？", [header_voice(380)],
      "KanjiReverse2Controller", SHAPE_FOLDER),
     ("kanji_match_read_2", "KanjiMatchRead2", "よみかたに  あう\nかんじを  かこう", "よみかたを  きいて  その  かんじを  かこう",
      1776, 3, missions(1), {"tasks": MATCH_READ},
      "「{reading|em}」と  よむ  <style=em>かんじ</style>は  どれかな？\n<style=em>かんじ</style>を  かいて  こたえてね",
-     ["{reading}", "work_header_2/365_work_header_2.ogg"], "KanjiMatchRead2Controller", READ_FOLDER),
+     ["{reading}", header_voice(365)], "KanjiMatchRead2Controller", READ_FOLDER),
     ("kanji_okurigana_1", "KanjiOkurigana1", "ただしい\nおくりがな", "えと  ひらがなを  みて  おくりがなの  ただしい  ほうを  えらぼう",
      1774, 2, missions(1), {"tasks": OKURIGANA_TASKS, "patterns": OKURIGANA_PATTERNS},
-     "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", ["work_header_2/361_work_header_2.ogg"],
+     "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", [header_voice(361)],
      "KanjiOkurigana1Controller", READ_FOLDER),
     ("kanji_okurigana_2", "KanjiOkurigana2", "おくりがな\nえらび", "えを  みて  おくりがなの  ただしい  ほうを  えらぼう",
      1775, 2, missions(1), {"tasks": OKURIGANA_TASKS, "patterns": OKURIGANA_PATTERNS},
-     "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", ["work_header_2/361_work_header_2.ogg"],
+     "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", [header_voice(361)],
      "KanjiOkurigana2Controller", READ_FOLDER),
 ]
 
@@ -304,5 +304,5 @@ def write():
     for folder, title in (READ_FOLDER, SHAPE_FOLDER, PICK_FOLDER):
         works = [w for w in WORKS if w[11][0] == folder]
         if works:
-            write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in works], CATEGORY, folder, title,
+            write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in works], CATEGORY, folder, title,
                             shared_folder=True)

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, save, title, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (5001, 5999)
 ROWS_FILE = "moji_kanji_own_c.json"
@@ -151,22 +151,21 @@ HEADER_VOICES = {
 }
 ROWS = [
     {"id": "kanji_body_4_1", "name": "KanjiBody4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
-     "title": {"text": "<style=em>からだ</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", "voices": [header(316)]}},
+     "title": title("<style=em>からだ</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", header(316))},
     {"id": "kanji_human_4_1", "name": "KanjiHuman4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
-     "title": {"text": "<style=em>ひと</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", "voices": [header(1680)]}},
+     "title": title("<style=em>ひと</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", header(1680))},
     {"id": "kanji_human_2_1", "name": "KanjiHuman2Controller", "kind": "KanjiHuman2", "tables": {"tasks": HUMAN_BODY},
-     "title": {"text": "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね",
-               "voices": ["work_header/216_work_header.ogg"]}},
+     "title": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", header_voice(216, "work_header"))},
     {"id": "kanji_school_2_1", "name": "KanjiSchool2Controller", "kind": "KanjiSchool2", "tables": {"tasks": SCHOOL_STUDY},
      "params": {"cardCount": SCHOOL_CARDS}},
     {"id": "kanji_color_2_1", "name": "KanjiColor2Controller", "kind": "KanjiColor2", "tables": {"tasks": COLOR_VERB},
      "params": {"cards": COLOR_CARDS}},
     {"id": "kanji_any_2_1", "name": "KanjiAny2Controller", "kind": "KanjiAny2", "tables": {"tasks": ANY},
-     "title": {"text": "<style=em>かんじ</style>を  <style=em>すべて</style>  えらんでね", "voices": [header(346)]}},
+     "title": title("<style=em>かんじ</style>を  <style=em>すべて</style>  えらんでね", header(346))},
     {"id": "kanji_any_1_1", "name": "KanjiAny1Controller", "kind": "KanjiAny1", "tables": {"tasks": ANY},
-     "title": {"text": "<style=em>かんじ</style>が  つかわれている  <style=em>ことば</style>を  えらんでね", "voices": [header(347)]}},
+     "title": title("<style=em>かんじ</style>が  つかわれている  <style=em>ことば</style>を  えらんでね", header(347))},
     {"id": "kanji_any_11_1", "name": "KanjiAny11Controller", "kind": "KanjiAny11", "tables": {"tasks": ANY},
-     "title": {"text": "<style=em>かんじ</style>は  どれかな？  <style=em>かんじ</style>を  かいて  こたえてね", "voices": [header(362)]}},
+     "title": title("<style=em>かんじ</style>は  どれかな？  <style=em>かんじ</style>を  かいて  こたえてね", header(362))},
 ]
 # folder: (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = {

@@ -8,7 +8,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, save, title, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (6001, 6999)
 ADD_TABLE = "Master/work_kanji_add_1"
@@ -53,7 +53,7 @@ TITLE_VOICE = "work_header_2/349_work_header_2"
 KINDS = [{"kind": "KanjiAdd1", "comment": "Two kanji parts and a question mark; the kanji they make picked among up to five.",
           "template": "Work/KanjiAdd1", "tables": {"tasks": "WorkKanjiMissionMaster: the kanji, its two parts and pools of wrong kanji"}}]
 ROWS = [{"id": "kanji_add_1_1", "name": "KanjiAdd1Controller", "kind": "KanjiAdd1", "tables": {"tasks": ADD_TABLE},
-         "title": {"text": TITLE, "voices": [TITLE_VOICE + ".ogg"]}}]
+         "title": title(TITLE, TITLE_VOICE + ".ogg")}]
 WORKS = [("kanji_add_1", "kanji_add_1_1", None, "かんじの\nがったい", "2 つの  かんじを  あわせて  できる  かんじを  みつけよう", 1810, 2, MISSIONS)]
 
 
@@ -65,7 +65,7 @@ GLYPH_MISSIONS = [[(m * 5 + i) % len(GLYPH_TASKS) + 1 for i in range(5)] for m i
 GLYPH_KINDS = [{"kind": "GlyphCheckerTest1", "comment": "For testers: a character written on the canvas; each complete press shows the glyph check's report. Never answered.",
                 "template": "Work/GlyphCheckerTest1", "title": {"values": ["kanji"]}, "tables": {"tasks": "WorkGlyphCheckerTest1Master: the character to write"}}]
 GLYPH_ROWS = [{"id": "glyph_checker_test_1_1", "name": "GlyphCheckerTest1Controller", "kind": "GlyphCheckerTest1", "tables": {"tasks": GLYPH_TABLE},
-               "title": {"text": "「{kanji|em}」を  かこう", "voices": []}}]
+               "title": title("「{kanji|em}」を  かこう")}]
 GLYPH_WORKS = [("glyph_checker_test_1", "glyph_checker_test_1_1", None, "もじの\nチェック", "かいた  もじの  かたちを  しらべる  テスト", 1811, 1, GLYPH_MISSIONS)]
 
 

@@ -22,7 +22,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, SHARED_KINDS, load, save, task_ids, write_kind_rows, write_shared_kinds, write_work_rows  # noqa: E402
+from work_rows import MASTER, SHARED_KINDS, header_voice, load, save, task_ids, title, Work, write_kind_rows, write_shared_kinds, write_work_rows  # noqa: E402
 
 WORD_FOLDER = "word_mazes"
 WORD_FOLDER_TITLE = "ことばの\nめいろ"
@@ -76,10 +76,10 @@ def word_kind_rows():
     kinds, rows = [], []
     for work_id, pattern_id, template, *_ in WORD_WORKS:
         kind = template[:-len(".template.json")]
-        tables, paths, title, voice = WORD_ROWS[work_id]
+        tables, paths, text, voice = WORD_ROWS[work_id]
         kinds.append({"kind": kind, "template": f"Work/{kind}", "tables": tables})
         rows.append({"id": pattern_id, "name": f"{kind}Controller", "kind": kind, "tables": paths,
-                     "title": {"text": title, "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}})
+                     "title": title(text, header_voice(voice))})
     return kinds, rows
 
 
@@ -108,8 +108,7 @@ KANJI_GRID_ROWS = {
 # The way maze in kanji is the kind of its own row too: the shared arrow core reads its own tables.
 KANJI_ARROW_KIND = {"kind": "KanjiMaze1", "comment": "The arrow maze core with each way written as its kanji.", "template": "Work/KanjiMaze1"}
 KANJI_ARROW_ROW = {"id": "kanji_maze_1_1", "name": "KanjiMaze1Controller", "kind": "KanjiMaze1",
-                   "title": {"text": "<style=em>かんじ</style>が  あらわす  <style=em>ほうこう</style>に  すすんで\nゴールを  めざそう",
-                             "voices": ["work_header_2/306_work_header_2.ogg"]}}
+                   "title": title("<style=em>かんじ</style>が  あらわす  <style=em>ほうこう</style>に  すすんで\nゴールを  めざそう", header_voice(306))}
 
 
 def kanji_grid_kind():
@@ -482,7 +481,7 @@ def main():
     kinds, rows = word_kind_rows()
     write_kind_rows(WORD_ROWS_FILE, "The word mazes of the folder word_mazes, written by scripts/maze-works/word-kanji-mazes.py: each maze is\n"
                     "a kind of its own (its controller reads the row's tables and title).", kinds, rows)
-    write_work_rows([(w[0], w[1], None, *w[3:]) for w in WORD_WORKS], "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
+    write_work_rows([Work(w[0], w[1], None, *w[3:]) for w in WORD_WORKS], "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
     save(MASTER / "work_kanji_maze_1.json", kanji_rows())
     any_patterns, read_patterns, kanji_tasks = single_kanji_rows()
     save(MASTER / "work_kanji_any_maze_1_pattern.json", any_patterns)

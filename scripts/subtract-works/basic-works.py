@@ -4,13 +4,14 @@ less-than subtraction works. Run again after editing; rows of other works are ke
 
     scripts/subtract-works/basic-works.py
 """
-import importlib.util
 import json
+import sys
 from pathlib import Path
 
-_spec = importlib.util.spec_from_file_location("worklib", Path(__file__).with_name("worklib.py"))
-worklib = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(worklib)
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import header_voice, kazu_header, title  # noqa: E402
 
 
 # The picture subtraction screen: per mission (results, first numbers), rising with the mission; the screen
@@ -34,10 +35,6 @@ UP_TO_TEN_TABLES = {"tasks": "Master/work_number_subtract_up_to_ten_1", "problem
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 
 
-def header(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
-
-
 WRITE_IT = "\nすうじを  <style=em>かいて</style>  こたえてね"
 # The written-answer cores are kinds: "picker" how a task's problem is drawn from "tasks" and "problems"
 # (NumberSubtractRowPicker), the title the core's sentence with the problem's numbers.
@@ -50,27 +47,24 @@ CORE_KINDS = [
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master, WorkNumberSubtractLessThan1Master or WorkTaskPatternMaster, by picker",
                 "problems": "WorkNumberSubtract1PatternMaster"},
      "title": {"values": ["left", "right"],
-               "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  <style=em>かいて</style>  こたえてね",
-                           "voices": ["{left}", header(16), "{right}", header(41)]}}},
+               "default": title("{left|em} より  {right|em} ちいさい  かずを  <style=em>かいて</style>  こたえてね", "{left}", kazu_header(16), "{right}", kazu_header(41))}},
     {"kind": "NumberSubtractCore3", "comment": "How much smaller right is than left, on the line from 1 to 9; the answer hops from left to right.",
      "template": "Work/Common/NumberSubtract/NumberSubtractCore3",
      "params": {"picker": {"type": "choice", "choices": ["up_to_ten_both_on_line", "few_on_line"]}},
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master or WorkTaskPatternMaster, by picker", "problems": "WorkNumberSubtract1PatternMaster"},
      "title": {"values": ["left", "right"],
-               "default": {"text": "{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？" + WRITE_IT,
-                           "voices": ["{right}", "common/041_common.ogg", "{left}", header(43), header(5)]}}},
+               "default": title("{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？" + WRITE_IT, "{right}", "common/041_common.ogg", "{left}", kazu_header(43), kazu_header(5))}},
     {"kind": "NumberSubtractCore4", "comment": "Take-away: the start group and the taken group; the child writes what is left.",
      "template": "Work/Common/NumberSubtract/NumberSubtractCore4",
      "params": {"picker": {"type": "choice", "choices": ["up_to_ten", "carry_down"]}},
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master or WorkTaskPatternMaster, by picker", "problems": "WorkNumberSubtract1PatternMaster"},
      "title": {"values": ["left", "right"],
-               "default": {"text": "{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？" + WRITE_IT,
-                           "voices": ["{left}", header(48), "{right}", header(49), header(5)]}}},
+               "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？" + WRITE_IT, "{left}", kazu_header(48), "{right}", kazu_header(49), kazu_header(5))}},
     {"kind": "NumberSubtractCore5", "comment": "The formula over a column of the left number's pictures; the child writes the result.",
      "template": "Work/Common/NumberSubtract/NumberSubtractCore5",
      "params": {"picker": {"type": "choice", "choices": ["up_to_ten"]}},
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master", "problems": "WorkNumberSubtract1PatternMaster"},
-     "title": {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}},
+     "title": {"default": title("<style=em>ひきざん</style>を  してね", kazu_header(47))}},
 ]
 LINE = {"line_start": 1, "line_end": 9}
 # The card screen that the addition greater-than work shares (its row is in number_addition.json, written by
@@ -99,7 +93,7 @@ def less_than_kind(variant, comment, ending, voice, params=None, pickers=("less_
             "tables": {"tasks": "WorkNumberSubtractLessThan1Master" if len(pickers) == 1 else "WorkNumberSubtractLessThan1Master or WorkTaskPatternMaster, by picker",
                        "problems": "WorkNumberSubtract1PatternMaster"},
             "title": {"values": ["left", "right"],
-                      "default": {"text": "{left|em} より  {right|em} ちいさい  " + ending, "voices": ["{left}", header(16), "{right}", header(voice)]}}}
+                      "default": title("{left|em} より  {right|em} ちいさい  " + ending, "{left}", kazu_header(16), "{right}", kazu_header(voice))}}
 
 
 LESS_THAN_KINDS = [
@@ -116,11 +110,9 @@ LESS_THAN_KINDS = [
 # The how-many-fewer screens are each the kind of its own row: "few" draws the two picture groups' counts, "few_on_line"
 # both numbers on the line; the explanation's words are spoken with the row's voices.
 FEW_PICTURES_TITLE = {"values": ["x", "y"],
-                      "default": {"text": "{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？",
-                                  "voices": ["{x}", "common/041_common.ogg", "{y}", header(42)]}}
+                      "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", kazu_header(42))}
 FEW_LINE_TITLE = {"values": ["left", "right"],
-                  "default": {"text": "{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？",
-                              "voices": ["{right}", "common/041_common.ogg", "{left}", header(43)]}}
+                  "default": title("{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？", "{right}", "common/041_common.ogg", "{left}", kazu_header(43))}
 FEW_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
 
 
@@ -148,10 +140,10 @@ UP_TO_TEN_KIND = {"kind": "NumberSubtractUpToTen1", "comment": "The left number 
 PICTURE_KINDS = [
     {"kind": "NumberSubtract1", "comment": "Pictures of the first number, the formula and three number buttons; the taken pictures shrink away.",
      "template": "Work/Common/NumberSubtract/NumberSubtract1", "params": {}, "tables": {"tasks": "WorkNumberSubtraction1Master"},
-     "title": {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": ["work_header/199_work_header.ogg"]}}},
+     "title": {"default": title("<style=em>ひきざん</style>を  してね", header_voice(199, "work_header"))}},
     {"kind": "NumberSubtract2", "comment": "Two rows of pictures lined up from the left and three number buttons for their difference.",
      "template": "Work/Common/NumberSubtract/NumberSubtract2", "params": {}, "tables": {"tasks": "WorkNumberSubtraction2Master"},
-     "title": {"default": {"text": "かずの  <style=em>ちがい</style>は  いくつかな？", "voices": ["work_header/215_work_header.ogg"]}}},
+     "title": {"default": title("かずの  <style=em>ちがい</style>は  いくつかな？", header_voice(215, "work_header"))}},
 ]
 CARD_KIND = {
     "kind": "NumberCompareCards", "comment": "Two cards onto the two panels their number differs from by the asked amount; a number line as an aid if the row shows it.",
@@ -206,7 +198,7 @@ LESS_THAN_CARD_TASKS = [([3, 4, 5], [1]), ([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2
                         (list(range(3, 10)), list(range(1, 8)))]
 FEW_LINE_TABLES = {"tasks": "Master/work_number_subtract_few_line", "problems": worklib.SUBTRACT_PROBLEMS}
 FEW_TABLES = {"tasks": "Master/work_number_subtract_few", "problems": worklib.SUBTRACT_PROBLEMS}
-FEW_VOICE = header(71)
+FEW_VOICE = kazu_header(71)
 LESS_THAN_TABLES = {"tasks": "Master/work_number_subtract_less_than_1", "problems": worklib.SUBTRACT_PROBLEMS}
 COMPARE_WORKS = [
     worklib.Work("number_subtract_2", None, "かずの\nちがい",
@@ -218,7 +210,7 @@ COMPARE_WORKS = [
     worklib.Work("number_subtract_few_2", None, "いくつ\nすくない",
                  "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 457, 1,
                  row=worklib.kind_row("NumberSubtractFew2Controller", "NumberSubtractFew2", FEW_TABLES,
-                                      {"picker": "few", **THREE_CHOICES, "ha_voice": "common/041_common.ogg", "yori_voice": header(16),
+                                      {"picker": "few", **THREE_CHOICES, "ha_voice": "common/041_common.ogg", "yori_voice": kazu_header(16),
                                        "few_voice": FEW_VOICE})),
     worklib.Work("number_subtract_few_3", None, "いくつ\nちいさいか  かぞえよう",
                  "かずの  せんを  みて  いくつ  ちいさいか  かぞえよう", 801, 1,
@@ -248,8 +240,7 @@ COMPARE_WORKS = [
                  row=worklib.kind_row("NumberSubtractLessThan4Controller", "NumberCompareCards",
                                       {"tasks": "Master/work_number_subtract_less_than_4", "problems": worklib.SUBTRACT_PROBLEMS},
                                       {"picker": "less_than_cards", "cards": "smaller", "number_line": True, **LINE},
-                                      {"text": "{amount|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね",
-                                       "voices": ["{amount}", header(40)]})),
+                                      title("{amount|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{amount}", kazu_header(40)))),
 ]
 
 

@@ -10,13 +10,14 @@ work_number_subtract_carry_down_pattern` (that table is written with its stored 
 `scripts/picture-maker/make-catalogue.py`. The other problems come from the shared subtraction table.
 """
 import copy
-import importlib.util
 import json
+import sys
 from pathlib import Path
 
-_spec = importlib.util.spec_from_file_location("worklib", Path(__file__).with_name("worklib.py"))
-worklib = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(worklib)
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import kazu_header, title  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 MASTER = ROOT / "Resources/Master"
@@ -32,17 +33,15 @@ FOLDER = "subtract_formula"
 # the problems, the kind the title (the answer screen's with the result it asks).
 FORMULA_TABLES = {"tasks": TASKS, "problems": PROBLEMS}
 FORMULA_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
-SUBTRACT_TITLE = {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": ["work_header_kazu_1/047_work_header_kazu_1.ogg"]}}
+SUBTRACT_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header(47))}
 FORMULA_KINDS = [
     ("NumberSubtractFormula1", "Two to six formula buttons of the problem's two numbers; only the subtraction answers.",
-     {"default": {"text": "<style=em>ひきざん</style>は  どれかな？", "voices": ["work_header_kazu_1/044_work_header_kazu_1.ogg"]}}),
+     {"default": title("<style=em>ひきざん</style>は  どれかな？", kazu_header(44))}),
     ("NumberSubtractFormula2", "Plus and minus step the number taken until the formula gives the asked result.",
-     {"values": ["result"], "default": {"text": "こたえが  {result|em} になる  <style=em>ひきざんの  しき</style>を  つくってね",
-                                        "voices": ["work_header_kazu_1/014_work_header_kazu_1.ogg", "{result}",
-                                                   "work_header_kazu_1/045_work_header_kazu_1.ogg"]}}),
+     {"values": ["result"], "default": title("こたえが  {result|em} になる  <style=em>ひきざんの  しき</style>を  つくってね", kazu_header(14), "{result}",
+                                                   kazu_header(45))}),
     ("NumberSubtractFormula3", "Number cards dragged into the formula's three slots over the pictures.",
-     {"default": {"text": "<style=em>ひきざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね",
-                  "voices": ["work_header_kazu_1/046_work_header_kazu_1.ogg"]}}),
+     {"default": title("<style=em>ひきざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね", kazu_header(46))}),
     ("NumberSubtractFormula4", "The formula over the left number's pictures and three number buttons for the result.", SUBTRACT_TITLE),
     ("NumberSubtractFormula5", "The formula over the left number's pictures; the result written by hand.", SUBTRACT_TITLE),
 ]
@@ -108,27 +107,19 @@ def grid_kind(core, comment, title):
             "params": GRID_PARAMS, "tables": GRID_TABLES, "title": title}
 
 
-def header(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
-
-
 GRID_KINDS = [
     {"kind": "NumberGrid3", "comment": "The grid table with one cell showing ?; the child writes the missing number.",
      "template": "Work/Common/NumberGrid/NumberGrid3",
      "params": {name: spec for name, spec in GRID_PARAMS.items() if name != "max_number"}, "tables": GRID_TABLES,
-     "title": {"default": {"text": GRID_LINE + "<style=em>ひいた</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね",
-                           "voices": [header(63)]}}},
+     "title": {"default": title(GRID_LINE + "<style=em>ひいた</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね", kazu_header(63))}},
     grid_kind(1, "The grid table with one cell showing ?; the child taps the missing number among buttons.",
-              {"default": {"text": GRID_LINE + "<style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？",
-                           "voices": [header(59)]}}),
+              {"default": title(GRID_LINE + "<style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？", kazu_header(59))}),
     grid_kind(2, "The grid table with one wrong cell, which the child taps.",
-              {"default": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？",
-                           "voices": [header(62)]}}),
+              {"default": title(GRID_LINE + "<style=em>ひいた  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？", kazu_header(62))}),
     grid_kind(4, "The grid table with hidden cells the child fills with number cards; the title by how many are hidden.",
               {"cases": ["one", "all"],
-               "default": {"one": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", "voices": [header(60)]},
-                           "all": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね",
-                                   "voices": [header(61)]}}}),
+               "default": {"one": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", kazu_header(60)),
+                           "all": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね", kazu_header(61))}}),
 ]
 # (work id, controller, core or None for the screen of its own, picker, task table, title, description, voice number, level)
 GRID_WORKS = [

@@ -6,17 +6,16 @@ id is a minuend. The line screens are rows of the built line kinds with a step o
 Resources/Work/Rows/number_subtract_round_number.json. Run from anywhere; it rewrites only its own rows.
 """
 import copy
-import importlib.util
 import json
-import pathlib
+import sys
+from pathlib import Path
 
-spec = importlib.util.spec_from_file_location("worklib", pathlib.Path(__file__).with_name("worklib.py"))
-worklib = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(worklib)
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import kazu_header, script_module, title  # noqa: E402
 # The two-digit module holds the six subtraction folders and the works' title voice numbers.
-spec = importlib.util.spec_from_file_location("two_digit", pathlib.Path(__file__).with_name("two-digit-works.py"))
-two_digit = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(two_digit)
+two_digit = script_module(HERE / "two-digit-works.py")
 
 TASKS = "Master/work_number_subtract_round_number_1"
 PROBLEMS = "Master/work_number_subtract_up_to_hundred_pattern"
@@ -99,10 +98,6 @@ def arrow_line_template():
     (TEMPLATES / "NumberSubtractRoundNumber3.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
-def header(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
-
-
 # The screens of their own, each the kind of its row (the formula on the keypad is a row of the two-digit core 10).
 PICKER = {"picker": {"type": "choice", "choices": ["round_number"]}}
 TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
@@ -113,7 +108,7 @@ KINDS = [
     {"kind": "NumberSubtractRoundNumber5", "comment": "The number right smaller than left typed on the keypad beside the line of tens; the right one hops back to it.",
      "template": "Work/Common/NumberSubtract/NumberSubtractRoundNumber5", "params": {**PICKER, **LINE_PARAMS}, "tables": TABLES_DOC,
      "title": {"values": ["left", "right"],
-               "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  えらんでね", "voices": ["{left}", header(16), "{right}", header(39)]}}},
+               "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header(16), "{right}", kazu_header(39))}},
 ]
 HEAD = ["The round-ten subtraction works: rows of the subtraction line kinds with a step of ten, of the two-digit formula keypad,",
         "and the screens of their own.",

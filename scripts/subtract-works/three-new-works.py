@@ -10,26 +10,19 @@ Afterwards run `build/master_content_build Resources` and `scripts/picture-maker
 (the thumbnails take their labels from two-digit-works.py).
 """
 import copy
-import importlib.util
 import json
+import sys
 from pathlib import Path
 
-_HERE = Path(__file__).resolve().parent
-
-
-def _module(name, path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-worklib = _module("worklib", _HERE / "worklib.py")
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import kazu_header, script_module, title  # noqa: E402
 # The three-number additions' template pieces (formula parts, picture source) and the remain screens' (sentence words, trays).
-three = _module("three_works", _HERE.parent / "addition-works/three-works.py")
-remain = _module("trump_remain", _HERE / "trump-remain.py")
+three = script_module(HERE.parent / "addition-works/three-works.py")
+remain = script_module(HERE / "trump-remain.py")
 # The subtraction folders' fixed order and members (the three-term folder among them), and the thumbnails' marks.
-two_digit = _module("two_digit", _HERE / "two-digit-works.py")
+two_digit = script_module(HERE / "two-digit-works.py")
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 ADDITION_THREE = worklib.ROOT / "Resources/Work/Common/NumberAdditionThree"
@@ -46,17 +39,11 @@ MISSIONS = [
 ]
 
 
-def header(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
-
-
 LINE_VOICE = "work_header_2/427_work_header_2"
 HEADER_VOICES = {LINE_VOICE: "ひきざんの  こたえを  せんで  つなげてね"}
-SUBTRACTION_TITLE = {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}
-SENTENCE_TITLE = {"values": ["first", "second", "third"], "default": {
-    "text": "{first|em} から  {second|em} と  {third|em} とると\nいくつ  <style=em>のこる</style>  かな？",
-    "voices": ["{first}", header(48), "{second}", "common/042_common.ogg", "{third}", header(49)]}}
-LINE_TITLE = {"default": {"text": "<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", "voices": [f"{LINE_VOICE}.ogg"]}}
+SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header(47))}
+SENTENCE_TITLE = {"values": ["first", "second", "third"], "default": title("{first|em} から  {second|em} と  {third|em} とると\nいくつ  <style=em>のこる</style>  かな？", "{first}", kazu_header(48), "{second}", "common/042_common.ogg", "{third}", kazu_header(49))}
+LINE_TITLE = {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", f"{LINE_VOICE}.ogg")}
 TABLES_DOC = {"tasks": "WorkNumberSubtractThreeNew1Master", "problems": "WorkNumberSubtractThree1PatternMaster"}
 
 

@@ -2,13 +2,14 @@
 """Writes the rows of the playing-card and how-many-remain subtraction works: the playing-card catalogue,
 the task tables, the task templates' pattern rows, the catalogue rows, the missions and the title voices.
 Edit the tables below and run it again; rows it writes again keep their place."""
-import importlib.util
 import json
+import sys
 from pathlib import Path
 
-spec = importlib.util.spec_from_file_location("worklib", Path(__file__).with_name("worklib.py"))
-worklib = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(worklib)
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import header_voice, kazu_header, title  # noqa: E402
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 SHARED_PROBLEMS = worklib.SUBTRACT_PROBLEMS
@@ -66,10 +67,6 @@ SHIPPED = {"number_subtract_remain_1", "number_subtract_trump_1", "number_subtra
 FOLDERS = [("subtract_trump", "とらんぷで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
 
 
-def header(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
-
-
 # Every screen is the kind of its own row: the row names its tables and gives what differed in code, the
 # kind its title. The number buttons' choices are NumberSubtractRowPicker::ChoiceNumbers's.
 CHOICE_PARAMS = {"choice_range": {"type": "int", "min": 1, "max": 20}, "choice_max": {"type": "int", "min": 1, "max": 20},
@@ -77,13 +74,12 @@ CHOICE_PARAMS = {"choice_range": {"type": "int", "min": 1, "max": 20}, "choice_m
 VOICE = {"type": "string"}
 # The explanation's words "から", "とると" and "のこる".
 TAKE_AWAY_PARAMS = {"kara_voice": VOICE, "toruto_voice": VOICE, "remain_voice": VOICE}
-TAKE_AWAY_VOICES = {"kara_voice": header(48), "toruto_voice": header(52), "remain_voice": header(53)}
+TAKE_AWAY_VOICES = {"kara_voice": kazu_header(48), "toruto_voice": kazu_header(52), "remain_voice": kazu_header(53)}
 TRUMP_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster", "cards": "WorkTrumpSpriteMaster"}
 REMAIN_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
-REMAIN_TITLE = {"values": ["left", "right"], "default": {"text": "{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？",
-                                                         "voices": ["{left}", header(48), "{right}", header(49)]}}
+REMAIN_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", kazu_header(48), "{right}", kazu_header(49))}
 MAKE_FORMULA = "<style=em>ゆびで  うごかして</style>\n<style=em>ひきざんの  しき</style>を  つくってね"
-TRUMP_SUBTRACT = {"default": {"text": "とらんぷで  <style=em>ひきざん</style>を  してね", "voices": ["work_header_2/706_work_header_2.ogg"]}}
+TRUMP_SUBTRACT = {"default": title("とらんぷで  <style=em>ひきざん</style>を  してね", header_voice(706))}
 
 
 def kind(name, comment, tables, title, params=None):
@@ -112,30 +108,28 @@ def shared_trump_template_path(n, sign="{sign}"):
 
 KINDS = [
     shared_trump_kind(1, "Three playing cards dragged one by one onto the numbers of the formula.",
-                      {"default": {"text": "<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", "voices": ["work_header_2/704_work_header_2.ogg"]}}),
+                      {"default": title("<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", header_voice(704))}),
     shared_trump_kind(2, "Three number cards dragged one by one under the playing cards of the formula.",
-                      {"default": {"text": "とらんぷに  あう  すうじを  " + MAKE_FORMULA, "voices": ["work_header_2/705_work_header_2.ogg"]}}),
+                      {"default": title("とらんぷに  あう  すうじを  " + MAKE_FORMULA, header_voice(705))}),
     shared_trump_kind(3, "The card of the result, one of the offered, dragged into the formula's slot; the offered cards are the first "
                       "or a random free card of each number.", TRUMP_SUBTRACT,
                       {**CHOICE_PARAMS, "offered_cards": {"type": "choice", "choices": ["first", "random"]}}),
     kind("NumberSubtractTrump4", "The card of the other part, one of two, dragged beside the whole and one part.", TRUMP_TABLES_DOC,
-         {"values": ["whole"], "default": {"text": "{whole|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？",
-                                           "voices": ["{whole}", "work_header/191_work_header.ogg"]}},
+         {"values": ["whole"], "default": title("{whole|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{whole}", header_voice(191, "work_header"))},
          {**CHOICE_PARAMS, "and_voice": VOICE}),
     kind("NumberSubtractTrump5", "Number buttons for the face-down card of the result; the right one turns it over.", TRUMP_TABLES_DOC, TRUMP_SUBTRACT),
     kind("NumberSubtractRemain1", "Two picture buttons for what remains of the group; the taken pictures shrink away.", REMAIN_TABLES_DOC, REMAIN_TITLE,
          {"picker": {"type": "choice", "choices": ["few"]}, **TAKE_AWAY_PARAMS}),
     kind("NumberSubtractRemain2", "Vehicles drive in and some leave; number buttons for how many remain.", REMAIN_TABLES_DOC,
-         {"values": ["vehicle", "right"], "default": {"text": "{vehicle}が  {right|em} だい  いなくなったら\nいくつ  <style=em>のこる</style>  かな？",
-                                                      "voices": ["{vehicle}", header(50), "{right}", header(51)]}},
+         {"values": ["vehicle", "right"], "default": title("{vehicle}が  {right|em} だい  いなくなったら\nいくつ  <style=em>のこる</style>  かな？", "{vehicle}", kazu_header(50), "{right}", kazu_header(51))},
          CHOICE_PARAMS),
     kind("NumberSubtractRemain3", "Three number cards dragged under the three groups of the formula.", REMAIN_TABLES_DOC,
-         {"default": {"text": "かずに  あう  すうじを  " + MAKE_FORMULA, "voices": [header(64)]}}),
+         {"default": title("かずに  あう  すうじを  " + MAKE_FORMULA, kazu_header(64))}),
     kind("NumberSubtractRemain4", "Number buttons for how many remain; the taking away is played out after the right answer.", REMAIN_TABLES_DOC,
          REMAIN_TITLE, {**CHOICE_PARAMS, **TAKE_AWAY_PARAMS}),
     kind("NumberSubtractRemain5", "How many remain written by hand; the taking away is played out after the right answer.", REMAIN_TABLES_DOC,
          {"values": ["left", "right"], "default": {"text": REMAIN_TITLE["default"]["text"] + "\nすうじを  <style=em>かいて</style>  こたえてね",
-                                                   "voices": REMAIN_TITLE["default"]["voices"] + [header(5)]}},
+                                                   "voices": REMAIN_TITLE["default"]["voices"] + [kazu_header(5)]}},
          TAKE_AWAY_PARAMS),
 ]
 # What each work's row gives its kind beside its task table.

@@ -9,21 +9,17 @@ The templates are made from the built line screens of the same interaction (the 
 the buttons under a line, the written answer), with the core's controller in place of the screen's.
 """
 import copy
-import importlib.util
 import json
+import sys
 from pathlib import Path
 
 
-def _module(name, file):
-    spec = importlib.util.spec_from_file_location(name, Path(__file__).with_name(file))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-worklib = _module("worklib", "worklib.py")
-two_digit = _module("two_digit", "two-digit-works.py")
-header = two_digit.header
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import kazu_header, script_module, title  # noqa: E402
+two_digit = script_module(HERE / "two-digit-works.py")
+header = kazu_header
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 SOURCES = worklib.ROOT / "Resources/Work/Common"
@@ -161,8 +157,7 @@ def write_templates():
 # The cores are kinds: "picker" how a task's problem is drawn (NumberSubtractRowPicker), "line" the number
 # line's bounds over it, the title the core's sentence with the problem's numbers.
 NUMBERS = ["left", "right"]
-CHOOSE_SMALLER = {"values": NUMBERS, "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  えらんでね",
-                                                 "voices": ["{left}", header(16), "{right}", header(39)]}}
+CHOOSE_SMALLER = {"values": NUMBERS, "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", header(16), "{right}", header(39))}
 HOW_MUCH_SMALLER = "{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？"
 HOW_MUCH_SMALLER_VOICES = ["{right}", "common/041_common.ogg", "{left}", header(43)]
 # Which number stands on the line beside the minuend, where the hops land (NumberSubtractRowPicker::LineProblem).
@@ -179,8 +174,7 @@ KINDS = [
      "template": TEMPLATE.format(4),
      "params": {"picker": {"type": "choice", "choices": ["carry_down_pair", "up_to_nineteen_pair"]}, **two_digit.LINE_PARAMS},
      "tables": two_digit.TASK_PROBLEM_TABLES,
-     "title": {"values": NUMBERS, "default": {"text": "{right|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね",
-                                              "voices": ["{right}", header(40)]}}},
+     "title": {"values": NUMBERS, "default": title("{right|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{right}", header(40))}},
     {"kind": "NumberSubtractTwoDigitCore5", "comment": "The number right smaller than left typed on the keypad over the line; the line hops back to it.",
      "template": TEMPLATE.format(5),
      "params": {"picker": {"type": "choice", "choices": ["carry_down", "up_to_nineteen", "up_to_hundred_on_line"]}, **two_digit.LINE_PARAMS},

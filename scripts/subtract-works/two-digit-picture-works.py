@@ -5,29 +5,26 @@ and kind rows) and the works that are rows of them. Run again after editing; row
     scripts/subtract-works/two-digit-picture-works.py
 """
 import copy
-import importlib.util
 import json
+import sys
 from pathlib import Path
 
-_spec = importlib.util.spec_from_file_location("worklib", Path(__file__).with_name("worklib.py"))
-worklib = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(worklib)
-_spec = importlib.util.spec_from_file_location("two_digit", Path(__file__).with_name("two-digit-works.py"))
-two_digit = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(two_digit)
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import kazu_header, script_module, title  # noqa: E402
+two_digit = script_module(HERE / "two-digit-works.py")
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 ADDITION_TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberAddition"
 ROWS_FILE = "number_subtract_two_digit_picture"
-header = two_digit.header
+header = kazu_header
 TABLES_DOC = two_digit.TASK_PROBLEM_TABLES
 REMAIN_TITLE = {"values": ["left", "right"],
-                "default": {"text": "{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？",
-                            "voices": ["{left}", header(48), "{right}", header(49)]}}
-FORMULA_TITLE = {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}
+                "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", header(48), "{right}", header(49))}
+FORMULA_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", header(47))}
 FEWER_TITLE = {"values": ["x", "y"],
-               "default": {"text": "{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？",
-                           "voices": ["{x}", "common/041_common.ogg", "{y}", header(42)]}}
+               "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", header(42))}
 
 
 def kind(n, comment, pickers, title, params=None):

@@ -7,9 +7,7 @@ borrowing works on the written subtraction cores. Run again after editing; rows 
 
 The other two-digit scripts import it for what the works share:
 
-    import importlib.util, pathlib
-    spec = importlib.util.spec_from_file_location("two_digit", pathlib.Path(__file__).with_name("two-digit-works.py"))
-    two_digit = importlib.util.module_from_spec(spec); spec.loader.exec_module(two_digit)
+    two_digit = script_module(HERE / "two-digit-works.py")
     work = two_digit.work("NumberSubtractCarryDown3Controller", "NumberSubtractTwoDigitCore3", "carry_down",
                           {"picker": "carry_down_no_9", "line": "minuend_8"}, "...", "...")
     two_digit.write(works, kinds, "number_subtract_two_digit_line")
@@ -17,20 +15,17 @@ The other two-digit scripts import it for what the works share:
 write() writes the works' catalogue, pattern, mission and title-voice rows and their rows file, then
 the six folders again from the fixed order below, so whichever script runs last leaves them complete.
 """
-import importlib.util
 import json
+import sys
 from pathlib import Path
 
-_spec = importlib.util.spec_from_file_location("worklib", Path(__file__).with_name("worklib.py"))
-worklib = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(worklib)
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import header_voice, kazu_header, title  # noqa: E402
 
 ROWS_HEAD = ["The two-digit subtraction works that are rows of a kind (the cores of the family and their pickers).",
              "Written by scripts/subtract-works/two-digit-works.py and the scripts that import it."]
-
-
-def header(n):
-    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
 
 
 # The menu folders, in menu order, with the works of each in their fixed order and the first title voice
@@ -162,8 +157,7 @@ def write(works, kinds, rows_name):
 LINE_PARAMS = {"line": {"type": "choice", "choices": ["minuend", "minuend_8", "tens", "fixed"]},
                "line_start": {"type": "int", "min": 0, "max": 99, "default": 0}, "line_end": {"type": "int", "min": 0, "max": 99, "default": 0}}
 TASK_PROBLEM_TABLES = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
-SMALLER_TITLE = {"values": ["left", "right"], "default": {"text": "{left|em} より  {right|em} ちいさい  かずに  してね",
-                                                        "voices": ["{left}", header(16), "{right}", header(38)]}}
+SMALLER_TITLE = {"values": ["left", "right"], "default": title("{left|em} より  {right|em} ちいさい  かずに  してね", "{left}", kazu_header(16), "{right}", kazu_header(38))}
 LINE_PICKERS = {"type": "choice", "choices": ["carry_down", "up_to_nineteen", "up_to_hundred_on_line"]}
 KINDS = [
     {"kind": "NumberSubtractTwoDigitCore1", "comment": "Plus and minus move a number from left along the number line until it is the result; never a miss.",
@@ -172,18 +166,17 @@ KINDS = [
     {"kind": "NumberSubtractTwoDigitCore16", "comment": "Two formulas and their differences in another order, joined by lines; no title.",
      "template": "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore16",
      "params": {"picker": {"type": "choice", "choices": ["ten_new_pair"]}}, "tables": TASK_PROBLEM_TABLES,
-     "title": {"default": {"text": "", "voices": []}}},
+     "title": {"default": title("")}},
     {"kind": "NumberSubtractUpToNineteen8", "comment": "A formula joined by a line to its difference, one of two; the pictures of the minuend lose the subtrahend's.",
      "template": "Work/Common/NumberSubtract/NumberSubtractUpToNineteen8",
      "params": {"picker": {"type": "choice", "choices": ["up_to_nineteen"]}}, "tables": TASK_PROBLEM_TABLES,
-     "title": {"default": {"text": "<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", "voices": ["work_header_2/427_work_header_2.ogg"]}}},
+     "title": {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", header_voice(427))}},
     {"kind": "NumberSubtractTwoDigitCore2", "comment": "Number buttons around the result under a number line; the right one hops back from left to it.",
      "template": "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore2",
      "params": {"picker": LINE_PICKERS, **LINE_PARAMS, "choice_max": {"type": "int", "min": 2, "max": 100},
                 "choice_count": {"type": "int", "min": 2, "max": 5}},
      "tables": TASK_PROBLEM_TABLES,
-     "title": {"values": ["left", "right"], "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  えらんでね",
-                                                       "voices": ["{left}", header(16), "{right}", header(39)]}}},
+     "title": {"values": ["left", "right"], "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header(16), "{right}", kazu_header(39))}},
 ]
 
 # Borrowing on a line from m - 9 to m, within nineteen on the line from 11 to 19, within one hundred on

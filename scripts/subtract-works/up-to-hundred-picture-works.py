@@ -10,39 +10,30 @@ catalogue, mission, title-voice and folder rows. Their problems come from the fa
 Afterwards run `build/master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 """
 import copy
-import importlib.util
 import json
+import sys
 from pathlib import Path
 
-_HERE = Path(__file__).resolve().parent
-
-
-def _module(name, path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-two_digit = _module("two_digit", _HERE / "two-digit-works.py")
-worklib = two_digit.worklib
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
+import worklib  # noqa: E402
+from work_rows import kazu_header, script_module, title  # noqa: E402
+two_digit = script_module(HERE / "two-digit-works.py")
 # Template pieces: the sentence words and buttons of the remain screens, the formula parts of the three-number ones.
-remain = _module("trump_remain", _HERE / "trump-remain.py")
-three = _module("three_works", _HERE.parent / "addition-works/three-works.py")
+remain = script_module(HERE / "trump-remain.py")
+three = script_module(HERE.parent / "addition-works/three-works.py")
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 ADDITION = worklib.ROOT / "Resources/Work/Common/NumberAddition"
 ADDITION_THREE = worklib.ROOT / "Resources/Work/Common/NumberAdditionThree"
 TABLES = two_digit.TABLES["up_to_hundred"]
-header = two_digit.header
+header = kazu_header
 
 PICKER = {"picker": {"type": "choice", "choices": ["up_to_hundred"]}}
 VOICE = {"type": "string"}
-TAKE_AWAY_TITLE = {"values": ["left", "right"], "default": {
-    "text": "{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "voices": ["{left}", header(48), "{right}", header(49)]}}
-SUBTRACTION_TITLE = {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}
-FEWER_TITLE = {"values": ["x", "y"], "default": {
-    "text": "{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "voices": ["{x}", "common/041_common.ogg", "{y}", header(42)]}}
+TAKE_AWAY_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", header(48), "{right}", header(49))}
+SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", header(47))}
+FEWER_TITLE = {"values": ["x", "y"], "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", header(42))}
 
 
 def kind(n, comment, title, params=None):

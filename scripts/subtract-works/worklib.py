@@ -1,36 +1,23 @@
 """Helpers the subtraction work scripts share: reading and writing the tables, task rows per mission,
 and the rows that make a work playable (catalogue, pattern, missions, title voice, folder, menu order).
 
-    import importlib.util, pathlib
-    spec = importlib.util.spec_from_file_location("worklib", pathlib.Path(__file__).with_name("worklib.py"))
-    worklib = importlib.util.module_from_spec(spec); spec.loader.exec_module(worklib)
+    sys.path[:0] = [str(HERE), str(HERE.parent)]
+    import worklib
 
 A run writes again only the rows of the works it names; every other row keeps its place and its fields.
 """
 import json
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent.parent
-sys.path.insert(0, str(ROOT / "scripts"))
-from work_rows import write_shared_kinds  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import (MASTER, MISSIONS, ROOT, add_voices, load, replace_in_place, save, shaped_catalogue_row,  # noqa: E402,F401
+                       task_ids, write_shared_kinds)
 
-MASTER = ROOT / "Resources/Master"
-MISSIONS = ROOT / "Resources/MasterSource/work_mission.json"
 # The shared subtraction problems: every fact with a left number from 0 to 20.
 SUBTRACT_PROBLEMS = "Master/work_number_subtract_1_pattern"
 MISSION_COUNT = 10
 TASK_COUNT = 5
-
-
-def load(path):
-    return json.loads(Path(path).read_text(encoding="utf-8"))
-
-
-def save(path, data):
-    Path(path).write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 def save_table(name, source, rows):
@@ -61,9 +48,7 @@ def task_rows(per_mission, columns):
 def replace_rows(rows, new, key, ids):
     """rows with those whose key is in ids replaced by new ones of the same key in place; the rows of ids
     not in new are dropped, new keys go to the end."""
-    by_key = {r[key]: r for r in new}
-    out = [by_key.pop(r[key]) if r[key] in by_key else r for r in rows if r[key] not in ids or r[key] in by_key]
-    return out + [r for r in new if r[key] in by_key]
+    return replace_in_place(rows, new, lambda r: r[key], ids)
 
 
 class Work:
@@ -126,13 +111,7 @@ def save_rows(kinds, works, name="number_subtract", head=ROWS_HEAD, retired_kind
 
 
 def catalogue_row(work, shape, rows):
-    row = dict(next((r for r in rows if r["a"] == work.work_id), shape))
-    flat = work.title.replace("\n", "  ")
-    row.update({"a": work.work_id, "b": work.title, "c": ["ひきざん"], "d": ["ひきざん"], "g": work.level,
-                "j": work.description, "k": f"{work.work_id}.png", "n": f"{work.voice:03d}_work_title",
-                "a1": flat, "b1": work.title, "d1": f"work_title/{work.voice:03d}_work_title.ogg",
-                "e1": f"work_thumbnail/{work.work_id}.png", "g1": flat.replace(" ", "")})
-    return row
+    return shaped_catalogue_row(rows, shape, work.work_id, work.title, work.description, work.voice, work.level, c=["ひきざん"], d=["ひきざん"])
 
 
 SUBTRACTION_CATEGORY = "subtraction"
@@ -152,15 +131,6 @@ def write_category():
     add_voices({SUBTRACTION_CATEGORY_VOICE: "ひきざん"})
 
 
-def add_voices(rows):
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voices:
-        json.dump(rows, voices, ensure_ascii=False)
-    try:
-        subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", voices.name, "--replace"], check=True)
-    finally:
-        Path(voices.name).unlink()
-
-
 def write_works(works):
     """Catalogue, pattern and mission rows and the title voices of the works (one pattern each, the
     five tasks of mission m having task ids 5m+1 to 5m+5), and the category they name."""
@@ -178,8 +148,8 @@ def write_works(works):
     save(MASTER / "work_pattern.json", patterns)
 
     missions = load(MISSIONS)
-    new = [{"workId": w.work_id, "missions": [[[f"{w.work_id}_1", m * TASK_COUNT + k + 1] for k in range(TASK_COUNT)]
-                                              for m in range(MISSION_COUNT)]} for w in works]
+    new = [{"workId": w.work_id, "missions": [[[f"{w.work_id}_1", t] for t in task_ids(m)] for m in range(1, MISSION_COUNT + 1)]}
+           for w in works]
     missions["works"] = replace_rows(missions["works"], new, "workId", ids)
     save(MISSIONS, missions)
 
