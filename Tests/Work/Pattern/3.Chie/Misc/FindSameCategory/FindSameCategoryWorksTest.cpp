@@ -454,7 +454,7 @@ TEST_F(FindSameCategoryShot, WorkOnesSamplesAndFiveChoicesStandInsideTheView) {
             EXPECT_LT(std::abs(at.x) + 1.6f, 9.6f) << row << ": a picture reaches past the side";
             EXPECT_LT(at.y + 1.5f, 3.8f) << row << ": a picture reaches under the header";
             EXPECT_GT(at.y - 1.6f, -5.4f) << row << ": a picture falls off the bottom";
-            EXPECT_FALSE(AdditionCoreTest::IsBackground(At(button->Find("ScaleBase/Picture")->Position()))) << row << ": the picture is drawn";
+            EXPECT_TRUE(DrawnAround(button->Find("ScaleBase/Picture")->Position())) << row << ": the picture is drawn";
         }
 }
 
