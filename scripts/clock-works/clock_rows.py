@@ -1,17 +1,15 @@
 """The clock works that are rows of a kind (Resources/Work/Rows/clock.json), shared by the clock family
 scripts: the kinds, their default titles and the rows. Each script passes None as the template of these
 works, so they get no pattern row."""
-import json
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, header_voice, title  # noqa: E402
+from work_rows import header_voice, title, write_kind_rows  # noqa: E402
 
-ROWS_FILE = ROOT / "Resources/Work/Rows/clock.json"
-HEADER = """// The clock works that are rows of a clock core. Written by scripts/clock-works/clock_rows.py (through
-// add-works.py, clock2.py and clock3.py): edit the lists there and run them again.
-"""
+ROWS_FILE = "clock.json"
+COMMENT = """The clock works that are rows of a clock core. Written by scripts/clock-works/clock_rows.py (through
+add-works.py, clock2.py and clock3.py): edit the lists there and run them again."""
 
 TASKS = {"tasks": "WorkClockHour1Master or WorkClockMinute1Master, by times"}
 TIMES = {"times": {"type": "choice", "choices": ["hour", "minute"],
@@ -235,7 +233,4 @@ def write():
             tables["grids"] = "Master/work_grid_maze_1_pattern"
         rows.append({"id": pattern, "name": name, "kind": kind_name, "params": params, "tables": tables})
     rows += OWN_ROWS
-    with open(ROWS_FILE, "w", encoding="utf-8") as f:
-        f.write(HEADER)
-        json.dump({"kinds": KINDS, "rows": rows}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_kind_rows(ROWS_FILE, COMMENT, KINDS, rows)
