@@ -1,4 +1,4 @@
-"""The choice cores' kinds (read by kanji-cores.py): screens where the child taps the right picture,
+"""The choice cores' kinds (read by kanji_kinds.py): screens where the child taps the right picture,
 word or reading. Cores that set their own title carry it as the kind's default title."""
 from work_rows import header_voice, title
 
@@ -9,12 +9,12 @@ KINDS = [
     {"kind": "KanjiCore13", "comment": "A word with one kanji in red under its picture; the child taps that kanji's reading. The core sets its title.",
      "template": "Work/Common/KanjiCore13/KanjiCore13", "tables": {"tasks": "WorkKanjiMissionMaster"},
      "title": {"default": title("<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね", header_voice(357))}},
-    {"kind": "KanjiCore4", "comment": "A kanji and the circles of its reading; the child taps the reading's letters in order. The core sets its title.",
+    {"kind": "KanjiCore4", "rows_file": "moji_kanji_theme_a.json", "comment": "A kanji and the circles of its reading; the child taps the reading's letters in order. The core sets its title.",
      "template": "Work/Common/KanjiCore4/KanjiCore4",
      "title": {"default": title("<style=em>かんじ</style>の  <style=em>よみかた</style>を  じゅんばんに  えらんでね", header_voice(321))}},
-    {"kind": "KanjiCore1", "comment": "A word's picture over its kanji word and one written with a kanji easily taken for it; the driver sets the title.",
+    {"kind": "KanjiCore1", "rows_file": "moji_kanji_theme_b.json", "comment": "A word's picture over its kanji word and one written with a kanji easily taken for it; the driver sets the title.",
      "template": "Work/Common/KanjiCore1/KanjiCore1"},
-    {"kind": "KanjiCore9", "comment": "A word's picture over the word as written and with two characters swapped; the driver sets the title.",
+    {"kind": "KanjiCore9", "rows_file": "moji_kanji_theme_b.json", "comment": "A word's picture over the word as written and with two characters swapped; the driver sets the title.",
      "template": "Work/Common/KanjiCore9/KanjiCore9"},
 ]
 # The title voices the kinds name, with the texts they speak.

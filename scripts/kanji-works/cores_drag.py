@@ -1,4 +1,4 @@
-"""The kanji cores of the drag group: kanji cards dragged into the gaps of words. Read by kanji-cores.py."""
+"""The kanji cores of the drag group: kanji cards dragged into the gaps of words. Read by kanji_kinds.py."""
 from work_rows import header_voice, title
 
 KINDS = [
@@ -17,15 +17,15 @@ KINDS = [
      "template": "Work/Common/KanjiCore28/KanjiCore28",
      "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (at least two words, each holding every kanji of its row)"},
      "title": {"default": title("あかい  <style=em>かんじの  よみかた</style>を\nすべて  せんで  つなげてね", header_voice(360))}},
-    {"kind": "KanjiCore8",
+    {"kind": "KanjiCore8", "rows_file": "moji_kanji_own_c.json",
      "comment": "One word's picture with gaps in the word; the child drags the cards the driver gives into them. The core sets its title.",
      "template": "Work/Common/KanjiCore8/KanjiCore8",
      "title": {"default": title("えに  あう  <style=em>かんじ</style>を  ゆびで  うごかしてね", header_voice(308))}},
-    {"kind": "KanjiCore25",
+    {"kind": "KanjiCore25", "rows_file": "moji_kanji_theme_b.json",
      "comment": "One kanji of the task row into every word of it, on kanji core 7's screen for that many words; the title is core 7's.",
      "template": "Work/Common/KanjiCore25/KanjiCore25",
      "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (2 to 4 words, each holding every kanji of its row)"}},
-    {"kind": "KanjiCore26",
+    {"kind": "KanjiCore26", "rows_file": "moji_kanji_theme_b.json",
      "comment": "Two words under their pictures as rows of character buttons, one kanji swapped for the other word's; the child "
                 "taps the wrong kanji. The core sets its title; as a work row it reads its task row.",
      "template": "Work/Common/KanjiCore26/KanjiCore26",

@@ -1,5 +1,5 @@
 """The kinds of the kanji theme works that prepare a core's input from a theme task row in a way of their
-own: the rows (one per work) are the theme modules' (themes_*.py). Read by kanji-cores.py."""
+own: the rows (one per work) are the theme modules' (themes_*.py). Read by kanji_kinds.py."""
 
 TASKS = {"tasks": "WorkKanjiMissionMaster, the theme task rows"}
 KINDS = [
@@ -8,18 +8,18 @@ KINDS = [
                 "the row gives the title. Every word of a row holds every kanji of it.",
      "template": "Work/KanjiTraceInWord", "tables": TASKS},
     {"kind": "KanjiThemeWords",
-     "comment": "Words of the task row joined by lines on kanji core 3 (to their readings) or 5 (to their pictures), "
-                "which sets its title. from: every kanji of the row as a word, two kanji at different places of it, "
+     "comment": "Words of the task row joined by lines on the kanji connect core, to their readings or to their pictures "
+                "(partner); the core sets its title. from: every kanji of the row as a word, two kanji at different places of it, "
                 "or every word of the row.",
      "template": "Work/KanjiThemeWords", "tables": TASKS,
-     "params": {"core": {"type": "choice", "choices": ["3", "5"]},
+     "params": {"partner": {"type": "choice", "choices": ["Reading", "Picture"]},
                 "from": {"type": "choice", "choices": ["all_kanjis", "two_kanjis", "all_words"]}}},
-    {"kind": "KanjiThemeSpell",
+    {"kind": "KanjiThemeSpell", "rows_file": "moji_kanji_theme_a.json",
      "comment": "A random kanji of the task row, its reading spelt on kanji core 4 among the letters of a wrong kanji's word "
                 "(any wrong kanji of the row, or any but the kanji asked); both kanji are words. The core sets its title.",
      "template": "Work/KanjiThemeSpell", "tables": TASKS,
      "params": {"wrong": {"type": "choice", "choices": ["any", "other_than_kanji"]}}},
-    {"kind": "KanjiDrawSquare",
+    {"kind": "KanjiDrawSquare", "rows_file": "moji_kanji_theme_a.json",
      "comment": "A random kanji of the task row on the draw-square core: the squares of its grid (work_kanji_draw_square_1_pattern) "
                 "show it, the others the row's wrong kanji; the title names the kanji ({kanji}, read with its kanji voice).",
      "template": "Work/KanjiDrawSquare", "tables": TASKS, "title": {"values": ["kanji"]}},

@@ -1,4 +1,4 @@
-"""The kinds of the kanji cores on which the child writes a kanji by hand (read by kanji-cores.py)."""
+"""The kinds of the kanji cores on which the child writes a kanji by hand (read by kanji_kinds.py)."""
 from work_rows import header_voice, title
 
 # The screens whose kanji hides behind a circle ask the same question.

@@ -14,10 +14,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
+from kanji_kinds import kinds_in  # noqa: E402
 
 ROWS_FILE = "moji_kanji_money.json"
 COMMENT = """The money kanji works: each screen a kind of its own, its work a row naming the money task table (the
-model tracing is a row of the trace-with-model kind KanjiMoneyTraceSample).
+model tracing is a row of the trace-with-model kind KanjiMoneyTraceSample, declared here too:
+scripts/kanji-works/kanji_kinds.py).
 Written by scripts/kanji-works/money-works.py."""
 TABLE = "work_kanji_money_coin_1"
 FOLDER = "kanji_money"
@@ -130,7 +132,7 @@ def main():
     save(MASTER / f"{TABLE}.json", {
         "source": "written for this project by scripts/kanji-works/money-works.py: the money kanji tasks",
         "m_all": [{"a": t, "b": k, "c": asked, "d": wrong, "e": places} for t, k, asked, wrong, places in TASKS]})
-    write_kind_rows(ROWS_FILE, COMMENT, KINDS, ROWS)
+    write_kind_rows(ROWS_FILE, COMMENT, KINDS + kinds_in(ROWS_FILE), ROWS)
     write_work_rows([Work(*w, MISSIONS) for w in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
 
 

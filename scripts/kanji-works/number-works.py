@@ -14,6 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from work_rows import MASTER, header_voice, save, Work, write_kind_rows, write_work_rows  # noqa: E402
+from kanji_kinds import kinds_in  # noqa: E402
 
 ROWS_FILE = "moji_kanji_number.json"
 FOLDER = "kanji_numbers"
@@ -210,7 +211,8 @@ def main():
     rows = [{"id": f"{w[0]}_1", "name": w[11] if len(w) > 11 else f"{w[1]}Controller", "kind": w[1], **({"params": w[10]} if len(w) > 10 and w[10] else {}),
              **({"tables": w[7]} if w[7] else {}), **({"title": {"text": w[8], "voices": w[9]}} if w[8] else {})} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The kanji number works written by scripts/kanji-works/number-works.py: each work with a screen of its own\n"
-                    "is a kind whose controller reads the row's tables and title.", KINDS, rows)
+                    "is a kind whose controller reads the row's tables and title; the numeral tracing is a kind of the kanji cores\n"
+                    "(scripts/kanji-works/kanji_kinds.py).", KINDS + kinds_in(ROWS_FILE), rows)
     write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 

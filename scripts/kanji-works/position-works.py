@@ -54,7 +54,7 @@ PLACES = {"type": "strings", "comment": "the words of the three animals' places,
 PAIR_PLACES = {"sideBySide": {"type": "strings", "comment": "the words of two animals' places side by side, left first"},
                "stacked": {"type": "strings", "comment": "the words of two animals' places one above the other, top first"}}
 KINDS = [
-    {"kind": "KanjiPosition4", "comment": "Two place kanji of the task row joined to their readings on kanji core 3 (its title).",
+    {"kind": "KanjiPosition4", "comment": "Two place kanji of the task row joined to their readings on the kanji connect core (its title).",
      "template": "Work/KanjiPosition4", "tables": TASKS_KIND},
     {"kind": "KanjiPosition6", "comment": "Two animals and the kanji of their places to choose from; the title names one animal.",
      "template": "Work/KanjiPosition6", "tables": TASKS_KIND, "params": PAIR_PLACES, "title": ANIMAL_TITLE},

@@ -15,6 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from work_rows import MASTER, add_voices, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
+from kanji_kinds import kinds_in  # noqa: E402
 
 RANGE = (1001, 1999)
 ROWS_FILE = "moji_kanji_theme_a.json"
@@ -129,9 +130,9 @@ WORKS = [
      "てんきの  かんじを\nことばで  なぞろう", "てんきに  かんけいする  かんじを  ことばの  なかで  なぞって  かこう", 1),
     ("kanji_weather_3", "KanjiWeather3Controller", "KanjiTraceSample", None, WEATHER_SAMPLE_TITLE, NATURE_WEATHER, WEATHER_KANJI,
      "てんきの  かんじを\nみほんを  みて  なぞろう", "みほんを  みながら  てんきに  かんけいする  かんじを  なぞって  かこう", 1),
-    ("kanji_weather_4", "KanjiWeather4Controller", "KanjiThemeWords", {"core": "5", "from": "all_kanjis"}, None, NATURE_WEATHER,
+    ("kanji_weather_4", "KanjiWeather4Controller", "KanjiThemeWords", {"partner": "Picture", "from": "all_kanjis"}, None, NATURE_WEATHER,
      WEATHER_AS_WORDS, "てんきの  かんじと\nえを  つなごう", "てんきに  かんけいする  かんじと  えを  せんで  つなごう", 1),
-    ("kanji_weather_5", "KanjiWeather5Controller", "KanjiThemeWords", {"core": "3", "from": "two_kanjis"}, None, NATURE_WEATHER,
+    ("kanji_weather_5", "KanjiWeather5Controller", "KanjiThemeWords", {"partner": "Reading", "from": "two_kanjis"}, None, NATURE_WEATHER,
      WEATHER_AS_WORDS, "てんきの  かんじと\nよみかたを  つなごう", "てんきに  かんけいする  かんじと  よみかたを  せんで  つなごう", 2),
     ("kanji_weather_11", "KanjiWeather11Controller", "KanjiCore21", None, None, NATURE_WEATHER, WEATHER_KANJI,
      "てんきの  かんじを\nみほんを  みて  かこう", "みほんを  みながら  てんきに  かんけいする  かんじを  かこう", 2),
@@ -270,8 +271,9 @@ def write():
         if work_title:
             row["title"] = work_title
         rows.append(row)
-    write_kind_rows(ROWS_FILE, "The first share of the kanji theme works: rows of the theme kinds, the trace-with-model kind and the kanji cores.\n"
-                    "Written by scripts/kanji-works/themes_a.py (through scripts/kanji-works/theme-works.py).", [], rows)
+    write_kind_rows(ROWS_FILE, "The first share of the kanji theme works: rows of the theme kinds, the trace-with-model kind and the kanji cores,\n"
+                    "and the kinds only they use (scripts/kanji-works/kanji_kinds.py).\n"
+                    "Written by scripts/kanji-works/themes_a.py (through scripts/kanji-works/theme-works.py).", kinds_in(ROWS_FILE), rows)
     ids = task_ids()
     numbers = dict(zip((w[0] for w in WORKS), TITLE_NUMBERS))
     voices = {}

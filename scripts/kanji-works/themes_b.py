@@ -15,6 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from work_rows import MASTER, add_voices, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
+from kanji_kinds import kinds_in  # noqa: E402
 
 RANGE = (2001, 2999)
 ROWS_FILE = "moji_kanji_theme_b.json"
@@ -460,15 +461,15 @@ def theme_kind_works():
         kanji = THEMES.get(family) or [k for g in (SIMILAR if family == "similar" else SAME_READ) for k in g[:1]]
         works.append(work(family, 1, "KanjiTraceInWord", single_rows(kanji, "trace"), f"{t}  かんじを\nことばの  なかで  なぞろう",
                           f"えの  ことばの  なかの  {t}  かんじを  なぞって  かこう", 1, title=header_title(text, voice)))
-    connect = [("various", 8, "5", "all_kanjis", kanji_word_rows("various", 3)), ("body", 2, "5", "all_kanjis", kanji_word_rows("body", 3)),
-               ("various", 6, "3", "two_kanjis", kanji_word_rows("various", 3)), ("plant", 5, "3", "two_kanjis", kanji_word_rows("plant", 3)),
-               ("nature", 5, "3", "two_kanjis", kanji_word_rows("nature", 3)), ("animal", 4, "3", "two_kanjis", kanji_word_rows("animal", 3)),
-               ("read", 4, "3", "all_words", reading_word_rows("read"))]
-    for family, number, core, source, rows in connect:
+    connect = [("various", 8, "Picture", "all_kanjis", kanji_word_rows("various", 3)), ("body", 2, "Picture", "all_kanjis", kanji_word_rows("body", 3)),
+               ("various", 6, "Reading", "two_kanjis", kanji_word_rows("various", 3)), ("plant", 5, "Reading", "two_kanjis", kanji_word_rows("plant", 3)),
+               ("nature", 5, "Reading", "two_kanjis", kanji_word_rows("nature", 3)), ("animal", 4, "Reading", "two_kanjis", kanji_word_rows("animal", 3)),
+               ("read", 4, "Reading", "all_words", reading_word_rows("read"))]
+    for family, number, partner, source, rows in connect:
         t = MENU_THEME[family]
-        menu, description = ((f"{t}  かんじと\nえを  つなごう", f"{t}  かんじと  えを  せんで  つなごう") if core == "5" else
+        menu, description = ((f"{t}  かんじと\nえを  つなごう", f"{t}  かんじと  えを  せんで  つなごう") if partner == "Picture" else
                              (f"{t}  かんじと\nよみかたを  つなごう", f"{t}  かんじと  よみかたを  せんで  つなごう"))
-        works.append(work(family, number, "KanjiThemeWords", rows, menu, description, 2, params={"core": core, "from": source}))
+        works.append(work(family, number, "KanjiThemeWords", rows, menu, description, 2, params={"partner": partner, "from": source}))
     return works
 
 
@@ -581,8 +582,9 @@ def write():
         if w["title"]:
             row["title"] = w["title"]
         rows.append(row)
-    write_kind_rows(ROWS_FILE, "The second share of the kanji theme works: rows of the kanji cores and of the theme kinds.\n"
-                    "Written by scripts/kanji-works/themes_b.py (through scripts/kanji-works/theme-works.py).", [], rows)
+    write_kind_rows(ROWS_FILE, "The second share of the kanji theme works: rows of the kanji cores and of the theme kinds, and the kinds\n"
+                    "only they use (scripts/kanji-works/kanji_kinds.py).\n"
+                    "Written by scripts/kanji-works/themes_b.py (through scripts/kanji-works/theme-works.py).", kinds_in(ROWS_FILE), rows)
     numbers = iter(TITLE_NUMBERS)
     voices = {}
     for w in WORKS:

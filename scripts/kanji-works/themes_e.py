@@ -13,10 +13,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, add_voices, header_voice, load, save, title, write_kind_rows, write_work_rows  # noqa: E402
+from kanji_kinds import kinds_in  # noqa: E402
 
 RANGE = (5001, 5999)
 ROWS_FILE = "moji_kanji_own_c.json"
-COMMENT = """Kanji theme works with screens of their own: each screen a kind, its works rows naming their task tables.
+COMMENT = """Kanji theme works with screens of their own: each screen a kind, its works rows naming their task tables;
+kanji core 8, which only their screens nest, is declared here too (scripts/kanji-works/kanji_kinds.py).
 Written by scripts/kanji-works/themes_e.py (through scripts/kanji-works/theme-works.py)."""
 CATEGORY = "かんじ"
 HUMAN_BODY = "Master/work_kanji_human_body_1"
@@ -287,7 +289,7 @@ def write():
     check()
     save(MASTER / (ANY.removeprefix("Master/") + ".json"),
          {"source": "written for this project by scripts/kanji-works/themes_e.py: the tasks of the any works", "m_all": ANY_ROWS})
-    write_kind_rows(ROWS_FILE, COMMENT, KINDS, ROWS)
+    write_kind_rows(ROWS_FILE, COMMENT, KINDS + kinds_in(ROWS_FILE), ROWS)
     for folder, works in WORKS.items():
         write_work_rows(works, CATEGORY, folder, FOLDERS[folder], shared_folder=True)
     add_voices({header(n).removesuffix(".ogg"): text for n, text in HEADER_VOICES.items()}, replace=False)

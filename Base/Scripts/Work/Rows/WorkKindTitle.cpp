@@ -15,9 +15,9 @@ WorkTitle Of(std::string_view kind, std::string_view titleCase, const std::vecto
     return WorkRowTitleFormat::Format(title->second, values);
 }
 
-void Set(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const std::vector<WorkTitleValue>& values) {
+void Set(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const std::vector<WorkTitleValue>& values, std::string_view titleCase) {
     const bool byRow = setupData.HasRow() && setupData.Row().HasTitle();
-    const WorkTitle title = byRow ? WorkRowTitleFormat::Format(setupData.Row().Title(), values) : Of(coreKind, "", values);
+    const WorkTitle title = byRow ? WorkRowTitleFormat::Format(setupData.Row().Title(), values) : Of(coreKind, titleCase, values);
     setupData.SetTitleText(title.text, title.voices);
 }
 

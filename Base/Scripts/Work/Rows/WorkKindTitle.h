@@ -16,7 +16,8 @@ WorkTitle Of(std::string_view kind, std::string_view titleCase = {}, const std::
 
 // Shows and speaks a core's title: the title of the row it is handed (the row's own or its kind's),
 // or, when there is no row or the row's kind gives none (a work of another kind driving the core),
-// the default title of the core's own kind; the values filled in either way.
-void Set(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const std::vector<WorkTitleValue>& values = {});
+// the default title of the core's own kind (of titleCase for a kind of cases); the values filled in either way.
+void Set(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const std::vector<WorkTitleValue>& values = {},
+         std::string_view titleCase = {});
 
 }  // namespace MyProject::WorkKindTitle

@@ -50,7 +50,7 @@ TEST(KanjiAny11, EveryShippedTaskSpellsOutAWordHoldingTheKanjiTheCanvasAsks) {
 // One task row of the kind over a fixture table, on the writing board.
 struct FixtureBoard : KanjiWriteTest::KanjiWriteBoard {
     FixtureBoard(const std::string& kanjis, const std::string& words)
-        : fixture({"moji_kanji_cores.json", "moji_kanji_own_c.json"},
+        : fixture({"kinds.json", "moji_kanji_own_c.json"},
                   R"({"rows": [{"id": "t", "name": "T", "kind": "KanjiAny11", "tables": {"tasks": "Master/any11_fixture"},
                       "title": {"text": "t", "voices": []}}]})",
                   {{"Master/any11_fixture", R"([{"a": 1, "b": )" + kanjis + R"(, "c": )" + words + R"(, "d": [], "e": []}])"}}),

@@ -22,7 +22,7 @@ using KanjiRowFixtureTest::RowBoard;
 struct FixtureBoard {
     // kanji: one kanji the words hold, as the common check of kanji task rows wants.
     explicit FixtureBoard(const std::string& words, const std::string& kanji = "花")
-        : fixture({"moji_kanji_cores.json", "moji_kanji_own_c.json"},
+        : fixture({"kinds.json", "moji_kanji_own_c.json"},
                   R"({"rows": [{"id": "t", "name": "T", "kind": "KanjiAny1", "tables": {"tasks": "Master/any1_fixture"},
                       "title": {"text": "t", "voices": []}}]})",
                   {{"Master/any1_fixture", R"([{"a": 1, "b": [")" + kanji + R"("], "c": )" + words + R"(, "d": [], "e": []}])"}}),

@@ -51,7 +51,7 @@ TEST(KanjiAny2, EveryShippedTaskShowsTwoDifferentWordsOneButtonACharacterUnderTh
 
 struct FixtureBoard {
     explicit FixtureBoard(const std::string& words)
-        : fixture({"moji_kanji_cores.json", "moji_kanji_own_c.json"},
+        : fixture({"kinds.json", "moji_kanji_own_c.json"},
                   R"({"rows": [{"id": "t", "name": "T", "kind": "KanjiAny2", "tables": {"tasks": "Master/any_fixture"},
                       "title": {"text": "t", "voices": []}}]})",
                   {{"Master/any_fixture", R"([{"a": 1, "b": ["手"], "c": )" + words + R"(, "d": [], "e": []}])"}}),

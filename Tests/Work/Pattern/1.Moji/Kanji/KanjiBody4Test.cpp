@@ -78,7 +78,7 @@ TEST(KanjiBody4, EveryShippedTaskShowsItsKanjiAndThreeDifferentReadingsInOneColu
 // One task row of the kind over a fixture table, set up on the template.
 struct FixtureBoard {
     explicit FixtureBoard(const std::string& taskRow)
-        : fixture({"moji_kanji_cores.json", "moji_kanji_own_c.json"},
+        : fixture({"kinds.json", "moji_kanji_own_c.json"},
                   R"({"rows": [{"id": "t", "name": "T", "kind": "KanjiBody4", "tables": {"tasks": "Master/body_fixture"},
                       "title": {"text": "t", "voices": []}}]})",
                   {{"Master/body_fixture", "[" + taskRow + "]"}}),

@@ -29,7 +29,7 @@ using KanjiRowFixtureTest::KanjiRowFixture;
 inline std::unique_ptr<KanjiRowFixture> FixtureOfKind(const std::string& kind, const std::string& taskRows) {
     const std::string table = "Master/" + kind + "_fixture_tasks";
     return std::make_unique<KanjiRowFixture>(
-        std::vector<std::string>{"moji_kanji_cores.json"},
+        std::vector<std::string>{"kinds.json"},
         R"({"rows": [{"id": "fixture", "name": "Fixture", "kind": ")" + kind + R"(", "tables": {"tasks": ")" + table + R"("}}]})",
         std::map<std::string, std::string>{{table, "[" + taskRows + "]"}});
 }

@@ -1,5 +1,5 @@
-// Kanji cores 3 and 5 on their shipped templates: the words in both columns, the lines the child draws
-// through the event system, and what the host hears; the words a core refuses at set-up.
+// The kanji connect core on its two shipped screens: the words in both columns, the lines the child
+// draws through the event system, and what the host hears; the words the core refuses at set-up.
 #include <set>
 #include <string>
 #include <utility>
@@ -11,15 +11,14 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiConnect/KanjiConnectCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiConnect/KanjiConnectRound.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore3/KanjiCore3Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore5/KanjiCore5Controller.h"
 
 namespace MyProject {
 namespace {
 
-using Kanji::KanjiCore::KanjiCore3::KanjiCore3Controller;
-using Kanji::KanjiCore::KanjiCore5::KanjiCore5Controller;
+using Kanji::KanjiCore::KanjiConnectCoreController;
+using Kanji::KanjiCore::KanjiConnectPartner;
 
 const KanjiWordMaster* Word(const char* kanjiWord) {
     const KanjiWordMaster* row = KanjiWordMasterTable::FindByKanjiWord(kanjiWord);
@@ -27,43 +26,55 @@ const KanjiWordMaster* Word(const char* kanjiWord) {
     return row;
 }
 
-// One board for both cores: core 3 shows readings on the right, core 5 pictures on the left.
-template <class TCore>
-struct Board : KanaCoreTest::KanaCoreBoard {
-    static constexpr bool kIsCore3 = std::is_same_v<TCore, KanjiCore3Controller>;
-    static const char* Template() { return kIsCore3 ? "Work/Common/KanjiCore3/KanjiCore3" : "Work/Common/KanjiCore5/KanjiCore5"; }
-    static const char* Kind() { return kIsCore3 ? "KanjiCore3" : "KanjiCore5"; }
+// A screen of the core: its template, the partner the template gives and the case of the title.
+struct ConnectScreen {
+    const char* templatePath;
+    KanjiConnectPartner partner;
+    const char* titleCase;
+};
+const ConnectScreen kReading{"Work/Common/KanjiConnect/KanjiConnectReading", KanjiConnectPartner::Reading, "Reading"};
+const ConnectScreen kPicture{"Work/Common/KanjiConnect/KanjiConnectPicture", KanjiConnectPartner::Picture, "Picture"};
 
+// One board for both screens: readings on the right, or pictures on the left.
+struct Board : KanaCoreTest::KanaCoreBoard {
+    explicit Board(const ConnectScreen& screen) : screen(screen) {}
+    bool Readings() const { return screen.partner == KanjiConnectPartner::Reading; }
+
+    KanjiConnectCoreController* PlaceCore() {
+        core = Place<KanjiConnectCoreController>(screen.templatePath);
+        EXPECT_EQ(core->m_partner, screen.partner) << "the template names its partner";
+        return core;
+    }
     void Setup(std::vector<const KanjiWordMaster*> words) {
-        core = Place<TCore>(Template());
+        PlaceCore();
         Await(core->SetupAsync(SetupData(), std::move(words)));
     }
-    // The word a panel stands for, by the text it carries (core 3's readings are matched back).
+    const Particle3::PanelBase& Panel(bool left, int i) const {
+        if (left) return *core->LeftPanels().at(static_cast<size_t>(i));
+        return *core->m_rightPanels[static_cast<size_t>(i)].Get();
+    }
+    // The word a panel stands for, by the text it carries (the readings are matched back).
     std::string WordOf(bool left, int i) const {
-        const Particle3::PanelBase& panel = left ? static_cast<const Particle3::PanelBase&>(*core->m_leftPanels[static_cast<size_t>(i)].Get())
-                                                 : *core->m_rightPanels[static_cast<size_t>(i)].Get();
-        if (!kIsCore3 || left) return panel.Text();
+        const Particle3::PanelBase& panel = Panel(left, i);
+        if (!Readings() || left) return panel.Text();
         for (const char* w : {"花火", "右手", "山"})
             if (Word(w)->HiraganaWord() == panel.Text()) return w;
         return "";
     }
-    glm::vec2 Dot(bool left, int i) const {
-        if (left) return At(core->m_leftPanels[static_cast<size_t>(i)]->DragConnectDot()->GetNode());
-        return At(core->m_rightPanels[static_cast<size_t>(i)]->DragConnectDot()->GetNode());
-    }
+    glm::vec2 Dot(bool left, int i) const { return At(Panel(left, i).DragConnectDot()->GetNode()); }
     // The dot of the panel on that side that stands for the word.
     glm::vec2 DotOf(bool left, const std::string& word) const { return Dot(left, WordOf(left, 0) == word ? 0 : 1); }
 
-    TCore* core = nullptr;
+    ConnectScreen screen;
+    KanjiConnectCoreController* core = nullptr;
 };
 
-template <class TCore>
-class KanjiConnectCore : public ::testing::Test {};
-using Cores = ::testing::Types<KanjiCore3Controller, KanjiCore5Controller>;
-TYPED_TEST_SUITE(KanjiConnectCore, Cores);
+class KanjiConnectCore : public ::testing::TestWithParam<ConnectScreen> {};
+INSTANTIATE_TEST_SUITE_P(Screens, KanjiConnectCore, ::testing::Values(kReading, kPicture),
+                         [](const ::testing::TestParamInfo<ConnectScreen>& info) { return std::string(info.param.titleCase); });
 
-TYPED_TEST(KanjiConnectCore, BothColumnsShowTheSameWordsEachInItsOwnOrderUnderTheCoresTitle) {
-    Board<TypeParam> board;
+TEST_P(KanjiConnectCore, BothColumnsShowTheSameWordsEachInItsOwnOrderUnderTheCoresTitle) {
+    Board board(GetParam());
     std::set<bool> sameOrder;
     for (int run = 0; run < 24; ++run) {
         board.Setup({Word("花火"), Word("右手")});
@@ -74,18 +85,18 @@ TYPED_TEST(KanjiConnectCore, BothColumnsShowTheSameWordsEachInItsOwnOrderUnderTh
         sameOrder.insert(board.WordOf(true, 0) == board.WordOf(false, 0));
     }
     EXPECT_EQ(sameOrder.size(), 2u) << "the columns are shuffled independently";
-    if (!Board<TypeParam>::kIsCore3) {
-        for (auto& panel : board.core->m_leftPanels)
-            EXPECT_NE(panel->GetNode()->template GetComponentInChildren<Platform::SpriteRenderer>()->sprite(), nullptr);
+    if (!board.Readings()) {
+        for (const auto& panel : board.core->m_picturePanels)
+            EXPECT_NE(panel->GetNode()->GetComponentInChildren<Platform::SpriteRenderer>()->sprite(), nullptr);
     }
-    const WorkTitle title = WorkKindTitle::Of(Board<TypeParam>::Kind());
+    const WorkTitle title = WorkKindTitle::Of("KanjiConnectCore", GetParam().titleCase);
     EXPECT_FALSE(title.text.empty());
     EXPECT_EQ(board.host->title.text, title.text);
     EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
     EXPECT_TRUE(board.host->answers.empty());
 }
 
-TYPED_TEST(KanjiConnectCore, ALineIsRightOnlyBetweenTheTwoPanelsOfOneWordFromEitherSide) {
+TEST_P(KanjiConnectCore, ALineIsRightOnlyBetweenTheTwoPanelsOfOneWordFromEitherSide) {
     // from and to: side (true = left) and word.
     struct Case {
         bool fromLeft;
@@ -97,7 +108,7 @@ TYPED_TEST(KanjiConnectCore, ALineIsRightOnlyBetweenTheTwoPanelsOfOneWordFromEit
     for (const Case c : {Case{true, "花火", false, "花火", true}, Case{false, "右手", true, "右手", true}, Case{true, "花火", false, "右手", false},
                          Case{false, "花火", true, "右手", false}, Case{true, "花火", true, "右手", false}}) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);
-        Board<TypeParam> board;
+        Board board(GetParam());
         board.Setup({Word("花火"), Word("右手")});
         const int stops = board.host->stops;
         board.DragTo(board.DotOf(c.fromLeft, c.from), board.DotOf(c.toLeft, c.to));
@@ -108,8 +119,8 @@ TYPED_TEST(KanjiConnectCore, ALineIsRightOnlyBetweenTheTwoPanelsOfOneWordFromEit
     }
 }
 
-TYPED_TEST(KanjiConnectCore, AMissChangesNothingAndTheSecondRightLineAnswersAfterTheDelay) {
-    Board<TypeParam> board;
+TEST_P(KanjiConnectCore, AMissChangesNothingAndTheSecondRightLineAnswersAfterTheDelay) {
+    Board board(GetParam());
     board.Setup({Word("花火"), Word("右手")});
     board.DragTo(board.DotOf(true, "花火"), board.DotOf(false, "右手"));
     ASSERT_TRUE(board.UntilFree());
@@ -128,7 +139,7 @@ TYPED_TEST(KanjiConnectCore, AMissChangesNothingAndTheSecondRightLineAnswersAfte
     EXPECT_TRUE(board.UntilFree());
 }
 
-TYPED_TEST(KanjiConnectCore, WordsThatCannotFillBothColumnsFairlyFailTheSetupNamingTheCore) {
+TEST_P(KanjiConnectCore, WordsThatCannotFillBothColumnsFairlyFailTheSetupNamingTheCore) {
     struct Case {
         const char* what;
         std::vector<const KanjiWordMaster*> words;
@@ -136,21 +147,21 @@ TYPED_TEST(KanjiConnectCore, WordsThatCannotFillBothColumnsFairlyFailTheSetupNam
     for (const Case& c : {Case{"fewer words than panels", {Word("花火")}}, Case{"a missing row", {Word("花火"), nullptr}},
                           Case{"the same word twice", {Word("花火"), Word("花火")}}}) {
         SCOPED_TRACE(c.what);
-        Board<TypeParam> board;
-        auto* core = board.template Place<TypeParam>(Board<TypeParam>::Template());
+        Board board(GetParam());
+        auto* core = board.PlaceCore();
         auto setup = core->SetupAsync(board.SetupData(), c.words);
         ASSERT_TRUE(board.Finish(setup));
         try {
             setup.GetResult();
             ADD_FAILURE() << "taken";
         } catch (const Platform::InvalidOperationException& e) {
-            EXPECT_NE(std::string(e.what()).find(Board<TypeParam>::kIsCore3 ? "kanji core 3" : "kanji core 5"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("kanji connect core"), std::string::npos) << e.what();
         }
     }
 }
 
-TYPED_TEST(KanjiConnectCore, OfMoreWordsThanPanelsBothColumnsShowTheSamePair) {
-    Board<TypeParam> board;
+TEST_P(KanjiConnectCore, OfMoreWordsThanPanelsBothColumnsShowTheSamePair) {
+    Board board(GetParam());
     for (int run = 0; run < 12; ++run) {
         board.Setup({Word("花火"), Word("右手"), Word("山")});
         const std::set<std::string> left{board.WordOf(true, 0), board.WordOf(true, 1)};

@@ -131,9 +131,9 @@ TEST(KanjiCore29, AWorkRowOfTheCoresKindRunsTheTaskRowOfItsTasksTable) {
     std::filesystem::create_directories(folder.Path() / "Master");
     std::ofstream(folder.Path() / "Master/write_fixture_tasks.json")
         << R"({"m_all": [{"a": 1, "b": ["月"], "c": ["月見", "月よう日"], "d": ["月", "日"], "e": []}]})";
-    std::ifstream cores(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources/Work/Rows/moji_kanji_cores.json");
+    std::ifstream kinds(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources/Work/Rows/kinds.json");
     const WorkRows rows = WorkRows::Parse(
-        {{"moji_kanji_cores.json", std::string(std::istreambuf_iterator<char>(cores), {})},
+        {{"kinds.json", std::string(std::istreambuf_iterator<char>(kinds), {})},
          {"rows.json", R"({"rows": [{"id": "w29", "name": "Write29", "kind": "KanjiCore29", "tables": {"tasks": "Master/write_fixture_tasks"}}]})"}},
         [](const std::string&) { return true; });
     Board board;

@@ -92,7 +92,7 @@ TEST(KanjiDayOfWeekRows, ATaskRowThatAWeekdayWorkCannotPlayFailsNamingTableTaskA
         SCOPED_TRACE(std::string(c.kind) + " " + c.row);
         const std::string rows = std::string(R"({"rows": [{"id": "t", "name": "T", "kind": ")") + c.kind +
                                  R"(", "tables": {"tasks": "Master/week_fixture"}, "title": {"text": "t", "voices": []}}]})";
-        KanjiRowFixture fixture({"moji_kanji_cores.json", "moji_kanji_day_of_week.json"}, rows, {{"Master/week_fixture", std::string("[") + c.row + "]"}});
+        KanjiRowFixture fixture({"kinds.json", "moji_kanji_day_of_week.json"}, rows, {{"Master/week_fixture", std::string("[") + c.row + "]"}});
         RowBoard board(fixture, "t");
         auto* task = board.Place<Platform::Component>(fixture.Row("t").Kind().templatePath);
         ASSERT_NE(task, nullptr);
@@ -115,7 +115,7 @@ std::string RowsOf(const char* kind) {
 TEST(KanjiDayOfWeek, TheFramedDayIsAlwaysTheDayOfTheWordToTraceOrToPick) {
     for (const char* kind : {"KanjiDayOfWeek1", "KanjiDayOfWeek4"}) {
         SCOPED_TRACE(kind);
-        KanjiRowFixture fixture({"moji_kanji_cores.json", "moji_kanji_day_of_week.json"}, RowsOf(kind), {{"Master/week_fixture", kThreeDays}});
+        KanjiRowFixture fixture({"kinds.json", "moji_kanji_day_of_week.json"}, RowsOf(kind), {{"Master/week_fixture", kThreeDays}});
         std::set<int> columns;
         for (int draw = 0; draw < 24; ++draw) {
             RowBoard board(fixture, "t");

@@ -42,7 +42,7 @@ int CardsCarrying(const KanjiCore8Controller& core, const KanjiRubyData& piece) 
 // A row of the kind over one fixture task, played on the kind's template.
 struct FixtureBoard {
     FixtureBoard(const std::string& kind, const std::string& params, const std::string& taskRow)
-        : fixture({"moji_kanji_cores.json", "moji_kanji_own_c.json"},
+        : fixture({"kinds.json", "moji_kanji_own_c.json"},
                   R"({"rows": [{"id": "t", "name": "T", "kind": ")" + kind + R"(", "tables": {"tasks": "Master/fill_fixture"}, "params": )" + params + "}]}",
                   {{"Master/fill_fixture", "[" + taskRow + "]"}}),
           board(fixture, "t") {}

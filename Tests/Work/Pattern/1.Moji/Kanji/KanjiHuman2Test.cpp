@@ -59,7 +59,7 @@ TEST(KanjiHuman2, ATaskNamingNoWordWithAPictureIsRefusedAtLoad) {
     };
     for (const Case& c : {Case{R"(["男の人", "女の人"])", ""}, Case{R"(["男の人", "おとこ"])", "おとこ is no kanji_word with a picture"}}) {
         SCOPED_TRACE(c.words);
-        KanjiRowFixture fixture({"moji_kanji_cores.json", "moji_kanji_own_c.json"},
+        KanjiRowFixture fixture({"kinds.json", "moji_kanji_own_c.json"},
                                 R"({"rows": [{"id": "t", "name": "T", "kind": "KanjiHuman2", "tables": {"tasks": "Master/human2_fixture"},
                                     "title": {"text": "t", "voices": []}}]})",
                                 {{"Master/human2_fixture", std::string(R"([{"a": 1, "b": )") + c.words + R"(, "c": [], "d": [], "e": []}])"}});

@@ -77,7 +77,7 @@ std::string Rows() {
 
 struct Played : KanjiRowFixtureTest::PlayedRow<KanjiMulti1Controller> {
     Played(const std::string& tasks, const std::string& patterns)
-        : PlayedRow({"moji_kanji_cores.json", "moji_kanji_own_b.json"}, Rows(),
+        : PlayedRow({"kinds.json", "moji_kanji_own_b.json"}, Rows(),
                     {{"Master/multi_fixture", tasks}, {"Master/multi_fixture_pattern", patterns}}) {}
     // One task of the word, played in.
     explicit Played(const std::string& word) : Played(R"([{"a": 1, "b": [1]}])", R"([{"a": 1, "b": [], "c": ")" + word + R"("}])") {

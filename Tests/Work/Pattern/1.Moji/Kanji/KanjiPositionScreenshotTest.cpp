@@ -138,8 +138,8 @@ TEST(KanjiPositionScreenshot, TheWorksOnSharedCoresDrawTheirScreens) {
         const auto nodes = Shot<KanjiPosition4::KanjiPosition4Controller>(
             board, *window, "kanji_position_4_1", "Work/KanjiPosition4", 3, "kanji_position_4.png", [&](KanjiPosition4::KanjiPosition4Controller& work) {
                 std::vector<Platform::Node*> shown;
-                for (const auto& panel : work.m_core3Controller->m_leftPanels) shown.push_back(panel->GetNode());
-                for (const auto& panel : work.m_core3Controller->m_rightPanels) shown.push_back(panel->GetNode());
+                for (const auto* panel : work.m_connectCore->LeftPanels()) shown.push_back(panel->GetNode());
+                for (const auto& panel : work.m_connectCore->m_rightPanels) shown.push_back(panel->GetNode());
                 return shown;
             });
         EXPECT_EQ(nodes.size(), 4u);

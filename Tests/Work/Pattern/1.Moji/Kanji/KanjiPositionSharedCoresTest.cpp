@@ -1,6 +1,6 @@
 // The position works that hand their task to a shared core, on their shipped rows: every task of the
 // position table traced beside its model under the row's title, and two different place kanji of a task
-// joined to their readings on kanji core 3.
+// joined to their readings on the kanji connect core.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -34,21 +34,21 @@ TEST(KanjiPosition1, EveryTaskOfThePositionTableIsTracedBesideItsModelUnderTheRo
     }
 }
 
-TEST(KanjiPosition4, TwoDifferentPlaceKanjiOfTheTaskAreJoinedToTheirReadingsUnderCoreThreesTitle) {
+TEST(KanjiPosition4, TwoDifferentPlaceKanjiOfTheTaskAreJoinedToTheirReadingsUnderTheConnectCoresTitle) {
     for (int taskId = 1; taskId <= 7; ++taskId) {
         SCOPED_TRACE(taskId);
         Board<KanjiPosition4Controller> board("kanji_position_4_1", "Work/KanjiPosition4");
         const auto* work = board.Setup(taskId);
         const auto& kanjis = board.TaskRow(taskId).Kanjis();
         std::set<std::string> words, readings;
-        for (const auto& panel : work->m_core3Controller->m_leftPanels) words.insert(panel->Text());
-        for (const auto& panel : work->m_core3Controller->m_rightPanels) readings.insert(panel->Text());
+        for (const auto* panel : work->m_connectCore->LeftPanels()) words.insert(panel->Text());
+        for (const auto& panel : work->m_connectCore->m_rightPanels) readings.insert(panel->Text());
         ASSERT_EQ(words.size(), 2u) << "two different kanji";
         for (const std::string& word : words) {
             EXPECT_NE(std::find(kanjis.begin(), kanjis.end(), word), kanjis.end()) << word << " is a kanji of the task";
             EXPECT_EQ(readings.count(KanjiWordMasterTable::FindByKanjiWord(word)->HiraganaWord()), 1u) << word << "'s reading is on the right";
         }
-        const WorkTitle title = WorkKindTitle::Of("KanjiCore3");
+        const WorkTitle title = WorkKindTitle::Of("KanjiConnectCore", "Reading");
         EXPECT_EQ(board.host->title.text, title.text);
         EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
     }

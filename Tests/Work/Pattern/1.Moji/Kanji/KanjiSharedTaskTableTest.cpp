@@ -23,7 +23,7 @@ std::string TaskRows(const std::vector<int>& ids) {
 // The shipped weekday work 3 plays tasks 1 to 10 with its row; here its row reads a fixture table.
 struct SharedTable {
     explicit SharedTable(const std::vector<int>& ids)
-        : fixture({"moji_kanji_cores.json"},
+        : fixture({"kinds.json"},
                   R"({"rows": [{"id": "kanji_day_of_week_3_1", "name": "Fixture", "kind": "KanjiTraceSample",
                       "tables": {"tasks": "Master/fixture_shared"}, "title": {"text": "x", "voices": []}}]})",
                   {{"Master/fixture_shared", TaskRows(ids)}}),

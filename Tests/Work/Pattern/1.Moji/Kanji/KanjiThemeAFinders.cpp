@@ -21,10 +21,10 @@ namespace {
 
 using namespace Kanji::KanjiTheme;
 
-template <class Core>
-WorkPlayerSupport::Moves Lines(const Core& core, bool isRight, bool (*matches)(const std::string& left, const std::string& right)) {
+WorkPlayerSupport::Moves Lines(const Kanji::KanjiCore::KanjiConnectCoreController& core, bool isRight,
+                               bool (*matches)(const std::string& left, const std::string& right)) {
     WorkPlayerSupport::Moves lines;
-    for (const auto& left : core.m_leftPanels) {
+    for (Particle3::PanelBase* left : core.LeftPanels()) {
         for (const auto& right : core.m_rightPanels)
             if (matches(left->Text(), right->Text()) == isRight) lines.push_back({left->DragConnectDot()->GetNode(), right->DragConnectDot()->GetNode()});
         if (!isRight && !lines.empty()) break;
@@ -42,8 +42,8 @@ bool SameWord(const std::string& a, const std::string& b) { return a == b; }
 WorkPlayerSupport::Moves ConnectLines(Platform::Node* task, bool isRight) {
     const auto* work = task ? task->GetComponent<KanjiThemeWordsController>() : nullptr;
     if (!work) return {};
-    if (work->m_core3Controller->GetNode()->ActiveSelf()) return Lines(*work->m_core3Controller, isRight, &WordAndReading);
-    return Lines(*work->m_core5Controller, isRight, &SameWord);
+    if (work->m_readingCore->GetNode()->ActiveSelf()) return Lines(*work->m_readingCore, isRight, &WordAndReading);
+    return Lines(*work->m_pictureCore, isRight, &SameWord);
 }
 
 std::vector<Platform::Node*> Letters(Platform::Node* task, bool isRight) {

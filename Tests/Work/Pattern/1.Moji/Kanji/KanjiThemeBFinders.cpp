@@ -15,8 +15,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore13/KanjiCore13Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore26/KanjiCore26Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/KanjiCore28Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore3/KanjiCore3Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore5/KanjiCore5Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiConnect/KanjiConnectCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore9/KanjiCore9Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiFind/KanjiFindRound.h"
@@ -95,11 +94,12 @@ bool FindTaps(Platform::Node* task, bool isRight, std::vector<Platform::Node*>& 
     return true;
 }
 
-template <class Core>
-bool ConnectLines(Platform::Node* task, bool isRight, WorkPlayerSupport::Moves& lines) {
-    auto* core = task ? task->GetComponentInChildren<Core>() : nullptr;
-    if (!core) return false;
-    for (const auto& left : core->m_leftPanels) {
+// The lines on the connect core's screen that is switched on.
+WorkPlayerSupport::Moves ConnectLines(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves lines;
+    auto* core = task ? task->GetComponentInChildren<Kanji::KanjiCore::KanjiConnectCoreController>() : nullptr;
+    if (!core) return lines;
+    for (Particle3::PanelBase* left : core->LeftPanels()) {
         for (const auto& right : core->m_rightPanels)
             if (left->CanConnect(right.Get()) == isRight) {
                 lines.push_back({left->DragConnectDot()->GetNode(), right->DragConnectDot()->GetNode()});
@@ -107,18 +107,13 @@ bool ConnectLines(Platform::Node* task, bool isRight, WorkPlayerSupport::Moves& 
             }
         if (!isRight) break;
     }
-    return true;
+    return lines;
 }
 
 }  // namespace
 
 WorkPlayerSupport::AnswerFinder Connect() {
-    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool isRight) {
-        WorkPlayerSupport::Moves lines;
-        if (!ConnectLines<Kanji::KanjiCore::KanjiCore3::KanjiCore3Controller>(task, isRight, lines))
-            ConnectLines<Kanji::KanjiCore::KanjiCore5::KanjiCore5Controller>(task, isRight, lines);
-        return lines;
-    });
+    return WorkPlayerSupport::LineFinder(&ConnectLines);
 }
 
 WorkPlayerSupport::AnswerFinder ReadReview() {

@@ -59,7 +59,7 @@ std::string Row(const std::vector<std::string>& kanjis, const std::vector<std::s
 // One fixture work row of a theme kind over one task row (task 1), played on the kind's template.
 struct ThemeBoard {
     ThemeBoard(const std::string& kind, const std::string& templatePath, const std::string& taskRows, const std::string& params = "{}")
-        : fixture({"moji_kanji_cores.json"},
+        : fixture({"kinds.json", "moji_kanji_theme_b.json"},
                   R"({"rows": [{"id": "fixture_theme_1", "name": "Fixture", "kind": ")" + kind + R"(", "params": )" + params +
                       R"(, "tables": {"tasks": ")" + kTable + R"("}, "title": {"text": "x", "voices": []}}]})",
                   {{kTable, taskRows}}),
@@ -330,7 +330,7 @@ TEST(KanjiThemeWrite, TheManyKanjiWorkAsksEveryPatternOfItsTaskOnceInAWorkScene)
 // The reading review over fixture tables: task 1 draws patterns 1 to 3 (two, three and four words).
 struct ReviewBoard {
     explicit ReviewBoard(const std::string& patterns)
-        : fixture({"moji_kanji_cores.json"},
+        : fixture({"kinds.json", "moji_kanji_theme_b.json"},
                   R"({"rows": [{"id": "fixture_review_1", "name": "Fixture", "kind": "KanjiReadReview1",
                       "tables": {"tasks": "Master/fixture_review", "patterns": "Master/fixture_review_pattern"}}]})",
                   {{"Master/fixture_review", R"([{"a": 1, "b": [1, 2, 3]}, {"a": 2, "b": [1]}])"}, {"Master/fixture_review_pattern", patterns}}),

@@ -63,9 +63,9 @@ std::string Table(const std::vector<std::string>& rows) {
 
 // One row of a kind over one fixture table.
 struct KindFixture : KanjiRowFixture {
-    // A row of KanjiTraceInWord gives the title; the connect cores set their own.
+    // A row of KanjiTraceInWord gives the title; the connect core sets its own.
     KindFixture(const std::string& kind, const std::string& params, const std::string& tableRows)
-        : KanjiRowFixture({"moji_kanji_cores.json"},
+        : KanjiRowFixture({"kinds.json", "moji_kanji_theme_a.json"},
                           R"({"rows": [{"id": "theme_fixture", "name": "Fixture", "kind": ")" + kind + R"(", "params": )" + params +
                               R"(, "tables": {"tasks": "Master/kanji_theme_fixture"})" +
                               (kind == "KanjiTraceInWord" ? R"(, "title": {"text": "なぞってみよう", "voices": ["t.ogg"]})" : "") +
@@ -120,7 +120,7 @@ TEST(KanjiTraceInWord, ARowWithAWordThatLacksOneOfItsKanjiIsRefusedAtLoad) {
 // --- the row's entries joined on a connect core ---
 
 struct WordsCase {
-    const char* core;
+    const char* partner;
     const char* from;
     Strings kanjis, words;
     std::set<std::string> pool;  // the words the panels may show
@@ -128,31 +128,31 @@ struct WordsCase {
 
 TEST(KanjiThemeWords, TheRowsCoreJoinsTwoWordsTakenWhereTheRowsFromSays) {
     const std::vector<WordsCase> cases{
-        {"3", "all_kanjis", {"雨", "空"}, {}, {"雨", "空"}},
-        {"5", "all_kanjis", {"雨", "空"}, {}, {"雨", "空"}},
-        {"3", "two_kanjis", {"山", "川", "森"}, {}, {"山", "川", "森"}},
-        {"5", "all_words", {"雨"}, {"大雨", "雨がさ"}, {"大雨", "雨がさ"}},
-        {"3", "all_words", {"空"}, {"青空", "空"}, {"青空", "空"}},
+        {"Reading", "all_kanjis", {"雨", "空"}, {}, {"雨", "空"}},
+        {"Picture", "all_kanjis", {"雨", "空"}, {}, {"雨", "空"}},
+        {"Reading", "two_kanjis", {"山", "川", "森"}, {}, {"山", "川", "森"}},
+        {"Picture", "all_words", {"雨"}, {"大雨", "雨がさ"}, {"大雨", "雨がさ"}},
+        {"Reading", "all_words", {"空"}, {"青空", "空"}, {"青空", "空"}},
     };
     for (const WordsCase& c : cases) {
-        SCOPED_TRACE(std::string("core ") + c.core + " from " + c.from);
-        KindFixture fixture("KanjiThemeWords", std::string(R"({"core": ")") + c.core + R"(", "from": ")" + c.from + R"("})",
+        SCOPED_TRACE(std::string(c.partner) + " from " + c.from);
+        KindFixture fixture("KanjiThemeWords", std::string(R"({"partner": ")") + c.partner + R"(", "from": ")" + c.from + R"("})",
                             Table({TaskRow(1, c.kanjis, c.words)}));
         RowBoard board(fixture, "theme_fixture");
         auto* work = board.Place<KanjiThemeWordsController>(kWordsTemplate);
         ASSERT_NE(work, nullptr);
         board.Await(work->SetupAsync(board.Data(1)));
-        const bool readings = std::string(c.core) == "3";
-        EXPECT_EQ(work->m_core3Controller->GetNode()->ActiveSelf(), readings);
-        EXPECT_EQ(work->m_core5Controller->GetNode()->ActiveSelf(), !readings);
+        const bool readings = std::string(c.partner) == "Reading";
+        EXPECT_EQ(work->m_readingCore->GetNode()->ActiveSelf(), readings);
+        EXPECT_EQ(work->m_pictureCore->GetNode()->ActiveSelf(), !readings);
         std::set<std::string> shown;
         if (readings)
-            for (const auto& panel : work->m_core3Controller->m_leftPanels) shown.insert(panel->Text());
+            for (const auto* panel : work->m_readingCore->LeftPanels()) shown.insert(panel->Text());
         else
-            for (const auto& panel : work->m_core5Controller->m_rightPanels) shown.insert(panel->Text());
+            for (const auto& panel : work->m_pictureCore->m_rightPanels) shown.insert(panel->Text());
         ASSERT_EQ(shown.size(), 2u) << "two different words";
         for (const std::string& word : shown) EXPECT_EQ(c.pool.count(word), 1u) << word;
-        const WorkTitle title = WorkKindTitle::Of(readings ? "KanjiCore3" : "KanjiCore5");
+        const WorkTitle title = WorkKindTitle::Of("KanjiConnectCore", c.partner);
         EXPECT_EQ(board.host->title.text, title.text);
         EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
     }
@@ -160,13 +160,13 @@ TEST(KanjiThemeWords, TheRowsCoreJoinsTwoWordsTakenWhereTheRowsFromSays) {
 
 TEST(KanjiThemeWords, TwoKanjiAreAlwaysTakenFromDifferentPlacesOfTheRow) {
     // Two places of one row: every setup shows both.
-    KindFixture fixture("KanjiThemeWords", R"({"core": "3", "from": "two_kanjis"})", Table({TaskRow(1, {"山", "川"}, {})}));
+    KindFixture fixture("KanjiThemeWords", R"({"partner": "Reading", "from": "two_kanjis"})", Table({TaskRow(1, {"山", "川"}, {})}));
     for (int i = 0; i < 8; ++i) {
         RowBoard board(fixture, "theme_fixture");
         auto* work = board.Place<KanjiThemeWordsController>(kWordsTemplate);
         board.Await(work->SetupAsync(board.Data(1)));
         std::set<std::string> shown;
-        for (const auto& panel : work->m_core3Controller->m_leftPanels) shown.insert(panel->Text());
+        for (const auto* panel : work->m_readingCore->LeftPanels()) shown.insert(panel->Text());
         EXPECT_EQ(shown, (std::set<std::string>{"山", "川"}));
     }
 }
@@ -185,7 +185,7 @@ TEST(KanjiThemeWords, ARowWhoseWordsTheCoreCouldNotJoinIsRefusedAtLoad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        KindFixture fixture("KanjiThemeWords", std::string(R"({"core": "3", "from": ")") + c.from + R"("})",
+        KindFixture fixture("KanjiThemeWords", std::string(R"({"partner": "Reading", "from": ")") + c.from + R"("})",
                             Table({TaskRow(1, c.kanjis, c.words)}));
         RowBoard board(fixture, "theme_fixture");
         auto* work = board.Place<KanjiThemeWordsController>(kWordsTemplate);

@@ -35,7 +35,7 @@ constexpr const char* kRows = R"({"rows": [
 
 struct Fixture : KanjiRowFixtureTest::KanjiRowFixture {
     Fixture()
-        : KanjiRowFixture({"moji_kanji_cores.json"}, kRows,
+        : KanjiRowFixture({"kinds.json", "moji_kanji_number.json", "moji_kanji_money.json"}, kRows,
                           {{"Master/trace_fixture_tasks", R"([{"a": 1, "b": ["右", "左"], "c": [], "d": [], "e": []}])"},
                            {"Master/trace_fixture_money", R"([{"a": 1, "b": "円", "c": [100], "d": [10], "e": [0]}])"}}) {}
 };

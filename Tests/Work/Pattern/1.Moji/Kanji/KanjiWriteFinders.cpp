@@ -59,13 +59,13 @@ glm::vec3 OffTheField(Platform::Node* task, Platform::Node* field) {
     return field->Position() + glm::vec3(-7.0f, 0, 0);
 }
 
-// Core 3's lines: each kanji word on the left to its reading on the right (right), or the first word to
-// the other reading (wrong).
+// The connect core's lines: each kanji word on the left to its reading on the right (right), or the first
+// word to the other reading (wrong).
 WorkPlayerSupport::Moves ConnectLines(Platform::Node* task, bool isRight) {
     const auto* work = task ? task->GetComponent<KanjiPosition4::KanjiPosition4Controller>() : nullptr;
     if (!work) return {};
-    const auto& left = work->m_core3Controller->m_leftPanels;
-    const auto& right = work->m_core3Controller->m_rightPanels;
+    const std::vector<Particle3::PanelBase*> left = work->m_connectCore->LeftPanels();
+    const auto& right = work->m_connectCore->m_rightPanels;
     WorkPlayerSupport::Moves lines;
     for (const auto& word : left) {
         const KanjiWordMaster* row = KanjiWordMasterTable::FindByKanjiWord(word->Text());

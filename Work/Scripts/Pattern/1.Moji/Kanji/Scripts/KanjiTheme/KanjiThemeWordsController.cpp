@@ -52,11 +52,10 @@ Platform::Task<> KanjiThemeWordsController::SetupAsync(const WorkMixPatternSetup
     if (row.Is("from", "two_kanjis")) entries = Sorvel::EnumerableExtensionMethods::RandomElements(entries, kPickedKanjis);
     std::vector<const KanjiWordMaster*> words = KanjiWordMasterTable::FindAllByKanjiWord(entries);
 
-    const bool connectsReadings = row.Is("core", "3");
-    m_core3Controller->GetNode()->SetActive(connectsReadings);
-    m_core5Controller->GetNode()->SetActive(!connectsReadings);
-    if (connectsReadings) co_await m_core3Controller->SetupAsync(setupData, std::move(words));
-    else co_await m_core5Controller->SetupAsync(setupData, std::move(words));
+    const bool connectsReadings = row.Is("partner", "Reading");
+    m_readingCore->GetNode()->SetActive(connectsReadings);
+    m_pictureCore->GetNode()->SetActive(!connectsReadings);
+    co_await (connectsReadings ? m_readingCore : m_pictureCore)->SetupAsync(setupData, std::move(words));
 }
 
 }  // namespace MyProject::Kanji::KanjiTheme

@@ -5,8 +5,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore3/KanjiCore3Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore5/KanjiCore5Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiConnect/KanjiConnectCoreController.h"
 
 namespace MyProject {
 class WorkKanjiMissionMaster;
@@ -15,8 +14,8 @@ class WorkRow;
 
 namespace MyProject::Kanji::KanjiTheme {
 
-// Words of the task row joined by lines on a connect core, to their readings (core 3) or to their
-// pictures (core 5): the row's "core" says which, its "from" which entries become the words:
+// Words of the task row joined by lines on the kanji connect core, to their readings or to their
+// pictures: the row's "partner" says which screen, its "from" which entries become the words:
 // "all_kanjis" every kanji of the row as a word, "two_kanjis" two kanji at different places of it,
 // "all_words" every word of the row. The core sets its title.
 class KanjiThemeWordsController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
@@ -28,10 +27,11 @@ public:
     // "<table>: task N: ..." for the first row that does not hold up.
     static void CheckRows(const WorkRow& row, const MasterTableObject<WorkKanjiMissionMaster>& table, const std::string& name);
 
-    Platform::Ref<KanjiCore::KanjiCore3::KanjiCore3Controller> m_core3Controller;
-    Platform::Ref<KanjiCore::KanjiCore5::KanjiCore5Controller> m_core5Controller;
+    // The core's reading and picture screens.
+    Platform::Ref<KanjiCore::KanjiConnectCoreController> m_readingCore;
+    Platform::Ref<KanjiCore::KanjiConnectCoreController> m_pictureCore;
 
-    PLATFORM_FIELDS(KanjiThemeWordsController, m_core3Controller, m_core5Controller)
+    PLATFORM_FIELDS(KanjiThemeWordsController, m_readingCore, m_pictureCore)
 };
 
 }  // namespace MyProject::Kanji::KanjiTheme

@@ -33,7 +33,8 @@ std::shared_ptr<KanjiConnectRound> KanjiConnectRound::Create(const WorkMixPatter
 
 Platform::Task<std::shared_ptr<KanjiConnectRound>> KanjiConnectRound::PicturesToWordsAsync(
     const WorkMixPatternSetupData& setupData, Platform::Component* core, DragConnectComponent& connect, std::vector<Particle3::SpritePanel*> pictures,
-    size_t wordPanels, std::vector<const KanjiWordMaster*> words, std::string coreName, std::string coreKind, FillWordPanel fillWord) {
+    size_t wordPanels, std::vector<const KanjiWordMaster*> words, std::string coreName, std::string coreKind, FillWordPanel fillWord,
+    std::string titleCase) {
     Deal deal = DealWords(setupData, core, pictures.size(), wordPanels, words, coreName);
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites =
         co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(deal.left.begin(), deal.left.end()), core);
@@ -45,19 +46,19 @@ Platform::Task<std::shared_ptr<KanjiConnectRound>> KanjiConnectRound::PicturesTo
         panels.push_back(pictures[i]);
     }
     for (size_t i = 0; i < wordPanels; ++i) panels.push_back(fillWord(i, *deal.right[i], player, deal.targets[deal.right[i]]));
-    deal.round->Start(setupData, connect, coreKind, panels);
+    deal.round->Start(setupData, connect, coreKind, panels, titleCase);
     co_return deal.round;
 }
 
 void KanjiConnectRound::Start(const WorkMixPatternSetupData& setupData, DragConnectComponent& connect, const std::string& coreKind,
-                              const std::vector<const Platform::Component*>& panels) {
+                              const std::vector<const Platform::Component*>& panels, const std::string& titleCase) {
     // The gesture holds the round for as long as the screen lives.
     std::function<Platform::Task<>(Particle3::IPanel*, Particle3::IPanel*, DragConnectComponentLine*, bool)> onHit =
         [round = shared_from_this()](Particle3::IPanel* start, Particle3::IPanel* end, DragConnectComponentLine* line, bool isCorrect) {
             return AnswerAsync(round, start, end, line, isCorrect);
         };
     connect.Setup<Particle3::IPanel>(m_scene, {}, std::move(onHit));
-    WorkKindTitle::Set(setupData, coreKind);
+    WorkKindTitle::Set(setupData, coreKind, {}, titleCase);
     if (!panels.empty()) m_sequenceIn = TweenSequenceInExtensionMethods::TweenSequenceIn(panels, true);
 }
 

@@ -37,10 +37,10 @@ public:
     // The task's voice player (owner the core, stopping the scene's voice) is ready for the panels' taps.
     // pairCount: the right lines that finish the task.
     static std::shared_ptr<KanjiConnectRound> Create(const WorkMixPatternSetupData& setupData, Platform::Component* core, int pairCount);
-    // Once the panels are filled: wires the gesture to the round, shows the title of the core's kind and
-    // pops the panels in, the order given.
+    // Once the panels are filled: wires the gesture to the round, shows the title of the core's kind (of
+    // titleCase where it has cases) and pops the panels in, the order given.
     void Start(const WorkMixPatternSetupData& setupData, DragConnectComponent& connect, const std::string& coreKind,
-               const std::vector<const Platform::Component*>& panels);
+               const std::vector<const Platform::Component*>& panels, const std::string& titleCase = {});
 
     // The words a connect core shows: the first `count` of a shuffled copy. InvalidOperationException,
     // naming the core, for fewer words than panels, a missing row or two words that would read or look
@@ -65,14 +65,15 @@ public:
     // A screen of word pictures in one column and the same words in the other: deals the words
     // (DealWords), loads the pictures, fills each picture panel and, through fillWord (place in the
     // column, word, voice player, target; gives the panel), each word panel, then starts the round under
-    // the title of coreKind. The set-up data must outlive the task, as the host keeps it.
+    // the title of coreKind (and titleCase). The set-up data must outlive the task, as the host keeps it.
     using FillWordPanel =
         std::function<const Platform::Component*(size_t, const KanjiWordMaster&, WorkVoicePlayer*, const Particle3::PanelTarget&)>;
     static Platform::Task<std::shared_ptr<KanjiConnectRound>> PicturesToWordsAsync(const WorkMixPatternSetupData& setupData, Platform::Component* core,
                                                                                     DragConnectComponent& connect,
                                                                                     std::vector<Particle3::SpritePanel*> pictures, size_t wordPanels,
                                                                                     std::vector<const KanjiWordMaster*> words, std::string coreName,
-                                                                                    std::string coreKind, FillWordPanel fillWord);
+                                                                                    std::string coreKind, FillWordPanel fillWord,
+                                                                                    std::string titleCase = {});
 
     // What the last right line runs before the task's closing delay and answer (a core that reads its
     // words once all are joined); none by default.

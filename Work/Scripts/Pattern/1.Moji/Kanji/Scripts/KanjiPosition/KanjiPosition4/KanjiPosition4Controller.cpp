@@ -24,7 +24,7 @@ Platform::Task<> KanjiPosition4Controller::SetupAsync(const WorkMixPatternSetupD
         throw Platform::InvalidOperationException("kanji position 4: task " + std::to_string(row.TaskId()) + " has fewer than two kanji");
     // Two different places of the row, in random order.
     const std::vector<std::string> kanjis = Sorvel::EnumerableExtensionMethods::RandomElements(row.Kanjis(), kWordCount);
-    Platform::Task<> setup = m_core3Controller->SetupAsync(setupData, KanjiPositionAnimals::PositionWords(kanjis));
+    Platform::Task<> setup = m_connectCore->SetupAsync(setupData, KanjiPositionAnimals::PositionWords(kanjis));
     co_await setup;
 }
 
