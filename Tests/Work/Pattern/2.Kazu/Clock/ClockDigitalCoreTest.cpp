@@ -16,9 +16,9 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
-#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockDigital1Core/ClockDigital1CoreController.h"
-#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockDigital2Core/ClockDigital2CoreController.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockDigital3Core/ClockDigital3CoreController.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockFindCore/ClockFindCoreController.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockTapCheckCore/ClockTapCheckCoreController.h"
 
 namespace MyProject {
 namespace {
@@ -27,7 +27,7 @@ using KanaCoreTest::KanaCoreBoard;
 using Strings = std::vector<std::string>;
 
 bool Checked(const Platform::Component* button) { return button->GetNode()->Find("Checkmark")->ActiveSelf(); }
-std::string Reading(const DigitalClockButton* button) { return button->GetNode()->Find("Clock/Time")->GetComponent<Platform::TextMesh>()->text(); }
+std::string Reading(const Platform::Component* button) { return button->GetNode()->Find("Clock/Time")->GetComponent<Platform::TextMesh>()->text(); }
 std::string Label(const Platform::Component* button) { return button->GetNode()->Find("Name")->GetComponent<Platform::TextMesh>()->text(); }
 float LabelScale(const Platform::Component* button) { return button->GetNode()->Find("Name")->LocalScale().x; }
 
@@ -51,9 +51,9 @@ std::vector<float> Shakes(KanaCoreBoard& board, const std::vector<Platform::Node
 
 TEST(ClockDigitalLookAndListen, AClockTappedTwiceCountsOnceAndTheLastNewClockAnswers) {
     KanaCoreBoard board;
-    auto* core = board.Place<ClockDigital1CoreController>("Work/Common/Clock/ClockDigital1Core");
+    auto* core = board.Place<ClockTapCheckCoreController>("Work/Common/Clock/ClockDigital1Core");
     board.Await(core->SetupAsync(board.SetupData(1), {ClockUtils::HourTime(2, true), ClockUtils::HourTime(6, true), ClockUtils::HourTime(9, true)}));
-    const std::vector<DigitalClockButton*>& buttons = core->Buttons();
+    const std::vector<Platform::Component*>& buttons = core->Buttons();
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_EQ(Reading(buttons[0]), "2:30");
     EXPECT_GT(buttons[1]->GetNode()->LocalPosition().y, buttons[0]->GetNode()->LocalPosition().y) << "odd task: the middle clock is up";
@@ -76,7 +76,7 @@ TEST(ClockDigitalLookAndListen, AClockTappedTwiceCountsOnceAndTheLastNewClockAns
 
 TEST(ClockDigitalLookAndListen, TwoTimesStandSideBySideAndOneIsRefused) {
     KanaCoreBoard board;
-    auto* core = board.Place<ClockDigital1CoreController>("Work/Common/Clock/ClockDigital1Core");
+    auto* core = board.Place<ClockTapCheckCoreController>("Work/Common/Clock/ClockDigital1Core");
     board.Await(core->SetupAsync(board.SetupData(2), {ClockUtils::MinuteTime({11}, 10), ClockUtils::MinuteTime({3}, 40)}));
     ASSERT_EQ(core->Buttons().size(), 2u);
     EXPECT_EQ(core->Buttons()[0]->GetNode()->LocalPosition(), glm::vec3(-3.875f, 0, 0));
@@ -84,7 +84,7 @@ TEST(ClockDigitalLookAndListen, TwoTimesStandSideBySideAndOneIsRefused) {
     EXPECT_EQ(Reading(core->Buttons()[0]), "11:10");
     EXPECT_EQ(Reading(core->Buttons()[1]), "3:40");
 
-    auto* again = board.Place<ClockDigital1CoreController>("Work/Common/Clock/ClockDigital1Core");
+    auto* again = board.Place<ClockTapCheckCoreController>("Work/Common/Clock/ClockDigital1Core");
     auto one = again->SetupAsync(board.SetupData(), {ClockUtils::HourTime(4, false)});
     ASSERT_TRUE(board.Finish(one));
     EXPECT_THROW(one.GetResult(), Platform::ArgumentOutOfRangeException);
@@ -92,8 +92,8 @@ TEST(ClockDigitalLookAndListen, TwoTimesStandSideBySideAndOneIsRefused) {
 
 // Four thirty-five among clocks of other minutes, one of them at the same hour.
 struct NamedTimeTask {
-    ClockDigital2CoreController* Show(KanaCoreBoard& board) {
-        auto* core = board.Place<ClockDigital2CoreController>("Work/Common/Clock/ClockDigital2Core");
+    ClockFindCoreController* Show(KanaCoreBoard& board) {
+        auto* core = board.Place<ClockFindCoreController>("Work/Common/Clock/ClockDigital2Core");
         // Minute choices may share an hour or not: only the minute tells.
         times = {ClockUtils::MinuteTime({7}, 20), ClockUtils::MinuteTime({4}, 35), ClockUtils::MinuteTime({7}, 50)};
         board.Await(core->SetupAsync(work.Attach(board.SetupData(2)), times, times[1]));
@@ -106,12 +106,12 @@ struct FindTheDigitalClock : ::testing::Test, NamedTimeTask {};
 
 TEST_F(FindTheDigitalClock, AWrongTapShakesItAndIsOneMissTheRightTapAnswersAfterItsVoice) {
     KanaCoreBoard board;
-    ClockDigital2CoreController* core = Show(board);
+    ClockFindCoreController* core = Show(board);
     // The row's title names the asked time: its text, its hour voice, then its minute voice.
     const WorkTitle asked = work.Title({{"time", "４じ３５ふん", "clock/003_clock.ogg"}, {"minute", "", "clock/030_clock.ogg"}});
     EXPECT_EQ(board.host->title.text, asked.text);
     EXPECT_EQ(board.host->title.voiceFileNames, asked.voices);
-    const std::vector<DigitalClockButton*>& buttons = core->Buttons();
+    const std::vector<Platform::Component*>& buttons = core->Buttons();
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_EQ(Reading(buttons[1]), "4:35");
 
@@ -132,7 +132,7 @@ TEST_F(FindTheDigitalClock, AWrongTapShakesItAndIsOneMissTheRightTapAnswersAfter
 
 TEST_F(FindTheDigitalClock, RefusesTimesWithoutTheirRightAnswer) {
     KanaCoreBoard board;
-    auto* core = board.Place<ClockDigital2CoreController>("Work/Common/Clock/ClockDigital2Core");
+    auto* core = board.Place<ClockFindCoreController>("Work/Common/Clock/ClockDigital2Core");
     const std::vector<ClockTime> three{ClockUtils::HourTime(1, false), ClockUtils::HourTime(2, false), ClockUtils::HourTime(4, false)};
     auto stranger = core->SetupAsync(board.SetupData(), three, std::make_shared<const ClockMaster>(*three[0]));
     ASSERT_TRUE(board.Finish(stranger));
@@ -189,22 +189,22 @@ TEST(ClockDigitalShots, OneTaskOfEachScreenLiesInsideTheScreen) {
     };
     {
         KanaCoreBoard board;
-        auto* core = board.Place<ClockDigital1CoreController>("Work/Common/Clock/ClockDigital1Core");
+        auto* core = board.Place<ClockTapCheckCoreController>("Work/Common/Clock/ClockDigital1Core");
         board.Await(core->SetupAsync(board.SetupData(1), {ClockUtils::HourTime(3, false), ClockUtils::HourTime(7, false), ClockUtils::HourTime(11, false)}));
         board.TapNode(core->Buttons()[1]->GetNode());
         board.engine.Step(20);
         WriteShot(*window, "clock_digital_look_and_listen.png");
         // 7.2 by 3.6 units at scale 0.6, 100 pixels a unit.
-        for (DigitalClockButton* button : core->Buttons()) inside(button->GetNode(), 216, 108);
+        for (Platform::Component* button : core->Buttons()) inside(button->GetNode(), 216, 108);
     }
     {
         NamedTimeTask find;
         KanaCoreBoard board;
-        ClockDigital2CoreController* core = find.Show(board);
+        ClockFindCoreController* core = find.Show(board);
         board.TapNode(core->Buttons()[1]->GetNode());
         board.engine.Step(20);
         WriteShot(*window, "clock_digital_find_the_time.png");
-        for (DigitalClockButton* button : core->Buttons()) inside(button->GetNode(), 216, 108);
+        for (Platform::Component* button : core->Buttons()) inside(button->GetNode(), 216, 108);
     }
     {
         SameTimeTask same;

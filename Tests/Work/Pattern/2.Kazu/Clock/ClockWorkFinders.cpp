@@ -216,17 +216,15 @@ WorkPlayerSupport::AnswerFinder SameTimeDigital() {
 namespace MyProject {
 namespace {
 const AnswerRegistration registrations[]{
-    {"ClockAnalog1CoreController", {&ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect}},
-    {"ClockAnalog2CoreController", {&ClockWorkFinders::FindTheClock}},
     {"ClockAnalog3CoreController", {&ClockWorkFinders::FindTheTime}},
     {"ClockAnalog4CoreController", {&ClockWorkFinders::JoinTheClocks}},
     {"ClockAnalogListenCore1Controller", {&ClockWorkFinders::ListenAndChoose}},
-    {"ClockDigital1CoreController", {&ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect}},
-    {"ClockDigital2CoreController", {&ClockWorkFinders::FindTheClock}},
     {"ClockDigital3CoreController", {&ClockWorkFinders::SameTimeDigital}},
     {"ClockDigital4CoreController", {&ClockWorkFinders::JoinTheClocks}},
     {"ClockDigitalListenCore1Controller", {&ClockWorkFinders::ListenAndChoose}},
+    {"ClockFindCoreController", {&ClockWorkFinders::FindTheClock}},
     {"ClockHandCoreController", {&ClockWorkFinders::SetTheHands, WorkResult::AllCorrect}},
+    {"ClockTapCheckCoreController", {&ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect}},
 };
 }  // namespace
 }  // namespace MyProject

@@ -11,6 +11,7 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
@@ -64,6 +65,33 @@ void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std:
 void SetupButtons(const std::vector<DigitalClockButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
                   const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync) {
     SetupClocks(buttons, faces, times, std::move(onClickAsync));
+}
+
+Platform::Task<PlacedClocks> PlaceClocksAsync(const Platform::Component* owner, ClockSources sources, std::vector<ClockTime> times,
+                                              std::vector<glm::vec2> positions, std::function<Platform::Task<>(int)> onClickAsync) {
+    // The faces of a row of clocks stay below the largest size.
+    constexpr int kMaxFaceSizeId = 2;
+    const bool analog = sources.face == ClockFace::Analog;
+    if (analog ? !sources.analog : !sources.digital)
+        throw Platform::InvalidOperationException(std::string("a clock screen without its source clock for the ") + (analog ? "analog" : "digital") + " face");
+    const int count = static_cast<int>(times.size());
+    PlacedClocks placed;
+    if (analog) {
+        const std::vector<std::shared_ptr<Platform::Sprite>> faces = co_await LoadFacesAndVoicesAsync(owner, times, count, kMaxFaceSizeId);
+        const std::vector<ClockWithNumberButton*> clocks =
+            sources.analogParent ? CommonLayoutExtensionMethods::InstantiatesFromSceneObject(sources.analog, count, sources.analogParent, positions)
+                                 : CommonLayoutExtensionMethods::InstantiatesFromSceneObject(sources.analog, count, positions);
+        SetupButtons(clocks, faces, times, std::move(onClickAsync));
+        placed.buttons.assign(clocks.begin(), clocks.end());
+        placed.clocks.assign(clocks.begin(), clocks.end());
+    } else {
+        const std::vector<std::shared_ptr<Platform::Sprite>> faces = co_await LoadDigitalFacesAndVoicesAsync(owner, times, count);
+        const std::vector<DigitalClockButton*> clocks = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(sources.digital, count, positions);
+        SetupButtons(clocks, faces, times, std::move(onClickAsync));
+        placed.buttons.assign(clocks.begin(), clocks.end());
+        placed.clocks.assign(clocks.begin(), clocks.end());
+    }
+    co_return placed;
 }
 
 Platform::Task<> TapToCheckAsync(ClockAnswer answer, IClockButton& clock, int index, ClockTime time, CorrectIndices& toFind) {

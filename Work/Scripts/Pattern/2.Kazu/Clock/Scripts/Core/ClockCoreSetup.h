@@ -5,9 +5,11 @@
 #include <vector>
 #include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockUtils.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockFace.h"
 
 namespace Platform {
 class Component;
+class Node;
 class Sprite;
 }  // namespace Platform
 
@@ -41,6 +43,25 @@ void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std:
                   const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync);
 void SetupButtons(const std::vector<DigitalClockButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
                   const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync);
+
+// The source clocks a choice screen's template holds for its face.
+struct ClockSources {
+    ClockFace face;
+    ClockWithNumberButton* analog;
+    // Where the analog copies go; none: beside their source, as the digital copies always are.
+    Platform::Node* analogParent;
+    DigitalClockButton* digital;
+};
+// A choice screen's clocks in the order of their times, as components and as clocks.
+struct PlacedClocks {
+    std::vector<Platform::Component*> buttons;
+    std::vector<IClockButton*> clocks;
+};
+// One copy of the face's source per time at positions, each with a face of its own (analog faces below
+// the largest size) and its time, a tap starting onClickAsync(i); faces and voices are loaded first.
+// InvalidOperationException when the template lacks the face's source.
+Platform::Task<PlacedClocks> PlaceClocksAsync(const Platform::Component* owner, ClockSources sources, std::vector<ClockTime> times,
+                                              std::vector<glm::vec2> positions, std::function<Platform::Task<>(int)> onClickAsync);
 
 // The answers of the choice screens, the same for analog and digital clocks. Each holds a tap block
 // to its end. buttons are all clocks of the screen, clock the tapped one.

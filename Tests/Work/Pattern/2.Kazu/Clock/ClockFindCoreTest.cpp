@@ -1,4 +1,4 @@
-// The find-the-clock core on its shipped template: the title it asks, a wrong and a right tap through
+// The find-the-clock core on its analog template: the title it asks, a wrong and a right tap through
 // the event system and what the host is told, and a shot of the screen mid-answer.
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
-#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockAnalog2Core/ClockAnalog2CoreController.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockFindCore/ClockFindCoreController.h"
 
 namespace MyProject {
 namespace {
@@ -26,20 +26,20 @@ constexpr const char* kCore = "Work/Common/Clock/ClockAnalog2Core";
 
 struct FindTheClock : ::testing::Test {
     // Half past three is asked among half past one and half past eight.
-    ClockAnalog2CoreController* Setup(KanaCoreBoard& board, int taskId = 1) {
-        auto* core = board.Place<ClockAnalog2CoreController>(kCore);
+    ClockFindCoreController* Setup(KanaCoreBoard& board, int taskId = 1) {
+        auto* core = board.Place<ClockFindCoreController>(kCore);
         times = {ClockUtils::HourTime(1, true), ClockUtils::HourTime(3, true), ClockUtils::HourTime(8, true)};
         board.Await(core->SetupAsync(work.Attach(board.SetupData(taskId)), times, times[1]));
         return core;
     }
     TestSupport::ShippedWorkRow work{"clock_analog_2_1"};
-    static bool Checked(ClockWithNumberButton* button) { return button->GetNode()->Find("Checkmark")->ActiveSelf(); }
+    static bool Checked(const Platform::Component* button) { return button->GetNode()->Find("Checkmark")->ActiveSelf(); }
     std::vector<ClockTime> times;
 };
 
 TEST_F(FindTheClock, AWrongTapIsOneMissAndTheRightTapAnswersAfterItsVoice) {
     KanaCoreBoard board;
-    ClockAnalog2CoreController* core = Setup(board);
+    ClockFindCoreController* core = Setup(board);
     // The row's title names the asked time; a half hour has no minute voice.
     const WorkTitle asked = work.Title({{"time", "３じ  はん", "clock/014_clock.ogg"}, {"minute", "", ""}});
     EXPECT_EQ(board.host->title.text, asked.text);
@@ -68,7 +68,7 @@ TEST_F(FindTheClock, AWrongTapIsOneMissAndTheRightTapAnswersAfterItsVoice) {
 TEST_F(FindTheClock, ClocksStandInAVWhoseMiddleFollowsTheTaskId) {
     for (int taskId : {1, 2}) {
         KanaCoreBoard board;
-        ClockAnalog2CoreController* core = Setup(board, taskId);
+        ClockFindCoreController* core = Setup(board, taskId);
         const float middle = core->Buttons()[1]->GetNode()->LocalPosition().y;
         const float side = core->Buttons()[0]->GetNode()->LocalPosition().y;
         EXPECT_EQ(middle > side, taskId == 1) << taskId;
@@ -77,7 +77,7 @@ TEST_F(FindTheClock, ClocksStandInAVWhoseMiddleFollowsTheTaskId) {
 
 TEST_F(FindTheClock, RefusesTimesThatDoNotFitItsClocks) {
     KanaCoreBoard board;
-    auto* core = board.Place<ClockAnalog2CoreController>(kCore);
+    auto* core = board.Place<ClockFindCoreController>(kCore);
     const std::vector<ClockTime> two{ClockUtils::HourTime(1, false), ClockUtils::HourTime(2, false)};
     auto few = core->SetupAsync(board.SetupData(), two, two[0]);
     ASSERT_TRUE(board.Finish(few));
@@ -94,13 +94,13 @@ TEST_F(FindTheClock, ShotOfTheScreenAfterTheRightTap) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     KanaCoreBoard board;
-    ClockAnalog2CoreController* core = Setup(board);
+    ClockFindCoreController* core = Setup(board);
     board.TapNode(core->Buttons()[1]->GetNode());
     board.engine.Step(20);
     const Platform::Image shot = window->Device().ReadBackBuffer();
     shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "clock_find_the_clock.png").string());
     // Every clock lies inside the screen.
-    for (ClockWithNumberButton* button : core->Buttons()) {
+    for (Platform::Component* button : core->Buttons()) {
         const glm::vec2 at = KanaCoreBoard::Screen(KanaCoreBoard::At(button->GetNode()));
         EXPECT_GT(at.x - 0.6f * 3.6f * 100, 0) << at.x;
         EXPECT_LT(at.x + 0.6f * 3.6f * 100, 1920) << at.x;

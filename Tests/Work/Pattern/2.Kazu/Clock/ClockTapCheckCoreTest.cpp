@@ -1,4 +1,4 @@
-// The tap-to-check core on its shipped template: every clock is right, a clock tapped twice counts
+// The tap-to-check core on its analog template (the digital one: ClockDigitalCoreTest): every clock is right, a clock tapped twice counts
 // once, and the host hears one right answer after the last clock not yet tapped.
 #include <string>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
-#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockAnalog1Core/ClockAnalog1CoreController.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockTapCheckCore/ClockTapCheckCoreController.h"
 
 namespace MyProject {
 namespace {
@@ -15,18 +15,17 @@ namespace {
 using KanaCoreTest::KanaCoreBoard;
 
 struct TapToCheck : ::testing::Test {
-    ClockAnalog1CoreController* Setup(KanaCoreBoard& board, std::vector<ClockTime> times, int taskId = 1) {
-        auto* core = board.Place<ClockAnalog1CoreController>("Work/Common/Clock/ClockAnalog1Core");
-        auto* source = board.task->Find("Clocks/ClockSource")->GetComponent<ClockWithNumberButton>();
-        board.Await(core->SetupAsync(board.SetupData(taskId), source, std::move(times)));
+    ClockTapCheckCoreController* Setup(KanaCoreBoard& board, std::vector<ClockTime> times, int taskId = 1) {
+        auto* core = board.Place<ClockTapCheckCoreController>("Work/Common/Clock/ClockAnalog1Core");
+        board.Await(core->SetupAsync(board.SetupData(taskId), std::move(times)));
         return core;
     }
-    static bool Checked(ClockWithNumberButton* button) { return button->GetNode()->Find("Checkmark")->ActiveSelf(); }
+    static bool Checked(const Platform::Component* button) { return button->GetNode()->Find("Checkmark")->ActiveSelf(); }
 };
 
 TEST_F(TapToCheck, TheAnswerComesAfterTheThirdDistinctClock) {
     KanaCoreBoard board;
-    ClockAnalog1CoreController* core = Setup(board, {ClockUtils::HourTime(2, false), ClockUtils::HourTime(6, false), ClockUtils::HourTime(9, false)});
+    ClockTapCheckCoreController* core = Setup(board, {ClockUtils::HourTime(2, false), ClockUtils::HourTime(6, false), ClockUtils::HourTime(9, false)});
     ASSERT_EQ(core->Buttons().size(), 3u);
     for (int tap : {0, 0, 1}) {
         board.TapNode(core->Buttons()[static_cast<size_t>(tap)]->GetNode());
@@ -43,14 +42,13 @@ TEST_F(TapToCheck, TheAnswerComesAfterTheThirdDistinctClock) {
 
 TEST_F(TapToCheck, TwoMinuteClocksStandSideBySideAndOneTimeIsRefused) {
     KanaCoreBoard board;
-    ClockAnalog1CoreController* core = Setup(board, {ClockUtils::MinuteTime({3}, 10), ClockUtils::MinuteTime({3}, 40)}, 2);
+    ClockTapCheckCoreController* core = Setup(board, {ClockUtils::MinuteTime({3}, 10), ClockUtils::MinuteTime({3}, 40)}, 2);
     ASSERT_EQ(core->Buttons().size(), 2u);
     EXPECT_EQ(core->Buttons()[0]->GetNode()->LocalPosition().y, core->Buttons()[1]->GetNode()->LocalPosition().y);
     EXPECT_LT(core->Buttons()[0]->GetNode()->LocalPosition().x, core->Buttons()[1]->GetNode()->LocalPosition().x);
 
-    auto* again = board.Place<ClockAnalog1CoreController>("Work/Common/Clock/ClockAnalog1Core");
-    auto* source = board.task->Find("Clocks/ClockSource")->GetComponent<ClockWithNumberButton>();
-    auto one = again->SetupAsync(board.SetupData(), source, {ClockUtils::HourTime(4, false)});
+    auto* again = board.Place<ClockTapCheckCoreController>("Work/Common/Clock/ClockAnalog1Core");
+    auto one = again->SetupAsync(board.SetupData(), {ClockUtils::HourTime(4, false)});
     ASSERT_TRUE(board.Finish(one));
     EXPECT_THROW(one.GetResult(), Platform::ArgumentOutOfRangeException);
 }

@@ -3,22 +3,26 @@
 #include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockUtils.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockFace.h"
 
 namespace MyProject {
 
+class IClockButton;
 class IWorkMixScene;
 class WorkMixPatternSetupData;
 class WorkVoicePlayer;
 
-// Find the named time on digital clocks: the title names a time and the child taps the clock that
-// shows it. The core fills the row's title with the time, owns the judging, one miss per wrong tap and
-// Answer(). The kind of the find-the-clock rows on digital clocks.
-class ClockDigital2CoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+// Find the clock: the title names a time and the child taps the one of three clocks of the template's
+// face that shows it. The core fills the row's title with the time, owns the judging, one miss per
+// wrong tap and the host's Answer(). The kind ClockFindCore.
+class ClockFindCoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     // The times of the row's task.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
@@ -26,8 +30,13 @@ public:
     // InvalidOperationException. The setup task ends once the screen is ready.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, ClockTime correct);
 
-    const std::vector<DigitalClockButton*>& Buttons() const { return m_buttons; }
+    const std::vector<Platform::Component*>& Buttons() const { return m_buttons; }
 
+    ClockFace m_face = ClockFace::Analog;
+    // The analog face: the clock copied under m_parent (no parent: beside itself).
+    Platform::Ref<Platform::Node> m_parent;
+    Platform::Ref<ClockWithNumberButton> m_clockButtonSource;
+    // The digital face: the clock copied beside itself.
     Platform::Ref<DigitalClockButton> m_digitalClockButtonSource;
     int m_clockButtonCount = 3;
 
@@ -38,10 +47,11 @@ private:
     IWorkMixScene* m_scene = nullptr;
     std::vector<ClockTime> m_times;
     ClockTime m_correct;
-    std::vector<DigitalClockButton*> m_buttons;
+    std::vector<Platform::Component*> m_buttons;
+    std::vector<IClockButton*> m_clocks;
 
 public:
-    PLATFORM_FIELDS(ClockDigital2CoreController, m_digitalClockButtonSource, m_clockButtonCount)
+    PLATFORM_FIELDS(ClockFindCoreController, m_face, m_parent, m_clockButtonSource, m_digitalClockButtonSource, m_clockButtonCount)
 };
 
 }  // namespace MyProject
