@@ -4,8 +4,8 @@
 // How the work player answers the first share's theme kinds that no other finder serves.
 namespace MyProject::KanjiThemeAFinders {
 
-// KanjiThemeWords: right, each word to its reading (core 3) or picture to its word (core 5); wrong,
-// the first word to another.
+// KanjiThemeWords: right, each word to its reading or picture to its word (the connect core's screen
+// switched on); wrong, the first word to another.
 WorkPlayerSupport::AnswerFinder ConnectWords();
 // KanjiThemeSpell: right, the reading's letters in order (an unmarked button of each); wrong, a letter
 // that is not the next.

@@ -17,8 +17,8 @@ WorkPlayerSupport::AnswerFinder CircleKanji();
 WorkPlayerSupport::AnswerFinder WrittenWord();
 // Kanji core 6: right, the picture of the word written with the kanji shown; wrong, another picture.
 WorkPlayerSupport::AnswerFinder KanjiPicture();
-// Kanji cores 3 and 5 (words to readings or pictures to words): right, each left panel to the one it
-// fits; wrong, the first left panel to another.
+// The kanji connect core (words to readings or pictures to words): right, each left panel to the one
+// it fits; wrong, the first left panel to another.
 WorkPlayerSupport::AnswerFinder Connect();
 // The reading review: as kanji core 28 on its connect screen, as kanji core 7 on its drag screens.
 WorkPlayerSupport::AnswerFinder ReadReview();

@@ -1,5 +1,5 @@
-// The tap-to-check core on its analog template (the digital one: ClockDigitalCoreTest): every clock is right, a clock tapped twice counts
-// once, and the host hears one right answer after the last clock not yet tapped.
+// The tap-to-check core on its analog template (the digital one: ClockDigitalCoreTest): every clock is
+// right, a clock tapped twice counts once, and the host hears one right answer after the last clock not yet tapped.
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
