@@ -12,10 +12,11 @@ KINDS = [
     {"kind": "KanjiCore4", "rows_file": "moji_kanji_theme_a.json", "comment": "A kanji and the circles of its reading; the child taps the reading's letters in order. The core sets its title.",
      "template": "Work/Common/KanjiCore4/KanjiCore4",
      "title": {"default": title("<style=em>かんじ</style>の  <style=em>よみかた</style>を  じゅんばんに  えらんでね", header_voice(321))}},
-    {"kind": "KanjiCore1", "rows_file": "moji_kanji_theme_b.json", "comment": "A word's picture over its kanji word and one written with a kanji easily taken for it; the driver sets the title.",
-     "template": "Work/Common/KanjiCore1/KanjiCore1"},
-    {"kind": "KanjiCore9", "rows_file": "moji_kanji_theme_b.json", "comment": "A word's picture over the word as written and with two characters swapped; the driver sets the title.",
-     "template": "Work/Common/KanjiCore9/KanjiCore9"},
+    {"kind": "KanjiWordPickCore", "rows_file": "moji_kanji_theme_b.json",
+     "comment": "A word's picture over the word as written and a wrong form of it: written with a kanji easily taken for it, or with "
+                "two characters swapped (wrong, and so the screen); the driver sets the title.",
+     "template": "Work/Common/KanjiWordPick/KanjiWordPick{wrong}",
+     "params": {"wrong": {"type": "choice", "choices": ["Exchanged", "Swapped"], "comment": "how the wrong form is made, and so the screen"}}},
 ]
 # The title voices the kinds name, with the texts they speak.
 VOICES = {

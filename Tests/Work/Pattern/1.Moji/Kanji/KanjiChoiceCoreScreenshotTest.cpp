@@ -16,12 +16,11 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiChoiceCoreBoard.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore1/KanjiCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore13/KanjiCore13Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore4/KanjiCore4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore9/KanjiCore9Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPickCoreController.h"
 
 namespace MyProject {
 namespace {
@@ -102,29 +101,28 @@ TEST(KanjiChoiceCoreScreenshot, CoreFourDrawsTheKanjiTheReadingsCirclesAndTheLet
     }
 }
 
-// Cores 1 and 9 share their screen; each draws its own wrong form.
-TEST(KanjiChoiceCoreScreenshot, CoresOneAndNineDrawThePictureAndTwoWords) {
+// The word pick core's two screens, each with its own wrong form.
+TEST(KanjiChoiceCoreScreenshot, TheWordPickScreensDrawThePictureAndTwoWords) {
     using Kanji::KanjiCore::KanjiWordPick;
-    using Kanji::KanjiCore::KanjiCore1::KanjiCore1Controller;
-    using Kanji::KanjiCore::KanjiCore9::KanjiCore9Controller;
+    using Kanji::KanjiCore::KanjiWordPickCoreController;
     struct Shot {
         const char* file;
         int core;
         bool answered;
     };
-    for (const Shot& s : {Shot{"kanji_core_1.png", 1, false}, Shot{"kanji_core_1_answered.png", 1, true}, Shot{"kanji_core_9.png", 9, false},
-                          Shot{"kanji_core_9_answered.png", 9, true}}) {
+    for (const Shot& s : {Shot{"kanji_word_pick_exchanged.png", 1, false}, Shot{"kanji_word_pick_exchanged_answered.png", 1, true}, Shot{"kanji_word_pick_swapped.png", 9, false},
+                          Shot{"kanji_word_pick_swapped_answered.png", 9, true}}) {
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
         ASSERT_TRUE(window);
         KanaCoreBoard board;
         const KanjiWordPick* pick = nullptr;
         if (s.core == 1) {
-            auto* core = board.Place<KanjiCore1Controller>("Work/Common/KanjiCore1/KanjiCore1");
+            auto* core = board.Place<KanjiWordPickCoreController>("Work/Common/KanjiWordPick/KanjiWordPickExchanged");
             board.Await(core->SetupAsync(board.SetupData(), Word("右手"), "石手"));
             pick = &core->Pick();
         } else {
-            auto* core = board.Place<KanjiCore9Controller>("Work/Common/KanjiCore9/KanjiCore9");
-            board.Await(core->SetupAsync(board.SetupData(), Word("花火"), {0, 1}));
+            auto* core = board.Place<KanjiWordPickCoreController>("Work/Common/KanjiWordPick/KanjiWordPickSwapped");
+            board.Await(core->SetupSwappedAsync(board.SetupData(), Word("花火"), {0, 1}));
             pick = &core->Pick();
         }
         const auto& buttons = pick->Buttons();

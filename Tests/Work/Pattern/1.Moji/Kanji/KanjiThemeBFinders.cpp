@@ -8,7 +8,6 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore1/KanjiCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore10/KanjiCore10Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore11/KanjiCore11Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore12/KanjiCore12Controller.h"
@@ -17,7 +16,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/KanjiCore28Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiConnect/KanjiConnectCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore9/KanjiCore9Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPickCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiFind/KanjiFindRound.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
@@ -57,19 +56,13 @@ Platform::Node* Circle(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
-template <class Core>
-Platform::Node* PickOf(Platform::Node* task, bool isRight) {
-    auto* core = task ? task->GetComponentInChildren<Core>() : nullptr;
+Platform::Node* Written(Platform::Node* task, bool isRight) {
+    auto* core = task ? task->GetComponentInChildren<Kanji::KanjiCore::KanjiWordPickCoreController>() : nullptr;
     if (!core) return nullptr;
     const auto& buttons = core->Pick().Buttons();
     for (size_t i = 0; i < buttons.size(); ++i)
         if ((static_cast<int>(i) == core->Pick().CorrectIndex()) == isRight) return buttons[i]->GetNode();
     return nullptr;
-}
-
-Platform::Node* Written(Platform::Node* task, bool isRight) {
-    if (Platform::Node* node = PickOf<Kanji::KanjiCore::KanjiCore9::KanjiCore9Controller>(task, isRight)) return node;
-    return PickOf<Kanji::KanjiCore::KanjiCore1::KanjiCore1Controller>(task, isRight);
 }
 
 Platform::Node* Picture(Platform::Node* task, bool isRight) {

@@ -13,7 +13,7 @@ WorkPlayerSupport::AnswerFinder SwappedKanji();
 
 // Kanji core 10: right, the button of the circle's kanji; wrong, another.
 WorkPlayerSupport::AnswerFinder CircleKanji();
-// Kanji cores 1 and 9: right, the word as written; wrong, the other word.
+// The word pick core: right, the word as written; wrong, the other word.
 WorkPlayerSupport::AnswerFinder WrittenWord();
 // Kanji core 6: right, the picture of the word written with the kanji shown; wrong, another picture.
 WorkPlayerSupport::AnswerFinder KanjiPicture();

@@ -1,4 +1,4 @@
-// The word-picking kanji cores on their shipped templates with words of the shipped kanji word table:
+// The word pick core on its two shipped templates with words of the shipped kanji word table:
 // the picture over the right word and its wrong form, and the child's taps through to the host's answer.
 #include <set>
 #include <string>
@@ -11,35 +11,33 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiChoiceCoreBoard.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore1/KanjiCore1Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore9/KanjiCore9Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPickCoreController.h"
 
 namespace MyProject {
 namespace {
 
 using Kanji::KanjiCore::KanjiWordPick;
-using Kanji::KanjiCore::KanjiCore1::KanjiCore1Controller;
-using Kanji::KanjiCore::KanjiCore9::KanjiCore9Controller;
+using Kanji::KanjiCore::KanjiWordPickCoreController;
 
 using KanjiChoiceCoreTest::Word;
 
-// How a test hands each core its word and the wrong form: core 1 takes the wrong word as it is, core 9
-// the positions of the two characters it swaps.
-struct Core1 {
-    using Core = KanjiCore1Controller;
-    static constexpr const char* kTemplate = "Work/Common/KanjiCore1/KanjiCore1";
+// How a test hands each screen its word and the wrong form: the exchanged screen takes the wrong word as
+// it is, the swapped one the positions of the two characters it swaps.
+struct Exchanged {
+    using Core = KanjiWordPickCoreController;
+    static constexpr const char* kTemplate = "Work/Common/KanjiWordPick/KanjiWordPickExchanged";
     static Platform::Task<> Setup(Core* core, const WorkMixPatternSetupData& data, const std::string& word) {
         return core->SetupAsync(data, Word(word), WrongOf(word));
     }
     static std::string WrongOf(const std::string& word) { return word == "右手" ? "石手" : "大雨"; }
 };
 
-struct Core9 {
-    using Core = KanjiCore9Controller;
-    static constexpr const char* kTemplate = "Work/Common/KanjiCore9/KanjiCore9";
+struct Swapped {
+    using Core = KanjiWordPickCoreController;
+    static constexpr const char* kTemplate = "Work/Common/KanjiWordPick/KanjiWordPickSwapped";
     static Platform::Task<> Setup(Core* core, const WorkMixPatternSetupData& data, const std::string& word) {
-        return core->SetupAsync(data, Word(word), {0, 1});
+        return core->SetupSwappedAsync(data, Word(word), {0, 1});
     }
     static std::string WrongOf(const std::string& word) { return word == "右手" ? "手右" : ""; }
 };
@@ -60,7 +58,7 @@ struct Board : KanaCoreTest::KanaCoreBoard {
 
 template <class TCore>
 class KanjiWordPickCore : public ::testing::Test {};
-using Cores = ::testing::Types<Core1, Core9>;
+using Cores = ::testing::Types<Exchanged, Swapped>;
 TYPED_TEST_SUITE(KanjiWordPickCore, Cores);
 
 TYPED_TEST(KanjiWordPickCore, TheWordAndItsWrongFormStandOnTwoButtonsTheRightOneOnEitherSide) {
@@ -115,15 +113,15 @@ TYPED_TEST(KanjiWordPickCore, TappingThePictureReadsTheWordAndDoesNotAnswer) {
     EXPECT_TRUE(board.host->answers.empty());
 }
 
-TEST(KanjiCore1, AWrongWordThatIsEmptyOrTheWordItselfFailsTheSetupNamingIt) {
+TEST(KanjiWordPickWrongForm, AWrongWordThatIsEmptyOrTheWordItselfFailsTheSetupNamingIt) {
     for (const char* wrong : {"", "右手"}) {
         SCOPED_TRACE(wrong);
-        Board<Core1> board;
-        KanjiChoiceCoreTest::ExpectRefused(board, board.Place()->SetupAsync(board.SetupData(), Word("右手"), wrong), {"kanji core 1: 右手"});
+        Board<Exchanged> board;
+        KanjiChoiceCoreTest::ExpectRefused(board, board.Place()->SetupAsync(board.SetupData(), Word("右手"), wrong), {"kanji word pick core: 右手"});
     }
 }
 
-TEST(KanjiCore9, TheWrongWordSwapsTwoCharactersOfTheWordNotItsPieces) {
+TEST(KanjiWordPickWrongForm, TheWrongWordSwapsTwoCharactersOfTheWordNotItsPieces) {
     struct Case {
         const char* word;
         std::vector<int> swap;
@@ -131,25 +129,25 @@ TEST(KanjiCore9, TheWrongWordSwapsTwoCharactersOfTheWordNotItsPieces) {
     };
     for (const Case& c : {Case{"花火", {1, 0}, "火花"}, Case{"日よう日", {1, 2}, "日うよ日"}, Case{"お正月", {2, 0, 1}, "月正お"}}) {
         SCOPED_TRACE(c.word);
-        Board<Core9> board;
+        Board<Swapped> board;
         board.Place();
-        board.Await(board.core->SetupAsync(board.SetupData(), Word(c.word), c.swap));
+        board.Await(board.core->SetupSwappedAsync(board.SetupData(), Word(c.word), c.swap));
         const KanjiWordPick& pick = board.Pick();
         EXPECT_EQ(pick.Words().at(static_cast<size_t>(board.WrongIndex())), c.wrong);
         EXPECT_EQ(pick.Words().at(static_cast<size_t>(pick.CorrectIndex())), c.word);
     }
 }
 
-TEST(KanjiCore9, SwapPositionsThatAreTooFewOutsideTheWordOrLeaveItAsItIsFailTheSetupNamingIt) {
+TEST(KanjiWordPickWrongForm, SwapPositionsThatAreTooFewOutsideTheWordOrLeaveItAsItIsFailTheSetupNamingIt) {
     struct Case {
         const char* word;
         std::vector<int> swap;
     };
     for (const Case& c : {Case{"花火", {0}}, Case{"花火", {0, 2}}, Case{"花火", {-1, 1}}, Case{"花火", {1, 1}}, Case{"日よう日", {0, 3}}}) {
         SCOPED_TRACE(testing::PrintToString(c.swap));
-        Board<Core9> board;
-        KanjiChoiceCoreTest::ExpectRefused(board, board.Place()->SetupAsync(board.SetupData(), Word(c.word), c.swap),
-                                           {std::string("kanji core 9: ") + c.word});
+        Board<Swapped> board;
+        KanjiChoiceCoreTest::ExpectRefused(board, board.Place()->SetupSwappedAsync(board.SetupData(), Word(c.word), c.swap),
+                                           {std::string("kanji word pick core: ") + c.word});
     }
 }
 

@@ -3,7 +3,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore1/KanjiCore1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPickCoreController.h"
 
 namespace MyProject {
 class WorkKanjiMissionMaster;
@@ -14,7 +14,7 @@ class MasterTableObject;
 namespace MyProject::Kanji::KanjiTheme::KanjiThemeExchangedPick {
 
 // A kanji of the task row not drawn before in the work scene, its word (KanjiWords beside Kanjis), and
-// the word with that kanji exchanged for another, handed to kanji core 1: the child picks the word as
+// the word with that kanji exchanged for another, handed to the word pick core: the child picks the word as
 // written. The row's parameter "exchange" says where the other kanji comes from: "incorrect_kanjis" (a
 // kanji easily taken for it) or "kanjis" (another kanji of the row, one of the same reading). The row's
 // title is set first.
@@ -27,7 +27,7 @@ public:
     // one the wrong word would be the word with the kanji left out).
     static void CheckRows(const MasterTableObject<WorkKanjiMissionMaster>& table, const std::string& name, bool fromKanjis);
 
-    Platform::Ref<KanjiCore::KanjiCore1::KanjiCore1Controller> m_coreController;
+    Platform::Ref<KanjiCore::KanjiWordPickCoreController> m_coreController;
 
     PLATFORM_FIELDS(KanjiThemeExchangedPickController, m_coreController)
 };

@@ -31,7 +31,7 @@ Platform::Task<> KanjiThemeSwapPickController::SetupAsync(const WorkMixPatternSe
     const WorkKanjiMissionMaster& row = KanjiCore::TaskRowOf(setupData, &CheckRows);
     const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.KanjiWords()));
     setupData.SetRowTitle({});
-    Platform::Task<> setup = m_coreController->SetupAsync(setupData, *word, row.HideIndexes());
+    Platform::Task<> setup = m_coreController->SetupSwappedAsync(setupData, *word, row.HideIndexes());
     co_await setup;
 }
 

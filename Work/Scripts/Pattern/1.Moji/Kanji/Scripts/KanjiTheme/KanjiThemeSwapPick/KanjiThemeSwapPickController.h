@@ -3,7 +3,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore9/KanjiCore9Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPickCoreController.h"
 
 namespace MyProject {
 class WorkKanjiMissionMaster;
@@ -13,7 +13,7 @@ class MasterTableObject;
 
 namespace MyProject::Kanji::KanjiTheme::KanjiThemeSwapPick {
 
-// A word of the task row handed to kanji core 9 with the row's swap positions (HideIndexes): the child
+// A word of the task row handed to the word pick core with the row's swap positions (HideIndexes): the child
 // picks the word as written against the word with those two characters exchanged. The row's title is
 // set first.
 class KanjiThemeSwapPickController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
@@ -24,7 +24,7 @@ public:
     // two places at least, and in every word the characters there differ (else both buttons read alike).
     static void CheckRows(const MasterTableObject<WorkKanjiMissionMaster>& table, const std::string& name);
 
-    Platform::Ref<KanjiCore::KanjiCore9::KanjiCore9Controller> m_coreController;
+    Platform::Ref<KanjiCore::KanjiWordPickCoreController> m_coreController;
 
     PLATFORM_FIELDS(KanjiThemeSwapPickController, m_coreController)
 };
