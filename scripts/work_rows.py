@@ -2,6 +2,7 @@
 of five tasks, catalogue rows, one folder on the work order and the title voices. Rows of these works
 are replaced, everything else in the tables is kept."""
 import importlib.util
+import itertools
 import json
 import re
 import dataclasses
@@ -210,26 +211,42 @@ def add_voices(voices, replace=True):
         Path(f.name).unlink()
 
 
+VOICE_PLAYER = "WorkVoicePlayerComponent"
+
+
 def root_class(template):
-    """The component type at the root of a template (a resource path without its ending)."""
+    """The controller at the root of a template (a resource path without its ending), the component the
+    host hands a row to: the first root component, or, where the shell's voice player stands first, the
+    last one past it that no other root component holds (the controller holds its voice player and the
+    parts beside it, such as a sentence core). This library sees no C++ types: the work content test
+    (WorkKindClasses) holds each kind's class to the host's rule, and a kind whose template this reads
+    wrong gets its "class" from its generator."""
     text = (ROOT / "Resources" / f"{template}.template.json").read_text(encoding="utf-8")
     body = json.loads("\n".join(line for line in text.splitlines() if not line.lstrip().startswith("//")))
-    components = body.get("components") or [{}]
-    return components[0].get("type")
+    components = [c for c in body.get("components") or [] if isinstance(c, dict)]
+    if not components or components[0].get("type") != VOICE_PLAYER:
+        return components[0].get("type") if components else None
+    held = {v["component"] for c in components for v in c.values() if isinstance(v, dict) and v.get("node") == "" and "component" in v}
+    free = [c.get("type") for c in components[1:] if c.get("type") not in held]
+    return free[-1] if free else None
 
 
 def kind_class(kind, rows):
-    """The class a kind's rows run: its template's root component. A template named by parameters is
-    read for each of the rows' values; None when they differ (the kind then names no class)."""
+    """The class a kind's rows run: its template's controller (root_class). A template named by parameters
+    is read for each of the rows' values (for a kind without rows here, each of its choices' values);
+    None when they differ (the kind then names no class)."""
     template = kind["template"]
     if "{" not in template:
         return root_class(template)
-    defaults = {name: spec.get("default") for name, spec in kind.get("params", {}).items()}
+    params = kind.get("params", {})
+    defaults = {name: spec.get("default") for name, spec in params.items()}
+    given = [{**defaults, **row.get("params", {})} for row in rows if row.get("kind") == kind["kind"]]
+    named = re.findall(r"\{(\w+)\}", template)
+    if not given and all(params.get(name, {}).get("type") == "choice" for name in named):
+        # A shared kind, whose rows stand in other files: every template its choices name.
+        given = [dict(zip(named, values)) for values in itertools.product(*(params[name]["choices"] for name in named))]
     classes = set()
-    for row in rows:
-        if row.get("kind") != kind["kind"]:
-            continue
-        values = {**defaults, **row.get("params", {})}
+    for values in given:
         path = re.sub(r"\{(\w+)\}", lambda m: str(values[m[1]]), template)
         if (ROOT / "Resources" / f"{path}.template.json").is_file():
             classes.add(root_class(path))
