@@ -303,10 +303,26 @@ def verb_rows(grid_rows):
     return table(rows, "the action-word maze tasks, every action word, larger grids mission by mission")
 
 
+# The manner-word maze's words: animal calls and the sounds of weather and things. A picture's wrong
+# words are those of the other kind, so none of them can fit it; the shared table's other words mix the
+# two (an animal's gait, a thing's sound), where a wrong word could fit (a frog does hop ぴょんぴょん).
+MANNER_WORDS = "わんわん にゃあにゃあ もうもう ぶうぶう ぴよぴよ けろけろ めえめえ ざあざあ きらきら どんどん ちくたく びゅうびゅう".split()
+
+
+def manner_words():
+    rows = {w["c"]: w for w in load(MASTER / SOUND_WORDS)["m_all"]}
+    missing = [w for w in MANNER_WORDS if w not in rows]
+    if missing:
+        raise ValueError(f"manner-word maze: {' '.join(missing)} not in {SOUND_WORDS}")
+    words = [rows[w] for w in MANNER_WORDS]
+    if len({w["f"] for w in words}) < 2:
+        raise ValueError("manner-word maze: its words are all of one kind of sound, none has a wrong word")
+    return words
+
+
 def manner_rows():
-    # A picture's wrong words come from the other kind of sound (animal calls against things' sounds), so
-    # none of them can fit it. Every cell shows a different picture: the largest grid needs one per cell.
-    words = load(MASTER / SOUND_WORDS)["m_all"]
+    # Every cell shows a different picture: the largest grid needs one per cell.
+    words = manner_words()
     cells = max(c * r for c, r in VERB_MISSION_SIZES)
     if len(words) < cells:
         raise ValueError(f"{len(words)} sound words for {cells} cells")
