@@ -412,7 +412,7 @@ GREATER_ROWS = [
      "params": {"picker": "greater_than_cards", "cards": "larger"},
      "tables": {"tasks": GREATER_TASKS, "problems": NO_ZERO_PROBLEMS},
      "title": title("{amount|em} おおきい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{amount}",
-                    header_voice(30, "work_header_kazu_1"))},
+                    header_voice("おおきい  かずを  すべて  ゆびで  うごかしてね", "work_header_kazu_1"))},
     {"id": "number_addition_greater_than_5_1", "name": "NumberAdditionGreaterThan5Controller", "kind": "NumberAddition1Digit30",
      "params": {"picker": "greater_than_totals", "start_number": 1}, "tables": {"tasks": GREATER_TASKS, "problems": NO_ZERO_PROBLEMS}},
 ]

@@ -327,31 +327,31 @@ SPLIT_TABLES = {"tasks": "WorkNumberDeconstructNew1Master or WorkNumberDeconstru
                 "splits": "WorkNumberAddition1PatternMaster"}
 
 
-def kazu_header(number):
-    return header_voice(number, "work_header_kazu_1")
+def kazu_header(words):
+    return header_voice(words, "work_header_kazu_1")
 
 
 # controller -> (what it is, task row class, sign voices it says, title values, the row's title)
 OWN_KINDS = {
     "NumberDecompose1": ("Tap the row that splits a group of one thing in two colours by colour ({thing}: the first colour).",
                          "WorkNumberDeconstructNew1Master", ["and_voice"], ["thing"],
-                         title("{thing}を  <style=em>いろ</style>で  わけると\n<style=em>いくつと  いくつ</style>に  なるかな？", "{thing}", kazu_header(22))),
+                         title("{thing}を  <style=em>いろ</style>で  わけると\n<style=em>いくつと  いくつ</style>に  なるかな？", "{thing}", kazu_header("を  いろで  わけると  いくつと  いくつに  なるかな"))),
     "NumberDecompose3": ("Drag the pictures into two boxes of the two parts ({thing}, {left}, {right}).",
                          "WorkNumberDeconstructNew1Master", [], ["thing", "left", "right"],
                          title("{thing}の  かずが  {left|em} と  {right|em} になるように\n<style=em>ゆびで  うごかしてね</style>",
-                               "{thing}", kazu_header(23), "{left}", SIGN_VOICES["and_voice"], "{right}", kazu_header(9))),
+                               "{thing}", kazu_header("の  かずが"), "{left}", SIGN_VOICES["and_voice"], "{right}", kazu_header("に  なるように  ゆびで  うごかしてね"))),
     "NumberDecompose11": ("Picture cards onto the numerals of the total and its parts, in column order.",
                           "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], [],
-                          title("すうじに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header(24))),
+                          title("すうじに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header("すうじに  あう  かずを  ゆびで  うごかしてね"))),
     "NumberDecompose12": ("Drop the card of the missing part ({total}: the total).",
                           "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], ["total"],
-                          title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", header_voice(191, "work_header"))),
+                          title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", header_voice("{は}  いくつと  いくつに  わけられるかな", "work_header"))),
     "NumberDecompose13": ("Numeral cards onto the picture groups of the total and its parts, in column order.",
                           "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], [],
-                          title("かずに  あう  すうじを  <style=em>ゆびで  うごかしてね</style>", kazu_header(25))),
+                          title("かずに  あう  すうじを  <style=em>ゆびで  うごかしてね</style>", kazu_header("かずに  あう  すうじを  ゆびで  うごかしてね"))),
     "NumberDecompose14": ("Count two kinds of pictures mixed in one grid and drop their cards.",
                           "WorkNumberDeconstructNew2Master", [], [],
-                          title("えに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header(26))),
+                          title("えに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header("えに  あう  かずを  ゆびで  うごかしてね"))),
 }
 # layout -> what its screen does (add-works.py's DECOMPOSE_WORKS name the works and their layouts)
 SPLIT_LAYOUTS = {

@@ -70,12 +70,12 @@ MAZE_KINDS = [
      "params": {"rule": {"type": "choice", "choices": ["pattern_totals", "first_and_totals"]}, "formula": FORMULA_PARAM},
      "tables": {"tasks": "WorkTaskMazeMaster, or WorkNumberAdditionOfTenMaze1Master (first addends and totals), by rule", "formulas": FORMULA_TABLES},
      "title": {"default": title("<style=em>こたえが  ただしい  たしざん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
-                                header_voice(524))}},
+                                header_voice("こたえが  ただしい  たしざんを  なぞって  ゴールまで  すすもう"))}},
     {"kind": "NumberAdditionResultMazeCore1", "comment": "A grid maze of additions without totals; the road runs through those making the total.",
      "template": "Work/Common/NumberAdditionMaze/NumberAdditionResultMazeCore1", "params": {"formula": FORMULA_PARAM},
      "tables": {"tasks": "WorkTaskMazeMaster", "formulas": FORMULA_TABLES},
      "title": {"values": ["total"], "default": title("こたえが  {total|em} になる  たしざんを  なぞって\n<style=em>ゴール</style>まで  すすもう",
-                                                      header_voice(569), "{total}", header_voice(570))}},
+                                                      header_voice("こたえが"), "{total}", header_voice("に  なる  たしざんを  なぞって  ゴールまで  すすもう"))}},
 ]
 
 

@@ -47,9 +47,9 @@ HEADER_VOICES = {
     "work_header_2/464_work_header_2": "の  かずを  ぜんぶ  あわせると  いくつに  なるかな",
     "work_header_2/465_work_header_2": "の  かずは  ぜんぶ  あわせて",
 }
-PICTURE_TOTAL_TITLE = {"values": ["picture"], "default": title("{picture}の  かずを  <style=em>ぜんぶ  あわせる</style>と\nいくつに  なるかな？", "{picture}", header_voice(464))}
-ADDITION_TITLE = {"values": [], "default": title("<style=em>たしざん</style>を  してね", header_voice(192, "work_header"))}
-YES_NO_TITLE = {"values": ["picture", "total"], "default": title("{picture}の  かずは\n<style=em>ぜんぶ  あわせて</style>  {total|em} になるかな？", "{picture}", header_voice(465), "{total}", kazu_header(2))}
+PICTURE_TOTAL_TITLE = {"values": ["picture"], "default": title("{picture}の  かずを  <style=em>ぜんぶ  あわせる</style>と\nいくつに  なるかな？", "{picture}", header_voice("の  かずを  ぜんぶ  あわせると  いくつに  なるかな"))}
+ADDITION_TITLE = {"values": [], "default": title("<style=em>たしざん</style>を  してね", header_voice("たしざんを  してね", "work_header"))}
+YES_NO_TITLE = {"values": ["picture", "total"], "default": title("{picture}の  かずは\n<style=em>ぜんぶ  あわせて</style>  {total|em} になるかな？", "{picture}", header_voice("の  かずは  ぜんぶ  あわせて"), "{total}", kazu_header("に  なるかな"))}
 
 PICKER = {"type": "choice", "choices": ["carry_up", "new"],
           "comment": "the task table: carry_up (WorkNumberAdditionThreeCarryUp1Master) or new (WorkNumberAdditionThreeNew1Master)"}

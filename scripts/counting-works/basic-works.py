@@ -27,11 +27,11 @@ KO_READINGS = ["いっこ", "にこ", "さんこ", "よんこ", "ごこ", "ろ�
 
 HEADER_VOICES = {
     "work_header/019_work_header": "を  ゆびで  さわって  かぞえてみよう",
-    **{header_voice(100 + n, "work_header", ""): f"の  かずを  {reading}に  してね" for n, reading in enumerate(KO_READINGS, 1)},
+    **{header_voice(f"の  かずを  {reading}に  してね", "work_header", ""): f"の  かずを  {reading}に  してね" for reading in KO_READINGS},
 }
 LENGTH_VOICES = {
-    header_voice(469, ext=""): "リボンの  みぎはしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね",
-    header_voice(470, ext=""): "リボンの  うえの  はしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね",
+    header_voice("リボンの  みぎはしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね", ext=""): "リボンの  みぎはしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね",
+    header_voice("リボンの  うえの  はしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね", ext=""): "リボンの  うえの  はしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね",
 }
 
 # ---- touch counting -------------------------------------------------------------------------------------------
@@ -190,7 +190,7 @@ def box_kind():
 
 def box_row():
     return {"id": "basic_number_3", "name": "BasicNumber3Controller", "kind": "BasicNumber3",
-            "params": {"target_voices": [header_voice(100 + n, "work_header") for n in range(1, 11)]},
+            "params": {"target_voices": [header_voice(f"の  かずを  {reading}に  してね", "work_header") for reading in KO_READINGS]},
             "tables": {"tasks": BOX_TABLE}, "title": BOX_TITLE}
 
 
@@ -335,9 +335,9 @@ def length_kind():
 def length_row():
     return {"id": "create_length_1", "name": "CreateLength1Controller", "kind": "CreateLength1", "tables": dict(LENGTH_TABLES),
             "title": {"horizontal": title("リボンの  みぎはしを  <style=em>ゆびで  うごかして</style>\nみほんと  <style=em>おなじ  ながさ</style>に  してね",
-                                          header_voice(469)),
+                                          header_voice("リボンの  みぎはしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね")),
                       "vertical": title("リボンの  うえの  はしを  <style=em>ゆびで  うごかして</style>\nみほんと  <style=em>おなじ  ながさ</style>に  してね",
-                                        header_voice(470))}}
+                                        header_voice("リボンの  うえの  はしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね"))}}
 
 
 LENGTH_WORKS = [counting.work("create_length_1", None, "おなじ\nながさに  しよう", "リボンを  のばして  みほんと  おなじ  ながさに  しよう", 2)]

@@ -279,7 +279,7 @@ def write_rows():
                       "template": "Work/Common/BlockCount/BlockCount1", "title": {"values": []},
                       "tables": {"tasks": "WorkNumberBlockCount1Master"}}],
                     [{"id": "block_count_1", "name": "BlockCount1Controller", "kind": "BlockCount1",
-                      "tables": {"tasks": "Master/work_number_block_count_1"}, "title": title(BLOCK_TITLE, header2(8))}])
+                      "tables": {"tasks": "Master/work_number_block_count_1"}, "title": title(BLOCK_TITLE, header2("つみきは  いくつ  あるかな？  すうじを  えらんで  こたえてね"))}])
     write_kind_rows("erase_color.json", "The colour-erasing count work. Written by scripts/counting-works/block-count-works.py.",
                     [{"kind": "EraseColor1", "comment": "Blocks of three colours on a grid; tap the colour whose blocks must go so that {count} "
                                                         "blocks remain ({count}: the number and its voice with the counter こ).",
@@ -287,7 +287,7 @@ def write_rows():
                       "tables": {"tasks": "WorkNumberEraseColor1Master", "patterns": "WorkNumberEraseColor1PatternMaster"}}],
                     [{"id": "erase_color_1", "name": "EraseColor1Controller", "kind": "EraseColor1",
                       "tables": {"tasks": "Master/work_number_erase_color_1", "patterns": "Master/work_number_erase_color_1_pattern"},
-                      "title": title(ERASE_TITLE, header2(439), "{count}", header2(440))}])
+                      "title": title(ERASE_TITLE, header2("どの  いろの  ブロックが  きえたら  のこりの  ブロックが"), "{count}", header2("に  なるかな？"))}])
 
 
 def main():

@@ -21,8 +21,8 @@ TEMPLATES = ROOT / "Resources/Work/Common/NumberSelectFew"
 RED = [0.9, 0.25, 0.2, 1]
 
 
-def header(number, folder="work_header"):
-    return counting.header_voice(number, folder)
+def header(words, folder="work_header"):
+    return counting.header_voice(words, folder)
 
 
 def text(name, position, size, font, value="", color=INK, extra=()):
@@ -316,18 +316,18 @@ KINDS["NumberSelectObject2"] = {
     "title": {"values": ["count"]}}
 ROWS = {
     "number_select_number_object_2": {"tables": {"tasks": OBJECT_TASKS[2], "colors": COLOR_ROWS}, "title": title(
-        "かずが  「{count|em}」の  ★ の  いろを  えらんでね", header(125, "work_header_2"), "{count}", header(126, "work_header_2"))},
+        "かずが  「{count|em}」の  ★ の  いろを  えらんでね", header("かずが", "work_header_2"), "{count}", header("の  いろを  えらんでね", "work_header_2"))},
     "number_select_order_few_1": {"params": {"most_label": "お\nお\nい", "fewest_label": "す\nく\nな\nい"}, "tables": {"tasks": FEW_TASKS[1]}, "title": {
-        "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header(109, "work_header_2")),
-        "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header(110, "work_header_2"))}},
+        "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header("かずが  おおい  ものから  じゅんばんに  ならべてね", "work_header_2")),
+        "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header("かずが  すくない  ものから  じゅんばんに  ならべてね", "work_header_2"))}},
     "number_select_order_few_2": {"tables": {"tasks": FEW_TASKS[2]}, "title": {
-        "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header(111, "work_header_2")),
-        "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header(112, "work_header_2"))}},
+        "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header("かずが  おおい  ものから  じゅんばんに  えらんでね", "work_header_2")),
+        "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header("かずが  すくない  ものから  じゅんばんに  えらんでね", "work_header_2"))}},
     "number_select_number_object_1": {"tables": {"tasks": OBJECT_TASKS[1]},
-                                      "title": title("{picture|em}の  かずを  えらんでね", "{picture}", header(15))},
+                                      "title": title("{picture|em}の  かずを  えらんでね", "{picture}", header("の  かずを  えらんでね"))},
     "number_select_order_1": {"tables": {"tasks": ORDINAL_TASKS}, "title": {
-        "left": title("{picture}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(168)),
-        "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(169))}},
+        "left": title("{picture}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header("{は}  ひだりから  なんばんめかな？")),
+        "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header("{は}  みぎから  なんばんめかな？"))}},
 }
 HEADER_VOICES = {
     "work_header_2/125_work_header_2": "かずが",

@@ -250,18 +250,18 @@ HOW_5 = {
 NAME_TITLE = "{thing|em}の  かずを  <style=em>かぞえて</style>ね"
 # (work id, kind, template, table, title, catalogue title, description, level, thumbnail)
 COUNT_WORKS = [
-    ("number_how_to_count_1", "NumberHowToCount1", HOW_1, "1", title(NAME_TITLE, "{thing}", header(243)),
+    ("number_how_to_count_1", "NumberHowToCount1", HOW_1, "1", title(NAME_TITLE, "{thing}", header("の  かずを  かぞえてね")),
      "かずと\nかぞえかた", "えを  かぞえて  かずの  かぞえかたを  えらぼう", 2),
     ("number_how_to_count_2", "NumberHowToCount2", HOW_2, "2",
-     title("{thing|em}の  かずが  「{number|em}」の  ときの\n<style=em>かぞえかた</style>を  えらんでね", "{thing}", header(29), "{number}", header(30)),
+     title("{thing|em}の  かずが  「{number|em}」の  ときの\n<style=em>かぞえかた</style>を  えらんでね", "{thing}", header("の  かずが"), "{number}", header("の  ときの  かぞえかたを  えらんでね")),
      "かくれた\nかぞえかた", "ならんだ  かぞえかたの  かくれた  ところを  えらぼう", 2),
     ("number_how_to_count_3", "NumberHowToCount3", HOW_3, "3",
-     title("{thing}の  <style=em>かぞえかた</style>が\n<style=em>まちがっている</style>ものを  えらんでね", "{thing}", header(244)),
+     title("{thing}の  <style=em>かぞえかた</style>が\n<style=em>まちがっている</style>ものを  えらんでね", "{thing}", header("の  かぞえかたが  まちがっている  ものを  えらんでね")),
      "まちがいを\nみつけよう", "まちがった  かぞえかたを  みつけよう", 2),
     ("number_how_to_count_4", "NumberHowToCount4", HOW_4, "4",
-     title("{thing|em}を  さわって  かずを  <style=em>かぞえて</style>ね", "{thing}", header(251)),
+     title("{thing|em}を  さわって  かずを  <style=em>かぞえて</style>ね", "{thing}", header("を  さわって  かずを  かぞえてね")),
      "さわって\nかぞえよう", "えを  さわって  10まで  かぞえよう", 1),
-    ("number_how_to_count_5", "NumberHowToCount5", HOW_5, "5", title(NAME_TITLE, "{thing}", header(263)),
+    ("number_how_to_count_5", "NumberHowToCount5", HOW_5, "5", title(NAME_TITLE, "{thing}", header("の  かずを  かぞえてね", take=2)),
      "えを  みて\nかぞえよう", "えの  かずの  かぞえかたを  えらぼう", 2),
 ]
 assert [w[0] for w in COUNT_WORKS] == dict((f, ids) for f, _, ids in counting.FOLDERS)["number_how_to_count"], "works out of the folder's order"
@@ -383,7 +383,7 @@ def main():
             "id": "number_organize_1", "name": "NumberOrganize1Controller", "kind": "NumberOrganize1",
             "tables": {"tasks": "Master/work_number_organize_1", "patterns": "Master/work_number_organize_1_pattern",
                        "wired": "Master/work_number_organize_1_wired"},
-            "title": title("かたちが  <style=em>おなじ  かず</style>に  なるように\nいろを  ぬってね", header(649))}])
+            "title": title("かたちが  <style=em>おなじ  かず</style>に  なるように\nいろを  ぬってね", header("かたちが  おなじ  かずに  なるように  いろを  ぬってね"))}])
 
     works = [counting.work(w[0], None, w[5], w[6], w[7]) for w in COUNT_WORKS]
     write_work_rows(works, counting.CATEGORY, "number_how_to_count", counting.FOLDER_TITLES["number_how_to_count"], HEADER_VOICES)

@@ -25,8 +25,8 @@ CREAM = [1.0, 0.97, 0.88, 1]
 OUT_CUBIC = 9  # the ease's place in Platform::Ease
 
 
-def header(number):
-    return counting.header_voice(number, "work_header")
+def header(words):
+    return counting.header_voice(words, "work_header")
 
 
 header2 = counting.header_voice
@@ -333,12 +333,12 @@ KINDS = {
                            "tables": {"tasks": "WorkNumberSelectObject1Master, the totals"}, "title": {"values": ["count", "category"]}},
 }
 TITLES = {
-    "NumberSameCount1": title("かずは  <style=em>おなじ</style>  かな？", header(8)),
-    "NumberSelect1": title("{picture|em}の  かずを  えらんでね", "{picture}", header(15)),
-    "NumberSelect2": title("かずに  あう  <style=em>すうじ</style>を  うごかしてね", header2(121)),
-    "NumberSelectCount2": title("{picture|em}の  かずは  「{number|em}」かな？", "{picture}", header2(122), "{number}", header2(123)),
-    "NumberSelectCount3": title("かずが  「{count|em}」の  ものを  えらんでね", header2(125), "{count}", header2(127)),
-    "NumberSelectCount4": title("かずが  「{count|em}」の  {category}を  えらんでね", header(80), "{count}", header(81), "{category}", header(14)),
+    "NumberSameCount1": title("かずは  <style=em>おなじ</style>  かな？", header("かずは  おなじ  かな？")),
+    "NumberSelect1": title("{picture|em}の  かずを  えらんでね", "{picture}", header("の  かずを  えらんでね")),
+    "NumberSelect2": title("かずに  あう  <style=em>すうじ</style>を  うごかしてね", header2("かずに  あう  すうじを  うごかしてね")),
+    "NumberSelectCount2": title("{picture|em}の  かずは  「{number|em}」かな？", "{picture}", header2("の  かずは"), "{number}", header2("かな？")),
+    "NumberSelectCount3": title("かずが  「{count|em}」の  ものを  えらんでね", header2("かずが"), "{count}", header2("の  ものを  えらんでね")),
+    "NumberSelectCount4": title("かずが  「{count|em}」の  {category}を  えらんでね", header("かずが"), "{count}", header("の"), "{category}", header("を  えらんでね")),
 }
 # Header voices these titles name: the title's words around its values.
 HEADER_VOICES = {

@@ -47,24 +47,24 @@ CORE_KINDS = [
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master, WorkNumberSubtractLessThan1Master or WorkTaskPatternMaster, by picker",
                 "problems": "WorkNumberSubtract1PatternMaster"},
      "title": {"values": ["left", "right"],
-               "default": title("{left|em} より  {right|em} ちいさい  かずを  <style=em>かいて</style>  こたえてね", "{left}", kazu_header(16), "{right}", kazu_header(41))}},
+               "default": title("{left|em} より  {right|em} ちいさい  かずを  <style=em>かいて</style>  こたえてね", "{left}", kazu_header("より"), "{right}", kazu_header("ちいさい  かずを  かいて  こたえてね"))}},
     {"kind": "NumberSubtractCore3", "comment": "How much smaller right is than left, on the line from 1 to 9; the answer hops from left to right.",
      "template": "Work/Common/NumberSubtract/NumberSubtractCore3",
      "params": {"picker": {"type": "choice", "choices": ["up_to_ten_both_on_line", "few_on_line"]}},
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master or WorkTaskPatternMaster, by picker", "problems": "WorkNumberSubtract1PatternMaster"},
      "title": {"values": ["left", "right"],
-               "default": title("{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？" + WRITE_IT, "{right}", "common/041_common.ogg", "{left}", kazu_header(43), kazu_header(5))}},
+               "default": title("{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？" + WRITE_IT, "{right}", "common/041_common.ogg", "{left}", kazu_header("より  いくつ  ちいさい  かな？"), kazu_header("すうじを  かいて  こたえてね"))}},
     {"kind": "NumberSubtractCore4", "comment": "Take-away: the start group and the taken group; the child writes what is left.",
      "template": "Work/Common/NumberSubtract/NumberSubtractCore4",
      "params": {"picker": {"type": "choice", "choices": ["up_to_ten", "carry_down"]}},
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master or WorkTaskPatternMaster, by picker", "problems": "WorkNumberSubtract1PatternMaster"},
      "title": {"values": ["left", "right"],
-               "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？" + WRITE_IT, "{left}", kazu_header(48), "{right}", kazu_header(49), kazu_header(5))}},
+               "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？" + WRITE_IT, "{left}", kazu_header("から"), "{right}", kazu_header("とると  いくつ  のこる  かな？"), kazu_header("すうじを  かいて  こたえてね"))}},
     {"kind": "NumberSubtractCore5", "comment": "The formula over a column of the left number's pictures; the child writes the result.",
      "template": "Work/Common/NumberSubtract/NumberSubtractCore5",
      "params": {"picker": {"type": "choice", "choices": ["up_to_ten"]}},
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master", "problems": "WorkNumberSubtract1PatternMaster"},
-     "title": {"default": title("<style=em>ひきざん</style>を  してね", kazu_header(47))}},
+     "title": {"default": title("<style=em>ひきざん</style>を  してね", kazu_header("ひきざんを  してね"))}},
 ]
 LINE = {"line_start": 1, "line_end": 9}
 # The card screen that the addition greater-than work shares (its row is in number_addition.json, written by
@@ -86,23 +86,23 @@ ROUND_TEN_LINE_PARAMS = {"line_start": {"type": "int", "min": 0, "max": 100}, "l
                          "hop_seconds": {"type": "float", "min": 0.1, "max": 1.0, "default": 0.25}}
 
 
-def less_than_kind(variant, comment, ending, voice, params=None, pickers=("less_than",), template=None):
+def less_than_kind(variant, comment, ending, params=None, pickers=("less_than",), template=None):
     return {"kind": f"NumberSubtractLessThan{variant}", "comment": comment,
             "template": template or f"Work/Common/NumberSubtract/NumberSubtractLessThan{variant}",
             "params": {"picker": {"type": "choice", "choices": list(pickers)}, **(params or {})},
             "tables": {"tasks": "WorkNumberSubtractLessThan1Master" if len(pickers) == 1 else "WorkNumberSubtractLessThan1Master or WorkTaskPatternMaster, by picker",
                        "problems": "WorkNumberSubtract1PatternMaster"},
             "title": {"values": ["left", "right"],
-                      "default": title("{left|em} より  {right|em} ちいさい  " + ending, "{left}", kazu_header(16), "{right}", kazu_header(voice))}}
+                      "default": title("{left|em} より  {right|em} ちいさい  " + ending, "{left}", kazu_header("より"), "{right}", kazu_header("ちいさい  " + ending))}}
 
 
 LESS_THAN_KINDS = [
-    less_than_kind(1, "A counter from left with plus and minus and an arrow along the line; reaching the answer hops back to it.", "かずに  してね", 38,
+    less_than_kind(1, "A counter from left with plus and minus and an arrow along the line; reaching the answer hops back to it.", "かずに  してね",
                    ROUND_TEN_LINE_PARAMS, ("less_than", "round_number")),
-    less_than_kind(2, "Number buttons under the line; the right one hops back from left to it.", "かずを  えらんでね", 39,
+    less_than_kind(2, "Number buttons under the line; the right one hops back from left to it.", "かずを  えらんでね",
                    {**ROUND_TEN_LINE_PARAMS, **CHOICE_PARAMS}, ("less_than", "round_number")),
     # The round tens slide it along their own line of nine numerals from 10 (round-number-works.py).
-    less_than_kind(3, "An arrow slid from left along a line labelled from its step; a drop elsewhere than the answer is a miss.", "かずを  えらんでね", 39,
+    less_than_kind(3, "An arrow slid from left along a line labelled from its step; a drop elsewhere than the answer is a miss.", "かずを  えらんでね",
                    {"screen": {"type": "choice", "choices": ["NumberSubtractLessThan3", "NumberSubtractRoundNumber3"], "default": "NumberSubtractLessThan3"},
                     "step": ROUND_TEN_LINE_PARAMS["step"], "hop_seconds": ROUND_TEN_LINE_PARAMS["hop_seconds"]},
                    ("less_than", "round_number"), "Work/Common/NumberSubtract/{screen}"),
@@ -110,9 +110,9 @@ LESS_THAN_KINDS = [
 # The how-many-fewer screens are each the kind of its own row: "few" draws the two picture groups' counts, "few_on_line"
 # both numbers on the line; the explanation's words are spoken with the row's voices.
 FEW_PICTURES_TITLE = {"values": ["x", "y"],
-                      "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", kazu_header(42))}
+                      "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", kazu_header("より  いくつ  すくない  かな？"))}
 FEW_LINE_TITLE = {"values": ["left", "right"],
-                  "default": title("{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？", "{right}", "common/041_common.ogg", "{left}", kazu_header(43))}
+                  "default": title("{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？", "{right}", "common/041_common.ogg", "{left}", kazu_header("より  いくつ  ちいさい  かな？"))}
 FEW_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
 
 
@@ -140,10 +140,10 @@ UP_TO_TEN_KIND = {"kind": "NumberSubtractUpToTen1", "comment": "The left number 
 PICTURE_KINDS = [
     {"kind": "NumberSubtract1", "comment": "Pictures of the first number, the formula and three number buttons; the taken pictures shrink away.",
      "template": "Work/Common/NumberSubtract/NumberSubtract1", "params": {}, "tables": {"tasks": "WorkNumberSubtraction1Master"},
-     "title": {"default": title("<style=em>ひきざん</style>を  してね", header_voice(199, "work_header"))}},
+     "title": {"default": title("<style=em>ひきざん</style>を  してね", header_voice("ひきざんを  してね", "work_header"))}},
     {"kind": "NumberSubtract2", "comment": "Two rows of pictures lined up from the left and three number buttons for their difference.",
      "template": "Work/Common/NumberSubtract/NumberSubtract2", "params": {}, "tables": {"tasks": "WorkNumberSubtraction2Master"},
-     "title": {"default": title("かずの  <style=em>ちがい</style>は  いくつかな？", header_voice(215, "work_header"))}},
+     "title": {"default": title("かずの  <style=em>ちがい</style>は  いくつかな？", header_voice("かずの  ちがいは  いくつかな？", "work_header"))}},
 ]
 CARD_KIND = {
     "kind": "NumberCompareCards", "comment": "Two cards onto the two panels their number differs from by the asked amount; a number line as an aid if the row shows it.",
@@ -198,7 +198,7 @@ LESS_THAN_CARD_TASKS = [([3, 4, 5], [1]), ([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2
                         (list(range(3, 10)), list(range(1, 8)))]
 FEW_LINE_TABLES = {"tasks": "Master/work_number_subtract_few_line", "problems": worklib.SUBTRACT_PROBLEMS}
 FEW_TABLES = {"tasks": "Master/work_number_subtract_few", "problems": worklib.SUBTRACT_PROBLEMS}
-FEW_VOICE = kazu_header(71)
+FEW_VOICE = kazu_header("すくない")
 LESS_THAN_TABLES = {"tasks": "Master/work_number_subtract_less_than_1", "problems": worklib.SUBTRACT_PROBLEMS}
 COMPARE_WORKS = [
     worklib.Work("number_subtract_2", None, "かずの\nちがい",
@@ -210,7 +210,7 @@ COMPARE_WORKS = [
     worklib.Work("number_subtract_few_2", None, "いくつ\nすくない",
                  "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 457, 1,
                  row=worklib.kind_row("NumberSubtractFew2Controller", "NumberSubtractFew2", FEW_TABLES,
-                                      {"picker": "few", **THREE_CHOICES, "ha_voice": "common/041_common.ogg", "yori_voice": kazu_header(16),
+                                      {"picker": "few", **THREE_CHOICES, "ha_voice": "common/041_common.ogg", "yori_voice": kazu_header("より"),
                                        "few_voice": FEW_VOICE})),
     worklib.Work("number_subtract_few_3", None, "いくつ\nちいさいか  かぞえよう",
                  "かずの  せんを  みて  いくつ  ちいさいか  かぞえよう", 801, 1,
@@ -240,7 +240,7 @@ COMPARE_WORKS = [
                  row=worklib.kind_row("NumberSubtractLessThan4Controller", "NumberCompareCards",
                                       {"tasks": "Master/work_number_subtract_less_than_4", "problems": worklib.SUBTRACT_PROBLEMS},
                                       {"picker": "less_than_cards", "cards": "smaller", "number_line": True, **LINE},
-                                      title("{amount|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{amount}", kazu_header(40)))),
+                                      title("{amount|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{amount}", kazu_header("ちいさい  かずを  すべて  ゆびで  うごかしてね")))),
 ]
 
 

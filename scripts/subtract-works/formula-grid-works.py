@@ -33,15 +33,15 @@ FOLDER = "subtract_formula"
 # the problems, the kind the title (the answer screen's with the result it asks).
 FORMULA_TABLES = {"tasks": TASKS, "problems": PROBLEMS}
 FORMULA_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
-SUBTRACT_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header(47))}
+SUBTRACT_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header("ひきざんを  してね"))}
 FORMULA_KINDS = [
     ("NumberSubtractFormula1", "Two to six formula buttons of the problem's two numbers; only the subtraction answers.",
-     {"default": title("<style=em>ひきざん</style>は  どれかな？", kazu_header(44))}),
+     {"default": title("<style=em>ひきざん</style>は  どれかな？", kazu_header("ひきざんは  どれかな？"))}),
     ("NumberSubtractFormula2", "Plus and minus step the number taken until the formula gives the asked result.",
-     {"values": ["result"], "default": title("こたえが  {result|em} になる  <style=em>ひきざんの  しき</style>を  つくってね", kazu_header(14), "{result}",
-                                                   kazu_header(45))}),
+     {"values": ["result"], "default": title("こたえが  {result|em} になる  <style=em>ひきざんの  しき</style>を  つくってね", kazu_header("こたえが"), "{result}",
+                                                   kazu_header("に  なる  ひきざんの  しきを  つくってね"))}),
     ("NumberSubtractFormula3", "Number cards dragged into the formula's three slots over the pictures.",
-     {"default": title("<style=em>ひきざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね", kazu_header(46))}),
+     {"default": title("<style=em>ひきざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね", kazu_header("ひきざんの  しきに  あう  かずを  ゆびで  うごかしてね"))}),
     ("NumberSubtractFormula4", "The formula over the left number's pictures and three number buttons for the result.", SUBTRACT_TITLE),
     ("NumberSubtractFormula5", "The formula over the left number's pictures; the result written by hand.", SUBTRACT_TITLE),
 ]
@@ -111,15 +111,15 @@ GRID_KINDS = [
     {"kind": "NumberGrid3", "comment": "The grid table with one cell showing ?; the child writes the missing number.",
      "template": "Work/Common/NumberGrid/NumberGrid3",
      "params": {name: spec for name, spec in GRID_PARAMS.items() if name != "max_number"}, "tables": GRID_TABLES,
-     "title": {"default": title(GRID_LINE + "<style=em>ひいた</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね", kazu_header(63))}},
+     "title": {"default": title(GRID_LINE + "<style=em>ひいた</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいた  ときに  はてなに  はいる  すうじを  かいて  こたえてね"))}},
     grid_kind(1, "The grid table with one cell showing ?; the child taps the missing number among buttons.",
-              {"default": title(GRID_LINE + "<style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？", kazu_header(59))}),
+              {"default": title(GRID_LINE + "<style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいたら  はてなに  はいる  すうじは  どれに  なるかな？"))}),
     grid_kind(2, "The grid table with one wrong cell, which the child taps.",
-              {"default": title(GRID_LINE + "<style=em>ひいた  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？", kazu_header(62))}),
+              {"default": title(GRID_LINE + "<style=em>ひいた  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいた  こたえが  まちがっている  すうじは  どれかな？"))}),
     grid_kind(4, "The grid table with hidden cells the child fills with number cards; the title by how many are hidden.",
               {"cases": ["one", "all"],
-               "default": {"one": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", kazu_header(60)),
-                           "all": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね", kazu_header(61))}}),
+               "default": {"one": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいた  こたえを  ゆびで  うごかしてね")),
+                           "all": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいた  こたえを  すべて  ゆびで  うごかしてね"))}}),
 ]
 # (work id, controller, core or None for the screen of its own, picker, task table, title, description, voice number, level)
 GRID_WORKS = [

@@ -108,7 +108,7 @@ KINDS = [
     {"kind": "NumberSubtractRoundNumber5", "comment": "The number right smaller than left typed on the keypad beside the line of tens; the right one hops back to it.",
      "template": "Work/Common/NumberSubtract/NumberSubtractRoundNumber5", "params": {**PICKER, **LINE_PARAMS}, "tables": TABLES_DOC,
      "title": {"values": ["left", "right"],
-               "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header(16), "{right}", kazu_header(39))}},
+               "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header("より"), "{right}", kazu_header("ちいさい  かずを  えらんでね"))}},
 ]
 HEAD = ["The round-ten subtraction works: rows of the subtraction line kinds with a step of ten, of the two-digit formula keypad,",
         "and the screens of their own.",

@@ -41,8 +41,8 @@ MISSIONS = [
 
 LINE_VOICE = "work_header_2/427_work_header_2"
 HEADER_VOICES = {LINE_VOICE: "ひきざんの  こたえを  せんで  つなげてね"}
-SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header(47))}
-SENTENCE_TITLE = {"values": ["first", "second", "third"], "default": title("{first|em} から  {second|em} と  {third|em} とると\nいくつ  <style=em>のこる</style>  かな？", "{first}", kazu_header(48), "{second}", "common/042_common.ogg", "{third}", kazu_header(49))}
+SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header("ひきざんを  してね"))}
+SENTENCE_TITLE = {"values": ["first", "second", "third"], "default": title("{first|em} から  {second|em} と  {third|em} とると\nいくつ  <style=em>のこる</style>  かな？", "{first}", kazu_header("から"), "{second}", "common/042_common.ogg", "{third}", kazu_header("とると  いくつ  のこる  かな？"))}
 LINE_TITLE = {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", f"{LINE_VOICE}.ogg")}
 TABLES_DOC = {"tasks": "WorkNumberSubtractThreeNew1Master", "problems": "WorkNumberSubtractThree1PatternMaster"}
 

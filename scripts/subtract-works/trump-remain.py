@@ -74,12 +74,12 @@ CHOICE_PARAMS = {"choice_range": {"type": "int", "min": 1, "max": 20}, "choice_m
 VOICE = {"type": "string"}
 # The explanation's words "から", "とると" and "のこる".
 TAKE_AWAY_PARAMS = {"kara_voice": VOICE, "toruto_voice": VOICE, "remain_voice": VOICE}
-TAKE_AWAY_VOICES = {"kara_voice": kazu_header(48), "toruto_voice": kazu_header(52), "remain_voice": kazu_header(53)}
+TAKE_AWAY_VOICES = {"kara_voice": kazu_header("から"), "toruto_voice": kazu_header("とると"), "remain_voice": kazu_header("のこるのは")}
 TRUMP_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster", "cards": "WorkTrumpSpriteMaster"}
 REMAIN_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
-REMAIN_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", kazu_header(48), "{right}", kazu_header(49))}
+REMAIN_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", kazu_header("から"), "{right}", kazu_header("とると  いくつ  のこる  かな？"))}
 MAKE_FORMULA = "<style=em>ゆびで  うごかして</style>\n<style=em>ひきざんの  しき</style>を  つくってね"
-TRUMP_SUBTRACT = {"default": title("とらんぷで  <style=em>ひきざん</style>を  してね", header_voice(706))}
+TRUMP_SUBTRACT = {"default": title("とらんぷで  <style=em>ひきざん</style>を  してね", header_voice("とらんぷで  ひきざんを  してね"))}
 
 
 def kind(name, comment, tables, title, params=None):
@@ -108,28 +108,28 @@ def shared_trump_template_path(n, sign="{sign}"):
 
 KINDS = [
     shared_trump_kind(1, "Three playing cards dragged one by one onto the numbers of the formula.",
-                      {"default": title("<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", header_voice(704))}),
+                      {"default": title("<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", header_voice("ひきざんの  しきに  あう  とらんぷを  ゆびで  うごかしてね"))}),
     shared_trump_kind(2, "Three number cards dragged one by one under the playing cards of the formula.",
-                      {"default": title("とらんぷに  あう  すうじを  " + MAKE_FORMULA, header_voice(705))}),
+                      {"default": title("とらんぷに  あう  すうじを  " + MAKE_FORMULA, header_voice("とらんぷに  あう  すうじを  ゆびで  うごかして  ひきざんの  しきを  つくってね"))}),
     shared_trump_kind(3, "The card of the result, one of the offered, dragged into the formula's slot; the offered cards are the first "
                       "or a random free card of each number.", TRUMP_SUBTRACT,
                       {**CHOICE_PARAMS, "offered_cards": {"type": "choice", "choices": ["first", "random"]}}),
     kind("NumberSubtractTrump4", "The card of the other part, one of two, dragged beside the whole and one part.", TRUMP_TABLES_DOC,
-         {"values": ["whole"], "default": title("{whole|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{whole}", header_voice(191, "work_header"))},
+         {"values": ["whole"], "default": title("{whole|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{whole}", header_voice("{は}  いくつと  いくつに  わけられるかな", "work_header"))},
          {**CHOICE_PARAMS, "and_voice": VOICE}),
     kind("NumberSubtractTrump5", "Number buttons for the face-down card of the result; the right one turns it over.", TRUMP_TABLES_DOC, TRUMP_SUBTRACT),
     kind("NumberSubtractRemain1", "Two picture buttons for what remains of the group; the taken pictures shrink away.", REMAIN_TABLES_DOC, REMAIN_TITLE,
          {"picker": {"type": "choice", "choices": ["few"]}, **TAKE_AWAY_PARAMS}),
     kind("NumberSubtractRemain2", "Vehicles drive in and some leave; number buttons for how many remain.", REMAIN_TABLES_DOC,
-         {"values": ["vehicle", "right"], "default": title("{vehicle}が  {right|em} だい  いなくなったら\nいくつ  <style=em>のこる</style>  かな？", "{vehicle}", kazu_header(50), "{right}", kazu_header(51))},
+         {"values": ["vehicle", "right"], "default": title("{vehicle}が  {right|em} だい  いなくなったら\nいくつ  <style=em>のこる</style>  かな？", "{vehicle}", kazu_header("が"), "{right}", kazu_header("いなくなったら  いくつ  のこる  かな？"))},
          CHOICE_PARAMS),
     kind("NumberSubtractRemain3", "Three number cards dragged under the three groups of the formula.", REMAIN_TABLES_DOC,
-         {"default": title("かずに  あう  すうじを  " + MAKE_FORMULA, kazu_header(64))}),
+         {"default": title("かずに  あう  すうじを  " + MAKE_FORMULA, kazu_header("かずに  あう  すうじを  ゆびで  うごかして  ひきざんの  しきを  つくってね"))}),
     kind("NumberSubtractRemain4", "Number buttons for how many remain; the taking away is played out after the right answer.", REMAIN_TABLES_DOC,
          REMAIN_TITLE, {**CHOICE_PARAMS, **TAKE_AWAY_PARAMS}),
     kind("NumberSubtractRemain5", "How many remain written by hand; the taking away is played out after the right answer.", REMAIN_TABLES_DOC,
          {"values": ["left", "right"], "default": {"text": REMAIN_TITLE["default"]["text"] + "\nすうじを  <style=em>かいて</style>  こたえてね",
-                                                   "voices": REMAIN_TITLE["default"]["voices"] + [kazu_header(5)]}},
+                                                   "voices": REMAIN_TITLE["default"]["voices"] + [kazu_header("すうじを  かいて  こたえてね")]}},
          TAKE_AWAY_PARAMS),
 ]
 # What each work's row gives its kind beside its task table.

@@ -157,7 +157,7 @@ def write(works, kinds, rows_name):
 LINE_PARAMS = {"line": {"type": "choice", "choices": ["minuend", "minuend_8", "tens", "fixed"]},
                "line_start": {"type": "int", "min": 0, "max": 99, "default": 0}, "line_end": {"type": "int", "min": 0, "max": 99, "default": 0}}
 TASK_PROBLEM_TABLES = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
-SMALLER_TITLE = {"values": ["left", "right"], "default": title("{left|em} より  {right|em} ちいさい  かずに  してね", "{left}", kazu_header(16), "{right}", kazu_header(38))}
+SMALLER_TITLE = {"values": ["left", "right"], "default": title("{left|em} より  {right|em} ちいさい  かずに  してね", "{left}", kazu_header("より"), "{right}", kazu_header("ちいさい  かずに  してね"))}
 LINE_PICKERS = {"type": "choice", "choices": ["carry_down", "up_to_nineteen", "up_to_hundred_on_line"]}
 KINDS = [
     {"kind": "NumberSubtractTwoDigitCore1", "comment": "Plus and minus move a number from left along the number line until it is the result; never a miss.",
@@ -170,13 +170,13 @@ KINDS = [
     {"kind": "NumberSubtractUpToNineteen8", "comment": "A formula joined by a line to its difference, one of two; the pictures of the minuend lose the subtrahend's.",
      "template": "Work/Common/NumberSubtract/NumberSubtractUpToNineteen8",
      "params": {"picker": {"type": "choice", "choices": ["up_to_nineteen"]}}, "tables": TASK_PROBLEM_TABLES,
-     "title": {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", header_voice(427))}},
+     "title": {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", header_voice("ひきざんの  こたえを  せんで  つなげてね"))}},
     {"kind": "NumberSubtractTwoDigitCore2", "comment": "Number buttons around the result under a number line; the right one hops back from left to it.",
      "template": "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore2",
      "params": {"picker": LINE_PICKERS, **LINE_PARAMS, "choice_max": {"type": "int", "min": 2, "max": 100},
                 "choice_count": {"type": "int", "min": 2, "max": 5}},
      "tables": TASK_PROBLEM_TABLES,
-     "title": {"values": ["left", "right"], "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header(16), "{right}", kazu_header(39))}},
+     "title": {"values": ["left", "right"], "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header("より"), "{right}", kazu_header("ちいさい  かずを  えらんでね"))}},
 ]
 
 # Borrowing on a line from m - 9 to m, within nineteen on the line from 11 to 19, within one hundred on
