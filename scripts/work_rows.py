@@ -189,7 +189,7 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     shared_folder: the folder holds other families' works too; every work already in it keeps its place and
     these works that are new to it are added at its end, so the scripts can run in any order.
     work_type ("MOJI", "KAZU" or "CHIE"): the works' type; by default the category's, and needed without one.
-    folder None: works for testers, off the menu."""
+    folder None: no folder row (works for testers, off the menu, or works another script places in its folders)."""
     categories = [category] if category else []
     if work_type is None and category is None:
         raise SystemExit("works under no category need their work_type")
@@ -334,14 +334,3 @@ def script_module(path):
 def kazu_header(words, ext=".ogg", take=1):
     """The header voice saying `words` of the number works (addition, subtraction, counting)."""
     return header_voice(words, "work_header_kazu_1", ext, take)
-
-
-def shaped_catalogue_row(rows, shape, work_id, text, description, voice_number, level, **fields):
-    """A number work's catalogue row with the menu fields: its row in rows if it has one, else a copy of
-    shape (a row holding every field, so the fields keep its order), set from the work; fields: more to set."""
-    row = dict(next((r for r in rows if r["a"] == work_id), shape))
-    flat = text.replace("\n", "  ")
-    row.update({"a": work_id, "b": text, "g": level, "j": description, "k": f"{work_id}.png", "n": f"{voice_number:03d}_work_title",
-                "a1": flat, "b1": text, "d1": voice(f"work_title/{voice_number:03d}_work_title"), "e1": f"work_thumbnail/{work_id}.png",
-                "g1": flat.replace(" ", ""), **fields})
-    return row

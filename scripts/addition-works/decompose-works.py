@@ -147,17 +147,6 @@ DECOMPOSE_3 = {
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
     ]}
 
-# The title pieces the split screens speak that no other work has added yet.
-HEADER_VOICES = {
-    "work_header/191_work_header": "{は}  いくつと  いくつに  わけられるかな",
-    "work_header_kazu_1/009_work_header_kazu_1": "に  なるように  ゆびで  うごかしてね",
-    "work_header_kazu_1/022_work_header_kazu_1": "を  いろで  わけると  いくつと  いくつに  なるかな",
-    "work_header_kazu_1/023_work_header_kazu_1": "の  かずが",
-    "work_header_kazu_1/024_work_header_kazu_1": "すうじに  あう  かずを  ゆびで  うごかしてね",
-    "work_header_kazu_1/025_work_header_kazu_1": "かずに  あう  すうじを  ゆびで  うごかしてね",
-    "work_header_kazu_1/026_work_header_kazu_1": "えに  あう  かずを  ゆびで  うごかしてね",
-}
-
 def picture_source(name="PictureSource"):
     # A counted picture of the shared catalogue; it hops and shakes with the answer.
     return {"template": "Work/Common/Counting/CountedPicture", "name": name, "active": False, "components": [{"type": "TweenSpriteCorrect"}]}
@@ -405,15 +394,6 @@ def write_rows():
                                "addition screens, a kind per layout. Written by scripts/addition-works/decompose-works.py.", kinds, rows)
 
 
-def save_mission_rows(works):
-    # Ten missions of five tasks, task ids 1-50 in order; a work row has no pattern row.
-    patterns = add.load(add.MASTER / "work_pattern.json")
-    gone = {f"{w}_1" for w in works}
-    patterns["m_all"] = [r for r in patterns["m_all"] if r["a"] not in gone]
-    add.save(add.MASTER / "work_pattern.json", patterns)
-    add.save_missions(works)
-
-
 def main():
     tables = [
         (add.DECOMPOSE_1_TASKS, "the tasks of the split works that show one group (variants 1 to 5)"),
@@ -429,7 +409,6 @@ def main():
     add.save(add.MASTER / "common_layout.json", layouts)
     if not OWN_WORKS:
         return
-    ids = {w[0] for w in OWN_WORKS}
     for work_id, controller, tasks, title, _, _, body in OWN_WORKS:
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/addition-works/decompose-works.py.\n"
         write_template(TEMPLATES / f"{controller}.template.json", head, body)
@@ -439,15 +418,9 @@ def main():
         write_template(TEMPLATES / f"{split_kind(layout)}.template.json", head, split_template(layout))
     write_rows()
 
-    catalogue = add.load(add.MASTER / "work.json")
-    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
-    rows = [add.catalogue_row((w[0], w[1], "", 0, w[2], w[3], w[4], w[5]), shape, catalogue["m_all"]) for w in OWN_WORKS]
-    catalogue["m_all"] = add.replace_rows(catalogue["m_all"], rows, "a", ids)
-    add.save(add.MASTER / "work.json", catalogue)
-
-    save_mission_rows([w[0] for w in OWN_WORKS])
-
-    add_voices({**{f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in OWN_WORKS}, **HEADER_VOICES})
+    # The works are rows of number_decompose.json (write_rows): no pattern rows.
+    row_of = add.stored_levels()
+    add.write_works([add.record(w[0], None, w[3], w[4], w[5], add.level((w[0], w[1], "", 0, w[2]), row_of(w[0]))) for w in OWN_WORKS])
 
 
 if __name__ == "__main__":
