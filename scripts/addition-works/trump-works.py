@@ -55,15 +55,6 @@ WORKS = [
      "あわせて  いくつ\nふたつの  とらんぷ", "あわせた  かずに  なる  とらんぷを  ふたつ  うごかそう", 3074, TOTALS_TO_TEN),
 ]
 
-# Header voices of the titles, with the words they speak.
-HEADER_VOICES = {
-    "work_header_2/699_work_header_2": "とらんぷで  たしざんを  してね",
-    "work_header_2/700_work_header_2": "たしざんの  しきに  あう  とらんぷを  ゆびで  うごかしてね",
-    "work_header_2/701_work_header_2": "とらんぷに  あう  すうじを  ゆびで  うごかして  たしざんの  しきを  つくってね",
-    "work_header_2/702_work_header_2": "とらんぷの  かずが  あわせて",
-    "work_header_2/703_work_header_2": "に  なるように  とらんぷを  ゆびで  うごかしてね",
-}
-
 TABLES_DOC = {"tasks": "WorkNumberAddition1Master", "problems": "WorkNumberAddition1PatternMaster", "cards": "WorkTrumpSpriteMaster"}
 PICKER = {"type": "choice", "choices": ["total"]}
 INT = {"type": "int", "min": 0, "max": 20}
@@ -137,7 +128,7 @@ def main():
     work_rows.write_kind_rows("number_addition_trump.json", "The playing-card addition works: rows of the card kinds they share with\n"
                               "subtraction (NumberTrump1-3) and of their own two screens. Written by scripts/addition-works/trump-works.py.",
                               KINDS, [work_row(w) for w in WORKS])
-    work_rows.write_work_rows([work_rows.Work(w[0], f"{w[0]}_1", None, w[5], w[6], w[7], 2) for w in WORKS], "たしざん", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    work_rows.write_work_rows([work_rows.Work(w[0], f"{w[0]}_1", None, w[5], w[6], w[7], 2) for w in WORKS], "たしざん", FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
-from work_rows import kazu_header, numbered_works, script_module, title, title_voice_name  # noqa: E402
+from work_rows import header_voice, kazu_header, numbered_works, script_module, title, title_voice_name  # noqa: E402
 # The three-number additions' template pieces (formula parts, picture source) and the remain screens' (sentence words, trays).
 three = script_module(HERE.parent / "addition-works/three-works.py")
 remain = script_module(HERE / "trump-remain.py")
@@ -39,11 +39,9 @@ MISSIONS = [
 ]
 
 
-LINE_VOICE = "work_header_2/427_work_header_2"
-HEADER_VOICES = {LINE_VOICE: "ひきざんの  こたえを  せんで  つなげてね"}
 SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header("ひきざんを  してね"))}
 SENTENCE_TITLE = {"values": ["first", "second", "third"], "default": title("{first|em} から  {second|em} と  {third|em} とると\nいくつ  <style=em>のこる</style>  かな？", "{first}", kazu_header("から"), "{second}", "common/042_common.ogg", "{third}", kazu_header("とると  いくつ  のこる  かな？"))}
-LINE_TITLE = {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", f"{LINE_VOICE}.ogg")}
+LINE_TITLE = {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", header_voice("ひきざんの  こたえを  せんで  つなげてね"))}
 TABLES_DOC = {"tasks": "WorkNumberSubtractThreeNew1Master", "problems": "WorkNumberSubtractThree1PatternMaster"}
 
 
@@ -243,9 +241,9 @@ def main():
                             "and totals taken away) and the three-term problems. Written by scripts/subtract-works/three-new-works.py."])
     records = [w for w, _ in all_works]
     two_digit.write_folders(records)
-    # The catalogue titles are read as spoken ("3つ" as みっつ); the line screen's header is new.
+    # The catalogue titles are read as spoken ("3つ" as みっつ).
     spoken = {work_id(w[0]): w[3] for w in WORKS}
-    worklib.add_voices(dict({f"work_title/{title_voice_name(w.voice)}": spoken[w.work_id] for w in numbered_works(records)}, **HEADER_VOICES))
+    worklib.add_voices({f"work_title/{title_voice_name(w.voice)}": spoken[w.work_id] for w in numbered_works(records)})
 
 
 if __name__ == "__main__":
