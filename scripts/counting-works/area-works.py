@@ -12,7 +12,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 
 FOLDER = "number_area"
@@ -36,12 +36,12 @@ HA = "common/041_common.ogg"
 TO = "common/042_common.ogg"
 # The header voices these works add: the phrase after the colour marks.
 HEADER_VOICES = {
-    "work_header_2/665_work_header_2": "の  どちらが  ひろい  かな？",
-    "work_header_2/666_work_header_2": "{は}  それぞれ  なんこ  かな？",
-    "work_header_2/667_work_header_2": "より  なんこぶん  ひろい  かな？",
-    "work_header_2/668_work_header_2": "{は}  なんこぶんの  ひろさ  かな？",
-    "work_header_2/669_work_header_2": "の  どちらが  ひろい  かな？",
-    "work_header_2/670_work_header_2": "{は}  おなじ  ひろさ  かな？",
+    header_voice("の  どちらが  ひろい  かな？", "work_header_2", ""): "の  どちらが  ひろい  かな？",
+    header_voice("{は}  それぞれ  なんこ  かな？", "work_header_2", ""): "{は}  それぞれ  なんこ  かな？",
+    header_voice("より  なんこぶん  ひろい  かな？", "work_header_2", ""): "より  なんこぶん  ひろい  かな？",
+    header_voice("{は}  なんこぶんの  ひろさ  かな？", "work_header_2", ""): "{は}  なんこぶんの  ひろさ  かな？",
+    header_voice("の  どちらが  ひろい  かな？", "work_header_2", "", take=2): "の  どちらが  ひろい  かな？",
+    header_voice("{は}  おなじ  ひろさ  かな？", "work_header_2", ""): "{は}  おなじ  ひろさ  かな？",
 }
 
 # Task rows by mission: (columns, rows, shape sizes). The grids grow with the missions.

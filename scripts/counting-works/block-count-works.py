@@ -15,7 +15,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 header2 = counting.header_voice
 
@@ -267,9 +267,9 @@ BLOCK_TITLE = "<style=em>つみき</style>は  いくつ  あるかな？\nす�
 ERASE_TITLE = "どの  いろの  ブロックが  <style=em>きえたら</style>  のこりの  ブロックが\n<style=em>{count} こ</style>に  なるかな？"
 
 HEADER_VOICES = {
-    "work_header_2/008_work_header_2": "つみきは  いくつ  あるかな？  すうじを  えらんで  こたえてね",
-    "work_header_2/439_work_header_2": "どの  いろの  ブロックが  きえたら  のこりの  ブロックが",
-    "work_header_2/440_work_header_2": "に  なるかな？",
+    header_voice("つみきは  いくつ  あるかな？  すうじを  えらんで  こたえてね", "work_header_2", ""): "つみきは  いくつ  あるかな？  すうじを  えらんで  こたえてね",
+    header_voice("どの  いろの  ブロックが  きえたら  のこりの  ブロックが", "work_header_2", ""): "どの  いろの  ブロックが  きえたら  のこりの  ブロックが",
+    header_voice("に  なるかな？", "work_header_2", ""): "に  なるかな？",
 }
 
 

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -366,13 +366,13 @@ ROWS = {
                                         for case, unit, words in (("by2", 2, "{は}  いくつ  あるかな？  に  ずつ  かぞえてね"), ("by5", 5, "{は}  いくつ  あるかな？  ご  ずつ  かぞえてね"), ("by10", 10, "{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね"))}},
 }
 HEADER_VOICES = {
-    "work_header/219_work_header": "に  なるように  はこを  はこんでね",
-    "work_header/001_work_header": "おなじ  かずの  ものを  せんで  つなげてね",
-    "work_header/194_work_header": "の  かずが",
-    "work_header/195_work_header": "に  なるように  ゆびで  うごかしてね",
-    "work_header/196_work_header": "{は}  いくつ  あるかな？  に  ずつ  かぞえてね",
-    "work_header/197_work_header": "{は}  いくつ  あるかな？  ご  ずつ  かぞえてね",
-    "work_header/198_work_header": "{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね",
+    header_voice("に  なるように  はこを  はこんでね", "work_header", ""): "に  なるように  はこを  はこんでね",
+    header_voice("おなじ  かずの  ものを  せんで  つなげてね", "work_header", ""): "おなじ  かずの  ものを  せんで  つなげてね",
+    header_voice("の  かずが", "work_header", "", take=2): "の  かずが",
+    header_voice("に  なるように  ゆびで  うごかしてね", "work_header", ""): "に  なるように  ゆびで  うごかしてね",
+    header_voice("{は}  いくつ  あるかな？  に  ずつ  かぞえてね", "work_header", ""): "{は}  いくつ  あるかな？  に  ずつ  かぞえてね",
+    header_voice("{は}  いくつ  あるかな？  ご  ずつ  かぞえてね", "work_header", ""): "{は}  いくつ  あるかな？  ご  ずつ  かぞえてね",
+    header_voice("{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね", "work_header", ""): "{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね",
     **PIECE_VOICES,
 }
 

@@ -15,7 +15,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
-from work_rows import ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 # A template's tree copied into another with its references moved under the new root.
 inline = script_module(ROOT / "scripts/subtract-works/formula-grid-works.py").inline
@@ -28,11 +28,11 @@ header_2 = counting.header_voice
 
 # The title phrases, spoken: the coloured dots as their colours, a "？" box as はてな.
 HEADER_VOICES = {
-    "work_header_2/441_work_header_2": "あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？",
-    "work_header_2/442_work_header_2": "ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね",
-    "work_header_2/443_work_header_2": "ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね",
-    "work_header_2/697_work_header_2": "すうじを  おぼえてね",
-    "work_header_2/698_work_header_2": "いなくなった  すうじを  ひだりから  じゅんばんに  えらんでね",
+    header_voice("あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？", "work_header_2", ""): "あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？",
+    header_voice("ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね", "work_header_2", "", take=2): "ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね",
+    header_voice("ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね", "work_header_2", ""): "ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね",
+    header_voice("すうじを  おぼえてね", "work_header_2", ""): "すうじを  おぼえてね",
+    header_voice("いなくなった  すうじを  ひだりから  じゅんばんに  えらんでね", "work_header_2", ""): "いなくなった  すうじを  ひだりから  じゅんばんに  えらんでね",
 }
 
 TENS_COLOUR, ONES_COLOUR = "#E72A39", "#0073D1"

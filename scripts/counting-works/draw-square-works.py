@@ -14,7 +14,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 ref, title = counting.ref, counting.title
 
 FOLDER = "number_draw_square"
@@ -194,11 +194,11 @@ WORKS = [
 ]
 
 HEADER_VOICES = {
-    "work_header_2/391_work_header_2": "から  じゅんばんに  マスを  なぞって  いろを  ぬってね",
-    "work_header_2/392_work_header_2": "よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね",
-    "work_header_2/393_work_header_2": "よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね",
-    "work_header_2/459_work_header_2": "ひらがなの",
-    "work_header_2/460_work_header_2": "カタカナの",
+    header_voice("から  じゅんばんに  マスを  なぞって  いろを  ぬってね", "work_header_2", ""): "から  じゅんばんに  マスを  なぞって  いろを  ぬってね",
+    header_voice("よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね", "work_header_2", ""): "よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね",
+    header_voice("よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね", "work_header_2", ""): "よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね",
+    header_voice("ひらがなの", "work_header_2", ""): "ひらがなの",
+    header_voice("カタカナの", "work_header_2", ""): "カタカナの",
 }
 
 

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -330,15 +330,15 @@ ROWS = {
         "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header("{は}  みぎから  なんばんめかな？"))}},
 }
 HEADER_VOICES = {
-    "work_header_2/125_work_header_2": "かずが",
-    "work_header_2/126_work_header_2": "の  いろを  えらんでね",
-    "work_header_2/109_work_header_2": "かずが  おおい  ものから  じゅんばんに  ならべてね",
-    "work_header_2/110_work_header_2": "かずが  すくない  ものから  じゅんばんに  ならべてね",
-    "work_header_2/111_work_header_2": "かずが  おおい  ものから  じゅんばんに  えらんでね",
-    "work_header_2/112_work_header_2": "かずが  すくない  ものから  じゅんばんに  えらんでね",
-    "work_header/015_work_header": "の  かずを  えらんでね",
-    "work_header/168_work_header": "{は}  ひだりから  なんばんめかな？",
-    "work_header/169_work_header": "{は}  みぎから  なんばんめかな？",
+    header_voice("かずが", "work_header_2", ""): "かずが",
+    header_voice("の  いろを  えらんでね", "work_header_2", ""): "の  いろを  えらんでね",
+    header_voice("かずが  おおい  ものから  じゅんばんに  ならべてね", "work_header_2", ""): "かずが  おおい  ものから  じゅんばんに  ならべてね",
+    header_voice("かずが  すくない  ものから  じゅんばんに  ならべてね", "work_header_2", ""): "かずが  すくない  ものから  じゅんばんに  ならべてね",
+    header_voice("かずが  おおい  ものから  じゅんばんに  えらんでね", "work_header_2", ""): "かずが  おおい  ものから  じゅんばんに  えらんでね",
+    header_voice("かずが  すくない  ものから  じゅんばんに  えらんでね", "work_header_2", ""): "かずが  すくない  ものから  じゅんばんに  えらんでね",
+    header_voice("の  かずを  えらんでね", "work_header", ""): "の  かずを  えらんでね",
+    header_voice("{は}  ひだりから  なんばんめかな？", "work_header", ""): "{は}  ひだりから  なんばんめかな？",
+    header_voice("{は}  みぎから  なんばんめかな？", "work_header", ""): "{は}  みぎから  なんばんめかな？",
 }
 ROWS_FILES = {
     "number_select_order.json": "The ordinal number work",

@@ -13,7 +13,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
-from work_rows import ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 # The card, drop area, text and checkmark pieces of the decomposition screens, which drag pictures
 # into boxes the same way.
@@ -45,10 +45,10 @@ def kazu_header(words):
 
 # The pieces of the titles no other work has added yet.
 HEADER_VOICES = {
-    "work_header_kazu_1/032_work_header_kazu_1": "が  はんぶんずつに  なるように  ゆびで  うごかしてね",
-    "work_header_kazu_1/034_work_header_kazu_1": "の  かずが  はんぶんの  ものを  えらんでね",
-    "work_header_kazu_1/035_work_header_kazu_1": "の  はんぶんの  かずを  えらんでね",
-    "work_header_kazu_1/036_work_header_kazu_1": "の  はんぶんの  かずを  かいて  こたえてね",
+    header_voice("が  はんぶんずつに  なるように  ゆびで  うごかしてね", "work_header_kazu_1", ""): "が  はんぶんずつに  なるように  ゆびで  うごかしてね",
+    header_voice("の  かずが  はんぶんの  ものを  えらんでね", "work_header_kazu_1", ""): "の  かずが  はんぶんの  ものを  えらんでね",
+    header_voice("の  はんぶんの  かずを  えらんでね", "work_header_kazu_1", ""): "の  はんぶんの  かずを  えらんでね",
+    header_voice("の  はんぶんの  かずを  かいて  こたえてね", "work_header_kazu_1", ""): "の  はんぶんの  かずを  かいて  こたえてね",
 }
 
 

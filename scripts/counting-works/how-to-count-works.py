@@ -17,7 +17,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
-from work_rows import MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ref, INK = counting.ref, counting.INK
 COUNT_TEMPLATES = ROOT / "Resources/Work/Common/NumberHowToCount"
@@ -32,14 +32,14 @@ header = counting.header_voice
 
 # The title phrases after the pictured thing's name (or the number).
 HEADER_VOICES = {
-    "work_header_2/243_work_header_2": "の  かずを  かぞえてね",
-    "work_header_2/029_work_header_2": "の  かずが",
-    "work_header_2/030_work_header_2": "の  ときの  かぞえかたを  えらんでね",
-    "work_header_2/244_work_header_2": "の  かぞえかたが  まちがっている  ものを  えらんでね",
-    "work_header_2/251_work_header_2": "を  さわって  かずを  かぞえてね",
-    "work_header_2/263_work_header_2": "の  かずを  かぞえてね",
+    header_voice("の  かずを  かぞえてね", "work_header_2", ""): "の  かずを  かぞえてね",
+    header_voice("の  かずが", "work_header_2", ""): "の  かずが",
+    header_voice("の  ときの  かぞえかたを  えらんでね", "work_header_2", ""): "の  ときの  かぞえかたを  えらんでね",
+    header_voice("の  かぞえかたが  まちがっている  ものを  えらんでね", "work_header_2", ""): "の  かぞえかたが  まちがっている  ものを  えらんでね",
+    header_voice("を  さわって  かずを  かぞえてね", "work_header_2", ""): "を  さわって  かずを  かぞえてね",
+    header_voice("の  かずを  かぞえてね", "work_header_2", "", take=2): "の  かずを  かぞえてね",
 }
-ORGANIZE_VOICES = {"work_header_2/649_work_header_2": "かたちが  おなじ  かずに  なるように  いろを  ぬってね"}
+ORGANIZE_VOICES = {header_voice("かたちが  おなじ  かずに  なるように  いろを  ぬってね", "work_header_2", ""): "かたちが  おなじ  かずに  なるように  いろを  ぬってね"}
 
 
 title = counting.title

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 count_works = script_module(Path(__file__).with_name("count-works.py"))
@@ -342,15 +342,15 @@ TITLES = {
 }
 # Header voices these titles name: the title's words around its values.
 HEADER_VOICES = {
-    "work_header/008_work_header": "かずは  おなじ  かな？",
-    "work_header/015_work_header": "の  かずを  えらんでね",
-    "work_header/080_work_header": "かずが",
-    "work_header/081_work_header": "の",
-    "work_header_2/121_work_header_2": "かずに  あう  すうじを  うごかしてね",
-    "work_header_2/122_work_header_2": "の  かずは",
-    "work_header_2/123_work_header_2": "かな？",
-    "work_header_2/125_work_header_2": "かずが",
-    "work_header_2/127_work_header_2": "の  ものを  えらんでね",
+    header_voice("かずは  おなじ  かな？", "work_header", ""): "かずは  おなじ  かな？",
+    header_voice("の  かずを  えらんでね", "work_header", ""): "の  かずを  えらんでね",
+    header_voice("かずが", "work_header", ""): "かずが",
+    header_voice("の", "work_header", ""): "の",
+    header_voice("かずに  あう  すうじを  うごかしてね", "work_header_2", ""): "かずに  あう  すうじを  うごかしてね",
+    header_voice("の  かずは", "work_header_2", ""): "の  かずは",
+    header_voice("かな？", "work_header_2", ""): "かな？",
+    header_voice("かずが", "work_header_2", ""): "かずが",
+    header_voice("の  ものを  えらんでね", "work_header_2", ""): "の  ものを  えらんでね",
 }
 ROWS_FILES = {"number_same_count": "number_same_count.json", "number_select_number": "number_select_number.json",
               "number_select_count": "number_select_count.json"}

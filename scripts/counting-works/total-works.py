@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 pieces = script_module(ROOT / "scripts/addition-works/decompose-works.py")
@@ -310,11 +310,11 @@ WORKS = [
 PARAMS = {"number_select_total_count_3": {"target_label": "{target}<voffset=0.1875em><size=50%> に  してね</size></voffset>"}}
 PARAM_SPECS = {"NumberSelectTotalCount3": {"target_label": {"type": "string", "comment": "the target's label; {target} is the number"}}}
 HEADER_VOICES = {
-    "work_header/167_work_header": "の  かずを  あわせると  いくつに  なるかな？",
-    "work_header/183_work_header": "の  かずが",
-    "work_header/184_work_header": "に  なるように  てんと  てんを  せんで  つなげてね",
-    "work_header/189_work_header": "{は}  あと  なんこで",
-    "work_header/190_work_header": "に  なるかな？  ゆびで  うごかして  こたえてね",
+    header_voice("の  かずを  あわせると  いくつに  なるかな？", "work_header", ""): "の  かずを  あわせると  いくつに  なるかな？",
+    header_voice("の  かずが", "work_header", ""): "の  かずが",
+    header_voice("に  なるように  てんと  てんを  せんで  つなげてね", "work_header", ""): "に  なるように  てんと  てんを  せんで  つなげてね",
+    header_voice("{は}  あと  なんこで", "work_header", ""): "{は}  あと  なんこで",
+    header_voice("に  なるかな？  ゆびで  うごかして  こたえてね", "work_header", ""): "に  なるかな？  ゆびで  うごかして  こたえてね",
 }
 
 

@@ -55,14 +55,14 @@ TITLES = {
     "hiragana_same_2": SAME_TITLE,
 }
 HEADER_VOICES = {
-    "work_header_2/574_work_header_2": "まちがっている  ひらがなを  えらんで  ただしい  なまえを  つくってね",
-    "work_header_2/575_work_header_2": "まちがっている  カタカナを  えらんで  ただしい  なまえを  つくってね",
-    "work_header_2/576_work_header_2": "まちがっている  ひらがなを  みつけて  ただしい  ひらがなを  かいてね",
-    "work_header_2/197_work_header_2": "まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね",
-    "work_header_2/505_work_header_2": "まるの  なかに  おなじ  ひらがなを  いれて",
-    "work_header_2/589_work_header_2": "まるの  なかに  おなじ  カタカナを  いれて",
+    header_voice("まちがっている  ひらがなを  えらんで  ただしい  なまえを  つくってね", "work_header_2", ""): "まちがっている  ひらがなを  えらんで  ただしい  なまえを  つくってね",
+    header_voice("まちがっている  カタカナを  えらんで  ただしい  なまえを  つくってね", "work_header_2", ""): "まちがっている  カタカナを  えらんで  ただしい  なまえを  つくってね",
+    header_voice("まちがっている  ひらがなを  みつけて  ただしい  ひらがなを  かいてね", "work_header_2", ""): "まちがっている  ひらがなを  みつけて  ただしい  ひらがなを  かいてね",
+    header_voice("まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね", "work_header_2", ""): "まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね",
+    header_voice("まるの  なかに  おなじ  ひらがなを  いれて", "work_header_2", ""): "まるの  なかに  おなじ  ひらがなを  いれて",
+    header_voice("まるの  なかに  おなじ  カタカナを  いれて", "work_header_2", ""): "まるの  なかに  おなじ  カタカナを  いれて",
     # Spoken after the category's own voice.
-    "work_header_2/590_work_header_2": "の  なまえを  つくってね",
+    header_voice("の  なまえを  つくってね", "work_header_2", ""): "の  なまえを  つくってね",
 }
 
 # Kana a task may ask: the plain kana (a small kana is written like its big twin, and を names no picture).

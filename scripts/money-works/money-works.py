@@ -597,21 +597,21 @@ WORKS_2 = [
 ]
 
 HEADER_VOICES = {
-    "work_header/014_work_header": "を  えらんでね",
-    "work_header/121_work_header": "を  すべて  えらんでね",
-    "work_header/172_work_header": "なんえんの  おかねかな？  さわって  かくにん  してみよう",
-    "work_header/174_work_header": "きんがくが  おおきい  おかねを  えらんでね",
-    "work_header/175_work_header": "きんがくが  ちいさい  おかねを  えらんでね",
-    "work_header/176_work_header": "きんがくが  いちばん  おおきい  おかねを  えらんでね",
-    "work_header/177_work_header": "きんがくが  いちばん  ちいさい  おかねを  えらんでね",
-    "work_header/173_work_header": "ぜんぶで  いくらかな",
-    "work_header/178_work_header": "きんがくは  おなじかな？",
-    "work_header/179_work_header": "きんがくが  おおきい  ほうを  えらんでね",
-    "work_header/180_work_header": "きんがくが  ちいさい  ほうを  えらんでね",
-    "work_header/181_work_header": "が  ちょうど  かえるように  おかねを  おいてね",
-    "work_header_2/522_work_header_2": "を  なぞって  ゴールまで  すすもう",
-    "work_header_2/537_work_header_2": "の  ばしょを  なぞって  ゴールまで  すすもう",
-    "work_header_2/565_work_header_2": "おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね",
+    header_voice("を  えらんでね", "work_header", ""): "を  えらんでね",
+    header_voice("を  すべて  えらんでね", "work_header", ""): "を  すべて  えらんでね",
+    header_voice("なんえんの  おかねかな？  さわって  かくにん  してみよう", "work_header", ""): "なんえんの  おかねかな？  さわって  かくにん  してみよう",
+    header_voice("きんがくが  おおきい  おかねを  えらんでね", "work_header", ""): "きんがくが  おおきい  おかねを  えらんでね",
+    header_voice("きんがくが  ちいさい  おかねを  えらんでね", "work_header", ""): "きんがくが  ちいさい  おかねを  えらんでね",
+    header_voice("きんがくが  いちばん  おおきい  おかねを  えらんでね", "work_header", ""): "きんがくが  いちばん  おおきい  おかねを  えらんでね",
+    header_voice("きんがくが  いちばん  ちいさい  おかねを  えらんでね", "work_header", ""): "きんがくが  いちばん  ちいさい  おかねを  えらんでね",
+    header_voice("ぜんぶで  いくらかな", "work_header", ""): "ぜんぶで  いくらかな",
+    header_voice("きんがくは  おなじかな？", "work_header", ""): "きんがくは  おなじかな？",
+    header_voice("きんがくが  おおきい  ほうを  えらんでね", "work_header", ""): "きんがくが  おおきい  ほうを  えらんでね",
+    header_voice("きんがくが  ちいさい  ほうを  えらんでね", "work_header", ""): "きんがくが  ちいさい  ほうを  えらんでね",
+    header_voice("が  ちょうど  かえるように  おかねを  おいてね", "work_header", ""): "が  ちょうど  かえるように  おかねを  おいてね",
+    header_voice("を  なぞって  ゴールまで  すすもう", "work_header_2", ""): "を  なぞって  ゴールまで  すすもう",
+    header_voice("の  ばしょを  なぞって  ゴールまで  すすもう", "work_header_2", ""): "の  ばしょを  なぞって  ゴールまで  すすもう",
+    header_voice("おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね", "work_header_2", ""): "おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね",
 }
 
 
@@ -650,12 +650,12 @@ ROW_KINDS = {
                        title("{product}が  <style=em>ちょうど</style>  かえるように\nおかねを  おいてね", "{product}", header("が  ちょうど  かえるように  おかねを  おいてね"))),
     "MoneyCoinLargeSortPuzzle1": ("Three cards of coins slid into order, the largest total first.", [], [],
                                   title("おかねを  ゆびで  うごかして\nきんがくが  <style=em>おおきい</style>  じゅんばんに  ならべてね",
-                                        "work_header_2/565_work_header_2.ogg")),
+                                        header_voice("おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね"))),
     "MoneyCoinMaze1": ("Trace the road of the money the title names ({money}: its name and voice).", ["money"], [],
-                       title("{money|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{money}", "work_header_2/522_work_header_2.ogg")),
+                       title("{money|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{money}", header_voice("を  なぞって  ゴールまで  すすもう"))),
     "MoneyCoinMatchMaze1": ("Trace the heaps that make the title's amount ({amount}: the amount and its reading).", ["amount"], [],
                             title("<style=em>{amount} えん</style>の  ばしょを  なぞって  <style=em>ゴール</style>まで  すすもう", "{amount}",
-                                  "work_header_2/537_work_header_2.ogg")),
+                                  header_voice("の  ばしょを  なぞって  ゴールまで  すすもう"))),
 }
 # The tables each kind reads from its row: name -> (the row class it holds, the shipped table).
 ROW_TABLES = {

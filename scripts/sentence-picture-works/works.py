@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_sentence_picture_works.json"
 CATEGORY = "ひらがな"
@@ -70,11 +70,11 @@ def header(number):
 
 # The header titles read aloud: the tags left out, a circle read as まる.
 HEADER_VOICES = {
-    "work_header_2/506_work_header_2": "まるに  はいる  ものを  えの  なかから  えらんでね",
-    "work_header_2/490_work_header_2": "ぶんしょうに  あう  ものを  えの  なかから  さがしてね",
-    "work_header_2/617_work_header_2": "ことばに  あう  ものを  えの  なかから  さがしてね",
-    "work_header_2/597_work_header_2": "ことばを  きいて  ことばに  あう  ものを  えの  なかから  さがしてね",
-    "work_header_2/598_work_header_2": "ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね",
+    header_voice("まるに  はいる  ものを  えの  なかから  えらんでね", "work_header_2", ""): "まるに  はいる  ものを  えの  なかから  えらんでね",
+    header_voice("ぶんしょうに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ぶんしょうに  あう  ものを  えの  なかから  さがしてね",
+    header_voice("ことばに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ことばに  あう  ものを  えの  なかから  さがしてね",
+    header_voice("ことばを  きいて  ことばに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ことばを  きいて  ことばに  あう  ものを  えの  なかから  さがしてね",
+    header_voice("ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね",
 }
 
 TITLES = {

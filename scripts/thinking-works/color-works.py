@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_colors"
 FOLDER_TITLE = "いろ"
@@ -91,15 +91,15 @@ FIND_ROWS = [
     {"id": "select_color_8_1", "name": "SelectColor8Controller", "kind": "SelectColorFind",
      "params": {"sample": False, "caption": "{color}の  ものは  どれかな", "column_spacing": 3.4, "row_spacing": 3.8},
      "tables": {"tasks": "Master/work_select_color_8"},
-     "title": {"one": {"text": "{color}の  ものを  えらんでね", "voices": ["{color}", "work_header_2/980_work_header_2.ogg"]},
+     "title": {"one": {"text": "{color}の  ものを  えらんでね", "voices": ["{color}", header_voice("の  ものを  えらんでね", take=2)]},
                "many": {"text": "{color}の  ものを  <style=em>すべて</style>  えらんでね",
-                        "voices": ["{color}", "work_header_2/979_work_header_2.ogg"]}}},
+                        "voices": ["{color}", header_voice("の  ものを  すべて  えらんでね")]}}},
     {"id": "select_color_9_1", "name": "SelectColor9Controller", "kind": "SelectColorFind",
      "params": {"sample": True, "column_spacing": 3.8, "row_spacing": 3.8},
      "tables": {"tasks": "Master/work_select_color_9"},
-     "title": {"one": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  えらんでね", "voices": ["work_header_2/982_work_header_2.ogg"]},
+     "title": {"one": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  えらんでね", "voices": [header_voice("みほんと  おなじいろの  ものを  えらんでね")]},
                "many": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  <style=em>すべて</style>  えらんでね",
-                        "voices": ["work_header_2/981_work_header_2.ogg"]}}},
+                        "voices": [header_voice("みほんと  おなじいろの  ものを  すべて  えらんでね")]}}},
 ]
 
 # Works 1 to 6 are rows of their own controllers, each with its own way to answer; their task tables are
@@ -149,18 +149,18 @@ ROWS_COMMENT = """The colour works and colour studies, every one a row of a kind
 parameters what differed between the works it runs. Written by scripts/thinking-works/color-works.py."""
 
 VOICES = {
-    "work_header_2/975_work_header_2": "これは  なにいろ  かな？",
-    "work_header_2/976_work_header_2": "えに  あう  いろを  ゆびで  うごかしてね",
-    "work_header_2/977_work_header_2": "の  ものを  すべて  ゆびで  うごかしてね",
-    "work_header_2/978_work_header_2": "の  ものを  ゆびで  うごかしてね",
-    "work_header_2/979_work_header_2": "の  ものを  すべて  えらんでね",
-    "work_header_2/980_work_header_2": "の  ものを  えらんでね",
-    "work_header_2/981_work_header_2": "みほんと  おなじいろの  ものを  すべて  えらんでね",
-    "work_header_2/982_work_header_2": "みほんと  おなじいろの  ものを  えらんでね",
-    "work_header_2/983_work_header_2": "を  すべて  えらんでね",
-    "work_header_2/984_work_header_2": "を  えらんでね",
-    "work_header_2/985_work_header_2": "えに  あう  いろを  せんで  つなげてね",
-    "work_header_2/1300_work_header_2": "ろけっとを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう",
+    header_voice("これは  なにいろ  かな？", "work_header_2", ""): "これは  なにいろ  かな？",
+    header_voice("えに  あう  いろを  ゆびで  うごかしてね", "work_header_2", ""): "えに  あう  いろを  ゆびで  うごかしてね",
+    header_voice("の  ものを  すべて  ゆびで  うごかしてね", "work_header_2", ""): "の  ものを  すべて  ゆびで  うごかしてね",
+    header_voice("の  ものを  ゆびで  うごかしてね", "work_header_2", ""): "の  ものを  ゆびで  うごかしてね",
+    header_voice("の  ものを  すべて  えらんでね", "work_header_2", ""): "の  ものを  すべて  えらんでね",
+    header_voice("の  ものを  えらんでね", "work_header_2", "", take=2): "の  ものを  えらんでね",
+    header_voice("みほんと  おなじいろの  ものを  すべて  えらんでね", "work_header_2", ""): "みほんと  おなじいろの  ものを  すべて  えらんでね",
+    header_voice("みほんと  おなじいろの  ものを  えらんでね", "work_header_2", ""): "みほんと  おなじいろの  ものを  えらんでね",
+    header_voice("を  すべて  えらんでね", "work_header_2", ""): "を  すべて  えらんでね",
+    header_voice("を  えらんでね", "work_header_2", "", take=2): "を  えらんでね",
+    header_voice("えに  あう  いろを  せんで  つなげてね", "work_header_2", ""): "えに  あう  いろを  せんで  つなげてね",
+    header_voice("ろけっとを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう", "work_header_2", ""): "ろけっとを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう",
 }
 
 

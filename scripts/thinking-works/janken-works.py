@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_janken"
 FOLDER_TITLE = "じゃんけん"
@@ -41,14 +41,14 @@ VOICES = {
     "janken/001_janken": "ぐー",
     "janken/002_janken": "ちょき",
     "janken/003_janken": "ぱー",
-    "work_header_2/254_work_header_2": "じゃんけんの  てを  さわってみよう",
-    "work_header_2/255_work_header_2": "{は}  どれかな？",
-    "work_header_2/256_work_header_2": "かつのは  どちらかな？",
-    "work_header_2/257_work_header_2": "まけるのは  どちらかな？",
-    "work_header_2/258_work_header_2": "に  まけるのは  どれかな",
-    "work_header_2/259_work_header_2": "に  かつのは  どれかな",
-    "work_header_2/260_work_header_2": "と  あいこになるのは  どれかな",
-    "work_header_2/261_work_header_2": "じゃんけんの  けっかは  どうなるかな？",
+    header_voice("じゃんけんの  てを  さわってみよう", "work_header_2", ""): "じゃんけんの  てを  さわってみよう",
+    header_voice("{は}  どれかな？", "work_header_2", ""): "{は}  どれかな？",
+    header_voice("かつのは  どちらかな？", "work_header_2", ""): "かつのは  どちらかな？",
+    header_voice("まけるのは  どちらかな？", "work_header_2", ""): "まけるのは  どちらかな？",
+    header_voice("に  まけるのは  どれかな", "work_header_2", ""): "に  まけるのは  どれかな",
+    header_voice("に  かつのは  どれかな", "work_header_2", ""): "に  かつのは  どれかな",
+    header_voice("と  あいこになるのは  どれかな", "work_header_2", ""): "と  あいこになるのは  どれかな",
+    header_voice("じゃんけんの  けっかは  どうなるかな？", "work_header_2", ""): "じゃんけんの  けっかは  どうなるかな？",
 }
 
 
