@@ -64,8 +64,8 @@ KINDS = [
 ]
 
 
-def header(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+def header(words):
+    return header_voice(words)
 
 
 # The header titles read aloud: the tags left out, a circle read as まる.
@@ -78,17 +78,17 @@ HEADER_VOICES = {
 }
 
 TITLES = {
-    "SentenceSpriteCombine1": {"text": "<style=em>○</style> に  <style=em>はいる  もの</style>を\nえの  なかから  えらんでね", "voices": [header(506)]},
+    "SentenceSpriteCombine1": {"text": "<style=em>○</style> に  <style=em>はいる  もの</style>を\nえの  なかから  えらんでね", "voices": [header("まるに  はいる  ものを  えの  なかから  えらんでね")]},
     # Written without a voice: the title is read by nobody.
     "SentenceSpriteCombine2": {"text": "○ に  はいる  <style=em>ものの  なまえ</style>を\nえで  <style=em>じゅんばん</style>に  えらんでね", "voices": []},
     "SentencePart1": {
-        "sentence": {"text": "<style=em>ぶんしょうに  あう  もの</style>を\nえの  なかから  さがしてね", "voices": [header(490)]},
-        "word": {"text": "<style=em>ことばに  あう  もの</style>を\nえの  なかから  さがしてね", "voices": [header(617)]},
+        "sentence": {"text": "<style=em>ぶんしょうに  あう  もの</style>を\nえの  なかから  さがしてね", "voices": [header("ぶんしょうに  あう  ものを  えの  なかから  さがしてね")]},
+        "word": {"text": "<style=em>ことばに  あう  もの</style>を\nえの  なかから  さがしてね", "voices": [header("ことばに  あう  ものを  えの  なかから  さがしてね")]},
     },
     "word": {"text": "ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  もの</style>を  えの  なかから  さがしてね",
-             "voices": [header(597)]},
+             "voices": [header("ことばを  きいて  ことばに  あう  ものを  えの  なかから  さがしてね")]},
     "sentence": {"text": "ぶんを  <style=em>きいて</style>\n<style=em>ぶんに  あう  もの</style>を  えの  なかから  さがしてね",
-                 "voices": [header(598)]},
+                 "voices": [header("ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね")]},
 }
 
 # (work id, class name, namespace, kind, params, pattern table, title, folder, title voice, level, menu title, description,

@@ -107,28 +107,29 @@ FIND_ROWS = [
 TASKS = {"tasks": "WorkSelectColor6Master"}
 
 
-def header(number):
-    return f"work_header_2/{number}_work_header_2.ogg"
+def header(words, take=1):
+    return header_voice(words, take=take)
 
 
 def by_count(one, many, one_voice, many_voice):
     """The titles of a work whose title names the colour and says "すべて" when more than one is of it."""
-    return {"one": {"text": one, "voices": ["{color}", header(one_voice)]}, "many": {"text": many, "voices": ["{color}", header(many_voice)]}}
+    return {"one": {"text": one, "voices": ["{color}", one_voice]}, "many": {"text": many, "voices": ["{color}", many_voice]}}
 
 
 OWN_KINDS = [
     ("SelectColor1", "One picture; the child taps the name of its colour.", None,
-     {"text": "これは  なにいろ  かな？", "voices": [header(975)]}),
+     {"text": "これは  なにいろ  かな？", "voices": [header("これは  なにいろ  かな？")]}),
     ("SelectColor2", "Two pictures; the child drags each colour-name card onto the picture of its colour.", None,
-     {"text": "えに  あう  いろを  <style=em>ゆびで  うごかしてね</style>", "voices": [header(976)]}),
+     {"text": "えに  あう  いろを  <style=em>ゆびで  うごかしてね</style>", "voices": [header("えに  あう  いろを  ゆびで  うごかしてね")]}),
     ("SelectColor3", "A named colour; the child drags every picture card of it into the slots ({color}: its name and voice).", ["one", "many"],
-     by_count("{color}の  ものを  ゆびで  うごかしてね", "{color}の  ものを  <style=em>すべて</style>  ゆびで  うごかしてね", 978, 977)),
+     by_count("{color}の  ものを  ゆびで  うごかしてね", "{color}の  ものを  <style=em>すべて</style>  ゆびで  うごかしてね",
+              header("の  ものを  ゆびで  うごかしてね"), header("の  ものを  すべて  ゆびで  うごかしてね"))),
     ("SelectColor4", "Pictures and colour names; the child draws a line from each picture to the name of its colour.", None,
-     {"text": "えに  あう  いろを  <style=em>せんで  つなげてね</style>", "voices": [header(985)]}),
+     {"text": "えに  あう  いろを  <style=em>せんで  つなげてね</style>", "voices": [header("えに  あう  いろを  せんで  つなげてね")]}),
     ("SelectColor5", "Two rockets and two spinning stars; the child flies each rocket into the star of its colour.", None,
-     {"text": "ろけっとを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう", "voices": [header(1300)]}),
+     {"text": "ろけっとを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう", "voices": [header("ろけっとを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう")]}),
     ("SelectColor6", "Shape buttons on coloured bases; the child taps every one of the named colour ({color}: its name and voice).", ["one", "many"],
-     by_count("{color}を  えらんでね", "{color}を  <style=em>すべて</style>  えらんでね", 984, 983)),
+     by_count("{color}を  えらんでね", "{color}を  <style=em>すべて</style>  えらんでね", header("を  えらんでね", take=2), header("を  すべて  えらんでね"))),
 ]
 
 
