@@ -57,34 +57,30 @@ HANDS_TABLE = {"hands": "JankenTypeMaster, the three hands"}
 TASKS_TABLE = {"tasks": "WorkJanken1Master, the results a task may ask"}
 
 
-def header(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+def fixed(text, words):
+    return {"text": text, "voices": [header_voice(words)]}
 
 
-def fixed(text, voice):
-    return {"text": text, "voices": [header(voice)]}
-
-
-def named(text, voice):
-    return {"text": text, "voices": ["{hand}", header(voice)]}
+def named(text, words):
+    return {"text": text, "voices": ["{hand}", header_voice(words)]}
 
 
 KINDS = [
     {"kind": "Janken1Controller", "comment": "Touch every hand and hear its name.", "template": "Work/Janken1", "tables": HANDS_TABLE,
-     "title": {"default": fixed("<style=em>じゃんけん</style>の  てを  さわってみよう", 254)}},
+     "title": {"default": fixed("<style=em>じゃんけん</style>の  てを  さわってみよう", "じゃんけんの  てを  さわってみよう")}},
     {"kind": "Janken2Controller", "comment": "Find the hand the title names.", "template": "Work/Janken2", "tables": HANDS_TABLE,
-     "title": {"values": ["hand"], "default": named("{hand|em}は  どれかな？", 255)}},
+     "title": {"values": ["hand"], "default": named("{hand|em}は  どれかな？", "{は}  どれかな？")}},
     {"kind": "Janken3Controller", "comment": "Of two hands, the one that wins or loses.", "template": "Work/Janken3", "tables": {**HANDS_TABLE, **TASKS_TABLE},
-     "title": {"cases": ["win", "lose"], "default": {"win": fixed("<style=em>かつ</style>のは  どちらかな？", 256),
-                                                      "lose": fixed("<style=em>まける</style>のは  どちらかな？", 257)}}},
+     "title": {"cases": ["win", "lose"], "default": {"win": fixed("<style=em>かつ</style>のは  どちらかな？", "かつのは  どちらかな？"),
+                                                      "lose": fixed("<style=em>まける</style>のは  どちらかな？", "まけるのは  どちらかな？")}}},
     {"kind": "Janken4Controller", "comment": "Against the opponent's hand, the one of three that wins, loses or draws.", "template": "Work/Janken4",
      "tables": {**HANDS_TABLE, **TASKS_TABLE},
      "title": {"cases": ["lose", "win", "draw"], "values": ["hand"],
-               "default": {"lose": named("{hand|em}に  <style=em>まける</style>のは  どれかな", 258),
-                           "win": named("{hand|em}に  <style=em>かつ</style>のは  どれかな", 259),
-                           "draw": named("{hand|em}と  <style=em>あいこ</style>になるのは  どれかな", 260)}}},
+               "default": {"lose": named("{hand|em}に  <style=em>まける</style>のは  どれかな", "に  まけるのは  どれかな"),
+                           "win": named("{hand|em}に  <style=em>かつ</style>のは  どれかな", "に  かつのは  どれかな"),
+                           "draw": named("{hand|em}と  <style=em>あいこ</style>になるのは  どれかな", "と  あいこになるのは  どれかな")}}},
     {"kind": "Janken5Controller", "comment": "Two hands: choose the first hand's result word.", "template": "Work/Janken5",
-     "tables": {**HANDS_TABLE, **TASKS_TABLE}, "title": {"default": fixed("じゃんけんの  <style=em>けっか</style>は  どうなるかな？", 261)}},
+     "tables": {**HANDS_TABLE, **TASKS_TABLE}, "title": {"default": fixed("じゃんけんの  <style=em>けっか</style>は  どうなるかな？", "じゃんけんの  けっかは  どうなるかな？")}},
 ]
 ROWS = [{"id": f"janken_{i}_1", "name": f"Janken{i}Controller", "kind": f"Janken{i}Controller",
          "tables": {"hands": "Master/janken_type", **({"tasks": f"Master/work_janken_{i}"} if i >= 3 else {})}} for i in range(1, 6)]
