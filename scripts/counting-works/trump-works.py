@@ -28,8 +28,8 @@ ARROW = "Work/Common/GridMaze/arrow"
 TUTORIAL = {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}
 
 
-def header2(number):
-    return counting.header_voice(number, ext="")
+def header2(words):
+    return counting.header_voice(words, ext="")
 
 
 voice = counting.header_voice
@@ -37,27 +37,27 @@ voice = counting.header_voice
 
 # The words of each header voice: the titles' phrases as the child hears them ("？" is read はてな).
 HEADER_VOICES = {
-    header2(672): "すうじが",
-    header2(673): "の  とらんぷは  どれかな？",
-    header2(674): "みほんの  とらんぷと  すうじが  おなじ  とらんぷは  どれかな？",
-    header2(675): "すうじが  いちばん  おおきい  とらんぷは  どれかな？",
-    header2(676): "すうじが  いちばん  ちいさい  とらんぷは  どれかな？",
-    header2(677): "みほんの  とらんぷ  よりも  すうじが  おおきい  とらんぷは  どれかな？",
-    header2(678): "みほんの  とらんぷ  よりも  すうじが  ちいさい  とらんぷは  どれかな？",
-    header2(679): "とらんぷの  じゅんばんを  みて  はてなに  はいる  とらんぷを  ゆびで  うごかしてね",
-    header2(707): "すうじが  おおきい  とらんぷから  じゅんばんに  ならべてね",
-    header2(708): "すうじが  ちいさい  とらんぷから  じゅんばんに  ならべてね",
+    header2("すうじが"): "すうじが",
+    header2("の  とらんぷは  どれかな？"): "の  とらんぷは  どれかな？",
+    header2("みほんの  とらんぷと  すうじが  おなじ  とらんぷは  どれかな？"): "みほんの  とらんぷと  すうじが  おなじ  とらんぷは  どれかな？",
+    header2("すうじが  いちばん  おおきい  とらんぷは  どれかな？"): "すうじが  いちばん  おおきい  とらんぷは  どれかな？",
+    header2("すうじが  いちばん  ちいさい  とらんぷは  どれかな？"): "すうじが  いちばん  ちいさい  とらんぷは  どれかな？",
+    header2("みほんの  とらんぷ  よりも  すうじが  おおきい  とらんぷは  どれかな？"): "みほんの  とらんぷ  よりも  すうじが  おおきい  とらんぷは  どれかな？",
+    header2("みほんの  とらんぷ  よりも  すうじが  ちいさい  とらんぷは  どれかな？"): "みほんの  とらんぷ  よりも  すうじが  ちいさい  とらんぷは  どれかな？",
+    header2("とらんぷの  じゅんばんを  みて  はてなに  はいる  とらんぷを  ゆびで  うごかしてね"): "とらんぷの  じゅんばんを  みて  はてなに  はいる  とらんぷを  ゆびで  うごかしてね",
+    header2("すうじが  おおきい  とらんぷから  じゅんばんに  ならべてね"): "すうじが  おおきい  とらんぷから  じゅんばんに  ならべてね",
+    header2("すうじが  ちいさい  とらんぷから  じゅんばんに  ならべてね"): "すうじが  ちいさい  とらんぷから  じゅんばんに  ならべてね",
 }
 
-NAMED = {"text": "<style=em>すうじ</style>が  {number|em} の  とらんぷは  どれかな？", "voices": [voice(672), "{number}", voice(673)]}
-SAME = {"text": "みほんの  とらんぷと  <style=em>すうじ</style>が\n<style=em>おなじ</style>  とらんぷは  どれかな？", "voices": [voice(674)]}
-LARGEST = {"large": {"text": "すうじが  <style=em>いちばん  おおきい</style>  とらんぷは  どれかな？", "voices": [voice(675)]},
-           "small": {"text": "すうじが  <style=em>いちばん  ちいさい</style>  とらんぷは  どれかな？", "voices": [voice(676)]}}
-LARGER = {"large": {"text": "みほんの  とらんぷ  よりも\n<style=em>すうじ</style>が  <style=em>おおきい</style>  とらんぷは  どれかな？", "voices": [voice(677)]},
-          "small": {"text": "みほんの  とらんぷ  よりも\n<style=em>すうじ</style>が  <style=em>ちいさい</style>  とらんぷは  どれかな？", "voices": [voice(678)]}}
-GAP = {"text": "とらんぷの  <style=em>じゅんばん</style>を  みて\n<style=em>？</style> に  はいる  とらんぷを  ゆびで  うごかしてね", "voices": [voice(679)]}
-ORDER = {"large": {"text": "すうじが  <style=em>おおきい</style>  とらんぷから\n<style=em>じゅんばん</style>に  ならべてね", "voices": [voice(707)]},
-         "small": {"text": "すうじが  <style=em>ちいさい</style>  とらんぷから\n<style=em>じゅんばん</style>に  ならべてね", "voices": [voice(708)]}}
+NAMED = {"text": "<style=em>すうじ</style>が  {number|em} の  とらんぷは  どれかな？", "voices": [voice("すうじが"), "{number}", voice("の  とらんぷは  どれかな？")]}
+SAME = {"text": "みほんの  とらんぷと  <style=em>すうじ</style>が\n<style=em>おなじ</style>  とらんぷは  どれかな？", "voices": [voice("みほんの  とらんぷと  すうじが  おなじ  とらんぷは  どれかな？")]}
+LARGEST = {"large": {"text": "すうじが  <style=em>いちばん  おおきい</style>  とらんぷは  どれかな？", "voices": [voice("すうじが  いちばん  おおきい  とらんぷは  どれかな？")]},
+           "small": {"text": "すうじが  <style=em>いちばん  ちいさい</style>  とらんぷは  どれかな？", "voices": [voice("すうじが  いちばん  ちいさい  とらんぷは  どれかな？")]}}
+LARGER = {"large": {"text": "みほんの  とらんぷ  よりも\n<style=em>すうじ</style>が  <style=em>おおきい</style>  とらんぷは  どれかな？", "voices": [voice("みほんの  とらんぷ  よりも  すうじが  おおきい  とらんぷは  どれかな？")]},
+          "small": {"text": "みほんの  とらんぷ  よりも\n<style=em>すうじ</style>が  <style=em>ちいさい</style>  とらんぷは  どれかな？", "voices": [voice("みほんの  とらんぷ  よりも  すうじが  ちいさい  とらんぷは  どれかな？")]}}
+GAP = {"text": "とらんぷの  <style=em>じゅんばん</style>を  みて\n<style=em>？</style> に  はいる  とらんぷを  ゆびで  うごかしてね", "voices": [voice("とらんぷの  じゅんばんを  みて  はてなに  はいる  とらんぷを  ゆびで  うごかしてね")]}
+ORDER = {"large": {"text": "すうじが  <style=em>おおきい</style>  とらんぷから\n<style=em>じゅんばん</style>に  ならべてね", "voices": [voice("すうじが  おおきい  とらんぷから  じゅんばんに  ならべてね")]},
+         "small": {"text": "すうじが  <style=em>ちいさい</style>  とらんぷから\n<style=em>じゅんばん</style>に  ならべてね", "voices": [voice("すうじが  ちいさい  とらんぷから  じゅんばんに  ならべてね")]}}
 
 
 def both(title):

@@ -16,10 +16,10 @@ KINDS = [
      "template": "Work/Common/KanjiCore2/KanjiCore2"},
     {"kind": "KanjiCore3", "comment": "Kanji words joined to their readings by lines; the core sets its title.",
      "template": "Work/Common/KanjiCore3/KanjiCore3",
-     "title": {"default": title("<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね", header_voice(305))}},
+     "title": {"default": title("<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね", header_voice("かんじと  よみかたを  せんで  つなげてね"))}},
     {"kind": "KanjiCore5", "comment": "Word pictures joined to their kanji words by lines; the core sets its title.",
      "template": "Work/Common/KanjiCore5/KanjiCore5",
-     "title": {"default": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", header_voice(216, "work_header"))}},
+     "title": {"default": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header"))}},
 ]
 # The title voices the kinds name, with the texts they speak (scripts/add-content-rows.py voice).
 VOICES = {

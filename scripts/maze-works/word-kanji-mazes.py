@@ -44,7 +44,7 @@ WORD_WORKS = [
 ]
 # The word mazes are work rows in Resources/Work/Rows/moji_word_mazes.json, of the kind their template
 # names (its controller is the kind's core): work id -> (the tables the kind reads, the row's tables,
-# title, its voice number of work_header_2). Works of one kind read the same tables.
+# title, the words of its header voice). Works of one kind read the same tables.
 WORD_ROWS_FILE = "moji_word_mazes.json"
 GRIDS = "Master/work_grid_maze_1_pattern"
 SOUND_WORD_TABLE = "Master/work_onomatopoeia_1_pattern"
@@ -57,21 +57,21 @@ KIND_COMMENTS = {"PictureWordMaze1": "A picture with a word in every cell: on th
 WORD_ROWS = {
     "shiritori_maze_1": ({"tasks": "WorkTaskPatternMaster", "patterns": "WorkShiritoriMaze1PatternMaster"},
                          {"tasks": "Master/work_shiritori_maze_1", "patterns": "Master/work_shiritori_maze_1_pattern"},
-                         "<style=em>しりとり</style>に  なるように  なぞって  <style=em>ゴール</style>まで  すすもう", 900),
+                         "<style=em>しりとり</style>に  なるように  なぞって  <style=em>ゴール</style>まで  すすもう", "しりとりに  なるように  なぞって  ゴールまで  すすもう"),
     "sentence_onomatopoeia_find_maze_1": ({"tasks": "WorkTaskMazeMaster", "patterns": "WorkOnomatopoeia1PatternMaster"},
                                           {"tasks": "Master/work_sentence_onomatopoeia_find_maze_1", "patterns": SOUND_WORD_TABLE},
                                           "えに  あう  <style=em>おとや  ようすの  ことば</style>を\n<style=em>じゅんばん</style>に  なぞって  "
-                                          "<style=em>ゴール</style>まで  すすもう", 902),
+                                          "<style=em>ゴール</style>まで  すすもう", "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう"),
     "verb_maze_1": ({"tasks": "WorkTaskMazeMaster", "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
                     {"tasks": "Master/work_verb_maze_1", "grids": GRIDS},
-                    "<style=em>うごきの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 903),
+                    "<style=em>うごきの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", "うごきの  ことばを  なぞって  ゴールまで  すすもう"),
     "sentence_onomatopoeia_maze_1": (PICTURE_WORD_TABLES,
                                      {"tasks": "Master/work_sentence_onomatopoeia_maze_1", "patterns": "Master/work_sentence_onomatopoeia_maze_1_pattern",
                                       "grids": GRIDS},
-                                     "えの  <style=em>ようす</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", 904),
+                                     "えの  <style=em>ようす</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう"),
     "sentence_verb_maze_1": (PICTURE_WORD_TABLES,
                              {"tasks": "Master/work_sentence_verb_maze_1", "patterns": "Master/work_sentence_verb_maze_1_pattern", "grids": GRIDS},
-                             "えの  <style=em>うごき</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", 1100),
+                             "えの  <style=em>うごき</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう"),
 }
 
 
@@ -114,7 +114,7 @@ KANJI_GRID_ROWS = {
 # The way maze in kanji is the kind of its own row too: the shared arrow core reads its own tables.
 KANJI_ARROW_KIND = {"kind": "KanjiMaze1", "comment": "The arrow maze core with each way written as its kanji.", "template": "Work/KanjiMaze1"}
 KANJI_ARROW_ROW = {"id": "kanji_maze_1_1", "name": "KanjiMaze1Controller", "kind": "KanjiMaze1",
-                   "title": title("<style=em>かんじ</style>が  あらわす  <style=em>ほうこう</style>に  すすんで\nゴールを  めざそう", header_voice(306))}
+                   "title": title("<style=em>かんじ</style>が  あらわす  <style=em>ほうこう</style>に  すすんで\nゴールを  めざそう", header_voice("かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう"))}
 
 
 def kanji_grid_kind():
