@@ -226,7 +226,7 @@ THUMBNAIL_KIND_BY_WORD = {"addition": 1, "kazu": 1, "number": 1, "shape": 2, "ch
 # Works of one kind that sit side by side on the menu get a mark of their own, so their cards differ.
 THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "draw_character_fill_hiragana_1": "なまえ", "draw_character_fill_katakana_1": "ナマエ",
-                    "addition_1digit_1": "1+1", "number_addition_and_1": "2+1", "number_addition_and_2": "3+2",
+                    "number_addition_and_1": "2+1", "number_addition_and_2": "3+2",
                     "number_addition_and_3": "4+3", "number_addition_and_5": "5+3",
                     "number_addition_lack_1": "2+□", "number_addition_lack_2": "3+□", "number_addition_lack_3": "4+□", "number_addition_lack_4": "5+□", "number_addition_lack_5": "6+□",
                     "number_addition_make_total_1": "□+□=5", "number_addition_make_total_2": "□+□=6", "number_addition_make_total_3": "□+□=7", "number_addition_make_total_4": "□+□=8", "number_addition_make_total_5": "□+□=9",

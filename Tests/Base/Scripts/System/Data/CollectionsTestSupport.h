@@ -58,7 +58,7 @@ private:
 // A selection-work record the test writes by hand.
 class FakeSelectionWorkRecord final : public MyProject::ISelectionWorkRecord {
 public:
-    std::string workId = "hiragana_table_1";
+    std::string workId = "select_hiragana_1";
     bool completes[10] = {};
     int32_t seals[10] = {};
 
