@@ -49,9 +49,11 @@ public:
     }
 
 private:
+    // The day is read at the call and its answer held until the gate opens, as a slow store answers.
     Platform::Task<std::shared_ptr<MyProject::IWorkPlayCount>> AfterGate(std::shared_ptr<Platform::TaskCompletionSource<int>> gate, std::string date) {
+        std::shared_ptr<MyProject::IWorkPlayCount> read = co_await CloudStorePlayer::LoadWorkPlayCount(std::move(date));
         co_await gate->GetTask();
-        co_return co_await CloudStorePlayer::LoadWorkPlayCount(std::move(date));
+        co_return read;
     }
 };
 

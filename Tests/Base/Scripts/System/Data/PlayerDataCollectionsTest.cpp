@@ -165,6 +165,26 @@ TEST_F(PlayerDataCollectionsTest, TodaysCountIsReadOncePerDayAndCountedUpInPlace
     EXPECT_EQ(days, (std::vector<std::string>{"2024/5/3: 2", "2024/5/4: 1"}));
 }
 
+// A load of the day that was read before a play was counted, and answers after it, keeps the play: the
+// count on screen and the next stored count are not one short.
+TEST_F(PlayerDataCollectionsTest, ALoadThatAnswersAfterAPlayWasCountedKeepsThePlay) {
+    auto gate = std::make_shared<Platform::TaskCompletionSource<int>>();
+    gated->dayCountGate = gate;
+    Platform::Task<WorkPlayCountData> slow = child->LoadWorkPlayCount(owner);
+    gated->dayCountGate.reset();
+    Finish(child->UpdateWorkPlayCount(owner));
+    ASSERT_FALSE(slow.IsCompleted());
+    gate->TrySetResult(0);
+    EXPECT_EQ(Finish(std::move(slow)).Count(), 1);
+    EXPECT_EQ(Finish(child->LoadWorkPlayCount(owner)).Count(), 1);
+
+    Finish(child->UpdateWorkPlayCount(owner));
+    EXPECT_EQ(Finish(child->LoadWorkPlayCount(owner)).Count(), 2);
+    std::vector<std::string> days;
+    for (const WorkPlayCountData& d : Finish(child->LoadWorkPlayCounts(owner))) days.push_back(d.ToString());
+    EXPECT_EQ(days, (std::vector<std::string>{"2024/5/3: 2"})) << "the stored count has both plays";
+}
+
 TEST_F(PlayerDataCollectionsTest, AFailedDayLoadNeverPassesYesterdaysCountForTodays) {
     Finish(child->UpdateWorkPlayCount(owner));
     ASSERT_EQ(Finish(child->LoadWorkPlayCount(owner)).Count(), 1);
