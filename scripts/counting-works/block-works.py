@@ -237,7 +237,7 @@ WORKS = [
      {"tasks": ("WorkNumberBlockSelectCount1Master", "Master/work_number_block_select_count_2")}),
     ("number_block_count_maze_1", "NumberBlockCountMaze1", "ブロックの\nめいろ", "ブロックの  かずを  かぞえて  めいろを  すすもう", 2,
      "Trace the cells whose block shapes have the asked square count ({count}: the number and its voice).", ["count"], [],
-     title("ぶろっくの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header2(538), "{count}", header2(537)),
+     title("ブロックの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header2(538), "{count}", header2(537)),
      {"tasks": ("WorkNumberBlockCountMaze1Master", "Master/work_number_block_count_maze_1"),
       "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", GRIDS)}),
 ]
@@ -250,7 +250,7 @@ HEADER_VOICES = {
     "work_header_2/395_work_header_2": "みほん  よりも  かずが  おおい  ものを  えらんでね",
     "work_header_2/396_work_header_2": "みほん  よりも  かずが  すくない  ものを  えらんでね",
     "work_header/008_work_header": "かずは  おなじ  かな？",
-    "work_header_2/538_work_header_2": "ぶろっくの  かずが",
+    "work_header_2/538_work_header_2": "ブロックの  かずが",
 }
 
 
