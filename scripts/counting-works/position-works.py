@@ -321,7 +321,7 @@ WORKS = [
      "ならんだ  えの  いちばん  まえ  まんなか  いちばん  うしろを  えらぼう", 1),
     ("number_select_order_7", "NumberSelectOrder7", "number_select_order_grid.json", "number_select_order", "なんばんめに\nうごかそう",
      "ひだりや  みぎから  かぞえて  えを  うごかそう", 2),
-    ("number_select_order_8", "NumberSelectOrder8", "number_select_order_grid.json", "number_select_order", "ますの\nばしょ",
+    ("number_select_order_8", "NumberSelectOrder8", "number_select_order_grid.json", "number_select_order", "マスの\nばしょ",
      "よこと  たての  なんばんめかを  かぞえて  えを  うごかそう", 2),
     ("number_select_order_small_1", "NumberSelectOrderSmall1", "number_select_order_small.json", "number_select_order_small",
      "じゅんばんに\nならんでいるのは", "じゅんばんに  ならんでいる  すうじの  ほうを  えらぼう", 1),

@@ -266,7 +266,7 @@ WORKS = [
      "Find the cell of a count found once and pick its colour and shape among two ({count}: the count).",
      "かずから\nさがそう", "かずを  みて  いろと  かたちを  えらぼう", 2),
     ("number_table_5", "NumberTable5", TABLE_5, FIELD_TOTALS, True, TABLE_5_TITLE, [],
-     "Drag each colour's name onto the column its counts belong to.", "いろの\nなまえを  いれよう", "ひょうの  ますに  いろの  なまえを  いれよう", 2),
+     "Drag each colour's name onto the column its counts belong to.", "いろの\nなまえを  いれよう", "ひょうの  マスに  いろの  なまえを  いれよう", 2),
 ]
 assert [w[0] for w in WORKS] == dict((f, ids) for f, _, ids in counting.FOLDERS)["number_table"], "works out of the folder's order"
 

@@ -28,7 +28,7 @@ VOICED = ["がぎぐげご", "ざじずぜぞ", "だぢづでど", "ばびぶべ
 # (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
 WORKS = [
     ("character_table_select_1", "character_table_select_1_1", "CharacterTableSelect.template.json",
-     "ひょうに\nいれよう", "あいた  ますに  はいる  もじを  うごかして  ひょうを  うめよう", None, 2),
+     "ひょうに\nいれよう", "あいた  マスに  はいる  もじを  うごかして  ひょうを  うめよう", None, 2),
     ("character_table_find_1", "character_table_find_1_1", "CharacterTableFind.template.json",
      "ひょうから\nさがそう", "いわれた  もじを  ひょうから  さがして  えらぼう", None, 2),
     ("character_table_draw_1", "character_table_draw_1_1", "CharacterTableDraw.template.json",

@@ -66,7 +66,7 @@ WORKS = [
     ("select_color_2", "select_color_2_1", None, "いろを\nあわせよう", "えと  おなじ  いろの  なまえを  ゆびで  うごかそう", None, 1),
     ("select_color_3", "select_color_3_1", None, "おなじ\nいろあつめ", "いわれた  いろの  ものを  ぜんぶ  あつめよう", None, 2),
     ("select_color_4", "select_color_4_1", None, "いろを\nせんで", "えと  おなじ  いろの  なまえを  せんで  つなごう", None, 1),
-    ("select_color_5", "select_color_5_1", None, "ろけっと\nいろあわせ", "ろけっとを  おなじ  いろの  ほしに  つれていこう", None, 1),
+    ("select_color_5", "select_color_5_1", None, "ロケット\nいろあわせ", "ロケットを  おなじ  いろの  ほしに  つれていこう", None, 1),
     ("select_color_6", "select_color_6_1", None, "いろと\nかたち", "いわれた  いろの  かたちを  ぜんぶ  えらぼう", None, 2),
     ("select_color_8", "select_color_8_1", None, "いろの\nものさがし", "いわれた  いろの  ものを  ぜんぶ  えらぼう", None, 2),
     ("select_color_9", "select_color_9_1", None, "みほんと\nおなじいろ", "みほんと  おなじ  いろの  ものを  ぜんぶ  えらぼう", None, 3),
@@ -127,7 +127,7 @@ OWN_KINDS = [
     ("SelectColor4", "Pictures and colour names; the child draws a line from each picture to the name of its colour.", None,
      {"text": "えに  あう  いろを  <style=em>せんで  つなげてね</style>", "voices": [header("えに  あう  いろを  せんで  つなげてね")]}),
     ("SelectColor5", "Two rockets and two spinning stars; the child flies each rocket into the star of its colour.", None,
-     {"text": "ろけっとを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう", "voices": [header("ろけっとを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう")]}),
+     {"text": "ロケットを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう", "voices": [header("ロケットを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう")]}),
     ("SelectColor6", "Shape buttons on coloured bases; the child taps every one of the named colour ({color}: its name and voice).", ["one", "many"],
      by_count("{color}を  えらんでね", "{color}を  <style=em>すべて</style>  えらんでね", header("を  えらんでね", take=2), header("を  すべて  えらんでね"))),
 ]
@@ -161,7 +161,7 @@ VOICES = {
     header_voice("を  すべて  えらんでね", "work_header_2", ""): "を  すべて  えらんでね",
     header_voice("を  えらんでね", "work_header_2", "", take=2): "を  えらんでね",
     header_voice("えに  あう  いろを  せんで  つなげてね", "work_header_2", ""): "えに  あう  いろを  せんで  つなげてね",
-    header_voice("ろけっとを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう", "work_header_2", ""): "ろけっとを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう",
+    header_voice("ロケットを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう", "work_header_2", ""): "ロケットを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう",
 }
 
 
