@@ -47,6 +47,7 @@ std::string ToRichText(std::string_view html) {
     std::string out;
     // Inside <head>, <script>, <style> or <nav>: nothing is shown until its end tag.
     std::string skipUntil;
+    int cellsInRow = 0;
     for (size_t i = 0; i < html.size();) {
         const char c = html[i];
         if (c == '<') {
@@ -61,8 +62,17 @@ std::string ToRichText(std::string_view html) {
             if (name == "head" || name == "script" || name == "style" || name == "nav") skipUntil = "/" + name;
             else if (name == "h1" || name == "h2" || name == "h3") EndBlock(out), out += name == "h1" ? "<size=52>" : "<size=44>";
             else if (name == "/h1" || name == "/h2" || name == "/h3") out += "</size>", EndBlock(out);
-            else if (name == "p" || name == "/p" || name == "ul" || name == "/ul" || name == "ol" || name == "/ol" || name == "div" || name == "/div")
+            else if (name == "p" || name == "/p" || name == "ul" || name == "/ul" || name == "ol" || name == "/ol" || name == "div" || name == "/div" ||
+                     name == "table" || name == "/table")
                 EndBlock(out);
+            else if (name == "tr") {
+                // A table row is a line, its cells apart by a slash.
+                TrimSpaces(out);
+                if (!out.empty() && out.back() != '\n') out += '\n';
+                cellsInRow = 0;
+            } else if (name == "td" || name == "th") {
+                if (cellsInRow++ > 0) TrimSpaces(out), out += " ／ ";
+            }
             else if (name == "li") {
                 TrimSpaces(out);
                 if (!out.empty() && out.back() != '\n') out += '\n';

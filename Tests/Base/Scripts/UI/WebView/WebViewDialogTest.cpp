@@ -177,6 +177,8 @@ TEST(AppPageText, KeepsTheBodysTextInBlocksWithLargerHeadings) {
                   "本文"},
              Case{"links keep their words", "<p>詳しくは<a href=\"faq.html\">よくあるご質問</a>へ</p>", "詳しくはよくあるご質問へ"},
              Case{"entities, a '<' never read as a tag", "<p>A &amp; B &lt;size=99&gt; &quot;x&quot;&nbsp;&unknown;</p>", "A & B ＜size=99> \"x\" &unknown;"},
+             Case{"a table row a line", "<table>\n<tr><th>名称</th><th>用途</th></tr>\n<tr><td>A</td><td>描画</td></tr>\n</table><p>次</p>",
+                  "名称 ／ 用途\nA ／ 描画\n\n次"},
              Case{"source line breaks are spaces", "<p class=\"note\">one\n   two</p>", "one two"},
          }) {
         EXPECT_EQ(AppPageText::ToRichText(c.html), c.text) << c.name;
