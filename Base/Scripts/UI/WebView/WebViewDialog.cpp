@@ -11,11 +11,11 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Device/UrlOpener.h"
+#include "Platform/Tasks/CancellationToken.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/LayoutRebuilder.h"
 #include "Platform/UI/ScrollRect.h"
-#include "Platform/Tasks/CancellationToken.h"
-#include "Platform/Tasks/TaskCompletionSource.h"
 
 namespace MyProject {
 
