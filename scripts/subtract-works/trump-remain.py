@@ -79,7 +79,7 @@ TRUMP_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSub
 REMAIN_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
 REMAIN_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", kazu_header("から"), "{right}", kazu_header("とると  いくつ  のこる  かな？"))}
 MAKE_FORMULA = "<style=em>ゆびで  うごかして</style>\n<style=em>ひきざんの  しき</style>を  つくってね"
-TRUMP_SUBTRACT = {"default": title("トランプで  <style=em>ひきざん</style>を  してね", header_voice("トランプで  ひきざんを  してね"))}
+TRUMP_SUBTRACT = {"default": title("トランプで  <style=em>ひきざん</style>を  してね", header_voice("とらんぷで  ひきざんを  してね"))}
 
 
 def kind(name, comment, tables, title, params=None):
@@ -108,9 +108,9 @@ def shared_trump_template_path(n, sign="{sign}"):
 
 KINDS = [
     shared_trump_kind(1, "Three playing cards dragged one by one onto the numbers of the formula.",
-                      {"default": title("<style=em>ひきざんの  しき</style>に  あう  トランプを\nゆびで  うごかしてね", header_voice("ひきざんの  しきに  あう  トランプを  ゆびで  うごかしてね"))}),
+                      {"default": title("<style=em>ひきざんの  しき</style>に  あう  トランプを\nゆびで  うごかしてね", header_voice("ひきざんの  しきに  あう  とらんぷを  ゆびで  うごかしてね"))}),
     shared_trump_kind(2, "Three number cards dragged one by one under the playing cards of the formula.",
-                      {"default": title("トランプに  あう  すうじを  " + MAKE_FORMULA, header_voice("トランプに  あう  すうじを  ゆびで  うごかして  ひきざんの  しきを  つくってね"))}),
+                      {"default": title("トランプに  あう  すうじを  " + MAKE_FORMULA, header_voice("とらんぷに  あう  すうじを  ゆびで  うごかして  ひきざんの  しきを  つくってね"))}),
     shared_trump_kind(3, "The card of the result, one of the offered, dragged into the formula's slot; the offered cards are the first "
                       "or a random free card of each number.", TRUMP_SUBTRACT,
                       {**CHOICE_PARAMS, "offered_cards": {"type": "choice", "choices": ["first", "random"]}}),

@@ -48,7 +48,7 @@ namespace {
 constexpr int kFrames = 200000;
 constexpr const char* kTheme = "theme_moji_1";
 // The title's own start, on this clock, with room to spare.
-constexpr int kTitleFrames = 20000;
+constexpr int kTitleFrames = 3000;
 
 template <class T>
 T* SceneOf(const std::string& name) {
