@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         MyProject::ErrorHandlingManager::OnNoDialog = [&app, &failed](const std::string& condition) {
             std::fprintf(stderr, "myproject: stopped: %s\n", condition.c_str());
             failed = 1;
-            app.Quit();
+            app.Quit("a failure that no dialog can show");
         };
         MyProject::AppStartup::RunBeforeFirstScene();
         SceneManager& scenes = app.GetEngine().Scenes();
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         const int code = app.Run();
         return failed ? failed : code;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "myproject: %s\n", e.what());
+        std::fprintf(stderr, "myproject: ending on an unhandled failure: %s\n", e.what());
         return 1;
     }
 }

@@ -12,7 +12,6 @@ differing line in both versions; a file the rerun adds or removes is named too. 
 scratch folder for a look."""
 import argparse
 import importlib.util
-import json
 import os
 import shutil
 import subprocess
@@ -50,10 +49,8 @@ def first_difference(ours, theirs):
     return number, a[number - 1] if len(a) >= number else None, b[number - 1] if len(b) >= number else None
 
 
-def compare(committed_root, rerun_root, committed_files, stale=None):
-    """The differences between the committed files under Resources/ and the rerun's, as report lines.
-    stale: {file: why} of files known to differ; they are named, and a fault once they match."""
-    stale = stale or {}
+def compare(committed_root, rerun_root, committed_files):
+    """The differences between the committed files under Resources/ and the rerun's, as report lines."""
     faults = []
     committed = {p for p in committed_files if p.startswith("Resources/")}
     rerun = set()
@@ -68,10 +65,6 @@ def compare(committed_root, rerun_root, committed_files, stale=None):
             faults.append(f"{rel}: written by the rerun but not in the tree")
             continue
         ours, theirs = (committed_root / rel).read_bytes(), (rerun_root / rel).read_bytes()
-        if rel in stale:
-            if ours == theirs:
-                faults.append(f"{rel}: listed as stale but the rerun writes it as committed; take it off the list")
-            continue
         if ours != theirs:
             number, x, y = first_difference(ours, theirs)
             show = lambda line: "(no line)" if line is None else line.strip()[:200]
@@ -97,10 +90,7 @@ def main(argv):
         content_build = generate.find_content_build(args.content_build or next(
             (str(p) for p in [root / "build/master_content_build"] if p.is_file()), None))
         faults = generate.run(content_build, log=lambda line: None)
-        stale = json.loads((scratch / "scripts/generators.json").read_text(encoding="utf-8")).get("stale", {})
-        faults += compare(root, scratch, files, stale)
-        for rel, why in stale.items():
-            print(f"known to differ: {rel} ({why})")
+        faults += compare(root, scratch, files)
     finally:
         if args.keep:
             print(f"scratch folder kept: {scratch}")

@@ -1,6 +1,6 @@
 """The check on a small tree: a changed line is named with both versions, an added or a removed file is
-named, a stale-listed file fails once it matches, and a generator that changes a row another one wrote
-in a shared file fails unless it owns that file or row."""
+named, and a generator that changes a row another one wrote in a shared file fails unless it owns that
+file or row."""
 import importlib.util
 import tempfile
 import unittest
@@ -24,30 +24,27 @@ def tree(root, files):
 
 
 class Comparison(unittest.TestCase):
-    def faults(self, committed, rerun, stale):
+    def faults(self, committed, rerun):
         with tempfile.TemporaryDirectory() as folder:
             ours, theirs = Path(folder, "committed"), Path(folder, "rerun")
             tree(theirs, rerun)
-            return check.compare(ours, theirs, tree(ours, committed), stale)
+            return check.compare(ours, theirs, tree(ours, committed))
 
     def test_cases(self):
         same = {ROWS: '{\n "a": 1,\n "b": "いぬ"\n}\n'}
         cases = [
-            ("same bytes", same, same, None, []),
-            ("one line", same, {ROWS: '{\n "a": 1,\n "b": "ねこ"\n}\n'}, None,
+            ("same bytes", same, same, []),
+            ("one line", same, {ROWS: '{\n "a": 1,\n "b": "ねこ"\n}\n'},
              [f'{ROWS}:3: differs from its generator\'s output\n  committed: "b": "いぬ"\n  generated: "b": "ねこ"']),
-            ("a line more", same, {ROWS: same[ROWS] + "x\n"}, None,
+            ("a line more", same, {ROWS: same[ROWS] + "x\n"},
              [f"{ROWS}:5: differs from its generator's output\n  committed: (no line)\n  generated: x"]),
-            ("added", same, {**same, "Resources/y.json": "{}\n"}, None, ["Resources/y.json: written by the rerun but not in the tree"]),
-            ("removed", {**same, "Resources/y.json": "{}\n"}, same, None,
+            ("added", same, {**same, "Resources/y.json": "{}\n"}, ["Resources/y.json: written by the rerun but not in the tree"]),
+            ("removed", {**same, "Resources/y.json": "{}\n"}, same,
              ["Resources/y.json: the generators no longer write it (removed by the rerun)"]),
-            ("stale and differing", same, {ROWS: "{}\n"}, {ROWS: "why"}, []),
-            ("stale but matching", same, same, {ROWS: "why"},
-             [f"{ROWS}: listed as stale but the rerun writes it as committed; take it off the list"]),
         ]
-        for name, committed, rerun, stale, expected in cases:
+        for name, committed, rerun, expected in cases:
             with self.subTest(name):
-                self.assertEqual(self.faults(committed, rerun, stale), expected)
+                self.assertEqual(self.faults(committed, rerun), expected)
 
 
 class SharedRows(unittest.TestCase):

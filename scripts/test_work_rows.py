@@ -1,5 +1,5 @@
-"""Title voice numbers: a work the catalogue has keeps its number, new works take the next free ones in
-their order, and a rerun over what the first run stored gives the same numbers."""
+"""Title and header voice numbers: a voice the tables have keeps its number, new ones take the next free
+ones in their order, and a rerun over what the first run stored gives the same numbers."""
 import sys
 import unittest
 from pathlib import Path
@@ -52,6 +52,56 @@ class TitleVoiceNumbers(unittest.TestCase):
 
     def test_empty_folder_starts_at_one(self):
         self.assertEqual(self.numbers([work("a"), work("b")], [], set()), [1, 2])
+
+
+# A header folder with a gap (2 is free but below the highest), two voices saying the same words, and a
+# voice of that number in another folder.
+HEADER_TABLE = {"work_header/001_work_header": "を  えらんでね", "work_header/003_work_header": "ばんめ",
+                "work_header/007_work_header": "を  えらんでね", "work_header_2/050_work_header_2": "まえの",
+                "work_title/090_work_title": "ばんめ"}
+
+
+class HeaderVoiceNumbers(unittest.TestCase):
+    def voices(self, table=HEADER_TABLE):
+        written = []
+        return work_rows.HeaderVoices(table, written.append), written
+
+    def test_numbers(self):
+        voices, written = self.voices()
+        cases = [
+            ("an existing voice keeps its number", ("ばんめ", "work_header"), "work_header/003_work_header"),
+            ("the same words in another folder are another voice", ("まえの", "work_header_2"), "work_header_2/050_work_header_2"),
+            ("of two voices saying the same words, the first", ("を  えらんでね", "work_header", 1), "work_header/001_work_header"),
+            ("and the second", ("を  えらんでね", "work_header", 2), "work_header/007_work_header"),
+            ("a new one takes the next after the highest in its folder", ("うえから", "work_header"), "work_header/008_work_header"),
+            ("a second new one does not land on the first", ("したから", "work_header"), "work_header/009_work_header"),
+            ("asked again, a new one keeps the number it was given", ("うえから", "work_header"), "work_header/008_work_header"),
+            ("a new one in a folder the table lacks starts at one", ("まえの", "work_header_kazu_1"), "work_header_kazu_1/001_work_header_kazu_1"),
+        ]
+        for name, args, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(voices.key(*args), expected)
+        # Only the new voices are written, each once, so that a rerun finds them.
+        self.assertEqual(written, [{"work_header/008_work_header": "うえから"}, {"work_header/009_work_header": "したから"},
+                                   {"work_header_kazu_1/001_work_header_kazu_1": "まえの"}])
+
+    def test_rerun_gives_the_same_numbers(self):
+        asked = [("うえから", "work_header"), ("ばんめ", "work_header"), ("したから", "work_header")]
+        voices, written = self.voices()
+        first = [voices.key(*a) for a in asked]
+        table = {**HEADER_TABLE, **{k: v for rows in written for k, v in rows.items()}}
+        again, written_again = self.voices(table)
+        self.assertEqual([again.key(*a) for a in asked], first)
+        self.assertEqual(written_again, [])
+
+    def test_a_take_beyond_the_next_voice_fails(self):
+        voices, _ = self.voices()
+        with self.assertRaises(ValueError):
+            voices.key("を  えらんでね", "work_header", 4)
+
+    def test_a_number_is_refused(self):
+        with self.assertRaises(TypeError):
+            work_rows.header_voice(52)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 of five tasks, catalogue rows, one folder on the work order and the title voices. Rows of these works
 are replaced, everything else in the tables is kept."""
 import importlib.util
+import itertools
 import json
 import re
 import dataclasses
@@ -33,9 +34,56 @@ def voice(path):
     return f"{path}.ogg"
 
 
-def header_voice(number, folder="work_header_2", ext=".ogg"):
-    """The voice of header phrase `number` in `folder`, as a title names it (ext "": its voice-table key)."""
-    return f"{folder}/{number:03d}_{folder}{ext}"
+def header_voice_name(number, folder):
+    """The voice-table key of header voice `number` in `folder`."""
+    return f"{folder}/{number:03d}_{folder}"
+
+
+HEADER_NAME = re.compile(r"(?P<folder>[^/]+)/(?P<number>\d+)_(?P=folder)")
+
+
+class HeaderVoices:
+    """The header voices of a voice table ({key: words}) found by folder and words. A voice the table has
+    keeps its number; one it lacks takes the next free number after the highest in its folder, in the
+    order asked, and is handed to write ({key: words}) so that a rerun finds it."""
+
+    def __init__(self, voices, write):
+        self.write = write
+        self.numbers = {}
+        self.highest = {}
+        for key, words in voices.items():
+            m = HEADER_NAME.fullmatch(key)
+            if m:
+                folder, number = m["folder"], int(m["number"])
+                self.numbers.setdefault((folder, words), []).append(number)
+                self.highest[folder] = max(self.highest.get(folder, 0), number)
+        for numbers in self.numbers.values():
+            numbers.sort()
+
+    def key(self, words, folder, take=1):
+        """take: which of the voices saying the same words in the folder (1: the lowest numbered)."""
+        numbers = self.numbers.setdefault((folder, words), [])
+        if take == len(numbers) + 1:
+            self.highest[folder] = self.highest.get(folder, 0) + 1
+            numbers.append(self.highest[folder])
+            self.write({header_voice_name(numbers[-1], folder): words})
+        elif not 1 <= take <= len(numbers):
+            raise ValueError(f"{folder} has {len(numbers)} voices saying {words!r}, not {take}")
+        return header_voice_name(numbers[take - 1], folder)
+
+
+_header_voices = None
+
+
+def header_voice(words, folder="work_header_2", ext=".ogg", take=1):
+    """The header voice saying `words` (as its voice row says them) in `folder`, as a title names it
+    (ext "": its voice-table key); numbered by this tree's voice table (HeaderVoices)."""
+    global _header_voices
+    if not isinstance(words, str):
+        raise TypeError(f"a header voice is named by its words, not {words!r}")
+    if _header_voices is None:
+        _header_voices = HeaderVoices(load(VOICE_TABLE)["voices"], lambda rows: add_voices(rows, replace=False))
+    return _header_voices.key(words, folder, take) + ext
 
 
 def title(text, *voices):
@@ -142,7 +190,7 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     shared_folder: the folder holds other families' works too; every work already in it keeps its place and
     these works that are new to it are added at its end, so the scripts can run in any order.
     work_type ("MOJI", "KAZU" or "CHIE"): the works' type; by default the category's, and needed without one.
-    folder None: works for testers, off the menu."""
+    folder None: no folder row (works for testers, off the menu, or works another script places in its folders)."""
     categories = [category] if category else []
     if work_type is None and category is None:
         raise SystemExit("works under no category need their work_type")
@@ -210,26 +258,42 @@ def add_voices(voices, replace=True):
         Path(f.name).unlink()
 
 
+VOICE_PLAYER = "WorkVoicePlayerComponent"
+
+
 def root_class(template):
-    """The component type at the root of a template (a resource path without its ending)."""
+    """The controller at the root of a template (a resource path without its ending), the component the
+    host hands a row to: the first root component, or, where the shell's voice player stands first, the
+    last one past it that no other root component holds (the controller holds its voice player and the
+    parts beside it, such as a sentence core). This library sees no C++ types: the work content test
+    (WorkKindClasses) holds each kind's class to the host's rule, and a kind whose template this reads
+    wrong gets its "class" from its generator."""
     text = (ROOT / "Resources" / f"{template}.template.json").read_text(encoding="utf-8")
     body = json.loads("\n".join(line for line in text.splitlines() if not line.lstrip().startswith("//")))
-    components = body.get("components") or [{}]
-    return components[0].get("type")
+    components = [c for c in body.get("components") or [] if isinstance(c, dict)]
+    if not components or components[0].get("type") != VOICE_PLAYER:
+        return components[0].get("type") if components else None
+    held = {v["component"] for c in components for v in c.values() if isinstance(v, dict) and v.get("node") == "" and "component" in v}
+    free = [c.get("type") for c in components[1:] if c.get("type") not in held]
+    return free[-1] if free else None
 
 
 def kind_class(kind, rows):
-    """The class a kind's rows run: its template's root component. A template named by parameters is
-    read for each of the rows' values; None when they differ (the kind then names no class)."""
+    """The class a kind's rows run: its template's controller (root_class). A template named by parameters
+    is read for each of the rows' values (for a kind without rows here, each of its choices' values);
+    None when they differ (the kind then names no class)."""
     template = kind["template"]
     if "{" not in template:
         return root_class(template)
-    defaults = {name: spec.get("default") for name, spec in kind.get("params", {}).items()}
+    params = kind.get("params", {})
+    defaults = {name: spec.get("default") for name, spec in params.items()}
+    given = [{**defaults, **row.get("params", {})} for row in rows if row.get("kind") == kind["kind"]]
+    named = re.findall(r"\{(\w+)\}", template)
+    if not given and all(params.get(name, {}).get("type") == "choice" for name in named):
+        # A shared kind, whose rows stand in other files: every template its choices name.
+        given = [dict(zip(named, values)) for values in itertools.product(*(params[name]["choices"] for name in named))]
     classes = set()
-    for row in rows:
-        if row.get("kind") != kind["kind"]:
-            continue
-        values = {**defaults, **row.get("params", {})}
+    for values in given:
         path = re.sub(r"\{(\w+)\}", lambda m: str(values[m[1]]), template)
         if (ROOT / "Resources" / f"{path}.template.json").is_file():
             classes.add(root_class(path))
@@ -284,17 +348,6 @@ def script_module(path):
     return module
 
 
-def kazu_header(number, ext=".ogg"):
-    """The voice of header phrase `number` of the number works (addition, subtraction, counting)."""
-    return header_voice(number, "work_header_kazu_1", ext)
-
-
-def shaped_catalogue_row(rows, shape, work_id, text, description, voice_number, level, **fields):
-    """A number work's catalogue row with the menu fields: its row in rows if it has one, else a copy of
-    shape (a row holding every field, so the fields keep its order), set from the work; fields: more to set."""
-    row = dict(next((r for r in rows if r["a"] == work_id), shape))
-    flat = text.replace("\n", "  ")
-    row.update({"a": work_id, "b": text, "g": level, "j": description, "k": f"{work_id}.png", "n": f"{voice_number:03d}_work_title",
-                "a1": flat, "b1": text, "d1": voice(f"work_title/{voice_number:03d}_work_title"), "e1": f"work_thumbnail/{work_id}.png",
-                "g1": flat.replace(" ", ""), **fields})
-    return row
+def kazu_header(words, ext=".ogg", take=1):
+    """The header voice saying `words` of the number works (addition, subtraction, counting)."""
+    return header_voice(words, "work_header_kazu_1", ext, take)

@@ -7,12 +7,14 @@
 #include <SDL2/SDL.h>
 #include "Platform/App/Input.h"
 #include "Platform/App/InputEvents.h"
+#include "Platform/App/ProcessSignals.h"
 #include "Platform/App/StartupMarks.h"
 #include "Platform/App/SystemEvents.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/Analytics.h"
+#include "Platform/Device/AppControl.h"
 #include "Platform/Device/CrashReporter.h"
 #include "Platform/Device/InstallAttribution.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -30,6 +32,9 @@ constexpr std::chrono::nanoseconds kIdlePeriod = std::chrono::milliseconds(100);
 }  // namespace
 
 Application::Application(AppOptions options) : m_options(std::move(options)), m_systemEvents(std::make_unique<SystemEvents>()) {
+    // The app reads the end signals itself, so the end's log line can name the signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ProcessSignals::InstallEndHandlers();
     WindowSettings settings;
     settings.headless = m_options.headless;
     if (!settings.headless) {
@@ -50,7 +55,9 @@ Application::Application(AppOptions options) : m_options(std::move(options)), m_
     m_engine->GetSystem<RenderSystem>();
     if (!m_options.audioOut.empty()) m_engine->GetSystem<AudioSystem>().WriteOutputTo(m_options.audioOut);
     // The program's records go to the data folder; a bare engine's go nowhere.
-    CrashReporter::Set(std::make_shared<JsonLinesCrashReporter>());
+    auto crashReporter = std::make_shared<JsonLinesCrashReporter>();
+    ProcessSignals::InstallCrashHandlers(crashReporter->File().Path());
+    CrashReporter::Set(std::move(crashReporter));
     Analytics::Set(std::make_shared<JsonLinesAnalytics>());
     InstallAttribution::Set(std::make_shared<InstallAttribution>());
 }
@@ -74,23 +81,35 @@ std::chrono::nanoseconds Application::FramePeriod() const {
     return m_idleFrames >= kIdleAfterFrames ? std::max(period, kIdlePeriod) : period;
 }
 
+void Application::End(std::string reason) {
+    if (m_quitting) return;
+    m_quitting = true;
+    m_endReason = std::move(reason);
+}
+
 bool Application::RunFrame() {
     if (m_done) return false;
     m_hadInput = false;
     PumpEvents();
+    if (const int signal = ProcessSignals::TakeEndSignal()) End(std::string("signal ") + ProcessSignals::Name(signal));
     auto& render = m_engine->GetSystem<RenderSystem>();
     // The last frame of a counted run is drawn even when unchanged: the screenshot reads it.
     if (m_options.frames > 0 && m_framesRun + 1 >= m_options.frames) render.Invalidate();
     m_engine->Step();
     ++m_framesRun;
     if (render.DrewLastFrame()) StartupMarks::Mark(StartupMarks::FIRST_FRAME);
-    if (m_engine->QuitRequested() || (m_options.frames > 0 && m_framesRun >= m_options.frames)) m_quitting = true;
+    if (m_engine->QuitRequested()) {
+        const std::string asked = AppControl::QuitReason();
+        End(asked.empty() ? "the app asked to end" : asked);
+    }
+    if (m_options.frames > 0 && m_framesRun >= m_options.frames) End("the run's frames (--frames) are done");
     if (m_options.quitWhenReady && StartupMarks::Get(StartupMarks::READY)) {
         std::printf("myproject: start-up %s\n", StartupMarks::Report().c_str());
         std::fflush(stdout);
-        m_quitting = true;
+        End("start-up is ready (--quit-when-ready)");
     }
     if (m_quitting) {
+        Log::Info("The app ends: " + m_endReason);
         // The back buffer still holds this frame when it was drawn; after a swap it is undefined.
         if (!m_options.screenshot.empty()) {
             if (!render.DrewLastFrame()) {
@@ -146,8 +165,8 @@ void Application::PumpEvents() {
 
 void Application::OnSystemEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING: m_quitting = true; break;
+        case SDL_QUIT: End("the window was closed"); break;
+        case SDL_APP_TERMINATING: End("the system ends the app"); break;
         case SDL_APP_WILLENTERBACKGROUND: m_engine->NotifyPause(true); break;
         case SDL_APP_DIDENTERFOREGROUND: m_engine->NotifyPause(false); break;
         case SDL_APP_LOWMEMORY: m_engine->NotifyLowMemory(); break;

@@ -1,6 +1,8 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <string>
+#include <utility>
 #include "Platform/App/CommandLine.h"
 
 union SDL_Event;
@@ -16,8 +18,8 @@ class Window;
 // fast as they can, else paced like a window. Windowed runs follow the wall clock, wait for the display
 // (vsync) and at most the engine's target frame rate. A frame whose picture did not change is not
 // presented; while nothing changes and nothing waits on frames the loop steps a few times a second,
-// waking at once for input. SIGINT and SIGTERM (SDL turns them into a quit) end the run after the
-// current frame.
+// waking at once for input. SIGINT, SIGTERM and SIGHUP end the run after the current frame. However the
+// run ends, one log line says why; a crash writes its line on stderr and to the crash report file.
 class Application {
 public:
     // Throws GraphicsException when no window or GL ES 3 context can be made.
@@ -37,8 +39,10 @@ public:
     bool RunFrame();
     // Turns pending system events into notices and input events for the next frame.
     void PumpEvents();
-    // The current frame becomes the last.
-    void Quit() { m_quitting = true; }
+    // The current frame becomes the last; the reason is what the end's log line gives.
+    void Quit(std::string reason) { End(std::move(reason)); }
+    // Why the run ended (empty while it runs).
+    const std::string& EndReason() const { return m_endReason; }
     int FramesRun() const { return m_framesRun; }
     // Frames presented to the window (changed pictures only).
     int FramesPresented() const { return m_framesPresented; }
@@ -50,6 +54,8 @@ public:
     std::chrono::nanoseconds FramePeriod() const;
 
 private:
+    // The first reason stands.
+    void End(std::string reason);
     // Quit, window and app events: everything the pump does not turn into input.
     void OnSystemEvent(const SDL_Event& e);
     // Sleeps (or waits for input) until the next frame is due.
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<SystemEvents> m_systemEvents;
     bool m_quitting = false;
+    std::string m_endReason;
     bool m_done = false;
     bool m_paced = true;
     bool m_hadInput = false;

@@ -64,6 +64,12 @@ void SceneManager::RunPendingLoads() {
     }
 }
 
+void SceneManager::CancelPendingLoads() {
+    auto pending = std::move(m_pending);
+    m_pending.clear();
+    for (auto& p : pending) p->done.TrySetCanceled();
+}
+
 void SceneManager::DoLoad(const std::string& name, const SceneBuilder& builder, LoadSceneMode mode, const SceneBuilt& onBuilt) {
     auto scene = std::make_unique<Scene>(name, m_nextHandle++);
     Scene* raw = scene.get();

@@ -40,6 +40,8 @@ public:
     void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(Scene* scene);
     void RunPendingLoads();
+    // Drops the loads asked for in this frame that have not run: their tasks end cancelled.
+    void CancelPendingLoads();
 
     Scene* GetActiveScene() const { return m_active; }
     void SetActiveScene(Scene* s) { m_active = s; }

@@ -1,14 +1,26 @@
 #include "Platform/Device/AppControl.h"
 
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Log.h"
 
 namespace Platform::AppControl {
 
-void Quit() {
-    if (Engine* e = Engine::CurrentOrNull()) e->RequestQuit();
-    else Log::Warning("Quit was asked for with no engine running.");
+namespace {
+EngineLocal<std::string> g_quitReason;
+}  // namespace
+
+void Quit(std::string_view reason) {
+    Engine* e = Engine::CurrentOrNull();
+    if (!e) {
+        Log::Warning("Quit was asked for with no engine running.");
+        return;
+    }
+    if (!e->QuitRequested()) g_quitReason = std::string(reason);
+    e->RequestQuit();
 }
+
+std::string QuitReason() { return g_quitReason.Get(); }
 
 bool IsQuitRequested() {
     Engine* e = Engine::CurrentOrNull();

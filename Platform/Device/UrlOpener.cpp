@@ -4,6 +4,14 @@
 
 #include <algorithm>
 #include <utility>
+#ifdef __linux__
+#include <spawn.h>
+#include <sys/wait.h>
+#include <chrono>
+#include <cstring>
+#include <thread>
+extern char** environ;
+#endif
 #include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/AppPaths.h"
@@ -13,11 +21,45 @@ namespace {
 
 EngineLocal<Opener> g_opener;  // the running engine's; empty: the system's
 
+#ifdef __linux__
+// SDL's opener reports success once it has forked, whether or not a browser ever starts. Here the
+// desktop's opener is started and its answer awaited for a short while: not found or a failing exit
+// is a failure; still running then, it has handed the page to a program that runs.
+bool SystemOpen(const std::string& url) {
+    constexpr auto kAnswerWait = std::chrono::milliseconds(1500);
+    char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ); error != 0) {
+        Log::Warning(std::string("The system could not open the address: no opener (") + std::strerror(error) + ")");
+        return false;
+    }
+    const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+            Log::Warning("The system could not open the address: the opener failed (status " +
+                         std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
+            return false;
+        }
+        if (done < 0) return true;  // reaped elsewhere: it ran
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Still running: reaped when it ends, so it leaves no zombie behind.
+    std::thread([child] {
+        int ignored = 0;
+        waitpid(child, &ignored, 0);
+    }).detach();
+    return true;
+}
+#else
 bool SystemOpen(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning(std::string("The system could not open the address: ") + SDL_GetError());
     return false;
 }
+#endif
 
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -72,19 +114,25 @@ bool IsAppPage(std::string_view page) {
     return std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || IsDigit(c) || c == '-' || c == '_'; });
 }
 
-bool OpenAppPage(std::string_view page, const std::filesystem::path& folder) {
+std::optional<std::filesystem::path> AppPageFile(std::string_view page, const std::filesystem::path& folder) {
     if (!IsAppPage(page)) {
         Log::Warning("Refused to open an app page whose name is not of the form docs/<name>.html");
-        return false;
+        return std::nullopt;
     }
     std::error_code ec;
-    const std::filesystem::path file = std::filesystem::absolute((folder.empty() ? AppPaths::ExecutableFolder() : folder) / page, ec);
+    std::filesystem::path file = std::filesystem::absolute((folder.empty() ? AppPaths::ExecutableFolder() : folder) / page, ec);
     if (ec || !std::filesystem::is_regular_file(file, ec)) {
         Log::Warning("The app page " + std::string(page) + " is not installed");
-        return false;
+        return std::nullopt;
     }
+    return file;
+}
+
+bool OpenAppPage(std::string_view page, const std::filesystem::path& folder) {
+    const std::optional<std::filesystem::path> file = AppPageFile(page, folder);
+    if (!file) return false;
     const Opener opener = g_opener.Get();
-    const std::string url = "file://" + file.generic_string();
+    const std::string url = "file://" + file->generic_string();
     return opener ? opener(url) : SystemOpen(url);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ namespace UrlOpener {
 std::string AllowedScheme(std::string_view url);
 bool IsAllowed(std::string_view url);
 
-// Opens the address; false when refused or when the system could not open it.
+// Opens the address; false when refused or when the system could not open it (on Linux: no desktop
+// opener, or one that failed within a second and a half; waiting that long at most).
 bool OpenURL(const std::string& url);
 
 // The app's own pages ("docs/<name>.html", shipped beside the program) open from their file.
@@ -23,6 +25,8 @@ bool OpenURL(const std::string& url);
 // never reach another file. An empty folder means the program's folder.
 bool IsAppPage(std::string_view page);
 bool OpenAppPage(std::string_view page, const std::filesystem::path& folder = {});
+// The installed file of an app page; none for another form or a page that is not there.
+std::optional<std::filesystem::path> AppPageFile(std::string_view page, const std::filesystem::path& folder = {});
 
 // Who really opens an accepted address (the system browser by default). Tests put a capture here.
 using Opener = std::function<bool(const std::string& url)>;

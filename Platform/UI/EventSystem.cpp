@@ -13,6 +13,7 @@
 #include "Platform/UI/CanvasSystem.h"
 #include "Platform/UI/ExecuteEvents.h"
 #include "Platform/UI/IRaycaster.h"
+#include "Platform/UI/SelectionKeeper.h"
 #include "Platform/UI/UIEventDriver.h"
 
 namespace Platform {
@@ -197,6 +198,9 @@ void EventSystem::EnterExit(PointerEventData& data, Node* newEnter) {
 
 void EventSystem::DeselectIfSelectionChanged(Node* currentOverGo, BaseEventData& data) {
     Node* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
+    if (!selectHandler && currentOverGo && currentOverGo->ActiveInHierarchy()) {
+        if (const auto* keeper = currentOverGo->GetComponent<SelectionKeeper>(); keeper && keeper->IsActiveAndEnabled()) return;
+    }
     if (selectHandler != m_selected.Get()) SetSelectedGameObject(nullptr, data);
 }
 

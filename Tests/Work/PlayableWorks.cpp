@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <variant>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
@@ -16,6 +16,7 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
 #include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkKindClasses.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
@@ -80,24 +81,20 @@ std::vector<WorkMissionMaster> ReadMissions() {
     return WorkMissionMasterTableObject::Parse(text).All();
 }
 
-// The controller at the root of a task template: the first component there that is one.
+// The controller at the root of a task template, as the host finds it; empty when there is none.
 std::string ControllerClassOf(const std::string& templatePath) {
-    const std::filesystem::path file = std::filesystem::path(Platform::Resources::Root()) / (templatePath + WorkPatternMaster::TEMPLATE_EXTENSION);
-    std::ifstream in(file);
-    if (!in) return {};
-    const nlohmann::json root = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false, true);
-    if (!root.is_object() || !root.contains("components")) return {};
-    for (const nlohmann::json& component : root["components"]) {
-        const std::string type = component.value("type", "");
-        const Platform::TypeInfo* info = Platform::TypeRegistry::Find(type);
-        if (!info || !info->create) continue;
-        const std::unique_ptr<Platform::Component> made = info->create();
-        if (dynamic_cast<IWorkMixPatternBase*>(made.get())) return type;
-    }
-    return {};
+    const std::optional<std::vector<std::string>> root = RootComponentsOf(templatePath);
+    return root ? TemplateControllerOf(*root, IsWorkController).value_or(std::string()) : std::string();
 }
 
 }  // namespace
+
+bool IsWorkController(const std::string& type) {
+    const Platform::TypeInfo* info = Platform::TypeRegistry::Find(type);
+    if (!info || !info->create) return false;
+    const std::unique_ptr<Platform::Component> made = info->create();
+    return dynamic_cast<IWorkMixPatternBase*>(made.get()) != nullptr;
+}
 
 AnswerRegistration::AnswerRegistration(const char* controllerClass, WorkAnswer answer) { Register(controllerClass, answer); }
 

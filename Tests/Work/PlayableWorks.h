@@ -29,6 +29,10 @@ struct PlayableWork {
 // own): the finder its controller class registered, or in `unanswered` why there is none.
 PlayableWork PlayableWorkOf(std::string workId, std::string sceneName, std::string_view patternId);
 
+// Whether a registered component type is a work controller (an IWorkMixPatternBase), the one test of
+// what the host hands a row to: the playable-works table and the kinds' class check ask it.
+bool IsWorkController(const std::string& type);
+
 // Every row, the work tests' own test work first.
 const std::vector<PlayableWork>& PlayableWorks();
 

@@ -11,10 +11,11 @@ from pathlib import Path
 
 sys.path[:0] = [str(Path(__file__).resolve().parent), str(Path(__file__).resolve().parent.parent)]
 import addition_kinds  # noqa: E402
-from work_rows import (MASTER, MISSIONS, ROOT, add_voices, header_voice, load, replace_in_place, save, task_ids, title,  # noqa: E402,F401
-                       shaped_catalogue_row, write_shared_kinds, write_template)
+from work_rows import (MASTER, ROOT, Work, add_voices, header_voice, load, replace_in_place, save, title,  # noqa: E402,F401
+                       write_shared_kinds, write_template, write_work_rows)
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
+CATEGORY = "たしざん"
 SHARED_PROBLEMS = "Master/work_number_addition_1_pattern"
 # Layout 6 takes any first press as right when the part to add is 0, so its work asks parts from 1.
 NO_ZERO_PROBLEMS = "Master/work_number_addition_no_zero_pattern"
@@ -412,7 +413,7 @@ GREATER_ROWS = [
      "params": {"picker": "greater_than_cards", "cards": "larger"},
      "tables": {"tasks": GREATER_TASKS, "problems": NO_ZERO_PROBLEMS},
      "title": title("{amount|em} おおきい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{amount}",
-                    header_voice(30, "work_header_kazu_1"))},
+                    header_voice("おおきい  かずを  すべて  ゆびで  うごかしてね", "work_header_kazu_1"))},
     {"id": "number_addition_greater_than_5_1", "name": "NumberAdditionGreaterThan5Controller", "kind": "NumberAddition1Digit30",
      "params": {"picker": "greater_than_totals", "start_number": 1}, "tables": {"tasks": GREATER_TASKS, "problems": NO_ZERO_PROBLEMS}},
 ]
@@ -488,54 +489,32 @@ def template(work):
     return head, body
 
 
-def catalogue_row(work, shape, rows):
-    work_id, _, _, _, _, title, description, voice = work
-    return shaped_catalogue_row(rows, shape, work_id, title, description, voice, level(work, next((r for r in rows if r["a"] == work_id), shape)))
-
-
 def replace_rows(rows, new, key, ids):
     # Rows keep their place, so a run changes only the rows it changes; new works go to the end.
     return replace_in_place(rows, new, lambda r: r[key], ids)
 
 
-def save_missions(work_ids):
-    # Ten missions of five tasks each, task ids 1-50 in order, the pattern id the work id and _1.
-    missions = load(MISSIONS)
-    new = [{"workId": w, "missions": [[[f"{w}_1", t] for t in task_ids(m)] for m in range(1, 11)]} for w in work_ids]
-    missions["works"] = replace_rows(missions["works"], new, "workId", set(work_ids))
-    save(MISSIONS, missions)
+def write_works(works, folder=None, folder_title=None, shared=False):
+    """The catalogue, pattern, mission and title-voice rows of the addition works (Work records) by the
+    library's writer; with folder, their menu folder too (shared: it keeps the works other scripts put there)."""
+    write_work_rows(works, CATEGORY, folder, folder_title, shared_folder=shared)
 
 
-def save_pattern_and_mission_rows(works):
-    # (work id, template path under Work/ without its extension): one pattern per work and ten
-    # missions of five tasks, task ids 1-50 in order.
-    patterns = load(MASTER / "work_pattern.json")
-    new = [{"a": f"{w}_1", "b": f"{t}.template.json", "a1": f"Work/{t}"} for w, t in works]
-    patterns["m_all"] = replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
-    save(MASTER / "work_pattern.json", patterns)
-    save_missions([w for w, _ in works])
+def record(work_id, template, title, description, voice, level):
+    """An addition work as the library's record: pattern id work_id_1, template under Common/NumberAddition
+    (None for a work that is a row of a kind)."""
+    return Work(work_id, f"{work_id}_1", f"Common/NumberAddition/{template}.template.json" if template else None, title, description, voice, level)
 
 
-def save_folder(folder, title, work_ids, categories=None):
-    # A menu folder in the shape of addition_zero's, kept in place when it is there, and its row at
-    # the end of the menu order.
-    folders = load(MASTER / "work_folder.json")
-    shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")
-    row = dict(next((r for r in folders["m_all"] if r["a"] == folder), shape))
-    row.update({"a": folder, "b": title, "d": list(work_ids), "e": f"{folder}.png", "a1": title.replace("\n", "  "),
-                "b1": f"work_thumbnail/{folder}.png"})
-    if categories is not None:
-        row["c"] = list(categories)
-    folders["m_all"] = replace_rows(folders["m_all"], [row], "a", {folder})
-    save(MASTER / "work_folder.json", folders)
-    order = load(MASTER / "work_order.json")
-    if not any(r["b"] == folder for r in order["m_all"]):
-        order["m_all"].append({"a": "", "b": folder, "c": True, "d": True, "a1": True})
-        save(MASTER / "work_order.json", order)
+def stored_levels():
+    """The catalogue's level of each work (a work keeps the level its row has unless level() says otherwise),
+    and the catalogue's first addition row's for a new one."""
+    rows = load(MASTER / "work.json")["m_all"]
+    shape = next(r for r in rows if r["a"] == "number_addition_and_1")
+    return lambda work_id: next((r for r in rows if r["a"] == work_id), shape)
 
 
 def main():
-    ids = {w[0] for w in WORKS}
     # Task tables of the one-digit families (the carrying tables are written by hand).
     save(MASTER / "work_number_lack_1.json", {
         "source": "written for this project: the tasks of the how-many-more works; mission n of ten asks totals within ten "
@@ -585,20 +564,8 @@ def main():
     write_shared_kinds(addition_kinds.SHARED_KINDS)
     save_rows([w for w in shipped if is_row(w)])
 
-    catalogue = load(MASTER / "work.json")
-    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
-    catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape, catalogue["m_all"]) for w in shipped], "a", ids)
-    save(MASTER / "work.json", catalogue)
-
-    patterns = load(MASTER / "work_pattern.json")
-    new = [{"a": f"{w[0]}_1", "b": f"Common/NumberAddition/{w[1]}.template.json", "a1": f"Work/Common/NumberAddition/{w[1]}"} for w in WORKS]
-    rows = {f"{w[0]}_1" for w in WORKS if not has_template(w)}
-    patterns["m_all"] = replace_rows(patterns["m_all"], [r for r in new if r["a"][:-2] in SHIPPED and r["a"] not in rows], "a", {r["a"] for r in new})
-    save(MASTER / "work_pattern.json", patterns)
-
-    save_missions([w[0] for w in shipped])
-
-    add_voices({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in shipped})
+    row_of = stored_levels()
+    write_works([record(w[0], w[1] if has_template(w) else None, w[5], w[6], w[7], level(w, row_of(w[0]))) for w in shipped])
     save_own_rows(OWN_ROWS)
 
 

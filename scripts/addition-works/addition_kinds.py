@@ -39,27 +39,27 @@ TABLES_1 = {
 }
 TITLE_1 = {
  "values": ["picture"],
- "default": title("{picture}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", kazu_header(0)),
+ "default": title("{picture}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", kazu_header("の  かずを  あわせると  いくつに  なるかな")),
 }
 TITLE_2 = {
  "values": ["picture", "total"],
  "default": title("{picture}は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？", "{picture}",
-   kazu_header(6),
+   kazu_header("{は}  あと  いくつで"),
    "{total}",
-   kazu_header(2),),
+   kazu_header("に  なるかな"),),
 }
 CHOICES_BELOW_2 = {"type": "int", "min": 2, "max": 20, "comment": "10: within ten (a fixed pair for a total of 1), 20: up to twenty"}
 CHOICES_BELOW_3 = {"type": "int", "min": 2, "max": 20, "comment": "the buttons offer the right number and two more numbers below this"}
 TITLE_3 = {
  "values": ["total"],
- "default": title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", header_voice(191, "work_header")),
+ "default": title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", header_voice("{は}  いくつと  いくつに  わけられるかな", "work_header")),
 }
 CHOICES = {
  "type": "choice",
  "choices": ["within_ten", "up_to_twenty"],
  "comment": "the right part and numbers near it below the total: within_ten with its own sets for the smallest parts, up_to_twenty for the smallest totals",
 }
-TITLE_4 = {"values": [], "default": title("<style=em>たしざん</style>を  してね", header_voice(192, "work_header"))}
+TITLE_4 = {"values": [], "default": title("<style=em>たしざん</style>を  してね", header_voice("たしざんを  してね", "work_header"))}
 SCREEN_SCALE = {
  "type": "float",
  "min": 0.5,
@@ -70,12 +70,12 @@ SCREEN_SCALE = {
 SCREEN_RAISE = {"type": "float", "min": 0.0, "max": 2.0, "default": 0.0, "comment": "and raised by this"}
 TITLE_5 = {
  "values": ["total", "left"],
- "default": title("{total|em} は  {left|em} より  いくつ  <style=em>おおきい</style>  かな？", "{total}", "common/041_common.ogg", "{left}", kazu_header(20)),
+ "default": title("{total|em} は  {left|em} より  いくつ  <style=em>おおきい</style>  かな？", "{total}", "common/041_common.ogg", "{left}", kazu_header("より  いくつ  おおきい  かな？")),
 }
 TABLES_2 = {"tasks": "WorkTaskPatternMaster: the task rows, whose pattern ids are totals", "problems": "WorkNumberAddition1PatternMaster"}
 TITLE_6 = {
  "values": ["picture", "other_picture"],
- "default": title("{picture}は  {other_picture}より\nいくつ  <style=em>おおい</style>  かな？", "{picture}", "common/041_common.ogg", "{other_picture}", kazu_header(19)),
+ "default": title("{picture}は  {other_picture}より\nいくつ  <style=em>おおい</style>  かな？", "{picture}", "common/041_common.ogg", "{other_picture}", kazu_header("より  いくつ  おおい  かな？")),
 }
 PICKER_2 = {"type": "choice", "choices": [*PICKS, "greater_than_totals", "round_number", "up_to_hundred"]}
 START_NUMBER = {"type": "int", "min": 0, "max": 19, "default": 0, "comment": "the line's first number; 0 starts it at the left number"}
@@ -96,9 +96,9 @@ HOP_SECONDS = {"type": "float", "min": 0.1, "max": 1.0, "default": 0.25, "commen
 TITLE_7 = {
  "values": ["left", "right"],
  "default": title("{left|em} より  {right|em} おおきい  かずを  えらんでね", "{left}",
-   kazu_header(16),
+   kazu_header("より"),
    "{right}",
-   kazu_header(18),),
+   kazu_header("おおきい  かずを  えらんでね"),),
 }
 PICKER_3 = {"type": "choice", "choices": [*PICKS, "round_number", "up_to_hundred"]}
 STEP_2 = {
@@ -133,9 +133,9 @@ ROW_KINDS = [
   "title": {
    "values": ["picture", "total"],
    "default": title("{picture}の  かずは  <style=em>あわせて</style>  {total|em} になるかな？", "{picture}",
-     kazu_header(1),
+     kazu_header("の  かずは  あわせて"),
      "{total}",
-     kazu_header(2),),
+     kazu_header("に  なるかな"),),
   },
  },
  {
@@ -151,9 +151,9 @@ ROW_KINDS = [
   "title": {
    "values": ["picture", "total"],
    "default": title("{picture}の  かずが\n<style=em>あわせて</style>  {total|em} になる  ものを  えらんでね", "{picture}",
-     kazu_header(3),
+     kazu_header("の  かずが  あわせて"),
      "{total}",
-     kazu_header(4),),
+     kazu_header("に  なる  ものを  えらんでね"),),
   },
  },
  {
@@ -164,7 +164,7 @@ ROW_KINDS = [
   "tables": TABLES_1,
   "title": {
    "values": ["picture"],
-   "default": title("{picture}の  かずを  <style=em>あわせる</style>と  いくつに  なるかな？\nすうじを  <style=em>かいて</style>  こたえてね", "{picture}", kazu_header(0), kazu_header(5)),
+   "default": title("{picture}の  かずを  <style=em>あわせる</style>と  いくつに  なるかな？\nすうじを  <style=em>かいて</style>  こたえてね", "{picture}", kazu_header("の  かずを  あわせると  いくつに  なるかな"), kazu_header("すうじを  かいて  こたえてね")),
   },
  },
  {
@@ -184,10 +184,10 @@ ROW_KINDS = [
   "title": {
    "values": ["picture", "total"],
    "default": title("{picture}は  <style=em>あと  いくつ</style>で  {total|em} になるかな？\n<style=em>ゆびで  うごかして</style>  こたえてね", "{picture}",
-     kazu_header(6),
+     kazu_header("{は}  あと  いくつで"),
      "{total}",
-     kazu_header(2),
-     kazu_header(7),),
+     kazu_header("に  なるかな"),
+     kazu_header("ゆびで  うごかして  こたえてね"),),
   },
  },
  {
@@ -210,9 +210,9 @@ ROW_KINDS = [
   "title": {
    "values": ["left", "total"],
    "default": title("{left|em} は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？", "{left}",
-     kazu_header(6),
+     kazu_header("{は}  あと  いくつで"),
      "{total}",
-     kazu_header(2),),
+     kazu_header("に  なるかな"),),
   },
  },
  {
@@ -232,10 +232,10 @@ ROW_KINDS = [
   "title": {
    "values": ["picture", "total"],
    "default": title("{picture}は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？\nすうじを  <style=em>かいて</style>  こたえてね", "{picture}",
-     kazu_header(6),
+     kazu_header("{は}  あと  いくつで"),
      "{total}",
-     kazu_header(2),
-     kazu_header(5),),
+     kazu_header("に  なるかな"),
+     kazu_header("すうじを  かいて  こたえてね"),),
   },
  },
  {
@@ -256,9 +256,9 @@ ROW_KINDS = [
   "title": {
    "values": ["picture", "total"],
    "default": title("{picture}の  かずが  <style=em>あわせて</style>  {total|em} になるように\n<style=em>ゆびで  うごかしてね</style>", "{picture}",
-     kazu_header(8),
+     kazu_header("の  かずが  あわせて", take=2),
      "{total}",
-     kazu_header(9),),
+     kazu_header("に  なるように  ゆびで  うごかしてね"),),
   },
  },
  {
@@ -278,7 +278,7 @@ ROW_KINDS = [
   "tables": TABLES_1,
   "title": {
    "values": ["total"],
-   "default": title("どれと  どれを  <style=em>あわせる</style>と  {total|em} に  なるかな？", kazu_header(10), "{total}", kazu_header(2)),
+   "default": title("どれと  どれを  <style=em>あわせる</style>と  {total|em} に  なるかな？", kazu_header("どれと  どれを  あわせると"), "{total}", kazu_header("に  なるかな")),
   },
  },
  {
@@ -299,7 +299,7 @@ ROW_KINDS = [
   "tables": TABLES_1,
   "title": {
    "values": ["total"],
-   "default": title("<style=em>あわせて</style>  {total|em} になる  すうじを  えらんでね", kazu_header(11), "{total}", kazu_header(12)),
+   "default": title("<style=em>あわせて</style>  {total|em} になる  すうじを  えらんでね", kazu_header("あわせて"), "{total}", kazu_header("に  なる  すうじを  えらんでね")),
   },
  },
  {
@@ -314,7 +314,7 @@ ROW_KINDS = [
   "tables": TABLES_1,
   "title": {
    "values": ["total"],
-   "default": title("<style=em>あわせて</style>  {total|em} になるように  ゆびで  うごかしてね", kazu_header(11), "{total}", kazu_header(9)),
+   "default": title("<style=em>あわせて</style>  {total|em} になるように  ゆびで  うごかしてね", kazu_header("あわせて"), "{total}", kazu_header("に  なるように  ゆびで  うごかしてね")),
   },
  },
  {
@@ -330,7 +330,7 @@ ROW_KINDS = [
   "tables": TABLES_1,
   "title": {
    "values": ["total"],
-   "default": title("<style=em>あわせて</style>  {total|em} になる  すうじを  <style=em>かいて</style>  こたえてね", kazu_header(11), "{total}", kazu_header(13)),
+   "default": title("<style=em>あわせて</style>  {total|em} になる  すうじを  <style=em>かいて</style>  こたえてね", kazu_header("あわせて"), "{total}", kazu_header("に  なる  すうじを  かいて  こたえてね")),
   },
  },
  {
@@ -369,7 +369,7 @@ ROW_KINDS = [
   "tables": TABLES_1,
   "title": {
    "values": ["total"],
-   "default": title("こたえが  {total|em} になる  <style=em>たしざんの  しき</style>を  つくってね", kazu_header(14), "{total}", kazu_header(15)),
+   "default": title("こたえが  {total|em} になる  <style=em>たしざんの  しき</style>を  つくってね", kazu_header("こたえが"), "{total}", kazu_header("に  なる  たしざんの  しきを  つくってね")),
   },
  },
  {
@@ -422,8 +422,8 @@ ROW_KINDS = [
    "default": title("{total|em} は  {left|em} より  いくつ  <style=em>おおきい</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね", "{total}",
      "common/041_common.ogg",
      "{left}",
-     kazu_header(20),
-     kazu_header(5),),
+     kazu_header("より  いくつ  おおきい  かな？"),
+     kazu_header("すうじを  かいて  こたえてね"),),
   },
  },
  {
@@ -437,8 +437,8 @@ ROW_KINDS = [
    "default": title("{total|em} は  {left|em} と  いくつに  わけられるかな？\nすうじを  <style=em>かいて</style>  こたえてね", "{total}",
      "common/041_common.ogg",
      "{left}",
-     kazu_header(27),
-     kazu_header(5),),
+     kazu_header("と  いくつに  わけられるかな"),
+     kazu_header("すうじを  かいて  こたえてね"),),
   },
  },
  {
@@ -469,9 +469,9 @@ ROW_KINDS = [
   "title": {
    "values": ["left", "right"],
    "default": title("{left|em} より  {right|em} おおきい  かずを  <style=em>かいて</style>  こたえてね", "{left}",
-     kazu_header(16),
+     kazu_header("より"),
      "{right}",
-     kazu_header(31),),
+     kazu_header("おおきい  かずを  かいて  こたえてね"),),
   },
  },
  {
@@ -481,7 +481,7 @@ ROW_KINDS = [
   "tables": {"tasks": "WorkNumberAddition1Master: the totals a task draws from", "problems": "WorkNumberAddition1PatternMaster"},
   "title": {
    "values": [],
-   "default": title("かずに  あう  すうじを  <style=em>ゆびで  うごかして</style>\n<style=em>たしざんの  しき</style>を  つくってね", kazu_header(21)),
+   "default": title("かずに  あう  すうじを  <style=em>ゆびで  うごかして</style>\n<style=em>たしざんの  しき</style>を  つくってね", kazu_header("かずに  あう  すうじを  ゆびで  うごかして  たしざんの  しきを  つくってね")),
   },
  },
  {
@@ -494,7 +494,7 @@ ROW_KINDS = [
   },
   "title": {
    "values": [],
-   "default": title("<style=em>たしざん</style>は  どれかな？", kazu_header(28)),
+   "default": title("<style=em>たしざん</style>は  どれかな？", kazu_header("たしざんは  どれかな？")),
   },
  },
  {
@@ -507,7 +507,7 @@ ROW_KINDS = [
   },
   "title": {
    "values": [],
-   "default": title("<style=em>たしざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね", kazu_header(29)),
+   "default": title("<style=em>たしざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね", kazu_header("たしざんの  しきに  あう  かずを  ゆびで  うごかしてね")),
   },
  },
  {
@@ -553,9 +553,9 @@ SHARED_KINDS = [
   "title": {
    "values": ["left", "right"],
    "default": title("{left|em} より  {right|em} おおきい  かずに  してね", "{left}",
-     kazu_header(16),
+     kazu_header("より"),
      "{right}",
-     kazu_header(17),),
+     kazu_header("おおきい  かずに  してね"),),
   },
  },
  {
@@ -674,9 +674,9 @@ SHARED_KINDS = [
   "title": {
    "values": ["left", "right"],
    "default": title("{left|em} より  {right|em} おおきい  かずは  どれかな？\n<style=em>やじるし</style>を  <style=em>ゆびで  うごかして</style>  こたえてね", "{left}",
-     kazu_header(16),
+     kazu_header("より"),
      "{right}",
-     kazu_header(70),),
+     kazu_header("おおきい  かずは  どれかな？  やじるしを  ゆびで  うごかして  こたえてね"),),
   },
  },
  {

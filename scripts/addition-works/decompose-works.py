@@ -147,17 +147,6 @@ DECOMPOSE_3 = {
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
     ]}
 
-# The title pieces the split screens speak that no other work has added yet.
-HEADER_VOICES = {
-    "work_header/191_work_header": "{は}  いくつと  いくつに  わけられるかな",
-    "work_header_kazu_1/009_work_header_kazu_1": "に  なるように  ゆびで  うごかしてね",
-    "work_header_kazu_1/022_work_header_kazu_1": "を  いろで  わけると  いくつと  いくつに  なるかな",
-    "work_header_kazu_1/023_work_header_kazu_1": "の  かずが",
-    "work_header_kazu_1/024_work_header_kazu_1": "すうじに  あう  かずを  ゆびで  うごかしてね",
-    "work_header_kazu_1/025_work_header_kazu_1": "かずに  あう  すうじを  ゆびで  うごかしてね",
-    "work_header_kazu_1/026_work_header_kazu_1": "えに  あう  かずを  ゆびで  うごかしてね",
-}
-
 def picture_source(name="PictureSource"):
     # A counted picture of the shared catalogue; it hops and shakes with the answer.
     return {"template": "Work/Common/Counting/CountedPicture", "name": name, "active": False, "components": [{"type": "TweenSpriteCorrect"}]}
@@ -327,31 +316,31 @@ SPLIT_TABLES = {"tasks": "WorkNumberDeconstructNew1Master or WorkNumberDeconstru
                 "splits": "WorkNumberAddition1PatternMaster"}
 
 
-def kazu_header(number):
-    return header_voice(number, "work_header_kazu_1")
+def kazu_header(words):
+    return header_voice(words, "work_header_kazu_1")
 
 
 # controller -> (what it is, task row class, sign voices it says, title values, the row's title)
 OWN_KINDS = {
     "NumberDecompose1": ("Tap the row that splits a group of one thing in two colours by colour ({thing}: the first colour).",
                          "WorkNumberDeconstructNew1Master", ["and_voice"], ["thing"],
-                         title("{thing}を  <style=em>いろ</style>で  わけると\n<style=em>いくつと  いくつ</style>に  なるかな？", "{thing}", kazu_header(22))),
+                         title("{thing}を  <style=em>いろ</style>で  わけると\n<style=em>いくつと  いくつ</style>に  なるかな？", "{thing}", kazu_header("を  いろで  わけると  いくつと  いくつに  なるかな"))),
     "NumberDecompose3": ("Drag the pictures into two boxes of the two parts ({thing}, {left}, {right}).",
                          "WorkNumberDeconstructNew1Master", [], ["thing", "left", "right"],
                          title("{thing}の  かずが  {left|em} と  {right|em} になるように\n<style=em>ゆびで  うごかしてね</style>",
-                               "{thing}", kazu_header(23), "{left}", SIGN_VOICES["and_voice"], "{right}", kazu_header(9))),
+                               "{thing}", kazu_header("の  かずが"), "{left}", SIGN_VOICES["and_voice"], "{right}", kazu_header("に  なるように  ゆびで  うごかしてね"))),
     "NumberDecompose11": ("Picture cards onto the numerals of the total and its parts, in column order.",
                           "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], [],
-                          title("すうじに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header(24))),
+                          title("すうじに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header("すうじに  あう  かずを  ゆびで  うごかしてね"))),
     "NumberDecompose12": ("Drop the card of the missing part ({total}: the total).",
                           "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], ["total"],
-                          title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", header_voice(191, "work_header"))),
+                          title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", header_voice("{は}  いくつと  いくつに  わけられるかな", "work_header"))),
     "NumberDecompose13": ("Numeral cards onto the picture groups of the total and its parts, in column order.",
                           "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], [],
-                          title("かずに  あう  すうじを  <style=em>ゆびで  うごかしてね</style>", kazu_header(25))),
+                          title("かずに  あう  すうじを  <style=em>ゆびで  うごかしてね</style>", kazu_header("かずに  あう  すうじを  ゆびで  うごかしてね"))),
     "NumberDecompose14": ("Count two kinds of pictures mixed in one grid and drop their cards.",
                           "WorkNumberDeconstructNew2Master", [], [],
-                          title("えに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header(26))),
+                          title("えに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header("えに  あう  かずを  ゆびで  うごかしてね"))),
 }
 # layout -> what its screen does (add-works.py's DECOMPOSE_WORKS name the works and their layouts)
 SPLIT_LAYOUTS = {
@@ -405,15 +394,6 @@ def write_rows():
                                "addition screens, a kind per layout. Written by scripts/addition-works/decompose-works.py.", kinds, rows)
 
 
-def save_mission_rows(works):
-    # Ten missions of five tasks, task ids 1-50 in order; a work row has no pattern row.
-    patterns = add.load(add.MASTER / "work_pattern.json")
-    gone = {f"{w}_1" for w in works}
-    patterns["m_all"] = [r for r in patterns["m_all"] if r["a"] not in gone]
-    add.save(add.MASTER / "work_pattern.json", patterns)
-    add.save_missions(works)
-
-
 def main():
     tables = [
         (add.DECOMPOSE_1_TASKS, "the tasks of the split works that show one group (variants 1 to 5)"),
@@ -429,7 +409,6 @@ def main():
     add.save(add.MASTER / "common_layout.json", layouts)
     if not OWN_WORKS:
         return
-    ids = {w[0] for w in OWN_WORKS}
     for work_id, controller, tasks, title, _, _, body in OWN_WORKS:
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/addition-works/decompose-works.py.\n"
         write_template(TEMPLATES / f"{controller}.template.json", head, body)
@@ -439,15 +418,9 @@ def main():
         write_template(TEMPLATES / f"{split_kind(layout)}.template.json", head, split_template(layout))
     write_rows()
 
-    catalogue = add.load(add.MASTER / "work.json")
-    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
-    rows = [add.catalogue_row((w[0], w[1], "", 0, w[2], w[3], w[4], w[5]), shape, catalogue["m_all"]) for w in OWN_WORKS]
-    catalogue["m_all"] = add.replace_rows(catalogue["m_all"], rows, "a", ids)
-    add.save(add.MASTER / "work.json", catalogue)
-
-    save_mission_rows([w[0] for w in OWN_WORKS])
-
-    add_voices({**{f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in OWN_WORKS}, **HEADER_VOICES})
+    # The works are rows of number_decompose.json (write_rows): no pattern rows.
+    row_of = add.stored_levels()
+    add.write_works([add.record(w[0], None, w[3], w[4], w[5], add.level((w[0], w[1], "", 0, w[2]), row_of(w[0]))) for w in OWN_WORKS])
 
 
 if __name__ == "__main__":

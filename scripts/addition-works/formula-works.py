@@ -10,7 +10,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import add_voices, script_module  # noqa: E402
+from work_rows import script_module  # noqa: E402
 
 aw = script_module(HERE / "add-works.py")
 
@@ -54,22 +54,21 @@ def main():
                   "that rise with n, the last three missions mixing them (ids 1-50)",
         "m_all": aw.task_rows(FORMULA_TOTALS, False)})
 
-    works = [(w[0], w[1], "", 0, "own", w[2], w[3], w[4]) for w in OWN_WORKS]
-    ids = {w[0] for w in works}
-    catalogue = aw.load(aw.MASTER / "work.json")
-    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
-    catalogue["m_all"] = aw.replace_rows(catalogue["m_all"], [aw.catalogue_row(w, shape, catalogue["m_all"]) for w in works], "a", ids)
+    rows = aw.GREATER_ROWS + OWN_ROWS
+    is_row = {r["id"] for r in rows}
+    row_of = aw.stored_levels()
+    works = [aw.record(w[0], None if f"{w[0]}_1" in is_row else w[1], w[2], w[3], w[4], aw.level((w[0], w[1], "", 0, "own"), row_of(w[0])))
+             for w in OWN_WORKS]
+    by_id = {w.work_id: w for w in works}
+    aw.write_works([by_id[m] for m in FOLDER_WORKS if m in by_id] + [w for w in works if w.work_id not in FOLDER_WORKS],
+                  FOLDER, FOLDER_TITLE, shared=True)
+    aw.save_own_rows(rows)
     # Finding the number some more than another comes after the formulas; add-works.py keeps a row's level.
+    catalogue = aw.load(aw.MASTER / "work.json")
     for row in catalogue["m_all"]:
         if row["a"].startswith("number_addition_greater_than_"):
             row["g"] = 2
     aw.save(aw.MASTER / "work.json", catalogue)
-
-    aw.save_pattern_and_mission_rows([(w[0], f"Common/NumberAddition/{w[1]}") for w in works])
-    aw.save_own_rows(aw.GREATER_ROWS + OWN_ROWS)
-
-    aw.save_folder(FOLDER, FOLDER_TITLE, FOLDER_WORKS)
-    add_voices({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works})
 
 
 if __name__ == "__main__":

@@ -66,23 +66,23 @@ TABLES = {
 
 
 LINE = "たてと  よこの  すうじを  "
-# (voice, shown title, spoken title): "?" is read as はてな, the corner brackets are not read.
+# (shown title, spoken title: its header voice's words): "?" is read as はてな, the corner brackets are not read.
 TITLES = {
-    "tap": (54, LINE + "<style=em>たしたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？",
+    "tap": (LINE + "<style=em>たしたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？",
             LINE + "たしたら  はてなに  はいる  すうじは  どれに  なるかな？"),
-    "one": (55, LINE + "<style=em>たした  こたえ</style>を\nゆびで  うごかしてね", LINE + "たした  こたえを  ゆびで  うごかしてね"),
-    "all": (56, LINE + "<style=em>たした  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね",
+    "one": (LINE + "<style=em>たした  こたえ</style>を\nゆびで  うごかしてね", LINE + "たした  こたえを  ゆびで  うごかしてね"),
+    "all": (LINE + "<style=em>たした  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね",
             LINE + "たした  こたえを  すべて  ゆびで  うごかしてね"),
-    "wrong": (57, LINE + "<style=em>たした  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？",
+    "wrong": (LINE + "<style=em>たした  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？",
               LINE + "たした  こたえが  まちがっている  すうじは  どれかな？"),
-    "write": (58, LINE + "<style=em>たした</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね",
+    "write": (LINE + "<style=em>たした</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね",
               LINE + "たした  ときに  はてなに  はいる  すうじを  かいて  こたえてね"),
 }
 
 
 def grid_title(key):
-    voice, text, _ = TITLES[key]
-    return title(text, kazu_header(voice))
+    text, spoken = TITLES[key]
+    return title(text, kazu_header(spoken))
 
 
 KIND_TITLES = {"NumberGridCore1": grid_title("tap"), "NumberGridCore2": grid_title("wrong"), "NumberGrid3": grid_title("write"),
@@ -132,9 +132,8 @@ def main():
                        "number_subtract.json); the sign \"plus\" has the addition picker draw the task, \"sum_limit\" bounds\n"
                        "the crossed sums. Written by scripts/addition-works/grid-works.py.",
                        [], [row_of(w) for w in WORKS])
-    headers = {f"work_header_kazu_1/{voice:03d}_work_header_kazu_1": spoken for voice, _, spoken in TITLES.values()}
     wr.write_work_rows([wr.Work(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[9]) for w in WORKS], CATEGORY, FOLDER[0], FOLDER[1],
-                       extra_voices=headers, shared_folder=False)
+                       shared_folder=False)
 
 
 if __name__ == "__main__":

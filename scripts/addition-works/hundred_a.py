@@ -144,7 +144,7 @@ KINDS = [{
     "template": "Work/Common/NumberAdditionHundred/NumberAdditionRoundNumber1",
     "params": KIND_PARAMS,
     "tables": KIND_TABLES,
-    "title": {"values": ["picture"], "default": title("{picture}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", kazu_header(0))},
+    "title": {"values": ["picture"], "default": title("{picture}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", kazu_header("の  かずを  あわせると  いくつに  なるかな"))},
 }]
 FAMILIES = {
     "round_number": ("NumberAdditionRoundNumber", ROUND_NUMBER_TASKS, "addition_hundred_round_number"),

@@ -40,20 +40,20 @@ def kind(name, comment, families, values, text, voices, template=None):
 KINDS = [
     kind("NumberAdditionHundred2", "Yes or no: do the two groups of bundles (and singles) make the number the title states? Half the tasks state the real total.",
          ["round_number", "up_to_hundred"], ["picture", "total"],
-         "{picture}の  かずは  <style=em>あわせて</style>  {total|em} になるかな？", ["{picture}", kazu_header(1), "{total}", kazu_header(2)]),
+         "{picture}の  かずは  <style=em>あわせて</style>  {total|em} になるかな？", ["{picture}", kazu_header("の  かずは  あわせて"), "{total}", kazu_header("に  なるかな")]),
     kind("NumberAdditionHundred3", "Which of two additions of round tens, each as two rows of bundles, makes the asked total; the other's total is a step away.",
          ["round_number"], ["picture", "total"],
-         "{picture}の  かずが\n<style=em>あわせて</style>  {total|em} になる  ものを  えらんでね", ["{picture}", kazu_header(3), "{total}", kazu_header(4)]),
+         "{picture}の  かずが\n<style=em>あわせて</style>  {total|em} になる  ものを  えらんでね", ["{picture}", kazu_header("の  かずが  あわせて"), "{total}", kazu_header("に  なる  ものを  えらんでね")]),
     kind("NumberAdditionHundred8", "The first addend as bundles and singles and the total as a number: the child taps the button of singles that makes the total.",
          ["up_to_hundred"], ["left", "total"],
-         "{left|em} は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？", ["{left}", kazu_header(6), "{total}", kazu_header(2)]),
+         "{left|em} は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？", ["{left}", kazu_header("{は}  あと  いくつで"), "{total}", kazu_header("に  なるかな")]),
     kind("NumberAdditionHundred9", "The total as bundles and singles with the second addend's part hidden: the child taps how many more make the total.",
          ["round_number", "up_to_hundred"], ["picture", "total"],
-         "{picture}は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？", ["{picture}", kazu_header(6), "{total}", kazu_header(2)]),
+         "{picture}は  <style=em>あと  いくつ</style>で  {total|em} に  なるかな？", ["{picture}", kazu_header("{は}  あと  いくつで"), "{total}", kazu_header("に  なるかな")]),
     kind("NumberAdditionHundred11", "The first addend as bundles and singles: the child drags the card whose pictures make the total onto the drop area.",
          ["round_number", "up_to_hundred"], ["picture", "total"],
          "{picture}の  かずが  <style=em>あわせて</style>  {total|em} になるように\n<style=em>ゆびで  うごかしてね</style>",
-         ["{picture}", kazu_header(8), "{total}", kazu_header(9)], template="NumberAdditionHundred11_{picker}"),
+         ["{picture}", kazu_header("の  かずが  あわせて", take=2), "{total}", kazu_header("に  なるように  ゆびで  うごかしてね")], template="NumberAdditionHundred11_{picker}"),
 ]
 
 # (family, layout, kind, title, description, title voice number, thumbnail label)

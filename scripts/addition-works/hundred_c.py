@@ -256,16 +256,16 @@ TABLE_NOTES = {"tasks": "the family's task rows (WorkNumberAdditionRoundNumber1M
                "problems": "WorkNumberAddition1PatternMaster"}
 
 
-TITLE_13 = title("<style=em>あわせて</style>  {total|em} になる  すうじを  えらんでね", kazu_header(11), "{total}",
-                 kazu_header(12))
-TITLE_24 = title("<style=em>たしざん</style>を  してね", header_voice(192, "work_header"))
-TITLE_12 = title("どれと  どれを  <style=em>あわせる</style>と  {total|em} に  なるかな？", kazu_header(10), "{total}",
-                 kazu_header(2))
-TITLE_14 = title("<style=em>あわせて</style>  {total|em} になるように  ゆびで  うごかしてね", kazu_header(11), "{total}",
-                 kazu_header(9))
-TITLE_19 = title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", header_voice(191, "work_header"))
-TITLE_22 = title("こたえが  {total|em} になる  <style=em>たしざんの  しき</style>を  つくってね", kazu_header(14), "{total}",
-                 kazu_header(15))
+TITLE_13 = title("<style=em>あわせて</style>  {total|em} になる  すうじを  えらんでね", kazu_header("あわせて"), "{total}",
+                 kazu_header("に  なる  すうじを  えらんでね"))
+TITLE_24 = title("<style=em>たしざん</style>を  してね", header_voice("たしざんを  してね", "work_header"))
+TITLE_12 = title("どれと  どれを  <style=em>あわせる</style>と  {total|em} に  なるかな？", kazu_header("どれと  どれを  あわせると"), "{total}",
+                 kazu_header("に  なるかな"))
+TITLE_14 = title("<style=em>あわせて</style>  {total|em} になるように  ゆびで  うごかしてね", kazu_header("あわせて"), "{total}",
+                 kazu_header("に  なるように  ゆびで  うごかしてね"))
+TITLE_19 = title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", header_voice("{は}  いくつと  いくつに  わけられるかな", "work_header"))
+TITLE_22 = title("こたえが  {total|em} になる  <style=em>たしざんの  しき</style>を  つくってね", kazu_header("こたえが"), "{total}",
+                 kazu_header("に  なる  たしざんの  しきを  つくってね"))
 
 
 def kind(name, comment, template, params, default_title):

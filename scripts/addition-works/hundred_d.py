@@ -251,22 +251,8 @@ def main():
                               "The addition works up to a hundred on the built screens 32, 42, 43 and 44: the round-ten works count in tens\n"
                               "(\"step\" 10), the up-to-hundred works show single ones beside the bundles. Written by\n"
                               "scripts/addition-works/hundred_d.py.", [], [work_row(w) for w in WORKS])
-    ids = {work_id(w) for w in WORKS}
-    catalogue = add_works.load(MASTER / "work.json")
-    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
-    rows = []
-    for w in WORKS:
-        row = add_works.catalogue_row((work_id(w), None, None, None, None, w[4], w[5], w[6]), shape, catalogue["m_all"])
-        row["g"] = LEVEL
-        rows.append(row)
-    catalogue["m_all"] = add_works.replace_rows(catalogue["m_all"], rows, "a", ids)
-    add_works.save(MASTER / "work.json", catalogue)
-
-    missions_path = add_works.ROOT / "Resources/MasterSource/work_mission.json"
-    missions = add_works.load(missions_path)
-    new = [{"workId": i, "missions": [[[f"{i}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for i in sorted(ids)]
-    missions["works"] = add_works.replace_rows(missions["works"], new, "workId", ids)
-    add_works.save(missions_path, missions)
+    # The works are rows (no pattern rows); their folders are another script's (place_in_folders).
+    add_works.write_works([add_works.record(work_id(w), None, w[4], w[5], w[6], LEVEL) for w in WORKS])
     place_in_folders()
     work_rows.add_voices({f"work_title/{w[6]:03d}_work_title": w[7] for w in WORKS})
 

@@ -67,8 +67,7 @@ def main():
     add_works.save_row_list([work_row(w) for w in sorted(SCREEN_WORKS + WORKS)])
     # The catalogue, mission, folder and voice rows are written as for the mazes (the works are rows:
     # no pattern rows).
-    maze_works.write_menu_rows([(w[0], w[1], None, TASKS, PROBLEMS, w[4], w[5], w[6], 1) for w in sorted(SCREEN_WORKS + WORKS)], "Common/NumberAddition", FOLDER,
-                               "いくつ\nおおい", "いくつ  おおい", {})
+    maze_works.write_menu_rows([(w[0], w[1], None, TASKS, PROBLEMS, w[4], w[5], w[6], 1) for w in sorted(SCREEN_WORKS + WORKS)], FOLDER, "いくつ\nおおい")
 
 
 if __name__ == "__main__":

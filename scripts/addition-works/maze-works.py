@@ -11,10 +11,9 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, script_module, shaped_catalogue_row, title, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, save, script_module, title, write_template  # noqa: E402
 
 add_works = script_module(HERE / "add-works.py")
-replace_rows = add_works.replace_rows
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAdditionMaze"
 NO_ZERO_PROBLEMS = "Master/work_number_addition_no_zero_pattern"
@@ -70,12 +69,12 @@ MAZE_KINDS = [
      "params": {"rule": {"type": "choice", "choices": ["pattern_totals", "first_and_totals"]}, "formula": FORMULA_PARAM},
      "tables": {"tasks": "WorkTaskMazeMaster, or WorkNumberAdditionOfTenMaze1Master (first addends and totals), by rule", "formulas": FORMULA_TABLES},
      "title": {"default": title("<style=em>こたえが  ただしい  たしざん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
-                                header_voice(524))}},
+                                header_voice("こたえが  ただしい  たしざんを  なぞって  ゴールまで  すすもう"))}},
     {"kind": "NumberAdditionResultMazeCore1", "comment": "A grid maze of additions without totals; the road runs through those making the total.",
      "template": "Work/Common/NumberAdditionMaze/NumberAdditionResultMazeCore1", "params": {"formula": FORMULA_PARAM},
      "tables": {"tasks": "WorkTaskMazeMaster", "formulas": FORMULA_TABLES},
      "title": {"values": ["total"], "default": title("こたえが  {total|em} になる  たしざんを  なぞって\n<style=em>ゴール</style>まで  すすもう",
-                                                      header_voice(569), "{total}", header_voice(570))}},
+                                                      header_voice("こたえが"), "{total}", header_voice("に  なる  たしざんを  なぞって  ゴールまで  すすもう"))}},
 ]
 
 
@@ -212,11 +211,6 @@ def core_template(core, cell, font, extra, about):
     return head, body
 
 
-def catalogue_row(work, shape, rows):
-    work_id, _, _, _, _, title, description, voice, level = work
-    return shaped_catalogue_row(rows, shape, work_id, title, description, voice, level)
-
-
 def main():
     for name, (missions, source) in TASK_TABLES.items():
         save(MASTER / f"{name}.json", {"source": f"written for this project by scripts/addition-works/maze-works.py: {source} (ids 1-50)",
@@ -238,41 +232,15 @@ def main():
     for controller, core in TEMPLATE_ONLY:
         write_template(TEMPLATES / f"{controller}.template.json", *template(controller, core, None))
 
-    write_menu_rows(WORKS, "Common/NumberAdditionMaze", FOLDER, "たしざん\nめいろ", "たしざん  めいろ", {
-        # The maze cores' title voices.
-        "work_header_2/524_work_header_2": "こたえが  ただしい  たしざんを  なぞって  ゴールまで  すすもう",
-        "work_header_2/569_work_header_2": "こたえが", "work_header_2/570_work_header_2": "に  なる  たしざんを  なぞって  ゴールまで  すすもう"})
+    write_menu_rows(WORKS, FOLDER, "たしざん\nめいろ")
     write_maze_rows(WORKS)
 
 
-def write_menu_rows(works, template_folder, folder_id, folder_title, folder_flat, voices):
-    """The catalogue, pattern and mission rows of works, their folder at the end of the menu order and
-    their title voices (with voices, more voice rows); works are rows of the WORKS shape."""
-    ids = {w[0] for w in works}
-    catalogue = load(MASTER / "work.json")
-    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
-    catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape, catalogue["m_all"]) for w in works], "a", ids)
-    save(MASTER / "work.json", catalogue)
+def write_menu_rows(works, folder_id, folder_title):
+    """The catalogue, mission, folder and title-voice rows of works (rows of the WORKS shape) by the
+    library's writer; the works are rows (write_maze_rows), so they have no pattern rows."""
+    add_works.write_works([add_works.record(w[0], None, w[5], w[6], w[7], w[8]) for w in works], folder_id, folder_title)
 
-    # The works are rows (write_maze_rows): their pattern rows go.
-    patterns = load(MASTER / "work_pattern.json")
-    patterns["m_all"] = replace_rows(patterns["m_all"], [], "a", {f"{w[0]}_1" for w in works})
-    save(MASTER / "work_pattern.json", patterns)
-
-    add_works.save_missions([w[0] for w in works])
-
-    folders = load(MASTER / "work_folder.json")
-    shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")
-    folder = dict(shape, a=folder_id, b=folder_title, d=[w[0] for w in works], e=f"{folder_id}.png", a1=folder_flat,
-                  b1=f"work_thumbnail/{folder_id}.png")
-    folders["m_all"] = replace_rows(folders["m_all"], [folder], "a", {folder_id})
-    save(MASTER / "work_folder.json", folders)
-    order = load(MASTER / "work_order.json")
-    if not any(r["b"] == folder_id for r in order["m_all"]):
-        order["m_all"].append({"a": "", "b": folder_id, "c": True, "d": True, "a1": True})
-        save(MASTER / "work_order.json", order)
-
-    add_voices({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works} | voices)
 
 if __name__ == "__main__":
     main()

@@ -42,14 +42,9 @@ FOLDER = "addition_three"
 FOLDER_TITLE = "3つの  かずの\nたしざん"
 
 
-# The header voices the screens speak that were not recorded yet, with their spoken text.
-HEADER_VOICES = {
-    "work_header_2/464_work_header_2": "の  かずを  ぜんぶ  あわせると  いくつに  なるかな",
-    "work_header_2/465_work_header_2": "の  かずは  ぜんぶ  あわせて",
-}
-PICTURE_TOTAL_TITLE = {"values": ["picture"], "default": title("{picture}の  かずを  <style=em>ぜんぶ  あわせる</style>と\nいくつに  なるかな？", "{picture}", header_voice(464))}
-ADDITION_TITLE = {"values": [], "default": title("<style=em>たしざん</style>を  してね", header_voice(192, "work_header"))}
-YES_NO_TITLE = {"values": ["picture", "total"], "default": title("{picture}の  かずは\n<style=em>ぜんぶ  あわせて</style>  {total|em} になるかな？", "{picture}", header_voice(465), "{total}", kazu_header(2))}
+PICTURE_TOTAL_TITLE = {"values": ["picture"], "default": title("{picture}の  かずを  <style=em>ぜんぶ  あわせる</style>と\nいくつに  なるかな？", "{picture}", header_voice("の  かずを  ぜんぶ  あわせると  いくつに  なるかな"))}
+ADDITION_TITLE = {"values": [], "default": title("<style=em>たしざん</style>を  してね", header_voice("たしざんを  してね", "work_header"))}
+YES_NO_TITLE = {"values": ["picture", "total"], "default": title("{picture}の  かずは\n<style=em>ぜんぶ  あわせて</style>  {total|em} になるかな？", "{picture}", header_voice("の  かずは  ぜんぶ  あわせて"), "{total}", kazu_header("に  なるかな"))}
 
 PICKER = {"type": "choice", "choices": ["carry_up", "new"],
           "comment": "the task table: carry_up (WorkNumberAdditionThreeCarryUp1Master) or new (WorkNumberAdditionThreeNew1Master)"}
@@ -317,7 +312,7 @@ def write_works():
                        "Written by scripts/addition-works/three-works.py.",
                        KINDS, rows)
     wr.write_work_rows([wr.Work(w[0], f"{w[0]}_1", None, w[4], w[5], w[6], LEVELS[picker_of(w[0])]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE,
-                       extra_voices=dict({f"work_title/{w[6]}_work_title": w[7] for w in WORKS}, **HEADER_VOICES))
+                       extra_voices={f"work_title/{w[6]}_work_title": w[7] for w in WORKS})
 
 
 def main():

@@ -25,14 +25,14 @@ def cased(asks, tail, voices):
 
 ASKS = {"whole": "なんじ", "half": "なんじ  はん", "minute": "なんじ  なんふん"}
 TAP_TO_CHECK = cased(ASKS, {"whole": "  さわって  かくにん  してみよう", "half": "  さわって  かくにん  してみよう",
-                            "minute": "\nさわって  かくにん  してみよう"}, {"whole": 13, "half": 18, "minute": 24})
-FIND_THE_TIME = cased(ASKS, {case: "" for case in CASES}, {"whole": 15, "half": 19, "minute": 25})
-SAME_TIME_DIGITAL = cased(ASKS, {case: "  デジタル  どけいを  えらんでね" for case in CASES}, {"whole": 22, "half": 23, "minute": 26})
-FIND_THE_CLOCK = title("「{time|em}」の  とけいは  どれかな？", "{time}", "{minute}", header_voice(14))
+                            "minute": "\nさわって  かくにん  してみよう"}, {"whole": "なんじ  かな？  さわって  かくにん  してみよう", "half": "なんじ  はん  かな？  さわって  かくにん  してみよう", "minute": "なんじ  なんぷん  かな？  さわって  かくにん  してみよう"})
+FIND_THE_TIME = cased(ASKS, {case: "" for case in CASES}, {"whole": "なんじ  かな", "half": "なんじ  はん  かな", "minute": "なんじ  なんぷん  かな"})
+SAME_TIME_DIGITAL = cased(ASKS, {case: "  デジタル  どけいを  えらんでね" for case in CASES}, {"whole": "なんじ  かな？  デジタル  どけいを  えらんでね", "half": "なんじ  はん  かな？  デジタル  どけいを  えらんでね", "minute": "なんじ  なんぷん  かな？  デジタル  どけいを  えらんでね"})
+FIND_THE_CLOCK = title("「{time|em}」の  とけいは  どれかな？", "{time}", "{minute}", header_voice("の  とけいは  どれかな"))
 
 
 MATCH_TITLE = title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  <style=em>すべて</style>  せんで  つなげてね",
-                    header_voice(246, "work_header"))
+                    header_voice("ただしい  くみあわせに  なるように  てんと  てんを  すべて  せんで  つなげてね", "work_header"))
 
 
 # The screens drawn both with analog and with digital clocks are one kind each: the row's face names the
@@ -62,7 +62,7 @@ LISTEN_PICKS = {"pick": {"type": "choice", "choices": ["hours", "hours_or_whole_
                                     "minutes_or_hours: each other clock shares the right hour or the right minute"}}
 LISTEN_TASKS = {"tasks": "WorkClockListen1Master for the hour picks, WorkClockListen2Master for the minute ones"}
 LISTEN_TITLE = title("じかんを  <style=em>きいて</style>\n<style=em>じかんに  あう  とけい</style>を  えらんでね",
-                     header_voice(599))
+                     header_voice("じかんを  きいて  じかんに  あう  とけいを  えらんでね"))
 
 
 def listen_kind(name, comment):
@@ -71,11 +71,11 @@ def listen_kind(name, comment):
 
 
 GOAL = "とけいを  なぞって  <style=em>ゴール</style>まで  すすもう"
-MAZE_ASKED = title(f"「{{time|em}}」の  {GOAL}", "{time}", "{minute}", header_voice(555))
+MAZE_ASKED = title(f"「{{time|em}}」の  {GOAL}", "{time}", "{minute}", header_voice("の  とけいを  なぞって  ゴールまで  すすもう"))
 MAZE_TITLES = {
     "time": MAZE_ASKED,
-    "long_hand": title(f"ながい  はりが  「{{minute|em}}」を  さしている\n{GOAL}", header_voice(556), "{minute}", header_voice(557)),
-    "short_hand": title(f"みじかい  はりが  「{{time|em}}」を  さしている\n{GOAL}", header_voice(558), "{time}", header_voice(557)),
+    "long_hand": title(f"ながい  はりが  「{{minute|em}}」を  さしている\n{GOAL}", header_voice("ながい  はりが"), "{minute}", header_voice("を  さしている  とけいを  なぞって  ゴールまで  すすもう")),
+    "short_hand": title(f"みじかい  はりが  「{{time|em}}」を  さしている\n{GOAL}", header_voice("みじかい  はりが"), "{time}", header_voice("を  さしている  とけいを  なぞって  ゴールまで  すすもう")),
 }
 MAZE_GRIDS = {"grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"}
 
@@ -89,7 +89,7 @@ def maze_kind(name, comment, asks, cases):
 
 ORDER_TITLES = {steps: title(f"「{{time|em}}」から  {step}  すすんだ  とけいを\n<style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう",
                              "{time}", "{minute}", header_voice(voice))
-                for steps, step, voice in (("hours", "1 じかんずつ", 553), ("five_minutes", "5 ふんずつ", 554))}
+                for steps, step, voice in (("hours", "1 じかんずつ", "から  1じかんずつ  すすんだ  とけいを  じゅんばんに  なぞって  ゴールまで  すすもう"), ("five_minutes", "5 ふんずつ", "から  5ふんずつ  すすんだ  とけいを  じゅんばんに  なぞって  ゴールまで  すすもう"))}
 
 
 def order_kind(name, comment):
@@ -101,7 +101,7 @@ def order_kind(name, comment):
 
 
 HAND_TITLE = title("とけいの  <style=em>はり</style>を  ゆびで  うごかして\n「{time|em}」に  してね",
-                   header_voice(20), "{time}", "{minute}", header_voice(21))
+                   header_voice("とけいの  はりを  ゆびで  うごかして"), "{time}", "{minute}", header_voice("に  してね"))
 HAND_KIND = {"kind": "ClockHandCore", "comment": "Set the clock: turn the hands until the clock shows the task's time; no miss.",
              "template": "Work/Common/Clock/ClockHandCore",
              "params": {"sets": {"type": "choice", "choices": ["hours", "minutes", "from_twelve"],
@@ -126,15 +126,15 @@ def own_kind(name, comment, title_text, voice, params=None, tables=None):
 CLOCK_NAMES = ["めざましどけい", "うでどけい", "おきどけい", "すなどけい", "すとっぷうぉっち"]
 RIGHT_CLOCK = "<style=em>ただしい</style>  とけいは  どちらかな？"
 OWN_KINDS = [
-    own_kind("ClockBasic1Controller", "Among pictures of everyday things, tap the clock.", "<style=em>とけい</style>を  えらんでね", 16,
+    own_kind("ClockBasic1Controller", "Among pictures of everyday things, tap the clock.", "<style=em>とけい</style>を  えらんでね", "とけいを  えらんでね",
              params={"clocks": {"type": "strings", "comment": "the catalogue's clocks by picture name, taken in turn by task id"}}),
-    own_kind("ClockBasic2Controller", "Of two clocks, the one whose numerals stand right.", RIGHT_CLOCK, 11),
-    own_kind("ClockBasic3Controller", "Of two drawn clocks, the one without a fault.", RIGHT_CLOCK, 11),
-    own_kind("ClockBasic4Controller", "The numeral hidden under the circle, among three.", "<style=em>○</style> に  はいる  すうじを  えらんでね", 12),
+    own_kind("ClockBasic2Controller", "Of two clocks, the one whose numerals stand right.", RIGHT_CLOCK, "ただしい  とけいは  どちらかな？"),
+    own_kind("ClockBasic3Controller", "Of two drawn clocks, the one without a fault.", RIGHT_CLOCK, "ただしい  とけいは  どちらかな？"),
+    own_kind("ClockBasic4Controller", "The numeral hidden under the circle, among three.", "<style=em>○</style> に  はいる  すうじを  えらんでね", "まるに  はいる  すうじを  えらんでね"),
     own_kind("ClockBasic5Controller", "Of two moving clocks, the one whose hands move right.",
-             "<style=em>はりの  うごき</style>が  ただしい  とけいは  どちらかな？", 17),
+             "<style=em>はりの  うごき</style>が  ただしい  とけいは  どちらかな？", "はりの  うごきが  ただしい  とけいは  どちらかな？"),
     own_kind("ClockSentence1Controller", "Read a word problem of elapsed time and choose its clock.",
-             "<style=em>ぶんしょうに  あう</style>  とけいを  えらんでね", 449,
+             "<style=em>ぶんしょうに  あう</style>  とけいを  えらんでね", "ぶんしょうに  あう  とけいを  えらんでね",
              tables={"tasks": "WorkClockSentence1Master", "sentences": "WorkClockSentence1SentencePatternMaster, each naming its creator"}),
 ]
 OWN_ROWS = [

@@ -12,7 +12,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 
 FOLDER = "number_area"
@@ -36,12 +36,12 @@ HA = "common/041_common.ogg"
 TO = "common/042_common.ogg"
 # The header voices these works add: the phrase after the colour marks.
 HEADER_VOICES = {
-    "work_header_2/665_work_header_2": "の  どちらが  ひろい  かな？",
-    "work_header_2/666_work_header_2": "{は}  それぞれ  なんこ  かな？",
-    "work_header_2/667_work_header_2": "より  なんこぶん  ひろい  かな？",
-    "work_header_2/668_work_header_2": "{は}  なんこぶんの  ひろさ  かな？",
-    "work_header_2/669_work_header_2": "の  どちらが  ひろい  かな？",
-    "work_header_2/670_work_header_2": "{は}  おなじ  ひろさ  かな？",
+    header_voice("の  どちらが  ひろい  かな？", "work_header_2", ""): "の  どちらが  ひろい  かな？",
+    header_voice("{は}  それぞれ  なんこ  かな？", "work_header_2", ""): "{は}  それぞれ  なんこ  かな？",
+    header_voice("より  なんこぶん  ひろい  かな？", "work_header_2", ""): "より  なんこぶん  ひろい  かな？",
+    header_voice("{は}  なんこぶんの  ひろさ  かな？", "work_header_2", ""): "{は}  なんこぶんの  ひろさ  かな？",
+    header_voice("の  どちらが  ひろい  かな？", "work_header_2", "", take=2): "の  どちらが  ひろい  かな？",
+    header_voice("{は}  おなじ  ひろさ  かな？", "work_header_2", ""): "{は}  おなじ  ひろさ  かな？",
 }
 
 # Task rows by mission: (columns, rows, shape sizes). The grids grow with the missions.
@@ -201,25 +201,25 @@ def two_colours_template(question):
 # work id -> (controller, kind, question, task table, tables rule, title, what the work asks, level)
 WORKS = [
     ("number_area_1", "NumberArea1Controller", "NumberArea1", None, ONE_SHAPE,
-     title("{first} は  <style=em>なんこぶんの  ひろさ</style>  かな？", "{first}", header(668)),
+     title("{first} は  <style=em>なんこぶんの  ひろさ</style>  かな？", "{first}", header("{は}  なんこぶんの  ひろさ  かな？")),
      "いろの  ついた  かたちが  ますめ  なんこぶんか  かぞえよう", 1),
     ("number_area_2", "NumberArea2Controller", "NumberAreaTwoShapes", "larger", TWO_SHAPES,
-     title("{first} と  {second} の  どちらが  <style=em>ひろい</style>  かな？", "{first}", TO, "{second}", header(669)),
+     title("{first} と  {second} の  どちらが  <style=em>ひろい</style>  かな？", "{first}", TO, "{second}", header("の  どちらが  ひろい  かな？", take=2)),
      "ふたつの  かたちの  どちらが  ひろいか  くらべよう", 2),
     ("number_area_3", "NumberArea3Controller", "NumberAreaTwoShapes", "same", TWO_SHAPES,
-     title("{first} と  {second} は  <style=em>おなじ  ひろさ</style>  かな？", "{first}", TO, "{second}", header(670)),
+     title("{first} と  {second} は  <style=em>おなじ  ひろさ</style>  かな？", "{first}", TO, "{second}", header("{は}  おなじ  ひろさ  かな？")),
      "ふたつの  かたちが  おなじ  ひろさか  くらべよう", 2),
     ("number_area_5", "NumberArea5Controller", "NumberAreaTwoShapes", "difference", TWO_SHAPES,
-     title("{first} は  {second} より  <style=em>なんこぶん  ひろい</style>  かな？", "{first}", HA, "{second}", header(667)),
+     title("{first} は  {second} より  <style=em>なんこぶん  ひろい</style>  かな？", "{first}", HA, "{second}", header("より  なんこぶん  ひろい  かな？")),
      "ひろい  かたちが  ますめ  なんこぶん  ひろいか  かぞえよう", 2),
     ("number_area_11", "NumberArea11Controller", "NumberAreaTwoColors", "each", TWO_COLOURS,
-     title("{first} と  {second} は  それぞれ  <style=em>なんこ</style>  かな？", "{first}", TO, "{second}", header(666)),
+     title("{first} と  {second} は  それぞれ  <style=em>なんこ</style>  かな？", "{first}", TO, "{second}", header("{は}  それぞれ  なんこ  かな？")),
      "ふたつの  いろの  ますめを  それぞれ  かぞえよう", 3),
     ("number_area_12", "NumberArea12Controller", "NumberAreaTwoColors", "larger", TWO_COLOURS,
-     title("{first} と  {second} の  どちらが  <style=em>ひろい</style>  かな？", "{first}", TO, "{second}", header(665)),
+     title("{first} と  {second} の  どちらが  <style=em>ひろい</style>  かな？", "{first}", TO, "{second}", header("の  どちらが  ひろい  かな？")),
      "ふたつの  いろの  どちらが  ひろいか  くらべよう", 3),
     ("number_area_15", "NumberArea15Controller", "NumberAreaTwoColors", "difference", TWO_COLOURS,
-     title("{first} は  {second} より  <style=em>なんこぶん  ひろい</style>  かな？", "{first}", HA, "{second}", header(667)),
+     title("{first} は  {second} より  <style=em>なんこぶん  ひろい</style>  かな？", "{first}", HA, "{second}", header("より  なんこぶん  ひろい  かな？")),
      "ひろい  いろが  ますめ  なんこぶん  ひろいか  かぞえよう", 3),
 ]
 

@@ -14,7 +14,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
-from work_rows import ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ref, title, header_voice = counting.ref, counting.title, counting.header_voice
 BASIC_FOLDER = "number_basic"
@@ -26,12 +26,12 @@ LENGTH_TEMPLATES = ROOT / "Resources/Work/Common/CreateLength"
 KO_READINGS = ["いっこ", "にこ", "さんこ", "よんこ", "ごこ", "ろっこ", "ななこ", "はっこ", "きゅうこ", "じゅっこ"]
 
 HEADER_VOICES = {
-    "work_header/019_work_header": "を  ゆびで  さわって  かぞえてみよう",
-    **{header_voice(100 + n, "work_header", ""): f"の  かずを  {reading}に  してね" for n, reading in enumerate(KO_READINGS, 1)},
+    header_voice("を  ゆびで  さわって  かぞえてみよう", "work_header", ""): "を  ゆびで  さわって  かぞえてみよう",
+    **{header_voice(f"の  かずを  {reading}に  してね", "work_header", ""): f"の  かずを  {reading}に  してね" for reading in KO_READINGS},
 }
 LENGTH_VOICES = {
-    header_voice(469, ext=""): "リボンの  みぎはしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね",
-    header_voice(470, ext=""): "リボンの  うえの  はしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね",
+    header_voice("リボンの  みぎはしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね", ext=""): "リボンの  みぎはしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね",
+    header_voice("リボンの  うえの  はしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね", ext=""): "リボンの  うえの  はしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね",
 }
 
 # ---- touch counting -------------------------------------------------------------------------------------------
@@ -55,7 +55,7 @@ BASIC_1_MISSIONS = [[1, 2, 3, 2, 3], [3, 4, 5, 4, 5], [12345] * 5, [5, 6, 7, 6, 
                     [67890] * 5, [12345, 12345, 67890, 67890, 67890], [6, 7, 8, 9, 10], [67890] * 5]
 BASIC_2_MISSIONS = [[1, 2, 3, 4, 5], [2, 3, 4, 5, 6], [3, 4, 5, 6, 7], [4, 5, 6, 7, 8], [5, 6, 7, 8, 9], [6, 7, 8, 9, 10],
                     [7, 8, 9, 10, 11], [8, 9, 10, 11, 12], [6, 8, 10, 11, 12], [12, 11, 10, 9, 8]]
-TOUCH_TITLE = title("{name|em}を  ゆびで  さわって  <style=em>かぞえて</style>みよう", "{name}", "work_header/019_work_header.ogg")
+TOUCH_TITLE = title("{name|em}を  ゆびで  さわって  <style=em>かぞえて</style>みよう", "{name}", header_voice("を  ゆびで  さわって  かぞえてみよう", "work_header"))
 
 
 def touch_kind():
@@ -190,7 +190,7 @@ def box_kind():
 
 def box_row():
     return {"id": "basic_number_3", "name": "BasicNumber3Controller", "kind": "BasicNumber3",
-            "params": {"target_voices": [header_voice(100 + n, "work_header") for n in range(1, 11)]},
+            "params": {"target_voices": [header_voice(f"の  かずを  {reading}に  してね", "work_header") for reading in KO_READINGS]},
             "tables": {"tasks": BOX_TABLE}, "title": BOX_TITLE}
 
 
@@ -335,9 +335,9 @@ def length_kind():
 def length_row():
     return {"id": "create_length_1", "name": "CreateLength1Controller", "kind": "CreateLength1", "tables": dict(LENGTH_TABLES),
             "title": {"horizontal": title("リボンの  みぎはしを  <style=em>ゆびで  うごかして</style>\nみほんと  <style=em>おなじ  ながさ</style>に  してね",
-                                          header_voice(469)),
+                                          header_voice("リボンの  みぎはしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね")),
                       "vertical": title("リボンの  うえの  はしを  <style=em>ゆびで  うごかして</style>\nみほんと  <style=em>おなじ  ながさ</style>に  してね",
-                                        header_voice(470))}}
+                                        header_voice("リボンの  うえの  はしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね"))}}
 
 
 LENGTH_WORKS = [counting.work("create_length_1", None, "おなじ\nながさに  しよう", "リボンを  のばして  みほんと  おなじ  ながさに  しよう", 2)]

@@ -15,7 +15,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 header2 = counting.header_voice
 
@@ -267,9 +267,9 @@ BLOCK_TITLE = "<style=em>つみき</style>は  いくつ  あるかな？\nす�
 ERASE_TITLE = "どの  いろの  ブロックが  <style=em>きえたら</style>  のこりの  ブロックが\n<style=em>{count} こ</style>に  なるかな？"
 
 HEADER_VOICES = {
-    "work_header_2/008_work_header_2": "つみきは  いくつ  あるかな？  すうじを  えらんで  こたえてね",
-    "work_header_2/439_work_header_2": "どの  いろの  ブロックが  きえたら  のこりの  ブロックが",
-    "work_header_2/440_work_header_2": "に  なるかな？",
+    header_voice("つみきは  いくつ  あるかな？  すうじを  えらんで  こたえてね", "work_header_2", ""): "つみきは  いくつ  あるかな？  すうじを  えらんで  こたえてね",
+    header_voice("どの  いろの  ブロックが  きえたら  のこりの  ブロックが", "work_header_2", ""): "どの  いろの  ブロックが  きえたら  のこりの  ブロックが",
+    header_voice("に  なるかな？", "work_header_2", ""): "に  なるかな？",
 }
 
 
@@ -279,7 +279,7 @@ def write_rows():
                       "template": "Work/Common/BlockCount/BlockCount1", "title": {"values": []},
                       "tables": {"tasks": "WorkNumberBlockCount1Master"}}],
                     [{"id": "block_count_1", "name": "BlockCount1Controller", "kind": "BlockCount1",
-                      "tables": {"tasks": "Master/work_number_block_count_1"}, "title": title(BLOCK_TITLE, header2(8))}])
+                      "tables": {"tasks": "Master/work_number_block_count_1"}, "title": title(BLOCK_TITLE, header2("つみきは  いくつ  あるかな？  すうじを  えらんで  こたえてね"))}])
     write_kind_rows("erase_color.json", "The colour-erasing count work. Written by scripts/counting-works/block-count-works.py.",
                     [{"kind": "EraseColor1", "comment": "Blocks of three colours on a grid; tap the colour whose blocks must go so that {count} "
                                                         "blocks remain ({count}: the number and its voice with the counter こ).",
@@ -287,7 +287,7 @@ def write_rows():
                       "tables": {"tasks": "WorkNumberEraseColor1Master", "patterns": "WorkNumberEraseColor1PatternMaster"}}],
                     [{"id": "erase_color_1", "name": "EraseColor1Controller", "kind": "EraseColor1",
                       "tables": {"tasks": "Master/work_number_erase_color_1", "patterns": "Master/work_number_erase_color_1_pattern"},
-                      "title": title(ERASE_TITLE, header2(439), "{count}", header2(440))}])
+                      "title": title(ERASE_TITLE, header2("どの  いろの  ブロックが  きえたら  のこりの  ブロックが"), "{count}", header2("に  なるかな？"))}])
 
 
 def main():

@@ -13,7 +13,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 
 FOLDER = "number_block"
@@ -219,38 +219,38 @@ header2 = counting.header_voice
 WORKS = [
     ("number_box_count_1", "NumberBoxCount1", "おなじ  かずの\nブロック", "みほんと  おなじ  かずの  ブロックを  えらぼう", 2,
      "A sample block shape and two shape buttons: tap the other shape with as many squares.", [], [],
-     title("みほんと  <style=em>おなじ  かず</style>の  ものを  えらんでね", header2(394)),
+     title("みほんと  <style=em>おなじ  かず</style>の  ものを  えらんでね", header2("みほんと  おなじ  かずの  ものを  えらんでね")),
      {"tasks": ("WorkNumberBlockSelectCount1Master", "Master/work_number_block_select_count_1")}),
     ("number_block_select_many_1", "NumberBlockSelectMany1", "おおい？\nすくない？", "ブロックが  いちばん  おおい  ものと  すくない  ものを  えらぼう", 2,
      "Three block panels: tap the one with the most (fewest) squares; every panel of that count is right.", [], ["more", "fewer"],
-     {"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2(103)),
-      "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2(104))},
+     {"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2("かずが  おおい  ほうを  えらんでね")),
+      "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2("かずが  すくない  ほうを  えらんでね"))},
      {"tasks": ("WorkNumberBlockSelectMany1Master", "Master/work_number_block_select_many_1")}),
     ("number_block_select_many_2", "NumberBlockSelectMany2", "みほんより\nおおい？", "みほんより  ブロックが  おおい  ものと  すくない  ものを  えらぼう", 2,
      "A sample shape and two shape buttons: tap the one with more (fewer) squares than the sample.", [], ["more", "fewer"],
-     {"more": title("みほん  よりも  かずが  <style=em>おおい</style>  ものを  えらんでね", header2(395)),
-      "fewer": title("みほん  よりも  かずが  <style=em>すくない</style>  ものを  えらんでね", header2(396))},
+     {"more": title("みほん  よりも  かずが  <style=em>おおい</style>  ものを  えらんでね", header2("みほん  よりも  かずが  おおい  ものを  えらんでね")),
+      "fewer": title("みほん  よりも  かずが  <style=em>すくない</style>  ものを  えらんでね", header2("みほん  よりも  かずが  すくない  ものを  えらんでね"))},
      {"tasks": ("WorkNumberBlockSelectMany1Master", "Master/work_number_block_select_many_2")}),
     ("number_block_select_count_2", "NumberBlockSelectCount2", "おなじ？\nちがう？", "ブロックの  かずが  おなじか  ちがうか  こたえよう", 2,
      "Three block panels and a same and a different button: do all hold as many squares?", [], [],
-     title("かずは  <style=em>おなじ</style>  かな？", "work_header/008_work_header.ogg"),
+     title("かずは  <style=em>おなじ</style>  かな？", header_voice("かずは  おなじ  かな？", "work_header")),
      {"tasks": ("WorkNumberBlockSelectCount1Master", "Master/work_number_block_select_count_2")}),
     ("number_block_count_maze_1", "NumberBlockCountMaze1", "ブロックの\nめいろ", "ブロックの  かずを  かぞえて  めいろを  すすもう", 2,
      "Trace the cells whose block shapes have the asked square count ({count}: the number and its voice).", ["count"], [],
-     title("ぶろっくの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header2(538), "{count}", header2(537)),
+     title("ブロックの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header2("ブロックの  かずが"), "{count}", header2("の  ばしょを  なぞって  ゴールまで  すすもう")),
      {"tasks": ("WorkNumberBlockCountMaze1Master", "Master/work_number_block_count_maze_1"),
       "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", GRIDS)}),
 ]
 
 # Header voices these titles name that were not recorded yet: the title's words.
 HEADER_VOICES = {
-    "work_header_2/394_work_header_2": "みほんと  おなじ  かずの  ものを  えらんでね",
-    "work_header_2/103_work_header_2": "かずが  おおい  ほうを  えらんでね",
-    "work_header_2/104_work_header_2": "かずが  すくない  ほうを  えらんでね",
-    "work_header_2/395_work_header_2": "みほん  よりも  かずが  おおい  ものを  えらんでね",
-    "work_header_2/396_work_header_2": "みほん  よりも  かずが  すくない  ものを  えらんでね",
-    "work_header/008_work_header": "かずは  おなじ  かな？",
-    "work_header_2/538_work_header_2": "ぶろっくの  かずが",
+    header_voice("みほんと  おなじ  かずの  ものを  えらんでね", "work_header_2", ""): "みほんと  おなじ  かずの  ものを  えらんでね",
+    header_voice("かずが  おおい  ほうを  えらんでね", "work_header_2", ""): "かずが  おおい  ほうを  えらんでね",
+    header_voice("かずが  すくない  ほうを  えらんでね", "work_header_2", ""): "かずが  すくない  ほうを  えらんでね",
+    header_voice("みほん  よりも  かずが  おおい  ものを  えらんでね", "work_header_2", ""): "みほん  よりも  かずが  おおい  ものを  えらんでね",
+    header_voice("みほん  よりも  かずが  すくない  ものを  えらんでね", "work_header_2", ""): "みほん  よりも  かずが  すくない  ものを  えらんでね",
+    header_voice("かずは  おなじ  かな？", "work_header", ""): "かずは  おなじ  かな？",
+    header_voice("ブロックの  かずが", "work_header_2", ""): "ブロックの  かずが",
 }
 
 

@@ -26,11 +26,15 @@ TYPE_CASES = {HN: "hiragana_number", NH: "number_hiragana", KN: "katakana_number
               KH: "katakana_hiragana"}
 LABEL_WORDS = {HN: ("ひらがな", "すうじ"), NH: ("すうじ", "ひらがな"), KN: ("カタカナ", "すうじ"), NK: ("すうじ", "カタカナ"),
                HK: ("ひらがな", "カタカナ"), KH: ("カタカナ", "ひらがな")}
-TYPE_VOICES = {HN: 639, NH: 641, KN: 642, NK: 643, HK: 644, KH: 645}
 
 
-def header2(number):
-    return counting.header_voice(number, ext="")
+def type_words(t):
+    """What the header voice of a position type says."""
+    return f"おたからの  ばしょを  {LABEL_WORDS[t][0]}と  {LABEL_WORDS[t][1]}で  こたえてね"
+
+
+def header2(words):
+    return counting.header_voice(words, ext="")
 
 
 # Ten missions of five tasks: (columns, rows, coordinate types of the five tasks, choice count). Small tables of
@@ -249,41 +253,41 @@ def reading():
 
 def type_titles():
     titles = {case: {"text": f"おたからの  <style=em>ばしょ</style>を\n{LABEL_WORDS[t][0]}と  {LABEL_WORDS[t][1]}で  こたえてね",
-                     "voices": [f"{header2(TYPE_VOICES[t])}.ogg"]} for t, case in TYPE_CASES.items()}
+                     "voices": [f"{header2(type_words(t))}.ogg"]} for t, case in TYPE_CASES.items()}
     titles["reading"] = reading()
     return titles
 
 
-def ask_titles(phrase, voice):
-    return {"ask": {"text": "{position|em}" + phrase, "voices": ["{row}", "common/106_common.ogg", "{column}", f"{header2(voice)}.ogg"]},
+def ask_titles(phrase, words=None):
+    return {"ask": {"text": "{position|em}" + phrase, "voices": ["{row}", "common/106_common.ogg", "{column}", f"{header2(words or phrase)}.ogg"]},
             "reading": reading()}
 
 
 PHRASE_FIND = "に  ある  おたからを  えらんでね"
 PHRASE_WHERE = "は  どこ  かな？"
 PHRASE_WHICH = "に  おたからが  あるのは  どちら  かな？"
+# A voice that opens on the particle は marks it {は} (spoken わ), as the other headers write it.
+WHERE_WORDS = "{は}" + PHRASE_WHERE[1:]
 # (work id, kind, what it does, title cases, the row's titles, task missions, template, catalogue title, description, level)
 WORKS = [
     ("number_coordinate_1", "NumberCoordinate1", "Read the treasure's position: pick its position text among positions of its row and column.",
      list(TYPE_CASES.values()) + ["reading"], type_titles(), MISSIONS_READ, read_template(), "ばしょを\nこたえよう",
      "おたからの  ばしょを  もじと  すうじで  こたえよう", 2),
     ("number_coordinate_2", "NumberCoordinate2", "Tap the treasure at the named position among treasures of its row and column.",
-     ["ask", "reading"], ask_titles(PHRASE_FIND, 646), MISSIONS_FIND, find_template(), "おたからを\nさがそう",
+     ["ask", "reading"], ask_titles(PHRASE_FIND), MISSIONS_FIND, find_template(), "おたからを\nさがそう",
      "いわれた  ばしょに  ある  おたからを  えらぼう", 2),
     ("number_coordinate_3", "NumberCoordinate3", "Tap the one of two tables whose treasure lies at the named position.",
-     ["ask", "reading"], ask_titles(PHRASE_WHICH, 640), MISSIONS_PANELS, panels_template(), "どちらの\nひょうかな",
+     ["ask", "reading"], ask_titles(PHRASE_WHICH), MISSIONS_PANELS, panels_template(), "どちらの\nひょうかな",
      "いわれた  ばしょに  おたからが  ある  ひょうを  えらぼう", 3),
     ("number_coordinate_4", "NumberCoordinate4", "Tap the named cell of an empty table; the treasure pops up there.",
-     ["ask", "reading"], ask_titles(PHRASE_WHERE, 638), MISSIONS_CELLS, cells_template(), "ばしょを\nさわろう",
+     ["ask", "reading"], ask_titles(PHRASE_WHERE, WHERE_WORDS), MISSIONS_CELLS, cells_template(), "ばしょを\nさわろう",
      "いわれた  ばしょの  マスを  さわって  おたからを  みつけよう", 2),
     ("number_coordinate_5", "NumberCoordinate5", "Step the column and row selectors to the treasure's cell; no wrong answer.",
      list(TYPE_CASES.values()) + ["reading"], type_titles(), MISSIONS_SELECT, select_template(), "ばしょを\nあわせよう",
      "やじるしで  もじと  すうじを  えらんで  おたからの  ばしょに  あわせよう", 3),
 ]
 
-# A voice that opens on the particle は marks it {は} (spoken わ), as the other headers write it.
-HEADER_VOICES = {header2(638): "{は}" + PHRASE_WHERE[1:], header2(640): PHRASE_WHICH, header2(646): PHRASE_FIND}
-HEADER_VOICES.update({header2(TYPE_VOICES[t]): f"おたからの  ばしょを  {words[0]}と  {words[1]}で  こたえてね" for t, words in LABEL_WORDS.items()})
+HEADER_VOICES = {header2(words): words for words in (WHERE_WORDS, PHRASE_WHICH, PHRASE_FIND, *map(type_words, LABEL_WORDS))}
 
 
 def main():

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -28,8 +28,8 @@ def text(name, position, size, font, extra=(), wrap=False, color=INK):
          "m_verticalAlignment": "Middle", "m_enableWordWrapping": wrap, "m_rectSize": list(size), "m_sortingOrder": 12}, *extra]}
 
 
-def header(number):
-    return counting.header_voice(number, "work_header")
+def header(words, take=1):
+    return counting.header_voice(words, "work_header", take=take)
 
 
 # ---- Box carrying ---------------------------------------------------------------------------------
@@ -355,24 +355,24 @@ KINDS = {
 }
 ROWS = {
     "number_box_additional_1": {"tables": {"tasks": BOX_TASKS},
-                                "title": title("「<style=em>{target} こ</style>」に  なるように  はこを  はこんでね", "{target}", header(219))},
+                                "title": title("「<style=em>{target} こ</style>」に  なるように  はこを  はこんでね", "{target}", header("に  なるように  はこを  はこんでね"))},
     **{f"number_connect_count_{k}": {"tables": {"tasks": CONNECT_TASKS[k], "numbers": CONNECT_NUMBERS[k]},
-                                     "title": title("<style=em>おなじ  かず</style>の  ものを  せんで  つなげてね", header(1))} for k in (1, 2)},
+                                     "title": title("<style=em>おなじ  かず</style>の  ものを  せんで  つなげてね", header("おなじ  かずの  ものを  せんで  つなげてね"))} for k in (1, 2)},
     "number_count_by_two_1": {"tables": {"tasks": BY_TASKS[1]},
                               "title": title("{picture|em}の  かずが  「{target|em}」に  なるように\nゆびで  うごかしてね",
-                                             "{picture}", header(194), "{target}", header(195))},
+                                             "{picture}", header("の  かずが", take=2), "{target}", header("に  なるように  ゆびで  うごかしてね"))},
     "number_count_by_two_2": {"tables": {"tasks": BY_TASKS[2]},
-                              "title": {case: title(f"{{picture|em}}は  いくつ  あるかな？\n<style=em>{unit} ずつ</style>  かぞえてね", "{picture}", header(voice))
-                                        for case, unit, voice in (("by2", 2, 196), ("by5", 5, 197), ("by10", 10, 198))}},
+                              "title": {case: title(f"{{picture|em}}は  いくつ  あるかな？\n<style=em>{unit} ずつ</style>  かぞえてね", "{picture}", header(words))
+                                        for case, unit, words in (("by2", 2, "{は}  いくつ  あるかな？  に  ずつ  かぞえてね"), ("by5", 5, "{は}  いくつ  あるかな？  ご  ずつ  かぞえてね"), ("by10", 10, "{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね"))}},
 }
 HEADER_VOICES = {
-    "work_header/219_work_header": "に  なるように  はこを  はこんでね",
-    "work_header/001_work_header": "おなじ  かずの  ものを  せんで  つなげてね",
-    "work_header/194_work_header": "の  かずが",
-    "work_header/195_work_header": "に  なるように  ゆびで  うごかしてね",
-    "work_header/196_work_header": "{は}  いくつ  あるかな？  に  ずつ  かぞえてね",
-    "work_header/197_work_header": "{は}  いくつ  あるかな？  ご  ずつ  かぞえてね",
-    "work_header/198_work_header": "{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね",
+    header_voice("に  なるように  はこを  はこんでね", "work_header", ""): "に  なるように  はこを  はこんでね",
+    header_voice("おなじ  かずの  ものを  せんで  つなげてね", "work_header", ""): "おなじ  かずの  ものを  せんで  つなげてね",
+    header_voice("の  かずが", "work_header", "", take=2): "の  かずが",
+    header_voice("に  なるように  ゆびで  うごかしてね", "work_header", ""): "に  なるように  ゆびで  うごかしてね",
+    header_voice("{は}  いくつ  あるかな？  に  ずつ  かぞえてね", "work_header", ""): "{は}  いくつ  あるかな？  に  ずつ  かぞえてね",
+    header_voice("{は}  いくつ  あるかな？  ご  ずつ  かぞえてね", "work_header", ""): "{は}  いくつ  あるかな？  ご  ずつ  かぞえてね",
+    header_voice("{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね", "work_header", ""): "{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね",
     **PIECE_VOICES,
 }
 

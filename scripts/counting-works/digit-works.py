@@ -15,7 +15,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
-from work_rows import ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 # A template's tree copied into another with its references moved under the new root.
 inline = script_module(ROOT / "scripts/subtract-works/formula-grid-works.py").inline
@@ -28,11 +28,11 @@ header_2 = counting.header_voice
 
 # The title phrases, spoken: the coloured dots as their colours, a "？" box as はてな.
 HEADER_VOICES = {
-    "work_header_2/441_work_header_2": "あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？",
-    "work_header_2/442_work_header_2": "ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね",
-    "work_header_2/443_work_header_2": "ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね",
-    "work_header_2/697_work_header_2": "すうじを  おぼえてね",
-    "work_header_2/698_work_header_2": "いなくなった  すうじを  ひだりから  じゅんばんに  えらんでね",
+    header_voice("あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？", "work_header_2", ""): "あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？",
+    header_voice("ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね", "work_header_2", "", take=2): "ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね",
+    header_voice("ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね", "work_header_2", ""): "ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね",
+    header_voice("すうじを  おぼえてね", "work_header_2", ""): "すうじを  おぼえてね",
+    header_voice("いなくなった  すうじを  ひだりから  じゅんばんに  えらんでね", "work_header_2", ""): "いなくなった  すうじを  ひだりから  じゅんばんに  えらんでね",
 }
 
 TENS_COLOUR, ONES_COLOUR = "#E72A39", "#0073D1"
@@ -222,13 +222,13 @@ WORKS = {
         ("number_two_digit_1", "NumberTwoDigit1", "keypad", "まるを\nすうじに  しよう", "あかい  まるは  10、  あおい  まるは  1。  いくつに  なるかな", 2,
          TWO_DIGIT_1, "Type the number red dots (tens) and blue dots (ones) make; the right one counts the dots.",
          title(f"<color={TENS_COLOUR}>●</color> は 10、<color={ONES_COLOUR}>●</color> は 1 を  あらわしています。\nすうじに  すると  いくつに  なるかな？",
-               header_2(441))),
+               header_2("あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？"))),
         ("number_two_digit_2", "NumberTwoDigit2", "keypad", "10が  いくつ\n1が  いくつ", "10が  いくつと  1が  いくつで  できる  かずを  こたえよう", 2,
          TWO_DIGIT_2, "Type the number a sentence gives as tens and ones.",
-         title("ぶんしょうを  よんで\n<style=em>？</style> に  はいる  すうじを  えらんでね", header_2(442))),
+         title("ぶんしょうを  よんで\n<style=em>？</style> に  はいる  すうじを  えらんでね", header_2("ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね", take=2))),
         ("number_two_digit_3", "NumberTwoDigit3", "cards", "2けたの  かずを\nわけよう", "かずを  10の  いくつと  1の  いくつに  わけよう", 2,
          TWO_DIGIT_3, "Drag the digit cards of a two-digit number into its tens slot and its ones slot.",
-         title("ぶんしょうを  よんで\n<style=em>？</style> に  はいる  すうじを  ゆびで  うごかしてね", header_2(443))),
+         title("ぶんしょうを  よんで\n<style=em>？</style> に  はいる  すうじを  ゆびで  うごかしてね", header_2("ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね"))),
     ],
 }
 for _folder, _works in WORKS.items():
@@ -250,9 +250,9 @@ def write_rows():
                                                    "comment": "read when the child taps the memory button"}},
                    "tables": {"tasks": "WorkNumberMemory1Master"}, "title": {"values": [], "cases": ["remember", "recall"]}}
     memory_row = {"id": "number_memory_1", "name": "NumberMemory1Controller", "kind": "NumberMemory1", "tables": {"tasks": MEMORY_TABLE},
-                  "title": {"remember": title("すうじを  <style=em>おぼえて</style>ね", header_2(697)),
+                  "title": {"remember": title("すうじを  <style=em>おぼえて</style>ね", header_2("すうじを  おぼえてね")),
                             "recall": title("いなくなった  すうじを\n<style=em>ひだり</style>から  <style=em>じゅんばん</style>に  えらんでね",
-                                            header_2(698))}}
+                                            header_2("いなくなった  すうじを  ひだりから  じゅんばんに  えらんでね"))}}
     write_kind_rows("number_memory.json", "The number memory work as a row. Written by scripts/counting-works/digit-works.py.",
                     [memory_kind], [memory_row])
     kinds, rows = [], []

@@ -14,7 +14,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 ref, title = counting.ref, counting.title
 
 FOLDER = "number_draw_square"
@@ -172,33 +172,33 @@ KANA_TAIL = "」の  マスだけを  <style=em>なぞって</style>\nいろを 
 WORKS = [
     ("number_draw_square_1", "NumberDrawSquare1", "じゅんばんに\nぬろう", "すうじの  じゅんばんに  マスを  ぬろう", 2,
      "Numbered squares painted strictly in counting order from the row's start number ({start}: the number and its voice).", ["start"], [],
-     title("{start|em} から  <style=em>じゅんばん</style>に  マスを  なぞって  いろを  ぬってね", "{start}", header2(391)),
+     title("{start|em} から  <style=em>じゅんばん</style>に  マスを  なぞって  いろを  ぬってね", "{start}", header2("から  じゅんばんに  マスを  なぞって  いろを  ぬってね")),
      {"tasks": ("WorkNumberDrawSquare2Master", "Master/work_number_draw_square_2"),
       "grids": ("WorkNumberDrawSquare2PatternMaster, sizes and painting orders", "Master/work_number_draw_square_2_pattern")},
      in_order_template()),
     ("number_large_draw_square_1", "NumberLargeDrawSquare1", "おおきい？\nちいさい？", "きまった  かずより  ちいさい  すうじや  おおきい  すうじの  マスを  ぬろう", 2,
      "Squares of numbers from a range: paint those smaller (larger) than the base ({base}: the number and its voice).", ["base"], ["smaller", "larger"],
-     {"smaller": title("{base|em} よりも  <style=em>ちいさい</style>  すうじの  マスだけ  <style=em>なぞって</style>\nいろを  ぬってね", "{base}", header2(392)),
-      "larger": title("{base|em} よりも  <style=em>おおきい</style>  すうじの  マスだけ  <style=em>なぞって</style>\nいろを  ぬってね", "{base}", header2(393))},
+     {"smaller": title("{base|em} よりも  <style=em>ちいさい</style>  すうじの  マスだけ  <style=em>なぞって</style>\nいろを  ぬってね", "{base}", header2("よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね")),
+      "larger": title("{base|em} よりも  <style=em>おおきい</style>  すうじの  マスだけ  <style=em>なぞって</style>\nいろを  ぬってね", "{base}", header2("よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね"))},
      {"tasks": ("WorkNumberLargeDrawSquare1Master", "Master/work_number_large_draw_square_1")},
      on_core("NumberLargeDrawSquare1", "CharacterDrawSquareCore1Controller", {"m_colorTypes": [1, 2, 3, 4, 5, 7, 8, 10]})),
     ("katakana_draw_square_1", "KatakanaDrawSquare1", "カタカナの\nマス", "カタカナの  マスを  ぬって  かたちを  みつけよう", 2,
      "Kana squares: paint where the asked kana stands ({kana}: the kana and its voice); an only other kana of the same sound names the form.",
      ["kana"], ["plain", "hiragana", "katakana"],
-     {"plain": title("「{kana|em}" + KANA_TAIL, "{kana}", header2(136)),
-      "hiragana": title("ひらがなの  「{kana|em}" + KANA_TAIL, header2(459), "{kana}", header2(136)),
-      "katakana": title("カタカナの  「{kana|em}" + KANA_TAIL, header2(460), "{kana}", header2(136))},
+     {"plain": title("「{kana|em}" + KANA_TAIL, "{kana}", header2("マスだけを  なぞって  いろを  ぬってね")),
+      "hiragana": title("ひらがなの  「{kana|em}" + KANA_TAIL, header2("ひらがなの"), "{kana}", header2("マスだけを  なぞって  いろを  ぬってね")),
+      "katakana": title("カタカナの  「{kana|em}" + KANA_TAIL, header2("カタカナの"), "{kana}", header2("マスだけを  なぞって  いろを  ぬってね"))},
      {"tasks": ("WorkNumberDrawSquare1Master", "Master/work_number_draw_square_1"),
       "shapes": ("WorkNumberDrawSquare1PatternMaster, shapes of 0 and 1", "Master/work_number_draw_square_1_pattern")},
      on_core("KatakanaDrawSquare1", "CharacterDrawSquareCore2Controller", {})),
 ]
 
 HEADER_VOICES = {
-    "work_header_2/391_work_header_2": "から  じゅんばんに  マスを  なぞって  いろを  ぬってね",
-    "work_header_2/392_work_header_2": "よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね",
-    "work_header_2/393_work_header_2": "よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね",
-    "work_header_2/459_work_header_2": "ひらがなの",
-    "work_header_2/460_work_header_2": "カタカナの",
+    header_voice("から  じゅんばんに  マスを  なぞって  いろを  ぬってね", "work_header_2", ""): "から  じゅんばんに  マスを  なぞって  いろを  ぬってね",
+    header_voice("よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね", "work_header_2", ""): "よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね",
+    header_voice("よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね", "work_header_2", ""): "よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね",
+    header_voice("ひらがなの", "work_header_2", ""): "ひらがなの",
+    header_voice("カタカナの", "work_header_2", ""): "カタカナの",
 }
 
 

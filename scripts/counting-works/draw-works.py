@@ -21,8 +21,8 @@ CANVAS = {"template": "Work/Common/DrawCharacter/DrawCharacter", "name": "DrawCh
 CANVAS_REF = ref("DrawCharacter", "DrawCharacterComponent")
 
 
-def header(number, ext=".ogg"):
-    return counting.header_voice(number, "work_header", ext)
+def header(words, ext=".ogg"):
+    return counting.header_voice(words, "work_header", ext)
 
 
 # ---- task tables -------------------------------------------------------------------------------------
@@ -178,12 +178,12 @@ def large_number_template():
 WRITE_TAIL = "すうじを  かいて  こたえてね"
 HEADER_VOICES = {
     # The tracing lesson's title ends "「7」を  なぞってみよう": this voice says what follows the character.
-    header(151, ""): "を  なぞってみよう",
-    header(171, ""): "の  かずは  いくつかな？  " + WRITE_TAIL,
-    header(213, ""): "いちばん  おおきい  すうじは  どれかな？  " + WRITE_TAIL,
-    header(214, ""): "いちばん  ちいさい  すうじは  どれかな？  " + WRITE_TAIL,
-    header(227, ""): "ひきざんの  こたえを  かいてね",
-    header(228, ""): "{は}  いくつと  いくつに  わけられるかな？  " + WRITE_TAIL,
+    header("を  なぞってみよう", ""): "を  なぞってみよう",
+    header("の  かずは  いくつかな？  すうじを  かいて  こたえてね", ""): "の  かずは  いくつかな？  " + WRITE_TAIL,
+    header("いちばん  おおきい  すうじは  どれかな？  すうじを  かいて  こたえてね", ""): "いちばん  おおきい  すうじは  どれかな？  " + WRITE_TAIL,
+    header("いちばん  ちいさい  すうじは  どれかな？  すうじを  かいて  こたえてね", ""): "いちばん  ちいさい  すうじは  どれかな？  " + WRITE_TAIL,
+    header("ひきざんの  こたえを  かいてね", ""): "ひきざんの  こたえを  かいてね",
+    header("{は}  いくつと  いくつに  わけられるかな？  すうじを  かいて  こたえてね", ""): "{は}  いくつと  いくつに  わけられるかな？  " + WRITE_TAIL,
 }
 
 SUBTRACTION_TABLE = "WorkNumberDrawNumberSubtraction1Master"
@@ -207,19 +207,19 @@ KINDS = [
      large_number_template()),
 ]
 
-COUNT_TITLE = title("{name|em}の  かずは  いくつかな？\nすうじを  <style=em>かいて</style>  こたえてね", "{name}", header(171))
+COUNT_TITLE = title("{name|em}の  かずは  いくつかな？\nすうじを  <style=em>かいて</style>  こたえてね", "{name}", header("の  かずは  いくつかな？  すうじを  かいて  こたえてね"))
 
 # (work id, class name, kind, params, tables {name: path}, title, menu title, description, level, missions)
 WORKS = [
     ("draw_number_sample", "DrawNumberSampleController", "DrawNumberSample", {}, {},
-     title("おてほんを  みながら  「{number|em}」を  <style=em>かいて</style>みよう", header(150), "{number}", header(152)),
+     title("おてほんを  みながら  「{number|em}」を  <style=em>かいて</style>みよう", header("おてほんを  みながら"), "{number}", header("を  かいてみよう")),
      "おてほんを\nみて  かこう", "おてほんを  みながら  すうじを  かいてみよう", 1, SAMPLE_MISSIONS),
     ("draw_number_subtraction_1", "DrawNumberSubtraction1Controller", "DrawNumberSubtraction1", {},
-     {"tasks": "Master/work_number_draw_number_subtraction_1"}, title("<style=em>ひきざん</style>の  こたえを  かいてね", header(227)),
+     {"tasks": "Master/work_number_draw_number_subtraction_1"}, title("<style=em>ひきざん</style>の  こたえを  かいてね", header("ひきざんの  こたえを  かいてね")),
      "ひきざんを\nかこう", "ひきざんの  こたえを  すうじで  かいてみよう", 2, None),
     ("draw_number_subtraction_2", "DrawNumberSubtraction2Controller", "DrawNumberSubtraction2", {},
      {"tasks": "Master/work_number_draw_number_subtraction_2"},
-     title("「{whole|em}」は  いくつと  いくつに  わけられるかな？\n" + WRITE_TAIL, "{whole}", header(228)),
+     title("「{whole|em}」は  いくつと  いくつに  わけられるかな？\n" + WRITE_TAIL, "{whole}", header("{は}  いくつと  いくつに  わけられるかな？  すうじを  かいて  こたえてね")),
      "わけかたを\nかこう", "かずを  ふたつに  わけて  すうじで  かいてみよう", 2, None),
     ("draw_number_select_count_1", "DrawNumberSelectCount1Controller", "DrawNumberSelectCountCore", {"count": "table"},
      {"tasks": "Master/work_number_draw_number_select_count"}, COUNT_TITLE,
@@ -229,8 +229,8 @@ WORKS = [
      "かぞえて\nかこう  2", "えを  かぞえて  かずを  すうじで  かいてみよう", 1, COUNT_ID_MISSIONS),
     ("draw_number_select_large_number_1", "DrawNumberSelectLargeNumber1Controller", "DrawNumberSelectLargeNumber1", {},
      {"tasks": "Master/work_number_draw_number_select_large_number"},
-     {"largest": title("<style=em>いちばん  おおきい</style>  すうじは  どれかな？\n" + WRITE_TAIL, header(213)),
-      "smallest": title("<style=em>いちばん  ちいさい</style>  すうじは  どれかな？\n" + WRITE_TAIL, header(214))},
+     {"largest": title("<style=em>いちばん  おおきい</style>  すうじは  どれかな？\n" + WRITE_TAIL, header("いちばん  おおきい  すうじは  どれかな？  すうじを  かいて  こたえてね")),
+      "smallest": title("<style=em>いちばん  ちいさい</style>  すうじは  どれかな？\n" + WRITE_TAIL, header("いちばん  ちいさい  すうじは  どれかな？  すうじを  かいて  こたえてね"))},
      "おおきい\nちいさい", "いちばん  おおきい  すうじや  ちいさい  すうじを  かいてみよう", 2, None),
 ]
 

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -21,8 +21,8 @@ TEMPLATES = ROOT / "Resources/Work/Common/NumberSelectFew"
 RED = [0.9, 0.25, 0.2, 1]
 
 
-def header(number, folder="work_header"):
-    return counting.header_voice(number, folder)
+def header(words, folder="work_header"):
+    return counting.header_voice(words, folder)
 
 
 def text(name, position, size, font, value="", color=INK, extra=()):
@@ -316,29 +316,29 @@ KINDS["NumberSelectObject2"] = {
     "title": {"values": ["count"]}}
 ROWS = {
     "number_select_number_object_2": {"tables": {"tasks": OBJECT_TASKS[2], "colors": COLOR_ROWS}, "title": title(
-        "かずが  「{count|em}」の  ★ の  いろを  えらんでね", header(125, "work_header_2"), "{count}", header(126, "work_header_2"))},
+        "かずが  「{count|em}」の  ★ の  いろを  えらんでね", header("かずが", "work_header_2"), "{count}", header("の  いろを  えらんでね", "work_header_2"))},
     "number_select_order_few_1": {"params": {"most_label": "お\nお\nい", "fewest_label": "す\nく\nな\nい"}, "tables": {"tasks": FEW_TASKS[1]}, "title": {
-        "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header(109, "work_header_2")),
-        "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header(110, "work_header_2"))}},
+        "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header("かずが  おおい  ものから  じゅんばんに  ならべてね", "work_header_2")),
+        "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  ならべてね", header("かずが  すくない  ものから  じゅんばんに  ならべてね", "work_header_2"))}},
     "number_select_order_few_2": {"tables": {"tasks": FEW_TASKS[2]}, "title": {
-        "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header(111, "work_header_2")),
-        "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header(112, "work_header_2"))}},
+        "most": title("かずが  <style=em>おおい</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header("かずが  おおい  ものから  じゅんばんに  えらんでね", "work_header_2")),
+        "fewest": title("かずが  <style=em>すくない</style>  ものから  <style=em>じゅんばん</style>に  えらんでね", header("かずが  すくない  ものから  じゅんばんに  えらんでね", "work_header_2"))}},
     "number_select_number_object_1": {"tables": {"tasks": OBJECT_TASKS[1]},
-                                      "title": title("{picture|em}の  かずを  えらんでね", "{picture}", header(15))},
+                                      "title": title("{picture|em}の  かずを  えらんでね", "{picture}", header("の  かずを  えらんでね"))},
     "number_select_order_1": {"tables": {"tasks": ORDINAL_TASKS}, "title": {
-        "left": title("{picture}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(168)),
-        "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header(169))}},
+        "left": title("{picture}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header("{は}  ひだりから  なんばんめかな？")),
+        "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header("{は}  みぎから  なんばんめかな？"))}},
 }
 HEADER_VOICES = {
-    "work_header_2/125_work_header_2": "かずが",
-    "work_header_2/126_work_header_2": "の  いろを  えらんでね",
-    "work_header_2/109_work_header_2": "かずが  おおい  ものから  じゅんばんに  ならべてね",
-    "work_header_2/110_work_header_2": "かずが  すくない  ものから  じゅんばんに  ならべてね",
-    "work_header_2/111_work_header_2": "かずが  おおい  ものから  じゅんばんに  えらんでね",
-    "work_header_2/112_work_header_2": "かずが  すくない  ものから  じゅんばんに  えらんでね",
-    "work_header/015_work_header": "の  かずを  えらんでね",
-    "work_header/168_work_header": "{は}  ひだりから  なんばんめかな？",
-    "work_header/169_work_header": "{は}  みぎから  なんばんめかな？",
+    header_voice("かずが", "work_header_2", ""): "かずが",
+    header_voice("の  いろを  えらんでね", "work_header_2", ""): "の  いろを  えらんでね",
+    header_voice("かずが  おおい  ものから  じゅんばんに  ならべてね", "work_header_2", ""): "かずが  おおい  ものから  じゅんばんに  ならべてね",
+    header_voice("かずが  すくない  ものから  じゅんばんに  ならべてね", "work_header_2", ""): "かずが  すくない  ものから  じゅんばんに  ならべてね",
+    header_voice("かずが  おおい  ものから  じゅんばんに  えらんでね", "work_header_2", ""): "かずが  おおい  ものから  じゅんばんに  えらんでね",
+    header_voice("かずが  すくない  ものから  じゅんばんに  えらんでね", "work_header_2", ""): "かずが  すくない  ものから  じゅんばんに  えらんでね",
+    header_voice("の  かずを  えらんでね", "work_header", ""): "の  かずを  えらんでね",
+    header_voice("{は}  ひだりから  なんばんめかな？", "work_header", ""): "{は}  ひだりから  なんばんめかな？",
+    header_voice("{は}  みぎから  なんばんめかな？", "work_header", ""): "{は}  みぎから  なんばんめかな？",
 }
 ROWS_FILES = {
     "number_select_order.json": "The ordinal number work",

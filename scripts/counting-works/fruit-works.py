@@ -48,11 +48,11 @@ def task_rows():
 
 
 HEADER_VOICES = {
-    counting.header_voice(650, ext=""): "くだものの  かずを  かぞえて  ひょうを  つくってね",
-    counting.header_voice(651, ext=""): "ひょうを  みて  しつもんに  こたえてね",
+    counting.header_voice("くだものの  かずを  かぞえて  ひょうを  つくってね", ext=""): "くだものの  かずを  かぞえて  ひょうを  つくってね",
+    counting.header_voice("ひょうを  みて  しつもんに  こたえてね", ext=""): "ひょうを  みて  しつもんに  こたえてね",
 }
-BUILD_TITLE = title("くだものの  かずを  <style=em>かぞえて</style>  <style=em>ひょう</style>を  つくってね", counting.header_voice(650))
-READ_TITLE = title("<style=em>ひょう</style>を  みて  しつもんに  こたえてね", counting.header_voice(651))
+BUILD_TITLE = title("くだものの  かずを  <style=em>かぞえて</style>  <style=em>ひょう</style>を  つくってね", counting.header_voice("くだものの  かずを  かぞえて  ひょうを  つくってね"))
+READ_TITLE = title("<style=em>ひょう</style>を  みて  しつもんに  こたえてね", counting.header_voice("ひょうを  みて  しつもんに  こたえてね"))
 
 CELL = 1.0
 CREAM = [1.0, 0.96, 0.84, 1]

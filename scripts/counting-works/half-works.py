@@ -13,7 +13,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
-from work_rows import ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 # The card, drop area, text and checkmark pieces of the decomposition screens, which drag pictures
 # into boxes the same way.
@@ -39,23 +39,23 @@ TABLES = {
 }
 
 
-def kazu_header(number):
-    return f"work_header_kazu_1/{number:03d}_work_header_kazu_1.ogg"
+def kazu_header(words):
+    return counting.header_voice(words, "work_header_kazu_1")
 
 
 # The pieces of the titles no other work has added yet.
 HEADER_VOICES = {
-    "work_header_kazu_1/032_work_header_kazu_1": "が  はんぶんずつに  なるように  ゆびで  うごかしてね",
-    "work_header_kazu_1/034_work_header_kazu_1": "の  かずが  はんぶんの  ものを  えらんでね",
-    "work_header_kazu_1/035_work_header_kazu_1": "の  はんぶんの  かずを  えらんでね",
-    "work_header_kazu_1/036_work_header_kazu_1": "の  はんぶんの  かずを  かいて  こたえてね",
+    header_voice("が  はんぶんずつに  なるように  ゆびで  うごかしてね", "work_header_kazu_1", ""): "が  はんぶんずつに  なるように  ゆびで  うごかしてね",
+    header_voice("の  かずが  はんぶんの  ものを  えらんでね", "work_header_kazu_1", ""): "の  かずが  はんぶんの  ものを  えらんでね",
+    header_voice("の  はんぶんの  かずを  えらんでね", "work_header_kazu_1", ""): "の  はんぶんの  かずを  えらんでね",
+    header_voice("の  はんぶんの  かずを  かいて  こたえてね", "work_header_kazu_1", ""): "の  はんぶんの  かずを  かいて  こたえてね",
 }
 
 
 title = counting.title
 
 
-DRAG_TITLE = title("{thing}が  <style=em>はんぶんずつ</style>に  なるように\n<style=em>ゆびで  うごかしてね</style>", "{thing}", kazu_header(32))
+DRAG_TITLE = title("{thing}が  <style=em>はんぶんずつ</style>に  なるように\n<style=em>ゆびで  うごかしてね</style>", "{thing}", kazu_header("が  はんぶんずつに  なるように  ゆびで  うごかしてね"))
 
 # The cards pop in to full size, so their size comes from the area that holds them: every area is
 # scaled by CARD_SCALE (evenly, so a card moved between areas keeps its size) and the spacing is in
@@ -239,13 +239,13 @@ WORKS = [
      "Move the pictures between the group and two boxes until both boxes hold half ({thing}: the picture).", DRAG_TITLE),
     ("number_half_3", "NumberHalf3", "row", "はんぶんの\nならびは  どれ", "えの  かずが  はんぶんの  ならびを  えらぼう", 2, HALF_3,
      "Tap the row of half as many pictures as the sample ({thing}: the picture).",
-     title("{thing}の  かずが\n<style=em>はんぶん</style>の  ものを  えらんでね", "{thing}", kazu_header(34))),
+     title("{thing}の  かずが\n<style=em>はんぶん</style>の  ものを  えらんでね", "{thing}", kazu_header("の  かずが  はんぶんの  ものを  えらんでね"))),
     ("number_half_4", "NumberHalf4", "even", "はんぶんの\nかずを  えらぼう", "えの  かずの  はんぶんの  かずを  えらぼう", 2, HALF_4,
      "Choose the half of the total from three number buttons ({total}: the total).",
-     title("{total|em} の  <style=em>はんぶん</style>の  かずを  えらんでね", "{total}", kazu_header(35))),
+     title("{total|em} の  <style=em>はんぶん</style>の  かずを  えらんでね", "{total}", kazu_header("の  はんぶんの  かずを  えらんでね"))),
     ("number_half_5", "NumberHalf5", "even", "はんぶんの\nかずを  かこう", "えの  かずの  はんぶんの  かずを  すうじで  かこう", 2, HALF_5,
      "Write the half of the total by hand ({total}: the total).",
-     title("{total|em} の  <style=em>はんぶん</style>の  かずを  <style=em>かいて</style>  こたえてね", "{total}", kazu_header(36))),
+     title("{total|em} の  <style=em>はんぶん</style>の  かずを  <style=em>かいて</style>  こたえてね", "{total}", kazu_header("の  はんぶんの  かずを  かいて  こたえてね"))),
     ("number_half_6", "NumberHalf6", "even", "はこに  いれて\nはんぶんこ", "えを  はこに  いれて  のこりと  おなじ  かずに  しよう", 2, HALF_6,
      "Take pictures into one box until the box and the group hold the same number ({thing}: the picture).", DRAG_TITLE),
 ]

@@ -17,7 +17,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
-from work_rows import MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ref, INK = counting.ref, counting.INK
 COUNT_TEMPLATES = ROOT / "Resources/Work/Common/NumberHowToCount"
@@ -32,14 +32,14 @@ header = counting.header_voice
 
 # The title phrases after the pictured thing's name (or the number).
 HEADER_VOICES = {
-    "work_header_2/243_work_header_2": "の  かずを  かぞえてね",
-    "work_header_2/029_work_header_2": "の  かずが",
-    "work_header_2/030_work_header_2": "の  ときの  かぞえかたを  えらんでね",
-    "work_header_2/244_work_header_2": "の  かぞえかたが  まちがっている  ものを  えらんでね",
-    "work_header_2/251_work_header_2": "を  さわって  かずを  かぞえてね",
-    "work_header_2/263_work_header_2": "の  かずを  かぞえてね",
+    header_voice("の  かずを  かぞえてね", "work_header_2", ""): "の  かずを  かぞえてね",
+    header_voice("の  かずが", "work_header_2", ""): "の  かずが",
+    header_voice("の  ときの  かぞえかたを  えらんでね", "work_header_2", ""): "の  ときの  かぞえかたを  えらんでね",
+    header_voice("の  かぞえかたが  まちがっている  ものを  えらんでね", "work_header_2", ""): "の  かぞえかたが  まちがっている  ものを  えらんでね",
+    header_voice("を  さわって  かずを  かぞえてね", "work_header_2", ""): "を  さわって  かずを  かぞえてね",
+    header_voice("の  かずを  かぞえてね", "work_header_2", "", take=2): "の  かずを  かぞえてね",
 }
-ORGANIZE_VOICES = {"work_header_2/649_work_header_2": "かたちが  おなじ  かずに  なるように  いろを  ぬってね"}
+ORGANIZE_VOICES = {header_voice("かたちが  おなじ  かずに  なるように  いろを  ぬってね", "work_header_2", ""): "かたちが  おなじ  かずに  なるように  いろを  ぬってね"}
 
 
 title = counting.title
@@ -250,18 +250,18 @@ HOW_5 = {
 NAME_TITLE = "{thing|em}の  かずを  <style=em>かぞえて</style>ね"
 # (work id, kind, template, table, title, catalogue title, description, level, thumbnail)
 COUNT_WORKS = [
-    ("number_how_to_count_1", "NumberHowToCount1", HOW_1, "1", title(NAME_TITLE, "{thing}", header(243)),
+    ("number_how_to_count_1", "NumberHowToCount1", HOW_1, "1", title(NAME_TITLE, "{thing}", header("の  かずを  かぞえてね")),
      "かずと\nかぞえかた", "えを  かぞえて  かずの  かぞえかたを  えらぼう", 2),
     ("number_how_to_count_2", "NumberHowToCount2", HOW_2, "2",
-     title("{thing|em}の  かずが  「{number|em}」の  ときの\n<style=em>かぞえかた</style>を  えらんでね", "{thing}", header(29), "{number}", header(30)),
+     title("{thing|em}の  かずが  「{number|em}」の  ときの\n<style=em>かぞえかた</style>を  えらんでね", "{thing}", header("の  かずが"), "{number}", header("の  ときの  かぞえかたを  えらんでね")),
      "かくれた\nかぞえかた", "ならんだ  かぞえかたの  かくれた  ところを  えらぼう", 2),
     ("number_how_to_count_3", "NumberHowToCount3", HOW_3, "3",
-     title("{thing}の  <style=em>かぞえかた</style>が\n<style=em>まちがっている</style>ものを  えらんでね", "{thing}", header(244)),
+     title("{thing}の  <style=em>かぞえかた</style>が\n<style=em>まちがっている</style>ものを  えらんでね", "{thing}", header("の  かぞえかたが  まちがっている  ものを  えらんでね")),
      "まちがいを\nみつけよう", "まちがった  かぞえかたを  みつけよう", 2),
     ("number_how_to_count_4", "NumberHowToCount4", HOW_4, "4",
-     title("{thing|em}を  さわって  かずを  <style=em>かぞえて</style>ね", "{thing}", header(251)),
+     title("{thing|em}を  さわって  かずを  <style=em>かぞえて</style>ね", "{thing}", header("を  さわって  かずを  かぞえてね")),
      "さわって\nかぞえよう", "えを  さわって  10まで  かぞえよう", 1),
-    ("number_how_to_count_5", "NumberHowToCount5", HOW_5, "5", title(NAME_TITLE, "{thing}", header(263)),
+    ("number_how_to_count_5", "NumberHowToCount5", HOW_5, "5", title(NAME_TITLE, "{thing}", header("の  かずを  かぞえてね", take=2)),
      "えを  みて\nかぞえよう", "えの  かずの  かぞえかたを  えらぼう", 2),
 ]
 assert [w[0] for w in COUNT_WORKS] == dict((f, ids) for f, _, ids in counting.FOLDERS)["number_how_to_count"], "works out of the folder's order"
@@ -383,7 +383,7 @@ def main():
             "id": "number_organize_1", "name": "NumberOrganize1Controller", "kind": "NumberOrganize1",
             "tables": {"tasks": "Master/work_number_organize_1", "patterns": "Master/work_number_organize_1_pattern",
                        "wired": "Master/work_number_organize_1_wired"},
-            "title": title("かたちが  <style=em>おなじ  かず</style>に  なるように\nいろを  ぬってね", header(649))}])
+            "title": title("かたちが  <style=em>おなじ  かず</style>に  なるように\nいろを  ぬってね", header("かたちが  おなじ  かずに  なるように  いろを  ぬってね"))}])
 
     works = [counting.work(w[0], None, w[5], w[6], w[7]) for w in COUNT_WORKS]
     write_work_rows(works, counting.CATEGORY, "number_how_to_count", counting.FOLDER_TITLES["number_how_to_count"], HEADER_VOICES)

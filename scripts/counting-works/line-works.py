@@ -24,8 +24,8 @@ PANEL = "UI/Common/rounded_panel"
 header2 = counting.header_voice
 
 
-def kazu1(number):
-    return counting.header_voice(number, "work_header_kazu_1")
+def kazu1(words):
+    return counting.header_voice(words, "work_header_kazu_1")
 
 
 def save_template(folder, name, head, body):
@@ -150,17 +150,17 @@ def swap_template():
 
 LINE_WORKS = [
     (1, keypad_template(), "Type the hidden number a \"?\" stands on; the line shows only its ends and middle.", [],
-     title("「<style=em>?</style>」に  はいる  すうじを  えらんでね", kazu1(67)),
+     title("「<style=em>?</style>」に  はいる  すうじを  えらんでね", kazu1("はてなに  はいる  すうじを  えらんでね")),
      "かくれた\nすうじは  なにかな", "かずの  せんで  かくれた  すうじを  こたえよう", 2),
     (2, arrow_template(), "Slide the arrow to the place of the number the title names ({number}, {number_again}: that number, said twice).",
      ["number", "number_again"],
-     title("{number|em} の  ばしょは  どこかな？\nやじるしを  {number_again|em} の  ばしょに  うごかしてね", "{number}", kazu1(65), "{number_again}", kazu1(66)),
+     title("{number|em} の  ばしょは  どこかな？\nやじるしを  {number_again|em} の  ばしょに  うごかしてね", "{number}", kazu1("の  ばしょは  どこかな？  やじるしを"), "{number_again}", kazu1("の  ばしょに  うごかしてね")),
      "やじるしを\nうごかそう", "いわれた  すうじの  ばしょに  やじるしを  うごかそう", 2),
     (3, rows_template(), "Tap the one of two lines whose numbers stand in order.", [],
      title("すうじが  <style=em>じゅんばん</style>に  ならんでいる  ものを  えらんでね"),
      "じゅんばんの\nせんは  どっち", "すうじが  じゅんばんに  ならんでいる  せんを  えらぼう", 2),
     (4, swap_template(), "Tap one of the two neighbouring numbers that changed places; they move back.", [],
-     title("じゅんばんに  <style=em>ならんでいない</style>  すうじを  えらんでね", kazu1(68)),
+     title("じゅんばんに  <style=em>ならんでいない</style>  すうじを  えらんでね", kazu1("じゅんばんに  ならんでいない  すうじを  えらんでね")),
      "いれかわった\nすうじ", "じゅんばんに  ならんでいない  すうじを  みつけよう", 3),
 ]
 
@@ -243,29 +243,29 @@ DIGITS_PARAM = {"digits": {"type": "ints", "min": 1, "max": 9, "comment": "the d
 PAIR_WORKS = [
     (1, two_digit_template(), "Build two different two-digit numbers from four cards of two digits, each digit once a number.", DIGITS_PARAM,
      {"digits": DIGITS}, None,
-     title("<style=em>ちがう  すうじを  くみあわせて</style>\n2 けたの  すうじを  <style=em>2 つ</style>  つくってね", header2(661)),
+     title("<style=em>ちがう  すうじを  くみあわせて</style>\n2 けたの  すうじを  <style=em>2 つ</style>  つくってね", header2("ちがう  すうじを  くみあわせて  にけたの  すうじを  ふたつ  つくってね")),
      "2けたの\nすうじを  つくろう", "ちがう  すうじを  くみあわせて  2けたの  すうじを  つくろう", 2),
     (2, three_digit_template(), "Build the largest (odd tasks of a mission) or the smallest number from three digit cards.", DIGITS_PARAM,
      {"digits": DIGITS}, ["largest", "smallest"],
-     {"largest": title("すうじを  くみあわせて\n<style=em>いちばん  おおきい  すうじ</style>を  つくってね", header2(662)),
-      "smallest": title("すうじを  くみあわせて\n<style=em>いちばん  ちいさい  すうじ</style>を  つくってね", header2(663))},
+     {"largest": title("すうじを  くみあわせて\n<style=em>いちばん  おおきい  すうじ</style>を  つくってね", header2("すうじを  くみあわせて  いちばん  おおきい  すうじを  つくってね")),
+      "smallest": title("すうじを  くみあわせて\n<style=em>いちばん  ちいさい  すうじ</style>を  つくってね", header2("すうじを  くみあわせて  いちばん  ちいさい  すうじを  つくってね"))},
      "おおきい  すうじ\nちいさい  すうじ", "3まいの  カードで  いちばん  おおきい  すうじや  ちいさい  すうじを  つくろう", 3),
     (3, picture_pairs_template(), "Make three different pairs of two different pictures from six picture cards.",
      {"categories": {"type": "ints", "min": 1, "max": 100, "comment": "picture categories to draw from, each with three pictures for the cards"}},
      {"categories": PICTURE_CATEGORIES}, None,
-     title("<style=em>ちがう  えの  くみあわせ</style>を\n<style=em>3 つ</style>  つくってね", header2(664)),
+     title("<style=em>ちがう  えの  くみあわせ</style>を\n<style=em>3 つ</style>  つくってね", header2("ちがう  えの  くみあわせを  みっつ  つくってね")),
      "えの\nくみあわせ", "ちがう  えの  くみあわせを  3つ  つくろう", 2),
 ]
 
 HEADER_VOICES = {
-    kazu1(65).removesuffix(".ogg"): "の  ばしょは  どこかな？  やじるしを",
-    kazu1(66).removesuffix(".ogg"): "の  ばしょに  うごかしてね",
-    kazu1(67).removesuffix(".ogg"): "はてなに  はいる  すうじを  えらんでね",
-    kazu1(68).removesuffix(".ogg"): "じゅんばんに  ならんでいない  すうじを  えらんでね",
-    header2(661).removesuffix(".ogg"): "ちがう  すうじを  くみあわせて  にけたの  すうじを  ふたつ  つくってね",
-    header2(662).removesuffix(".ogg"): "すうじを  くみあわせて  いちばん  おおきい  すうじを  つくってね",
-    header2(663).removesuffix(".ogg"): "すうじを  くみあわせて  いちばん  ちいさい  すうじを  つくってね",
-    header2(664).removesuffix(".ogg"): "ちがう  えの  くみあわせを  みっつ  つくってね",
+    kazu1("の  ばしょは  どこかな？  やじるしを").removesuffix(".ogg"): "の  ばしょは  どこかな？  やじるしを",
+    kazu1("の  ばしょに  うごかしてね").removesuffix(".ogg"): "の  ばしょに  うごかしてね",
+    kazu1("はてなに  はいる  すうじを  えらんでね").removesuffix(".ogg"): "はてなに  はいる  すうじを  えらんでね",
+    kazu1("じゅんばんに  ならんでいない  すうじを  えらんでね").removesuffix(".ogg"): "じゅんばんに  ならんでいない  すうじを  えらんでね",
+    header2("ちがう  すうじを  くみあわせて  にけたの  すうじを  ふたつ  つくってね").removesuffix(".ogg"): "ちがう  すうじを  くみあわせて  にけたの  すうじを  ふたつ  つくってね",
+    header2("すうじを  くみあわせて  いちばん  おおきい  すうじを  つくってね").removesuffix(".ogg"): "すうじを  くみあわせて  いちばん  おおきい  すうじを  つくってね",
+    header2("すうじを  くみあわせて  いちばん  ちいさい  すうじを  つくってね").removesuffix(".ogg"): "すうじを  くみあわせて  いちばん  ちいさい  すうじを  つくってね",
+    header2("ちがう  えの  くみあわせを  みっつ  つくってね").removesuffix(".ogg"): "ちがう  えの  くみあわせを  みっつ  つくってね",
 }
 
 

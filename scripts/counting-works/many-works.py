@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 count_works = script_module(Path(__file__).with_name("count-works.py"))
@@ -272,34 +272,34 @@ WORKS = [
     ("number_select_large", "number_select_large_number_1", "NumberSelectLarge1", "NumberSelectLarge", LARGE1,
      "おおきい  すうじ\nちいさい  すうじ", "ふうせんの  すうじを  くらべて  おおきい  ものと  ちいさい  ものを  えらぼう", 1,
      "Number balloons: odd tasks ask for the larger (largest) number, even ones the smaller (smallest); every balloon of it is right.",
-     {"larger": title("すうじが  <style=em>おおきい</style>  ほうを  えらんでね", header2(95)),
-      "smaller": title("すうじが  <style=em>ちいさい</style>  ほうを  えらんでね", header2(96)),
-      "largest": title("<style=em>いちばん  おおきい</style>  すうじを  えらんでね", header2(93)),
-      "smallest": title("<style=em>いちばん  ちいさい</style>  すうじを  えらんでね", header2(94))},
+     {"larger": title("すうじが  <style=em>おおきい</style>  ほうを  えらんでね", header2("すうじが  おおきい  ほうを  えらんでね")),
+      "smaller": title("すうじが  <style=em>ちいさい</style>  ほうを  えらんでね", header2("すうじが  ちいさい  ほうを  えらんでね")),
+      "largest": title("<style=em>いちばん  おおきい</style>  すうじを  えらんでね", header2("いちばん  おおきい  すうじを  えらんでね")),
+      "smallest": title("<style=em>いちばん  ちいさい</style>  すうじを  えらんでね", header2("いちばん  ちいさい  すうじを  えらんでね"))},
      {"tasks": ("WorkNumberSelectLarge1Master, the balloons of a task", TABLES["large1"]),
       "numbers": ("WorkNumberBeginnerPatternMaster, the numbers a task's balloons are drawn from", TABLES["large1_numbers"])}),
     ("number_select_large", "number_select_large_number_2", "NumberSelectLarge2", "NumberSelectLarge", LARGE2,
      "みほんより\nおおきい？  ちいさい？", "みほんの  すうじより  おおきい  すうじと  ちいさい  すうじを  ぜんぶ  えらぼう", 2,
      "A sample number and balloons: odd tasks ask for every balloon larger than the sample, even ones every smaller one "
      "({sample}: the number and its voice); the _all cases when two or more are right.",
-     {"larger_all": title("{sample|em}  よりも  <style=em>おおきい</style>  すうじを  <style=em>すべて</style>  えらんでね", "{sample}", header2(97)),
-      "smaller_all": title("{sample|em}  よりも  <style=em>ちいさい</style>  すうじを  <style=em>すべて</style>  えらんでね", "{sample}", header2(98)),
-      "larger": title("{sample|em}  よりも  <style=em>おおきい</style>  すうじを  えらんでね", "{sample}", header2(99)),
-      "smaller": title("{sample|em}  よりも  <style=em>ちいさい</style>  すうじを  えらんでね", "{sample}", header2(100))},
+     {"larger_all": title("{sample|em}  よりも  <style=em>おおきい</style>  すうじを  <style=em>すべて</style>  えらんでね", "{sample}", header2("よりも  おおきい  すうじを  すべて  えらんでね")),
+      "smaller_all": title("{sample|em}  よりも  <style=em>ちいさい</style>  すうじを  <style=em>すべて</style>  えらんでね", "{sample}", header2("よりも  ちいさい  すうじを  すべて  えらんでね")),
+      "larger": title("{sample|em}  よりも  <style=em>おおきい</style>  すうじを  えらんでね", "{sample}", header2("よりも  おおきい  すうじを  えらんでね")),
+      "smaller": title("{sample|em}  よりも  <style=em>ちいさい</style>  すうじを  えらんでね", "{sample}", header2("よりも  ちいさい  すうじを  えらんでね"))},
      {"tasks": ("WorkTaskChoiceCountPatternMaster, the balloons of a task and the numbers of the sample and balloons", TABLES["large2"])}),
     ("number_select_many", "number_select_many_count_1", "NumberSelectMany1", "NumberSelectMany", MANY1,
      "かずが  おおいのは\nどれかな", "えと  すうじを  みて  かずが  おおい  ものと  すくない  ものを  えらぼう", 1,
      "Two or three panels of narrow pictures with their counts: odd tasks ask for more (the most), even ones fewer (the fewest).",
-     {"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2(103)),
-      "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2(104)),
-      "most": title("<style=em>いちばん</style>  かずが  <style=em>おおい</style>  ものを  えらんでね", header2(101)),
-      "fewest": title("<style=em>いちばん</style>  かずが  <style=em>すくない</style>  ものを  えらんでね", header2(102))},
+     {"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2("かずが  おおい  ほうを  えらんでね")),
+      "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2("かずが  すくない  ほうを  えらんでね")),
+      "most": title("<style=em>いちばん</style>  かずが  <style=em>おおい</style>  ものを  えらんでね", header2("いちばん  かずが  おおい  ものを  えらんでね")),
+      "fewest": title("<style=em>いちばん</style>  かずが  <style=em>すくない</style>  ものを  えらんでね", header2("いちばん  かずが  すくない  ものを  えらんでね"))},
      {"tasks": ("WorkNumberBeginnerPatternMaster, the counts a task's panels are drawn from", TABLES["many1"])}),
     ("number_select_many", "number_select_many_count_2", "NumberSelectMany2", "NumberSelectMany", MANY2,
      "どっちが\nおおいかな", "えの  かずを  かぞえて  おおい  ほうと  すくない  ほうを  えらぼう", 1,
      "Two groups of scattered small pictures without numerals: odd tasks ask for the group with more, even ones fewer.",
-     {"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2(103)),
-      "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2(104))},
+     {"more": title("かずが  <style=em>おおい</style>  ほうを  えらんでね", header2("かずが  おおい  ほうを  えらんでね")),
+      "fewer": title("かずが  <style=em>すくない</style>  ほうを  えらんでね", header2("かずが  すくない  ほうを  えらんでね"))},
      {"tasks": ("WorkNumberBeginnerPatternMaster, the counts a task's two groups are drawn from", TABLES["many2"])}),
     ("number_select_many", "number_select_many_count_3", "NumberSelectMany3", "NumberSelectMany", MANY3,
      "まざった  えの\nかずくらべ", "まざって  いる  ふたつの  えの  かずを  くらべて  おおい  ほうと  すくない  ほうを  えらぼう", 2,
@@ -318,16 +318,16 @@ WORKS = [
 
 # Header phrases these titles name that were not recorded yet (a phrase after a number starts with what follows it).
 HEADER_VOICES = {
-    "work_header_2/093_work_header_2": "いちばん  おおきい  すうじを  えらんでね",
-    "work_header_2/094_work_header_2": "いちばん  ちいさい  すうじを  えらんでね",
-    "work_header_2/095_work_header_2": "すうじが  おおきい  ほうを  えらんでね",
-    "work_header_2/096_work_header_2": "すうじが  ちいさい  ほうを  えらんでね",
-    "work_header_2/097_work_header_2": "よりも  おおきい  すうじを  すべて  えらんでね",
-    "work_header_2/098_work_header_2": "よりも  ちいさい  すうじを  すべて  えらんでね",
-    "work_header_2/099_work_header_2": "よりも  おおきい  すうじを  えらんでね",
-    "work_header_2/100_work_header_2": "よりも  ちいさい  すうじを  えらんでね",
-    "work_header_2/101_work_header_2": "いちばん  かずが  おおい  ものを  えらんでね",
-    "work_header_2/102_work_header_2": "いちばん  かずが  すくない  ものを  えらんでね",
+    header_voice("いちばん  おおきい  すうじを  えらんでね", "work_header_2", ""): "いちばん  おおきい  すうじを  えらんでね",
+    header_voice("いちばん  ちいさい  すうじを  えらんでね", "work_header_2", ""): "いちばん  ちいさい  すうじを  えらんでね",
+    header_voice("すうじが  おおきい  ほうを  えらんでね", "work_header_2", ""): "すうじが  おおきい  ほうを  えらんでね",
+    header_voice("すうじが  ちいさい  ほうを  えらんでね", "work_header_2", ""): "すうじが  ちいさい  ほうを  えらんでね",
+    header_voice("よりも  おおきい  すうじを  すべて  えらんでね", "work_header_2", ""): "よりも  おおきい  すうじを  すべて  えらんでね",
+    header_voice("よりも  ちいさい  すうじを  すべて  えらんでね", "work_header_2", ""): "よりも  ちいさい  すうじを  すべて  えらんでね",
+    header_voice("よりも  おおきい  すうじを  えらんでね", "work_header_2", ""): "よりも  おおきい  すうじを  えらんでね",
+    header_voice("よりも  ちいさい  すうじを  えらんでね", "work_header_2", ""): "よりも  ちいさい  すうじを  えらんでね",
+    header_voice("いちばん  かずが  おおい  ものを  えらんでね", "work_header_2", ""): "いちばん  かずが  おおい  ものを  えらんでね",
+    header_voice("いちばん  かずが  すくない  ものを  えらんでね", "work_header_2", ""): "いちばん  かずが  すくない  ものを  えらんでね",
 }
 ROWS_FILES = {"number_select_large": "number_select_large.json", "number_select_many": "number_select_many.json"}
 ROWS_COMMENTS = {"number_select_large": "The larger-or-smaller number works of the folder number_select_large.",

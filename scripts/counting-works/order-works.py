@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -23,8 +23,8 @@ EM_RED = [0.9, 0.25, 0.2, 1]
 SLOT = 1.6
 
 
-def header(number, folder="work_header"):
-    return counting.header_voice(number, folder)
+def header(words, folder="work_header"):
+    return counting.header_voice(words, folder)
 
 
 def text(name, position, size, font, extra=(), color=INK, order=12, active=True, value=""):
@@ -475,40 +475,40 @@ KINDS = {
                                                "skip: WorkNumberSkip3Master rows (five neighbours of the sequence, smallest first)"}},
         "tables": {"tasks": "WorkNumberHundred3Master or WorkNumberSkip3Master, by draw"},
         "title": {"cases": ["large", "small"], "default": {
-            "large": title("<style=em>おおきい</style>  すうじから  <style=em>じゅんばん</style>に  ならべてね", header(202)),
-            "small": title("<style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  ならべてね", header(203))}}},
+            "large": title("<style=em>おおきい</style>  すうじから  <style=em>じゅんばん</style>に  ならべてね", header("おおきい  すうじから  じゅんばんに  ならべてね")),
+            "small": title("<style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  ならべてね", header("ちいさい  すうじから  じゅんばんに  ならべてね"))}}},
 }
 ROWS = {
     "number_order_1": {"tables": {"tasks": TABLES["order_1"]},
                        "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>？</style>に  はいる  すうじを  えらんでね",
-                                      header(475, "work_header_2"))},
+                                      header("すうじの  じゅんばんを  みて  はてなに  はいる  すうじを  えらんでね", "work_header_2"))},
     "number_order_2": {"tables": {"tasks": TABLES["order_2"]},
                        "title": title("すうじを  ゆびで  うごかして\n<style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  ならべてね",
-                                      header(476, "work_header_2"))},
+                                      header("すうじを  ゆびで  うごかして  ちいさい  すうじから  じゅんばんに  ならべてね", "work_header_2"))},
     "number_hundred_2": {"tables": {"tasks": TABLES["hundred_2"]},
-                         "title": title("いちばん  <style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  えらんでね", header(201))},
+                         "title": title("いちばん  <style=em>ちいさい</style>  すうじから  <style=em>じゅんばん</style>に  えらんでね", header("いちばん  ちいさい  すうじから  じゅんばんに  えらんでね"))},
     # The line reads nothing aloud in its title: the asked number is shown only.
     "number_hundred_4": {"params": {"asked": 25, "last": LINE_LAST}, "title": title("{asked|em} を  さがして  えらんでね")},
     "number_skip_1": {"tables": {"tasks": TABLES["skip_1"]},
                       "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>あいている  ばしょに  はいる</style>  すうじを  えらんでね",
-                                     header(1, "work_header_2"))},
+                                     header("すうじの  じゅんばんを  みて  あいている  ばしょに  はいる  すうじを  えらんでね", "work_header_2"))},
     "number_hundred_1": {"params": {"draw": "hundred"}, "tables": {"tasks": TABLES["hundred_1"]},
-                         "title": title("すうじを  <style=em>じゅんばん</style>に  ならべてね", header(200))},
+                         "title": title("すうじを  <style=em>じゅんばん</style>に  ならべてね", header("すうじを  じゅんばんに  ならべてね"))},
     "number_hundred_3": {"params": {"draw": "hundred"}, "tables": {"tasks": TABLES["hundred_3"]}},
     "number_skip_2": {"params": {"draw": "skip"}, "tables": {"tasks": TABLES["skip_2"]},
                       "title": title("すうじの  <style=em>じゅんばん</style>を  みて\n<style=em>あいている  ばしょに</style>  すうじを  ならべてね",
-                                     header(0, "work_header_2"))},
+                                     header("すうじの  じゅんばんを  みて  あいている  ばしょに  すうじを  ならべてね", "work_header_2"))},
     "number_skip_3": {"params": {"draw": "skip"}, "tables": {"tasks": TABLES["skip_3"]}},
 }
 HEADER_VOICES = {
-    "work_header_2/475_work_header_2": "すうじの  じゅんばんを  みて  はてなに  はいる  すうじを  えらんでね",
-    "work_header_2/476_work_header_2": "すうじを  ゆびで  うごかして  ちいさい  すうじから  じゅんばんに  ならべてね",
-    "work_header_2/001_work_header_2": "すうじの  じゅんばんを  みて  あいている  ばしょに  はいる  すうじを  えらんでね",
-    "work_header/200_work_header": "すうじを  じゅんばんに  ならべてね",
-    "work_header/201_work_header": "いちばん  ちいさい  すうじから  じゅんばんに  えらんでね",
-    "work_header/202_work_header": "おおきい  すうじから  じゅんばんに  ならべてね",
-    "work_header/203_work_header": "ちいさい  すうじから  じゅんばんに  ならべてね",
-    "work_header_2/000_work_header_2": "すうじの  じゅんばんを  みて  あいている  ばしょに  すうじを  ならべてね",
+    header_voice("すうじの  じゅんばんを  みて  はてなに  はいる  すうじを  えらんでね", "work_header_2", ""): "すうじの  じゅんばんを  みて  はてなに  はいる  すうじを  えらんでね",
+    header_voice("すうじを  ゆびで  うごかして  ちいさい  すうじから  じゅんばんに  ならべてね", "work_header_2", ""): "すうじを  ゆびで  うごかして  ちいさい  すうじから  じゅんばんに  ならべてね",
+    header_voice("すうじの  じゅんばんを  みて  あいている  ばしょに  はいる  すうじを  えらんでね", "work_header_2", ""): "すうじの  じゅんばんを  みて  あいている  ばしょに  はいる  すうじを  えらんでね",
+    header_voice("すうじを  じゅんばんに  ならべてね", "work_header", ""): "すうじを  じゅんばんに  ならべてね",
+    header_voice("いちばん  ちいさい  すうじから  じゅんばんに  えらんでね", "work_header", ""): "いちばん  ちいさい  すうじから  じゅんばんに  えらんでね",
+    header_voice("おおきい  すうじから  じゅんばんに  ならべてね", "work_header", ""): "おおきい  すうじから  じゅんばんに  ならべてね",
+    header_voice("ちいさい  すうじから  じゅんばんに  ならべてね", "work_header", ""): "ちいさい  すうじから  じゅんばんに  ならべてね",
+    header_voice("すうじの  じゅんばんを  みて  あいている  ばしょに  すうじを  ならべてね", "work_header_2", ""): "すうじの  じゅんばんを  みて  あいている  ばしょに  すうじを  ならべてね",
 }
 FOLDERS = ["number_order", "number_hundred", "number_skip"]
 

@@ -26,8 +26,8 @@ GLOW = [1.0, 0.9, 0.6, 1]
 EM_RED = [0.9, 0.25, 0.2, 1]
 
 
-def h2(number):
-    return counting.header_voice(number, "work_header_2")
+def h2(words):
+    return counting.header_voice(words, "work_header_2")
 
 
 def work_text(key):
@@ -262,19 +262,19 @@ def write_tables():
 
 
 # ---- Kinds and rows ---------------------------------------------------------------------------------
-def place_title(words, voice):
-    return title(f"<style=em>{words}</style>の  {{category}}を  えらんでね", h2(voice), "{category}", h2(52))
+def place_title(words):
+    return title(f"<style=em>{words}</style>の  {{category}}を  えらんでね", h2(words + "の"), "{category}", h2("を  えらんでね"))
 
 
-def line_title(side, voice):
+def line_title(side):
     return title(f"<style=em>{side}</style>から  <style=em>{{place}}ばんめ</style>に  {{picture}}を  うごかしてね",
-                 h2(voice), "{place}", h2(69), "{picture}", h2(70))
+                 h2(side + "から"), "{place}", h2("ばんめに"), "{picture}", h2("を  うごかしてね"))
 
 
-def grid_title(across, across_voice, down, down_voice):
+def grid_title(across, down):
     return title(f"<style=em>{across}</style>から  <style=em>{{across}}  ばんめ</style>、<style=em>{down}</style>から  "
                  f"<style=em>{{down}}  ばんめ</style>に\n{{picture}}を  うごかしてね",
-                 h2(across_voice), "{across}", h2(71), h2(down_voice), "{down}", h2(69), "{picture}", h2(70))
+                 h2(across + "から"), "{across}", h2("ばんめ"), h2(down + "から"), "{down}", h2("ばんめに"), "{picture}", h2("を  うごかしてね"))
 
 
 KINDS = {
@@ -285,9 +285,9 @@ KINDS = {
         "template": "Work/Common/NumberPosition/NumberPosition_{places}",
         "params": {"places": {"type": "choice", "choices": list(PLACES), "comment": "the place words of the row"}},
         "title": {"values": ["category"], "cases": ["front", "back", "most_front", "most_back", "most_left", "most_right", "center"], "default": {
-            "front": place_title("まえ", 61), "back": place_title("うしろ", 62), "most_front": place_title("いちばん  まえ", 63),
-            "most_back": place_title("いちばん  うしろ", 64), "most_left": place_title("いちばん  ひだり", 58),
-            "most_right": place_title("いちばん  みぎ", 60), "center": place_title("まんなか", 59)}}},
+            "front": place_title("まえ"), "back": place_title("うしろ"), "most_front": place_title("いちばん  まえ"),
+            "most_back": place_title("いちばん  うしろ"), "most_left": place_title("いちばん  ひだり"),
+            "most_right": place_title("いちばん  みぎ"), "center": place_title("まんなか")}}},
     "NumberSelectOrder7": {
         "comment": "A line of empty panels; the picture card is dragged onto the place the title counts from one end.",
         "template": "Work/Common/NumberSelectOrderGrid/NumberSelectOrder7",
@@ -321,7 +321,7 @@ WORKS = [
      "ならんだ  えの  いちばん  まえ  まんなか  いちばん  うしろを  えらぼう", 1),
     ("number_select_order_7", "NumberSelectOrder7", "number_select_order_grid.json", "number_select_order", "なんばんめに\nうごかそう",
      "ひだりや  みぎから  かぞえて  えを  うごかそう", 2),
-    ("number_select_order_8", "NumberSelectOrder8", "number_select_order_grid.json", "number_select_order", "ますの\nばしょ",
+    ("number_select_order_8", "NumberSelectOrder8", "number_select_order_grid.json", "number_select_order", "マスの\nばしょ",
      "よこと  たての  なんばんめかを  かぞえて  えを  うごかそう", 2),
     ("number_select_order_small_1", "NumberSelectOrderSmall1", "number_select_order_small.json", "number_select_order_small",
      "じゅんばんに\nならんでいるのは", "じゅんばんに  ならんでいる  すうじの  ほうを  えらぼう", 1),
@@ -337,33 +337,33 @@ ROWS = {
     "number_select_order_4": {"params": {"places": "left_right"}},
     "number_select_order_5": {"params": {"places": "front_back_most"}},
     "number_select_order_7": {"tables": {"tasks": TABLES["order_7"]}, "title": {
-        "left": line_title("ひだり", 67), "right": line_title("みぎ", 68), "top": line_title("うえ", 65), "bottom": line_title("した", 66)}},
+        "left": line_title("ひだり"), "right": line_title("みぎ"), "top": line_title("うえ"), "bottom": line_title("した")}},
     "number_select_order_8": {"tables": {"tasks": TABLES["order_8"]}, "title": {
-        "left_top": grid_title("ひだり", 67, "うえ", 65), "left_bottom": grid_title("ひだり", 67, "した", 66),
-        "right_top": grid_title("みぎ", 68, "うえ", 65), "right_bottom": grid_title("みぎ", 68, "した", 66)}},
+        "left_top": grid_title("ひだり", "うえ"), "left_bottom": grid_title("ひだり", "した"),
+        "right_top": grid_title("みぎ", "うえ"), "right_bottom": grid_title("みぎ", "した")}},
     "number_select_order_small_1": {"tables": {"tasks": TABLES["small_1"]}, "title": {
-        "large": title("<style=em>おおきい</style>  すうじから\n<style=em>じゅんばん</style>に  ならんでいるほうを  えらんでね", h2(105)),
-        "small": title("<style=em>ちいさい</style>  すうじから\n<style=em>じゅんばん</style>に  ならんでいるほうを  えらんでね", h2(106))}},
+        "large": title("<style=em>おおきい</style>  すうじから\n<style=em>じゅんばん</style>に  ならんでいるほうを  えらんでね", h2("おおきい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね")),
+        "small": title("<style=em>ちいさい</style>  すうじから\n<style=em>じゅんばん</style>に  ならんでいるほうを  えらんでね", h2("ちいさい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね"))}},
     "number_select_order_small_2": {"tables": {"tasks": TABLES["small_2"]}},
 }
 HEADER_VOICES = {
-    counting.header_voice(52, "work_header_2", ""): "を  えらんでね",
-    counting.header_voice(58, "work_header_2", ""): "いちばん  ひだりの",
-    counting.header_voice(59, "work_header_2", ""): "まんなかの",
-    counting.header_voice(60, "work_header_2", ""): "いちばん  みぎの",
-    counting.header_voice(61, "work_header_2", ""): "まえの",
-    counting.header_voice(62, "work_header_2", ""): "うしろの",
-    counting.header_voice(63, "work_header_2", ""): "いちばん  まえの",
-    counting.header_voice(64, "work_header_2", ""): "いちばん  うしろの",
-    counting.header_voice(65, "work_header_2", ""): "うえから",
-    counting.header_voice(66, "work_header_2", ""): "したから",
-    counting.header_voice(67, "work_header_2", ""): "ひだりから",
-    counting.header_voice(68, "work_header_2", ""): "みぎから",
-    counting.header_voice(69, "work_header_2", ""): "ばんめに",
-    counting.header_voice(70, "work_header_2", ""): "を  うごかしてね",
-    counting.header_voice(71, "work_header_2", ""): "ばんめ",
-    counting.header_voice(105, "work_header_2", ""): "おおきい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね",
-    counting.header_voice(106, "work_header_2", ""): "ちいさい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね",
+    counting.header_voice("を  えらんでね", "work_header_2", ""): "を  えらんでね",
+    counting.header_voice("いちばん  ひだりの", "work_header_2", ""): "いちばん  ひだりの",
+    counting.header_voice("まんなかの", "work_header_2", ""): "まんなかの",
+    counting.header_voice("いちばん  みぎの", "work_header_2", ""): "いちばん  みぎの",
+    counting.header_voice("まえの", "work_header_2", ""): "まえの",
+    counting.header_voice("うしろの", "work_header_2", ""): "うしろの",
+    counting.header_voice("いちばん  まえの", "work_header_2", ""): "いちばん  まえの",
+    counting.header_voice("いちばん  うしろの", "work_header_2", ""): "いちばん  うしろの",
+    counting.header_voice("うえから", "work_header_2", ""): "うえから",
+    counting.header_voice("したから", "work_header_2", ""): "したから",
+    counting.header_voice("ひだりから", "work_header_2", ""): "ひだりから",
+    counting.header_voice("みぎから", "work_header_2", ""): "みぎから",
+    counting.header_voice("ばんめに", "work_header_2", ""): "ばんめに",
+    counting.header_voice("を  うごかしてね", "work_header_2", ""): "を  うごかしてね",
+    counting.header_voice("ばんめ", "work_header_2", ""): "ばんめ",
+    counting.header_voice("おおきい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね", "work_header_2", ""): "おおきい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね",
+    counting.header_voice("ちいさい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね", "work_header_2", ""): "ちいさい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね",
 }
 FILES = {
     "number_position.json": "The place-word works: pictures in a row, the one at the named place tapped.",

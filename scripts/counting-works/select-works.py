@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 count_works = script_module(Path(__file__).with_name("count-works.py"))
@@ -25,8 +25,8 @@ CREAM = [1.0, 0.97, 0.88, 1]
 OUT_CUBIC = 9  # the ease's place in Platform::Ease
 
 
-def header(number):
-    return counting.header_voice(number, "work_header")
+def header(words):
+    return counting.header_voice(words, "work_header")
 
 
 header2 = counting.header_voice
@@ -333,24 +333,24 @@ KINDS = {
                            "tables": {"tasks": "WorkNumberSelectObject1Master, the totals"}, "title": {"values": ["count", "category"]}},
 }
 TITLES = {
-    "NumberSameCount1": title("かずは  <style=em>おなじ</style>  かな？", header(8)),
-    "NumberSelect1": title("{picture|em}の  かずを  えらんでね", "{picture}", header(15)),
-    "NumberSelect2": title("かずに  あう  <style=em>すうじ</style>を  うごかしてね", header2(121)),
-    "NumberSelectCount2": title("{picture|em}の  かずは  「{number|em}」かな？", "{picture}", header2(122), "{number}", header2(123)),
-    "NumberSelectCount3": title("かずが  「{count|em}」の  ものを  えらんでね", header2(125), "{count}", header2(127)),
-    "NumberSelectCount4": title("かずが  「{count|em}」の  {category}を  えらんでね", header(80), "{count}", header(81), "{category}", header(14)),
+    "NumberSameCount1": title("かずは  <style=em>おなじ</style>  かな？", header("かずは  おなじ  かな？")),
+    "NumberSelect1": title("{picture|em}の  かずを  えらんでね", "{picture}", header("の  かずを  えらんでね")),
+    "NumberSelect2": title("かずに  あう  <style=em>すうじ</style>を  うごかしてね", header2("かずに  あう  すうじを  うごかしてね")),
+    "NumberSelectCount2": title("{picture|em}の  かずは  「{number|em}」かな？", "{picture}", header2("の  かずは"), "{number}", header2("かな？")),
+    "NumberSelectCount3": title("かずが  「{count|em}」の  ものを  えらんでね", header2("かずが"), "{count}", header2("の  ものを  えらんでね")),
+    "NumberSelectCount4": title("かずが  「{count|em}」の  {category}を  えらんでね", header("かずが"), "{count}", header("の"), "{category}", header("を  えらんでね")),
 }
 # Header voices these titles name: the title's words around its values.
 HEADER_VOICES = {
-    "work_header/008_work_header": "かずは  おなじ  かな？",
-    "work_header/015_work_header": "の  かずを  えらんでね",
-    "work_header/080_work_header": "かずが",
-    "work_header/081_work_header": "の",
-    "work_header_2/121_work_header_2": "かずに  あう  すうじを  うごかしてね",
-    "work_header_2/122_work_header_2": "の  かずは",
-    "work_header_2/123_work_header_2": "かな？",
-    "work_header_2/125_work_header_2": "かずが",
-    "work_header_2/127_work_header_2": "の  ものを  えらんでね",
+    header_voice("かずは  おなじ  かな？", "work_header", ""): "かずは  おなじ  かな？",
+    header_voice("の  かずを  えらんでね", "work_header", ""): "の  かずを  えらんでね",
+    header_voice("かずが", "work_header", ""): "かずが",
+    header_voice("の", "work_header", ""): "の",
+    header_voice("かずに  あう  すうじを  うごかしてね", "work_header_2", ""): "かずに  あう  すうじを  うごかしてね",
+    header_voice("の  かずは", "work_header_2", ""): "の  かずは",
+    header_voice("かな？", "work_header_2", ""): "かな？",
+    header_voice("かずが", "work_header_2", ""): "かずが",
+    header_voice("の  ものを  えらんでね", "work_header_2", ""): "の  ものを  えらんでね",
 }
 ROWS_FILES = {"number_same_count": "number_same_count.json", "number_select_number": "number_select_number.json",
               "number_select_count": "number_select_count.json"}

@@ -25,11 +25,11 @@ TEMPLATE_PATH = "Work/Common/NumberTable"
 # The title phrases the works speak (the colour, shape and number voices are the shared ones); the voices
 # say "？" and "□" as words.
 HEADER_VOICES = {
-    header(647, ext=""): "ひょうの  「はてな」に  はいる  すうじを  えらんでね",
-    header(648, ext=""): "ひょうの  なかの  まちがっている  すうじを  えらんでね",
-    header(652, ext=""): "ひょうの  しかくに  はいる  いろの  なまえを  ゆびで  うごかしてね",
-    header(653, ext=""): "{は}  なんこ  かな？",
-    header(654, ext=""): "の  いろと  かたちを  えらんでね",
+    header("ひょうの  「はてな」に  はいる  すうじを  えらんでね", ext=""): "ひょうの  「はてな」に  はいる  すうじを  えらんでね",
+    header("ひょうの  なかの  まちがっている  すうじを  えらんでね", ext=""): "ひょうの  なかの  まちがっている  すうじを  えらんでね",
+    header("ひょうの  しかくに  はいる  いろの  なまえを  ゆびで  うごかしてね", ext=""): "ひょうの  しかくに  はいる  いろの  なまえを  ゆびで  うごかしてね",
+    header("{は}  なんこ  かな？", ext=""): "{は}  なんこ  かな？",
+    header("の  いろと  かたちを  えらんでね", ext=""): "の  いろと  かたちを  えらんでね",
 }
 
 # ---- Task tables ----------------------------------------------------------------------------------
@@ -242,11 +242,11 @@ TABLE_5 = screen("NumberTable5", {**field_fields(), "m_dropComponentSource": ref
 SHAPE_TABLES = {"tasks": "WorkNumberTable1Master", "patterns": "WorkNumberTable1PatternMaster, the four counts of a table by total"}
 FIELD_TABLES = {**SHAPE_TABLES, "wired": "WorkWiredShapeSpritePatternMaster, the fill of each shape picture"}
 
-TABLE_1_TITLE = title("<style=em>ひょう</style>の  <style=em>？</style> に  はいる  すうじを  えらんでね", header(647))
-TABLE_2_TITLE = title("<style=em>ひょう</style>の  なかの\n<style=em>まちがっている  すうじ</style>を  えらんでね", header(648))
-TABLE_3_TITLE = title("{color}の  {shape}は  なんこ  かな？", "{color}", "common/106_common.ogg", "{shape}", header(653))
-TABLE_4_TITLE = title("かずが  {count|em} の  いろと  かたちを  えらんでね", header(125), "{count}", header(654))
-TABLE_5_TITLE = title("<style=em>ひょう</style>の  □  に  はいる  <style=em>いろの  なまえ</style>を\nゆびで  うごかしてね", header(652))
+TABLE_1_TITLE = title("<style=em>ひょう</style>の  <style=em>？</style> に  はいる  すうじを  えらんでね", header("ひょうの  「はてな」に  はいる  すうじを  えらんでね"))
+TABLE_2_TITLE = title("<style=em>ひょう</style>の  なかの\n<style=em>まちがっている  すうじ</style>を  えらんでね", header("ひょうの  なかの  まちがっている  すうじを  えらんでね"))
+TABLE_3_TITLE = title("{color}の  {shape}は  なんこ  かな？", "{color}", "common/106_common.ogg", "{shape}", header("{は}  なんこ  かな？"))
+TABLE_4_TITLE = title("かずが  {count|em} の  いろと  かたちを  えらんでね", header("かずが"), "{count}", header("の  いろと  かたちを  えらんでね"))
+TABLE_5_TITLE = title("<style=em>ひょう</style>の  □  に  はいる  <style=em>いろの  なまえ</style>を\nゆびで  うごかしてね", header("ひょうの  しかくに  はいる  いろの  なまえを  ゆびで  うごかしてね"))
 
 # The words of a colour-and-shape button ({color}: the colour's short name, {shape}: the shape's name).
 KIND_PARAMS = {"NumberTable4": {"choice": {"type": "string"}}}
@@ -266,7 +266,7 @@ WORKS = [
      "Find the cell of a count found once and pick its colour and shape among two ({count}: the count).",
      "かずから\nさがそう", "かずを  みて  いろと  かたちを  えらぼう", 2),
     ("number_table_5", "NumberTable5", TABLE_5, FIELD_TOTALS, True, TABLE_5_TITLE, [],
-     "Drag each colour's name onto the column its counts belong to.", "いろの\nなまえを  いれよう", "ひょうの  ますに  いろの  なまえを  いれよう", 2),
+     "Drag each colour's name onto the column its counts belong to.", "いろの\nなまえを  いれよう", "ひょうの  マスに  いろの  なまえを  いれよう", 2),
 ]
 assert [w[0] for w in WORKS] == dict((f, ids) for f, _, ids in counting.FOLDERS)["number_table"], "works out of the folder's order"
 

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 pieces = script_module(ROOT / "scripts/addition-works/decompose-works.py")
@@ -24,8 +24,8 @@ ROWS_FILE = "number_select_total.json"
 CREAM = [1.0, 0.96, 0.86, 1]
 
 
-def header(number):
-    return counting.header_voice(number, "work_header")
+def header(words):
+    return counting.header_voice(words, "work_header")
 
 
 # ---- Task tables ----------------------------------------------------------------------------------
@@ -292,29 +292,29 @@ MORE = {
 WORKS = [
     ("number_select_total_count_1", "NumberSelectTotalCount1", "join", JOIN, "あわせて\nいくつ", "ふたつの  まとまりを  あわせた  かずを  えらぼう", 1,
      "Two groups of one picture with their counts; tap the number they make together ({picture}: the picture's name and voice).",
-     title("{picture|em}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", header(167))),
+     title("{picture|em}の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？", "{picture}", header("の  かずを  あわせると  いくつに  なるかな？"))),
     ("number_select_total_count_2", "NumberSelectTotalCount2", "connect", CONNECT, "あわせて\nつなごう", "あわせると  いわれた  かずに  なる  ふたつを  せんで  つなごう", 2,
      "Up to four groups of one picture in two columns; join the two that make the target with a line "
      "({picture}: the picture's name and voice; {total}: the target and its voice).",
-     title("{picture|em}の  かずが  「{total|em}」に  なるように\nてんと  てんを  せんで  つなげてね", "{picture}", header(183), "{total}", header(184))),
+     title("{picture|em}の  かずが  「{total|em}」に  なるように\nてんと  てんを  せんで  つなげてね", "{picture}", header("の  かずが"), "{total}", header("に  なるように  てんと  てんを  せんで  つなげてね"))),
     ("number_select_total_count_3", "NumberSelectTotalCount3", "more", MORE, "あと\nいくつかな", "いわれた  かずに  するには  あと  いくつ  いるか  えらぼう", 2,
      "A group with its count and a target; drag the one of two small groups that makes the target onto the drop place "
      "({picture}: the picture's name and voice; {target}: the target and its piece voice; target_label: the label, {target} the number).",
      title("{picture}は  <style=em>あと  なんこ</style>で  <style=em>{target} こ</style>に  なるかな？\nゆびで  うごかして  こたえてね",
-           "{picture}", header(189), "{target}", header(190))),
+           "{picture}", header("{は}  あと  なんこで"), "{target}", header("に  なるかな？  ゆびで  うごかして  こたえてね"))),
     ("number_select_total_count_4", "NumberSelectTotalCount4", "addition", ADDITION, "たしざんを\nしてみよう", "ふたつの  まとまりを  たす  しきの  こたえを  えらぼう", 1,
      "An addition of two groups of one picture; tap its total among three numbers.",
-     title("<style=em>たしざん</style>を  してね", header(192))),
+     title("<style=em>たしざん</style>を  してね", header("たしざんを  してね"))),
 ]
 # The label under the target: the number at full size, "make it" at half size, a little raised.
 PARAMS = {"number_select_total_count_3": {"target_label": "{target}<voffset=0.1875em><size=50%> に  してね</size></voffset>"}}
 PARAM_SPECS = {"NumberSelectTotalCount3": {"target_label": {"type": "string", "comment": "the target's label; {target} is the number"}}}
 HEADER_VOICES = {
-    "work_header/167_work_header": "の  かずを  あわせると  いくつに  なるかな？",
-    "work_header/183_work_header": "の  かずが",
-    "work_header/184_work_header": "に  なるように  てんと  てんを  せんで  つなげてね",
-    "work_header/189_work_header": "{は}  あと  なんこで",
-    "work_header/190_work_header": "に  なるかな？  ゆびで  うごかして  こたえてね",
+    header_voice("の  かずを  あわせると  いくつに  なるかな？", "work_header", ""): "の  かずを  あわせると  いくつに  なるかな？",
+    header_voice("の  かずが", "work_header", ""): "の  かずが",
+    header_voice("に  なるように  てんと  てんを  せんで  つなげてね", "work_header", ""): "に  なるように  てんと  てんを  せんで  つなげてね",
+    header_voice("{は}  あと  なんこで", "work_header", ""): "{は}  あと  なんこで",
+    header_voice("に  なるかな？  ゆびで  うごかして  こたえてね", "work_header", ""): "に  なるかな？  ゆびで  うごかして  こたえてね",
 }
 
 

@@ -48,20 +48,16 @@ def second_table():
     return adds + subs
 
 
-def header2(n):
-    return f"work_header_2/{n:03d}_work_header_2.ogg"
-
-
-# (voice, shown title, spoken title)
+# (shown title, spoken title: its header voice's words)
 TITLES = {
-    1: (444, "<style=em>ただしい  しき</style>に  なるように\n<style=em>きごう</style>を  ゆびで  うごかしてね",
+    1: ("<style=em>ただしい  しき</style>に  なるように\n<style=em>きごう</style>を  ゆびで  うごかしてね",
         "ただしい  しきに  なるように  きごうを  ゆびで  うごかしてね"),
-    3: (445, "ひだりと  みぎの  <style=em>こたえ</style>が  おなじに  なるように\n<style=em>きごう</style>を  ゆびで  うごかしてね",
+    3: ("ひだりと  みぎの  <style=em>こたえ</style>が  おなじに  なるように\n<style=em>きごう</style>を  ゆびで  うごかしてね",
         "ひだりと  みぎの  こたえが  おなじに  なるように  きごうを  ゆびで  うごかしてね"),
-    5: (446, "こたえが  <style=em>まちがっている  しき</style>を  えらんでね", "こたえが  まちがっている  しきを  えらんでね"),
-    4: (447, "こたえが  <style=em>おおきい  しき</style>から\n<style=em>じゅんばん</style>に  えらんでね",
+    5: ("こたえが  <style=em>まちがっている  しき</style>を  えらんでね", "こたえが  まちがっている  しきを  えらんでね"),
+    4: ("こたえが  <style=em>おおきい  しき</style>から\n<style=em>じゅんばん</style>に  えらんでね",
         "こたえが  おおきい  しきから  じゅんばんに  えらんでね"),
-    2: (448, "<style=em>こたえが  おなじ</style>  しきを  せんで  つなげてね", "こたえが  おなじ  しきを  せんで  つなげてね"),
+    2: ("<style=em>こたえが  おなじ</style>  しきを  せんで  つなげてね", "こたえが  おなじ  しきを  せんで  つなげてね"),
 }
 
 # (work number, catalogue title, description, title voice number (None: numbered by the library), level, thumbnail label)
@@ -99,12 +95,12 @@ def kind(n):
 
 
 def work_row(n):
-    voice, text, _ = TITLES[n]
+    text, spoken = TITLES[n]
     row = {"id": f"number_formula_{n}_1", "name": f"NumberFormula{n}Controller", "kind": f"NumberFormula{n}"}
     if n in ROW_PARAMS:
         row["params"] = ROW_PARAMS[n]
     row["tables"] = TABLES
-    row["title"] = {"text": text, "voices": [header2(voice)]}
+    row["title"] = {"text": text, "voices": [wr.header_voice(spoken)]}
     return row
 
 
@@ -256,9 +252,8 @@ def main():
     wr.write_kind_rows("number_formula.json", "The formula works: five screens of their own, a kind each, one row each. The work\n"
                        "number_formula_1 draws from formulas_1, every other from formulas_2. Written by scripts/formula-works/formula-works.py.",
                        [kind(n) for n in range(1, 6)], [work_row(n) for n in range(1, 6)])
-    headers = {f"work_header_2/{voice:03d}_work_header_2": spoken for voice, _, spoken in TITLES.values()}
     wr.write_work_rows([(f"number_formula_{n}", f"number_formula_{n}_1", None, title, description, voice, level)
-                        for n, title, description, voice, level, _ in WORKS], CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=headers)
+                        for n, title, description, voice, level, _ in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -22,13 +22,11 @@ import work_rows as wr  # noqa: E402
 KIND = "NumberFormulaListen1"
 
 
-def header2(n):
-    return f"work_header_2/{n:03d}_work_header_2.ogg"
-
-
 LISTEN = "<style=em>きいて</style>"
-TITLES = {"plus": ("たしざんを  " + LISTEN + "  こたえを  えらんでね", 636), "minus": ("ひきざんを  " + LISTEN + "  こたえを  えらんでね", 637)}
-HEADER_VOICES = {f"work_header_2/{voice}_work_header_2": text.replace(LISTEN, "きいて") for text, voice in TITLES.values()}
+TITLES = {"plus": "たしざんを  " + LISTEN + "  こたえを  えらんでね", "minus": "ひきざんを  " + LISTEN + "  こたえを  えらんでね"}
+# What the titles' header voices say.
+SPOKEN = {case: text.replace(LISTEN, "きいて") for case, text in TITLES.items()}
+HEADER_VOICES = {wr.header_voice(words, ext=""): words for words in SPOKEN.values()}
 
 PICKERS = ["result", "result_list", "first_number", "filtered"]
 TASK_ROWS = {"pattern": "WorkTaskPatternMaster", "addition_of_ten": "WorkNumberAdditionOfTenListen1Master",
@@ -53,7 +51,7 @@ KINDS = [{
         "minus_label": {"type": "string", "default": "ひきざんを  きく", "comment": "the listen button's label for a subtraction"},
     },
     "tables": {"tasks": "the class the row's \"tasks\" names", "formulas": "the class the row's \"formulas\" names"},
-    "title": {"cases": ["plus", "minus"], "default": {case: {"text": text, "voices": [header2(voice)]} for case, (text, voice) in TITLES.items()}},
+    "title": {"cases": ["plus", "minus"], "default": {case: {"text": text, "voices": [wr.header_voice(SPOKEN[case])]} for case, text in TITLES.items()}},
 }]
 
 FORMULA_TABLES = {

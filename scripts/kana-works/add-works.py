@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 FOLDER = "kana_core_works"
 FOLDER_TITLE = "ひらがなで\nあそぼう"
 
@@ -60,7 +60,7 @@ ROWS = [
     {"id": "character_maze_1_1", "name": "CharacterMaze1Controller", "kind": "CharacterMaze1",
      "tables": {"tasks": "Master/work_character_maze_1"},
      "title": {"text": "「{start|em}」から  <style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう",
-               "voices": ["{start}", "work_header_2/504_work_header_2.ogg"]}},
+               "voices": ["{start}", header_voice("から  じゅんばんに  なぞって  ゴールまで  すすもう")]}},
     {"id": "character_sample_maze_1_1", "name": "CharacterSampleMaze1Controller", "kind": "CharacterSampleMaze1",
      "tables": {"tasks": "Master/work_character_sample_maze_1", "characters": "Master/work_character_sample_maze_1_pattern",
                 "grids": "Master/work_grid_maze_1_pattern"},

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, plain, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, plain, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 # One task row per task of each mission, as the voiced-mark works write theirs.
 _voiced = script_module(Path(__file__).resolve().parent / "voiced.py")
@@ -116,8 +116,8 @@ def any_number_rows():
 # Task id n asks for the n-th of the 46 hiragana; the last mission asks ん and four hiragana of earlier rows.
 SELECT_MISSIONS = [list(range(5 * m - 4, 5 * m + 1)) for m in range(1, 10)] + [[46, 2, 17, 32, 40]]
 SELECT_TITLES = {
-    "all": {"text": "「{kana|em}」を  <style=em>すべて</style>  えらんでね", "voices": ["{kana}", voice("work_header/121_work_header")]},
-    "one": {"text": "「{kana|em}」を  えらんでね", "voices": ["{kana}", voice("work_header/120_work_header")]},
+    "all": {"text": "「{kana|em}」を  <style=em>すべて</style>  えらんでね", "voices": ["{kana}", voice(header_voice("を  すべて  えらんでね", "work_header", ""))]},
+    "one": {"text": "「{kana|em}」を  えらんでね", "voices": ["{kana}", voice(header_voice("を  えらんでね", "work_header", "", take=2))]},
 }
 SELECT_KINDS = [
     {"kind": "SelectHiragana", "comment": "Hiragana buttons on a stored layout; every one showing the hiragana the task id numbers (1 to 46) tapped.",
@@ -137,7 +137,7 @@ SELECT_ROWS = [
 # Mission m draws from row m of the shared hiragana rows (one kana line each), the last from row 11 (all
 # 46); row 10 (わをん) is left out: を and ん begin no picture's name.
 CAPITAL_MISSIONS = [[row] * 5 for row in range(1, 10)] + [[11] * 5]
-CAPITAL_TITLE = {"text": "「{kana|em}」から  <style=em>はじまる</style>ものを  えらんでね", "voices": ["{kana}", voice("work_header/123_work_header")]}
+CAPITAL_TITLE = {"text": "「{kana|em}」から  <style=em>はじまる</style>ものを  えらんでね", "voices": ["{kana}", voice(header_voice("から  はじまる  ものを  えらんでね", "work_header", ""))]}
 CAPITAL_KINDS = [
     {"kind": "SelectCapitalHiragana",
      "comment": "Three pictures; the one whose name begins with a hiragana of the task row (or the initial that stands in for it) tapped.",
@@ -154,7 +154,7 @@ KANA_SELECT_WORKS = [
      CAPITAL_MISSIONS),
 ]
 # The voice after the kana's own: the speech engine pauses right only with the words apart.
-KANA_SELECT_VOICES = {"work_header/123_work_header": "から  はじまる  ものを  えらんでね"}
+KANA_SELECT_VOICES = {header_voice("から  はじまる  ものを  えらんでね", "work_header", ""): "から  はじまる  ものを  えらんでね"}
 
 
 def main():

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 OPPOSITE_FOLDER = "kana_opposite"
@@ -81,7 +81,7 @@ CORRECT_WORKS = [
     ("correct_hiragana_2", "correct_hiragana_2_1", None, "ただしい\nひらがなを  えらぼう", "ぶんの  ○に  はいる  ひらがなを  えらぼう", None, 2),
     ("correct_hiragana_3", "correct_hiragana_3_1", None, "ただしい\nひらがなを  かこう", "ぶんの  ○に  はいる  ひらがなを  かこう", None, 3),
 ]
-CORRECT_HEADER_VOICES = {"work_header/182_work_header": "まるに  はいる  ひらがなを  えらんでね"}
+CORRECT_HEADER_VOICES = {header_voice("まるに  はいる  ひらがなを  えらんでね", "work_header", ""): "まるに  はいる  ひらがなを  えらんでね"}
 # (pattern id, class name, kind, comment, template, task table, title): the first and the third drive
 # the sentence cores, whose kinds give the titles.
 CORRECT_ROWS = [
@@ -90,7 +90,7 @@ CORRECT_ROWS = [
     ("correct_hiragana_2_1", "CorrectHiragana2Controller", "CorrectHiragana2",
      "A sentence with a circle in the blank, one kana per button, and the two kana for it; the right one tapped.",
      "Work/CorrectHiragana2", "Master/work_correct_hiragana_2",
-     {"text": "○ に  <style=em>はいる</style>  ひらがなを  えらんでね", "voices": ["work_header/182_work_header.ogg"]}),
+     {"text": "○ に  <style=em>はいる</style>  ひらがなを  えらんでね", "voices": [header_voice("まるに  はいる  ひらがなを  えらんでね", "work_header")]}),
     ("correct_hiragana_3_1", "CorrectHiragana3Controller", "CorrectHiragana3",
      "The handwriting sentence core: the blank's hiragana written, told apart from the wrong one (sentences marked for writing only).",
      "Work/CorrectHiragana3", "Master/work_correct_hiragana_3", None),
@@ -118,14 +118,14 @@ def category_rows(missions):
 
 
 FILL_TITLE = {"text": "<style=em>はんたいの  ことば</style>に  なるように\nひらがなを  <style=em>うごかしてね</style>",
-              "voices": ["work_header_2/048_work_header_2.ogg"]}
+              "voices": [header_voice("はんたいの  ことばに  なるように  ひらがなを  うごかしてね")]}
 
 # (pattern id, class name, kind, comment, template, task table, title)
 KIND_ROWS = [
     ("compare_select_1_1", "CompareSelectController", "CompareSelect",
      "A word on the left joined with a line to its opposite on the right; the fifth task joins two pairs without pictures.",
      "Work/CompareSelect", "Master/work_compare_select",
-     {"text": "<style=em>はんたいの  ことば</style>を  せんで  つなげてね", "voices": ["work_header_2/047_work_header_2.ogg"]}),
+     {"text": "<style=em>はんたいの  ことば</style>を  せんで  つなげてね", "voices": [header_voice("はんたいの  ことばを  せんで  つなげてね")]}),
     ("compare_fill_single_1_1", "CompareFillSingleController", "CompareFillSingle",
      "The opposite word with one kana open and two cards: that kana and another plain hiragana.",
      "Work/CompareFillSingle", "Master/work_compare_fill_single", FILL_TITLE),
@@ -136,14 +136,14 @@ KIND_ROWS = [
      "The opposite word's circled kana written by hand, told apart from two other plain hiragana ({word}: the given word and its voice).",
      "Work/CompareDraw", "Master/work_compare_draw",
      {"text": "「{word|em}」の  はんたいの  ことばは  なにかな？\n○ に  <style=em>はいる</style>  ひらがなを  かいてね",
-      "voices": ["{word}", "work_header/247_work_header.ogg"]}),
+      "voices": ["{word}", header_voice("の  はんたいの  ことばは  なにかな  まるに  はいる  ひらがなを  かいてね", "work_header")]}),
 ]
 
 HEADER_VOICES = {
-    "work_header_2/047_work_header_2": "はんたいの  ことばを  せんで  つなげてね",
-    "work_header_2/048_work_header_2": "はんたいの  ことばに  なるように  ひらがなを  うごかしてね",
+    header_voice("はんたいの  ことばを  せんで  つなげてね", "work_header_2", ""): "はんたいの  ことばを  せんで  つなげてね",
+    header_voice("はんたいの  ことばに  なるように  ひらがなを  うごかしてね", "work_header_2", ""): "はんたいの  ことばに  なるように  ひらがなを  うごかしてね",
     # Spoken after the given word's own voice.
-    "work_header/247_work_header": "の  はんたいの  ことばは  なにかな  まるに  はいる  ひらがなを  かいてね",
+    header_voice("の  はんたいの  ことばは  なにかな  まるに  はいる  ひらがなを  かいてね", "work_header", ""): "の  はんたいの  ことばは  なにかな  まるに  はいる  ひらがなを  かいてね",
 }
 
 

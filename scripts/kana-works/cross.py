@@ -100,32 +100,29 @@ WORKS = [
 ]
 
 
-def voice(number):
-    return header_voice(number, ext="")
+def spoken(text):
+    text = text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
+    return text.replace("□ に", "しかくに").replace("2 つ", "ふたつ")
 
 
-def title(text, number):
-    return {"text": text, "voices": [voice(number) + ".ogg"]}
+def title(text):
+    """A title and its header voice, which says its spoken form."""
+    return {"text": text, "voices": [header_voice(spoken(text))]}
 
 
 # The titles by case and their spoken forms ("□" read as a square, "2 つ" as two).
 TITLES = {
     "Crossword1": {
-        "hiragana": title("□ に  はいる  <style=em>ひらがな</style>を  ゆびで  うごかして\n2 つの  なまえを  つくってね", 32),
-        "katakana": title("□ に  はいる  <style=em>カタカナ</style>を  ゆびで  うごかして\n2 つの  なまえを  つくってね", 34),
-        "kanji": title("□ に  はいる  <style=em>かんじ</style>を  ゆびで  うごかして\n2 つの  ことばを  つくってね", 384),
+        "hiragana": title("□ に  はいる  <style=em>ひらがな</style>を  ゆびで  うごかして\n2 つの  なまえを  つくってね"),
+        "katakana": title("□ に  はいる  <style=em>カタカナ</style>を  ゆびで  うごかして\n2 つの  なまえを  つくってね"),
+        "kanji": title("□ に  はいる  <style=em>かんじ</style>を  ゆびで  うごかして\n2 つの  ことばを  つくってね"),
     },
     "Crossword2": {
-        "hiragana": title("□ に  はいる  <style=em>ひらがな</style>を  かいて\n2 つの  なまえを  つくってね", 33),
-        "katakana": title("□ に  はいる  <style=em>カタカナ</style>を  かいて\n2 つの  なまえを  つくってね", 35),
-        "kanji": title("□ に  はいる  <style=em>かんじ</style>を  かいて\n2 つの  ことばを  つくってね", 385),
+        "hiragana": title("□ に  はいる  <style=em>ひらがな</style>を  かいて\n2 つの  なまえを  つくってね"),
+        "katakana": title("□ に  はいる  <style=em>カタカナ</style>を  かいて\n2 つの  なまえを  つくってね"),
+        "kanji": title("□ に  はいる  <style=em>かんじ</style>を  かいて\n2 つの  ことばを  つくってね"),
     },
 }
-
-
-def spoken(text):
-    text = text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
-    return text.replace("□ に", "しかくに").replace("2 つ", "ふたつ")
 
 
 def grid(across, down, shared):
@@ -237,8 +234,7 @@ def main():
                     "controllers hand a crossword of the task's grade to the drag or the handwriting core.", kinds, rows)
     works = [(work_id, pattern_id, None, work_title, description, number, level, missions(words))
              for work_id, pattern_id, _, _, words, work_title, description, number, level in WORKS]
-    header = {voice(int(t["voices"][0].split("/")[1][:3])): spoken(t["text"]) for kind in TITLES.values() for t in kind.values()}
-    write_work_rows(works, "ひらがな", FOLDER, FOLDER_TITLE, extra_voices=header, shared_folder=True)
+    write_work_rows(works, "ひらがな", FOLDER, FOLDER_TITLE, shared_folder=True)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, replace_rows, save, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, replace_rows, save, write_kind_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_draw.json"
 
@@ -25,7 +25,7 @@ KINDS = [
 ]
 
 MODEL_TITLE = {"text": "おてほんを  みながら  「{kana|em}」を  かいてみよう",
-               "voices": ["work_header/150_work_header.ogg", "{kana}", "work_header/152_work_header.ogg"]}
+               "voices": [header_voice("おてほんを  みながら", "work_header"), "{kana}", header_voice("を  かいてみよう", "work_header")]}
 
 # The fill work's title is its core's, by the kana's script (moji_kana_cores.json).
 ROWS = [

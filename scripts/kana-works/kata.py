@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import add_voices, plain, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, add_voices, plain, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_kata.json"
 KATAKANA_TASKS = "Master/work_katakana_level_3"
@@ -55,8 +55,8 @@ SELECT_CATEGORY = "カタカナ"
 # ナニヌネノ: ぬ is in no picture's name but いぬ, so the two-picture work has no wrong picture for ヌ.
 NO_OTHER_PICTURE = (5,)
 CORE_TITLES = {
-    "one": title("<style=em>カタカナ</style>を  えらんでね", "work_header_2/190_work_header_2"),
-    "all": title("<style=em>カタカナ</style>を  <style=em>すべて</style>  えらんでね", "work_header_2/199_work_header_2"),
+    "one": title("<style=em>カタカナ</style>を  えらんでね", header_voice("カタカナを  えらんでね", "work_header_2", "")),
+    "all": title("<style=em>カタカナ</style>を  <style=em>すべて</style>  えらんでね", header_voice("カタカナを  すべて  えらんでね", "work_header_2", "")),
 }
 TASKS = {"tasks": "the katakana rows (work_katakana_level_3)"}
 SELECT_KINDS = [
@@ -78,10 +78,10 @@ SELECT_ROWS = [
     {"id": "select_any_katakana_1_1", "name": "SelectAnyKatakana1Controller", "kind": "SelectAnyKatakana1", "tables": {"tasks": KATAKANA_TASKS}},
     {"id": "review_katakana_1_1", "name": "ReviewKatakana1Controller", "kind": "ReviewKatakana1", "tables": {"tasks": KATAKANA_TASKS}},
     {"id": "select_any_katakana_2_1", "name": "SelectAnyKatakana2Controller", "kind": "SelectAnyKatakana2", "tables": {"tasks": KATAKANA_TASKS},
-     "title": title("<style=em>カタカナ</style>の  なまえを  えらんでね", "work_header_2/191_work_header_2")},
+     "title": title("<style=em>カタカナ</style>の  なまえを  えらんでね", header_voice("カタカナの  なまえを  えらんでね", "work_header_2", ""))},
     {"id": "select_any_katakana_3_1", "name": "SelectAnyKatakana3Controller", "kind": "SelectAnyKatakana3", "tables": {"tasks": KATAKANA_TASKS},
      "params": {"tutorial_task": 3},
-     "title": title("<style=em>カタカナ</style>の  なまえを  <style=em>ゆびで  うごかしてね</style>", "work_header_2/192_work_header_2")},
+     "title": title("<style=em>カタカナ</style>の  なまえを  <style=em>ゆびで  うごかしてね</style>", header_voice("カタカナの  なまえを  ゆびで  うごかしてね", "work_header_2", ""))},
 ]
 SELECT_WORKS = [
     ("select_any_katakana_1", "select_any_katakana_1_1", None, "カタカナは\nどれかな",
@@ -105,10 +105,10 @@ SIMILAR_CATEGORY = "ひらがな"
 # A task is drawn by its mission from the look-alike names the catalogue holds (the similar-name
 # tables); the task ids only number the tasks.
 SIMILAR_CIRCLE_TITLES = {
-    "hiragana": title("○ に  はいる  <style=em>ひらがな</style>を  えらんでね", "work_header/182_work_header"),
-    "katakana": title("○ に  はいる  <style=em>カタカナ</style>を  えらんでね", "work_header/164_work_header"),
+    "hiragana": title("○ に  はいる  <style=em>ひらがな</style>を  えらんでね", header_voice("まるに  はいる  ひらがなを  えらんでね", "work_header", "")),
+    "katakana": title("○ に  はいる  <style=em>カタカナ</style>を  えらんでね", header_voice("まるに  はいる  カタカナを  えらんでね", "work_header", "")),
 }
-SIMILAR_NAME_TITLE = title("<style=em>ただしい  なまえ</style>を  <style=em>ゆびで  うごかしてね</style>", "work_header_2/202_work_header_2")
+SIMILAR_NAME_TITLE = title("<style=em>ただしい  なまえ</style>を  <style=em>ゆびで  うごかしてね</style>", header_voice("ただしい  なまえを  ゆびで  うごかしてね", "work_header_2", ""))
 SIMILAR_KINDS = [
     {"kind": "SimilarCharacterSelect1", "comment": "A look-alike task's name with the asked kana as a circle; the kana or its look-alike tapped into it.",
      "template": "Work/SimilarCharacterSelect1", "title": {"cases": list(SIMILAR_CIRCLE_TITLES)},
@@ -147,8 +147,8 @@ SIMILAR_WORKS = [
      "なまえに  はいる  もじを  にている  もじと  まちがえずに  かこう", None, 3),
 ]
 # The speech engine reads the circle as まる only when it is written so.
-SIMILAR_VOICES = {"work_header/164_work_header": "まるに  はいる  カタカナを  えらんでね",
-                  "work_header_2/202_work_header_2": plain(SIMILAR_NAME_TITLE["text"]),
+SIMILAR_VOICES = {header_voice("まるに  はいる  カタカナを  えらんでね", "work_header", ""): "まるに  はいる  カタカナを  えらんでね",
+                  header_voice("ただしい  なまえを  ゆびで  うごかしてね", "work_header_2", ""): plain(SIMILAR_NAME_TITLE["text"]),
                   "work_title/1954_work_title": "まるに  はいる  にている  もじ"}
 
 

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, replace_rows, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, replace_rows, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_lines.json"
 LINE_FOLDER = "line_trace"
@@ -124,19 +124,19 @@ KINDS = [
 ROWS = [
     {"id": "trace_line_1_1", "name": "TraceLineController", "kind": "TraceLine", "tables": {"tasks": "Master/trace_line_task"}},
     {"id": "trace_line_2_1", "name": "TraceLine2Controller", "kind": "TraceLine2", "tables": {"tasks": "Master/work_trace_line_2"},
-     "title": {"text": "せんを  <style=em>なぞって</style>  ロケットを  ほしまで  つれていこう", "voices": ["work_header/024_work_header.ogg"]}},
+     "title": {"text": "せんを  <style=em>なぞって</style>  ロケットを  ほしまで  つれていこう", "voices": [header_voice("せんを  なぞって  ロケットを  ほしまで  つれていこう", "work_header")]}},
     {"id": "trace_line_3_1", "name": "TraceLine3Controller", "kind": "TraceLine3",
      "tables": {"tasks": "Master/work_trace_line_3", "patterns": "Master/trace_line_3_pattern"},
-     "title": {"text": "{name|em}を  <style=em>なぞろう</style>", "voices": ["{name}", "work_header_2/248_work_header_2.ogg"]}},
+     "title": {"text": "{name|em}を  <style=em>なぞろう</style>", "voices": ["{name}", header_voice("を  なぞろう")]}},
     {"id": "trace_line_4_1", "name": "TraceLine4Controller", "kind": "TraceLine4",
      "tables": {"tasks": "Master/work_trace_line_3", "patterns": "Master/trace_line_3_pattern"},
-     "title": {"text": "せんを  <style=em>なぞる</style>と  なにが  <style=em>でてくる</style>かな？", "voices": ["work_header_2/249_work_header_2.ogg"]}},
+     "title": {"text": "せんを  <style=em>なぞる</style>と  なにが  <style=em>でてくる</style>かな？", "voices": [header_voice("せんを  なぞると  なにが  でてくるかな")]}},
 ]
 
-HEADER_VOICES = {"work_header/024_work_header": "せんを  なぞって  ロケットを  ほしまで  つれていこう",
+HEADER_VOICES = {header_voice("せんを  なぞって  ロケットを  ほしまで  つれていこう", "work_header", ""): "せんを  なぞって  ロケットを  ほしまで  つれていこう",
                  # Spoken after the picture's own name.
-                 "work_header_2/248_work_header_2": "を  なぞろう",
-                 "work_header_2/249_work_header_2": "せんを  なぞると  なにが  でてくるかな"}
+                 header_voice("を  なぞろう", "work_header_2", ""): "を  なぞろう",
+                 header_voice("せんを  なぞると  なにが  でてくるかな", "work_header_2", ""): "せんを  なぞると  なにが  でてくるかな"}
 
 NUMBER_FOLDER = "number_trace"
 NUMBER_FOLDER_TITLE = "すうじを\nなぞろう"
@@ -155,17 +155,17 @@ NUMBER_KINDS = [
 NUMBER_ROWS = [
     {"id": "trace_number_sample_1_1", "name": "TraceNumberSampleController", "kind": "TraceNumberSample",
      "title": {"text": "おてほんを  みながら  「{number|em}」を  <style=em>なぞって</style>みよう",
-               "voices": ["work_header/150_work_header.ogg", "{number}", "work_header/151_work_header.ogg"]}},
+               "voices": [header_voice("おてほんを  みながら", "work_header"), "{number}", header_voice("を  なぞってみよう", "work_header")]}},
     {"id": "trace_number_1_1", "name": "TraceNumber1Controller", "kind": "TraceNumberCore",
      "params": {"number": "basic", "is_only_fade_out": False, "is_play_sequence": False},
-     "title": {"text": "{name|em}の  かずを  なぞってみよう", "voices": ["{name}", "work_header/009_work_header.ogg"]}},
+     "title": {"text": "{name|em}の  かずを  なぞってみよう", "voices": ["{name}", header_voice("の  かずを  なぞってみよう", "work_header")]}},
     {"id": "trace_number_2_1", "name": "TraceNumber2Controller", "kind": "TraceNumberCore",
      "params": {"number": "task_id", "is_only_fade_out": True, "is_play_sequence": True},
      "title": {"text": "{name|em}の  かずは  いくつかな？\nすうじを  <style=em>なぞって</style>  こたえてね",
-               "voices": ["{name}", "work_header/154_work_header.ogg"]}},
+               "voices": ["{name}", header_voice("の  かずは  いくつかな  すうじを  なぞって  こたえてね", "work_header")]}},
 ]
-NUMBER_HEADER_VOICES = {"work_header/009_work_header": "の  かずを  なぞってみよう",
-                        "work_header/154_work_header": "の  かずは  いくつかな  すうじを  なぞって  こたえてね"}
+NUMBER_HEADER_VOICES = {header_voice("の  かずを  なぞってみよう", "work_header", ""): "の  かずを  なぞってみよう",
+                        header_voice("の  かずは  いくつかな  すうじを  なぞって  こたえてね", "work_header", ""): "の  かずは  いくつかな  すうじを  なぞって  こたえてね"}
 # The numbers each mission traces, five a mission: small ones first, then large, then mixed. The counting
 # work's 12345 and 67890 each give 1 to 5 or 6 to 10 once in a mission.
 SAMPLE_MISSIONS = [[1, 2, 3, 1, 2], [3, 4, 5, 4, 5], [1, 2, 3, 4, 5], [6, 7, 8, 6, 7], [8, 9, 10, 9, 10], [6, 7, 8, 9, 10], [1, 3, 5, 7, 9],

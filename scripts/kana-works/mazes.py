@@ -14,7 +14,7 @@ import unicodedata
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "kana_mazes"
 FOLDER_TITLE = "もじの\nめいろ"
@@ -46,7 +46,7 @@ WORKS = [
 ROWS_FILE = "moji_kana_mazes.json"
 GRIDS = "Master/work_grid_maze_1_pattern"
 RIGHT_NAME = {"text": "<style=em>ただしい  なまえ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
-              "voices": ["work_header_2/500_work_header_2.ogg"]}
+              "voices": [header_voice("ただしい  なまえを  なぞって  ゴールまで  すすもう")]}
 
 
 def by_script(hiragana, katakana, voice_hiragana, voice_katakana):
@@ -58,17 +58,17 @@ def by_script(hiragana, katakana, voice_hiragana, voice_katakana):
 TITLES = {
     "character_capital_maze_1": ({"values": ["capital"]}, {
         "text": "「{capital|em}」から  はじまる  なまえを  なぞって\n<style=em>ゴール</style>まで  すすもう",
-        "voices": ["{capital}", "work_header_2/517_work_header_2.ogg"]}),
+        "voices": ["{capital}", header_voice("から  はじまる  なまえを  なぞって  ゴールまで  すすもう")]}),
     "character_dakuon_handakuon_maze_1": ({}, RIGHT_NAME),
     "character_long_vowel_maze_1": ({}, RIGHT_NAME),
     "character_name_empty_maze_1": ({"values": ["kana"]}, {
         "text": "○ に  「{kana|em}」が  はいる  なまえを  なぞって\n<style=em>ゴール</style>まで  すすもう",
-        "voices": ["work_header_2/529_work_header_2.ogg", "{kana}", "work_header_2/530_work_header_2.ogg"]}),
+        "voices": [header_voice("まるに"), "{kana}", header_voice("が  はいる  なまえを  なぞって  ゴールまで  すすもう")]}),
     "character_name_find_maze_1": ({"cases": ["hiragana", "katakana"]}, by_script(
         "みほんの  えに  あう  <style=em>ひらがなの  なまえ</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
         "みほんの  えに  あう  <style=em>カタカナの  なまえ</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 531, 532)),
     "character_name_sprite_maze_1": ({}, {"text": "えに  あう  <style=em>なまえ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
-                                          "voices": ["work_header_2/520_work_header_2.ogg"]}),
+                                          "voices": [header_voice("えに  あう  なまえを  なぞって  ゴールまで  すすもう")]}),
     "character_similar_maze_1": ({"cases": ["hiragana", "katakana"]}, by_script(
         "ひらがなの  なまえが  <style=em>ただしい</style>  ものを  なぞって\n<style=em>ゴール</style>まで  すすもう",
         "カタカナの  なまえが  <style=em>ただしい</style>  ものを  なぞって\n<style=em>ゴール</style>まで  すすもう", 519, 518)),
@@ -82,7 +82,7 @@ TRANSFORM_KIND = {"kind": "CharacterTransform1", "template": "Work/CharacterTran
 TRANSFORM_ROW = {"id": "character_transform_1_1", "name": "CharacterTransform1Controller", "kind": "CharacterTransform1",
                  "tables": {"tasks": "Master/work_character_transform_1", "pairs": "Master/work_character_transform_1_pattern"},
                  "title": {"text": "ひだりの  ことばに  もじを  <style=em>ひとつ  ふやして</style>\n{category}の  ことばに  してね",
-                           "voices": ["{category}", "work_header_2/503_work_header_2.ogg"]}}
+                           "voices": ["{category}", header_voice("の  ことばに  なるように  ひだりの  ことばに  もじを  ひとつ  ふやしてね")]}}
 
 
 def kind_rows():

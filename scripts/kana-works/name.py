@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import add_voices, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, add_voices, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_name.json"
 HIRAGANA_TASKS = "Master/work_character_level_2"
@@ -44,7 +44,7 @@ CORE_KINDS = [
     {"kind": "WhichCharacterCore", "comment": "A name and a row of pictures; the child taps the picture it names. Every tap reads the tapped "
                                               "picture's name and pops its label. The core sets its title.",
      "template": "Work/Common/WhichCharacterCore/WhichCharacterCore",
-     "title": {"default": {"text": "どれの  <style=em>なまえ</style>かな", "voices": [voice("work_header/127_work_header")]}}},
+     "title": {"default": {"text": "どれの  <style=em>なまえ</style>かな", "voices": [voice(header_voice("どれの  なまえかな", "work_header", ""))]}}},
 ]
 
 WRONG_PICTURES = {"type": "int", "min": 1, "max": 3, "comment": "the wrong pictures beside the right one (the row holds four pictures)"}
@@ -123,7 +123,7 @@ KATAKANA_NAME_ROWS = [
     {"id": "select_katakana_name_2_1", "name": "SelectKatakanaName2Controller", "kind": "SelectKatakanaName2",
      "params": {"wrong_pictures": 2}, "tables": {"tasks": KATAKANA_TASKS}},
     {"id": "select_katakana_name_3_1", "name": "SelectKatakanaName3Controller", "kind": "SelectKatakanaName3", "tables": {"tasks": KATAKANA_TASKS},
-     "title": {"text": "「{kana|em}」から  <style=em>はじまる</style>ものを  えらんでね", "voices": ["{kana}", voice("work_header/123_work_header")]}},
+     "title": {"text": "「{kana|em}」から  <style=em>はじまる</style>ものを  えらんでね", "voices": ["{kana}", voice(header_voice("から  はじまる  ものを  えらんでね", "work_header", ""))]}},
     {"id": "select_katakana_name_4_1", "name": "SelectKatakanaName4Controller", "kind": "SelectKatakanaName4",
      "params": {"max_name_length": 7}, "tables": {"tasks": KATAKANA_TASKS}},
     {"id": "select_katakana_name_5_1", "name": "SelectKatakanaName5Controller", "kind": "SelectKatakanaName5",
@@ -168,7 +168,7 @@ WRONG_ROWS = [
     {"id": "select_incorrect_katakana_3_1", "name": "SelectIncorrectKatakana3Controller", "kind": "SelectIncorrectKatakana3",
      "params": {"min_name_length": 2, "max_name_length": 6}, "tables": {"tasks": KATAKANA_TASKS},
      "title": {"text": "<style=em>まちがっている  カタカナ</style>を  みつけて\n<style=em>ただしい  カタカナ</style>を  かいてね",
-               "voices": [voice("work_header_2/197_work_header_2")]}},
+               "voices": [voice(header_voice("まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね", "work_header_2", ""))]}},
 ]
 
 # The pictures added for these works (scripts/picture-maker/catalogue.py): their names' voices.
@@ -183,9 +183,9 @@ def catalogue_voices():
 
 
 HEADER_VOICES = {
-    "work_header/127_work_header": "どれの  なまえかな",
+    header_voice("どれの  なまえかな", "work_header", ""): "どれの  なまえかな",
     # Spoken after the asked kana's own voice.
-    "work_header/123_work_header": "から  はじまる  ものを  えらんでね",
+    header_voice("から  はじまる  ものを  えらんでね", "work_header", ""): "から  はじまる  ものを  えらんでね",
 }
 
 

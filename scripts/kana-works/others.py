@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 KANA_FOLDER = "kana_core_works"
 KANA_FOLDER_TITLE = "ひらがなで\nあそぼう"
@@ -46,9 +46,9 @@ LONG_VOWEL_WORKS = [
 
 
 LONG_VOWEL_HEADER_VOICES = {
-    "work_header/223_work_header": "まるに  はいる  ひらがなを  かいてね",
-    "work_header/212_work_header": "なまえに  あう  ひらがなを  うごかしてね",
-    "work_header/216_work_header": "ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね",
+    header_voice("まるに  はいる  ひらがなを  かいてね", "work_header", ""): "まるに  はいる  ひらがなを  かいてね",
+    header_voice("なまえに  あう  ひらがなを  うごかしてね", "work_header", ""): "なまえに  あう  ひらがなを  うごかしてね",
+    header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header", ""): "ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね",
 }
 
 
@@ -93,10 +93,10 @@ SENTENCE_WORKS = [
 ]
 # Header voices of the sentence screens' titles.
 SENTENCE_HEADER_VOICES = {
-    "work_header_2/276_work_header_2": "ただしい  ぶんしょうを  えらんでね",
-    "work_header_2/275_work_header_2": "まちがっている  ひらがなを  えらんでね",
-    "work_header_2/132_work_header_2": "まるに  はいる  ひらがなは",
-    "work_header_2/133_work_header_2": "の  どちらかな",
+    header_voice("ただしい  ぶんしょうを  えらんでね", "work_header_2", ""): "ただしい  ぶんしょうを  えらんでね",
+    header_voice("まちがっている  ひらがなを  えらんでね", "work_header_2", ""): "まちがっている  ひらがなを  えらんでね",
+    header_voice("まるに  はいる  ひらがなは", "work_header_2", ""): "まるに  はいる  ひらがなは",
+    header_voice("の  どちらかな", "work_header_2", ""): "の  どちらかな",
 }
 
 
@@ -135,13 +135,13 @@ OVERLAP_WORKS = [
      "かさなっている  ひらがなから  いわれた  いろの  ひらがなを  かこう", None, 3),
 ]
 OVERLAP_HEADER_VOICES = {
-    "work_header_2/224_work_header_2": "かさなっている  カタカナに  かくれているのは  どれの  なまえかな",
-    "work_header_2/225_work_header_2": "かさなっている  ひらがなに  かくれているのは  どれの  なまえかな",
-    "work_header_2/226_work_header_2": "かさなっている  カタカナを  すべて  えらんでね",
-    "work_header_2/228_work_header_2": "かさなっている  ひらがなを  すべて  えらんでね",
+    header_voice("かさなっている  カタカナに  かくれているのは  どれの  なまえかな", "work_header_2", ""): "かさなっている  カタカナに  かくれているのは  どれの  なまえかな",
+    header_voice("かさなっている  ひらがなに  かくれているのは  どれの  なまえかな", "work_header_2", ""): "かさなっている  ひらがなに  かくれているのは  どれの  なまえかな",
+    header_voice("かさなっている  カタカナを  すべて  えらんでね", "work_header_2", ""): "かさなっている  カタカナを  すべて  えらんでね",
+    header_voice("かさなっている  ひらがなを  すべて  えらんでね", "work_header_2", ""): "かさなっている  ひらがなを  すべて  えらんでね",
     # Spoken after the colour's own voice.
-    "work_header_2/235_work_header_2": "の  カタカナを  かいてね",
-    "work_header_2/236_work_header_2": "の  ひらがなを  かいてね",
+    header_voice("の  カタカナを  かいてね", "work_header_2", ""): "の  カタカナを  かいてね",
+    header_voice("の  ひらがなを  かいてね", "work_header_2", ""): "の  ひらがなを  かいてね",
 }
 
 
@@ -159,7 +159,7 @@ FIND_WORKS = [
     ("character_find_1", "character_find_1_1", "CharacterFind.template.json", "なまえを\nさがそう",
      "ひらがなの  なかから  えの  なまえを  さがそう", None, 3),
 ]
-FIND_HEADER_VOICES = {"work_header/249_work_header": "えに  あう  なまえを  みつけて  えらんでね"}
+FIND_HEADER_VOICES = {header_voice("えに  あう  なまえを  みつけて  えらんでね", "work_header", ""): "えに  あう  なまえを  みつけて  えらんでね"}
 
 
 def find_rows():
@@ -195,7 +195,7 @@ KIND_ROWS = [
     # The sentence works: the first a screen of its own, the other two drivers of the sentence cores (whose kinds give the titles).
     ("long_vowel_small_character_1_1", "LongVowelSmallCharacter1Controller", "LongVowelSmallCharacter1", "Two sentence buttons: the one written right.",
      None, {"tasks": "Master/work_long_vowel_small_character_1", "sentences": "Master/work_long_vowel_small_character_1_pattern"},
-     {"text": "ただしい  <style=em>ぶんしょう</style>を  えらんでね", "voices": [voice("work_header_2/276_work_header_2")]}),
+     {"text": "ただしい  <style=em>ぶんしょう</style>を  えらんでね", "voices": [voice(header_voice("ただしい  ぶんしょうを  えらんでね", "work_header_2", ""))]}),
     ("long_vowel_small_character_2_1", "LongVowelSmallCharacter2Controller", "LongVowelSmallCharacter2",
      "The sentence core with the wrong kana tapped.", None,
      {"tasks": "Master/work_long_vowel_small_character_1", "sentences": "Master/work_long_vowel_small_character_1_pattern"}, None),
@@ -206,30 +206,30 @@ KIND_ROWS = [
      BY_SCRIPT, {"tasks": "Master/work_character_overlap_1_choice"},
      by_script("<style=em>かさなっている</style>  ひらがなに  かくれているのは\nどれの  なまえかな？",
                "<style=em>かさなっている</style>  カタカナに  かくれているのは\nどれの  なまえかな？",
-               "work_header_2/225_work_header_2", "work_header_2/224_work_header_2")),
+               header_voice("かさなっている  ひらがなに  かくれているのは  どれの  なまえかな", "work_header_2", ""), header_voice("かさなっている  カタカナに  かくれているのは  どれの  なまえかな", "work_header_2", ""))),
     ("character_overlap_2_1", "CharacterOverlap2Controller", "CharacterOverlap2", "Every overlapped kana tapped among kana buttons.",
      BY_SCRIPT, {"tasks": "Master/work_character_overlap_1"},
      by_script("<style=em>かさなっている</style>  ひらがなを\n<style=em>すべて</style>  えらんでね",
                "<style=em>かさなっている</style>  カタカナを\n<style=em>すべて</style>  えらんでね",
-               "work_header_2/228_work_header_2", "work_header_2/226_work_header_2")),
+               header_voice("かさなっている  ひらがなを  すべて  えらんでね", "work_header_2", ""), header_voice("かさなっている  カタカナを  すべて  えらんでね", "work_header_2", ""))),
     ("character_overlap_3_1", "CharacterOverlap3Controller", "CharacterOverlap3",
      "The overlapped kana of the colour the title names ({colour}: the colour's name in its colour and its voice), written by hand.",
      {**BY_SCRIPT, "values": ["colour"]}, {"tasks": "Master/work_character_overlap_1"},
      by_script("{colour}の  ひらがなを  <style=em>かいてね</style>", "{colour}の  カタカナを  <style=em>かいてね</style>",
-               "work_header_2/236_work_header_2", "work_header_2/235_work_header_2", before=["{colour}"])),
+               header_voice("の  ひらがなを  かいてね", "work_header_2", ""), header_voice("の  カタカナを  かいてね", "work_header_2", ""), before=["{colour}"])),
     ("character_name_sort_puzzle_1_1", "CharacterNameSortPuzzle1Controller", "CharacterNameSortPuzzle1",
      "The picture's name's kana on the sort puzzle cards, slid into order.", BY_SCRIPT, {"tasks": "Master/work_character_name_sort_puzzle_1"},
      by_script("ひらがなを  ゆびで  ならべかえて\nえに  あう  <style=em>なまえ</style>を  つくってね",
                "カタカナを  ゆびで  ならべかえて\nえに  あう  <style=em>なまえ</style>を  つくってね",
-               "work_header_2/550_work_header_2", "work_header_2/551_work_header_2")),
+               header_voice("ひらがなを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね", "work_header_2", ""), header_voice("カタカナを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね", "work_header_2", ""))),
     # The colour work of the thinking family's folder (scripts/thinking-works/color-study-works.py writes its missions
     # and catalogue row) is one of the sort puzzles.
     ("color_sort_puzzle_1_1", "ColorSortPuzzle1Controller", "ColorSortPuzzle1", "Pictures slid under the names of their colours.",
      None, {"tasks": "Master/work_color_sort_puzzle_1"},
-     {"text": "<style=em>おなじ  いろ</style>の  ばしょに  えを  <style=em>うごかしてね</style>", "voices": [voice("work_header_2/1201_work_header_2")]}),
+     {"text": "<style=em>おなじ  いろ</style>の  ばしょに  えを  <style=em>うごかしてね</style>", "voices": [voice(header_voice("おなじ  いろの  ばしょに  えを  うごかしてね", "work_header_2", ""))]}),
     ("character_find_1_1", "CharacterFindController", "CharacterFind", "A picture's name found in a square grid of kana.",
      None, {"tasks": "Master/work_character_find"},
-     {"text": "えに  あう  <style=em>なまえ</style>を  みつけて  えらんでね", "voices": [voice("work_header/249_work_header")]}),
+     {"text": "えに  あう  <style=em>なまえ</style>を  みつけて  えらんでね", "voices": [voice(header_voice("えに  あう  なまえを  みつけて  えらんでね", "work_header", ""))]}),
 ]
 
 
@@ -249,8 +249,8 @@ def as_rows(works):
 
 
 SORT_HEADER_VOICES = {
-    "work_header_2/550_work_header_2": "ひらがなを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
-    "work_header_2/551_work_header_2": "カタカナを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
+    header_voice("ひらがなを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね", "work_header_2", ""): "ひらがなを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
+    header_voice("カタカナを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね", "work_header_2", ""): "カタカナを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
 }
 
 

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import title, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, title, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "カタカナ"
 ROWS_FILE = "moji_kana_pair.json"
@@ -57,7 +57,7 @@ WRITE_HIRAGANA = header(238, "みほんの  カタカナと  おなじ  よみ�
 HEADER_VOICES = dict([DRAG1_KATAKANA, DRAG1_HIRAGANA, DRAG2_KATAKANA, DRAG2_HIRAGANA, CHOICE_KATAKANA, CHOICE_HIRAGANA, WRITE_KATAKANA,
                       WRITE_HIRAGANA])
 # The line work's title voice exists with its text (work_header/216).
-CONNECT_VOICE = "work_header/216_work_header"
+CONNECT_VOICE = header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header", "")
 # A hiragana name of the line work's pictures has six kana at most.
 MAX_CONNECT_NAME = 6
 

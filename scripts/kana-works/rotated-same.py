@@ -34,8 +34,8 @@ WORKS = [
 ]
 
 
-def header(number):
-    return header_voice(number)
+def header(words):
+    return header_voice(words)
 
 
 def by_script(hiragana, katakana, voices_hiragana, voices_katakana):
@@ -44,25 +44,25 @@ def by_script(hiragana, katakana, voices_hiragana, voices_katakana):
 
 SAME_TITLE = by_script("○ の  なかに  <style=em>おなじ  ひらがな</style>を  いれて\n{category}の  なまえを  つくってね",
                        "○ の  なかに  <style=em>おなじ  カタカナ</style>を  いれて\n{category}の  なまえを  つくってね",
-                       [header(505), "{category}", header(590)], [header(589), "{category}", header(590)])
+                       [header("まるの  なかに  おなじ  ひらがなを  いれて"), "{category}", header("の  なまえを  つくってね")], [header("まるの  なかに  おなじ  カタカナを  いれて"), "{category}", header("の  なまえを  つくってね")])
 TITLES = {
     "hiragana_incorrect_3": by_script("<style=em>まちがっている  ひらがな</style>を  えらんで\nただしい  なまえを  つくってね",
-                                      "<style=em>まちがっている  カタカナ</style>を  えらんで\nただしい  なまえを  つくってね", [header(574)], [header(575)]),
+                                      "<style=em>まちがっている  カタカナ</style>を  えらんで\nただしい  なまえを  つくってね", [header("まちがっている  ひらがなを  えらんで  ただしい  なまえを  つくってね")], [header("まちがっている  カタカナを  えらんで  ただしい  なまえを  つくってね")]),
     "hiragana_incorrect_4": by_script("<style=em>まちがっている  ひらがな</style>を  みつけて\n<style=em>ただしい  ひらがな</style>を  かいてね",
                                       "<style=em>まちがっている  カタカナ</style>を  みつけて\n<style=em>ただしい  カタカナ</style>を  かいてね",
-                                      [header(576)], [header(197)]),
+                                      [header("まちがっている  ひらがなを  みつけて  ただしい  ひらがなを  かいてね")], [header("まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね")]),
     "hiragana_same_1": SAME_TITLE,
     "hiragana_same_2": SAME_TITLE,
 }
 HEADER_VOICES = {
-    "work_header_2/574_work_header_2": "まちがっている  ひらがなを  えらんで  ただしい  なまえを  つくってね",
-    "work_header_2/575_work_header_2": "まちがっている  カタカナを  えらんで  ただしい  なまえを  つくってね",
-    "work_header_2/576_work_header_2": "まちがっている  ひらがなを  みつけて  ただしい  ひらがなを  かいてね",
-    "work_header_2/197_work_header_2": "まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね",
-    "work_header_2/505_work_header_2": "まるの  なかに  おなじ  ひらがなを  いれて",
-    "work_header_2/589_work_header_2": "まるの  なかに  おなじ  カタカナを  いれて",
+    header_voice("まちがっている  ひらがなを  えらんで  ただしい  なまえを  つくってね", "work_header_2", ""): "まちがっている  ひらがなを  えらんで  ただしい  なまえを  つくってね",
+    header_voice("まちがっている  カタカナを  えらんで  ただしい  なまえを  つくってね", "work_header_2", ""): "まちがっている  カタカナを  えらんで  ただしい  なまえを  つくってね",
+    header_voice("まちがっている  ひらがなを  みつけて  ただしい  ひらがなを  かいてね", "work_header_2", ""): "まちがっている  ひらがなを  みつけて  ただしい  ひらがなを  かいてね",
+    header_voice("まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね", "work_header_2", ""): "まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね",
+    header_voice("まるの  なかに  おなじ  ひらがなを  いれて", "work_header_2", ""): "まるの  なかに  おなじ  ひらがなを  いれて",
+    header_voice("まるの  なかに  おなじ  カタカナを  いれて", "work_header_2", ""): "まるの  なかに  おなじ  カタカナを  いれて",
     # Spoken after the category's own voice.
-    "work_header_2/590_work_header_2": "の  なまえを  つくってね",
+    header_voice("の  なまえを  つくってね", "work_header_2", ""): "の  なまえを  つくってね",
 }
 
 # Kana a task may ask: the plain kana (a small kana is written like its big twin, and を names no picture).

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_kana_small.json"
@@ -48,8 +48,8 @@ HIRAGANA_FIRST, KATAKANA_FIRST = 1, 51
 TRACE_MISSIONS = [[m * 5 + t for t in range(1, 6)] for m in range(8)] + [[5, 10, 22, 24, 25], [15, 20, 32, 34, 35]]
 
 SMALL_TRACE_TITLES = {
-    "hiragana": {"text": "<style=em>ちいさい  ひらがな</style>を  なぞってみよう", "voices": [voice("work_header/240_work_header")]},
-    "katakana": {"text": "<style=em>ちいさい  カタカナ</style>を  なぞってみよう", "voices": [voice("work_header/239_work_header")]},
+    "hiragana": {"text": "<style=em>ちいさい  ひらがな</style>を  なぞってみよう", "voices": [voice(header_voice("ちいさい  ひらがなを  なぞってみよう", "work_header", ""))]},
+    "katakana": {"text": "<style=em>ちいさい  カタカナ</style>を  なぞってみよう", "voices": [voice(header_voice("ちいさい  カタカナを  なぞってみよう", "work_header", ""))]},
 }
 
 SMALL_WORKS = [
@@ -106,8 +106,8 @@ SPOT_MISSIONS = [(4, False, [1, 6, 10, 21, 24]), (6, False, [2, 7, 12, 16, 25]),
                  (9, False, [4, 9, 14, 18, 27]), (9, False, [5, 11, 15, 19, 28]), (12, False, [20, 22, 23, 29, 1]),
                  (4, True, [1, 2, 4, 5, 8]), (6, True, [9, 11, 12, 15, 19]), (9, True, [3, 6, 7, 10, 13]), (12, True, [14, 17, 21, 22, 24])]
 SPOT_TITLES = {
-    "hiragana": {"text": "ひとつだけ  <style=em>ちがう</style>  ひらがなを  えらんでね", "voices": [voice("work_header/162_work_header")]},
-    "katakana": {"text": "ひとつだけ  <style=em>ちがう</style>  カタカナを  えらんでね", "voices": [voice("work_header/163_work_header")]},
+    "hiragana": {"text": "ひとつだけ  <style=em>ちがう</style>  ひらがなを  えらんでね", "voices": [voice(header_voice("ひとつだけ  ちがう  ひらがなを  えらんでね", "work_header", ""))]},
+    "katakana": {"text": "ひとつだけ  <style=em>ちがう</style>  カタカナを  えらんでね", "voices": [voice(header_voice("ひとつだけ  ちがう  カタカナを  えらんでね", "work_header", ""))]},
 }
 SPOT_WORKS = [
     ("spot_the_difference_character", "spot_the_difference_character_1", None, "ちがう  もじを\nみつけよう",
@@ -147,10 +147,10 @@ SAME_CARD_COUNTS = [([1], [3, 4]), ([1, 2], [4, 5]), ([2], [5, 6]), ([2, 3], [6,
 # Lines work: the numbers of left panels by mission.
 SAME_LEFT_COUNTS = [[1], [1], [1, 2], [1, 2], [1, 2], [2], [2], [2], [2], [2]]
 SAME_CARD_TITLES = {
-    "all": {"text": "<style=em>おなじ  ひらがな</style>を  <style=em>すべて</style>  ゆびで  うごかしてね", "voices": [voice("work_header_2/181_work_header_2")]},
-    "one": {"text": "<style=em>おなじ  ひらがな</style>を  ゆびで  うごかしてね", "voices": [voice("work_header_2/182_work_header_2")]},
+    "all": {"text": "<style=em>おなじ  ひらがな</style>を  <style=em>すべて</style>  ゆびで  うごかしてね", "voices": [voice(header_voice("おなじ  ひらがなを  すべて  ゆびで  うごかしてね", "work_header_2", ""))]},
+    "one": {"text": "<style=em>おなじ  ひらがな</style>を  ゆびで  うごかしてね", "voices": [voice(header_voice("おなじ  ひらがなを  ゆびで  うごかしてね", "work_header_2", ""))]},
 }
-SAME_LINE_TITLE = {"text": "<style=em>おなじ  ひらがな</style>を  せんで  つなげてね", "voices": [voice("work_header_2/183_work_header_2")]}
+SAME_LINE_TITLE = {"text": "<style=em>おなじ  ひらがな</style>を  せんで  つなげてね", "voices": [voice(header_voice("おなじ  ひらがなを  せんで  つなげてね", "work_header_2", ""))]}
 SAME_WORKS = [
     ("select_same_hiragana_1", "select_same_hiragana_1_1", None, "おなじ  ひらがなを\nうごかそう",
      "おてほんと  おなじ  ひらがなを  すべて  うごかして  いれよう", None, 1),

@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "kana_tables"
 FOLDER_TITLE = "もじの\nひょう"
@@ -28,7 +28,7 @@ VOICED = ["がぎぐげご", "ざじずぜぞ", "だぢづでど", "ばびぶべ
 # (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
 WORKS = [
     ("character_table_select_1", "character_table_select_1_1", "CharacterTableSelect.template.json",
-     "ひょうに\nいれよう", "あいた  ますに  はいる  もじを  うごかして  ひょうを  うめよう", None, 2),
+     "ひょうに\nいれよう", "あいた  マスに  はいる  もじを  うごかして  ひょうを  うめよう", None, 2),
     ("character_table_find_1", "character_table_find_1_1", "CharacterTableFind.template.json",
      "ひょうから\nさがそう", "いわれた  もじを  ひょうから  さがして  えらぼう", None, 2),
     ("character_table_draw_1", "character_table_draw_1_1", "CharacterTableDraw.template.json",
@@ -69,7 +69,7 @@ TABLE_KINDS = [
     {"kind": "CharacterTableSelectFindCore", "comment": "The asked kana found in the kana table.",
      "template": "Work/Common/CharacterTable/CharacterTableSelectFindCore",
      "title": {"values": ["kana"], "default": {"text": "「{kana|em}」は  どこかな？\nさがして  えらんでね",
-                                               "voices": ["{kana}", "work_header/250_work_header.ogg"]}}},
+                                               "voices": ["{kana}", header_voice("{は}  どこかな？  さがして  えらんでね", "work_header")]}}},
 ]
 for kind in TABLE_KINDS:
     kind["params"] = TABLE_PARAMS

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_trace.json"
 TRACE_FOLDER = "kana_trace"
@@ -37,34 +37,34 @@ KINDS = [
 
 ROWS = [
     {"id": "trace_hiragana_1_1", "name": "TraceHiraganaController", "kind": "TraceKana", "params": {"script": "hiragana"},
-     "title": {"text": "<style=em>ひらがな</style>を  なぞってみよう", "voices": [voice("work_header/117_work_header")]}},
+     "title": {"text": "<style=em>ひらがな</style>を  なぞってみよう", "voices": [voice(header_voice("ひらがなを  なぞってみよう", "work_header", ""))]}},
     {"id": "trace_katakana_1_1", "name": "TraceKatakanaController", "kind": "TraceKana", "params": {"script": "katakana"},
-     "title": {"text": "「{kana|em}」を  なぞってみよう", "voices": ["{kana}", voice("work_header_2/203_work_header_2")]}},
+     "title": {"text": "「{kana|em}」を  なぞってみよう", "voices": ["{kana}", voice(header_voice("を  なぞってみよう", "work_header_2", ""))]}},
     {"id": "trace_hiragana_sample_1_1", "name": "TraceHiraganaSampleController", "kind": "TraceKanaSample", "params": {"script": "hiragana"},
-     "title": {"text": "おてほんを  みながら  <style=em>ひらがな</style>を  なぞってみよう", "voices": [voice("work_header/125_work_header")]}},
+     "title": {"text": "おてほんを  みながら  <style=em>ひらがな</style>を  なぞってみよう", "voices": [voice(header_voice("おてほんを  みながら  ひらがなを  なぞってみよう", "work_header", ""))]}},
     {"id": "trace_katakana_sample_1_1", "name": "TraceKatakanaSampleController", "kind": "TraceKanaSample", "params": {"script": "katakana"},
      "title": {"text": "おてほんを  みながら  「{kana|em}」を  なぞってみよう",
-               "voices": [voice("work_header/150_work_header"), "{kana}", voice("work_header/151_work_header")]}},
+               "voices": [voice(header_voice("おてほんを  みながら", "work_header", "")), "{kana}", voice(header_voice("を  なぞってみよう", "work_header", ""))]}},
     {"id": "trace_hiragana_word_1_1", "name": "TraceHiraganaWordController", "kind": "TraceKanaWord", "params": {"script": "hiragana"},
-     "title": {"text": "ひらがなを  <style=em>じゅんばん</style>に  なぞってみよう", "voices": [voice("work_header/126_work_header")]}},
+     "title": {"text": "ひらがなを  <style=em>じゅんばん</style>に  なぞってみよう", "voices": [voice(header_voice("ひらがなを  じゅんばんに  なぞってみよう", "work_header", ""))]}},
     {"id": "trace_katakana_word_1_1", "name": "TraceKatakanaWordController", "kind": "TraceKanaWord", "params": {"script": "katakana"},
-     "title": {"text": "カタカナを  <style=em>じゅんばん</style>に  なぞってみよう", "voices": [voice("work_header/157_work_header")]}},
+     "title": {"text": "カタカナを  <style=em>じゅんばん</style>に  なぞってみよう", "voices": [voice(header_voice("カタカナを  じゅんばんに  なぞってみよう", "work_header", ""))]}},
     {"id": "empty_character_1_1", "name": "EmptyCharacter1Controller", "kind": "EmptyCharacter1",
      "tables": {"tasks": "Master/work_empty_character_1", "patterns": "Master/work_empty_character_1_pattern"},
      "title": {"hiragana": {"text": "<style=em>○</style> に  はいる  ひらがなは  なにかな？\nかいて  こたえてね",
-                            "voices": [voice("work_header_2/387_work_header_2")]},
+                            "voices": [voice(header_voice("まるに  はいる  ひらがなは  なにかな？  かいて  こたえてね", "work_header_2", ""))]},
                "katakana": {"text": "<style=em>○</style> に  はいる  カタカナは  なにかな？\nかいて  こたえてね",
-                            "voices": [voice("work_header_2/388_work_header_2")]}}},
+                            "voices": [voice(header_voice("まるに  はいる  カタカナは  なにかな？  かいて  こたえてね", "work_header_2", ""))]}}},
 ]
 
 HEADER_VOICES = {
-    "work_header/117_work_header": "ひらがなを  なぞってみよう",
-    "work_header_2/203_work_header_2": "を  なぞってみよう",
-    "work_header/125_work_header": "おてほんを  みながら  ひらがなを  なぞってみよう",
-    "work_header/126_work_header": "ひらがなを  じゅんばんに  なぞってみよう",
-    "work_header/157_work_header": "カタカナを  じゅんばんに  なぞってみよう",
-    "work_header_2/387_work_header_2": "まるに  はいる  ひらがなは  なにかな？  かいて  こたえてね",
-    "work_header_2/388_work_header_2": "まるに  はいる  カタカナは  なにかな？  かいて  こたえてね",
+    header_voice("ひらがなを  なぞってみよう", "work_header", ""): "ひらがなを  なぞってみよう",
+    header_voice("を  なぞってみよう", "work_header_2", ""): "を  なぞってみよう",
+    header_voice("おてほんを  みながら  ひらがなを  なぞってみよう", "work_header", ""): "おてほんを  みながら  ひらがなを  なぞってみよう",
+    header_voice("ひらがなを  じゅんばんに  なぞってみよう", "work_header", ""): "ひらがなを  じゅんばんに  なぞってみよう",
+    header_voice("カタカナを  じゅんばんに  なぞってみよう", "work_header", ""): "カタカナを  じゅんばんに  なぞってみよう",
+    header_voice("まるに  はいる  ひらがなは  なにかな？  かいて  こたえてね", "work_header_2", ""): "まるに  はいる  ひらがなは  なにかな？  かいて  こたえてね",
+    header_voice("まるに  はいる  カタカナは  なにかな？  かいて  こたえてね", "work_header_2", ""): "まるに  はいる  カタカナは  なにかな？  かいて  こたえてね",
 }
 
 # Task ids are kana numbers 1 to 46 in the order of the kana table (45 is を, 46 ん).

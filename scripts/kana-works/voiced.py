@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_kana_voiced.json"
@@ -89,7 +89,7 @@ TRACE_SAMPLE_TITLES = {
     for script, kana, number in (("hiragana", "ひらがな", 125), ("katakana", "カタカナ", 158))
 }
 DRAW_SAMPLE_TITLE = {"text": "おてほんを  みながら  「{kana|em}」を  かいてみよう",
-                     "voices": [voice("work_header/150_work_header"), "{kana}", voice("work_header/152_work_header")]}
+                     "voices": [voice(header_voice("おてほんを  みながら", "work_header", "")), "{kana}", voice(header_voice("を  かいてみよう", "work_header", ""))]}
 VOICED_HEADER_VOICES.update({
     v["voices"][0][:-len(".ogg")]: v["text"].replace("<style=em>", "").replace("</style>", "")
     for v in [*TRACE_TITLES.values(), *TRACE_SAMPLE_TITLES.values()]

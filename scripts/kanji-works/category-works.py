@@ -65,10 +65,10 @@ WORKS = [
     (3, "どんな  なかまの\nかんじかな", "あつまった  かんじが  どんな  なかまか  えらぼう", 1752, 3),
     (4, "なかまの  かんじを\nかいてみよう", "なかまの  かんじを  えらんで  かいてみよう", 1753, 4),
 ]
-TITLES = {1: ("{category|em}を  <style=em>すべて</style>  えらんでね", ["{category}", header_voice(121, "work_header")]),
-          2: ("<style=em>{category}  ではない  かんじ</style>を  えらんでね", ["{category}", header_voice(587)]),
-          3: ("どんな  <style=em>なかまの  かんじ</style>が  あつまっている  かな？", [header_voice(586)]),
-          4: ("{category|em}は  どれかな？\n<style=em>かんじ</style>を  かいて  こたえてね", ["{category}", header_voice(588)])}
+TITLES = {1: ("{category|em}を  <style=em>すべて</style>  えらんでね", ["{category}", header_voice("を  すべて  えらんでね", "work_header")]),
+          2: ("<style=em>{category}  ではない  かんじ</style>を  えらんでね", ["{category}", header_voice("ではない  かんじを  えらんでね")]),
+          3: ("どんな  <style=em>なかまの  かんじ</style>が  あつまっている  かな？", [header_voice("どんな  なかまの  かんじが  あつまっている  かな")]),
+          4: ("{category|em}は  どれかな？\n<style=em>かんじ</style>を  かいて  こたえてね", ["{category}", header_voice("わ  どれかな  かんじを  かいて  こたえてね")])}
 # The header voices the titles name that no other work speaks.
 HEADER_VOICES = {"work_header_2/587_work_header_2": "ではない  かんじを  えらんでね",
                  "work_header_2/586_work_header_2": "どんな  なかまの  かんじが  あつまっている  かな",

@@ -7,9 +7,9 @@ KINDS = [
      "template": "Work/Common/KanjiConnect/KanjiConnect{partner}",
      "params": {"partner": {"type": "choice", "choices": ["Reading", "Picture"], "comment": "what the words are joined to, and so the screen"}},
      "title": {"cases": ["Reading", "Picture"],
-               "default": {"Reading": title("<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね", header_voice(305)),
+               "default": {"Reading": title("<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね", header_voice("かんじと  よみかたを  せんで  つなげてね")),
                            "Picture": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね",
-                                            header_voice(216, "work_header"))}}},
+                                            header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header"))}}},
 ]
 # The title voices the kind names, with the texts they speak (scripts/add-content-rows.py voice).
 VOICES = {

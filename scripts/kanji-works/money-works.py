@@ -72,19 +72,19 @@ KINDS = [
 TASKS_TABLE = {"tasks": f"Master/{TABLE}"}
 ROWS = [
     {"id": "kanji_money_coin_1_1", "name": "KanjiMoneyCoin1Controller", "kind": "KanjiMoneyCoin1", "tables": TASKS_TABLE,
-     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  なぞってみよう", header_voice(288))},
+     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  なぞってみよう", header_voice("おかねの  かんじを  なぞってみよう"))},
     {"id": "kanji_money_coin_2_1", "name": "KanjiMoneyCoin2Controller", "kind": "KanjiMoneyCoin2", "tables": TASKS_TABLE,
-     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  えらんでね", header_voice(289))},
+     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  えらんでね", header_voice("おかねの  かんじを  えらんでね"))},
     {"id": "kanji_money_coin_3_1", "name": "KanjiMoneyCoin3Controller", "kind": "KanjiMoneyTraceSample", "tables": TASKS_TABLE,
-     "title": title("おてほんを  みながら\n<style=em>おかね</style>の  <style=em>かんじ</style>を  なぞってみよう", header_voice(290))},
+     "title": title("おてほんを  みながら\n<style=em>おかね</style>の  <style=em>かんじ</style>を  なぞってみよう", header_voice("おてほんを  みながら  おかねの  かんじを  なぞってみよう"))},
     {"id": "kanji_money_coin_4_1", "name": "KanjiMoneyCoin4Controller", "kind": "KanjiMoneyCoin4", "tables": TASKS_TABLE,
-     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  ゆびで  うごかしてね", header_voice(291))},
+     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  ゆびで  うごかしてね", header_voice("おかねの  かんじを  ゆびで  うごかしてね"))},
     {"id": "kanji_money_coin_5_1", "name": "KanjiMoneyCoin5Controller", "kind": "KanjiMoneyCoin5", "tables": TASKS_TABLE,
-     "title": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", header_voice(216, "work_header"))},
+     "title": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header"))},
     {"id": "kanji_money_coin_6_1", "name": "KanjiMoneyCoin6Controller", "kind": "KanjiMoneyCoin6", "tables": TASKS_TABLE,
-     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  ゆびで  うごかしてね", header_voice(291))},
+     "title": title("<style=em>おかね</style>の  <style=em>かんじ</style>を  ゆびで  うごかしてね", header_voice("おかねの  かんじを  ゆびで  うごかしてね"))},
     {"id": "kanji_money_coin_7_1", "name": "KanjiMoneyCoin7Controller", "kind": "KanjiMoneyCoin7", "tables": TASKS_TABLE,
-     "title": title("<style=em>おかね</style>の  <style=em>ただしい  かんじ</style>を  えらんでね", header_voice(292))},
+     "title": title("<style=em>おかね</style>の  <style=em>ただしい  かんじ</style>を  えらんでね", header_voice("おかねの  ただしい  かんじを  えらんでね"))},
 ]
 # (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = [

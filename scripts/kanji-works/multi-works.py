@@ -99,11 +99,11 @@ KINDS = [
 WORKS = [
     ("kanji_multi_2", "KanjiMulti2", "ただしい\nかんじの  ことば", "ひらがなに  あう  かんじの  ことばを  えらぼう", 1520, 2, MISSIONS,
      {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS},
-     "ひらがなの  ことばに  あう\n<style=em>かんじ</style>の  ことばを  えらんでね", [header_voice(374)],
+     "ひらがなの  ことばに  あう\n<style=em>かんじ</style>の  ことばを  えらんでね", [header_voice("ひらがなの  ことばに  あう  かんじの  ことばを  えらんでね")],
      "KanjiMulti2Controller"),
     ("kanji_hide_2", "KanjiHide2", "かくれている\nかんじ", "かくれている  かんじを  みつけよう", 1521, 2, MISSIONS,
      {"patterns": HIDE_PATTERNS},
-     "かくれている  <style=em>かんじ</style>は  どれかな？", [header_voice(344)], "KanjiHide2Controller"),
+     "かくれている  <style=em>かんじ</style>は  どれかな？", [header_voice("かくれている  かんじは  どれかな？")], "KanjiHide2Controller"),
 ]
 
 # Header voices the works name that had no row yet, with their title texts.

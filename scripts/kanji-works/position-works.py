@@ -77,7 +77,7 @@ TRACE = "の  <style=em>いち</style>を  あらわす\n<style=em>かんじ</st
 CHOOSE = "の  <style=em>いち</style>を  あらわす\n<style=em>かんじ</style>を  えらんでね"
 ROWS = [
     {"id": "kanji_position_1_1", "name": "KanjiPosition1Controller", "kind": "KanjiTraceSample", "tables": TASKS_TABLE,
-     "title": title("みほんを  みながら\n<style=em>いち</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", header_voice(304))},
+     "title": title("みほんを  みながら\n<style=em>いち</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", header_voice("みほんを  みながら  いちを  あらわす  かんじを  なぞってみよう"))},
     {"id": "kanji_position_4_1", "name": "KanjiPosition4Controller", "kind": "KanjiPosition4", "tables": TASKS_TABLE},
     {"id": "kanji_position_6_1", "name": "KanjiPosition6Controller", "kind": "KanjiPosition6", "tables": TASKS_TABLE, "params": PAIR_PARAMS,
      "title": animal_title(CHOOSE, 303)},

@@ -114,15 +114,15 @@ def plain(text):
     return re.sub(r"</?style[^>]*>", "", text).replace("\n", "  ")
 
 
-def header_title(text, header):
-    return title(text, header_voice(header))
+def header_title(text, words):
+    return title(text, header_voice(words))
 
 
-WEATHER_TRACE_TITLE = header_title("<style=em>てんき</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 322)
-WEATHER_SAMPLE_TITLE = header_title("みほんを  みながら\n<style=em>てんき</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 323)
-VERB_TRACE_TITLE = header_title("<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 310)
-DRAW_SQUARE_TITLE = title("「{kanji|em}」の  マスだけを  <style=em>なぞって</style>  いろを  ぬってね", "{kanji}", header_voice(136))
-VERB_SAMPLE_TITLE = header_title("みほんを  みながら\n<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 312)
+WEATHER_TRACE_TITLE = header_title("<style=em>てんき</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "てんきに  かんけいする  かんじを  なぞってみよう")
+WEATHER_SAMPLE_TITLE = header_title("みほんを  みながら\n<style=em>てんき</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  てんきに  かんけいする  かんじを  なぞってみよう")
+VERB_TRACE_TITLE = header_title("<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", "うごきを  あらわす  かんじを  なぞってみよう")
+DRAW_SQUARE_TITLE = title("「{kanji|em}」の  マスだけを  <style=em>なぞって</style>  いろを  ぬってね", "{kanji}", header_voice("マスだけを  なぞって  いろを  ぬってね"))
+VERB_SAMPLE_TITLE = header_title("みほんを  みながら\n<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  うごきを  あらわす  かんじを  なぞってみよう")
 
 # (work id, class name, kind, params, title, table, rows, menu title, description, level)
 WORKS = [

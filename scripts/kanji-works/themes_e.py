@@ -157,7 +157,7 @@ ROWS = [
     {"id": "kanji_human_4_1", "name": "KanjiHuman4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
      "title": title("<style=em>ひと</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", header(1680))},
     {"id": "kanji_human_2_1", "name": "KanjiHuman2Controller", "kind": "KanjiHuman2", "tables": {"tasks": HUMAN_BODY},
-     "title": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", header_voice(216, "work_header"))},
+     "title": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header"))},
     {"id": "kanji_school_2_1", "name": "KanjiSchool2Controller", "kind": "KanjiSchool2", "tables": {"tasks": SCHOOL_STUDY},
      "params": {"cardCount": SCHOOL_CARDS}},
     {"id": "kanji_color_2_1", "name": "KanjiColor2Controller", "kind": "KanjiColor2", "tables": {"tasks": COLOR_VERB},

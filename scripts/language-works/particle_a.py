@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_particle_a.json"
@@ -165,10 +165,10 @@ def write_tables():
 # ---- The sentence choice and fill choice works -----------------------------------------------------
 
 
-CHOICE_TITLE = {"text": "<style=em>ただしい  ぶん</style>は  どちら かな？", "voices": [voice("work_header_2/129_work_header_2")]}
-FILL_TITLE = {"text": "「<style=em>?</style>」に  <style=em>はいる</style>  ものを  えらんでね", "voices": [voice("work_header_2/269_work_header_2")]}
+CHOICE_TITLE = {"text": "<style=em>ただしい  ぶん</style>は  どちら かな？", "voices": [voice(header_voice("ただしい  ぶんは  どちら かな？", "work_header_2", ""))]}
+FILL_TITLE = {"text": "「<style=em>?</style>」に  <style=em>はいる</style>  ものを  えらんでね", "voices": [voice(header_voice("はてなに  はいる  ものを  えらんでね", "work_header_2", ""))]}
 # The narrow "?" of the title is read by its name.
-HEADER_VOICES = {"work_header_2/129_work_header_2": plain(CHOICE_TITLE["text"]), "work_header_2/269_work_header_2": "はてなに  はいる  ものを  えらんでね"}
+HEADER_VOICES = {header_voice("ただしい  ぶんは  どちら かな？", "work_header_2", ""): plain(CHOICE_TITLE["text"]), header_voice("はてなに  はいる  ものを  えらんでね", "work_header_2", ""): "はてなに  はいる  ものを  えらんでね"}
 
 TABLES_1 = {"tasks": "Master/work_particle_1", "patterns": "Master/work_particle_1_pattern"}
 TABLES_2 = {"tasks": "Master/work_particle_2", "patterns": "Master/work_particle_2_pattern"}

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import plain, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, plain, voice, write_kind_rows, write_work_rows  # noqa: E402
 from particle_a import FAMILY  # noqa: E402
 
 CATEGORY = "ひらがな"
@@ -26,17 +26,17 @@ TABLE_COMMENTS = {"tasks": "the task rows: the particles a task may ask", "patte
 
 
 CARD_TITLE = {"text": "<style=em>ただしい  ぶん</style>に  なるように\nひらがなを  <style=em>うごかしてね</style>",
-              "voices": [voice("work_header_2/128_work_header_2")]}
+              "voices": [voice(header_voice("ただしい  ぶんに  なるように  ひらがなを  うごかしてね", "work_header_2", ""))]}
 WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなは\n「{first}」「{second}」の  どちらかな？",
-               "voices": [voice("work_header_2/132_work_header_2"), "{first}", "{second}", voice("work_header_2/133_work_header_2")]}
+               "voices": [voice(header_voice("まるに  はいる  ひらがなは", "work_header_2", "")), "{first}", "{second}", voice(header_voice("の  どちらかな", "work_header_2", ""))]}
 LINES_TITLE = {"text": "<style=em>え</style>にあう  <style=em>ぶん</style>を  <style=em>すべて</style>  せんで  つなげてね",
-               "voices": [voice("work_header_2/130_work_header_2")]}
-LINE_TITLE = {"text": "<style=em>え</style>にあう  <style=em>ぶん</style>を  せんで  つなげてね", "voices": [voice("work_header_2/131_work_header_2")]}
+               "voices": [voice(header_voice("えに  あう  ぶんを  すべて  せんで  つなげてね", "work_header_2", ""))]}
+LINE_TITLE = {"text": "<style=em>え</style>にあう  <style=em>ぶん</style>を  せんで  つなげてね", "voices": [voice(header_voice("えに  あう  ぶんを  せんで  つなげてね", "work_header_2", ""))]}
 # 132 and 133 are spoken already; the others are new.
 HEADER_VOICES = {
-    "work_header_2/128_work_header_2": plain(CARD_TITLE["text"]),
-    "work_header_2/130_work_header_2": "えに  あう  ぶんを  すべて  せんで  つなげてね",
-    "work_header_2/131_work_header_2": "えに  あう  ぶんを  せんで  つなげてね",
+    header_voice("ただしい  ぶんに  なるように  ひらがなを  うごかしてね", "work_header_2", ""): plain(CARD_TITLE["text"]),
+    header_voice("えに  あう  ぶんを  すべて  せんで  つなげてね", "work_header_2", ""): "えに  あう  ぶんを  すべて  せんで  つなげてね",
+    header_voice("えに  あう  ぶんを  せんで  つなげてね", "work_header_2", ""): "えに  あう  ぶんを  せんで  つなげてね",
 }
 
 KINDS = [

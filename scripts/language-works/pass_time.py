@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, plain, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, plain, save, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "かたち"
 ROWS_FILE = "chie_pass_time.json"
@@ -41,9 +41,9 @@ BRANCHES = [1, 2]
 # Story-row work: the template shows steps 1 and 2 and holds the "?" slot at step 3.
 ASKED_ORDER = 3
 
-TITLE_CARDS = {"text": "<style=em>おはなし</style>に  あう  えを  「<style=em>?</style>」に  うごかしてね", "voices": ["work_header_2/252_work_header_2.ogg"]}
+TITLE_CARDS = {"text": "<style=em>おはなし</style>に  あう  えを  「<style=em>?</style>」に  うごかしてね", "voices": [header_voice("おはなしに  あう  えを  「はてな」に  うごかしてね")]}
 TITLE_ROW = {"text": "<style=em>おはなし</style>の  <style=em>ながれ</style>を  みて\n「<style=em>?</style>」に  はいる  えを  ゆびで  うごかしてね",
-             "voices": ["work_header_2/253_work_header_2.ogg"]}
+             "voices": [header_voice("おはなしの  ながれを  みて  「はてな」に  はいる  えを  ゆびで  うごかしてね")]}
 WORKS = [
     ("pass_time_6", "pass_time_6_1", None, "つぎの  えを\nえらぼう", "おはなしの  つぎに  くる  えを  うごかして  いれよう", None, 1),
     ("pass_time_5", "pass_time_5_1", None, "おはなしの  えを\nならべよう", "おはなしに  あう  ふたつの  えを  うごかして  いれよう", None, 2),

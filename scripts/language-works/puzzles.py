@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_language_puzzles.json"
@@ -32,7 +32,7 @@ SOUND_WORD_MAX = 6
 # Missions 1 to 5 ask the words of four characters at most, missions 6 to 10 every word.
 SOUND_WORD_SHORT = 4
 SOUND_WORD_TITLE = {"text": "ひらがなを  ゆびで  うごかして\nえに  あう  <style=em>おとや  うごきの  ことば</style>を  つくってね",
-                    "voices": [voice("work_header_2/548_work_header_2")]}
+                    "voices": [voice(header_voice("ひらがなを  ゆびで  うごかして  えに  あう  おとや  うごきの  ことばを  つくってね", "work_header_2", ""))]}
 
 
 def sound_word_ids(longest):
@@ -53,7 +53,7 @@ PICTURE_COUNT = 12  # Sprites/picture_drag/001 to 012 (make-catalogue.py's PICTU
 # (strips, every strip shuffled) by mission 1 to 10; without all, two neighbouring strips stand swapped.
 PICTURE_MISSIONS = [(3, False), (3, False), (3, True), (4, False), (4, True), (4, True), (5, False), (5, True), (6, True), (6, True)]
 PICTURE_TITLE = {"text": "えを  <style=em>ゆびで  うごかして</style>  えを  かんせい  させてね",
-                 "voices": [voice("work_header_2/635_work_header_2")]}
+                 "voices": [voice(header_voice("えを  ゆびで  うごかして  えを  かんせい  させてね", "work_header_2", ""))]}
 
 
 def picture_patterns():

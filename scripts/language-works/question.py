@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, plain, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, plain, save, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_question.json"
@@ -65,8 +65,8 @@ QUESTIONS_ROWS = [
 ]
 
 TITLES = {
-    "question_1": {"text": "ぶんしょうを  よんで  <style=em>しつもん</style>に  こたえよう", "voices": ["work_header_2/273_work_header_2.ogg"]},
-    "question_listen_1": {"text": "しつもんを  きいて  <style=em>しつもん</style>に  こたえよう", "voices": ["work_header_2/634_work_header_2.ogg"]},
+    "question_1": {"text": "ぶんしょうを  よんで  <style=em>しつもん</style>に  こたえよう", "voices": [header_voice("ぶんしょうを  よんで  しつもんに  こたえよう")]},
+    "question_listen_1": {"text": "しつもんを  きいて  <style=em>しつもん</style>に  こたえよう", "voices": [header_voice("しつもんを  きいて  しつもんに  こたえよう")]},
 }
 WORKS = [
     ("question_1", "question_1_1", None, "ぶんしょうを\nよんで  こたえよう", "えと  ぶんしょうを  よんで  しつもんの  こたえを  えらぼう", None, 2),

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_sound_word.json"
@@ -107,22 +107,22 @@ SOUND_WRITE_TASKS = "Master/work_onomatopoeia_3_task"
 
 CONNECT_TITLES = {
     "animal": {"text": "<style=em>いきもの</style>と  <style=em>なきごえ</style>を  <style=em>すべて</style>  せんで  つなげてね",
-               "voices": [voice("work_header_2/367_work_header_2")]},
+               "voices": [voice(header_voice("いきものと  なきごえを  すべて  せんで  つなげてね", "work_header_2", ""))]},
     "other": {"text": "えに  あう  <style=em>ことば</style>を  <style=em>すべて</style>  せんで  つなげてね",
-              "voices": [voice("work_header_2/368_work_header_2")]},
+              "voices": [voice(header_voice("えに  あう  ことばを  すべて  せんで  つなげてね", "work_header_2", ""))]},
 }
 DRAG_TITLES = {
     "animal": {"text": "<style=em>いきもの</style>の  <style=em>なきごえ</style>を  <style=em>すべて</style>  ゆびで  うごかしてね",
-               "voices": [voice("work_header_2/369_work_header_2")]},
+               "voices": [voice(header_voice("いきものの  なきごえを  すべて  ゆびで  うごかしてね", "work_header_2", ""))]},
     "other": {"text": "えに  あう  <style=em>ことば</style>を  <style=em>すべて</style>  ゆびで  うごかしてね",
-              "voices": [voice("work_header_2/370_work_header_2")]},
+              "voices": [voice(header_voice("えに  あう  ことばを  すべて  ゆびで  うごかしてね", "work_header_2", ""))]},
 }
 PICTURE_TITLES = {
-    "animal": {"text": "<style=em>なきごえ</style>に  あう  <style=em>いきもの</style>を  えらんでね", "voices": [voice("work_header_2/372_work_header_2")]},
-    "other": {"text": "<style=em>ことば</style>に  あう  えを  えらんでね", "voices": [voice("work_header_2/373_work_header_2")]},
+    "animal": {"text": "<style=em>なきごえ</style>に  あう  <style=em>いきもの</style>を  えらんでね", "voices": [voice(header_voice("なきごえに  あう  いきものを  えらんでね", "work_header_2", ""))]},
+    "other": {"text": "<style=em>ことば</style>に  あう  えを  えらんでね", "voices": [voice(header_voice("ことばに  あう  えを  えらんでね", "work_header_2", ""))]},
 }
-SENTENCE_TITLE = {"text": "えに  あう  <style=em>ぶんしょう</style>を  えらんでね", "voices": [voice("work_header_2/230_work_header_2")]}
-WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  もじを  <style=em>かいて</style>  こたえてね", "voices": [voice("work_header_2/371_work_header_2")]}
+SENTENCE_TITLE = {"text": "えに  あう  <style=em>ぶんしょう</style>を  えらんでね", "voices": [voice(header_voice("えに  あう  ぶんしょうを  えらんでね", "work_header_2", ""))]}
+WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  もじを  <style=em>かいて</style>  こたえてね", "voices": [voice(header_voice("○ に  はいる  もじを  かいて  こたえてね", "work_header_2", ""))]}
 
 SOUND_WORKS = [
     ("onomatopoeia_1", "onomatopoeia_1_1", None, "おとの  ことばを\nせんで  つなごう", "えと  おとの  ことばを  せんで  つなごう", None, 2),
@@ -177,10 +177,10 @@ def write_task_rows(all_rows):
 REMOVAL_FOLDER = "kana_removal"
 REMOVAL_FOLDER_TITLE = "もじを\nぬこう"
 REMOVAL_TITLES = {
-    1: {"text": "「{kana|em}」を  <style=em>ぬいたら</style>  なにが  でてくるかな？", "voices": ["{kana}", voice("work_header_2/270_work_header_2")]},
-    2: {"text": "どの  もじを  <style=em>ぬいたら</style>  えの  なまえに  なるかな？", "voices": [voice("work_header_2/271_work_header_2")]},
+    1: {"text": "「{kana|em}」を  <style=em>ぬいたら</style>  なにが  でてくるかな？", "voices": ["{kana}", voice(header_voice("を  ぬいたら  なにが  でてくるかな？", "work_header_2", ""))]},
+    2: {"text": "どの  もじを  <style=em>ぬいたら</style>  えの  なまえに  なるかな？", "voices": [voice(header_voice("どの  もじを  ぬいたら  えの  なまえに  なるかな？", "work_header_2", ""))]},
     3: {"text": "どの  もじを  <style=em>ぬいたら</style>  えの  なまえに  なるかな？\nもじを  かいて  こたえてね",
-        "voices": [voice("work_header_2/272_work_header_2")]},
+        "voices": [voice(header_voice("どの  もじを  ぬいたら  えの  なまえに  なるかな？  もじを  かいて  こたえてね", "work_header_2", ""))]},
 }
 REMOVAL_WORKS = [
     ("raccoon_dog_1", "raccoon_dog_1_1", None, "ぬいたら\nなにが  でるかな", "ひとつの  もじを  ぬいて  でてきた  なまえの  えを  えらぼう", None, 2),

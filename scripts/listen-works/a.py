@@ -279,20 +279,17 @@ ROWS_FILE = "moji_listen_pictures.json"
 CATEGORY = "ひらがな"
 
 
-def header(number):
-    return header_voice(number, ext="")
+def title(text):
+    """A title and its header voice, which says it as shown."""
+    return {"text": text, "voices": [header_voice(plain(text))]}
 
 
-def title(text, number):
-    return {"text": text, "voices": [voice(header(number))]}
-
-
-SENTENCE_TITLE = title("ぶんを  <style=em>きいて</style>\n<style=em>ぶんに  あう  え</style>を  えらんでね", 596)
-VERB_SENTENCE_TITLE = title("うごきの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>ぶんに  あう  え</style>を  えらんでね", 608)
+SENTENCE_TITLE = title("ぶんを  <style=em>きいて</style>\n<style=em>ぶんに  あう  え</style>を  えらんでね")
+VERB_SENTENCE_TITLE = title("うごきの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>ぶんに  あう  え</style>を  えらんでね")
 CATEGORY_TITLES = {
-    "living": title("いきものの  なまえを  <style=em>きいて</style>\n<style=em>なまえに  あう  いきもの</style>を  えらんでね", 600),
-    "food": title("たべものの  なまえを  <style=em>きいて</style>\n<style=em>なまえに  あう  たべもの</style>を  えらんでね", 601),
-    "things": title("なまえを  <style=em>きいて</style>\n<style=em>なまえに  あう  もの</style>を  えらんでね", 602),
+    "living": title("いきものの  なまえを  <style=em>きいて</style>\n<style=em>なまえに  あう  いきもの</style>を  えらんでね"),
+    "food": title("たべものの  なまえを  <style=em>きいて</style>\n<style=em>なまえに  あう  たべもの</style>を  えらんでね"),
+    "things": title("なまえを  <style=em>きいて</style>\n<style=em>なまえに  あう  もの</style>を  えらんでね"),
 }
 
 SOURCE_COMMENT = "the listening work whose problem the row's tables make"
@@ -361,13 +358,13 @@ def works():
         ("similar_name_listen_1", "SimilarNameListen1Controller", "SentenceListenCore1", "similar_name",
          {"tasks": write_task_table("similar_name_listen_1", all_tasks(ids(similar_name_rows()))),
           "patterns": "Master/work_similar_name_listen_1_pattern"},
-         title("なまえを  <style=em>きいて</style>\n<style=em>なまえに  あう  え</style>を  えらんでね", 614), two,
+         title("なまえを  <style=em>きいて</style>\n<style=em>なまえに  あう  え</style>を  えらんでね"), two,
          "にている  なまえを\nききわけよう", "よく  にた  なまえを  きいて  あう  えを  えらぼう", None, 2),
         ("onomatopoeia_listen_1", "OnomatopoeiaListen1Controller", "SentenceListenCore1Pictures", "onomatopoeia",
          {"tasks": write_task_table("onomatopoeia_listen_1", by_mission(lambda m: animal_sounds if m <= 5 else ids(sounds)),
                                     what="the animal voices in missions 1 to 5, every sound word later"),
           "patterns": "Master/work_onomatopoeia_listen_1_pattern", "pictures": "Master/work_onomatopoeia_1_pattern"},
-         title("おとや  ようすの  ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  え</style>を  えらんでね", 611), two,
+         title("おとや  ようすの  ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  え</style>を  えらんでね"), two,
          "おとの  ことばを\nきいて  えらぼう", "おとや  ようすの  ことばを  きいて  あう  えを  えらぼう", None, 1),
         ("sentence_basic_listen_1", "SentenceBasicListen1Controller", "SentenceListenCore1Tasks", "sentence_basic",
          {"tasks": write_task_table("sentence_basic_listen_1", all_tasks(verbs), what="every verb picture id in every task")},
@@ -388,19 +385,19 @@ def works():
          {"tasks": write_task_table("sentence_how_to_count_sprite_listen_1", all_tasks(count_sentences),
                                     what="every counted-thing sentence in every task"),
           "patterns": "Master/work_sentence_sprite_1_pattern"},
-         title("かぞえかたの  ぶんを  <style=em>きいて</style>\n<style=em>ぶんに  あう  え</style>を  えらんでね", 609), two,
+         title("かぞえかたの  ぶんを  <style=em>きいて</style>\n<style=em>ぶんに  あう  え</style>を  えらんでね"), two,
          "かぞえかたを\nきいて  えらぼう", "かぞえかたの  ぶんを  きいて  あう  えを  えらぼう", None, 3),
         ("verb_listen_1", "VerbListen1Controller", "SentenceListenCore1", "verb",
          {"tasks": write_task_table("verb_listen_1", all_tasks(ids(verb_rows())), counts=choice_count,
                                     what="every verb in every task, two pictures in missions 1 to 3, three to 7, four later"),
           "patterns": "Master/work_verb_listen_1_pattern"},
-         title("うごきの  ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  え</style>を  えらんでね", 612), several,
+         title("うごきの  ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  え</style>を  えらんでね"), several,
          "うごきの  ことばを\nきいて  えらぼう", "うごきの  ことばを  きいて  あう  えを  えらぼう", None, 2),
         ("shape_listen_1", "ShapeListen1Controller", "SentenceListenCore1Tasks", "shape", {"tasks": "Master/work_shape_listen_1"},
-         title("かたちの  なまえを  <style=em>きいて</style>\n<style=em>おなじ  かたち</style>を  えらんでね", 603), several,
+         title("かたちの  なまえを  <style=em>きいて</style>\n<style=em>おなじ  かたち</style>を  えらんでね"), several,
          "かたちの  なまえを\nきいて  えらぼう", "かたちの  なまえを  きいて  おなじ  かたちを  えらぼう", None, 1),
         ("color_listen_1", "ColorListen1Controller", "SentenceListenCore1Tasks", "color", {"tasks": "Master/work_color_listen_1"},
-         title("いろの  なまえを  <style=em>きいて</style>\n<style=em>おなじ  いろの  もの</style>を  えらんでね", 604), several,
+         title("いろの  なまえを  <style=em>きいて</style>\n<style=em>おなじ  いろの  もの</style>を  えらんでね"), several,
          "いろの  なまえを\nきいて  えらぼう", "いろの  なまえを  きいて  おなじ  いろの  ものを  えらぼう", None, 1),
         ("common_sprite_listen_1", "CommonSpriteListen1Controller", "SentenceListenCore1ByCategory", "common_sprite",
          {"tasks": write_task_table("common_sprite_listen_1", by_mission(lambda m: by_category[(m - 1) % 3 + 1]), counts=choice_count,
@@ -411,7 +408,7 @@ def works():
          {"tasks": write_task_table("adjective_listen_1", all_tasks(ids(rows_of("work_sentence_sprite_combine_1_pattern"))), counts=choice_count,
                                     what="every describing phrase in every task, two pictures in missions 1 to 3, three to 7, four later"),
           "patterns": "Master/work_sentence_sprite_combine_1_pattern"},
-         title("ようすの  ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  え</style>を  えらんでね", 613), several,
+         title("ようすの  ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  え</style>を  えらんでね"), several,
          "ようすの  ことばを\nきいて  えらぼう", "ようすの  ことばを  きいて  あう  えを  えらぼう", None, 2),
         ("compare_listen_1", "CompareListen1Controller", "SentenceListenCore1", "compare",
          {"tasks": write_task_table("compare_listen_1", all_tasks(ids(rows_of("work_iroironahikaku_pattern")))),

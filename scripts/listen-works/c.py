@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_listen_select.json"
 CATEGORY = "ひらがな"
@@ -74,7 +74,7 @@ KINDS = [{
 }]
 
 CLOCK_TITLE = "じかんを  <style=em>きいて</style>\n<style=em>とけいに  あう  じかん</style>を  えらんでね"
-CLOCK_VOICE = "work_header_2/631_work_header_2"
+CLOCK_VOICE = header_voice("じかんを  きいて  とけいに  あう  じかんを  えらんでね", "work_header_2", "")
 
 # (work id, class name, source, screen, tasks table, title, voice, menu title, description, title voice number (None: numbered by the library), level)
 CLOCK_WORKS = [
@@ -90,7 +90,7 @@ CLOCK_WORKS = [
 CLOCK_FOLDER = ("listen_select_clock", "じかんを\nききわけ")
 
 SENTENCE_TITLE = "ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね"
-SENTENCE_VOICE = "work_header_2/633_work_header_2"
+SENTENCE_VOICE = header_voice("ぶんを  きいて  えに  あう  ぶんを  えらんでね", "work_header_2", "")
 # (work id, class name, kind, source, screen, tables, title, voice, menu title, description, title voice number (None: numbered by the library), level)
 SENTENCE_WORKS = [
     ("sentence_basic_listen_select_1", "SentenceBasicListenSelect1Controller", "ListenSelectCore1", "sentence_basic", "Picture",
@@ -101,11 +101,11 @@ SENTENCE_WORKS = [
      "「が」や  「を」の  ちがう  ぶんを  きいて  えに  あう  ほうを  えらぼう", None, 3),
     ("sentence_verb_listen_select_1", "SentenceVerbListenSelect1Controller", "ListenSelectPatternCore1", "sentence_sprite", "Picture",
      {"tasks": "work_sentence_verb_listen_select_1_task", "patterns": "work_sentence_sprite_1_pattern"},
-     "うごきの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね", "work_header_2/624_work_header_2",
+     "うごきの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね", header_voice("うごきの  ことばの  ぶんを  きいて  えに  あう  ぶんを  えらんでね", "work_header_2", ""),
      "うごきの  ぶんを\nききわけ", "うごきの  ことばの  ぶんを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 3),
     ("sentence_how_to_count_listen_select_1", "SentenceHowToCountListenSelect1Controller", "ListenSelectPatternCore1", "sentence_sprite",
      "Picture", {"tasks": "work_sentence_how_to_count_listen_select_1_task", "patterns": "work_sentence_sprite_1_pattern"},
-     "かぞえかたの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね", "work_header_2/625_work_header_2",
+     "かぞえかたの  ことばの  ぶんを  <style=em>きいて</style>\n<style=em>えに  あう  ぶん</style>を  えらんでね", header_voice("かぞえかたの  ことばの  ぶんを  きいて  えに  あう  ぶんを  えらんでね", "work_header_2", ""),
      "かぞえかたを\nききわけ", "かぞえかたの  ちがう  ぶんを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 4),
 ]
 SENTENCE_FOLDER = ("listen_select_sentence", "ぶんを\nききくらべ")
@@ -116,31 +116,31 @@ def listen_title(what, fits):
 WORD_WORKS = [
     ("verb_listen_select_1", "VerbListenSelect1Controller", "ListenSelectPatternCore1", "verb", "Picture",
      {"tasks": "work_verb_listen_select_1_task", "patterns": "work_verb_listen_1_pattern"},
-     listen_title("うごきの  ことば", "うごきの  ことば"), "work_header_2/621_work_header_2",
+     listen_title("うごきの  ことば", "うごきの  ことば"), header_voice("うごきの  ことばを  きいて  えに  あう  うごきの  ことばを  えらんでね", "work_header_2", ""),
      "うごきの  ことばを\nききわけ", "ふたつの  うごきの  ことばを  きいて  えに  あう  ほうを  えらぼう", None, 2),
     ("similar_name_listen_select_1", "SimilarNameListenSelect1Controller", "ListenSelectPatternCore1", "similar_name", "Picture",
      {"tasks": "work_similar_name_listen_select_1_task", "patterns": "work_similar_name_listen_1_pattern"},
-     listen_title("なまえ", "なまえ"), "work_header_2/620_work_header_2",
+     listen_title("なまえ", "なまえ"), header_voice("なまえを  きいて  えに  あう  なまえを  えらんでね", "work_header_2", ""),
      "にている  なまえを\nききわけ", "にている  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 2),
     ("shape_listen_select_1", "ShapeListenSelect1Controller", "ListenSelectCore1", "shape", "Picture",
-     {"tasks": "work_shape_listen_1"}, listen_title("かたちの  なまえ", "かたちの  なまえ"), "work_header_2/630_work_header_2",
+     {"tasks": "work_shape_listen_1"}, listen_title("かたちの  なまえ", "かたちの  なまえ"), header_voice("かたちの  なまえを  きいて  えに  あう  かたちの  なまえを  えらんでね", "work_header_2", ""),
      "かたちを\nききわけ", "かたちの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 1),
     ("onomatopoeia_listen_select_1", "OnomatopoeiaListenSelect1Controller", "ListenSelectWordCore1", "onomatopoeia", "Picture",
      {"tasks": "work_onomatopoeia_listen_select_1_task", "patterns": "work_onomatopoeia_listen_1_pattern", "words": "work_onomatopoeia_1_pattern"},
-     listen_title("おとや  ようすの  ことば", "おとや  ようすの  ことば"), "work_header_2/622_work_header_2",
+     listen_title("おとや  ようすの  ことば", "おとや  ようすの  ことば"), header_voice("おとや  ようすの  ことばを  きいて  えに  あう  おとや  ようすの  ことばを  えらんでね", "work_header_2", ""),
      "おとの  ことばを\nききわけ", "おとや  ようすの  ことばを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 2),
     ("common_sprite_listen_select_1", "CommonSpriteListenSelect1Controller", "ListenSelectCategoryCore1", "common_sprite", "Picture",
      {"tasks": "work_common_sprite_listen_select_1_task", "patterns": "work_common_sprite_listen_1_pattern"},
-     {"1": (listen_title("いきものの  なまえ", "なまえ"), "work_header_2/618_work_header_2"),
-      "2": (listen_title("たべものの  なまえ", "なまえ"), "work_header_2/619_work_header_2"),
-      "3": (listen_title("なまえ", "なまえ"), "work_header_2/620_work_header_2")}, None,
+     {"1": (listen_title("いきものの  なまえ", "なまえ"), header_voice("いきものの  なまえを  きいて  えに  あう  なまえを  えらんでね", "work_header_2", "")),
+      "2": (listen_title("たべものの  なまえ", "なまえ"), header_voice("たべものの  なまえを  きいて  えに  あう  なまえを  えらんでね", "work_header_2", "")),
+      "3": (listen_title("なまえ", "なまえ"), header_voice("なまえを  きいて  えに  あう  なまえを  えらんでね", "work_header_2", ""))}, None,
      "えの  なまえを\nききわけ", "いきものや  たべものの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 1),
     ("color_listen_select_1", "ColorListenSelect1Controller", "ListenSelectCore1", "color", "Picture",
-     {"tasks": "work_color_listen_1"}, listen_title("いろの  なまえ", "いろの  なまえ"), "work_header_2/629_work_header_2",
+     {"tasks": "work_color_listen_1"}, listen_title("いろの  なまえ", "いろの  なまえ"), header_voice("いろの  なまえを  きいて  えに  あう  いろの  なまえを  えらんでね", "work_header_2", ""),
      "いろを\nききわけ", "いろの  なまえを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 1),
     ("adjective_listen_select_1", "AdjectiveListenSelect1Controller", "ListenSelectPatternCore1", "adjective", "Picture",
      {"tasks": "work_adjective_listen_select_1_task", "patterns": "work_sentence_sprite_combine_1_pattern"},
-     listen_title("ようすの  ことば", "ようすの  ことば"), "work_header_2/623_work_header_2",
+     listen_title("ようすの  ことば", "ようすの  ことば"), header_voice("ようすの  ことばを  きいて  えに  あう  ようすの  ことばを  えらんでね", "work_header_2", ""),
      "ようすの  ことばを\nききわけ", "ようすの  ことばを  ふたつ  きいて  えに  あう  ほうを  えらぼう", None, 3),
 ]
 WORD_FOLDER = ("listen_select_word", "ことばを\nききわけ")

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_listen_count.json"
 CATEGORY = "ひらがな"
@@ -32,10 +32,6 @@ SELECT_CAPTIONS = ["ひらがなを  きく", "カタカナを  きく", "かん
 AMOUNT_SUFFIX = "えん"
 
 
-def header(number):
-    return f"work_header_2/{number}_work_header_2.ogg"
-
-
 def spoken(text):
     """A title as it is read: tags left out, the line break a pause."""
     for tag in ("<style=em>", "</style>"):
@@ -44,34 +40,35 @@ def spoken(text):
 
 
 TITLES = {
-    "money": ("きんがくを  <style=em>きいて</style>\n<style=em>きんがくに  あう  おかね</style>を  えらんでね", 616),
-    "count": ("かぞえかたを  <style=em>きいて</style>\n<style=em>かずに  あう  もの</style>を  えらんでね", 615),
+    "money": "きんがくを  <style=em>きいて</style>\n<style=em>きんがくに  あう  おかね</style>を  えらんでね",
+    "count": "かぞえかたを  <style=em>きいて</style>\n<style=em>かずに  あう  もの</style>を  えらんでね",
     "character": {
-        "hiragana": ("ひらがなを  <style=em>きいて</style>  <style=em>おなじ  ひらがな</style>を  えらんでね", 606),
-        "katakana": ("カタカナを  <style=em>きいて</style>  <style=em>おなじ  カタカナ</style>を  えらんでね", 605),
-        "kanji": ("かんじの  よみかたを  <style=em>きいて</style>\n<style=em>よみかたに  あう  かんじ</style>を  えらんでね", 607),
+        "hiragana": "ひらがなを  <style=em>きいて</style>  <style=em>おなじ  ひらがな</style>を  えらんでね",
+        "katakana": "カタカナを  <style=em>きいて</style>  <style=em>おなじ  カタカナ</style>を  えらんでね",
+        "kanji": "かんじの  よみかたを  <style=em>きいて</style>\n<style=em>よみかたに  あう  かんじ</style>を  えらんでね",
     },
-    "money_select": ("きんがくを  <style=em>きいて</style>\n<style=em>おかねに  あう  きんがく</style>を  えらんでね", 632),
+    "money_select": "きんがくを  <style=em>きいて</style>\n<style=em>おかねに  あう  きんがく</style>を  えらんでね",
     "character_select": {
-        "hiragana": ("ひらがなを  <style=em>きいて</style>\n<style=em>ひらがなに  あう  よみかた</style>を  えらんでね", 626),
-        "katakana": ("カタカナを  <style=em>きいて</style>\n<style=em>カタカナに  あう  よみかた</style>を  えらんでね", 627),
-        "kanji": ("かんじを  <style=em>きいて</style>\n<style=em>かんじに  あう  よみかた</style>を  えらんでね", 628),
+        "hiragana": "ひらがなを  <style=em>きいて</style>\n<style=em>ひらがなに  あう  よみかた</style>を  えらんでね",
+        "katakana": "カタカナを  <style=em>きいて</style>\n<style=em>カタカナに  あう  よみかた</style>を  えらんでね",
+        "kanji": "かんじを  <style=em>きいて</style>\n<style=em>かんじに  あう  よみかた</style>を  えらんでね",
     },
 }
 
 
 def title(key):
+    """A title or titles by case, each with the header voice that says it as read."""
     given = TITLES[key]
-    if isinstance(given, tuple):
-        return {"text": given[0], "voices": [header(given[1])]}
-    return {case: {"text": text, "voices": [header(number)]} for case, (text, number) in given.items()}
+    if isinstance(given, str):
+        return {"text": given, "voices": [header_voice(spoken(given))]}
+    return {case: {"text": text, "voices": [header_voice(spoken(text))]} for case, text in given.items()}
 
 
 def header_voices():
     out = {}
     for given in TITLES.values():
-        for text, number in ([given] if isinstance(given, tuple) else given.values()):
-            out[f"work_header_2/{number}_work_header_2"] = spoken(text)
+        for text in ([given] if isinstance(given, str) else given.values()):
+            out[header_voice(spoken(text), ext="")] = spoken(text)
     return out
 
 

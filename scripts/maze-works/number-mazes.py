@@ -33,15 +33,15 @@ WORKS = [
 NUMBER_MAZE_KINDS = [
     ("NumberMaze1", "Trace the numbers rising or falling by the task's step ({step}: its size and voice; case by direction).",
      {"tasks": ("WorkNumberMaze1Master", "Master/work_number_maze_1")}, ["step"],
-     {"rising": title("「{step|em}」ずつ  <style=em>ふえる</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう", "{step}", header_voice(250)),
-      "falling": title("「{step|em}」ずつ  <style=em>へる</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう", "{step}", header_voice(431))}),
+     {"rising": title("「{step|em}」ずつ  <style=em>ふえる</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう", "{step}", header_voice("ずつ  ふえるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう")),
+      "falling": title("「{step|em}」ずつ  <style=em>へる</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう", "{step}", header_voice("ずつ  へるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう"))}),
     ("NumberHowToCountMaze1", "Trace a thing's counting words from one upwards ({thing}: its name and voice).",
      {"tasks": ("WorkNumberHowToCountMaze1Master", "Master/work_number_how_to_count_maze_1")}, ["thing"],
-     title("{thing}の  <style=em>かぞえかた</style>を  <style=em>じゅんばん</style>に  なぞって\n<style=em>ゴール</style>まで  すすもう", "{thing}", header_voice(852))),
+     title("{thing}の  <style=em>かぞえかた</style>を  <style=em>じゅんばん</style>に  なぞって\n<style=em>ゴール</style>まで  すすもう", "{thing}", header_voice("の  かぞえかたを  じゅんばんに  なぞって  ゴールまで  すすもう"))),
     ("NumberUpToTenMaze1", "Trace the cells holding the asked number of fruits ({count}: the number and its voice).",
      {"tasks": ("WorkNumberUpToTenMaze1Master", "Master/work_number_up_to_ten_maze_1"),
       "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", "Master/work_grid_maze_1_pattern")}, ["count"],
-     title("くだものの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice(853), "{count}", header_voice(854))),
+     title("くだものの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("くだものの  かずが"), "{count}", header_voice("の  ばしょを  なぞって  ゴールまで  すすもう", take=2))),
 ]
 SUBTRACT_FOLDER = "number_subtract_mazes"
 SUBTRACT_FOLDER_TITLE = "ひきざん\nめいろ"
@@ -266,7 +266,7 @@ ROWS_FILE = ROOT / "Resources/Work/Rows/number_mazes.json"
 SUBTRACT_RULES = {"NumberSubtractMaze1": "first_of_pattern_ids", "NumberSubtractUpToNineteenMaze1": "first_and_result",
                   "NumberSubtractUpToHundredMaze1": "first_and_result", "NumberSubtractCarryDownMaze1": "first_and_result",
                   "NumberSubtractTenMaze1": "first_second_result", "NumberSubtractThreeMaze1": "first_of_pattern_ids"}
-MAZE_TITLE = title("<style=em>こたえが  ただしい  ひきざん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice(855))
+MAZE_TITLE = title("<style=em>こたえが  ただしい  ひきざん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう"))
 FORMULA_PARAM = {"type": "choice", "choices": ["two_numbers", "three_numbers"], "default": "two_numbers"}
 MAZE_TABLES = {"tasks": "WorkTaskMazeMaster, WorkNumberSubtractUpToNineteenMaze1Master (first numbers and results) or WorkNumberSubtractTenMaze1Master, by rule",
                "formulas": "WorkNumberSubtract1PatternMaster or WorkNumberSubtractThree1PatternMaster, by formula"}
@@ -282,7 +282,7 @@ def maze_kinds():
     kinds.append({"kind": "NumberSubtractResultMazeCore1", "comment": "A grid maze of subtractions without results; the road runs through those giving the target.",
                   "template": "Work/Common/NumberSubtractMaze/NumberSubtractResultMazeCore1", "params": {"formula": FORMULA_PARAM},
                   "tables": {"tasks": "WorkNumberSubtractResultMaze1Master", "formulas": MAZE_TABLES["formulas"]},
-                  "title": {"values": ["target"], "default": title("こたえが  {target|em} になる  ひきざんを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice(856), "{target}", header_voice(857))}})
+                  "title": {"values": ["target"], "default": title("こたえが  {target|em} になる  ひきざんを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("こたえが", take=2), "{target}", header_voice("に  なる  ひきざんを  なぞって  ゴールまで  すすもう"))}})
     return kinds
 
 

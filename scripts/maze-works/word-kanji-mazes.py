@@ -37,50 +37,56 @@ WORD_WORKS = [
      "おとの  ことばの\nめいろ", "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう", 752, 2),
     ("verb_maze_1", "verb_maze_1_1", "VerbMaze1.template.json", "うごきの\nことば  めいろ",
      "うごきの  ことばを  なぞって  ゴールまで  すすもう", 753, 2),
-    ("sentence_onomatopoeia_maze_1", "sentence_onomatopoeia_maze_1_1", "SentenceOnomatopoeiaMaze1.template.json", "ようすの\nことば  めいろ",
+    ("sentence_onomatopoeia_maze_1", "sentence_onomatopoeia_maze_1_1", "PictureWordMaze1.template.json", "ようすの\nことば  めいろ",
      "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 754, 2),
-    ("sentence_verb_maze_1", "sentence_verb_maze_1_1", "SentenceVerbMaze1.template.json", "うごきに  あう\nことば  めいろ",
+    ("sentence_verb_maze_1", "sentence_verb_maze_1_1", "PictureWordMaze1.template.json", "うごきに  あう\nことば  めいろ",
      "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 1100, 2),
 ]
-# The word mazes are work rows, each of a kind of its own (its controller is the kind's core), in
-# Resources/Work/Rows/moji_word_mazes.json: work id -> (the tables the kind reads, the row's tables, title,
-# its voice number of work_header_2).
+# The word mazes are work rows in Resources/Work/Rows/moji_word_mazes.json, of the kind their template
+# names (its controller is the kind's core): work id -> (the tables the kind reads, the row's tables,
+# title, the words of its header voice). Works of one kind read the same tables.
 WORD_ROWS_FILE = "moji_word_mazes.json"
 GRIDS = "Master/work_grid_maze_1_pattern"
 SOUND_WORD_TABLE = "Master/work_onomatopoeia_1_pattern"
+PICTURE_WORD_TABLES = {"tasks": "WorkGridMazeMaster", "patterns": "WorkPictureWordMaze1PatternMaster",
+                       "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"}
+# The class name a work row is known by, where it is not its kind's controller (the manner-word and the
+# verb-for-picture mazes were a controller each before they shared the picture-word maze's).
+KNOWN_AS = {"sentence_onomatopoeia_maze_1": "SentenceOnomatopoeiaMaze1Controller", "sentence_verb_maze_1": "SentenceVerbMaze1Controller"}
+KIND_COMMENTS = {"PictureWordMaze1": "A picture with a word in every cell: on the road the word fits its picture, elsewhere one that does not."}
 WORD_ROWS = {
     "shiritori_maze_1": ({"tasks": "WorkTaskPatternMaster", "patterns": "WorkShiritoriMaze1PatternMaster"},
                          {"tasks": "Master/work_shiritori_maze_1", "patterns": "Master/work_shiritori_maze_1_pattern"},
-                         "<style=em>しりとり</style>に  なるように  なぞって  <style=em>ゴール</style>まで  すすもう", 900),
+                         "<style=em>しりとり</style>に  なるように  なぞって  <style=em>ゴール</style>まで  すすもう", "しりとりに  なるように  なぞって  ゴールまで  すすもう"),
     "sentence_onomatopoeia_find_maze_1": ({"tasks": "WorkTaskMazeMaster", "patterns": "WorkOnomatopoeia1PatternMaster"},
                                           {"tasks": "Master/work_sentence_onomatopoeia_find_maze_1", "patterns": SOUND_WORD_TABLE},
                                           "えに  あう  <style=em>おとや  ようすの  ことば</style>を\n<style=em>じゅんばん</style>に  なぞって  "
-                                          "<style=em>ゴール</style>まで  すすもう", 902),
+                                          "<style=em>ゴール</style>まで  すすもう", "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう"),
     "verb_maze_1": ({"tasks": "WorkTaskMazeMaster", "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
                     {"tasks": "Master/work_verb_maze_1", "grids": GRIDS},
-                    "<style=em>うごきの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 903),
-    "sentence_onomatopoeia_maze_1": ({"tasks": "WorkTaskMazeMaster", "patterns": "WorkSentenceOnomatopoeiaMaze1PatternMaster",
-                                      "words": "WorkOnomatopoeia1PatternMaster, the sound words",
-                                      "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
+                    "<style=em>うごきの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", "うごきの  ことばを  なぞって  ゴールまで  すすもう"),
+    "sentence_onomatopoeia_maze_1": (PICTURE_WORD_TABLES,
                                      {"tasks": "Master/work_sentence_onomatopoeia_maze_1", "patterns": "Master/work_sentence_onomatopoeia_maze_1_pattern",
-                                      "words": SOUND_WORD_TABLE, "grids": GRIDS},
-                                     "えの  <style=em>ようす</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", 904),
-    "sentence_verb_maze_1": ({"tasks": "WorkGridMazeMaster", "patterns": "WorkSentenceVerbMaze1PatternMaster",
-                              "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
+                                      "grids": GRIDS},
+                                     "えの  <style=em>ようす</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう"),
+    "sentence_verb_maze_1": (PICTURE_WORD_TABLES,
                              {"tasks": "Master/work_sentence_verb_maze_1", "patterns": "Master/work_sentence_verb_maze_1_pattern", "grids": GRIDS},
-                             "えの  <style=em>うごき</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", 1100),
+                             "えの  <style=em>うごき</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう"),
 }
 
 
 def word_kind_rows():
-    kinds, rows = [], []
+    kinds, rows = {}, []
     for work_id, pattern_id, template, *_ in WORD_WORKS:
         kind = template[:-len(".template.json")]
         tables, paths, text, voice = WORD_ROWS[work_id]
-        kinds.append({"kind": kind, "template": f"Work/{kind}", "tables": tables})
-        rows.append({"id": pattern_id, "name": f"{kind}Controller", "kind": kind, "tables": paths,
+        declared = {"kind": kind, **({"comment": KIND_COMMENTS[kind]} if kind in KIND_COMMENTS else {}), "template": f"Work/{kind}",
+                    "tables": tables}
+        if kinds.setdefault(kind, declared) != declared:
+            raise ValueError(f"{work_id}: kind {kind} declared with other tables by an earlier work")
+        rows.append({"id": pattern_id, "name": KNOWN_AS.get(work_id, f"{kind}Controller"), "kind": kind, "tables": paths,
                      "title": title(text, header_voice(voice))})
-    return kinds, rows
+    return list(kinds.values()), rows
 
 
 # The kanji grid mazes are work rows of one kind on the grid maze frame: the row's "maze" names its
@@ -108,7 +114,7 @@ KANJI_GRID_ROWS = {
 # The way maze in kanji is the kind of its own row too: the shared arrow core reads its own tables.
 KANJI_ARROW_KIND = {"kind": "KanjiMaze1", "comment": "The arrow maze core with each way written as its kanji.", "template": "Work/KanjiMaze1"}
 KANJI_ARROW_ROW = {"id": "kanji_maze_1_1", "name": "KanjiMaze1Controller", "kind": "KanjiMaze1",
-                   "title": title("<style=em>かんじ</style>が  あらわす  <style=em>ほうこう</style>に  すすんで\nゴールを  めざそう", header_voice(306))}
+                   "title": title("<style=em>かんじ</style>が  あらわす  <style=em>ほうこう</style>に  すすんで\nゴールを  めざそう", header_voice("かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう"))}
 
 
 def kanji_grid_kind():
@@ -303,20 +309,47 @@ def verb_rows(grid_rows):
     return table(rows, "the action-word maze tasks, every action word, larger grids mission by mission")
 
 
+# The manner-word maze's words: animal calls and the sounds of weather and things. A picture's wrong
+# words are those of the other kind, so none of them can fit it; the shared table's other words mix the
+# two (an animal's gait, a thing's sound), where a wrong word could fit (a frog does hop ぴょんぴょん).
+MANNER_WORDS = "わんわん にゃあにゃあ もうもう ぶうぶう ぴよぴよ けろけろ めえめえ ざあざあ きらきら どんどん ちくたく びゅうびゅう".split()
+
+
+def manner_words():
+    rows = {w["c"]: w for w in load(MASTER / SOUND_WORDS)["m_all"]}
+    missing = [w for w in MANNER_WORDS if w not in rows]
+    if missing:
+        raise ValueError(f"manner-word maze: {' '.join(missing)} not in {SOUND_WORDS}")
+    words = [rows[w] for w in MANNER_WORDS]
+    if len({w["f"] for w in words}) < 2:
+        raise ValueError("manner-word maze: its words are all of one kind of sound, none has a wrong word")
+    return words
+
+
 def manner_rows():
-    # A picture's wrong words come from the other kind of sound (animal calls against things' sounds), so
-    # none of them can fit it. Every cell shows a different picture: the largest grid needs one per cell.
-    words = load(MASTER / SOUND_WORDS)["m_all"]
+    # Every cell shows a different picture: the largest grid needs one per cell.
+    words = manner_words()
     cells = max(c * r for c, r in VERB_MISSION_SIZES)
     if len(words) < cells:
         raise ValueError(f"{len(words)} sound words for {cells} cells")
-    patterns = [{"a": w["a"], "b": w["a"], "c": [o["c"] for o in words if o["f"] != w["f"]]} for w in words]
-    ids = [w["a"] for w in words]
-    tasks = []
+    patterns = [picture_word(w["a"], w["g"], w["c"], [o["c"] for o in words if o["f"] != w["f"]], w["h"]) for w in words]
+    return (table(patterns, "the manner-word maze words: a sound word's picture, the word and the words of the other kind of sound"),
+            table(picture_word_tasks(), "the manner-word maze tasks on the action-word maze's grids, larger grids mission by mission"))
+
+
+def picture_word(pattern_id, sprite, word, wrong, voice):
+    """A picture-word maze row: the picture (its path Sprites/<directory>/<file>.png), the word that fits
+    it, words that do not, and the voice that speaks the fitting word."""
+    directory, file = sprite[len("Sprites/"):-len(".png")].rsplit("/", 1)
+    return {"a": pattern_id, "b": directory, "c": file, "d": word, "e": wrong, "f": voice}
+
+
+def picture_word_tasks():
+    # Every picture of the pattern table may stand in a cell.
+    rows = []
     for mission, (column, row) in enumerate(VERB_MISSION_SIZES, start=1):
-        tasks += [{"a": task_id, "b": column, "c": row, "d": ids} for task_id in task_ids(mission)]
-    return (table(patterns, "the manner-word maze words: a sound word and the words of the other kind of sound"),
-            table(tasks, "the manner-word maze tasks on the action-word maze's grids, larger grids mission by mission"))
+        rows += [{"a": task_id, "b": column, "c": row} for task_id in task_ids(mission)]
+    return rows
 
 
 # Verbs of the action pictures that could be taken for one another; never a wrong verb of each other.
@@ -332,16 +365,12 @@ def sentence_verb_rows():
         raise ValueError(f"{len(verbs)} action pictures for {cells} cells")
     patterns = []
     for v in verbs:
-        directory, file = v["a2"][len("Sprites/"):-len(".png")].split("/")
         wrong = [text[i] for i in v["g"] + v["h"] if text[i] != v["c"] and {text[i], v["c"]} not in NEAR_VERBS]
         if not wrong:
             raise ValueError(f"action {v['a']} {v['c']}: no verb that does not fit")
-        patterns.append({"a": v["a"], "b": directory, "c": file, "d": v["c"], "e": list(dict.fromkeys(wrong)), "f": v["i"]})
-    tasks = []
-    for mission, (column, row) in enumerate(VERB_MISSION_SIZES, start=1):
-        tasks += [{"a": task_id, "b": column, "c": row} for task_id in task_ids(mission)]
+        patterns.append(picture_word(v["a"], v["a2"], v["c"], list(dict.fromkeys(wrong)), v["i"]))
     return (table(patterns, "the verb-for-picture maze pictures: each action picture's verb and verbs that do not fit it"),
-            table(tasks, "the verb-for-picture maze tasks on the action-word maze's grids, larger grids mission by mission"))
+            table(picture_word_tasks(), "the verb-for-picture maze tasks on the action-word maze's grids, larger grids mission by mission"))
 
 
 # Single-kanji mazes: the kanji of the voice table (one reading each) in groups of eight in table order;

@@ -597,21 +597,21 @@ WORKS_2 = [
 ]
 
 HEADER_VOICES = {
-    "work_header/014_work_header": "を  えらんでね",
-    "work_header/121_work_header": "を  すべて  えらんでね",
-    "work_header/172_work_header": "なんえんの  おかねかな？  さわって  かくにん  してみよう",
-    "work_header/174_work_header": "きんがくが  おおきい  おかねを  えらんでね",
-    "work_header/175_work_header": "きんがくが  ちいさい  おかねを  えらんでね",
-    "work_header/176_work_header": "きんがくが  いちばん  おおきい  おかねを  えらんでね",
-    "work_header/177_work_header": "きんがくが  いちばん  ちいさい  おかねを  えらんでね",
-    "work_header/173_work_header": "ぜんぶで  いくらかな",
-    "work_header/178_work_header": "きんがくは  おなじかな？",
-    "work_header/179_work_header": "きんがくが  おおきい  ほうを  えらんでね",
-    "work_header/180_work_header": "きんがくが  ちいさい  ほうを  えらんでね",
-    "work_header/181_work_header": "が  ちょうど  かえるように  おかねを  おいてね",
-    "work_header_2/522_work_header_2": "を  なぞって  ゴールまで  すすもう",
-    "work_header_2/537_work_header_2": "の  ばしょを  なぞって  ゴールまで  すすもう",
-    "work_header_2/565_work_header_2": "おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね",
+    header_voice("を  えらんでね", "work_header", ""): "を  えらんでね",
+    header_voice("を  すべて  えらんでね", "work_header", ""): "を  すべて  えらんでね",
+    header_voice("なんえんの  おかねかな？  さわって  かくにん  してみよう", "work_header", ""): "なんえんの  おかねかな？  さわって  かくにん  してみよう",
+    header_voice("きんがくが  おおきい  おかねを  えらんでね", "work_header", ""): "きんがくが  おおきい  おかねを  えらんでね",
+    header_voice("きんがくが  ちいさい  おかねを  えらんでね", "work_header", ""): "きんがくが  ちいさい  おかねを  えらんでね",
+    header_voice("きんがくが  いちばん  おおきい  おかねを  えらんでね", "work_header", ""): "きんがくが  いちばん  おおきい  おかねを  えらんでね",
+    header_voice("きんがくが  いちばん  ちいさい  おかねを  えらんでね", "work_header", ""): "きんがくが  いちばん  ちいさい  おかねを  えらんでね",
+    header_voice("ぜんぶで  いくらかな", "work_header", ""): "ぜんぶで  いくらかな",
+    header_voice("きんがくは  おなじかな？", "work_header", ""): "きんがくは  おなじかな？",
+    header_voice("きんがくが  おおきい  ほうを  えらんでね", "work_header", ""): "きんがくが  おおきい  ほうを  えらんでね",
+    header_voice("きんがくが  ちいさい  ほうを  えらんでね", "work_header", ""): "きんがくが  ちいさい  ほうを  えらんでね",
+    header_voice("が  ちょうど  かえるように  おかねを  おいてね", "work_header", ""): "が  ちょうど  かえるように  おかねを  おいてね",
+    header_voice("を  なぞって  ゴールまで  すすもう", "work_header_2", ""): "を  なぞって  ゴールまで  すすもう",
+    header_voice("の  ばしょを  なぞって  ゴールまで  すすもう", "work_header_2", ""): "の  ばしょを  なぞって  ゴールまで  すすもう",
+    header_voice("おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね", "work_header_2", ""): "おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね",
 }
 
 
@@ -620,42 +620,42 @@ HEADER_VOICES = {
 ROWS_FILE = ROOT / "Resources/Work/Rows/money.json"
 
 
-def header(number):
-    return header_voice(number, "work_header")
+def header(words):
+    return header_voice(words, "work_header")
 
 
-def large1_title(words, size, number):
-    return title(f"<style=em>きんがく</style>が  {words}<style=em>{size}</style>  おかねを  えらんでね", header(number))
+def large1_title(words, size):
+    return title(f"<style=em>きんがく</style>が  {words}<style=em>{size}</style>  おかねを  えらんでね", header(f"きんがくが  {words}{size}  おかねを  えらんでね"))
 
 
 # controller -> (what it is, title values, title cases, the row's title)
 ROW_KINDS = {
     "MoneyCoinSelect": ("Pick every piece of the money the title names ({money}: its name and voice).", ["money"], ["one", "several"],
-                        {"one": title("{money|em}を  えらんでね", "{money}", header(14)),
-                         "several": title("{money|em}を  すべて  えらんでね", "{money}", header(121))}),
+                        {"one": title("{money|em}を  えらんでね", "{money}", header("を  えらんでね")),
+                         "several": title("{money|em}を  すべて  えらんでね", "{money}", header("を  すべて  えらんでね"))}),
     "MoneyCoinSelectLarge1": ("Pick a piece of the largest or smallest value; two pieces ask the larger or smaller.", [],
                               ["larger", "smaller", "largest", "smallest"],
-                              {"larger": large1_title("", "おおきい", 174), "smaller": large1_title("", "ちいさい", 175),
-                               "largest": large1_title("いちばん  ", "おおきい", 176), "smallest": large1_title("いちばん  ", "ちいさい", 177)}),
+                              {"larger": large1_title("", "おおきい"), "smaller": large1_title("", "ちいさい"),
+                               "largest": large1_title("いちばん  ", "おおきい"), "smallest": large1_title("いちばん  ", "ちいさい")}),
     "MoneyCoinBasic": ("Touch three pieces to hear them; every touch is right.", [], [],
-                       title("<style=em>なんえん</style>の  <style=em>おかね</style>かな？\nさわって  かくにん  してみよう", header(172))),
+                       title("<style=em>なんえん</style>の  <style=em>おかね</style>かな？\nさわって  かくにん  してみよう", header("なんえんの  おかねかな？  さわって  かくにん  してみよう"))),
     "MoneyCoinSelectCorrect1": ("Count the pieces of a row of the mission and choose their total.", [], [],
-                                title("ぜんぶで  <style=em>いくら</style>かな", header(173))),
-    "MoneyCoinSelectCorrect2": ("Count a group of the task and choose its total.", [], [], title("ぜんぶで  <style=em>いくら</style>かな", header(173))),
-    "MoneyCoinSelectSame": ("Two panels of money: the same total or not.", [], [], title("きんがくは  <style=em>おなじ</style>かな？", header(178))),
+                                title("ぜんぶで  <style=em>いくら</style>かな", header("ぜんぶで  いくらかな"))),
+    "MoneyCoinSelectCorrect2": ("Count a group of the task and choose its total.", [], [], title("ぜんぶで  <style=em>いくら</style>かな", header("ぜんぶで  いくらかな"))),
+    "MoneyCoinSelectSame": ("Two panels of money: the same total or not.", [], [], title("きんがくは  <style=em>おなじ</style>かな？", header("きんがくは  おなじかな？"))),
     "MoneyCoinSelectLarge2": ("Two panels of money: tap the larger total (odd task ids) or the smaller.", [], ["larger", "smaller"],
-                              {"larger": title("きんがくが  <style=em>おおきい</style>ほうを  えらんでね", header(179)),
-                               "smaller": title("きんがくが  <style=em>ちいさい</style>ほうを  えらんでね", header(180))}),
+                              {"larger": title("きんがくが  <style=em>おおきい</style>ほうを  えらんでね", header("きんがくが  おおきい  ほうを  えらんでね")),
+                               "smaller": title("きんがくが  <style=em>ちいさい</style>ほうを  えらんでね", header("きんがくが  ちいさい  ほうを  えらんでね"))}),
     "MoneyCoinMatch": ("Pay a product's price exactly on the tray ({product}: its name and voice).", ["product"], [],
-                       title("{product}が  <style=em>ちょうど</style>  かえるように\nおかねを  おいてね", "{product}", header(181))),
+                       title("{product}が  <style=em>ちょうど</style>  かえるように\nおかねを  おいてね", "{product}", header("が  ちょうど  かえるように  おかねを  おいてね"))),
     "MoneyCoinLargeSortPuzzle1": ("Three cards of coins slid into order, the largest total first.", [], [],
                                   title("おかねを  ゆびで  うごかして\nきんがくが  <style=em>おおきい</style>  じゅんばんに  ならべてね",
-                                        "work_header_2/565_work_header_2.ogg")),
+                                        header_voice("おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね"))),
     "MoneyCoinMaze1": ("Trace the road of the money the title names ({money}: its name and voice).", ["money"], [],
-                       title("{money|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{money}", "work_header_2/522_work_header_2.ogg")),
+                       title("{money|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{money}", header_voice("を  なぞって  ゴールまで  すすもう"))),
     "MoneyCoinMatchMaze1": ("Trace the heaps that make the title's amount ({amount}: the amount and its reading).", ["amount"], [],
                             title("<style=em>{amount} えん</style>の  ばしょを  なぞって  <style=em>ゴール</style>まで  すすもう", "{amount}",
-                                  "work_header_2/537_work_header_2.ogg")),
+                                  header_voice("の  ばしょを  なぞって  ゴールまで  すすもう"))),
 }
 # The tables each kind reads from its row: name -> (the row class it holds, the shipped table).
 ROW_TABLES = {

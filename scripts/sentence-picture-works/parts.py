@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, header_voice, save  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice_name, save  # noqa: E402
 
 SOURCE = "written for this project (scripts/sentence-picture-works/parts.py)"
 SENTENCE_TABLE = "work_sentence_part_1_pattern"
@@ -100,7 +100,7 @@ def rectangle(x, y, side):
 
 
 def voice(folder, number):
-    return header_voice(number, folder, ext="")
+    return header_voice_name(number, folder)
 
 
 def tables():

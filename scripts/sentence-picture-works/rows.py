@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, header_voice, load, save  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice_name, load, save  # noqa: E402
 
 GAP = "  "
 SOURCE = "written for this project (scripts/sentence-picture-works/rows.py)"
@@ -81,7 +81,7 @@ SENTENCES = [
 
 
 def voice(folder, number):
-    return header_voice(number, folder, ext="")
+    return header_voice_name(number, folder)
 
 
 def word_of(sentence):

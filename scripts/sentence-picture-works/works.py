@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_sentence_picture_works.json"
 CATEGORY = "ひらがな"
@@ -64,31 +64,31 @@ KINDS = [
 ]
 
 
-def header(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+def header(words):
+    return header_voice(words)
 
 
 # The header titles read aloud: the tags left out, a circle read as まる.
 HEADER_VOICES = {
-    "work_header_2/506_work_header_2": "まるに  はいる  ものを  えの  なかから  えらんでね",
-    "work_header_2/490_work_header_2": "ぶんしょうに  あう  ものを  えの  なかから  さがしてね",
-    "work_header_2/617_work_header_2": "ことばに  あう  ものを  えの  なかから  さがしてね",
-    "work_header_2/597_work_header_2": "ことばを  きいて  ことばに  あう  ものを  えの  なかから  さがしてね",
-    "work_header_2/598_work_header_2": "ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね",
+    header_voice("まるに  はいる  ものを  えの  なかから  えらんでね", "work_header_2", ""): "まるに  はいる  ものを  えの  なかから  えらんでね",
+    header_voice("ぶんしょうに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ぶんしょうに  あう  ものを  えの  なかから  さがしてね",
+    header_voice("ことばに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ことばに  あう  ものを  えの  なかから  さがしてね",
+    header_voice("ことばを  きいて  ことばに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ことばを  きいて  ことばに  あう  ものを  えの  なかから  さがしてね",
+    header_voice("ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね",
 }
 
 TITLES = {
-    "SentenceSpriteCombine1": {"text": "<style=em>○</style> に  <style=em>はいる  もの</style>を\nえの  なかから  えらんでね", "voices": [header(506)]},
+    "SentenceSpriteCombine1": {"text": "<style=em>○</style> に  <style=em>はいる  もの</style>を\nえの  なかから  えらんでね", "voices": [header("まるに  はいる  ものを  えの  なかから  えらんでね")]},
     # Written without a voice: the title is read by nobody.
     "SentenceSpriteCombine2": {"text": "○ に  はいる  <style=em>ものの  なまえ</style>を\nえで  <style=em>じゅんばん</style>に  えらんでね", "voices": []},
     "SentencePart1": {
-        "sentence": {"text": "<style=em>ぶんしょうに  あう  もの</style>を\nえの  なかから  さがしてね", "voices": [header(490)]},
-        "word": {"text": "<style=em>ことばに  あう  もの</style>を\nえの  なかから  さがしてね", "voices": [header(617)]},
+        "sentence": {"text": "<style=em>ぶんしょうに  あう  もの</style>を\nえの  なかから  さがしてね", "voices": [header("ぶんしょうに  あう  ものを  えの  なかから  さがしてね")]},
+        "word": {"text": "<style=em>ことばに  あう  もの</style>を\nえの  なかから  さがしてね", "voices": [header("ことばに  あう  ものを  えの  なかから  さがしてね")]},
     },
     "word": {"text": "ことばを  <style=em>きいて</style>\n<style=em>ことばに  あう  もの</style>を  えの  なかから  さがしてね",
-             "voices": [header(597)]},
+             "voices": [header("ことばを  きいて  ことばに  あう  ものを  えの  なかから  さがしてね")]},
     "sentence": {"text": "ぶんを  <style=em>きいて</style>\n<style=em>ぶんに  あう  もの</style>を  えの  なかから  さがしてね",
-                 "voices": [header(598)]},
+                 "voices": [header("ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね")]},
 }
 
 # (work id, class name, namespace, kind, params, pattern table, title, folder, title voice, level, menu title, description,

@@ -16,22 +16,22 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, save, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
 ROWS_FILE = "moji_sentence_choose.json"
 MISSIONS, TASKS = 10, 5
 
-CHOOSE_TITLE = {"text": "□ に  はいる  <style=em>ことば</style>を  えらんでね", "voices": ["work_header_2/479_work_header_2.ogg"]}
+CHOOSE_TITLE = {"text": "□ に  はいる  <style=em>ことば</style>を  えらんでね", "voices": [header_voice("しかくに  はいる  ことばを  えらんでね")]}
 CONNECT_TITLE = {"text": "えに  あう  <style=em>ことば</style>を  <style=em>すべて</style>  せんで  つなげてね",
-                 "voices": ["work_header_2/368_work_header_2.ogg"]}
+                 "voices": [header_voice("えに  あう  ことばを  すべて  せんで  つなげてね")]}
 TIME_CONNECT_TITLE = {"text": "<style=em>いつ</style>の  ことを  あらわす  ぶんしょう  かな？\nせんで  つなげて  こたえてね",
-                      "voices": ["work_header_2/496_work_header_2.ogg"]}
+                      "voices": [header_voice("いつの  ことを  あらわす  ぶんしょう  かな？  せんで  つなげて  こたえてね")]}
 # The box is read as its name.
-HEADER_VOICES = {"work_header_2/479_work_header_2": "しかくに  はいる  ことばを  えらんでね",
-                 "work_header_2/368_work_header_2": "えに  あう  ことばを  すべて  せんで  つなげてね",
-                 "work_header_2/496_work_header_2": "いつの  ことを  あらわす  ぶんしょう  かな？  せんで  つなげて  こたえてね"}
+HEADER_VOICES = {header_voice("しかくに  はいる  ことばを  えらんでね", "work_header_2", ""): "しかくに  はいる  ことばを  えらんでね",
+                 header_voice("えに  あう  ことばを  すべて  せんで  つなげてね", "work_header_2", ""): "えに  あう  ことばを  すべて  せんで  つなげてね",
+                 header_voice("いつの  ことを  あらわす  ぶんしょう  かな？  せんで  つなげて  こたえてね", "work_header_2", ""): "いつの  ことを  あらわす  ぶんしょう  かな？  せんで  つなげて  こたえてね"}
 
 
 def read_table(name):

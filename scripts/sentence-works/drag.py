@@ -12,16 +12,16 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, voice, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import FOLDERS, write_folder_works  # noqa: E402
 
 ROWS_FILE = "moji_sentence_drag.json"
 
 
-TITLE = {"text": "□ に  はいる  <style=em>ことば</style>を  ゆびで  うごかしてね", "voices": [voice("work_header_2/480_work_header_2")]}
+TITLE = {"text": "□ に  はいる  <style=em>ことば</style>を  ゆびで  うごかしてね", "voices": [voice(header_voice("しかくに  はいる  ことばを  ゆびで  うごかしてね", "work_header_2", ""))]}
 # The box is read as its name.
-HEADER_VOICES = {"work_header_2/480_work_header_2": "しかくに  はいる  ことばを  ゆびで  うごかしてね"}
+HEADER_VOICES = {header_voice("しかくに  はいる  ことばを  ゆびで  うごかしてね", "work_header_2", ""): "しかくに  はいる  ことばを  ゆびで  うごかしてね"}
 
 KIND = {
     "kind": "SentenceAdjectiveCore1",

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, save, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, save, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
@@ -109,8 +109,8 @@ def title(input_kind):
 
 
 # The header titles read aloud: the emphasis tags left out.
-HEADER_VOICES = {"work_header_2/488_work_header_2": "えに  あう  ぶんしょうに  なるように  ことばを  ゆびで  うごかしてね",
-                 "work_header_2/489_work_header_2": "えに  あう  ぶんしょうに  なるように  ことばを  じゅんばんに  えらんでね"}
+HEADER_VOICES = {header_voice("えに  あう  ぶんしょうに  なるように  ことばを  ゆびで  うごかしてね", "work_header_2", ""): "えに  あう  ぶんしょうに  なるように  ことばを  ゆびで  うごかしてね",
+                 header_voice("えに  あう  ぶんしょうに  なるように  ことばを  じゅんばんに  えらんでね", "work_header_2", ""): "えに  あう  ぶんしょうに  なるように  ことばを  じゅんばんに  えらんでね"}
 
 KIND = {
     "kind": "SentenceWordCombine",

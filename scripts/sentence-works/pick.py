@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, plain, save, voice, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, plain, save, voice, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
@@ -25,14 +25,14 @@ TASK_COUNT = 50
 MIN_ROWS = 5
 
 
-CHOICE_TITLE = {"text": "ただしい  <style=em>ぶんしょう</style>を  えらんでね", "voices": [voice("work_header_2/276_work_header_2")]}
+CHOICE_TITLE = {"text": "ただしい  <style=em>ぶんしょう</style>を  えらんでね", "voices": [voice(header_voice("ただしい  ぶんしょうを  えらんでね", "work_header_2", ""))]}
 PAIR_TITLE = {"text": "えと  ぶんしょうの  <style=em>くみあわせ</style>が\n<style=em>ただしい</style>  ものを  えらんでね",
-              "voices": [voice("work_header_2/594_work_header_2")]}
+              "voices": [voice(header_voice("えと  ぶんしょうの  くみあわせが  ただしい  ものを  えらんでね", "work_header_2", ""))]}
 # The time word of the drawn row is read first, then the question.
 TIME_TITLE = {"text": "{time|em}の  ことを  かいている\nぶんしょうを  えらんでね",
-              "voices": ["{time}", voice("work_header_2/487_work_header_2")]}
-HEADER_VOICES = {"work_header_2/594_work_header_2": plain(PAIR_TITLE["text"]),
-                 "work_header_2/487_work_header_2": plain(TIME_TITLE["text"].removeprefix("{time|em}"))}
+              "voices": ["{time}", voice(header_voice("の  ことを  かいている  ぶんしょうを  えらんでね", "work_header_2", ""))]}
+HEADER_VOICES = {header_voice("えと  ぶんしょうの  くみあわせが  ただしい  ものを  えらんでね", "work_header_2", ""): plain(PAIR_TITLE["text"]),
+                 header_voice("の  ことを  かいている  ぶんしょうを  えらんでね", "work_header_2", ""): plain(TIME_TITLE["text"].removeprefix("{time|em}"))}
 
 
 # ---- Which pattern rows a work can show (the cores refuse the others at load) -----------------------

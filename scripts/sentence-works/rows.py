@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, save, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
@@ -343,8 +343,8 @@ ROWS_FILE = "moji_sentence_rows.json"
 FOLDER = "sentence_adjective"
 ADJECTIVE_9_TASKS = "work_sentence_adjective_9_task"
 ADJECTIVE_9_TITLE = {"text": "ぶんしょうを  よんで\n<style=em>まちがっている  もじ</style>を  えらんでね",
-                     "voices": ["work_header_2/481_work_header_2.ogg"]}
-HEADER_VOICES = {"work_header_2/481_work_header_2": "ぶんしょうを  よんで  まちがっている  もじを  えらんでね"}
+                     "voices": [header_voice("ぶんしょうを  よんで  まちがっている  もじを  えらんでね")]}
+HEADER_VOICES = {header_voice("ぶんしょうを  よんで  まちがっている  もじを  えらんでね", "work_header_2", ""): "ぶんしょうを  よんで  まちがっている  もじを  えらんでね"}
 KINDS = [
     {"kind": "SentenceAdjective9", "comment": "A picture and a sentence of three words, one character a button, the adjective's last "
      "character wrong; that character tapped.", "template": "Work/SentenceAdjective9",

@@ -30,19 +30,19 @@ TOLD = [3] * 5
 # (work id, sign, core, story kinds of a mission's five tasks, hide indexes by mission, amounts by mission,
 #  catalogue title, description, title voice number, thumbnail mark)
 WORKS = [
-    ("number_addition_sentence_5", "plus", 7, sw.ASKING, sw.HIDE, KEYS_TO_TEN, "ぶんしょうだい\nかくれた  かずの  かーど",
-     "ぶんしょうを  よんで  たしざんの  かくれた  かずの  かーどを  うごかそう", None, "ぶん●+□"),
-    ("number_addition_sentence_12", "plus", 12, sw.ASKING, None, sw.KEYS, "ぶんしょうだい\nかーどで  たしざんの  しき",
-     "ぶんしょうを  よんで  さんまいの  かーどで  たしざんの  しきを  つくろう", None, "ぶん□+□=□"),
-    ("number_subtract_sentence_4", "minus", 12, sw.ASKING, None, sw.KEYS, "ひきざんの  ぶんしょうだい\nかーどで  しきを  つくろう",
-     "ぶんしょうを  よんで  さんまいの  かーどで  ひきざんの  しきを  つくろう", None, "ぶん□−□=□"),
-    ("number_subtract_sentence_5", "minus", 5, sw.ASKING, None, sw.KEYS, "ひきざんの  ぶんしょうだい\nこたえに  あう  かーど",
-     "こたえを  みて  ひきざんの  しきに  なる  にまいの  かーどを  うごかそう", None, "ぶん□−□=3"),
-    ("number_subtract_sentence_6", "minus", 7, sw.ASKING, sw.HIDE, KEYS_TO_TEN, "ひきざんの  ぶんしょうだい\nかくれた  かずの  かーど",
-     "ぶんしょうを  よんで  ひきざんの  かくれた  かずの  かーどを  うごかそう", None, "ぶん●−□"),
+    ("number_addition_sentence_5", "plus", 7, sw.ASKING, sw.HIDE, KEYS_TO_TEN, "ぶんしょうだい\nかくれた  かずの  カード",
+     "ぶんしょうを  よんで  たしざんの  かくれた  かずの  カードを  うごかそう", None, "ぶん●+□"),
+    ("number_addition_sentence_12", "plus", 12, sw.ASKING, None, sw.KEYS, "ぶんしょうだい\nカードで  たしざんの  しき",
+     "ぶんしょうを  よんで  さんまいの  カードで  たしざんの  しきを  つくろう", None, "ぶん□+□=□"),
+    ("number_subtract_sentence_4", "minus", 12, sw.ASKING, None, sw.KEYS, "ひきざんの  ぶんしょうだい\nカードで  しきを  つくろう",
+     "ぶんしょうを  よんで  さんまいの  カードで  ひきざんの  しきを  つくろう", None, "ぶん□−□=□"),
+    ("number_subtract_sentence_5", "minus", 5, sw.ASKING, None, sw.KEYS, "ひきざんの  ぶんしょうだい\nこたえに  あう  カード",
+     "こたえを  みて  ひきざんの  しきに  なる  にまいの  カードを  うごかそう", None, "ぶん□−□=3"),
+    ("number_subtract_sentence_6", "minus", 7, sw.ASKING, sw.HIDE, KEYS_TO_TEN, "ひきざんの  ぶんしょうだい\nかくれた  かずの  カード",
+     "ぶんしょうを  よんで  ひきざんの  かくれた  かずの  カードを  うごかそう", None, "ぶん●−□"),
     # The story tells every amount, the result too: the child turns the whole story into its formula.
     ("number_subtract_sentence_12", "minus", 12, TOLD, None, sw.KEYS, "ひきざんの  ぶんしょうを\nそのまま  しきに  しよう",
-     "ぶんしょうに  でてくる  かずの  かーどで  ひきざんの  しきを  つくろう", None, "ぶん→□−□=□"),
+     "ぶんしょうに  でてくる  かずの  カードで  ひきざんの  しきを  つくろう", None, "ぶん→□−□=□"),
 ]
 THUMBNAIL_LABELS = {w[0]: w[9] for w in WORKS}
 

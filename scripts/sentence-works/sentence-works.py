@@ -88,12 +88,13 @@ def write_counting_words():
 #   3  the sentence tells the result too ("... になりました"), for the formula with its result
 CATEGORIES = {1: "grows / taken away", 2: "put together / compared", 3: "the result told"}
 QUESTION = {KO: "なんこ", HON: "なんぼん", MAI: "なんまい", HIKI: "なんびき", DAI: "なんだい"}
-# Pictures of the shared catalogue by what they are told as.
-FOODS = ["101", "102", "105", "108", "96", "82", "74", "79"]        # りんご みかん いちご もも あめ どーなつ おにぎり たまご
+# Pictures of the shared catalogue by what they are told as. The sentence writes a picture's name as the
+# catalogue holds it, in hiragana: none is a loanword, which is written in katakana.
+FOODS = ["101", "102", "105", "108", "96", "88", "74", "79"]        # りんご みかん いちご もも あめ おだんご おにぎり たまご
 ANIMALS = ["1", "2", "16", "17"]                                    # いぬ ねこ ねずみ りす
-STICKS = ["177", "196", "192"]                                      # えんぴつ くれよん ろうそく
+STICKS = ["177", "192"]                                             # えんぴつ ろうそく
 SHEETS = ["195", "229"]                                             # てがみ かみ
-CARS = ["130", "134", "135"]                                        # くるま ばす とらっく
+CARS = ["130", "136", "156"]                                        # くるま しょうぼうしゃ じてんしゃ
 
 
 def story(category, counter, pictures, pieces):

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, voice, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
@@ -129,18 +129,18 @@ def task_table(work_id, source):
 # ---- Titles ---------------------------------------------------------------------------------------
 
 CHOOSE_TITLE = {"text": "○ に  <style=em>はいる</style>  もじは\n「{first}」と「{second}」の  どちらかな？",
-                "voices": [voice("work_header_2/491_work_header_2"), "{first}", voice("common/042_common"), "{second}",
-                           voice("work_header_2/133_work_header_2")]}
+                "voices": [voice(header_voice("まるに  はいる  もじは", "work_header_2", "")), "{first}", voice("common/042_common"), "{second}",
+                           voice(header_voice("の  どちらかな", "work_header_2", ""))]}
 WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなを  <style=em>かいて</style>  こたえてね",
-               "voices": [voice("work_header_2/593_work_header_2")]}
+               "voices": [voice(header_voice("まるに  はいる  ひらがなを  かいて  こたえてね", "work_header_2", ""))]}
 OPPOSITE_TITLE = {"text": "<style=em>はんたいの  ことば</style>は  なにかな？\n○ に  はいる  ひらがなを  かいてね",
-                  "voices": [voice("work_header_2/492_work_header_2")]}
-COUNT_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなを  かいてね", "voices": [voice("work_header/223_work_header")]}
+                  "voices": [voice(header_voice("はんたいの  ことばは  なにかな？  まるに  はいる  ひらがなを  かいてね", "work_header_2", ""))]}
+COUNT_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなを  かいてね", "voices": [voice(header_voice("まるに  はいる  ひらがなを  かいてね", "work_header", ""))]}
 # 133, common/042 and work_header/223 are spoken already.
 HEADER_VOICES = {
-    "work_header_2/491_work_header_2": "まるに  はいる  もじは",
-    "work_header_2/492_work_header_2": plain(OPPOSITE_TITLE["text"]),
-    "work_header_2/593_work_header_2": plain(WRITE_TITLE["text"]),
+    header_voice("まるに  はいる  もじは", "work_header_2", ""): "まるに  はいる  もじは",
+    header_voice("はんたいの  ことばは  なにかな？  まるに  はいる  ひらがなを  かいてね", "work_header_2", ""): plain(OPPOSITE_TITLE["text"]),
+    header_voice("まるに  はいる  ひらがなを  かいて  こたえてね", "work_header_2", ""): plain(WRITE_TITLE["text"]),
 }
 
 KIND = {

@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_shiritori_works.json"
@@ -126,7 +126,7 @@ def tasks_of(missions):
 # ---- The picture word chain to order --------------------------------------------------------------
 
 ORDER_TITLE = {"text": "えを  ゆびで  うごかして\n<style=em>しりとり</style>の  <style=em>じゅんばん</style>に  ならべてね",
-               "voices": [voice("work_header_2/502_work_header_2")]}
+               "voices": [voice(header_voice("えを  ゆびで  うごかして  しりとりの  じゅんばんに  ならべてね", "work_header_2", ""))]}
 
 
 def order_tables(pictures, rng):
@@ -148,7 +148,7 @@ def order_tables(pictures, rng):
 # ---- The word chain to fill in --------------------------------------------------------------------
 
 FILL_TITLE = {"text": "<style=em>しりとり</style>の  じゅんばんに  なるように  <style=em>ならべてね</style>",
-              "voices": [voice("work_header/165_work_header")]}
+              "voices": [voice(header_voice("しりとりの  じゅんばんに  なるように  ならべてね", "work_header", ""))]}
 
 
 def wrong_names(chain, empty, pictures, katakana, rng):
@@ -188,9 +188,9 @@ def fill_tasks(pictures, rng):
 
 FIND_TITLES = {
     "VERB": {"text": "えに  あう  <style=em>うごきの  ことば</style>を  みつけて\n<style=em>じゅんばん</style>に  えらんでね",
-             "voices": [voice("work_header_2/509_work_header_2")]},
+             "voices": [voice(header_voice("えに  あう  うごきの  ことばを  みつけて  じゅんばんに  えらんでね", "work_header_2", ""))]},
     "ADJECTIVE": {"text": "「い」で  おわる  <style=em>ようすの  ことば</style>を  みつけて\n<style=em>じゅんばん</style>に  えらんでね",
-                  "voices": [voice("work_header_2/510_work_header_2")]},
+                  "voices": [voice(header_voice("「い」で  おわる  ようすの  ことばを  みつけて  じゅんばんに  えらんでね", "work_header_2", ""))]},
 }
 # The describing words: (picture folder, picture file, word, particle, word ending in い), from the
 # pictures of the describing-word sentences.
@@ -247,7 +247,7 @@ def find_tables():
 # ---- The movement word to sort ---------------------------------------------------------------------
 
 SORT_TITLE = {"text": "ひらがなを  ゆびで  うごかして\nえに  あう  <style=em>うごきの  ことば</style>を  つくってね",
-              "voices": [voice("work_header_2/547_work_header_2")]}
+              "voices": [voice(header_voice("ひらがなを  ゆびで  うごかして  えに  あう  うごきの  ことばを  つくってね", "work_header_2", ""))]}
 
 
 def sort_tasks():

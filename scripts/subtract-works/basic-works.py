@@ -47,24 +47,24 @@ CORE_KINDS = [
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master, WorkNumberSubtractLessThan1Master or WorkTaskPatternMaster, by picker",
                 "problems": "WorkNumberSubtract1PatternMaster"},
      "title": {"values": ["left", "right"],
-               "default": title("{left|em} より  {right|em} ちいさい  かずを  <style=em>かいて</style>  こたえてね", "{left}", kazu_header(16), "{right}", kazu_header(41))}},
+               "default": title("{left|em} より  {right|em} ちいさい  かずを  <style=em>かいて</style>  こたえてね", "{left}", kazu_header("より"), "{right}", kazu_header("ちいさい  かずを  かいて  こたえてね"))}},
     {"kind": "NumberSubtractCore3", "comment": "How much smaller right is than left, on the line from 1 to 9; the answer hops from left to right.",
      "template": "Work/Common/NumberSubtract/NumberSubtractCore3",
      "params": {"picker": {"type": "choice", "choices": ["up_to_ten_both_on_line", "few_on_line"]}},
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master or WorkTaskPatternMaster, by picker", "problems": "WorkNumberSubtract1PatternMaster"},
      "title": {"values": ["left", "right"],
-               "default": title("{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？" + WRITE_IT, "{right}", "common/041_common.ogg", "{left}", kazu_header(43), kazu_header(5))}},
+               "default": title("{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？" + WRITE_IT, "{right}", "common/041_common.ogg", "{left}", kazu_header("より  いくつ  ちいさい  かな？"), kazu_header("すうじを  かいて  こたえてね"))}},
     {"kind": "NumberSubtractCore4", "comment": "Take-away: the start group and the taken group; the child writes what is left.",
      "template": "Work/Common/NumberSubtract/NumberSubtractCore4",
      "params": {"picker": {"type": "choice", "choices": ["up_to_ten", "carry_down"]}},
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master or WorkTaskPatternMaster, by picker", "problems": "WorkNumberSubtract1PatternMaster"},
      "title": {"values": ["left", "right"],
-               "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？" + WRITE_IT, "{left}", kazu_header(48), "{right}", kazu_header(49), kazu_header(5))}},
+               "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？" + WRITE_IT, "{left}", kazu_header("から"), "{right}", kazu_header("とると  いくつ  のこる  かな？"), kazu_header("すうじを  かいて  こたえてね"))}},
     {"kind": "NumberSubtractCore5", "comment": "The formula over a column of the left number's pictures; the child writes the result.",
      "template": "Work/Common/NumberSubtract/NumberSubtractCore5",
      "params": {"picker": {"type": "choice", "choices": ["up_to_ten"]}},
      "tables": {"tasks": "WorkNumberSubtractUpToTen1Master", "problems": "WorkNumberSubtract1PatternMaster"},
-     "title": {"default": title("<style=em>ひきざん</style>を  してね", kazu_header(47))}},
+     "title": {"default": title("<style=em>ひきざん</style>を  してね", kazu_header("ひきざんを  してね"))}},
 ]
 LINE = {"line_start": 1, "line_end": 9}
 # The card screen that the addition greater-than work shares (its row is in number_addition.json, written by
@@ -86,23 +86,23 @@ ROUND_TEN_LINE_PARAMS = {"line_start": {"type": "int", "min": 0, "max": 100}, "l
                          "hop_seconds": {"type": "float", "min": 0.1, "max": 1.0, "default": 0.25}}
 
 
-def less_than_kind(variant, comment, ending, voice, params=None, pickers=("less_than",), template=None):
+def less_than_kind(variant, comment, ending, params=None, pickers=("less_than",), template=None):
     return {"kind": f"NumberSubtractLessThan{variant}", "comment": comment,
             "template": template or f"Work/Common/NumberSubtract/NumberSubtractLessThan{variant}",
             "params": {"picker": {"type": "choice", "choices": list(pickers)}, **(params or {})},
             "tables": {"tasks": "WorkNumberSubtractLessThan1Master" if len(pickers) == 1 else "WorkNumberSubtractLessThan1Master or WorkTaskPatternMaster, by picker",
                        "problems": "WorkNumberSubtract1PatternMaster"},
             "title": {"values": ["left", "right"],
-                      "default": title("{left|em} より  {right|em} ちいさい  " + ending, "{left}", kazu_header(16), "{right}", kazu_header(voice))}}
+                      "default": title("{left|em} より  {right|em} ちいさい  " + ending, "{left}", kazu_header("より"), "{right}", kazu_header("ちいさい  " + ending))}}
 
 
 LESS_THAN_KINDS = [
-    less_than_kind(1, "A counter from left with plus and minus and an arrow along the line; reaching the answer hops back to it.", "かずに  してね", 38,
+    less_than_kind(1, "A counter from left with plus and minus and an arrow along the line; reaching the answer hops back to it.", "かずに  してね",
                    ROUND_TEN_LINE_PARAMS, ("less_than", "round_number")),
-    less_than_kind(2, "Number buttons under the line; the right one hops back from left to it.", "かずを  えらんでね", 39,
+    less_than_kind(2, "Number buttons under the line; the right one hops back from left to it.", "かずを  えらんでね",
                    {**ROUND_TEN_LINE_PARAMS, **CHOICE_PARAMS}, ("less_than", "round_number")),
     # The round tens slide it along their own line of nine numerals from 10 (round-number-works.py).
-    less_than_kind(3, "An arrow slid from left along a line labelled from its step; a drop elsewhere than the answer is a miss.", "かずを  えらんでね", 39,
+    less_than_kind(3, "An arrow slid from left along a line labelled from its step; a drop elsewhere than the answer is a miss.", "かずを  えらんでね",
                    {"screen": {"type": "choice", "choices": ["NumberSubtractLessThan3", "NumberSubtractRoundNumber3"], "default": "NumberSubtractLessThan3"},
                     "step": ROUND_TEN_LINE_PARAMS["step"], "hop_seconds": ROUND_TEN_LINE_PARAMS["hop_seconds"]},
                    ("less_than", "round_number"), "Work/Common/NumberSubtract/{screen}"),
@@ -110,9 +110,9 @@ LESS_THAN_KINDS = [
 # The how-many-fewer screens are each the kind of its own row: "few" draws the two picture groups' counts, "few_on_line"
 # both numbers on the line; the explanation's words are spoken with the row's voices.
 FEW_PICTURES_TITLE = {"values": ["x", "y"],
-                      "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", kazu_header(42))}
+                      "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", kazu_header("より  いくつ  すくない  かな？"))}
 FEW_LINE_TITLE = {"values": ["left", "right"],
-                  "default": title("{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？", "{right}", "common/041_common.ogg", "{left}", kazu_header(43))}
+                  "default": title("{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？", "{right}", "common/041_common.ogg", "{left}", kazu_header("より  いくつ  ちいさい  かな？"))}
 FEW_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
 
 
@@ -140,10 +140,10 @@ UP_TO_TEN_KIND = {"kind": "NumberSubtractUpToTen1", "comment": "The left number 
 PICTURE_KINDS = [
     {"kind": "NumberSubtract1", "comment": "Pictures of the first number, the formula and three number buttons; the taken pictures shrink away.",
      "template": "Work/Common/NumberSubtract/NumberSubtract1", "params": {}, "tables": {"tasks": "WorkNumberSubtraction1Master"},
-     "title": {"default": title("<style=em>ひきざん</style>を  してね", header_voice(199, "work_header"))}},
+     "title": {"default": title("<style=em>ひきざん</style>を  してね", header_voice("ひきざんを  してね", "work_header"))}},
     {"kind": "NumberSubtract2", "comment": "Two rows of pictures lined up from the left and three number buttons for their difference.",
      "template": "Work/Common/NumberSubtract/NumberSubtract2", "params": {}, "tables": {"tasks": "WorkNumberSubtraction2Master"},
-     "title": {"default": title("かずの  <style=em>ちがい</style>は  いくつかな？", header_voice(215, "work_header"))}},
+     "title": {"default": title("かずの  <style=em>ちがい</style>は  いくつかな？", header_voice("かずの  ちがいは  いくつかな？", "work_header"))}},
 ]
 CARD_KIND = {
     "kind": "NumberCompareCards", "comment": "Two cards onto the two panels their number differs from by the asked amount; a number line as an aid if the row shows it.",
@@ -158,24 +158,24 @@ CARD_KIND = {
 }
 
 WORKS = [
-    worklib.Work("number_subtract_1", None, "ひきざん\nえを  みて",
-                 "えの  かずから  とると  のこりは  いくつかな", 450, 1,
-                 row=worklib.kind_row("NumberSubtract1Controller", "NumberSubtract1", {"tasks": "Master/work_number_subtraction_1"})),
-    worklib.Work("number_subtract_up_to_ten_1", None, "ひきざん\nわけて  かこう",
-                 "かずを  ふたつに  わけて  たりない  かずを  かこう", 451, 1,
-                 row=worklib.kind_row("NumberSubtractUpToTen1Controller", "NumberSubtractUpToTen1", UP_TO_TEN_TABLES, {"picker": "up_to_ten"})),
-    worklib.Work("number_subtract_up_to_ten_2", "Common/NumberSubtract/NumberSubtractUpToTen2", "ひきざん\nかずの  せん",
-                 "かずの  せんで  ちいさい  かずを  かこう", 452, 1,
-                 row=worklib.kind_row("NumberSubtractUpToTen2Controller", "NumberSubtractCore2", UP_TO_TEN_TABLES, {"picker": "up_to_ten_result_on_line", **LINE})),
-    worklib.Work("number_subtract_up_to_ten_3", "Common/NumberSubtract/NumberSubtractUpToTen3", "いくつ\nちいさい",
-                 "かずの  せんで  いくつ  ちいさいかを  かこう", 453, 1,
-                 row=worklib.kind_row("NumberSubtractUpToTen3Controller", "NumberSubtractCore3", UP_TO_TEN_TABLES, {"picker": "up_to_ten_both_on_line"})),
-    worklib.Work("number_subtract_up_to_ten_4", "Common/NumberSubtract/NumberSubtractUpToTen4", "のこりは\nいくつ",
-                 "えを  とって  のこりの  かずを  かこう", 454, 1,
-                 row=worklib.kind_row("NumberSubtractUpToTen4Controller", "NumberSubtractCore4", UP_TO_TEN_TABLES, {"picker": "up_to_ten"})),
-    worklib.Work("number_subtract_up_to_ten_5", "Common/NumberSubtract/NumberSubtractUpToTen5", "ひきざんの\nしき",
-                 "しきを  みて  こたえを  かこう", 455, 1,
-                 row=worklib.kind_row("NumberSubtractUpToTen5Controller", "NumberSubtractCore5", UP_TO_TEN_TABLES, {"picker": "up_to_ten"})),
+    worklib.row_work("number_subtract_1", "ひきざん\nえを  みて",
+                 "えの  かずから  とると  のこりは  いくつかな", 1,
+                 worklib.kind_row("NumberSubtract1Controller", "NumberSubtract1", {"tasks": "Master/work_number_subtraction_1"})),
+    worklib.row_work("number_subtract_up_to_ten_1", "ひきざん\nわけて  かこう",
+                 "かずを  ふたつに  わけて  たりない  かずを  かこう", 1,
+                 worklib.kind_row("NumberSubtractUpToTen1Controller", "NumberSubtractUpToTen1", UP_TO_TEN_TABLES, {"picker": "up_to_ten"})),
+    worklib.row_work("number_subtract_up_to_ten_2", "ひきざん\nかずの  せん",
+                 "かずの  せんで  ちいさい  かずを  かこう", 1,
+                 worklib.kind_row("NumberSubtractUpToTen2Controller", "NumberSubtractCore2", UP_TO_TEN_TABLES, {"picker": "up_to_ten_result_on_line", **LINE})),
+    worklib.row_work("number_subtract_up_to_ten_3", "いくつ\nちいさい",
+                 "かずの  せんで  いくつ  ちいさいかを  かこう", 1,
+                 worklib.kind_row("NumberSubtractUpToTen3Controller", "NumberSubtractCore3", UP_TO_TEN_TABLES, {"picker": "up_to_ten_both_on_line"})),
+    worklib.row_work("number_subtract_up_to_ten_4", "のこりは\nいくつ",
+                 "えを  とって  のこりの  かずを  かこう", 1,
+                 worklib.kind_row("NumberSubtractUpToTen4Controller", "NumberSubtractCore4", UP_TO_TEN_TABLES, {"picker": "up_to_ten"})),
+    worklib.row_work("number_subtract_up_to_ten_5", "ひきざんの\nしき",
+                 "しきを  みて  こたえを  かこう", 1,
+                 worklib.kind_row("NumberSubtractUpToTen5Controller", "NumberSubtractCore5", UP_TO_TEN_TABLES, {"picker": "up_to_ten"})),
 ]
 
 
@@ -198,49 +198,49 @@ LESS_THAN_CARD_TASKS = [([3, 4, 5], [1]), ([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2
                         (list(range(3, 10)), list(range(1, 8)))]
 FEW_LINE_TABLES = {"tasks": "Master/work_number_subtract_few_line", "problems": worklib.SUBTRACT_PROBLEMS}
 FEW_TABLES = {"tasks": "Master/work_number_subtract_few", "problems": worklib.SUBTRACT_PROBLEMS}
-FEW_VOICE = kazu_header(71)
+FEW_VOICE = kazu_header("すくない")
 LESS_THAN_TABLES = {"tasks": "Master/work_number_subtract_less_than_1", "problems": worklib.SUBTRACT_PROBLEMS}
 COMPARE_WORKS = [
-    worklib.Work("number_subtract_2", None, "かずの\nちがい",
-                 "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1,
-                 row=worklib.kind_row("NumberSubtract2Controller", "NumberSubtract2", {"tasks": "Master/work_number_subtraction_2"})),
-    worklib.Work("number_subtract_few_1", None, "いくつ\nすくないか  ならべよう",
-                 "えを  すきまに  ならべて  いくつ  すくないか  えらぼう", 800, 1,
-                 row=worklib.kind_row("NumberSubtractFew1Controller", "NumberSubtractFew1", FEW_TABLES, {"picker": "few", "few_voice": FEW_VOICE})),
-    worklib.Work("number_subtract_few_2", None, "いくつ\nすくない",
-                 "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 457, 1,
-                 row=worklib.kind_row("NumberSubtractFew2Controller", "NumberSubtractFew2", FEW_TABLES,
-                                      {"picker": "few", **THREE_CHOICES, "ha_voice": "common/041_common.ogg", "yori_voice": kazu_header(16),
+    worklib.row_work("number_subtract_2", "かずの\nちがい",
+                 "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 1,
+                 worklib.kind_row("NumberSubtract2Controller", "NumberSubtract2", {"tasks": "Master/work_number_subtraction_2"})),
+    worklib.row_work("number_subtract_few_1", "いくつ\nすくないか  ならべよう",
+                 "えを  すきまに  ならべて  いくつ  すくないか  えらぼう", 1,
+                 worklib.kind_row("NumberSubtractFew1Controller", "NumberSubtractFew1", FEW_TABLES, {"picker": "few", "few_voice": FEW_VOICE})),
+    worklib.row_work("number_subtract_few_2", "いくつ\nすくない",
+                 "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 1,
+                 worklib.kind_row("NumberSubtractFew2Controller", "NumberSubtractFew2", FEW_TABLES,
+                                      {"picker": "few", **THREE_CHOICES, "ha_voice": "common/041_common.ogg", "yori_voice": kazu_header("より"),
                                        "few_voice": FEW_VOICE})),
-    worklib.Work("number_subtract_few_3", None, "いくつ\nちいさいか  かぞえよう",
-                 "かずの  せんを  みて  いくつ  ちいさいか  かぞえよう", 801, 1,
-                 row=worklib.kind_row("NumberSubtractFew3Controller", "NumberSubtractFew3", FEW_LINE_TABLES, {"picker": "few_on_line", **LINE})),
-    worklib.Work("number_subtract_few_4", None, "いくつ\nちいさいかな",
-                 "かずの  せんを  みて  いくつ  ちいさいか  えらぼう", 458, 1,
-                 row=worklib.kind_row("NumberSubtractFew4Controller", "NumberSubtractFew4", FEW_LINE_TABLES,
+    worklib.row_work("number_subtract_few_3", "いくつ\nちいさいか  かぞえよう",
+                 "かずの  せんを  みて  いくつ  ちいさいか  かぞえよう", 1,
+                 worklib.kind_row("NumberSubtractFew3Controller", "NumberSubtractFew3", FEW_LINE_TABLES, {"picker": "few_on_line", **LINE})),
+    worklib.row_work("number_subtract_few_4", "いくつ\nちいさいかな",
+                 "かずの  せんを  みて  いくつ  ちいさいか  えらぼう", 1,
+                 worklib.kind_row("NumberSubtractFew4Controller", "NumberSubtractFew4", FEW_LINE_TABLES,
                                       {"picker": "few_on_line", **LINE, **THREE_CHOICES})),
-    worklib.Work("number_subtract_few_5", "Common/NumberSubtract/NumberSubtractFew5", "いくつ\nちいさいか  かこう",
-                 "かずの  せんを  みて  いくつ  ちいさいか  かこう", 459, 1,
-                 row=worklib.kind_row("NumberSubtractFew5Controller", "NumberSubtractCore3", FEW_LINE_TABLES, {"picker": "few_on_line"})),
-    worklib.Work("number_subtract_less_than_1", None, "ちいさい\nかずに  しよう",
-                 "かずの  せんで  やじるしを  うごかして  ちいさい  かずに  しよう", 802, 1,
-                 row=worklib.kind_row("NumberSubtractLessThan1Controller", "NumberSubtractLessThan1", LESS_THAN_TABLES, {"picker": "less_than", **LINE})),
-    worklib.Work("number_subtract_less_than_2", None, "ちいさい\nかずは  どれ",
-                 "かずの  せんで  その  かずより  ちいさい  かずを  えらぼう", 460, 1,
-                 row=worklib.kind_row("NumberSubtractLessThan2Controller", "NumberSubtractLessThan2", LESS_THAN_TABLES,
+    worklib.row_work("number_subtract_few_5", "いくつ\nちいさいか  かこう",
+                 "かずの  せんを  みて  いくつ  ちいさいか  かこう", 1,
+                 worklib.kind_row("NumberSubtractFew5Controller", "NumberSubtractCore3", FEW_LINE_TABLES, {"picker": "few_on_line"})),
+    worklib.row_work("number_subtract_less_than_1", "ちいさい\nかずに  しよう",
+                 "かずの  せんで  やじるしを  うごかして  ちいさい  かずに  しよう", 1,
+                 worklib.kind_row("NumberSubtractLessThan1Controller", "NumberSubtractLessThan1", LESS_THAN_TABLES, {"picker": "less_than", **LINE})),
+    worklib.row_work("number_subtract_less_than_2", "ちいさい\nかずは  どれ",
+                 "かずの  せんで  その  かずより  ちいさい  かずを  えらぼう", 1,
+                 worklib.kind_row("NumberSubtractLessThan2Controller", "NumberSubtractLessThan2", LESS_THAN_TABLES,
                                       {"picker": "less_than", **LINE, **THREE_CHOICES})),
-    worklib.Work("number_subtract_less_than_3", None, "やじるしで\nちいさい  かず",
-                 "やじるしを  ひっぱって  ちいさい  かずで  はなそう", 803, 1,
-                 row=worklib.kind_row("NumberSubtractLessThan3Controller", "NumberSubtractLessThan3", LESS_THAN_TABLES, {"picker": "less_than"})),
-    worklib.Work("number_subtract_less_than_5", "Common/NumberSubtract/NumberSubtractLessThan5", "ちいさい\nかずを  かこう",
-                 "かずの  せんで  その  かずより  ちいさい  かずを  かこう", 461, 1,
-                 row=worklib.kind_row("NumberSubtractLessThan5Controller", "NumberSubtractCore2", LESS_THAN_TABLES, {"picker": "less_than", **LINE})),
-    worklib.Work("number_subtract_less_than_4", None, "ちいさい\nかずを  うごかそう",
-                 "ちいさい  かずの  カードを  おおきい  かずへ  うごかそう", 462, 1,
-                 row=worklib.kind_row("NumberSubtractLessThan4Controller", "NumberCompareCards",
+    worklib.row_work("number_subtract_less_than_3", "やじるしで\nちいさい  かず",
+                 "やじるしを  ひっぱって  ちいさい  かずで  はなそう", 1,
+                 worklib.kind_row("NumberSubtractLessThan3Controller", "NumberSubtractLessThan3", LESS_THAN_TABLES, {"picker": "less_than"})),
+    worklib.row_work("number_subtract_less_than_5", "ちいさい\nかずを  かこう",
+                 "かずの  せんで  その  かずより  ちいさい  かずを  かこう", 1,
+                 worklib.kind_row("NumberSubtractLessThan5Controller", "NumberSubtractCore2", LESS_THAN_TABLES, {"picker": "less_than", **LINE})),
+    worklib.row_work("number_subtract_less_than_4", "ちいさい\nかずを  うごかそう",
+                 "ちいさい  かずの  カードを  おおきい  かずへ  うごかそう", 1,
+                 worklib.kind_row("NumberSubtractLessThan4Controller", "NumberCompareCards",
                                       {"tasks": "Master/work_number_subtract_less_than_4", "problems": worklib.SUBTRACT_PROBLEMS},
                                       {"picker": "less_than_cards", "cards": "smaller", "number_line": True, **LINE},
-                                      title("{amount|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{amount}", kazu_header(40)))),
+                                      title("{amount|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{amount}", kazu_header("ちいさい  かずを  すべて  ゆびで  うごかしてね")))),
 ]
 
 
@@ -295,10 +295,10 @@ def main():
                        "written for this project: the tasks of the less-than card screen; mission n of ten asks left numbers and "
                        "amounts that rise with n, every amount leaving at least 1 from two left numbers of its row (ids 1-50)",
                        worklib.task_rows(LESS_THAN_CARD_TASKS, lambda lists: [lists[0], lists[1]]))
-    worklib.write_works(WORKS + COMPARE_WORKS)
-    worklib.save_rows(CORE_KINDS + LESS_THAN_KINDS + FEW_KINDS + [CARD_KIND] + PICTURE_KINDS + [UP_TO_TEN_KIND], WORKS + COMPARE_WORKS)
-    worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
-    worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])
+    worklib.save_rows(CORE_KINDS + LESS_THAN_KINDS + FEW_KINDS + [CARD_KIND] + PICTURE_KINDS + [UP_TO_TEN_KIND],
+                      {w.work_id: row for w, row in WORKS + COMPARE_WORKS})
+    worklib.write_works([w for w, _ in WORKS], "subtract_within_ten", "10までの\nひきざん")
+    worklib.write_works([w for w, _ in COMPARE_WORKS], "subtract_compare", "ひきざんで\nくらべよう")
 
 
 if __name__ == "__main__":

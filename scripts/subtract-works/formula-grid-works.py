@@ -33,26 +33,26 @@ FOLDER = "subtract_formula"
 # the problems, the kind the title (the answer screen's with the result it asks).
 FORMULA_TABLES = {"tasks": TASKS, "problems": PROBLEMS}
 FORMULA_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
-SUBTRACT_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header(47))}
+SUBTRACT_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header("ひきざんを  してね"))}
 FORMULA_KINDS = [
     ("NumberSubtractFormula1", "Two to six formula buttons of the problem's two numbers; only the subtraction answers.",
-     {"default": title("<style=em>ひきざん</style>は  どれかな？", kazu_header(44))}),
+     {"default": title("<style=em>ひきざん</style>は  どれかな？", kazu_header("ひきざんは  どれかな？"))}),
     ("NumberSubtractFormula2", "Plus and minus step the number taken until the formula gives the asked result.",
-     {"values": ["result"], "default": title("こたえが  {result|em} になる  <style=em>ひきざんの  しき</style>を  つくってね", kazu_header(14), "{result}",
-                                                   kazu_header(45))}),
+     {"values": ["result"], "default": title("こたえが  {result|em} になる  <style=em>ひきざんの  しき</style>を  つくってね", kazu_header("こたえが"), "{result}",
+                                                   kazu_header("に  なる  ひきざんの  しきを  つくってね"))}),
     ("NumberSubtractFormula3", "Number cards dragged into the formula's three slots over the pictures.",
-     {"default": title("<style=em>ひきざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね", kazu_header(46))}),
+     {"default": title("<style=em>ひきざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね", kazu_header("ひきざんの  しきに  あう  かずを  ゆびで  うごかしてね"))}),
     ("NumberSubtractFormula4", "The formula over the left number's pictures and three number buttons for the result.", SUBTRACT_TITLE),
     ("NumberSubtractFormula5", "The formula over the left number's pictures; the result written by hand.", SUBTRACT_TITLE),
 ]
 
-# (work id, controller, title, description, voice number, level)
+# (work id, controller, title, description, level)
 WORKS = [
-    ("number_subtract_formula_1", "NumberSubtractFormula1", "ひきざんの\nしきは  どれ", "ひきざんの  しきを  えらぼう", 500, 1),
-    ("number_subtract_formula_2", "NumberSubtractFormula2", "ひきざんの\nしきを  つくろう", "こたえに  なる  ひきざんの  しきを  つくろう", 501, 1),
-    ("number_subtract_formula_3", "NumberSubtractFormula3", "しきに  あう\nかずを  うごかそう", "ひきざんの  しきに  あう  かずを  うごかそう", 502, 1),
-    ("number_subtract_formula_4", "NumberSubtractFormula4", "ひきざんを\nしよう", "ひきざんの  こたえを  えらぼう", 503, 1),
-    ("number_subtract_formula_5", "NumberSubtractFormula5", "ひきざんの\nこたえを  かこう", "ひきざんの  こたえを  すうじで  かこう", 504, 2),
+    ("number_subtract_formula_1", "NumberSubtractFormula1", "ひきざんの\nしきは  どれ", "ひきざんの  しきを  えらぼう", 1),
+    ("number_subtract_formula_2", "NumberSubtractFormula2", "ひきざんの\nしきを  つくろう", "こたえに  なる  ひきざんの  しきを  つくろう", 1),
+    ("number_subtract_formula_3", "NumberSubtractFormula3", "しきに  あう\nかずを  うごかそう", "ひきざんの  しきに  あう  かずを  うごかそう", 1),
+    ("number_subtract_formula_4", "NumberSubtractFormula4", "ひきざんを\nしよう", "ひきざんの  こたえを  えらぼう", 1),
+    ("number_subtract_formula_5", "NumberSubtractFormula5", "ひきざんの\nこたえを  かこう", "ひきざんの  こたえを  すうじで  かこう", 2),
 ]
 GRID_FOLDER = "subtract_grid"
 # The grid works by task table (the keys name them; no asset is written): every grid work is a row with these tables.
@@ -111,28 +111,28 @@ GRID_KINDS = [
     {"kind": "NumberGrid3", "comment": "The grid table with one cell showing ?; the child writes the missing number.",
      "template": "Work/Common/NumberGrid/NumberGrid3",
      "params": {name: spec for name, spec in GRID_PARAMS.items() if name != "max_number"}, "tables": GRID_TABLES,
-     "title": {"default": title(GRID_LINE + "<style=em>ひいた</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね", kazu_header(63))}},
+     "title": {"default": title(GRID_LINE + "<style=em>ひいた</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいた  ときに  はてなに  はいる  すうじを  かいて  こたえてね"))}},
     grid_kind(1, "The grid table with one cell showing ?; the child taps the missing number among buttons.",
-              {"default": title(GRID_LINE + "<style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？", kazu_header(59))}),
+              {"default": title(GRID_LINE + "<style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいたら  はてなに  はいる  すうじは  どれに  なるかな？"))}),
     grid_kind(2, "The grid table with one wrong cell, which the child taps.",
-              {"default": title(GRID_LINE + "<style=em>ひいた  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？", kazu_header(62))}),
+              {"default": title(GRID_LINE + "<style=em>ひいた  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいた  こたえが  まちがっている  すうじは  どれかな？"))}),
     grid_kind(4, "The grid table with hidden cells the child fills with number cards; the title by how many are hidden.",
               {"cases": ["one", "all"],
-               "default": {"one": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", kazu_header(60)),
-                           "all": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね", kazu_header(61))}}),
+               "default": {"one": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいた  こたえを  ゆびで  うごかしてね")),
+                           "all": title(GRID_LINE + "<style=em>ひいた  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね", kazu_header("ひだりの  すうじから  うえの  すうじを  ひいた  こたえを  すべて  ゆびで  うごかしてね"))}}),
 ]
-# (work id, controller, core or None for the screen of its own, picker, task table, title, description, voice number, level)
+# (work id, controller, core or None for the screen of its own, picker, task table, title, description, level)
 GRID_WORKS = [
-    ("number_subtract_grid_1", "NumberSubtractGrid1", 1, GRID_UTILS, "work_number_subtract_grid_tap", "ひきざんの\nひょう", "ひょうの  「?」に  はいる  かずを  えらぼう", 505, 2),
-    ("number_subtract_grid_2", "NumberSubtractGrid2", 2, GRID_UTILS, "work_number_subtract_grid_tap", "ひょうの\nまちがいさがし", "ひきざんの  ひょうの  まちがいを  みつけよう", 506, 2),
-    ("number_subtract_grid_3", "NumberSubtractGrid3", None, GRID_UTILS, "work_number_subtract_grid_tap", "ひょうに\nかずを  かこう", "ひきざんの  ひょうの  「?」に  かずを  かこう", 507, 2),
-    ("number_subtract_grid_4", "NumberSubtractGrid4", 4, GRID_DRAG_UTILS, "work_number_subtract_grid_drag", "ひょうに\nかずを  いれよう", "ひきざんの  ひょうに  かずを  うごかそう", 508, 2),
+    ("number_subtract_grid_1", "NumberSubtractGrid1", 1, GRID_UTILS, "work_number_subtract_grid_tap", "ひきざんの\nひょう", "ひょうの  「?」に  はいる  かずを  えらぼう", 2),
+    ("number_subtract_grid_2", "NumberSubtractGrid2", 2, GRID_UTILS, "work_number_subtract_grid_tap", "ひょうの\nまちがいさがし", "ひきざんの  ひょうの  まちがいを  みつけよう", 2),
+    ("number_subtract_grid_3", "NumberSubtractGrid3", None, GRID_UTILS, "work_number_subtract_grid_tap", "ひょうに\nかずを  かこう", "ひきざんの  ひょうの  「?」に  かずを  かこう", 2),
+    ("number_subtract_grid_4", "NumberSubtractGrid4", 4, GRID_DRAG_UTILS, "work_number_subtract_grid_drag", "ひょうに\nかずを  いれよう", "ひきざんの  ひょうに  かずを  うごかそう", 2),
     ("number_subtract_grid_up_to_nineteen_1", "NumberSubtractGridUpToNineteen1", 1, GRID_NINETEEN_UTILS, "work_number_subtract_grid_nineteen_tap",
-     "19までの\nひきざんの  ひょう", "19までの  ひきざんの  ひょうの  「?」を  えらぼう", 509, 3),
+     "19までの\nひきざんの  ひょう", "19までの  ひきざんの  ひょうの  「?」を  えらぼう", 3),
     ("number_subtract_grid_up_to_nineteen_2", "NumberSubtractGridUpToNineteen2", 2, GRID_NINETEEN_UTILS, "work_number_subtract_grid_nineteen_tap",
-     "19までの\nまちがいさがし", "19までの  ひきざんの  ひょうの  まちがいを  みつけよう", 510, 3),
+     "19までの\nまちがいさがし", "19までの  ひきざんの  ひょうの  まちがいを  みつけよう", 3),
     ("number_subtract_grid_up_to_nineteen_4", "NumberSubtractGridUpToNineteen4", 4, GRID_NINETEEN_DRAG_UTILS, "work_number_subtract_grid_nineteen_drag",
-     "19までの\nひょうに  いれよう", "19までの  ひきざんの  ひょうに  かずを  うごかそう", 511, 3),
+     "19までの\nひょうに  いれよう", "19までの  ひきざんの  ひょうに  かずを  うごかそう", 3),
 ]
 # Left numbers of the within-ten grids by mission, rising; every task row is a 2 x 2 table.
 GRID_LEFT_NUMBERS = [[3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [3, 4, 5, 6], [6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
@@ -146,7 +146,7 @@ GRID_NINETEEN_LEFT_NUMBERS = [[12, 13, 14], [13, 14, 15], [14, 15, 16, 17], [15,
 LEFT_NUMBERS = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [2, 3, 4, 5], [5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9]]
 
 # Both families in the shape of the formula works: (work id, controller, title, description, voice, level).
-ALL_WORKS = WORKS + [(w[0], w[1], w[5], w[6], w[7], w[8]) for w in GRID_WORKS]
+ALL_WORKS = WORKS + [(w[0], w[1], w[5], w[6], w[7]) for w in GRID_WORKS]
 # The works the work player plays through; the others get their templates only, and no catalogue
 # row, missions or folder place, until they can.
 SHIPPED = {w[0] for w in WORKS} | {w[0] for w in GRID_WORKS}
@@ -435,17 +435,15 @@ def main():
         "m_all": worklib.task_rows(LEFT_NUMBERS, lambda lefts: [lefts])})
     rows = {w[0]: grid_row(w) for w in GRID_WORKS}
     rows.update({w[0]: worklib.kind_row(f"{w[1]}Controller", w[1], FORMULA_TABLES) for w in WORKS})
-    works = [worklib.Work(w[0], f"Common/NumberSubtract/{w[1]}", w[2], w[3], w[4], w[5], row=rows.get(w[0])) for w in shipped]
-    worklib.write_works(works)
+    works = [worklib.work(w[0], None, w[2], w[3], w[4]) for w in shipped]
     kinds = [{"kind": name, "comment": comment, "template": f"Work/Common/NumberSubtract/{name}", "params": {}, "tables": FORMULA_TABLES_DOC,
               "title": title} for name, comment, title in FORMULA_KINDS]
     # The grid kinds took operation-neutral names when the addition tables came to share them.
-    worklib.save_rows(kinds + GRID_KINDS, works,
+    worklib.save_rows(kinds + GRID_KINDS, {w.work_id: rows[w.work_id] for w in works},
                       retired_kinds=("NumberSubtractGridCore1", "NumberSubtractGridCore2", "NumberSubtractGridCore4", "NumberSubtractGrid3"))
-    for folder, title, works in ((FOLDER, "ひきざんの\nしき", WORKS), (GRID_FOLDER, "ひきざんの\nひょう", GRID_WORKS)):
-        ids = [w[0] for w in works if w[0] in SHIPPED]
-        if ids:
-            worklib.write_folder(folder, title, ids)
+    for folder, title, members in ((FOLDER, "ひきざんの\nしき", WORKS), (GRID_FOLDER, "ひきざんの\nひょう", GRID_WORKS)):
+        worklib.write_works(works, folder, title, members=[w[0] for w in members])
+
 
 if __name__ == "__main__":
     main()

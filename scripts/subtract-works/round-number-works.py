@@ -32,8 +32,8 @@ LEVEL = 3
 
 def work(variant, title, description, kind, params):
     work_id = f"number_subtract_round_number_{variant}"
-    return worklib.Work(work_id, None, title, description, two_digit.TITLE_VOICES[work_id], LEVEL,
-                        row=worklib.kind_row(f"NumberSubtractRoundNumber{variant}Controller", kind, TABLES, {"picker": "round_number", **params}))
+    return worklib.row_work(work_id, title, description, LEVEL,
+                            worklib.kind_row(f"NumberSubtractRoundNumber{variant}Controller", kind, TABLES, {"picker": "round_number", **params}))
 
 
 WORKS = [
@@ -108,7 +108,7 @@ KINDS = [
     {"kind": "NumberSubtractRoundNumber5", "comment": "The number right smaller than left typed on the keypad beside the line of tens; the right one hops back to it.",
      "template": "Work/Common/NumberSubtract/NumberSubtractRoundNumber5", "params": {**PICKER, **LINE_PARAMS}, "tables": TABLES_DOC,
      "title": {"values": ["left", "right"],
-               "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header(16), "{right}", kazu_header(39))}},
+               "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header("より"), "{right}", kazu_header("ちいさい  かずを  えらんでね"))}},
 ]
 HEAD = ["The round-ten subtraction works: rows of the subtraction line kinds with a step of ten, of the two-digit formula keypad,",
         "and the screens of their own.",
@@ -122,9 +122,9 @@ def main():
                        "whole ten from 20 to 90; mission n of ten asks minuends that rise with n, the last missions mixing them (ids 1-50)",
                        worklib.task_rows(MINUENDS, lambda minuends: [minuends]))
     arrow_line_template()
-    worklib.write_works(WORKS)
-    worklib.save_rows(KINDS, WORKS, name="number_subtract_round_number", head=HEAD, retired_kinds=("NumberSubtractRoundNumber10",))
-    two_digit.write_folders()
+    worklib.save_rows(KINDS, {w.work_id: row for w, row in WORKS}, name="number_subtract_round_number", head=HEAD,
+                      retired_kinds=("NumberSubtractRoundNumber10",))
+    two_digit.write_folders([w for w, _ in WORKS])
 
 
 if __name__ == "__main__":

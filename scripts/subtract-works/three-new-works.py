@@ -17,7 +17,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path[:0] = [str(HERE), str(HERE.parent)]
 import worklib  # noqa: E402
-from work_rows import kazu_header, script_module, title  # noqa: E402
+from work_rows import header_voice, kazu_header, numbered_works, script_module, title, title_voice_name  # noqa: E402
 # The three-number additions' template pieces (formula parts, picture source) and the remain screens' (sentence words, trays).
 three = script_module(HERE.parent / "addition-works/three-works.py")
 remain = script_module(HERE / "trump-remain.py")
@@ -39,11 +39,9 @@ MISSIONS = [
 ]
 
 
-LINE_VOICE = "work_header_2/427_work_header_2"
-HEADER_VOICES = {LINE_VOICE: "ひきざんの  こたえを  せんで  つなげてね"}
-SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header(47))}
-SENTENCE_TITLE = {"values": ["first", "second", "third"], "default": title("{first|em} から  {second|em} と  {third|em} とると\nいくつ  <style=em>のこる</style>  かな？", "{first}", kazu_header(48), "{second}", "common/042_common.ogg", "{third}", kazu_header(49))}
-LINE_TITLE = {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", f"{LINE_VOICE}.ogg")}
+SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", kazu_header("ひきざんを  してね"))}
+SENTENCE_TITLE = {"values": ["first", "second", "third"], "default": title("{first|em} から  {second|em} と  {third|em} とると\nいくつ  <style=em>のこる</style>  かな？", "{first}", kazu_header("から"), "{second}", "common/042_common.ogg", "{third}", kazu_header("とると  いくつ  のこる  かな？"))}
+LINE_TITLE = {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", header_voice("ひきざんの  こたえを  せんで  つなげてね"))}
 TABLES_DOC = {"tasks": "WorkNumberSubtractThreeNew1Master", "problems": "WorkNumberSubtractThree1PatternMaster"}
 
 
@@ -229,8 +227,8 @@ def write_task_table():
 
 
 def works():
-    return [worklib.Work(work_id(v), None, title, description, two_digit.TITLE_VOICES[work_id(v)], LEVEL,
-                         row=worklib.kind_row(f"NumberSubtractThreeNew{v}Controller", f"NumberSubtractThreeNew{v}", TABLES))
+    return [worklib.row_work(work_id(v), title, description, LEVEL,
+                             worklib.kind_row(f"NumberSubtractThreeNew{v}Controller", f"NumberSubtractThreeNew{v}", TABLES))
             for v, title, description, _ in WORKS]
 
 
@@ -238,13 +236,14 @@ def main():
     write_task_table()
     write_templates()
     all_works = works()
-    worklib.write_works(all_works)
-    worklib.save_rows(KINDS, all_works, name="number_subtract_three_new",
+    worklib.save_rows(KINDS, {w.work_id: row for w, row in all_works}, name="number_subtract_three_new",
                       head=["The three-term subtractions, each the kind of its own screen: the row names the task table (first numbers",
                             "and totals taken away) and the three-term problems. Written by scripts/subtract-works/three-new-works.py."])
-    two_digit.write_folders()
-    # The catalogue titles are read as spoken ("3つ" as みっつ); the line screen's header is new.
-    worklib.add_voices(dict({f"work_title/{two_digit.TITLE_VOICES[work_id(w[0])]}_work_title": w[3] for w in WORKS}, **HEADER_VOICES))
+    records = [w for w, _ in all_works]
+    two_digit.write_folders(records)
+    # The catalogue titles are read as spoken ("3つ" as みっつ).
+    spoken = {work_id(w[0]): w[3] for w in WORKS}
+    worklib.add_voices({f"work_title/{title_voice_name(w.voice)}": spoken[w.work_id] for w in numbered_works(records)})
 
 
 if __name__ == "__main__":

@@ -31,7 +31,7 @@ def trump_rows():
             for suit, word, ink in SUITS for n in TRUMP_NUMBERS]
 
 
-# (work id, task template, title, description, title voice number, level, folder, task table, left numbers by mission)
+# (work id, task template, title, description, level, folder, task table, left numbers by mission)
 TASKS = "Master/work_number_subtract_{}"
 LEFT_RISING = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10]]
 # The missing-result card offers numbers below 9 besides the answer, so results stay within 9.
@@ -39,32 +39,32 @@ LEFT_TO_NINE = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [6, 7, 8
 # A whole of 2 offers only 1 and 2, which cannot answer 2 - 2: the splits start at 3.
 LEFT_FROM_THREE = [[3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
 WORKS = [
-    ("number_subtract_trump_1", "NumberSubtractTrump1", "とらんぷを\nしきに  あわせよう", "ひきざんの  しきに  あう  とらんぷを  うごかそう",
-     550, 2, "subtract_trump", "trump_1", LEFT_RISING),
-    ("number_subtract_trump_2", "NumberSubtractTrump2", "とらんぷに\nすうじを  あわせよう", "とらんぷに  あう  すうじで  ひきざんの  しきを  つくろう",
-     551, 2, "subtract_trump", "trump_2", LEFT_RISING),
-    ("number_subtract_trump_3", "NumberSubtractTrump3", "とらんぷで\nひきざん", "こたえの  とらんぷを  うごかそう",
-     552, 2, "subtract_trump", "trump_3", LEFT_TO_NINE),
-    ("number_subtract_trump_4", "NumberSubtractTrump4", "とらんぷで\nいくつと  いくつ", "かずを  ふたつに  わける  とらんぷを  さがそう",
-     553, 2, "subtract_trump", "trump_4", LEFT_FROM_THREE),
-    ("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nとらんぷ", "うらがえしの  とらんぷの  かずを  こたえよう",
-     554, 2, "subtract_trump", "trump_5", LEFT_RISING),
+    ("number_subtract_trump_1", "NumberSubtractTrump1", "トランプを\nしきに  あわせよう", "ひきざんの  しきに  あう  トランプを  うごかそう",
+     2, "subtract_trump", "trump_1", LEFT_RISING),
+    ("number_subtract_trump_2", "NumberSubtractTrump2", "トランプに\nすうじを  あわせよう", "トランプに  あう  すうじで  ひきざんの  しきを  つくろう",
+     2, "subtract_trump", "trump_2", LEFT_RISING),
+    ("number_subtract_trump_3", "NumberSubtractTrump3", "トランプで\nひきざん", "こたえの  トランプを  うごかそう",
+     2, "subtract_trump", "trump_3", LEFT_TO_NINE),
+    ("number_subtract_trump_4", "NumberSubtractTrump4", "トランプで\nいくつと  いくつ", "かずを  ふたつに  わける  トランプを  さがそう",
+     2, "subtract_trump", "trump_4", LEFT_FROM_THREE),
+    ("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nトランプ", "うらがえしの  トランプの  かずを  こたえよう",
+     2, "subtract_trump", "trump_5", LEFT_RISING),
     ("number_subtract_remain_1", "NumberSubtractRemain1", "のこりを\nえで  えらぼう", "とった  あとに  のこる  えの  ボタンを  えらぼう",
-     804, 1, "subtract_remain", "remain_1", LEFT_RISING),
+     1, "subtract_remain", "remain_1", LEFT_RISING),
     ("number_subtract_remain_2", "NumberSubtractRemain2", "のりものが\nいなくなると", "いなくなった  あとに  なんだい  のこるか  こたえよう",
-     556, 1, "subtract_remain", "remain_2", LEFT_RISING),
+     1, "subtract_remain", "remain_2", LEFT_RISING),
     ("number_subtract_remain_3", "NumberSubtractRemain3", "のこりの\nしきを  つくろう", "かずに  あう  すうじで  ひきざんの  しきを  つくろう",
-     557, 2, "subtract_remain", "remain_3", LEFT_RISING),
+     2, "subtract_remain", "remain_3", LEFT_RISING),
     ("number_subtract_remain_4", "NumberSubtractRemain4", "いくつ\nのこるかな", "とった  あとに  いくつ  のこるか  こたえよう",
-     558, 1, "subtract_remain", "remain_4", LEFT_RISING),
+     1, "subtract_remain", "remain_4", LEFT_RISING),
     ("number_subtract_remain_5", "NumberSubtractRemain5", "のこりの  かずを\nかこう", "とった  あとに  のこる  かずを  かいて  こたえよう",
-     559, 2, "subtract_remain", "remain_5", LEFT_RISING),
+     2, "subtract_remain", "remain_5", LEFT_RISING),
 ]
 # Works the work player plays; the others get their template only.
 SHIPPED = {"number_subtract_remain_1", "number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4",
            "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3", "number_subtract_remain_4",
            "number_subtract_remain_5"}
-FOLDERS = [("subtract_trump", "とらんぷで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
+FOLDERS = [("subtract_trump", "トランプで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
 
 
 # Every screen is the kind of its own row: the row names its tables and gives what differed in code, the
@@ -74,12 +74,12 @@ CHOICE_PARAMS = {"choice_range": {"type": "int", "min": 1, "max": 20}, "choice_m
 VOICE = {"type": "string"}
 # The explanation's words "から", "とると" and "のこる".
 TAKE_AWAY_PARAMS = {"kara_voice": VOICE, "toruto_voice": VOICE, "remain_voice": VOICE}
-TAKE_AWAY_VOICES = {"kara_voice": kazu_header(48), "toruto_voice": kazu_header(52), "remain_voice": kazu_header(53)}
+TAKE_AWAY_VOICES = {"kara_voice": kazu_header("から"), "toruto_voice": kazu_header("とると"), "remain_voice": kazu_header("のこるのは")}
 TRUMP_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster", "cards": "WorkTrumpSpriteMaster"}
 REMAIN_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
-REMAIN_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", kazu_header(48), "{right}", kazu_header(49))}
+REMAIN_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", kazu_header("から"), "{right}", kazu_header("とると  いくつ  のこる  かな？"))}
 MAKE_FORMULA = "<style=em>ゆびで  うごかして</style>\n<style=em>ひきざんの  しき</style>を  つくってね"
-TRUMP_SUBTRACT = {"default": title("とらんぷで  <style=em>ひきざん</style>を  してね", header_voice(706))}
+TRUMP_SUBTRACT = {"default": title("トランプで  <style=em>ひきざん</style>を  してね", header_voice("とらんぷで  ひきざんを  してね"))}
 
 
 def kind(name, comment, tables, title, params=None):
@@ -108,28 +108,28 @@ def shared_trump_template_path(n, sign="{sign}"):
 
 KINDS = [
     shared_trump_kind(1, "Three playing cards dragged one by one onto the numbers of the formula.",
-                      {"default": title("<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", header_voice(704))}),
+                      {"default": title("<style=em>ひきざんの  しき</style>に  あう  トランプを\nゆびで  うごかしてね", header_voice("ひきざんの  しきに  あう  とらんぷを  ゆびで  うごかしてね"))}),
     shared_trump_kind(2, "Three number cards dragged one by one under the playing cards of the formula.",
-                      {"default": title("とらんぷに  あう  すうじを  " + MAKE_FORMULA, header_voice(705))}),
+                      {"default": title("トランプに  あう  すうじを  " + MAKE_FORMULA, header_voice("とらんぷに  あう  すうじを  ゆびで  うごかして  ひきざんの  しきを  つくってね"))}),
     shared_trump_kind(3, "The card of the result, one of the offered, dragged into the formula's slot; the offered cards are the first "
                       "or a random free card of each number.", TRUMP_SUBTRACT,
                       {**CHOICE_PARAMS, "offered_cards": {"type": "choice", "choices": ["first", "random"]}}),
     kind("NumberSubtractTrump4", "The card of the other part, one of two, dragged beside the whole and one part.", TRUMP_TABLES_DOC,
-         {"values": ["whole"], "default": title("{whole|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{whole}", header_voice(191, "work_header"))},
+         {"values": ["whole"], "default": title("{whole|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{whole}", header_voice("{は}  いくつと  いくつに  わけられるかな", "work_header"))},
          {**CHOICE_PARAMS, "and_voice": VOICE}),
     kind("NumberSubtractTrump5", "Number buttons for the face-down card of the result; the right one turns it over.", TRUMP_TABLES_DOC, TRUMP_SUBTRACT),
     kind("NumberSubtractRemain1", "Two picture buttons for what remains of the group; the taken pictures shrink away.", REMAIN_TABLES_DOC, REMAIN_TITLE,
          {"picker": {"type": "choice", "choices": ["few"]}, **TAKE_AWAY_PARAMS}),
     kind("NumberSubtractRemain2", "Vehicles drive in and some leave; number buttons for how many remain.", REMAIN_TABLES_DOC,
-         {"values": ["vehicle", "right"], "default": title("{vehicle}が  {right|em} だい  いなくなったら\nいくつ  <style=em>のこる</style>  かな？", "{vehicle}", kazu_header(50), "{right}", kazu_header(51))},
+         {"values": ["vehicle", "right"], "default": title("{vehicle}が  {right|em} だい  いなくなったら\nいくつ  <style=em>のこる</style>  かな？", "{vehicle}", kazu_header("が"), "{right}", kazu_header("いなくなったら  いくつ  のこる  かな？"))},
          CHOICE_PARAMS),
     kind("NumberSubtractRemain3", "Three number cards dragged under the three groups of the formula.", REMAIN_TABLES_DOC,
-         {"default": title("かずに  あう  すうじを  " + MAKE_FORMULA, kazu_header(64))}),
+         {"default": title("かずに  あう  すうじを  " + MAKE_FORMULA, kazu_header("かずに  あう  すうじを  ゆびで  うごかして  ひきざんの  しきを  つくってね"))}),
     kind("NumberSubtractRemain4", "Number buttons for how many remain; the taking away is played out after the right answer.", REMAIN_TABLES_DOC,
          REMAIN_TITLE, {**CHOICE_PARAMS, **TAKE_AWAY_PARAMS}),
     kind("NumberSubtractRemain5", "How many remain written by hand; the taking away is played out after the right answer.", REMAIN_TABLES_DOC,
          {"values": ["left", "right"], "default": {"text": REMAIN_TITLE["default"]["text"] + "\nすうじを  <style=em>かいて</style>  こたえてね",
-                                                   "voices": REMAIN_TITLE["default"]["voices"] + [kazu_header(5)]}},
+                                                   "voices": REMAIN_TITLE["default"]["voices"] + [kazu_header("すうじを  かいて  こたえてね")]}},
          TAKE_AWAY_PARAMS),
 ]
 # What each work's row gives its kind beside its task table.
@@ -146,7 +146,7 @@ ROW_PARAMS = {
 
 
 def row_of(work):
-    name, table = work[1], work[7]
+    name, table = work[1], work[6]
     tables = {"tasks": TASKS.format(table), "problems": REMAIN_2_PROBLEMS if table == "remain_2" else SHARED_PROBLEMS}
     if name.startswith("NumberSubtractTrump"):
         tables["cards"] = "Master/work_trump_sprite"
@@ -483,17 +483,13 @@ def main():
                        [r for r in shared if 2 <= r["a"] <= 10 and r["b"] >= 1])
     (TEMPLATES / "NumberSubtractRemain4.template.json").write_text(remain_template(4), encoding="utf-8")
     for work in WORKS:
-        worklib.save_table(f"work_number_subtract_{work[7]}", "written for this project by scripts/subtract-works/trump-remain.py: the tasks "
+        worklib.save_table(f"work_number_subtract_{work[6]}", "written for this project by scripts/subtract-works/trump-remain.py: the tasks "
                            f"of {work[0]}; pattern ids are left numbers, rising with the mission, the last two mixing them (ids 1-50)",
-                           worklib.task_rows(work[8], lambda lefts: [lefts]))
+                           worklib.task_rows(work[7], lambda lefts: [lefts]))
     shipped = [w for w in WORKS if w[0] in SHIPPED]
-    works = [worklib.Work(w[0], None, w[2], w[3], w[4], w[5], row=row_of(w)) for w in shipped]
-    worklib.write_works(works)
-    worklib.save_rows(KINDS, works, retired_kinds=SHARED_TRUMP_KINDS.keys())
+    worklib.save_rows(KINDS, {w[0]: row_of(w) for w in shipped}, retired_kinds=SHARED_TRUMP_KINDS.keys())
     for folder, title in FOLDERS:
-        works = [w[0] for w in shipped if w[6] == folder]
-        if works:
-            worklib.write_folder(folder, title, works)
+        worklib.write_works([worklib.work(w[0], None, w[2], w[3], w[4]) for w in shipped if w[5] == folder], folder, title)
 
 
 if __name__ == "__main__":

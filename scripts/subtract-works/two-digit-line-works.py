@@ -157,9 +157,9 @@ def write_templates():
 # The cores are kinds: "picker" how a task's problem is drawn (NumberSubtractRowPicker), "line" the number
 # line's bounds over it, the title the core's sentence with the problem's numbers.
 NUMBERS = ["left", "right"]
-CHOOSE_SMALLER = {"values": NUMBERS, "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", header(16), "{right}", header(39))}
+CHOOSE_SMALLER = {"values": NUMBERS, "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", header("より"), "{right}", header("ちいさい  かずを  えらんでね"))}
 HOW_MUCH_SMALLER = "{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？"
-HOW_MUCH_SMALLER_VOICES = ["{right}", "common/041_common.ogg", "{left}", header(43)]
+HOW_MUCH_SMALLER_VOICES = ["{right}", "common/041_common.ogg", "{left}", header("より  いくつ  ちいさい  かな？")]
 # Which number stands on the line beside the minuend, where the hops land (NumberSubtractRowPicker::LineProblem).
 ON_LINE = {"type": "choice", "choices": ["subtrahend", "result"], "default": "subtrahend"}
 CHOICE_PARAMS = {name: {"type": "int", "min": 0, "max": 99} for name in ("choice_range", "choice_max", "choice_count", "choice_min")}
@@ -174,7 +174,7 @@ KINDS = [
      "template": TEMPLATE.format(4),
      "params": {"picker": {"type": "choice", "choices": ["carry_down_pair", "up_to_nineteen_pair"]}, **two_digit.LINE_PARAMS},
      "tables": two_digit.TASK_PROBLEM_TABLES,
-     "title": {"values": NUMBERS, "default": title("{right|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{right}", header(40))}},
+     "title": {"values": NUMBERS, "default": title("{right|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね", "{right}", header("ちいさい  かずを  すべて  ゆびで  うごかしてね"))}},
     {"kind": "NumberSubtractTwoDigitCore5", "comment": "The number right smaller than left typed on the keypad over the line; the line hops back to it.",
      "template": TEMPLATE.format(5),
      "params": {"picker": {"type": "choice", "choices": ["carry_down", "up_to_nineteen", "up_to_hundred_on_line"]}, **two_digit.LINE_PARAMS},
@@ -191,7 +191,7 @@ KINDS = [
                 "on_line": {"type": "choice", "choices": ["subtrahend"], "default": "subtrahend"}},
      "tables": two_digit.TASK_PROBLEM_TABLES,
      "title": {"values": NUMBERS, "default": {"text": HOW_MUCH_SMALLER + "\nすうじを  <style=em>かいて</style>  こたえてね",
-                                              "voices": HOW_MUCH_SMALLER_VOICES + [header(5)]}}},
+                                              "voices": HOW_MUCH_SMALLER_VOICES + [header("すうじを  かいて  こたえてね")]}}},
 ]
 
 TEEN_LINE = {"line": "fixed", "line_start": 11, "line_end": 19}

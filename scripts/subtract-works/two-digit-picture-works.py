@@ -21,10 +21,10 @@ ROWS_FILE = "number_subtract_two_digit_picture"
 header = kazu_header
 TABLES_DOC = two_digit.TASK_PROBLEM_TABLES
 REMAIN_TITLE = {"values": ["left", "right"],
-                "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", header(48), "{right}", header(49))}
-FORMULA_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", header(47))}
+                "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", header("から"), "{right}", header("とると  いくつ  のこる  かな？"))}
+FORMULA_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", header("ひきざんを  してね"))}
 FEWER_TITLE = {"values": ["x", "y"],
-               "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", header(42))}
+               "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", header("より  いくつ  すくない  かな？"))}
 
 
 def kind(n, comment, pickers, title, params=None):

@@ -12,8 +12,8 @@ The other two-digit scripts import it for what the works share:
                           {"picker": "carry_down_no_9", "line": "minuend_8"}, "...", "...")
     two_digit.write(works, kinds, "number_subtract_two_digit_line")
 
-write() writes the works' catalogue, pattern, mission and title-voice rows and their rows file, then
-the six folders again from the fixed order below, so whichever script runs last leaves them complete.
+write() writes the works' rows file and, by the library's writer, their catalogue, mission and title-voice
+rows and their places in the six folders the scripts share.
 """
 import json
 import sys
@@ -28,17 +28,15 @@ ROWS_HEAD = ["The two-digit subtraction works that are rows of a kind (the cores
              "Written by scripts/subtract-works/two-digit-works.py and the scripts that import it."]
 
 
-# The menu folders, in menu order, with the works of each in their fixed order and the first title voice
-# number of the block (one number per work in that order).
+# The menu folders, in menu order, with the works of each in their fixed order.
 FOLDERS = [
-    ("subtract_carry_down", "くりさがりの\nひきざん", 3130, [f"number_subtract_carry_down_{n}" for n in range(1, 16)]),
-    ("subtract_up_to_nineteen", "19までの\nひきざん", 3145, [f"number_subtract_up_to_nineteen_{n}" for n in range(1, 11)]),
-    ("subtract_up_to_hundred", "100までの\nひきざん", 3155, [f"number_subtract_up_to_hundred_{n}" for n in (1, 2, 3, 5, 6, 7, 8, 9, 10, 11)]),
-    ("subtract_ten_new", "10の\nひきざん", 3165, [f"number_subtract_ten_new_{n}" for n in (1, 2, 3, 4, 5, 6, 9)]),
-    ("subtract_round_number", "なんじゅうの\nひきざん", 3172, [f"number_subtract_round_number_{n}" for n in (1, 2, 3, 5, 6, 7, 8, 9, 10, 11)]),
-    ("subtract_three_new", "3つの  かずの\nひきざん", 3182, [f"number_subtract_three_new_{n}" for n in range(1, 6)]),
+    ("subtract_carry_down", "くりさがりの\nひきざん", [f"number_subtract_carry_down_{n}" for n in range(1, 16)]),
+    ("subtract_up_to_nineteen", "19までの\nひきざん", [f"number_subtract_up_to_nineteen_{n}" for n in range(1, 11)]),
+    ("subtract_up_to_hundred", "100までの\nひきざん", [f"number_subtract_up_to_hundred_{n}" for n in (1, 2, 3, 5, 6, 7, 8, 9, 10, 11)]),
+    ("subtract_ten_new", "10の\nひきざん", [f"number_subtract_ten_new_{n}" for n in (1, 2, 3, 4, 5, 6, 9)]),
+    ("subtract_round_number", "なんじゅうの\nひきざん", [f"number_subtract_round_number_{n}" for n in (1, 2, 3, 5, 6, 7, 8, 9, 10, 11)]),
+    ("subtract_three_new", "3つの  かずの\nひきざん", [f"number_subtract_three_new_{n}" for n in range(1, 6)]),
 ]
-TITLE_VOICES = {work_id: first + k for _, _, first, ids in FOLDERS for k, work_id in enumerate(ids)}
 
 
 def work_id(controller):
@@ -124,7 +122,7 @@ def thumbnail_labels():
         "three_new": ["9-3-2", "8-2-1", "7-4-1", "6-2-2", "9-5-3"],
     }
     labels = dict(THUMBNAIL_MARKS)
-    for _, _, _, ids in FOLDERS:
+    for _, _, ids in FOLDERS:
         for k, wid in enumerate(ids):
             family = next(f for f in marks if f"_{f}_" in wid)
             labels[wid] = marks[family][k]
@@ -132,32 +130,27 @@ def thumbnail_labels():
 
 
 def work(controller, kind, tables, params, title, description, level=2, row_title=None):
-    """A work of the family as a row of kind: its id from the controller name, its title voice from the
-    fixed table."""
-    wid = work_id(controller)
-    return worklib.Work(wid, None, title, description, TITLE_VOICES[wid], level,
-                        row=worklib.kind_row(controller, kind, tables, params, row_title))
+    """A work of the family as a row of kind (worklib.row_work), its id from the controller name."""
+    return worklib.row_work(work_id(controller), title, description, level, worklib.kind_row(controller, kind, tables, params, row_title))
 
 
-def write_folders():
-    """The six folders, each with those of its works that the catalogue holds, in the fixed order."""
-    present = {r["a"] for r in worklib.load(worklib.MASTER / "work.json")["m_all"]}
-    for folder_id, title, _, ids in FOLDERS:
-        members = [w for w in ids if w in present]
-        if members:
-            worklib.write_folder(folder_id, title, members)
+def write_folders(works):
+    """The works (records) in the six folders, which the family's scripts share: each in its folder's
+    fixed order, a folder keeping the other scripts' works."""
+    for folder_id, title, ids in FOLDERS:
+        worklib.write_works(works, folder_id, title, members=ids, shared=True)
 
 
 def write(works, kinds, rows_name):
-    worklib.write_works(works)
-    worklib.save_rows(kinds, works, name=rows_name, head=ROWS_HEAD)
-    write_folders()
+    """works: (record, row) pairs of work()."""
+    worklib.save_rows(kinds, {w.work_id: row for w, row in works}, name=rows_name, head=ROWS_HEAD)
+    write_folders([w for w, _ in works])
 
 
 LINE_PARAMS = {"line": {"type": "choice", "choices": ["minuend", "minuend_8", "tens", "fixed"]},
                "line_start": {"type": "int", "min": 0, "max": 99, "default": 0}, "line_end": {"type": "int", "min": 0, "max": 99, "default": 0}}
 TASK_PROBLEM_TABLES = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
-SMALLER_TITLE = {"values": ["left", "right"], "default": title("{left|em} より  {right|em} ちいさい  かずに  してね", "{left}", kazu_header(16), "{right}", kazu_header(38))}
+SMALLER_TITLE = {"values": ["left", "right"], "default": title("{left|em} より  {right|em} ちいさい  かずに  してね", "{left}", kazu_header("より"), "{right}", kazu_header("ちいさい  かずに  してね"))}
 LINE_PICKERS = {"type": "choice", "choices": ["carry_down", "up_to_nineteen", "up_to_hundred_on_line"]}
 KINDS = [
     {"kind": "NumberSubtractTwoDigitCore1", "comment": "Plus and minus move a number from left along the number line until it is the result; never a miss.",
@@ -170,13 +163,13 @@ KINDS = [
     {"kind": "NumberSubtractUpToNineteen8", "comment": "A formula joined by a line to its difference, one of two; the pictures of the minuend lose the subtrahend's.",
      "template": "Work/Common/NumberSubtract/NumberSubtractUpToNineteen8",
      "params": {"picker": {"type": "choice", "choices": ["up_to_nineteen"]}}, "tables": TASK_PROBLEM_TABLES,
-     "title": {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", header_voice(427))}},
+     "title": {"default": title("<style=em>ひきざん</style>の  こたえを  せんで  つなげてね", header_voice("ひきざんの  こたえを  せんで  つなげてね"))}},
     {"kind": "NumberSubtractTwoDigitCore2", "comment": "Number buttons around the result under a number line; the right one hops back from left to it.",
      "template": "Work/Common/NumberSubtract/NumberSubtractTwoDigitCore2",
      "params": {"picker": LINE_PICKERS, **LINE_PARAMS, "choice_max": {"type": "int", "min": 2, "max": 100},
                 "choice_count": {"type": "int", "min": 2, "max": 5}},
      "tables": TASK_PROBLEM_TABLES,
-     "title": {"values": ["left", "right"], "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header(16), "{right}", kazu_header(39))}},
+     "title": {"values": ["left", "right"], "default": title("{left|em} より  {right|em} ちいさい  かずを  えらんでね", "{left}", kazu_header("より"), "{right}", kazu_header("ちいさい  かずを  えらんでね"))}},
 ]
 
 # Borrowing on a line from m - 9 to m, within nineteen on the line from 11 to 19, within one hundred on
@@ -212,7 +205,6 @@ WORKS = [
 
 def main():
     write_task_tables()
-    worklib.add_voices({"work_header_2/427_work_header_2": "ひきざんの  こたえを  せんで  つなげてね"})
     write(WORKS, KINDS, "number_subtract_two_digit")
 
 

@@ -31,9 +31,9 @@ header = kazu_header
 
 PICKER = {"picker": {"type": "choice", "choices": ["up_to_hundred"]}}
 VOICE = {"type": "string"}
-TAKE_AWAY_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", header(48), "{right}", header(49))}
-SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", header(47))}
-FEWER_TITLE = {"values": ["x", "y"], "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", header(42))}
+TAKE_AWAY_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", header("から"), "{right}", header("とると  いくつ  のこる  かな？"))}
+SUBTRACTION_TITLE = {"default": title("<style=em>ひきざん</style>を  してね", header("ひきざんを  してね"))}
+FEWER_TITLE = {"values": ["x", "y"], "default": title("{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？", "{x}", "common/041_common.ogg", "{y}", header("より  いくつ  すくない  かな？"))}
 
 
 def kind(n, comment, title, params=None):
@@ -50,7 +50,7 @@ KINDS = [
          {"ha_voice": VOICE, "yori_voice": VOICE, "few_voice": VOICE}),
 ]
 
-FEWER_VOICES = {"ha_voice": "common/041_common.ogg", "yori_voice": header(16), "few_voice": header(71)}
+FEWER_VOICES = {"ha_voice": "common/041_common.ogg", "yori_voice": header("より"), "few_voice": header("すくない")}
 WORKS = [
     two_digit.work("NumberSubtractUpToHundred6Controller", "NumberSubtractUpToHundred6", TABLES, {"picker": "up_to_hundred"},
                    "100までの  ひきざん\nえを  とって", "じゅうの  たばと  ばらの  えから  とって  のこりを  えらぼう"),
@@ -217,11 +217,10 @@ def write_templates():
 
 def main():
     write_templates()
-    worklib.write_works(WORKS)
-    worklib.save_rows(KINDS, WORKS, name="number_subtract_up_to_hundred_picture",
+    worklib.save_rows(KINDS, {w.work_id: row for w, row in WORKS}, name="number_subtract_up_to_hundred_picture",
                       head=["The within-one-hundred subtractions with tens and ones pictures, each the kind of its own screen: the row",
                             "names the family's picker and tables. Written by scripts/subtract-works/up-to-hundred-picture-works.py."])
-    two_digit.write_folders()
+    two_digit.write_folders([w for w, _ in WORKS])
 
 
 if __name__ == "__main__":

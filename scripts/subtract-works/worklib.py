@@ -1,5 +1,5 @@
 """Helpers the subtraction work scripts share: reading and writing the tables, task rows per mission,
-and the rows that make a work playable (catalogue, pattern, missions, title voice, folder, menu order).
+and the subtraction works as the library's records (work_rows.Work), written by its writer.
 
     sys.path[:0] = [str(HERE), str(HERE.parent)]
     import worklib
@@ -11,8 +11,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import (MASTER, MISSIONS, ROOT, add_voices, load, replace_in_place, save, shaped_catalogue_row,  # noqa: E402,F401
-                       task_ids, write_shared_kinds)
+from work_rows import (MASTER, ROOT, Work, add_voices, load, replace_in_place, save,  # noqa: E402,F401
+                       write_shared_kinds, write_work_rows)
 
 # The shared subtraction problems: every fact with a left number from 0 to 20.
 SUBTRACT_PROBLEMS = "Master/work_number_subtract_1_pattern"
@@ -51,16 +51,15 @@ def replace_rows(rows, new, key, ids):
     return replace_in_place(rows, new, lambda r: r[key], ids)
 
 
-class Work:
-    """One playable work: its id, the task template (Resources/Work/<template>.template.json), the
-    title shown on the card and spoken (a "\\n" breaks it), the description, the title voice number
-    of the engineer's block and the level. A work that is a row of a kind gives row (the row's name,
-    kind, params, tables, title) instead of a template: it has no pattern row."""
+def work(work_id, template, title, description, level):
+    """A subtraction work: its pattern id is work_id_1, its template Resources/Work/<template>.template.json
+    (None for a work that is a row of a kind: it has no pattern row), its title voice numbered by the library."""
+    return Work(work_id, f"{work_id}_1", f"{template}.template.json" if template else None, title, description, None, level)
 
-    def __init__(self, work_id, template, title, description, voice, level, row=None):
-        self.work_id, self.template, self.title = work_id, template, title
-        self.description, self.voice, self.level = description, voice, level
-        self.row = row
+
+def row_work(work_id, title, description, level, row):
+    """A subtraction work that is a row of a kind (kind_row): its record and its row."""
+    return work(work_id, None, title, description, level), row
 
 
 def kind_row(name, kind, tables, params=None, title=None):
@@ -90,9 +89,9 @@ def kinds_of_other_rows(name):
     return named
 
 
-def save_rows(kinds, works, name="number_subtract", head=ROWS_HEAD, retired_kinds=()):
+def save_rows(kinds, rows, name="number_subtract", head=ROWS_HEAD, retired_kinds=()):
     """Resources/Work/Rows/<name>.json: head (the comment lines at the top), the kinds replaced by name
-    and the rows of the works replaced by id; the kinds and rows of other scripts keep their places.
+    and the works' rows (rows: work id -> kind_row) replaced by id; the kinds and rows of other scripts keep their places.
     A kind that rows of another file name too goes to the shared kinds file instead.
     retired_kinds: names of kinds these works no longer use, dropped."""
     path = ROWS / f"{name}.json"
@@ -104,14 +103,10 @@ def save_rows(kinds, works, name="number_subtract", head=ROWS_HEAD, retired_kind
     write_shared_kinds([k for k in kinds if k["kind"] in elsewhere])
     doc["kinds"] = replace_rows(doc["kinds"], [k for k in kinds if k["kind"] not in elsewhere], "kind",
                                 {k["kind"] for k in kinds} | set(retired_kinds))
-    new = [{"id": f"{w.work_id}_1", **w.row} for w in works if w.row]
+    new = [{"id": f"{work_id}_1", **row} for work_id, row in rows.items()]
     doc["rows"] = replace_rows(doc["rows"], new, "id", {r["id"] for r in new})
     lines = "".join(f"// {line}\n" for line in head)
     path.write_text(lines + json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
-
-
-def catalogue_row(work, shape, rows):
-    return shaped_catalogue_row(rows, shape, work.work_id, work.title, work.description, work.voice, work.level, c=["ひきざん"], d=["ひきざん"])
 
 
 SUBTRACTION_CATEGORY = "subtraction"
@@ -131,44 +126,13 @@ def write_category():
     add_voices({SUBTRACTION_CATEGORY_VOICE: "ひきざん"})
 
 
-def write_works(works):
-    """Catalogue, pattern and mission rows and the title voices of the works (one pattern each, the
-    five tasks of mission m having task ids 5m+1 to 5m+5), and the category they name."""
+def write_works(works, folder, title, members=None, shared=False):
+    """The catalogue, pattern, mission and title-voice rows of the works and their menu folder, by the
+    library's writer, after the category they name. members: the work ids of the folder in menu order,
+    of the works those that are given (all of works by default). shared: other scripts' works stand in the
+    folder too, so it keeps its members and gains these at its end."""
     write_category()
-    ids = {w.work_id for w in works}
-    catalogue = load(MASTER / "work.json")
-    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
-    catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape, catalogue["m_all"]) for w in works], "a", ids)
-    save(MASTER / "work.json", catalogue)
-
-    # A work that is a row has no pattern row: the row is its pattern.
-    patterns = load(MASTER / "work_pattern.json")
-    new = [{"a": f"{w.work_id}_1", "b": f"{w.template}.template.json", "a1": f"Work/{w.template}"} for w in works if not w.row]
-    patterns["m_all"] = replace_rows(patterns["m_all"], new, "a", {f"{w.work_id}_1" for w in works})
-    save(MASTER / "work_pattern.json", patterns)
-
-    missions = load(MISSIONS)
-    new = [{"workId": w.work_id, "missions": [[[f"{w.work_id}_1", t] for t in task_ids(m)] for m in range(1, MISSION_COUNT + 1)]}
-           for w in works]
-    missions["works"] = replace_rows(missions["works"], new, "workId", ids)
-    save(MISSIONS, missions)
-
-    add_voices({f"work_title/{w.voice:03d}_work_title": w.title.replace("\n", "  ") for w in works})
-
-
-def write_folder(folder_id, title, work_ids):
-    """A menu folder holding the works (its row shaped like addition_zero's) and its place at the end of
-    the menu order."""
-    folders = load(MASTER / "work_folder.json")
-    shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")
-    row = dict(next((r for r in folders["m_all"] if r["a"] == folder_id), shape))
-    flat = title.replace("\n", "  ")
-    row.update({"a": folder_id, "b": title, "c": ["ひきざん"], "d": list(work_ids), "e": f"{folder_id}.png",
-                "a1": flat, "b1": f"work_thumbnail/{folder_id}.png"})
-    folders["m_all"] = replace_rows(folders["m_all"], [row], "a", {folder_id})
-    save(MASTER / "work_folder.json", folders)
-
-    order = load(MASTER / "work_order.json")
-    if not any(r["a"] == "" and r["b"] == folder_id for r in order["m_all"]):
-        order["m_all"].append({"a": "", "b": folder_id, "c": True, "d": True, "a1": True})
-        save(MASTER / "work_order.json", order)
+    by_id = {w.work_id: w for w in works}
+    in_folder = [by_id[m] for m in members if m in by_id] if members is not None else works
+    if in_folder:
+        write_work_rows(in_folder, "ひきざん", folder, title, shared_folder=shared)

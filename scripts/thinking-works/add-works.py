@@ -18,7 +18,7 @@ import appearing_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import chie_maze_rows  # noqa: E402
 from chie_maze_rows import GRIDS, maze, title  # noqa: E402
-from work_rows import MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 ROADS_FOLDER = "thinking_roads"
 ROADS_FOLDER_TITLE = "くるまと\nみち"
@@ -73,9 +73,9 @@ MAZE_WORKS = [
 # grid maze core's scale for that many rows, so the board fits under the header).
 ARROW_MISSIONS = [([3], [2], 0.62), ([3, 4], [2], 0.62), ([4], [2], 0.62), ([3, 4], [3], 0.5), ([4, 5], [3], 0.5),
                   ([5], [3], 0.5), ([4, 5], [4], 0.4), ([5, 6], [4], 0.4), ([6], [4], 0.4), ([5, 6], [3, 4], 0.4)]
-MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこうに  すすんで  ゴールを  めざそう",
+MAZE_VOICES = {header_voice("やじるしの  ほうこうに  すすんで  ゴールを  めざそう", "work_header_2", ""): "やじるしの  ほうこうに  すすんで  ゴールを  めざそう",
                # Spoken after the road picture's name.
-               "work_header_2/522_work_header_2": "を  なぞって  ゴールまで  すすもう"}
+               header_voice("を  なぞって  ゴールまで  すすもう", "work_header_2", ""): "を  なぞって  ゴールまで  すすもう"}
 # Picture-path maze tasks by mission: the stored grid sizes (work_grid_maze_1_pattern) and the
 # catalogue pictures of the road and of the other cells; pictures far apart first, look-alikes later.
 PICTURE_WORKS = [
@@ -84,7 +84,7 @@ PICTURE_WORKS = [
     ("appear_illustration_1", "appear_illustration_1_1", None, "でてくる\nえは  どれ",
      "すこしずつ  はっきりする  えを  みて  どちらの  えか  こたえよう", None, 2),
 ]
-PICTURE_VOICES = {"work_header_2/267_work_header_2": "えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？",
+PICTURE_VOICES = {header_voice("えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？", "work_header_2", ""): "えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？",
                   # The appearing picture's header: a title voice of this block, as 358 reads another work's title.
                   "work_title/905_work_title": "どちらの  えが  でてくるかな？"}
 # Appearing-picture tasks by mission: how many of the pairs (appearing_pictures.PAIRS, easy first) a task draws from.
@@ -95,8 +95,8 @@ APPLE_SIZES = [[(3, 3)], [(3, 3)], [(3, 3), (4, 3)], [(4, 3)], [(4, 3), (4, 4)],
 APPLE_PAIRS_FAR = [("101", "103"), ("1", "57"), ("103", "104"), ("4", "21"), ("130", "71"), ("102", "3"), ("79", "172")]
 APPLE_PAIRS_NEAR = [("101", "109"), ("102", "111"), ("1", "10"), ("105", "101"), ("2", "3"), ("107", "106"), ("34", "21")]
 HEADER_VOICES = {
-    "work_header_2/389_work_header_2": "くるまは  みぎに  なんかい  まがるかな？",
-    "work_header_2/390_work_header_2": "くるまは  ひだりに  なんかい  まがるかな？",
+    header_voice("くるまは  みぎに  なんかい  まがるかな？", "work_header_2", ""): "くるまは  みぎに  なんかい  まがるかな？",
+    header_voice("くるまは  ひだりに  なんかい  まがるかな？", "work_header_2", ""): "くるまは  ひだりに  なんかい  まがるかな？",
 }
 
 

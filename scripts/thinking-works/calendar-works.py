@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_calendar"
 FOLDER_TITLE = "カレンダー"
@@ -40,9 +40,9 @@ WORKS = [
 
 VOICES = {f"calendar_day/{d:03d}_calendar_day": reading for d, reading in enumerate(READINGS, 1)}
 VOICES.update({
-    "work_header/120_work_header": "を  えらんでね",
-    "work_header_2/419_work_header_2": "の  ひづけを  すべて  えらんでね",
-    "work_header_2/420_work_header_2": "あかい  わくで  かこまれた  ひづけの  よみかたを  えらんでね",
+    header_voice("を  えらんでね", "work_header", "", take=2): "を  えらんでね",
+    header_voice("の  ひづけを  すべて  えらんでね", "work_header_2", ""): "の  ひづけを  すべて  えらんでね",
+    header_voice("あかい  わくで  かこまれた  ひづけの  よみかたを  えらんでね", "work_header_2", ""): "あかい  わくで  かこまれた  ひづけの  よみかたを  えらんでね",
 })
 
 
@@ -52,16 +52,16 @@ KINDS = [
     {"kind": "Calendar1Controller", "comment": "Tap the date the title names, in digits and read.", "template": "Work/Calendar1",
      "tables": {"tasks": "WorkCalendar1Master, the dates asked", **DAYS_TABLE},
      "title": {"values": ["day", "reading"],
-               "default": {"text": "<style=em>{day} にち</style>（{reading|em}）を  えらんでね", "voices": ["{reading}", "work_header/120_work_header.ogg"]}}},
+               "default": {"text": "<style=em>{day} にち</style>（{reading|em}）を  えらんでね", "voices": ["{reading}", header_voice("を  えらんでね", "work_header", take=2)]}}},
     {"kind": "Calendar2Controller", "comment": "Tap every date of the weekday the title names.", "template": "Work/Calendar2",
      "tables": {"tasks": "WorkCalendar1Master, the weekdays asked", **DAYS_TABLE},
      "title": {"values": ["weekday"],
                "default": {"text": "{weekday|em}の  ひづけを  <style=em>すべて</style>  えらんでね",
-                           "voices": ["{weekday}", "work_header_2/419_work_header_2.ogg"]}}},
+                           "voices": ["{weekday}", header_voice("の  ひづけを  すべて  えらんでね")]}}},
     {"kind": "Calendar3Controller", "comment": "Choose how the framed date is read among three readings.", "template": "Work/Calendar3",
      "tables": {"tasks": "WorkCalendar1Master, the dates framed and the wrong readings", **DAYS_TABLE},
      "title": {"values": [], "default": {"text": "<style=em>あかい  わく</style>で  かこまれた\nひづけの  <style=em>よみかた</style>を  えらんでね",
-                                         "voices": ["work_header_2/420_work_header_2.ogg"]}}},
+                                         "voices": [header_voice("あかい  わくで  かこまれた  ひづけの  よみかたを  えらんでね")]}}},
 ]
 ROWS = [{"id": f"calendar_{i}_1", "name": f"Calendar{i}Controller", "kind": f"Calendar{i}Controller",
          "tables": {"tasks": f"Master/work_calendar_{i}", "days": "Master/work_calendar_day"}} for i in (1, 2, 3)]

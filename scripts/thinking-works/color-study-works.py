@@ -13,7 +13,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
 from chie_maze_rows import GRIDS, maze, title  # noqa: E402
-from work_rows import MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_color_study"
 FOLDER_TITLE = "いろで\nあそぼう"
@@ -66,7 +66,7 @@ WORKS = [
 # The colour studies are rows of their own controllers: each touches colours in its own way (one patch,
 # three circles, three pictures). They share one title.
 STUDY_TITLE = {"text": "<style=em>なにいろ</style>かな？\n<style=em>さわって</style>  かくにん  してみよう",
-               "voices": ["work_header_2/1202_work_header_2.ogg"]}
+               "voices": [header_voice("なにいろ  かな？  さわって  かくにん  してみよう")]}
 STUDY_KINDS = [
     {"kind": "BasicStudyColor2", "comment": "One large patch of a colour the task id names; the first touch speaks its name and answers.",
      "template": "Work/BasicStudyColor2", "title": {"values": []}},
@@ -80,9 +80,9 @@ STUDY_ROWS = [{"id": f"basic_study_color_{n}_1", "name": f"BasicStudyColor{n}Con
 
 VOICES = {
     # Spoken after the colour's name.
-    "work_header_2/1200_work_header_2": "の  えを  なぞって  ゴールまで  すすもう",
-    "work_header_2/1201_work_header_2": "おなじ  いろの  ばしょに  えを  うごかしてね",
-    "work_header_2/1202_work_header_2": "なにいろ  かな？  さわって  かくにん  してみよう",
+    header_voice("の  えを  なぞって  ゴールまで  すすもう", "work_header_2", "", take=2): "の  えを  なぞって  ゴールまで  すすもう",
+    header_voice("おなじ  いろの  ばしょに  えを  うごかしてね", "work_header_2", ""): "おなじ  いろの  ばしょに  えを  うごかしてね",
+    header_voice("なにいろ  かな？  さわって  かくにん  してみよう", "work_header_2", ""): "なにいろ  かな？  さわって  かくにん  してみよう",
 }
 
 

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_colors"
 FOLDER_TITLE = "いろ"
@@ -66,7 +66,7 @@ WORKS = [
     ("select_color_2", "select_color_2_1", None, "いろを\nあわせよう", "えと  おなじ  いろの  なまえを  ゆびで  うごかそう", None, 1),
     ("select_color_3", "select_color_3_1", None, "おなじ\nいろあつめ", "いわれた  いろの  ものを  ぜんぶ  あつめよう", None, 2),
     ("select_color_4", "select_color_4_1", None, "いろを\nせんで", "えと  おなじ  いろの  なまえを  せんで  つなごう", None, 1),
-    ("select_color_5", "select_color_5_1", None, "ろけっと\nいろあわせ", "ろけっとを  おなじ  いろの  ほしに  つれていこう", None, 1),
+    ("select_color_5", "select_color_5_1", None, "ロケット\nいろあわせ", "ロケットを  おなじ  いろの  ほしに  つれていこう", None, 1),
     ("select_color_6", "select_color_6_1", None, "いろと\nかたち", "いわれた  いろの  かたちを  ぜんぶ  えらぼう", None, 2),
     ("select_color_8", "select_color_8_1", None, "いろの\nものさがし", "いわれた  いろの  ものを  ぜんぶ  えらぼう", None, 2),
     ("select_color_9", "select_color_9_1", None, "みほんと\nおなじいろ", "みほんと  おなじ  いろの  ものを  ぜんぶ  えらぼう", None, 3),
@@ -91,15 +91,15 @@ FIND_ROWS = [
     {"id": "select_color_8_1", "name": "SelectColor8Controller", "kind": "SelectColorFind",
      "params": {"sample": False, "caption": "{color}の  ものは  どれかな", "column_spacing": 3.4, "row_spacing": 3.8},
      "tables": {"tasks": "Master/work_select_color_8"},
-     "title": {"one": {"text": "{color}の  ものを  えらんでね", "voices": ["{color}", "work_header_2/980_work_header_2.ogg"]},
+     "title": {"one": {"text": "{color}の  ものを  えらんでね", "voices": ["{color}", header_voice("の  ものを  えらんでね", take=2)]},
                "many": {"text": "{color}の  ものを  <style=em>すべて</style>  えらんでね",
-                        "voices": ["{color}", "work_header_2/979_work_header_2.ogg"]}}},
+                        "voices": ["{color}", header_voice("の  ものを  すべて  えらんでね")]}}},
     {"id": "select_color_9_1", "name": "SelectColor9Controller", "kind": "SelectColorFind",
      "params": {"sample": True, "column_spacing": 3.8, "row_spacing": 3.8},
      "tables": {"tasks": "Master/work_select_color_9"},
-     "title": {"one": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  えらんでね", "voices": ["work_header_2/982_work_header_2.ogg"]},
+     "title": {"one": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  えらんでね", "voices": [header_voice("みほんと  おなじいろの  ものを  えらんでね")]},
                "many": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  <style=em>すべて</style>  えらんでね",
-                        "voices": ["work_header_2/981_work_header_2.ogg"]}}},
+                        "voices": [header_voice("みほんと  おなじいろの  ものを  すべて  えらんでね")]}}},
 ]
 
 # Works 1 to 6 are rows of their own controllers, each with its own way to answer; their task tables are
@@ -107,28 +107,29 @@ FIND_ROWS = [
 TASKS = {"tasks": "WorkSelectColor6Master"}
 
 
-def header(number):
-    return f"work_header_2/{number}_work_header_2.ogg"
+def header(words, take=1):
+    return header_voice(words, take=take)
 
 
 def by_count(one, many, one_voice, many_voice):
     """The titles of a work whose title names the colour and says "すべて" when more than one is of it."""
-    return {"one": {"text": one, "voices": ["{color}", header(one_voice)]}, "many": {"text": many, "voices": ["{color}", header(many_voice)]}}
+    return {"one": {"text": one, "voices": ["{color}", one_voice]}, "many": {"text": many, "voices": ["{color}", many_voice]}}
 
 
 OWN_KINDS = [
     ("SelectColor1", "One picture; the child taps the name of its colour.", None,
-     {"text": "これは  なにいろ  かな？", "voices": [header(975)]}),
+     {"text": "これは  なにいろ  かな？", "voices": [header("これは  なにいろ  かな？")]}),
     ("SelectColor2", "Two pictures; the child drags each colour-name card onto the picture of its colour.", None,
-     {"text": "えに  あう  いろを  <style=em>ゆびで  うごかしてね</style>", "voices": [header(976)]}),
+     {"text": "えに  あう  いろを  <style=em>ゆびで  うごかしてね</style>", "voices": [header("えに  あう  いろを  ゆびで  うごかしてね")]}),
     ("SelectColor3", "A named colour; the child drags every picture card of it into the slots ({color}: its name and voice).", ["one", "many"],
-     by_count("{color}の  ものを  ゆびで  うごかしてね", "{color}の  ものを  <style=em>すべて</style>  ゆびで  うごかしてね", 978, 977)),
+     by_count("{color}の  ものを  ゆびで  うごかしてね", "{color}の  ものを  <style=em>すべて</style>  ゆびで  うごかしてね",
+              header("の  ものを  ゆびで  うごかしてね"), header("の  ものを  すべて  ゆびで  うごかしてね"))),
     ("SelectColor4", "Pictures and colour names; the child draws a line from each picture to the name of its colour.", None,
-     {"text": "えに  あう  いろを  <style=em>せんで  つなげてね</style>", "voices": [header(985)]}),
+     {"text": "えに  あう  いろを  <style=em>せんで  つなげてね</style>", "voices": [header("えに  あう  いろを  せんで  つなげてね")]}),
     ("SelectColor5", "Two rockets and two spinning stars; the child flies each rocket into the star of its colour.", None,
-     {"text": "ろけっとを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう", "voices": [header(1300)]}),
+     {"text": "ロケットを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう", "voices": [header("ロケットを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう")]}),
     ("SelectColor6", "Shape buttons on coloured bases; the child taps every one of the named colour ({color}: its name and voice).", ["one", "many"],
-     by_count("{color}を  えらんでね", "{color}を  <style=em>すべて</style>  えらんでね", 984, 983)),
+     by_count("{color}を  えらんでね", "{color}を  <style=em>すべて</style>  えらんでね", header("を  えらんでね", take=2), header("を  すべて  えらんでね"))),
 ]
 
 
@@ -149,18 +150,18 @@ ROWS_COMMENT = """The colour works and colour studies, every one a row of a kind
 parameters what differed between the works it runs. Written by scripts/thinking-works/color-works.py."""
 
 VOICES = {
-    "work_header_2/975_work_header_2": "これは  なにいろ  かな？",
-    "work_header_2/976_work_header_2": "えに  あう  いろを  ゆびで  うごかしてね",
-    "work_header_2/977_work_header_2": "の  ものを  すべて  ゆびで  うごかしてね",
-    "work_header_2/978_work_header_2": "の  ものを  ゆびで  うごかしてね",
-    "work_header_2/979_work_header_2": "の  ものを  すべて  えらんでね",
-    "work_header_2/980_work_header_2": "の  ものを  えらんでね",
-    "work_header_2/981_work_header_2": "みほんと  おなじいろの  ものを  すべて  えらんでね",
-    "work_header_2/982_work_header_2": "みほんと  おなじいろの  ものを  えらんでね",
-    "work_header_2/983_work_header_2": "を  すべて  えらんでね",
-    "work_header_2/984_work_header_2": "を  えらんでね",
-    "work_header_2/985_work_header_2": "えに  あう  いろを  せんで  つなげてね",
-    "work_header_2/1300_work_header_2": "ろけっとを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう",
+    header_voice("これは  なにいろ  かな？", "work_header_2", ""): "これは  なにいろ  かな？",
+    header_voice("えに  あう  いろを  ゆびで  うごかしてね", "work_header_2", ""): "えに  あう  いろを  ゆびで  うごかしてね",
+    header_voice("の  ものを  すべて  ゆびで  うごかしてね", "work_header_2", ""): "の  ものを  すべて  ゆびで  うごかしてね",
+    header_voice("の  ものを  ゆびで  うごかしてね", "work_header_2", ""): "の  ものを  ゆびで  うごかしてね",
+    header_voice("の  ものを  すべて  えらんでね", "work_header_2", ""): "の  ものを  すべて  えらんでね",
+    header_voice("の  ものを  えらんでね", "work_header_2", "", take=2): "の  ものを  えらんでね",
+    header_voice("みほんと  おなじいろの  ものを  すべて  えらんでね", "work_header_2", ""): "みほんと  おなじいろの  ものを  すべて  えらんでね",
+    header_voice("みほんと  おなじいろの  ものを  えらんでね", "work_header_2", ""): "みほんと  おなじいろの  ものを  えらんでね",
+    header_voice("を  すべて  えらんでね", "work_header_2", ""): "を  すべて  えらんでね",
+    header_voice("を  えらんでね", "work_header_2", "", take=2): "を  えらんでね",
+    header_voice("えに  あう  いろを  せんで  つなげてね", "work_header_2", ""): "えに  あう  いろを  せんで  つなげてね",
+    header_voice("ロケットを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう", "work_header_2", ""): "ロケットを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう",
 }
 
 

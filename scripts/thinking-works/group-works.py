@@ -13,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
-from work_rows import MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 import sub_categories  # noqa: E402
 
 FOLDER = "thinking_groups"
@@ -79,11 +79,11 @@ WORKS = [
 ]
 
 VOICES = {
-    "work_header_2/951_work_header_2": "うえの  えと  おなじ  なかまを  えらんでね",
-    "work_header_2/952_work_header_2": "うえの  えと  なかまでは  ないものを  えらんでね",
-    "work_header_2/953_work_header_2": "ひだりの  えと  おなじ  なかまを  ゆびで  うごかしてね",
-    "work_header_2/954_work_header_2": "みぎの  えと  おなじ  なかまを  ゆびで  うごかしてね",
-    "work_header_2/955_work_header_2": "なかまでは  ないものを  えらんでね",
+    header_voice("うえの  えと  おなじ  なかまを  えらんでね", "work_header_2", ""): "うえの  えと  おなじ  なかまを  えらんでね",
+    header_voice("うえの  えと  なかまでは  ないものを  えらんでね", "work_header_2", ""): "うえの  えと  なかまでは  ないものを  えらんでね",
+    header_voice("ひだりの  えと  おなじ  なかまを  ゆびで  うごかしてね", "work_header_2", ""): "ひだりの  えと  おなじ  なかまを  ゆびで  うごかしてね",
+    header_voice("みぎの  えと  おなじ  なかまを  ゆびで  うごかしてね", "work_header_2", ""): "みぎの  えと  おなじ  なかまを  ゆびで  うごかしてね",
+    header_voice("なかまでは  ないものを  えらんでね", "work_header_2", ""): "なかまでは  ないものを  えらんでね",
 }
 
 

@@ -7,7 +7,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 # The kana of each number as it may stand inside a name; readings that hide in too many words
 # (し, く) are never asked.
@@ -37,9 +37,9 @@ WORKS = [
      "なまえに  かくれている  すうじを  みつけて  タッチしよう", None, 2),
 ]
 HEADER_VOICES = {
-    "work_header_2/990_work_header_2": "なまえに  かくれている  すうじは  なにかな？  すうじを  かいて  こたえてね",
-    "work_header_2/991_work_header_2": "なまえに  かくれている  すうじは  どちらかな？  てんと  てんを  せんで  つなげてね",
-    "work_header_2/992_work_header_2": "なまえに  かくれている  すうじは  どれかな？",
+    header_voice("なまえに  かくれている  すうじは  なにかな？  すうじを  かいて  こたえてね", "work_header_2", ""): "なまえに  かくれている  すうじは  なにかな？  すうじを  かいて  こたえてね",
+    header_voice("なまえに  かくれている  すうじは  どちらかな？  てんと  てんを  せんで  つなげてね", "work_header_2", ""): "なまえに  かくれている  すうじは  どちらかな？  てんと  てんを  せんで  つなげてね",
+    header_voice("なまえに  かくれている  すうじは  どれかな？", "work_header_2", ""): "なまえに  かくれている  すうじは  どれかな？",
 }
 
 

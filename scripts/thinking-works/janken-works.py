@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_janken"
 FOLDER_TITLE = "じゃんけん"
@@ -41,14 +41,14 @@ VOICES = {
     "janken/001_janken": "ぐー",
     "janken/002_janken": "ちょき",
     "janken/003_janken": "ぱー",
-    "work_header_2/254_work_header_2": "じゃんけんの  てを  さわってみよう",
-    "work_header_2/255_work_header_2": "{は}  どれかな？",
-    "work_header_2/256_work_header_2": "かつのは  どちらかな？",
-    "work_header_2/257_work_header_2": "まけるのは  どちらかな？",
-    "work_header_2/258_work_header_2": "に  まけるのは  どれかな",
-    "work_header_2/259_work_header_2": "に  かつのは  どれかな",
-    "work_header_2/260_work_header_2": "と  あいこになるのは  どれかな",
-    "work_header_2/261_work_header_2": "じゃんけんの  けっかは  どうなるかな？",
+    header_voice("じゃんけんの  てを  さわってみよう", "work_header_2", ""): "じゃんけんの  てを  さわってみよう",
+    header_voice("{は}  どれかな？", "work_header_2", ""): "{は}  どれかな？",
+    header_voice("かつのは  どちらかな？", "work_header_2", ""): "かつのは  どちらかな？",
+    header_voice("まけるのは  どちらかな？", "work_header_2", ""): "まけるのは  どちらかな？",
+    header_voice("に  まけるのは  どれかな", "work_header_2", ""): "に  まけるのは  どれかな",
+    header_voice("に  かつのは  どれかな", "work_header_2", ""): "に  かつのは  どれかな",
+    header_voice("と  あいこになるのは  どれかな", "work_header_2", ""): "と  あいこになるのは  どれかな",
+    header_voice("じゃんけんの  けっかは  どうなるかな？", "work_header_2", ""): "じゃんけんの  けっかは  どうなるかな？",
 }
 
 
@@ -57,34 +57,30 @@ HANDS_TABLE = {"hands": "JankenTypeMaster, the three hands"}
 TASKS_TABLE = {"tasks": "WorkJanken1Master, the results a task may ask"}
 
 
-def header(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+def fixed(text, words):
+    return {"text": text, "voices": [header_voice(words)]}
 
 
-def fixed(text, voice):
-    return {"text": text, "voices": [header(voice)]}
-
-
-def named(text, voice):
-    return {"text": text, "voices": ["{hand}", header(voice)]}
+def named(text, words):
+    return {"text": text, "voices": ["{hand}", header_voice(words)]}
 
 
 KINDS = [
     {"kind": "Janken1Controller", "comment": "Touch every hand and hear its name.", "template": "Work/Janken1", "tables": HANDS_TABLE,
-     "title": {"default": fixed("<style=em>じゃんけん</style>の  てを  さわってみよう", 254)}},
+     "title": {"default": fixed("<style=em>じゃんけん</style>の  てを  さわってみよう", "じゃんけんの  てを  さわってみよう")}},
     {"kind": "Janken2Controller", "comment": "Find the hand the title names.", "template": "Work/Janken2", "tables": HANDS_TABLE,
-     "title": {"values": ["hand"], "default": named("{hand|em}は  どれかな？", 255)}},
+     "title": {"values": ["hand"], "default": named("{hand|em}は  どれかな？", "{は}  どれかな？")}},
     {"kind": "Janken3Controller", "comment": "Of two hands, the one that wins or loses.", "template": "Work/Janken3", "tables": {**HANDS_TABLE, **TASKS_TABLE},
-     "title": {"cases": ["win", "lose"], "default": {"win": fixed("<style=em>かつ</style>のは  どちらかな？", 256),
-                                                      "lose": fixed("<style=em>まける</style>のは  どちらかな？", 257)}}},
+     "title": {"cases": ["win", "lose"], "default": {"win": fixed("<style=em>かつ</style>のは  どちらかな？", "かつのは  どちらかな？"),
+                                                      "lose": fixed("<style=em>まける</style>のは  どちらかな？", "まけるのは  どちらかな？")}}},
     {"kind": "Janken4Controller", "comment": "Against the opponent's hand, the one of three that wins, loses or draws.", "template": "Work/Janken4",
      "tables": {**HANDS_TABLE, **TASKS_TABLE},
      "title": {"cases": ["lose", "win", "draw"], "values": ["hand"],
-               "default": {"lose": named("{hand|em}に  <style=em>まける</style>のは  どれかな", 258),
-                           "win": named("{hand|em}に  <style=em>かつ</style>のは  どれかな", 259),
-                           "draw": named("{hand|em}と  <style=em>あいこ</style>になるのは  どれかな", 260)}}},
+               "default": {"lose": named("{hand|em}に  <style=em>まける</style>のは  どれかな", "に  まけるのは  どれかな"),
+                           "win": named("{hand|em}に  <style=em>かつ</style>のは  どれかな", "に  かつのは  どれかな"),
+                           "draw": named("{hand|em}と  <style=em>あいこ</style>になるのは  どれかな", "と  あいこになるのは  どれかな")}}},
     {"kind": "Janken5Controller", "comment": "Two hands: choose the first hand's result word.", "template": "Work/Janken5",
-     "tables": {**HANDS_TABLE, **TASKS_TABLE}, "title": {"default": fixed("じゃんけんの  <style=em>けっか</style>は  どうなるかな？", 261)}},
+     "tables": {**HANDS_TABLE, **TASKS_TABLE}, "title": {"default": fixed("じゃんけんの  <style=em>けっか</style>は  どうなるかな？", "じゃんけんの  けっかは  どうなるかな？")}},
 ]
 ROWS = [{"id": f"janken_{i}_1", "name": f"Janken{i}Controller", "kind": f"Janken{i}Controller",
          "tables": {"hands": "Master/janken_type", **({"tasks": f"Master/work_janken_{i}"} if i >= 3 else {})}} for i in range(1, 6)]

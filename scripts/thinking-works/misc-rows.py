@@ -11,14 +11,14 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import write_kind_rows  # noqa: E402
+from work_rows import header_voice, write_kind_rows  # noqa: E402
 
 COMMENT = """The single thinking works, each a row of its own controller: the kind names the tables the controller
 reads and the values its title shows. Written by scripts/thinking-works/misc-rows.py."""
 
 
-def header(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
+def header(words):
+    return header_voice(words)
 
 
 HIDDEN_TABLES = {"tasks": "WorkTaskPatternMaster", "patterns": "WorkWisdomHiddenNumber1PatternMaster"}
@@ -29,16 +29,16 @@ WORKS = [
     ("HiddenNumber1", "The number hiding in a picture's name, written on the handwriting canvas.", "Work/HiddenNumber1", HIDDEN_TABLES, None, [],
      "HiddenNumber1Controller", "hidden_number_1_1",
      {"tasks": "Master/work_hidden_number_1", "patterns": "Master/work_wisdom_hidden_number_1_pattern"},
-     {"text": "なまえに  かくれている  <style=em>すうじ</style>は  なにかな？\nすうじを  <style=em>かいて</style>  こたえてね", "voices": [header(990)]}),
+     {"text": "なまえに  かくれている  <style=em>すうじ</style>は  なにかな？\nすうじを  <style=em>かいて</style>  こたえてね", "voices": [header("なまえに  かくれている  すうじは  なにかな？  すうじを  かいて  こたえてね")]}),
     ("HiddenNumber2", "A line from a picture's name to the one of two numbers hiding in it.", "Work/HiddenNumber2", HIDDEN_TABLES, None, [],
      "HiddenNumber2Controller", "hidden_number_2_1",
      {"tasks": "Master/work_hidden_number_2", "patterns": "Master/work_wisdom_hidden_number_1_pattern"},
      {"text": "なまえに  <style=em>かくれている  すうじ</style>は  どちらかな？\nてんと  てんを  せんで  <style=em>つなげてね</style>",
-      "voices": [header(991)]}),
+      "voices": [header("なまえに  かくれている  すうじは  どちらかな？  てんと  てんを  せんで  つなげてね")]}),
     ("HiddenNumber3", "A tap on the one of three numbers hiding in a picture's name.", "Work/HiddenNumber3", HIDDEN_TABLES, None, [],
      "HiddenNumber3Controller", "hidden_number_3_1",
      {"tasks": "Master/work_hidden_number_3", "patterns": "Master/work_wisdom_hidden_number_1_pattern"},
-     {"text": "なまえに  かくれている  <style=em>すうじ</style>は  どれかな？", "voices": [header(992)]}),
+     {"text": "なまえに  かくれている  <style=em>すうじ</style>は  どれかな？", "voices": [header("なまえに  かくれている  すうじは  どれかな？")]}),
 ]
 
 
@@ -55,18 +55,18 @@ def group_tables(work):
 WORKS += [
     ("FindSameCategory1", "Every picture of the five samples' group, or every one not of it (the row's task says which).",
      "Work/FindSameCategory1", GROUP_TABLES, ["same", "other"], [], "FindSameCategory1Controller", "find_same_category_1_1", group_tables(1),
-     {"same": {"text": "うえの  えと  <style=em>おなじ  なかま</style>を  えらんでね", "voices": [header(951)]},
-      "other": {"text": "うえの  えと  <style=em>なかまでは  ないもの</style>を  えらんでね", "voices": [header(952)]}}, GROUP_PARAMS,
+     {"same": {"text": "うえの  えと  <style=em>おなじ  なかま</style>を  えらんでね", "voices": [header("うえの  えと  おなじ  なかまを  えらんでね")]},
+      "other": {"text": "うえの  えと  <style=em>なかまでは  ないもの</style>を  えらんでね", "voices": [header("うえの  えと  なかまでは  ないものを  えらんでね")]}}, GROUP_PARAMS,
      {"closing": CLOSING}),
     ("FindSameCategory2", "The one card of the three samples' group dragged onto them; the samples stand away from the child's hand.",
      "Work/FindSameCategory2", GROUP_TABLES, ["samples_left", "samples_right"], [], "FindSameCategory2Controller", "find_same_category_2_1",
      group_tables(2),
-     {"samples_left": {"text": "ひだりの  えと  <style=em>おなじ  なかま</style>を  ゆびで  うごかしてね", "voices": [header(953)]},
-      "samples_right": {"text": "みぎの  えと  <style=em>おなじ  なかま</style>を  ゆびで  うごかしてね", "voices": [header(954)]}}, GROUP_PARAMS,
+     {"samples_left": {"text": "ひだりの  えと  <style=em>おなじ  なかま</style>を  ゆびで  うごかしてね", "voices": [header("ひだりの  えと  おなじ  なかまを  ゆびで  うごかしてね")]},
+      "samples_right": {"text": "みぎの  えと  <style=em>おなじ  なかま</style>を  ゆびで  うごかしてね", "voices": [header("みぎの  えと  おなじ  なかまを  ゆびで  うごかしてね")]}}, GROUP_PARAMS,
      {"closing": CLOSING}),
     ("FindSameCategory3", "The one picture not of the others' group.", "Work/FindSameCategory3", GROUP_TABLES, None, [],
      "FindSameCategory3Controller", "find_same_category_3_1", group_tables(3),
-     {"text": "<style=em>なかまでは  ないもの</style>を  えらんでね", "voices": [header(955)]}, GROUP_PARAMS, {"closing": CLOSING}),
+     {"text": "<style=em>なかまでは  ないもの</style>を  えらんでね", "voices": [header("なかまでは  ないものを  えらんでね")]}, GROUP_PARAMS, {"closing": CLOSING}),
 ]
 
 
@@ -78,18 +78,18 @@ def tables(**paths):
     return {name: f"Master/{path}" for name, path in paths.items()}
 
 
-BLOCK_TITLE = {"text": "ブロックを  <style=em>ゆびで  うごかして</style>\nわくを  <style=em>うめよう</style>", "voices": [header(931)]}
+BLOCK_TITLE = {"text": "ブロックを  <style=em>ゆびで  うごかして</style>\nわくを  <style=em>うめよう</style>", "voices": [header("ブロックを  ゆびで  うごかして  わくを  うめよう")]}
 WORKS += [
     ("CarTurn1", "How many times the car turns right (or left, as the pattern asks) on its road; a right answer drives it.",
      "Work/CarTurn1", {"tasks": TASKS, "patterns": "WorkCarTurn1PatternMaster", "sprites": "WorkRoadPuzzleSpriteMaster"}, ["right", "left"], [],
      "CarTurn1Controller", "car_turn_1_1",
      tables(tasks="work_car_turn_1", patterns="work_car_turn_1_pattern", sprites="work_road_puzzle_sprite"),
-     {"right": {"text": "くるまは  <style=em>みぎ</style>に  なんかい  <style=em>まがる</style>かな？", "voices": [header(389)]},
-      "left": {"text": "くるまは  <style=em>ひだり</style>に  なんかい  <style=em>まがる</style>かな？", "voices": [header(390)]}}),
+     {"right": {"text": "くるまは  <style=em>みぎ</style>に  なんかい  <style=em>まがる</style>かな？", "voices": [header("くるまは  みぎに  なんかい  まがるかな？")]},
+      "left": {"text": "くるまは  <style=em>ひだり</style>に  なんかい  <style=em>まがる</style>かな？", "voices": [header("くるまは  ひだりに  なんかい  まがるかな？")]}}),
     ("Aha1", "The one place of a picture that slowly changes, tapped.", "Work/Aha1",
      {"tasks": TASKS, "patterns": "WorkSpotTheDifferenceIllustration1PatternMaster"}, None, [], "Aha1Controller", "aha_1_1",
      tables(tasks="work_aha_1", patterns="work_spot_the_difference_illustration_1_pattern"),
-     {"text": "えの  どこかが  すこしずつ  <style=em>かわっているよ</style>\nどこが  かわっているかな？", "voices": [header(267)]}),
+     {"text": "えの  どこかが  すこしずつ  <style=em>かわっているよ</style>\nどこが  かわっているかな？", "voices": [header("えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？")]}),
     ("AppearIllustration1", "Which of two pictures a sharpening mosaic shows.", "Work/AppearIllustration1",
      {"tasks": TASKS, "patterns": "WorkAppearIllustration1PatternMaster"}, None, [], "AppearIllustration1Controller", "appear_illustration_1_1",
      tables(tasks="work_appear_illustration_1", patterns="work_appear_illustration_1_pattern"),
@@ -98,7 +98,7 @@ WORKS += [
     ("Gomoku1", "The doughnut dragged onto the one cell that makes two rows of three.", "Work/Gomoku1", {"tasks": TASKS}, None, [],
      "Gomoku1Controller", "gomoku_1_1", tables(tasks="work_gomoku_1"),
      {"text": "<style=em>ドーナツ</style> を  ゆびで  うごかして\n<style=em>3 この  ならび</style>を  <style=em>2 つ</style>  つくってね",
-      "voices": [header(950)]}),
+      "voices": [header("ドーナツを  ゆびで  うごかして  3この  ならびを  2つ  つくってね")]}),
     ("BlockPuzzle1", "Blocks dragged into the frame until it is full.", "Work/BlockPuzzle1",
      {"tasks": TASKS, "patterns": "WorkBlockPuzzle1PatternMaster"}, None, [], "BlockPuzzle1Controller", "block_puzzle_1_1",
      tables(tasks="work_block_puzzle_1", patterns="work_block_puzzle_1_pattern"), BLOCK_TITLE),

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_verb_works.json"
 CATEGORY = "ひらがな"
@@ -30,13 +30,13 @@ def plain(text):
 PLAIN_HIRAGANA = set("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん")
 
 TITLES = {
-    "Verb1": {"text": "○ に  <style=em>はいる</style>  ひらがなを  かいてね", "voices": ["work_header/223_work_header.ogg"]},
-    "Verb2": {"text": "<style=em>うごきの  ことば</style>を  えらんでね", "voices": ["work_header_2/044_work_header_2.ogg"]},
+    "Verb1": {"text": "○ に  <style=em>はいる</style>  ひらがなを  かいてね", "voices": [header_voice("まるに  はいる  ひらがなを  かいてね", "work_header")]},
+    "Verb2": {"text": "<style=em>うごきの  ことば</style>を  えらんでね", "voices": [header_voice("うごきの  ことばを  えらんでね")]},
     "Verb3": {"text": "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね",
-              "voices": ["work_header/216_work_header.ogg"]},
-    "Verb4": {"text": "ひらがなを  うごかして\n<style=em>うごきの  ことば</style>を  つくってね", "voices": ["work_header_2/046_work_header_2.ogg"]},
+              "voices": [header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header")]},
+    "Verb4": {"text": "ひらがなを  うごかして\n<style=em>うごきの  ことば</style>を  つくってね", "voices": [header_voice("ひらがなを  うごかして  うごきの  ことばを  つくってね")]},
     "Verb5": {"text": "<style=em>うごきの  ことば</style>に  あう  ひらがなを  <style=em>うごかしてね</style>",
-              "voices": ["work_header_2/045_work_header_2.ogg"]},
+              "voices": [header_voice("うごきの  ことばに  あう  ひらがなを  うごかしてね")]},
 }
 # The header voices these titles add; 223 and 216 are spoken already.
 HEADER_VOICES = {f"work_header_2/{n}_work_header_2": plain(TITLES[kind]["text"]) for n, kind in (("044", "Verb2"), ("045", "Verb5"), ("046", "Verb4"))}

@@ -29,7 +29,7 @@ PLATFORM_REGISTER_COMPONENT(SplashScene, SplashScene);
 Platform::Task<void> SplashScene::DoStart(Platform::CancellationToken ct) {
     Platform::Ref<SplashScene> self(this);
     const bool isLocal = EntryData()->IsLocal();
-    AndroidBackKey::Add(this, [] { Sorvel::QuitApplication::Quit(); });
+    AndroidBackKey::Add(this, [] { Sorvel::QuitApplication::Quit("Back on the splash screen"); });
     m_connectingIndicator = ConnectingIndicator::Hide();
     // The start routine holds the scope too: it ends with it on every path.
     ScopeExit releaseIndicator(m_connectingIndicator);

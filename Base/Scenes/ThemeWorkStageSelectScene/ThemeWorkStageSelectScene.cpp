@@ -1,4 +1,5 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectScene.h"
+#include "Base/Scripts/System/Scene/SceneCover.h"
 
 #include <algorithm>
 #include <utility>
@@ -180,7 +181,7 @@ void ThemeWorkStageSelectScene::MoveToCertificate() {
                 co_await SceneBaseLoader::LoadWithFadeAsync(std::move(record));
                 co_return;
             }
-            Platform::DontDestroyOnLoad(transition->GetNode());
+            SceneCover::Keep(transition->GetNode());
             Platform::Ref<ThemeWorkStageSelect::TweenPageTransition> kept(transition);
             co_await transition->PlayOutAsync();
             std::function<Platform::Task<void>()> onFadeIn = [kept] { return OpenAsync(kept); };

@@ -88,7 +88,7 @@ Platform::Task<void> TitleScene::DoStart(Platform::CancellationToken ct) {
         if (auto* star = m_particleStar1.Get()) star->Play(true);
         if (auto* star = m_particleStar2.Get()) star->Play(true);
     }
-    AndroidBackKey::Add(this, [] { Sorvel::QuitApplication::Quit(); });
+    AndroidBackKey::Add(this, [] { Sorvel::QuitApplication::Quit("Back on the title"); });
     if (auto* parent = m_dialogParent.Get()) parent->SetActive(true);
     Platform::StartupMarks::Mark(Platform::StartupMarks::READY);
 }

@@ -87,35 +87,58 @@ HandwritingRecognitionResultData Judge(const std::string& character, std::span<c
     references.reserve(patternDatas.size());
     for (const WorkHandwritingRecognitionPatternData& candidate : patternDatas) references.push_back(candidate.JsonFeaturePoints().ToFeaturePoints());
 
-    // The closest candidate; on a tie the earlier one. Candidates are matched from the lowest bound up,
-    // and none whose bound is above the best score so far can win: the same verdict as matching all.
-    size_t best = patternDatas.size();
-    double bestScore = std::numeric_limits<double>::max();
-    auto consider = [&](size_t k, double score) {
-        // NaN fails the comparison.
-        if (score < bestScore || (score == bestScore && k < best)) {
-            best = k;
-            bestScore = score;
+    // The closest candidate not skipped; on a tie the earlier one. Candidates are matched from the
+    // lowest bound up, and none whose bound is above the best score so far can win: the same verdict
+    // as matching all.
+    auto closestOf = [&](auto skip, double& bestScore) {
+        size_t best = patternDatas.size();
+        bestScore = std::numeric_limits<double>::max();
+        auto consider = [&](size_t k, double score) {
+            // NaN fails the comparison.
+            if (score < bestScore || (score == bestScore && k < best)) {
+                best = k;
+                bestScore = score;
+            }
+        };
+        if (listing) {
+            if (listing->m_datas.empty())
+                for (size_t k = 0; k < patternDatas.size(); ++k)
+                    listing->m_datas.push_back({patternDatas[k].Master().Character(), PointMatch::matchScore(drawing, references[k])});
+            for (size_t k = 0; k < patternDatas.size(); ++k)
+                if (!skip(k)) consider(k, listing->m_datas[k].m_score);
+        } else {
+            std::vector<std::pair<double, size_t>> bounds;
+            bounds.reserve(patternDatas.size());
+            for (size_t k = 0; k < patternDatas.size(); ++k) {
+                if (skip(k)) continue;
+                const double bound = PointMatch::matchScoreLowerBound(drawing, references[k]);
+                if (!std::isnan(bound)) bounds.emplace_back(bound, k);
+            }
+            std::sort(bounds.begin(), bounds.end());
+            for (const auto& [bound, k] : bounds) {
+                if (bound > bestScore) break;
+                consider(k, PointMatch::matchScore(drawing, references[k]));
+            }
         }
+        return best;
     };
-    if (listing) {
+    auto isOwn = [&](size_t k, HandwritingRecognitionResultType type) {
+        return patternDatas[k].Master().Character() == character && patternDatas[k].Master().ResultType() == type;
+    };
+    double bestScore = 0;
+    size_t best = closestOf([](size_t) { return false; }, bestScore);
+
+    // A mirror image only when the drawing is clearly nearer the mirror than every right writing: a
+    // line that is its own mirror (a straight 1) lies about as near both and is no mirror.
+    if (best < patternDatas.size() && isOwn(best, HandwritingRecognitionResultType::ERROR_MIRROR)) {
+        double nearestRight = std::numeric_limits<double>::max();
         for (size_t k = 0; k < patternDatas.size(); ++k) {
-            const double score = PointMatch::matchScore(drawing, references[k]);
-            listing->m_datas.push_back({patternDatas[k].Master().Character(), score});
-            consider(k, score);
+            if (!isOwn(k, HandwritingRecognitionResultType::SUCCESS)) continue;
+            const double score = listing ? listing->m_datas[k].m_score : PointMatch::matchScore(drawing, references[k]);
+            if (score < nearestRight) nearestRight = score;
         }
-    } else {
-        std::vector<std::pair<double, size_t>> bounds;
-        bounds.reserve(patternDatas.size());
-        for (size_t k = 0; k < patternDatas.size(); ++k) {
-            const double bound = PointMatch::matchScoreLowerBound(drawing, references[k]);
-            if (!std::isnan(bound)) bounds.emplace_back(bound, k);
-        }
-        std::sort(bounds.begin(), bounds.end());
-        for (const auto& [bound, k] : bounds) {
-            if (bound > bestScore) break;
-            consider(k, PointMatch::matchScore(drawing, references[k]));
-        }
+        if (!(bestScore * HandwritingRecognitionMatching::kMirrorMargin < nearestRight))
+            best = closestOf([&](size_t k) { return isOwn(k, HandwritingRecognitionResultType::ERROR_MIRROR); }, bestScore);
     }
     auto bestType = best < patternDatas.size() ? patternDatas[best].Master().ResultType() : HandwritingRecognitionResultType::NONE;
     const std::string* closest = best < patternDatas.size() ? &patternDatas[best].Master().Character() : nullptr;

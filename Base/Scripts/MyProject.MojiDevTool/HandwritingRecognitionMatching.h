@@ -16,7 +16,8 @@ namespace MyProject::HandwritingRecognition {
 // Judges a drawing against candidate reference patterns: the verdict of the closest pattern when it
 // belongs to the asked character and is close enough, otherwise ERROR_MATCHING. Besides the stored
 // patterns, the asked character's right writing with its strokes put in the order and directions the
-// drawing took them is a wrong-order pattern of its own (no stored set can hold every order). A small
+// drawing took them is a wrong-order pattern of its own (no stored set can hold every order). A mirror
+// pattern wins only by a margin over the character's right writings. A small
 // kana and its full-size twin, both candidates, are told apart by the drawing's size and height in its
 // box. Synchronous.
 class HandwritingRecognitionMatching final {
@@ -27,6 +28,8 @@ public:
     static constexpr double kDistance2 = 0.05;
     static constexpr int kGridLength = 32;
     static constexpr double kThreshold = 0.1;
+    // A mirror verdict needs the drawing this many times nearer the mirror image than the right writing.
+    static constexpr double kMirrorMargin = 2.0;
 
     // A score listing of one judgement, for tools.
     struct ResultScoreData {

@@ -522,7 +522,7 @@ TEST_F(ShippedContentPaths, EveryVoiceTheCodeOrTheRowsCanPlayHasARecordingOrATex
              for (const auto& row : MyProject::PlayCountLimitMasterTable::All())
                  if (!row.VoiceFileName().empty()) voices[row.VoiceFileName()].insert("play count limit");
              for (const auto& row : MyProject::PlayerRestTimeMasterTable::All()) voices[row.VoiceFileName()].insert("rest time");
-         }, 200, "work_title/001_work_title.ogg"},
+         }, 200, "work_title/005_work_title.ogg"},
         {"the scenes and templates", [](Named& voices) { ScanResourceFiles(Source(), voices); }, 5, "common/114_common"},
         // The works' voices are in their rows; the app's own screens still name theirs in code.
         {"the code", [](Named& voices) { ScanCode(fs::canonical(Source()).parent_path(), voices); }, 80, "common/000_common.ogg"},

@@ -15,6 +15,8 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Device/AppControl.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -315,10 +317,45 @@ TEST(Application, TerminationEndsTheRunAfterTheCurrentFrame) {
         ASSERT_TRUE(app);
         auto* recorder = Node::Create("Recorder")->AddComponent<NoticeRecorder>();
         ASSERT_TRUE(app->RunFrame());
-        // SDL turns the signal into a quit event; the default action would kill the process instead.
+        // The app takes the signal as an end; the default action would kill the process instead.
         ASSERT_EQ(std::raise(signal), 0);
         EXPECT_FALSE(app->RunFrame()) << "signal " << signal;
         EXPECT_EQ(app->FramesRun(), 2);
         EXPECT_EQ(recorder->notices, std::vector<std::string>{"quit"}) << "signal " << signal;
+    }
+}
+
+// However a run ends, one log line says why.
+TEST(Application, EveryEndWritesOneLogLineSayingWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        std::function<void()> cause;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "3"}, nullptr, "the run's frames (--frames) are done"},
+        {{}, [] { AppControl::Quit("Back on the title"); }, "Back on the title"},
+        {{}, [] { AppControl::Quit(); }, "the app asked to end"},
+        {{}, [] { Push(Of(SDL_QUIT)); }, "the window was closed"},
+        {{}, [] { Push(Of(SDL_APP_TERMINATING)); }, "the system ends the app"},
+        {{}, [] { std::raise(SIGTERM); }, "signal SIGTERM"},
+        {{}, [] { std::raise(SIGINT); }, "signal SIGINT"},
+        {{}, [] { std::raise(SIGHUP); }, "signal SIGHUP"},
+    };
+    for (const Case& c : cases) {
+        auto app = Headless(c.args);
+        ASSERT_TRUE(app);
+        std::vector<std::string> ends;
+        const uint64_t id = Log::Subscribe([&](const std::string& message, const std::string&, LogType) {
+            if (message.rfind("The app ends: ", 0) == 0) ends.push_back(message);
+        });
+        ASSERT_TRUE(app->RunFrame());
+        if (c.cause) c.cause();
+        int frames = 0;
+        while (app->RunFrame() && ++frames < 10) {}
+        Log::Unsubscribe(id);
+        EXPECT_FALSE(app->RunFrame()) << c.reason << ": the run ended";
+        EXPECT_EQ(ends, std::vector<std::string>{"The app ends: " + c.reason});
+        EXPECT_EQ(app->EndReason(), c.reason);
     }
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include "DeviceTestSupport.h"
 #include "Platform/Core/Engine.h"
@@ -106,6 +108,46 @@ TEST(UrlOpener, OpenerFailureIsReported) {
     EXPECT_FALSE(UrlOpener::OpenURL("https://example.org/"));
     EXPECT_EQ(opened.urls.size(), 1u);
 }
+
+#ifdef __linux__
+// The system's own opener: its answer is the desktop opener's, found on the PATH. A stand-in of it
+// writes down the address and exits with the status it is told.
+TEST(UrlOpener, TheSystemOpenerSaysWhetherTheDesktopOpenerOpenedThePage) {
+    Engine engine;
+    TestSupport::TempFolder bin;
+    const std::string dir = bin.Path().string();
+    {
+        std::ofstream script(bin.Path() / "xdg-open");
+        script << "#!/bin/sh\necho \"$1\" >> \"" << dir << "/opened\"\nread answer < \"" << dir << "/answer\"\nexit $answer\n";
+    }
+    std::filesystem::permissions(bin.Path() / "xdg-open", std::filesystem::perms::owner_all);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    struct PathBack {
+        std::string path;
+        ~PathBack() { setenv("PATH", path.c_str(), 1); }
+    } pathBack{savedPath};
+    setenv("PATH", dir.c_str(), 1);
+    auto opened = [&] {
+        std::ifstream in(bin.Path() / "opened");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    };
+    for (const auto& [answer, result] : {std::pair{0, true}, std::pair{3, false}, std::pair{4, false}}) {
+        std::ofstream(bin.Path() / "answer") << answer << "\n";
+        DeviceTest::LogCapture log;
+        EXPECT_EQ(UrlOpener::OpenURL("https://example.org/terms"), result) << "exit " << answer;
+        EXPECT_EQ(log.Count(LogType::Warning, "could not open"), result ? 0 : 1) << "exit " << answer;
+    }
+    EXPECT_EQ(opened(), std::vector<std::string>(3, "https://example.org/terms"));
+    // No desktop opener at all: nothing can open the page.
+    setenv("PATH", (dir + "/none").c_str(), 1);
+    DeviceTest::LogCapture log;
+    EXPECT_FALSE(UrlOpener::OpenURL("https://example.org/terms"));
+    EXPECT_EQ(log.Count(LogType::Warning, "could not open"), 1);
+}
+#endif
 
 TEST(WebView, ShowsPagesInTheBrowserUnderTheSameRules) {
     OpenedUrls opened;

@@ -7,6 +7,7 @@
 #include "Platform/UI/ExecuteEvents.h"
 #include "Platform/UI/Physics2DRaycaster.h"
 #include "Platform/UI/RectMask2D.h"
+#include "Platform/UI/SelectionKeeper.h"
 #include "Platform/UI/UITestInput.h"
 #include "Platform/UI/UITestSupport.h"
 
@@ -287,6 +288,28 @@ TEST_F(Events, SelectionMovesAndPressingElsewhereDeselects) {
     engine().Step();
     EXPECT_EQ(a->log, (std::vector<std::string>{"select", "deselect"}));
     EXPECT_EQ(es->currentSelectedGameObject(), nullptr);
+}
+
+// A form's backdrop keeps the field selected; a press anywhere else, a switched-off keeper or a
+// keeper's child still deselects.
+TEST_F(Events, APressOnASelectionKeeperLeavesTheSelection) {
+    Recorder* field = Target("Field", 0, 0, 100, 100);
+    UI::Image* backdrop = MakeImage("Backdrop", canvas->GetNode(), 200, 0, 300, 300);
+    auto* keeper = backdrop->GetNode()->AddComponent<SelectionKeeper>();
+    MakeImage("Child", backdrop->GetNode(), 0, 0, 40, 40);
+    auto pressAt = [&](glm::vec2 at) {
+        es->SetSelectedGameObject(field->GetNode());
+        UITestInput::TapAt(at);
+        engine().Step();
+        return es->currentSelectedGameObject() == field->GetNode();
+    };
+    const glm::vec2 onBackdrop = {450, 250}, onChild = {220, 20};
+    EXPECT_TRUE(pressAt(onBackdrop));
+    EXPECT_FALSE(field->Got("deselect"));
+    EXPECT_FALSE(pressAt(onChild)) << "only the node hit counts";
+    EXPECT_FALSE(pressAt({700, 500})) << "nothing hit";
+    keeper->SetEnabled(false);
+    EXPECT_FALSE(pressAt(onBackdrop)) << "switched off";
 }
 
 TEST_F(Events, ExecuteHierarchySendsToTheNearestHandler) {

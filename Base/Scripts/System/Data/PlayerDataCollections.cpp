@@ -178,9 +178,13 @@ Platform::Task<WorkPlayCountData> PlayerData::LoadWorkPlayCount(const Platform::
         // Dropped first, so a load that fails or is cancelled leaves no earlier day's count to pass for today's.
         m_workPlayCountCache.reset();
         std::shared_ptr<IWorkPlayCount> loaded = co_await Ext::LoadWorkPlayCountWithLog(m_player, owner, key);
-        m_workPlayCountKey = key;
-        m_workPlayCountGetDate = now;
-        m_workPlayCountCache = loaded ? std::move(loaded) : WorkPlayCountCreator::Create();
+        // Another load of the day may have answered first and a play been counted on its object since:
+        // this answer was read before that play, so the object already held stays.
+        if (!m_workPlayCountCache || m_workPlayCountKey != key) {
+            m_workPlayCountKey = key;
+            m_workPlayCountGetDate = now;
+            m_workPlayCountCache = loaded ? std::move(loaded) : WorkPlayCountCreator::Create();
+        }
     }
     co_return WorkPlayCountData(m_workPlayCountKey, m_workPlayCountCache->Count());
 }

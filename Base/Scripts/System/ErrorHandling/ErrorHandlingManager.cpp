@@ -9,6 +9,8 @@
 #include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
+#include "Base/Scripts/System/Scene/SceneCover.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Packages/Sorvel.Library/Runtime/Components/QuitApplication.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -211,7 +213,7 @@ Platform::Task<void> ErrorHandlingManager::RunDialogFlow(std::string condition) 
     try {
         if (data.IsQuitApplication()) {
             co_await GlobalErrorDialog::OpenWithoutCloseAsync(data.Message());
-            Sorvel::QuitApplication::Quit();
+            Sorvel::QuitApplication::Quit("the error dialog ends the app: " + condition);
         } else {
             const bool shown = co_await GlobalErrorDialog::OpenAsync(data.Message());
             if (shown) co_await LoadTitleSceneAsync();
@@ -231,6 +233,11 @@ Platform::Task<void> ErrorHandlingManager::RunDialogFlow(std::string condition) 
 }
 
 Platform::Task<void> ErrorHandlingManager::LoadTitleSceneAsync() {
+    // What the failed screen left going ends here, or it would stand over the title or take its taps: a
+    // load it asked for, a card it kept over the next scene, the tap blocks of its unfinished tasks.
+    SceneBaseLoader::CancelLoads();
+    SceneCover::DropAll();
+    TapBlocker::Clear(true);
     // The default record is a plain return: the title does not run the start-up again. Without a title
     // scene the loader logs it and does not fade, so the screen is not left black.
     return SceneBaseLoader::LoadWithFadeAsync(std::make_shared<TitleSceneData>());

@@ -1,4 +1,5 @@
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
+#include <cstdint>
 #include "Base/Scripts/System/Scene/SceneBaseCommon.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Component.h"
@@ -13,6 +14,11 @@
 namespace MyProject {
 
 Platform::EngineLocal<std::function<void(Platform::Scene*)>> SceneBaseLoader::OnLoaded;
+
+namespace {
+// Raised by CancelLoads; a load that began under an older one is dropped after its fade.
+Platform::EngineLocal<uint64_t> g_loadGeneration;
+}  // namespace
 
 const char* const SceneBaseLoader::FailureMessage =
     "シーン遷移に失敗しました\nワークのシーンの場合は SceneData が WorkSceneData になっているか確認してください";
@@ -56,9 +62,16 @@ void SceneBaseLoader::StartLoad(const std::string& sceneName, HandOver handOver)
     LoadRoutine(sceneName, std::move(handOver)).Forget();
 }
 
+void SceneBaseLoader::CancelLoads() {
+    ++g_loadGeneration.Mutable();
+    if (Platform::Engine* engine = Platform::Engine::CurrentOrNull()) engine->Scenes().CancelPendingLoads();
+}
+
 Platform::Task<void> SceneBaseLoader::FadeThenLoad(std::string sceneName, HandOver handOver) {
     if (!IsLoadable(sceneName)) co_return;
+    const uint64_t generation = g_loadGeneration.Get();
     co_await SceneBaseCommon::FadeOutAsync();
+    if (g_loadGeneration.Get() != generation) co_return;
     LoadRoutine(std::move(sceneName), std::move(handOver)).Forget();
 }
 

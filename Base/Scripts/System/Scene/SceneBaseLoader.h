@@ -61,6 +61,10 @@ public:
         LoadWithFadeAsync(std::move(entryData)).Forget();
     }
 
+    // Drops every load asked for and not yet made (one waiting on its fade, or on the end of the frame), so
+    // the next load is the one that stands. The fade itself is left as it is.
+    static void CancelLoads();
+
 private:
     // Gives the record to the root component; false when it takes another record.
     using HandOver = std::function<bool(Platform::Component*)>;

@@ -33,6 +33,8 @@ struct WorkRowTitle {
 struct WorkKind {
     std::string name;
     std::string templatePath;
+    std::string className;  // "class": the controller its template's root hands a row to; empty when the file names none
+    std::string source;     // the file that declares it, for messages
     std::vector<WorkParamSpec> params;
     std::map<std::string, WorkParamValue> defaults;
     std::map<std::string, std::string, std::less<>> tables;  // table name -> row class it holds

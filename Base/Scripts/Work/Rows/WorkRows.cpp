@@ -1,13 +1,9 @@
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
-#include <sstream>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
-#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Resources/Resources.h"
@@ -157,7 +153,8 @@ WorkKind ReadKind(const Json& j, const std::string& file) {
     const std::string where = file + " kind " + kind.name;
     CheckKeys(j, {"kind", "comment", "template", "class", "params", "tables", "title"}, where);
     kind.templatePath = Text(j, "template", where);
-    if (j.contains("class")) (void)Text(j, "class", where);
+    if (j.contains("class")) kind.className = Text(j, "class", where);
+    kind.source = file;
     if (auto params = j.find("params"); params != j.end()) {
         if (!params->is_object()) Fail(where, "\"params\" is not an object");
         for (const auto& [name, p] : params->items()) {
@@ -207,50 +204,6 @@ WorkKind ReadKind(const Json& j, const std::string& file) {
         if (auto given = title->find("default"); given != title->end()) kind.titles = ReadTitles(*given, kind, where + " default title");
     }
     return kind;
-}
-
-// The component type at the root of a template file under the resource root; nothing when the file is
-// not there or not JSON (the template loader names that fault when it reads it).
-std::optional<std::string> RootClassOf(const std::string& templatePath) {
-    std::ifstream in(Platform::Resources::Root() + "/" + templatePath + ".template.json", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json doc = Json::parse(text.str(), nullptr, false, /*ignore_comments=*/true);
-    if (!doc.is_object()) return std::nullopt;
-    auto components = doc.find("components");
-    if (components == doc.end() || !components->is_array() || components->empty() || !(*components)[0].is_object()) return std::string();
-    return (*components)[0].value("type", std::string());
-}
-
-// A kind that names its class plays templates with that component at their root: the kind's template,
-// or each of its rows' where the template is named by parameters. Read from the files' text: no core
-// needs the class, so the kind does not keep it.
-void CheckClasses(const std::vector<WorkRows::File>& files, const WorkRows& rows) {
-    std::map<std::string, std::pair<std::string, std::string>, std::less<>> declared;  // kind: file, class
-    for (const WorkRows::File& file : files) {
-        const Json doc = Json::parse(file.text, nullptr, false, /*ignore_comments=*/true);
-        auto kinds = doc.find("kinds");
-        if (kinds == doc.end()) continue;
-        for (const Json& k : *kinds)
-            if (auto given = k.find("class"); given != k.end())
-                declared.emplace(k.at("kind").get<std::string>(), std::pair{file.name, given->get<std::string>()});
-    }
-    std::map<std::string, std::optional<std::string>, std::less<>> roots;
-    const auto check = [&](const WorkKind& kind, const std::string& path, const std::string& rowId) {
-        auto it = declared.find(kind.name);
-        if (it == declared.end()) return;
-        auto root = roots.find(path);
-        if (root == roots.end()) root = roots.emplace(path, RootClassOf(path)).first;
-        const auto& [file, className] = it->second;
-        if (root->second && *root->second != className)
-            Fail(file + " kind " + kind.name + (rowId.empty() ? "" : " row " + rowId),
-                 "its class is " + className + ", but the root of " + path + " is " + (root->second->empty() ? "no component" : *root->second));
-    };
-    for (const WorkKind& kind : rows.Kinds())
-        if (kind.templatePath.find('{') == std::string::npos) check(kind, kind.templatePath, "");
-    for (const WorkRow& row : rows.Rows())
-        if (row.Kind().templatePath.find('{') != std::string::npos) check(row.Kind(), WorkPatternTemplate::PathOf(row), row.Id());
 }
 
 }  // namespace
@@ -383,7 +336,6 @@ const WorkRows& WorkRows::Shipped() {
         return *held.emplace(root, it->rows.get()).first->second;
     }
     auto rows = std::make_unique<WorkRows>(Parse(files, exists));
-    CheckClasses(files, *rows);
     const WorkRows* read = rows.get();
     reads.push_back({std::move(files), std::move(rows)});
     return *held.emplace(root, read).first->second;

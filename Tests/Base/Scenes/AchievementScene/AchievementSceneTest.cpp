@@ -57,7 +57,7 @@ protected:
         scenes.Register("ThemeWorkSelectScene", [](Platform::Scene&) { Platform::Node::Create("ThemeWorkSelect")->AddComponent<ThemeWorkSelectScene>(); });
         scenes.Register("MissionSelectScene", [](Platform::Scene&) { Platform::Node::Create("MissionSelect")->AddComponent<MissionSelectScene>(); });
         // One seal: the first achievement of the table is unlocked, nothing else.
-        auto seal = child->CompleteSelectionWorkForDebugAsync(owner, {"hiragana_table_1"}, {1});
+        auto seal = child->CompleteSelectionWorkForDebugAsync(owner, {"select_hiragana_1"}, {1});
         ASSERT_TRUE(app.StepUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
         seal.GetResult();
     }

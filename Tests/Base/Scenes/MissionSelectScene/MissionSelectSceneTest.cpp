@@ -33,7 +33,7 @@ namespace {
 using TitleTest::Catcher;
 using TitleTest::StandIn;
 
-constexpr const char* WORK_ID = "hiragana_table_1";
+constexpr const char* WORK_ID = "select_hiragana_1";
 
 class WorkMixScene final : public StandIn<WorkSceneData> {};
 class WorkSelectScene final : public StandIn<WorkSelectSceneData> {};

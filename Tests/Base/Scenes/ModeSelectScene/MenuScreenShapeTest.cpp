@@ -39,7 +39,7 @@ TEST_P(MenuScreenShape, BackTheModeButtonsTheWorkSearchAndTheGridAreOnScreen) {
     ExpectOnScreen("mode select", {"Canvas/BackButton", "Canvas/Header/PlayerIcon", "Canvas/Header/PlayCount", "Canvas/Buttons/WorkSelectButton",
                                    "Canvas/Buttons/ThemeWorkSelectButton", "Canvas/Buttons/AchievementButton"});
 
-    SceneBaseLoader::Load(std::make_shared<WorkSelectSceneData>(child, true, WorkId("addition_1digit_1"), 0, nullptr, false));
+    SceneBaseLoader::Load(std::make_shared<WorkSelectSceneData>(child, true, WorkId("number_addition_lack_1"), 0, nullptr, false));
     ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
     engine.Step(90);
     Shot("WorkSelectScene");

@@ -101,7 +101,7 @@ TEST_F(ModeSelectTest, EachEntranceScalesInOnlyItsButtonsAndAnUnknownOneStopsThe
 
 TEST_F(ModeSelectTest, TheWorksButtonOpensAFreshWorkSelectAndItsBackShowsThePopInWithTheCountReadAgain) {
     auto child = Child();
-    UserDataTest::Done(child->SaveLatestWorkIdAsync(Asker(), WorkId("addition_1digit_1")));
+    UserDataTest::Done(child->SaveLatestWorkIdAsync(Asker(), WorkId("number_addition_lack_1")));
     int backToCaller = 0;
     SceneBaseLoader::Load(std::make_shared<ModeSelectSceneData>(ModeSelectType::NONE, child, TodayNone(),
                                                                 [&backToCaller](Platform::Component*) { ++backToCaller; }));
@@ -111,7 +111,7 @@ TEST_F(ModeSelectTest, TheWorksButtonOpensAFreshWorkSelectAndItsBackShowsThePopI
     const auto record = workSelect.Last();
     EXPECT_EQ(record->PlayerData, child);
     EXPECT_TRUE(record->IsReset);
-    EXPECT_EQ(record->WorkId.Value(), "addition_1digit_1") << "the latest work is marked";
+    EXPECT_EQ(record->WorkId.Value(), "number_addition_lack_1") << "the latest work is marked";
     EXPECT_EQ(record->WorkLevel, 0);
     EXPECT_FALSE(record->IsBackFromWorkSearchScene);
     ASSERT_TRUE(record->OnBack);
@@ -183,7 +183,7 @@ TEST_F(ModeSelectTest, TheAchievementMarkShowsOnlyForACompletedAchievementNotYet
         auto child = UserDataTest::Done(UserDataManagerWrapper::GetUser()->LoadPlayersAsync(Asker())).back();
         UserDataManagerWrapper::SelectCurrentPlayer(child, false);
         SceneInitializer::IsInitialized = true;
-        if (c.played) UserDataTest::Done(child->CompleteSelectionWorkForDebugAsync(Asker(), {"hiragana_table_1"}, {10}));
+        if (c.played) UserDataTest::Done(child->CompleteSelectionWorkForDebugAsync(Asker(), {"select_hiragana_1"}, {10}));
         if (c.viewed) {
             std::vector<std::string> completed;
             for (const AchievementMaster& row : AchievementMasterTable::All())

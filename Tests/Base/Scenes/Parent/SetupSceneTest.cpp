@@ -22,7 +22,9 @@
 #include "Platform/Device/UrlOpener.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/InputField.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 
@@ -312,6 +314,30 @@ TEST_F(SetupSceneTest, TheNamePanelTakesNoChildWithoutANameAndRefusesLatinLetter
     app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
     ASSERT_TRUE(app.StepUntil([this] { return Shown("IconSelectPanel"); }));
     EXPECT_EQ(scene->InputtedPlayerName(), "はな");
+}
+
+// The create button is off while the field is blank; a tap on it must not end the typing, so the
+// child goes on writing the name where the caret was.
+TEST_F(SetupSceneTest, ATapOnTheGreyedCreateButtonLeavesTheFieldTyping) {
+    Open(SetupSceneState::NAME_INPUT);
+    Platform::Node* fieldNode = app.Find(std::string(kPanels) + "NameInputPanel/NameField");
+    auto* input = fieldNode->GetComponent<Platform::InputField>();
+    TypeName("\u3000");
+    ASSERT_TRUE(input->isFocused());
+    ASSERT_EQ(input->caretPosition(), 1);
+    app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
+    app.Step(5);
+    EXPECT_TRUE(input->isFocused());
+    EXPECT_EQ(Platform::EventSystem::current()->currentSelectedGameObject(), fieldNode);
+    EXPECT_EQ(input->caretPosition(), 1);
+    EXPECT_EQ(scene->State(), SetupSceneState::NAME_INPUT);
+    Platform::UITestInput::TypeText("はな");
+    app.Step(3);
+    EXPECT_EQ(fieldNode->GetComponent<PlayerNameInputField>()->Text(), "\u3000はな") << "typed on at the caret";
+    // Elsewhere on the screen the field lets go as before.
+    app.Tap(std::string(kPanels) + "NameInputPanel/BackButton");
+    app.Step(2);
+    EXPECT_FALSE(input->isFocused());
 }
 
 TEST_F(SetupSceneTest, ANameLeftWithBackIsNotKept) {

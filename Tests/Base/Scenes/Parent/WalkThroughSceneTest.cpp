@@ -1,7 +1,13 @@
 // The walk-through scene played through its scene file.
 #include <gtest/gtest.h>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+#include <nlohmann/json.hpp>
 #include "Base/Scenes/Parent/WalkThroughScene/Scripts/WalkThroughScene.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/UI/Navigation/Dot.h"
@@ -9,7 +15,9 @@
 #include "Platform/Render/Image.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/HeardVoice.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 
 namespace MyProject {
@@ -85,6 +93,46 @@ TEST_F(WalkThroughSceneTest, EveryPageTurnStartsThatPagesVoice) {
         app.Tap("Canvas/NextButton");
         EXPECT_TRUE(app.StepUntil([&] { return scene->IsVoicePlaying(); })) << "page " << page;
     }
+}
+
+// A page's caption says what its voice says (and so names nothing the page does not show), in the
+// walk-through scene and in both walk-throughs of the setup.
+TEST_F(WalkThroughSceneTest, EveryPagesCaptionSaysWhatItsVoiceSays) {
+    auto bare = [](std::string text) {
+        for (const char* mark : {" ", "\u3000", "、", "。", "！"}) text = MasterText::ReplaceAll(text, mark, "");
+        return text;
+    };
+    int pages = 0;
+    for (const char* file : {"WalkThroughScene", "SetupScene"}) {
+        std::ifstream in(MasterTest::RepoDir() / "Resources" / "Scenes" / (std::string(file) + ".scene.json"));
+        const nlohmann::json scene = nlohmann::json::parse(in, nullptr, true, true);
+        // The walk-through component names its page pictures by path; each picture's Caption child speaks for it.
+        std::map<std::string, std::string> captions;
+        std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> walkThroughs;
+        std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node, const std::string& path) {
+            for (const auto& c : node.value("components", nlohmann::json::array())) {
+                if (c["type"] == "Text" && node["name"] == "Caption") captions[path.substr(0, path.rfind('/'))] = c["m_text"];
+                if (c["type"] == "WalkThroughPanel" || c["type"] == "WalkThroughScene") {
+                    std::vector<std::string> images;
+                    for (const auto& image : c["m_images"]) images.push_back(image["node"]);
+                    walkThroughs.emplace_back(images, c["m_voiceFileNames"].get<std::vector<std::string>>());
+                }
+            }
+            for (const auto& child : node.value("children", nlohmann::json::array()))
+                walk(child, path.empty() ? child["name"].get<std::string>() : path + "/" + child["name"].get<std::string>());
+        };
+        for (const auto& root : scene["roots"]) walk(root, root["name"].get<std::string>());
+        ASSERT_FALSE(walkThroughs.empty()) << file;
+        for (const auto& [images, voices] : walkThroughs) {
+            ASSERT_EQ(images.size(), voices.size()) << file;
+            for (size_t i = 0; i < images.size(); ++i) {
+                ASSERT_TRUE(captions.count(images[i])) << file << " " << images[i];
+                EXPECT_EQ(bare(captions[images[i]]), bare(TestSupport::HeardVoice(voices[i]))) << file << " " << images[i];
+                ++pages;
+            }
+        }
+    }
+    EXPECT_EQ(pages, 9);
 }
 
 TEST_F(WalkThroughSceneTest, BackRunsTheRecordsActionElseOpensTheParentArea) {

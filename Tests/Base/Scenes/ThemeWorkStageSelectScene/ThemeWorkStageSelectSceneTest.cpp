@@ -328,7 +328,7 @@ TEST_F(StageMapTest, AClearedStageIsStoredWithItsSealAndTheMapShowsItCleared) {
     ASSERT_TRUE(WaitForMap()) << Errors();
     const std::shared_ptr<WorkSceneData> record = StartStage(0);
     ASSERT_NE(record, nullptr) << Errors();
-    EXPECT_EQ(record->WorkId.Value(), "hiragana_table_1") << "stage 1 of the shipped list";
+    EXPECT_EQ(record->WorkId.Value(), "hiragana_same_2") << "stage 1 of the shipped list";
     EXPECT_EQ(record->MissionNumber.Value(), 1);
     EXPECT_TRUE(record->IsEnableBackCheckDialog);
     EXPECT_FALSE(record->BackgroundTemplatePath.empty()) << "the page's background names a work background";

@@ -61,9 +61,9 @@ TEST(AchievementMaster, DerivedFieldsAndTexts) {
     EXPECT_EQ(tagged.AchievementTitleWithoutTag(), "すごい  シール");
     EXPECT_EQ(tagged.AchievementTitle2(), "シールを 5まい あつめたね！") << "the second title never takes the override";
 
-    const AchievementMaster work = Row(Type::SELECTION_WORK_ID_MEDAL, "addition_1digit_1", 10);
+    const AchievementMaster work = Row(Type::SELECTION_WORK_ID_MEDAL, "number_addition_lack_1", 10);
     EXPECT_TRUE(work.HasWorkId());
-    EXPECT_EQ(work.ReplaceFormat("%WORK_ID%"), "たしざん");
+    EXPECT_EQ(work.ReplaceFormat("%WORK_ID%"), "あといくつ") << "the work's name on one line, without spaces";
     const AchievementMaster folder = Row(Type::THEME_WORK_FOLDER_ID_COMPLETE, "kazu", 1);
     EXPECT_EQ(folder.ReplaceFormat("%THEME_WORK_FOLDER_NAME% %THEME_WORK_LEVEL% %THEME_WORK_LEVEL_VALUE%"), "かずのテーマ ひよこ 1");
     EXPECT_EQ(Row(Type::SELECTION_WORK_SEAL, "", 1).ReplaceFormat("[%THEME_WORK_LEVEL_VALUE%]"), "[]") << "removed without a folder";
@@ -88,12 +88,12 @@ TEST_F(AchievementProgressTest, CountsFollowTheChildsLiveProgress) {
     const AchievementMaster addition = Row(Type::SELECTION_WORK_CATEGORY_SEAL, "addition", 5);
     const AchievementMaster one = Row(Type::SELECTION_WORK_SEAL, "", 1);
 
-    SetWorkProgress("hiragana_table_1", 6);
+    SetWorkProgress("select_hiragana_1", 6);
     EXPECT_FALSE(ten.IsCompleted(*child));
     EXPECT_FLOAT_EQ(ten.GetProgressAmount(works, themes), 0.6f);
-    SetWorkProgress("addition_1digit_1", 4);
+    SetWorkProgress("number_addition_lack_1", 4);
     EXPECT_TRUE(ten.IsCompleted(*child)) << "ten missions over any works";
-    SetWorkProgress("hiragana_table_1", 10);
+    SetWorkProgress("select_hiragana_1", 10);
     EXPECT_EQ(ten.GetCurrentProgress(works, themes), 14);
     EXPECT_EQ(ten.GetStatus(*child).ClampedCurrentProgress(), 10);
     EXPECT_FLOAT_EQ(ten.GetStatus(*child).ProgressAmount(), 1.0f);
@@ -102,17 +102,17 @@ TEST_F(AchievementProgressTest, CountsFollowTheChildsLiveProgress) {
     EXPECT_FALSE(missing.IsCompleted(*child));
     EXPECT_FALSE(addition.HasWorkCategoryWorkType()) << "the addition family is not every number work";
     EXPECT_EQ(addition.GetCurrentProgress(works, themes), 4) << "the category counts the works that list it";
-    EXPECT_TRUE(addition.IsCheckOnSelectionWorkClear(works[WorkId("addition_1digit_1")]));
-    EXPECT_FALSE(addition.IsCheckOnSelectionWorkClear(works[WorkId("hiragana_table_1")]));
+    EXPECT_TRUE(addition.IsCheckOnSelectionWorkClear(works[WorkId("number_addition_lack_1")]));
+    EXPECT_FALSE(addition.IsCheckOnSelectionWorkClear(works[WorkId("select_hiragana_1")]));
     EXPECT_EQ(one.GetStatus(*child).NearlyCompleteProgress(), 0);
     EXPECT_FLOAT_EQ(one.GetStatus(*child).NearlyCompleteProgressAmount(), 0.0f);
     EXPECT_THROW(Row(Type::NONE, "", 1).GetCurrentProgress(works, themes), Platform::ArgumentOutOfRangeException);
 }
 
 TEST_F(AchievementProgressTest, AClearAnnouncesWhatItCompletedAndNotWhatWasShown) {
-    SetWorkProgress("hiragana_table_1", 1);
-    const WorkData& hiragana = child->WorkDatas()[WorkId("hiragana_table_1")];
-    const WorkData& shape = child->WorkDatas()[WorkId("shape_select_1")];
+    SetWorkProgress("select_hiragana_1", 1);
+    const WorkData& hiragana = child->WorkDatas()[WorkId("select_hiragana_1")];
+    const WorkData& shape = child->WorkDatas()[WorkId("janken_1")];
     const auto first = AchievementUtils::GetCompletedAchievementIds(*child, hiragana);
     ASSERT_FALSE(first.empty());
     for (const std::string& id : first) EXPECT_TRUE(AchievementMasterTable::FindByAchievementId(id)->IsCompleted(*child)) << id;
@@ -123,7 +123,7 @@ TEST_F(AchievementProgressTest, AClearAnnouncesWhatItCompletedAndNotWhatWasShown
     EXPECT_EQ(std::count(again.begin(), again.end(), "achievement_001"), 0) << "already announced";
 
     // The moji seals row completed long ago but never shown comes with the next moji clear only.
-    SetWorkProgress("hiragana_table_1", 5);
+    SetWorkProgress("select_hiragana_1", 5);
     auto isMojiFive = [](const std::string& id) {
         const AchievementMaster* row = AchievementMasterTable::FindByAchievementId(id);
         return row->AchievementConditionType() == Type::SELECTION_WORK_TYPE_SEAL && row->WorkType() == WorkType::MOJI && row->TargetProgress() == 5;
@@ -180,17 +180,17 @@ TEST_F(AchievementProgressTest, OnlyAFamilysOwnSealsCountTowardsItsCards) {
     // 003: 5 seals; 035: 5 number seals; 049: 3 addition seals; 047: 3 katakana seals.
     const std::vector<Case> cases{
         {"an addition, a money and a clock seal",
-         {{"addition_1digit_1", 1}, {"money_coin_select_1", 1}, {"clock_analog_1", 1}},
+         {{"number_addition_lack_1", 1}, {"money_coin_select_1", 1}, {"clock_analog_1", 1}},
          "clock_analog_1",
          {"achievement_002"},
          {"achievement_049"}},
         {"two letter mazes, a rock-paper-scissors, an addition and a subtraction seal",
-         {{"character_maze_1", 1}, {"character_sample_maze_1", 1}, {"janken_1", 1}, {"addition_1digit_1", 1}, {"number_subtract_formula_1", 1}},
+         {{"character_maze_1", 1}, {"character_sample_maze_1", 1}, {"janken_1", 1}, {"number_addition_lack_1", 1}, {"number_subtract_formula_1", 1}},
          "number_subtract_formula_1",
          {"achievement_003"},
          {"achievement_035", "achievement_049"}},
         {"three addition seals",
-         {{"addition_1digit_1", 2}, {"number_addition_and_1", 1}},
+         {{"number_addition_lack_1", 2}, {"number_addition_and_1", 1}},
          "number_addition_and_1",
          {"achievement_049"},
          {"achievement_035", "achievement_047"}},

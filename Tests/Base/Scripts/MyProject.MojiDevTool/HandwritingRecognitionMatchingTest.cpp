@@ -93,6 +93,46 @@ TEST(HandwritingRecognitionMatching, AWrongOrderOrMirrorPatternGivesItsOwnVerdic
     EXPECT_EQ(HandwritingRecognitionMatching::Play("L", Ell(), patterns).ResultType(), R::SUCCESS);
 }
 
+// "1" with its flag, on the left or, mirrored, on the right.
+Drawing One(double flagX) {
+    Drawing d;
+    AddLine(d, {flagX, 0.7}, {0.5, 0.9}, 6);
+    for (int k = 1; k < 12; ++k) d.emplace_back(0, static_cast<int>(d.size()), CGPoint(0.5, 0.9 - 0.8 * k / 11));
+    return d;
+}
+
+TEST(HandwritingRecognitionMatching, AMirrorNeedsTheDrawingClearlyNearerItThanEveryRightWriting) {
+    Drawing post;
+    AddLine(post, {0.5, 0.9}, {0.5, 0.1});
+    const auto right = Pattern("1", "SUCCESS", One(0.3)), mirror = Pattern("1", "ERROR_MIRROR", One(0.7));
+    const auto rival = Pattern("l", "SUCCESS", post);
+    struct Case {
+        const char* name;
+        std::vector<WorkHandwritingRecognitionPatternData> patterns;
+        Drawing drawing;
+        R type;
+        std::string character;
+    };
+    const Case cases[] = {
+        {"the mirror image", {right, mirror}, One(0.7), R::ERROR_MIRROR, "1"},
+        {"the right writing", {right, mirror}, One(0.3), R::SUCCESS, "1"},
+        // As near one as the other: its own mirror image.
+        {"a straight post", {right, mirror}, post, R::SUCCESS, "1"},
+        {"a flag barely to the right", {right, mirror}, One(0.52), R::SUCCESS, "1"},
+        // Without the mirror the next closest decides, here another character.
+        {"a post with a rival", {right, mirror, rival}, One(0.52), R::ERROR_MATCHING, "l"},
+        // Nothing to be clearly nearer than: the mirror's own verdict.
+        {"no right writing", {mirror}, post, R::ERROR_MIRROR, "1"},
+    };
+    for (const Case& c : cases) {
+        const auto result = HandwritingRecognitionMatching::Play("1", c.drawing, c.patterns);
+        EXPECT_STREQ(HandwritingRecognitionMatching::ResultName(result.ResultType()), HandwritingRecognitionMatching::ResultName(c.type)) << c.name;
+        EXPECT_EQ(result.Character(), std::optional<std::string>(c.character)) << c.name;
+        HandwritingRecognitionMatching::ResultData listing;
+        EXPECT_EQ(HandwritingRecognitionMatching::Play("1", c.drawing, c.patterns, listing).ResultType(), c.type) << c.name << ", listed";
+    }
+}
+
 TEST(HandwritingRecognitionMatching, EqualScoresKeepTheEarlierCandidate) {
     std::vector<WorkHandwritingRecognitionPatternData> twins = {Pattern("十", "ERROR_ORDER", Cross()), Pattern("十", "SUCCESS", Cross())};
     EXPECT_EQ(HandwritingRecognitionMatching::Play("十", Cross(), twins).ResultType(), R::ERROR_ORDER);

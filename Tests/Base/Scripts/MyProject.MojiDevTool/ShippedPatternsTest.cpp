@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -141,6 +142,80 @@ TEST(ShippedHandwritingPatterns, ReversedStrokeOrderAndMirrorImagesGetTheirVerdi
     }
     EXPECT_GE(orders, 10) << "most of the sample has more than one stroke";
     EXPECT_GE(mirrors, 12);
+}
+
+// A writing as a child draws it: strokes through the given corners, each corner to corner in even steps.
+struct Writing {
+    std::vector<StrokePoint> points;
+    Writing& Stroke(std::initializer_list<CGPoint> corners) {
+        const int32_t stroke = points.empty() ? 0 : points.back().touchIndex + 1;
+        for (auto a = corners.begin(), b = a + 1; b != corners.end(); ++a, ++b)
+            for (int k = a == corners.begin() ? 0 : 1; k <= 10; ++k)
+                points.emplace_back(stroke, static_cast<int32_t>(points.size()), *a + (*b - *a) * (k / 10.0));
+        return *this;
+    }
+    // An oval, anticlockwise from the right.
+    Writing& Loop(CGPoint centre, double rx, double ry) {
+        const int32_t stroke = points.empty() ? 0 : points.back().touchIndex + 1;
+        for (int k = 0; k <= 40; ++k) {
+            const double a = 2 * M_PI * k / 40;
+            points.emplace_back(stroke, static_cast<int32_t>(points.size()), CGPoint(centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)));
+        }
+        return *this;
+    }
+    Writing Mirrored() const {
+        Writing m = *this;
+        for (StrokePoint& p : m.points) p.point.x = 1.0 - p.point.x;
+        return m;
+    }
+};
+
+// The forms children are taught pass, however the strokes were made; their mirror images do not. The
+// candidates are those the works pass: the digit and every other digit.
+TEST(ShippedHandwritingPatterns, TheTaughtFormsPassAndTheirMirrorsDoNot) {
+    const Shipped& shipped = Shipped::Get();
+    const Writing four = Writing().Stroke({{0.55, 0.9}, {0.2, 0.35}, {0.8, 0.35}}).Stroke({{0.62, 0.6}, {0.62, 0.1}});
+    const Writing closedFour = Writing().Stroke({{0.6, 0.9}, {0.2, 0.35}, {0.8, 0.35}}).Stroke({{0.6, 0.9}, {0.6, 0.1}});
+    const Writing hookedSeven = Writing().Stroke({{0.22, 0.88}, {0.22, 0.7}}).Stroke({{0.22, 0.88}, {0.75, 0.88}, {0.45, 0.1}});
+    const Writing seven = Writing().Stroke({{0.22, 0.88}, {0.75, 0.88}, {0.45, 0.1}});
+    const Writing nine = Writing().Loop({0.5, 0.68}, 0.2, 0.18).Stroke({{0.7, 0.68}, {0.7, 0.1}});
+    const Writing curvedNine = Writing().Loop({0.5, 0.68}, 0.2, 0.18).Stroke({{0.7, 0.68}, {0.68, 0.3}, {0.55, 0.12}, {0.38, 0.14}});
+    auto drawnFrom = [&](const char* character) { return Writing{shipped.Strokes(character).ToDrawing()}; };
+    struct Case {
+        const char* name;
+        const char* asked;
+        Writing writing;
+        R verdict;
+    };
+    const Case cases[] = {
+        {"1 straight", "1", Writing().Stroke({{0.5, 0.9}, {0.5, 0.1}}), R::SUCCESS},
+        {"1 straight, left of the box", "1", Writing().Stroke({{0.3, 0.9}, {0.3, 0.1}}), R::SUCCESS},
+        {"1 straight, right of the box", "1", Writing().Stroke({{0.7, 0.9}, {0.7, 0.1}}), R::SUCCESS},
+        {"1 leaning left", "1", Writing().Stroke({{0.58, 0.9}, {0.42, 0.1}}), R::SUCCESS},
+        {"1 leaning right", "1", Writing().Stroke({{0.42, 0.9}, {0.58, 0.1}}), R::SUCCESS},
+        {"1 with its flag", "1", Writing().Stroke({{0.35, 0.72}, {0.55, 0.9}, {0.55, 0.1}}), R::SUCCESS},
+        {"4 open", "4", four, R::SUCCESS},
+        {"4 closed", "4", closedFour, R::SUCCESS},
+        {"7 with its hook", "7", hookedSeven, R::SUCCESS},
+        {"7 without its hook", "7", seven, R::SUCCESS},
+        {"9 straight", "9", nine, R::SUCCESS},
+        {"9 curved", "9", curvedNine, R::SUCCESS},
+        {"1 with its flag mirrored", "1", Writing().Stroke({{0.65, 0.72}, {0.45, 0.9}, {0.45, 0.1}}), R::ERROR_MIRROR},
+        {"4 open mirrored", "4", four.Mirrored(), R::ERROR_MIRROR},
+        {"4 closed mirrored", "4", closedFour.Mirrored(), R::ERROR_MIRROR},
+        {"7 with its hook mirrored", "7", hookedSeven.Mirrored(), R::ERROR_MIRROR},
+        {"7 without its hook mirrored", "7", seven.Mirrored(), R::ERROR_MIRROR},
+        {"9 straight mirrored", "9", nine.Mirrored(), R::ERROR_MIRROR},
+        {"9 curved mirrored", "9", curvedNine.Mirrored(), R::ERROR_MIRROR},
+        {"さ mirrored", "さ", drawnFrom("さ").Mirrored(), R::ERROR_MIRROR},
+        {"あ mirrored", "あ", drawnFrom("あ").Mirrored(), R::ERROR_MIRROR},
+    };
+    for (const Case& c : cases) {
+        const auto candidates = shipped.Candidates(RecognizeCommand::Competitors(c.asked, shipped.set));
+        const auto result = HandwritingRecognitionMatching::Play(c.asked, c.writing.points, candidates);
+        EXPECT_STREQ(HandwritingRecognitionMatching::ResultName(result.ResultType()), HandwritingRecognitionMatching::ResultName(c.verdict)) << c.name;
+        EXPECT_EQ(result.Character(), std::optional<std::string>(c.asked)) << c.name;
+    }
 }
 
 TEST(ShippedHandwritingPatterns, AnotherCharactersStrokesAreAMismatch) {

@@ -1,4 +1,5 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenWorkTransition.h"
+#include "Base/Scripts/System/Scene/SceneCover.h"
 
 #include <utility>
 
@@ -56,7 +57,7 @@ Platform::Task<> TweenWorkTransition::PlayOutAsync(ThemeWorkStageButton* themeWo
     Platform::Ref<ThemeWorkStageButton> button(themeWorkStageButton);
     const ThemeWorkStageData& stage = *themeWorkStageData;
 
-    Platform::DontDestroyOnLoad(GetNode());
+    SceneCover::Keep(GetNode());
     GetNode()->SetActive(true);
     if (auto* image = m_workTypeImage.Get()) image->Setup(stage, WorkFileImageType::FILE_LARGE);
     if (auto* thumbnail = m_workThumbnailImage.Get()) thumbnail->Setup(stage, false);

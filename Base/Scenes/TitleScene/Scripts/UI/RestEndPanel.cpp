@@ -1,4 +1,5 @@
 #include "Base/Scenes/TitleScene/Scripts/UI/RestEndPanel.h"
+#include "Base/Scripts/System/Scene/SceneCover.h"
 #include <memory>
 #include <utility>
 #include "Base/Scenes/TitleScene/Scripts/ScopeExit.h"
@@ -51,7 +52,7 @@ Platform::Task<void> RestEndPanel::PlayAsync(std::function<void()> onLoad) {
     if (auto* image = m_image2.Get()) image->SetSprite(sprites[1]);
 
     // From here to the end the panel belongs to no scene: the reload below must not take it along.
-    Platform::DontDestroyOnLoad(GetNode());
+    SceneCover::Keep(GetNode());
     if (auto* train = m_tweenTrain.Get()) train->Play();
 
     Platform::RectTransform* rect = m_rectTransform.Get();

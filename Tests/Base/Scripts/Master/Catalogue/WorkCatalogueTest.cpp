@@ -130,26 +130,26 @@ TEST(WorkCategoryColorRows, FoundByIdOrByHolder) {
 }
 
 TEST_F(ShippedWorkTables, WorkTableLookupsAndFolderSets) {
-    const WorkMaster* work = WorkMasterTable::FindByWorkId(WorkId("hiragana_table_1"));
+    const WorkMaster* work = WorkMasterTable::FindByWorkId(WorkId("select_hiragana_1"));
     ASSERT_NE(work, nullptr);
     EXPECT_EQ(work->WorkSceneName(), "WorkMixScene");
     EXPECT_EQ(WorkMasterTable::FindByWorkId(WorkId("missing")), nullptr);
-    EXPECT_EQ(WorkMasterTable::FindByWorkIdCanBeNull(WorkId("hiragana_table_1")), work);
+    EXPECT_EQ(WorkMasterTable::FindByWorkIdCanBeNull(WorkId("select_hiragana_1")), work);
     ASSERT_FALSE(WorkMasterTable::WorkIds().empty());
     EXPECT_EQ(WorkMasterTable::WorkIds().front(), WorkMasterTable::All().front().WorkIdText());
 
-    const WorkFolderMaster* folder = WorkFolderMasterTable::FindByWorkFolderId("kana_table");
+    const WorkFolderMaster* folder = WorkFolderMasterTable::FindByWorkFolderId("addition_lack");
     ASSERT_NE(folder, nullptr);
-    EXPECT_EQ(folder->WorkCount(), 2);
+    EXPECT_EQ(folder->WorkCount(), 5);
     EXPECT_EQ(folder->WorkLevels(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(folder->WorkType(), WorkType::MOJI);
-    EXPECT_TRUE(folder->HasWorkId(WorkId("katakana_table_1")));
-    EXPECT_FALSE(folder->HasWorkId(WorkId("addition_1digit_1")));
+    EXPECT_EQ(folder->WorkType(), WorkType::KAZU);
+    EXPECT_TRUE(folder->HasWorkId(WorkId("number_addition_lack_5")));
+    EXPECT_FALSE(folder->HasWorkId(WorkId("number_addition_and_1")));
     EXPECT_TRUE(folder->HasWorkLevel(2));
     EXPECT_FALSE(folder->HasWorkLevel(3));
 
-    // Works of levels 2, 1, 1, 3: each level once, in order of first occurrence.
-    const WorkFolderMaster* mixed = WorkFolderMasterTable::FindByWorkFolderId("mixed_levels");
+    // Works of levels 2, 1, 2, 3: each level once, in order of first occurrence.
+    const WorkFolderMaster* mixed = WorkFolderMasterTable::FindByWorkFolderId("kana_fill");
     ASSERT_NE(mixed, nullptr);
     EXPECT_EQ(mixed->WorkLevels(), (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(mixed->WorkType(), WorkType::MOJI) << "the type of the first work";
@@ -166,14 +166,16 @@ TEST_F(ShippedWorkTables, MenuOrderExpandsFoldersAndDropsDisabledRowsOnlyFromThe
         all.insert(all.end(), ids.begin(), ids.end());
         if (row.IsEnable()) enabled.insert(enabled.end(), ids.begin(), ids.end());
     }
-    ASSERT_LT(enabled.size(), all.size()) << "the shipped order has a disabled row";
+    EXPECT_EQ(enabled, all) << "every shipped row is enabled";
     EXPECT_EQ(WorkOrderMasterTable::WorkIds(), all);
     EXPECT_EQ(WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll()), enabled);
-    EXPECT_TRUE(WorkOrderMasterTable::All()[0].IsFolder());
-    EXPECT_EQ(all.front(), WorkId("hiragana_table_1"));
-    // The disabled row is listed but not enabled, wherever later rows are appended.
-    EXPECT_NE(std::find(all.begin(), all.end(), WorkId("shape_select_1")), all.end()) << "the disabled row";
-    EXPECT_EQ(std::find(enabled.begin(), enabled.end(), WorkId("shape_select_1")), enabled.end()) << "the disabled row";
+    EXPECT_FALSE(WorkOrderMasterTable::All()[0].IsFolder());
+    EXPECT_EQ(all.front(), WorkId("number_addition_and_1"));
+    std::vector<WorkId> lackWorks;
+    for (const std::string& id : WorkFolderMasterTable::FindByWorkFolderId("addition_lack")->WorkIds()) lackWorks.emplace_back(id);
+    const auto lack = std::find(all.begin(), all.end(), lackWorks.front());
+    ASSERT_LE(lack + static_cast<std::ptrdiff_t>(lackWorks.size()), all.end());
+    EXPECT_EQ(std::vector<WorkId>(lack, lack + static_cast<std::ptrdiff_t>(lackWorks.size())), lackWorks) << "a folder row's works in its place";
 }
 
 TEST(WorkTableFile, DuplicateWrongTypeAndMissingTableFailNamingTheTable) {
@@ -222,20 +224,12 @@ TEST_F(ShippedWorkTables, TheMenuOrderLeavesOutWorksThatDoNotOpen) {
         const char* why;
     } cases[] = {
         {"number_addition_and_1", true, "ten missions, templates there"},
-        {"hiragana_table_1", false, "its pattern's template is not there"},
-        {"katakana_table_1", false, "no mission rows"},
-        {"shape_select_1", false, "no mission rows"},
         {"no_such_work", false, "no rows at all"},
     };
     for (const auto& c : cases) EXPECT_EQ(WorkOrderMasterExtensionMethods::IsPlayable(WorkId(c.workId)), c.opens) << c.workId << ": " << c.why;
 
-    // The folder "kana_table" holds only works that do not open.
-    const std::vector<WorkOrderMaster> rows{WorkOrderMaster(WorkId("hiragana_table_1"), "", true, true),
+    const std::vector<WorkOrderMaster> rows{WorkOrderMaster(WorkId("no_such_work"), "", true, true),
                                             WorkOrderMaster(WorkId("number_addition_and_2"), "", true, true),
-                                            WorkOrderMaster(WorkId(""), "kana_table", true, true),
                                             WorkOrderMaster(WorkId("number_addition_and_3"), "", true, true)};
     EXPECT_EQ(WorkOrderMasterExtensionMethods::GetOrderedWorkIds(rows), (std::vector<WorkId>{WorkId("number_addition_and_2"), WorkId("number_addition_and_3")}));
-    // The order of every work, for sorting what was played, keeps them.
-    const std::vector<WorkId>& all = WorkOrderMasterTable::WorkIds();
-    EXPECT_NE(std::find(all.begin(), all.end(), WorkId("hiragana_table_1")), all.end());
 }

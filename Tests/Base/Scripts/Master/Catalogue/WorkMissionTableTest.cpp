@@ -105,7 +105,7 @@ TEST(WorkPatternRow, TemplatePathDropsEveryExtensionText) {
         const char* file;
         const char* path;
     };
-    for (const Case& c : {Case{"HiraganaTable1.template.json", "Work/HiraganaTable1"}, Case{"ShapeSelect1", "Work/ShapeSelect1"},
+    for (const Case& c : {Case{"SelectHiragana1.template.json", "Work/SelectHiragana1"}, Case{"Janken1", "Work/Janken1"},
                           Case{"A.template.json.template.json", "Work/A"}}) {
         EXPECT_EQ(WorkPatternMaster("p", c.file).TemplatePath(), c.path) << c.file;
     }

@@ -49,16 +49,18 @@ public:
     }
 
 private:
+    // The day is read at the call and its answer held until the gate opens, as a slow store answers.
     Platform::Task<std::shared_ptr<MyProject::IWorkPlayCount>> AfterGate(std::shared_ptr<Platform::TaskCompletionSource<int>> gate, std::string date) {
+        std::shared_ptr<MyProject::IWorkPlayCount> read = co_await CloudStorePlayer::LoadWorkPlayCount(std::move(date));
         co_await gate->GetTask();
-        co_return co_await CloudStorePlayer::LoadWorkPlayCount(std::move(date));
+        co_return read;
     }
 };
 
 // A selection-work record the test writes by hand.
 class FakeSelectionWorkRecord final : public MyProject::ISelectionWorkRecord {
 public:
-    std::string workId = "hiragana_table_1";
+    std::string workId = "select_hiragana_1";
     bool completes[10] = {};
     int32_t seals[10] = {};
 

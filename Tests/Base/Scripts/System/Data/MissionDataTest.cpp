@@ -21,10 +21,10 @@ class MissionDataTest : public CollectionsTest::StoreFixture {
 protected:
     std::vector<std::shared_ptr<MissionData>> Missions(std::shared_ptr<ISelectionWorkRecord> record) {
         std::vector<std::shared_ptr<MissionData>> out;
-        for (MissionNumber n : MissionNumber::Sequence()) out.push_back(std::make_shared<MissionData>(*child, WorkId("hiragana_table_1"), n, record));
+        for (MissionNumber n : MissionNumber::Sequence()) out.push_back(std::make_shared<MissionData>(*child, WorkId("select_hiragana_1"), n, record));
         return out;
     }
-    std::shared_ptr<ISelectionWorkRecord> LoadRecord() { return UserDataTest::Done(player->LoadSelectionWorkRecord("hiragana_table_1")); }
+    std::shared_ptr<ISelectionWorkRecord> LoadRecord() { return UserDataTest::Done(player->LoadSelectionWorkRecord("select_hiragana_1")); }
 };
 
 TEST_F(MissionDataTest, SealStateOpensTheNextMissionOnlyWhileItsSlotIsNotEmpty) {
@@ -89,7 +89,7 @@ TEST_F(MissionDataTest, APlayAndASealChoiceGoThroughTheSharedRecord) {
 }
 
 TEST_F(MissionDataTest, ResettingSealsEmptiesEverySlotAndClosesTheLaterMissions) {
-    SetWorkProgress("hiragana_table_1", 3);
+    SetWorkProgress("select_hiragana_1", 3);
     auto missions = Missions(LoadRecord());
     for (int k = 0; k < 3; ++k) Finish(missions[k]->UpdateSelectionWorkMissionSeal(owner, k + 1));
     ASSERT_TRUE(missions[3]->CanSelect());

@@ -45,7 +45,7 @@ TEST_F(PlayerDataCollectionsTest, TheCollectionsAreBuiltOnceAndSurviveReBinding)
     ASSERT_EQ(themes.size(), ThemeWorkMasterTable::All().size());
     for (size_t k = 0; k < themes.size(); ++k) EXPECT_EQ(themes[k]->ThemeWorkId(), ThemeWorkMasterTable::All()[k].ThemeWorkId());
     EXPECT_EQ(works->Count(), static_cast<int>(WorkMasterTable::All().size()));
-    EXPECT_EQ(&(*works)[WorkId("hiragana_table_1")].PlayerData(), child.get());
+    EXPECT_EQ(&(*works)[WorkId("select_hiragana_1")].PlayerData(), child.get());
 
     // The same child loaded again: one model, re-bound, with the very same collections.
     auto again = PlayerData::Create(UserDataTest::Done(user->GetPlayer(child->PlayerId())));
@@ -71,21 +71,21 @@ TEST_F(PlayerDataCollectionsTest, ThemeFoldersChainTheChildsOwnThemeWorks) {
 
 TEST_F(PlayerDataCollectionsTest, TheTenMissionsShareOneFreshlyLoadedRecord) {
     NetworkWatch watch;
-    auto missions = Finish(child->GetOrLoadMissionDataArrayAsync(owner, WorkId("hiragana_table_1")));
+    auto missions = Finish(child->GetOrLoadMissionDataArrayAsync(owner, WorkId("select_hiragana_1")));
     ASSERT_EQ(missions.size(), 10u);
     for (size_t k = 0; k < missions.size(); ++k) {
         EXPECT_EQ(missions[k]->MissionNumber().Value(), static_cast<int>(k + 1));
-        EXPECT_EQ(missions[k]->WorkId(), WorkId("hiragana_table_1"));
+        EXPECT_EQ(missions[k]->WorkId(), WorkId("select_hiragana_1"));
         EXPECT_EQ(missions[k]->SelectionWorkRecord(), missions[0]->SelectionWorkRecord());
     }
     // The row form asks for its work; nothing is cached, so the record is loaded again.
-    auto again = Finish(child->GetOrLoadMissionDataArrayAsync(owner, *WorkMasterTable::FindByWorkId(WorkId("hiragana_table_1"))));
+    auto again = Finish(child->GetOrLoadMissionDataArrayAsync(owner, *WorkMasterTable::FindByWorkId(WorkId("select_hiragana_1"))));
     EXPECT_NE(again[0]->SelectionWorkRecord(), missions[0]->SelectionWorkRecord());
     EXPECT_EQ(watch.taken, (std::vector<std::string>{"LoadSelectionWorkRecord", "LoadSelectionWorkRecord"}));
 }
 
 TEST_F(PlayerDataCollectionsTest, TheHistoryIsKeptUntilASelectionWorkWriteMakesItStale) {
-    auto missions = Finish(child->GetOrLoadMissionDataArrayAsync(owner, WorkId("hiragana_table_1")));
+    auto missions = Finish(child->GetOrLoadMissionDataArrayAsync(owner, WorkId("select_hiragana_1")));
     Finish(missions[0]->AddSelectionWorkPlayLog(owner, WorkResult::AllCorrect));
     // A play of a work that is no longer shipped stays out of the history.
     UserDataTest::Done(player->AddSelectionWorkPlayLog("retired_work", 1, WorkResult::AllCorrect, nullptr));
@@ -93,14 +93,14 @@ TEST_F(PlayerDataCollectionsTest, TheHistoryIsKeptUntilASelectionWorkWriteMakesI
     NetworkWatch watch;
     auto first = Finish(child->LoadSelectionWorkPlayLog(owner));
     ASSERT_EQ(first->size(), 1u);
-    EXPECT_EQ((*first)[0].WorkId(), WorkId("hiragana_table_1"));
+    EXPECT_EQ((*first)[0].WorkId(), WorkId("select_hiragana_1"));
     EXPECT_EQ((*first)[0].MissionNumber().Value(), 1);
     EXPECT_EQ(Finish(child->LoadSelectionWorkPlayLog(owner)), first) << "the same array, without a second read";
     EXPECT_EQ(CountOf(watch.taken, "LoadSelectionWorkPlayLog"), 1);
 
     // Theme writes leave the history as it is.
     auto themeRecord = Finish(child->LoadThemeWorkRecordWithLog(owner, "theme_moji_1"));
-    Finish(child->AddThemeWorkPlayLogAsync(owner, "theme_moji_1", 1, "hiragana_table_1", 1, WorkResult::AllCorrect, themeRecord));
+    Finish(child->AddThemeWorkPlayLogAsync(owner, "theme_moji_1", 1, "select_hiragana_1", 1, WorkResult::AllCorrect, themeRecord));
     EXPECT_EQ(Finish(child->LoadSelectionWorkPlayLog(owner)), first);
 
     Finish(missions[1]->AddSelectionWorkPlayLog(owner, WorkResult::FewMistakes));
@@ -111,23 +111,23 @@ TEST_F(PlayerDataCollectionsTest, TheHistoryIsKeptUntilASelectionWorkWriteMakesI
     auto afterSeal = Finish(child->LoadSelectionWorkPlayLog(owner));
     EXPECT_NE(afterSeal, afterPlay) << "a seal write makes it stale too";
     // The child's own write members, not only the missions', make it stale.
-    Finish(child->UpdateSelectionWorkMissionSealAsync(owner, WorkId("hiragana_table_1"), MissionNumber(1), 5, missions[0]->SelectionWorkRecord()));
+    Finish(child->UpdateSelectionWorkMissionSealAsync(owner, WorkId("select_hiragana_1"), MissionNumber(1), 5, missions[0]->SelectionWorkRecord()));
     EXPECT_NE(Finish(child->LoadSelectionWorkPlayLog(owner)), afterSeal);
     EXPECT_EQ(CountOf(watch.taken, "LoadSelectionWorkPlayLog"), 4);
 }
 
 TEST_F(PlayerDataCollectionsTest, RecordsAreKeptAndDropWorksNoLongerShipped) {
-    SetWorkProgress("hiragana_table_1", 10);
+    SetWorkProgress("select_hiragana_1", 10);
     SetWorkProgress("retired_work", 4);
     NetworkWatch watch;
     auto records = Finish(child->LoadSelectionWorkRecords(owner));
     ASSERT_EQ(records->size(), 1u);
-    EXPECT_EQ((*records)[0].WorkId(), "hiragana_table_1");
+    EXPECT_EQ((*records)[0].WorkId(), "select_hiragana_1");
     EXPECT_TRUE((*records)[0].IsCompleted());
     EXPECT_EQ(Finish(child->LoadSelectionWorkRecords(owner)), records);
     EXPECT_EQ(CountOf(watch.taken, "LoadSelectionWorkRecords"), 1);
 
-    auto missions = Finish(child->GetOrLoadMissionDataArrayAsync(owner, WorkId("hiragana_table_1")));
+    auto missions = Finish(child->GetOrLoadMissionDataArrayAsync(owner, WorkId("select_hiragana_1")));
     Finish(missions[0]->UpdateSelectionWorkMissionSeal(owner, 3));
     auto fresh = Finish(child->LoadSelectionWorkRecords(owner));
     EXPECT_NE(fresh, records);
@@ -163,6 +163,26 @@ TEST_F(PlayerDataCollectionsTest, TodaysCountIsReadOncePerDayAndCountedUpInPlace
     days.clear();
     for (const WorkPlayCountData& d : Finish(child->LoadWorkPlayCounts(owner))) days.push_back(d.ToString());
     EXPECT_EQ(days, (std::vector<std::string>{"2024/5/3: 2", "2024/5/4: 1"}));
+}
+
+// A load of the day that was read before a play was counted, and answers after it, keeps the play: the
+// count on screen and the next stored count are not one short.
+TEST_F(PlayerDataCollectionsTest, ALoadThatAnswersAfterAPlayWasCountedKeepsThePlay) {
+    auto gate = std::make_shared<Platform::TaskCompletionSource<int>>();
+    gated->dayCountGate = gate;
+    Platform::Task<WorkPlayCountData> slow = child->LoadWorkPlayCount(owner);
+    gated->dayCountGate.reset();
+    Finish(child->UpdateWorkPlayCount(owner));
+    ASSERT_FALSE(slow.IsCompleted());
+    gate->TrySetResult(0);
+    EXPECT_EQ(Finish(std::move(slow)).Count(), 1);
+    EXPECT_EQ(Finish(child->LoadWorkPlayCount(owner)).Count(), 1);
+
+    Finish(child->UpdateWorkPlayCount(owner));
+    EXPECT_EQ(Finish(child->LoadWorkPlayCount(owner)).Count(), 2);
+    std::vector<std::string> days;
+    for (const WorkPlayCountData& d : Finish(child->LoadWorkPlayCounts(owner))) days.push_back(d.ToString());
+    EXPECT_EQ(days, (std::vector<std::string>{"2024/5/3: 2"})) << "the stored count has both plays";
 }
 
 TEST_F(PlayerDataCollectionsTest, AFailedDayLoadNeverPassesYesterdaysCountForTodays) {

@@ -83,13 +83,13 @@ TEST_F(StageListTest, TheShippedListsGiveFortyStagesInFileOrderOverOneRecord) {
 }
 
 TEST_F(StageListTest, EntriesBecomeStagesAndEveryCallLoadsAfresh) {
-    PackText(R"({"themes":[{"themeWorkId":"theme_moji_1","stages":[["hiragana_table_1",3],["addition_1digit_1",1]]}]})");
+    PackText(R"({"themes":[{"themeWorkId":"theme_moji_1","stages":[["select_hiragana_1",3],["number_addition_lack_1",1]]}]})");
     CollectionsTest::NetworkWatch watch;
     auto stages = Finish(PlayerDataExtensionMethods::LoadThemeWorkStageDatas(child, owner, "theme_moji_1"));
     ASSERT_EQ(stages.size(), 2u);
-    EXPECT_EQ(stages[0]->WorkId(), WorkId("hiragana_table_1"));
+    EXPECT_EQ(stages[0]->WorkId(), WorkId("select_hiragana_1"));
     EXPECT_EQ(stages[0]->MissionNumber(), 3);
-    EXPECT_EQ(stages[1]->WorkId(), WorkId("addition_1digit_1"));
+    EXPECT_EQ(stages[1]->WorkId(), WorkId("number_addition_lack_1"));
     EXPECT_EQ(stages[1]->MissionNumber(), 1);
     EXPECT_EQ(stages[1]->Number(), 2);
 
@@ -104,7 +104,7 @@ TEST_F(StageListTest, EntriesBecomeStagesAndEveryCallLoadsAfresh) {
 }
 
 TEST_F(StageListTest, MissingListsUnknownThemesAndBrokenFilesFailTheLoad) {
-    PackText(R"({"themes":[{"themeWorkId":"theme_extra","stages":[["hiragana_table_1",1]]}]})");
+    PackText(R"({"themes":[{"themeWorkId":"theme_extra","stages":[["select_hiragana_1",1]]}]})");
     auto expectFailure = [&](const std::string& themeId) {
         auto task = PlayerDataExtensionMethods::LoadThemeWorkStageDatas(child, owner, themeId);
         EXPECT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 100'000)) << themeId;

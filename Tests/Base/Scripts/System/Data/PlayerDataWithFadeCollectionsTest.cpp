@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(FadeLoadTest, ALoadThatEndsFirstStillWaitsForTheFadeOut) {
-    auto task = FadeExt::GetOrLoadMissionDataArrayWithFadeAsync(child, owner, WorkId("hiragana_table_1"));
+    auto task = FadeExt::GetOrLoadMissionDataArrayWithFadeAsync(child, owner, WorkId("select_hiragana_1"));
     EXPECT_FALSE(task.IsCompleted()) << "the record is in, the fade is not";
     const int frames = FramesUntil(task);
     EXPECT_NEAR(frames, 30, 1);
@@ -62,7 +62,7 @@ TEST_F(FadeLoadTest, AFadeThatEndsFirstWaitsForTheLoad) {
 
 TEST_F(FadeLoadTest, AFailedLoadFailsTheWholeAfterTheFade) {
     Platform::DestroyImmediate(ownerNode);
-    auto task = FadeExt::GetOrLoadMissionDataArrayWithFadeAsync(child, owner, WorkId("hiragana_table_1"));
+    auto task = FadeExt::GetOrLoadMissionDataArrayWithFadeAsync(child, owner, WorkId("select_hiragana_1"));
     FramesUntil(task);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_THROW(task.GetResult(), Platform::OperationCanceledException);

@@ -105,7 +105,7 @@ TEST_F(ThemeWorkDatasTest, TheFinishDateComesFromTheLoadedRecord) {
     EXPECT_EQ(watch.taken, (std::vector<std::string>{"LoadThemeWorkRecord"}));
     // Stage 40 played: the storage marks every stage up to it and stamps the finish.
     auto record = Finish(child->LoadThemeWorkRecordWithLog(owner, "theme_moji_1"));
-    Finish(child->AddThemeWorkPlayLogAsync(owner, "theme_moji_1", 40, "hiragana_table_1", 1, WorkResult::AllCorrect, record));
+    Finish(child->AddThemeWorkPlayLogAsync(owner, "theme_moji_1", 40, "select_hiragana_1", 1, WorkResult::AllCorrect, record));
     EXPECT_TRUE(Finish(moji.LoadFinishedAtAsync(owner)).has_value());
 }
 

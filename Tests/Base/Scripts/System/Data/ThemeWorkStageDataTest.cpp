@@ -25,7 +25,7 @@ protected:
     std::vector<std::shared_ptr<ThemeWorkStageData>> Stages(std::shared_ptr<IThemeWorkRecord> record, int count = 40) {
         std::vector<std::shared_ptr<ThemeWorkStageData>> out;
         for (int n = 1; n <= count; ++n)
-            out.push_back(std::make_shared<ThemeWorkStageData>(*child, *theme, n, JsonThemeWorkStageData("hiragana_table_1", (n - 1) % 10 + 1), record));
+            out.push_back(std::make_shared<ThemeWorkStageData>(*child, *theme, n, JsonThemeWorkStageData("select_hiragana_1", (n - 1) % 10 + 1), record));
         return out;
     }
     std::unique_ptr<ThemeWorkData> theme;
@@ -71,30 +71,22 @@ TEST_F(ThemeWorkStageDataTest, OnlyARealSealIdCountsAsAffixed) {
     }
 }
 
-TEST_F(ThemeWorkStageDataTest, AnOverrideRowChangesTheLookOfItsMissionsOnly) {
+// Which override row a stage takes is the catalogue's lookup (WorkCatalogueTest); no shipped work has one.
+TEST_F(ThemeWorkStageDataTest, AStageWithoutAnOverrideRowShowsItsWork) {
     auto record = std::make_shared<FakeThemeWorkRecord>();
-    const WorkMaster& addition = *WorkMasterTable::FindByWorkId(WorkId("addition_1digit_1"));
-    const WorkOverrideMaster& over = WorkOverrideMasterTable::All().front();
-    ASSERT_EQ(over.WorkId(), WorkId("addition_1digit_1"));
-    ASSERT_TRUE(over.HasMissionNumber(MissionNumber(1)));
-    ASSERT_FALSE(over.HasMissionNumber(MissionNumber(3)));
+    const WorkMaster& addition = *WorkMasterTable::FindByWorkId(WorkId("number_addition_lack_1"));
+    ASSERT_EQ(WorkOverrideMasterExtensionMethods::FindBy(WorkOverrideMasterTable::All(), addition.WorkId(), MissionNumber(3)), nullptr);
 
-    ThemeWorkStageData overridden(*child, *theme, 1, JsonThemeWorkStageData("addition_1digit_1", 1), record);
-    EXPECT_EQ(overridden.WorkNameWithoutNewLine(), over.WorkNameWithoutNewLine());
-    EXPECT_EQ(overridden.ThumbnailSpriteResourcesPath(), over.ThumbnailSpriteResourcesPath());
-    EXPECT_FLOAT_EQ(overridden.ThumbnailScale(), over.ThumbnailScale());
-    EXPECT_EQ(overridden.VoiceFileName(), over.VoiceFilePath());
-    EXPECT_TRUE(overridden.HasThumbnail());
-
-    ThemeWorkStageData plain(*child, *theme, 2, JsonThemeWorkStageData("addition_1digit_1", 3), record);
+    ThemeWorkStageData plain(*child, *theme, 2, JsonThemeWorkStageData("number_addition_lack_1", 3), record);
     EXPECT_EQ(plain.WorkNameWithoutNewLine(), addition.WorkNameWithoutNewLine());
     EXPECT_EQ(plain.ThumbnailSpriteResourcesPath(), addition.ThumbnailSpriteResourcesPath());
     EXPECT_FLOAT_EQ(plain.ThumbnailScale(), addition.ThumbnailScale());
     EXPECT_EQ(plain.VoiceFileName(), addition.VoiceFilePath());
+    EXPECT_EQ(plain.HasThumbnail(), addition.HasThumbnail());
     EXPECT_EQ(plain.WorkType(), WorkType::KAZU);
     EXPECT_EQ(plain.WorkSceneName(), addition.WorkSceneName());
     EXPECT_EQ(plain.MissionNumber(), 3);
-    EXPECT_EQ(plain.WorkId(), WorkId("addition_1digit_1"));
+    EXPECT_EQ(plain.WorkId(), WorkId("number_addition_lack_1"));
     EXPECT_EQ(plain.ThemeWorkId(), "theme_moji_1");
     EXPECT_EQ(plain.WorkBackgroundIds(), theme->WorkBackgroundIds());
 }

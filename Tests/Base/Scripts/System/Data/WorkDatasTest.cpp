@@ -25,17 +25,17 @@ TEST_F(WorkDatasTest, HoldsOneWorkPerTableRowInTableOrder) {
     EXPECT_EQ(Ids(works.AllDatas()), expected);
     ASSERT_EQ(works.WorkMasters().size(), expected.size());
     for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(works.WorkMasters()[k], &works.AllDatas()[k]->WorkMaster());
-    EXPECT_EQ(&works[WorkId("addition_1digit_1")].PlayerData(), child.get());
+    EXPECT_EQ(&works[WorkId("number_addition_lack_1")].PlayerData(), child.get());
 }
 
 TEST_F(WorkDatasTest, ProgressIsReadFromTheChildAtEveryCall) {
     WorkDatas works(*child);
-    const WorkData& hiragana = works[WorkId("hiragana_table_1")];
+    const WorkData& hiragana = works[WorkId("select_hiragana_1")];
     const auto& level1 = works.GetLevelDatas(1);
     const auto& moji = works.GetTypeDatas(WorkType::MOJI);
     EXPECT_TRUE(hiragana.IsNotPlayed());
 
-    SetWorkProgress("hiragana_table_1", 3);
+    SetWorkProgress("select_hiragana_1", 3);
     EXPECT_EQ(hiragana.Progress(), 3);
     EXPECT_FLOAT_EQ(hiragana.ProgressAmount(), 0.3f);
     EXPECT_TRUE(hiragana.IsPlayed());
@@ -47,10 +47,10 @@ TEST_F(WorkDatasTest, ProgressIsReadFromTheChildAtEveryCall) {
     EXPECT_EQ(works.GetTotalSealCountByWorkLevel(2), 0);
     EXPECT_EQ(works.GetTotalSealCountByWorkType(WorkType::MOJI), 3);
     EXPECT_EQ(works.GetTotalSealCountByWorkCategoryId("hiragana"), 3);
-    EXPECT_EQ(works.GetTotalSealCountByWorkId(WorkId("hiragana_table_1")), 3);
+    EXPECT_EQ(works.GetTotalSealCountByWorkId(WorkId("select_hiragana_1")), 3);
 
-    SetWorkProgress("hiragana_table_1", 10);
-    SetWorkProgress("addition_1digit_1", 4);
+    SetWorkProgress("select_hiragana_1", 10);
+    SetWorkProgress("number_addition_lack_1", 4);
     // The same objects and cached lists show the new state without being rebuilt.
     EXPECT_EQ(&works.GetLevelDatas(1), &level1);
     EXPECT_EQ(&works.GetTypeDatas(WorkType::MOJI), &moji);
@@ -71,8 +71,8 @@ TEST_F(WorkDatasTest, SubListsKeepTableOrderAndAreKeptOnceAsked) {
     for (const WorkMaster& row : WorkMasterTable::All())
         if (row.WorkLevel() == 1) level1.push_back(row.WorkIdText());
     ASSERT_GE(level1.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(level1.begin(), level1.begin() + 5), (std::vector<std::string>{"hiragana_table_1", "addition_1digit_1", "number_addition_and_1",
-                                                                                                  "number_addition_and_2", "number_addition_and_3"}));
+    EXPECT_EQ(std::vector<std::string>(level1.begin(), level1.begin() + 5), (std::vector<std::string>{"number_addition_and_1", "number_addition_and_2", "number_addition_and_3",
+                                                                                                  "number_addition_lack_1", "number_addition_lack_2"}));
     EXPECT_EQ(Ids(works.GetLevelDatas(1)), level1);
     // The catalogue's rows of that type, and of the category named カタカナ (id "katakana"), in table order.
     std::vector<std::string> moji, katakana;
@@ -82,9 +82,9 @@ TEST_F(WorkDatasTest, SubListsKeepTableOrderAndAreKeptOnceAsked) {
             if (category == "カタカナ") katakana.push_back(row.WorkIdText());
     }
     ASSERT_GE(moji.size(), 2u);
-    EXPECT_EQ(moji.front(), "hiragana_table_1");
+    EXPECT_EQ(moji.front(), "draw_hiragana_1");
     EXPECT_EQ(Ids(works.GetTypeDatas(WorkType::MOJI)), moji);
-    EXPECT_EQ(katakana.front(), "katakana_table_1");
+    EXPECT_EQ(katakana.front(), "draw_katakana_sample_1");
     EXPECT_EQ(Ids(works.GetCategoryIdDatas("katakana")), katakana);
     const auto& empty = works.GetLevelDatas(5);
     EXPECT_TRUE(empty.empty());
@@ -95,7 +95,7 @@ TEST_F(WorkDatasTest, SubListsKeepTableOrderAndAreKeptOnceAsked) {
 
 TEST_F(WorkDatasTest, UnknownWorkIdsGiveTheFallbacksTheScreensRelyOn) {
     WorkDatas works(*child);
-    SetWorkProgress("hiragana_table_1", 2);
+    SetWorkProgress("select_hiragana_1", 2);
     const WorkId unknown("no_such_work");
     EXPECT_EQ(works.GetProgressByWorkId(unknown), 0);
     EXPECT_EQ(works.GetTotalSealCountByWorkId(unknown), 0);
@@ -103,28 +103,31 @@ TEST_F(WorkDatasTest, UnknownWorkIdsGiveTheFallbacksTheScreensRelyOn) {
     EXPECT_EQ(&works.GetOrFirst(unknown), works.AllDatas().front());
     EXPECT_THROW(works[unknown], Platform::KeyNotFoundException);
 
-    const WorkData* addition = works.GetIdData(WorkId("addition_1digit_1"));
+    const WorkData* addition = works.GetIdData(WorkId("number_addition_lack_1"));
     ASSERT_NE(addition, nullptr);
-    EXPECT_EQ(addition->WorkIdText(), "addition_1digit_1");
-    EXPECT_EQ(works.GetIdData(WorkId("addition_1digit_1")), addition);
-    EXPECT_EQ(&works.GetOrFirst(WorkId("addition_1digit_1")), addition);
-    EXPECT_EQ(works.GetProgressByWorkId(WorkId("hiragana_table_1")), 2);
+    EXPECT_EQ(addition->WorkIdText(), "number_addition_lack_1");
+    EXPECT_EQ(works.GetIdData(WorkId("number_addition_lack_1")), addition);
+    EXPECT_EQ(&works.GetOrFirst(WorkId("number_addition_lack_1")), addition);
+    EXPECT_EQ(works.GetProgressByWorkId(WorkId("select_hiragana_1")), 2);
 }
 
 TEST_F(WorkDatasTest, AWorkForwardsItsRowAndAnswersItsOwnQuestions) {
     WorkDatas works(*child);
-    const WorkData& hiragana = works[WorkId("hiragana_table_1")];
+    const WorkData& hiragana = works[WorkId("select_hiragana_1")];
     const WorkMaster& row = hiragana.WorkMaster();
     EXPECT_EQ(hiragana.WorkName(), row.WorkName());
     EXPECT_EQ(hiragana.GetName(false), row.WorkName());
     EXPECT_EQ(hiragana.GetName(true), row.WorkNameInFolder());
     EXPECT_EQ(hiragana.WorkSceneName(), "WorkMixScene");
     EXPECT_EQ(hiragana.ThumbnailSpriteResourcesPath(), row.ThumbnailSpriteResourcesPath());
-    EXPECT_EQ(hiragana.GetWorkId(), WorkId("hiragana_table_1"));
+    EXPECT_EQ(hiragana.GetWorkId(), WorkId("select_hiragana_1"));
     EXPECT_TRUE(hiragana.CanPlayVoice());
-    EXPECT_FALSE(works[WorkId("shape_select_1")].CanPlayVoice()) << "a work without a title voice";
     EXPECT_EQ(hiragana.CanAging(), row.CanAging());
-    EXPECT_EQ(works[WorkId("shape_select_1")].CanAging(), false);
+    // Every shipped work has a title voice and may be played automatically: a row without either.
+    const WorkMaster silent(WorkId("silent"), "silent", {}, {}, "", WorkType::CHIE, 1, "", "", "", "", 1.0f, false, "", false, "WorkMixScene");
+    const WorkData silentWork(*child, silent);
+    EXPECT_FALSE(silentWork.CanPlayVoice()) << "a work without a title voice";
+    EXPECT_FALSE(silentWork.CanAging());
 
     EXPECT_TRUE(hiragana.ContainsWorkCategoryId("hiragana"));
     EXPECT_FALSE(hiragana.ContainsWorkCategoryId("katakana"));
@@ -143,15 +146,15 @@ TEST_F(WorkDatasTest, FiltersKeepTheOrderOfTheirInput) {
             if (category == "たしざん") addition.push_back(row->WorkIdText());
     }
     ASSERT_GE(addition.size(), 4u);
-    EXPECT_EQ(level1.back(), "hiragana_table_1");
+    EXPECT_EQ(level1.back(), "number_addition_and_1");
     EXPECT_EQ(Ids(Ext::FindAllByWorkLevel(reversed, 1)), level1);
     std::vector<std::string> moji;
     for (auto row = WorkMasterTable::All().rbegin(); row != WorkMasterTable::All().rend(); ++row)
         if (row->WorkType() == WorkType::MOJI) moji.push_back(row->WorkIdText());
     ASSERT_GE(moji.size(), 2u);
-    EXPECT_EQ(moji.back(), "hiragana_table_1");
+    EXPECT_EQ(moji.back(), "draw_hiragana_1");
     EXPECT_EQ(Ids(Ext::FindAllByWorkType(reversed, WorkType::MOJI)), moji);
-    EXPECT_EQ(addition.back(), "addition_1digit_1");
+    EXPECT_EQ(addition.back(), "number_addition_and_1");
     EXPECT_EQ(Ids(Ext::FindAllByWorkCategoryId(reversed, "addition")), addition);
 
     EXPECT_EQ(Ext::GetTotalSealCount({}), 0);

@@ -23,10 +23,8 @@ namespace {
 using namespace MyProject;
 
 // The shipped menu. Other works come and go; these stay: the single work number_addition_and_1 (level 1)
-// first, the folder "addition_lack" (four works at level 1, one at level 2), and three disabled rows whose
-// works do not open yet (the folder "kana_table", addition_1digit_1 and the unordered shape work), which
-// leave no cell even where disabled rows show.
-const std::vector<std::string> kNotOpening{"kana_table", "addition_1digit_1", "shape_select_1"};
+// first and the folder "addition_lack" (four works at level 1, one at level 2). Every shipped row is
+// enabled and opens.
 const std::vector<std::string> kLack{"number_addition_lack_1", "number_addition_lack_2", "number_addition_lack_3", "number_addition_lack_4",
                                      "number_addition_lack_5"};
 
@@ -49,10 +47,6 @@ protected:
             if ((all || row.IsEnable()) && std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) out.push_back(name);
         }
         return out;
-    }
-    static std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
     }
     static int Position(const std::vector<std::string>& names, const std::string& name) {
         return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
@@ -131,24 +125,20 @@ TEST_F(WorkFileOrFolderDatasTest, HiddenWorksDisabledRowsAndWorksThatDoNotOpenLe
     WorkFolderDatas noHidden(*works, {});
     WorkFileOrFolderDatas enabled(*works, noHidden, false, {});
     EXPECT_EQ(Names(enabled.Datas()), enabledNames);
-    // Disabled rows show in the development display, but a card never leads to a work that does not open.
+    // The development display shows disabled rows too: the shipped order has none.
     WorkFileOrFolderDatas all(*works, noHidden, true, {});
-    ASSERT_NE(OrderNames(true), enabledNames) << "the shipped order has disabled rows";
-    const std::vector<std::string> allNames = OrderNames(true, kNotOpening);
-    ASSERT_EQ(Names(all.Datas()), allNames);
+    ASSERT_EQ(Names(all.Datas()), enabledNames);
     const std::vector<std::string> everyRow = OrderNames(true);
     for (const WorkFileOrFolderData* cell : all.Datas()) EXPECT_EQ(cell->Index(), Position(everyRow, Names({cell})[0])) << "one index per row";
     std::vector<std::string> flat, expectedFlat;
     for (const WorkData* w : all.WorkDatas()) flat.push_back(w->WorkIdText());
     for (const WorkOrderMaster& row : WorkOrderMasterTable::All()) {
-        const std::string name = row.IsFolder() ? row.WorkFolderId() : row.WorkId().Value();
-        if (std::find(kNotOpening.begin(), kNotOpening.end(), name) != kNotOpening.end()) continue;
         if (!row.IsFolder()) expectedFlat.push_back(row.WorkId().Value());
         else for (const std::string& id : WorkFolderMasterTable::FindByWorkFolderId(row.WorkFolderId())->WorkIds()) expectedFlat.push_back(id);
     }
     EXPECT_EQ(flat, expectedFlat) << "folders open into their works in place";
     const std::vector<std::string> hideAddition{"number_addition_and_1"};
-    EXPECT_EQ(Names(WorkFileOrFolderDatas(*works, noHidden, true, hideAddition).Datas()), OrderNames(true, With(hideAddition, kNotOpening)));
+    EXPECT_EQ(Names(WorkFileOrFolderDatas(*works, noHidden, true, hideAddition).Datas()), OrderNames(true, hideAddition));
 }
 
 TEST_F(WorkFileOrFolderDatasTest, OrderedGroupsFillWholeGridRowsAndUnorderedCellsFollow) {
@@ -163,7 +153,6 @@ TEST_F(WorkFileOrFolderDatasTest, OrderedGroupsFillWholeGridRowsAndUnorderedCell
     shown.erase(std::remove(shown.begin(), shown.end(), "-"), shown.end());
     EXPECT_EQ(shown.size(), grid.Datas().size()) << "the all-levels tab shows every cell once";
     EXPECT_EQ(shown.front(), "number_addition_and_1");
-    EXPECT_EQ(grid.FindByWorkId(WorkId("shape_select_1")), nullptr) << "the unordered shape work has no missions yet";
     auto lists = [&](int level, const std::string& name) {
         const auto names = Names(grid.FindAllByWorkLevel(level, nullptr));
         return std::find(names.begin(), names.end(), name) != names.end();
@@ -220,18 +209,15 @@ TEST_F(WorkFileOrFolderDatasTest, IndexLookupsSkipFillersAndFindWorksInsideFolde
     namespace Ext = WorkFileOrFolderDataExtensionMethods;
     EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId(kLack.back())), at("addition_lack")) << "the folder cell";
     EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("number_addition_and_1")), at("number_addition_and_1"));
-    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("hiragana_table_1")), -1) << "a work that does not open has no cell";
     EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("nothing")), -1);
     EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId()), -1) << "fillers never match";
     EXPECT_EQ(Ext::GetAllWorkDataForDebug(cells), nullptr);
 
     ASSERT_NE(grid.FindByWorkId(WorkId("number_addition_and_1")), nullptr);
     EXPECT_EQ(grid.FindByWorkId(WorkId(kLack[0])), nullptr) << "file cells only";
-    EXPECT_EQ(grid.FindByWorkFolderId("mixed_levels"), nullptr);
+    EXPECT_EQ(grid.FindByWorkFolderId("no_such_folder"), nullptr);
     // The folder rows themselves answer for every work they name.
-    EXPECT_EQ(folders.FindByWorkId(WorkId("addition_1digit_1")), &folders["mixed_levels"]);
-    EXPECT_EQ(folders.FindByWorkId(WorkId("hiragana_table_1")), &folders["kana_table"]) << "the first folder in table order";
-    EXPECT_TRUE(folders["kana_table"].WorkDatas().empty()) << "but hold none that does not open";
+    EXPECT_EQ(folders.FindByWorkId(WorkId(kLack.back())), &folders["addition_lack"]);
     EXPECT_THROW(folders["nothing"], Platform::KeyNotFoundException);
 }
 

@@ -18,14 +18,14 @@ protected:
 };
 
 TEST_F(WorkRecordDataTest, ResolvesSealRowsPerMissionAndLeavesTheRestEmpty) {
-    const WorkRecordData record("hiragana_table_1", {3, -1, 0}, {});
+    const WorkRecordData record("select_hiragana_1", {3, -1, 0}, {});
     const auto& seals = record.SealMasters();
     ASSERT_NE(seals[0], nullptr);
     EXPECT_EQ(seals[0], SealMasterTable::FindBySealId(3));
     for (size_t k = 1; k < seals.size(); ++k) EXPECT_EQ(seals[k], nullptr) << "mission " << k + 1;
     EXPECT_TRUE(record.IsValid());
-    EXPECT_EQ(record.WorkMaster(), WorkMasterTable::FindByWorkId(WorkId("hiragana_table_1")));
-    const WorkRecordData unknownSeal("hiragana_table_1", {9999}, {});
+    EXPECT_EQ(record.WorkMaster(), WorkMasterTable::FindByWorkId(WorkId("select_hiragana_1")));
+    const WorkRecordData unknownSeal("select_hiragana_1", {9999}, {});
     EXPECT_EQ(unknownSeal.SealMasters()[0], nullptr);
 }
 
@@ -33,10 +33,10 @@ TEST_F(WorkRecordDataTest, IsCompletedOnlyWithAllTenFlagsSet) {
     const std::vector<bool> ten(10, true);
     std::vector<bool> nineOfTen(10, true);
     nineOfTen[4] = false;
-    EXPECT_TRUE(WorkRecordData("hiragana_table_1", {}, ten).IsCompleted());
-    EXPECT_FALSE(WorkRecordData("hiragana_table_1", {}, nineOfTen).IsCompleted());
-    EXPECT_FALSE(WorkRecordData("hiragana_table_1", {}, std::vector<bool>(9, true)).IsCompleted()) << "a missing entry is not completed";
-    EXPECT_FALSE(WorkRecordData("hiragana_table_1", {}, {}).IsCompleted());
+    EXPECT_TRUE(WorkRecordData("select_hiragana_1", {}, ten).IsCompleted());
+    EXPECT_FALSE(WorkRecordData("select_hiragana_1", {}, nineOfTen).IsCompleted());
+    EXPECT_FALSE(WorkRecordData("select_hiragana_1", {}, std::vector<bool>(9, true)).IsCompleted()) << "a missing entry is not completed";
+    EXPECT_FALSE(WorkRecordData("select_hiragana_1", {}, {}).IsCompleted());
 }
 
 TEST_F(WorkRecordDataTest, ARecordOfAWorkNoLongerShippedIsNotValid) {
@@ -48,12 +48,12 @@ TEST_F(WorkRecordDataTest, ARecordOfAWorkNoLongerShippedIsNotValid) {
 
 TEST_F(WorkRecordDataTest, CopiesAStoredRecord) {
     CollectionsTest::FakeSelectionWorkRecord stored;
-    stored.workId = "katakana_table_1";
+    stored.workId = "select_katakana";
     stored.completes[0] = true;
     stored.seals[0] = 2;
     const WorkRecordData record(stored);
     stored.seals[0] = 4;
-    EXPECT_EQ(record.WorkId(), "katakana_table_1");
+    EXPECT_EQ(record.WorkId(), "select_katakana");
     EXPECT_EQ(record.SealIds().size(), 10u);
     EXPECT_EQ(record.SealIds()[0], 2) << "a copy, not a view";
     EXPECT_TRUE(record.Completes()[0]);
@@ -71,7 +71,7 @@ TEST_F(WorkHistoryDataTest, AMissingWorkFallsBackToLevelOneLetters) {
     EXPECT_EQ(gone.SealMaster(), nullptr);
     EXPECT_EQ(gone.PlayDateTime(), when);
 
-    const WorkHistoryData shape(WorkId("shape_select_1"), MissionNumber(2), 5, when);
+    const WorkHistoryData shape(WorkId("car_turn_1"), MissionNumber(2), 5, when);
     EXPECT_TRUE(shape.IsValid());
     EXPECT_EQ(shape.WorkLevel(), 3);
     EXPECT_EQ(shape.WorkType(), WorkType::CHIE);

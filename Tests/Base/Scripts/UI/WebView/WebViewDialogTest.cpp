@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include "Base/Scripts/UI/CloseDialog/CloseDialog.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
 #include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
+#include "Base/Scripts/UI/WebView/AppPageText.h"
 #include "Base/Scripts/UI/WebView/UrlExtensionMethods.h"
 #include "Base/Scripts/UI/WebView/WebViewUtils.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Device/UrlOpener.h"
+#include "Platform/Text/Text.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 
 namespace MyProject {
@@ -24,7 +27,7 @@ protected:
     void SetUp() override {
         Platform::UrlOpener::SetOpener([this](const std::string& url) {
             opened.push_back(url);
-            return true;
+            return browserOpens;
         });
         OfflineDialog::OnIsOfflineAsync = [this]() -> Platform::Task<bool> { co_return offline; };
         global = Node::Create("GlobalInstance", screen.canvas);
@@ -38,6 +41,7 @@ protected:
     WebViewDialog* dialog = nullptr;
     std::vector<std::string> opened;
     bool offline = false;
+    bool browserOpens = true;
 
 private:
 };
@@ -101,6 +105,41 @@ TEST_F(WebViewDialogTest, OpensThePageAndClosesByButtonBackdropOrBackKey) {
     }
 }
 
+// The dialog says what became of the page; when no browser could open one of the app's own pages,
+// it shows that page's text itself.
+TEST_F(WebViewDialogTest, TheNoteSaysWhetherTheBrowserOpenedThePageElseTheAppPageShowsInside) {
+    struct Case {
+        const char* url;
+        bool browserOpens;
+        bool pageInside;
+    };
+    for (const Case c : {Case{"docs/terms.html", true, false}, Case{"https://example.com/privacy", true, false},
+                         Case{"docs/terms.html", false, true}, Case{"docs/privacy.html", false, true},
+                         Case{"https://example.com/privacy", false, false}}) {
+        SCOPED_TRACE(std::string(c.url) + (c.browserOpens ? ", opened" : ", not opened"));
+        browserOpens = c.browserOpens;
+        opened.clear();
+        auto task = dialog->OpenAsync(c.url);
+        screen.Settle();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(dialog->GetNode()->ActiveSelf()) << "the dialog stands until it is closed";
+        EXPECT_EQ(dialog->OpenedNote()->ActiveSelf(), c.browserOpens);
+        EXPECT_EQ(dialog->FailedNote()->ActiveSelf(), !c.browserOpens);
+        EXPECT_EQ(dialog->PageView()->ActiveSelf(), c.pageInside);
+        if (c.pageInside) {
+            const auto file = Platform::UrlOpener::AppPageFile(c.url);
+            ASSERT_TRUE(file);
+            std::ifstream in(*file);
+            const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(dialog->PageText()->text(), AppPageText::ToRichText(html));
+            EXPECT_GT(dialog->PageText()->text().size(), 500u) << "the whole page, not a line of it";
+        }
+        screen.Tap(dialog->Close()->GetNode());
+        screen.StepUntilDone(task);
+        ASSERT_EQ(task.Status(), TaskStatus::Succeeded);
+    }
+}
+
 TEST_F(WebViewDialogTest, OfflineShowsOnlyTheOfflineMessage) {
     offline = true;
     auto task = dialog->OpenAsync("https://example.com/privacy");
@@ -122,6 +161,28 @@ TEST_F(WebViewDialogTest, AnAddressThatIsNotAWebPageOpensNothing) {
     EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(dialog->GetNode()->ActiveSelf());
+}
+
+TEST(AppPageText, KeepsTheBodysTextInBlocksWithLargerHeadings) {
+    struct Case {
+        const char* name;
+        const char* html;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{"blocks", "<h1>規約</h1>\n<p>一つめ。</p>\n<p>二つめ。</p>", "<size=52>規約</size>\n\n一つめ。\n\n二つめ。"},
+             Case{"sub-headings and lists", "<h2>第1条</h2><ul>\n<li>あ</li>\n<li>い</li>\n</ul><p>おわり</p>",
+                  "<size=44>第1条</size>\n\n・あ\n・い\n\nおわり"},
+             Case{"head, menu and script left out", "<html><head><title>x</title><style>p{}</style></head><body><p>本文</p><nav><a href=\"a\">目次</a></nav><script>go()</script></body>",
+                  "本文"},
+             Case{"links keep their words", "<p>詳しくは<a href=\"faq.html\">よくあるご質問</a>へ</p>", "詳しくはよくあるご質問へ"},
+             Case{"entities, a '<' never read as a tag", "<p>A &amp; B &lt;size=99&gt; &quot;x&quot;&nbsp;&unknown;</p>", "A & B ＜size=99> \"x\" &unknown;"},
+             Case{"a table row a line", "<table>\n<tr><th>名称</th><th>用途</th></tr>\n<tr><td>A</td><td>描画</td></tr>\n</table><p>次</p>",
+                  "名称 ／ 用途\nA ／ 描画\n\n次"},
+             Case{"source line breaks are spaces", "<p class=\"note\">one\n   two</p>", "one two"},
+         }) {
+        EXPECT_EQ(AppPageText::ToRichText(c.html), c.text) << c.name;
+    }
 }
 
 TEST_F(WebViewDialogTest, MarginsAreTheDistancesFromTheScreenEdges) {

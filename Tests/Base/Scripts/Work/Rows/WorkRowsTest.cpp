@@ -2,9 +2,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Work/Rows/WorkKindClasses.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -224,52 +227,56 @@ TEST(WorkRows, RootsWhoseFilesSayTheSameShareOneSet) {
     for (const std::string& folder : searched) Platform::Resources::AddSearchRoot(folder);
 }
 
-// A kind's class is the component at the root of the template it plays; a row file that names another
-// fails the load naming the file and the kind (and the row, where the template is the row's).
-TEST(WorkRows, AKindsClassIsTheRootComponentOfItsTemplates) {
+// A kind's class is the controller of each template it plays, the first root component the host could
+// hand a row to (a voice player may stand before it); a kind without rows is a core other works drive,
+// named by its template's first root component where no controller is there. The check names the file,
+// the kind and the row, and reads no template the reader does not give.
+TEST(WorkRows, AKindsClassIsTheControllerOfEachTemplateItPlays) {
     const char* kinds = R"({"kinds": [
       {"kind": "Single", "template": "Work/Single", "class": "SingleController"},
       {"kind": "Screens", "template": "Work/Screen_{screen}", "class": "ScreenController",
-       "params": {"screen": {"type": "choice", "choices": ["a", "b"]}}}]})";
-    const char* rows = R"({"rows": [{"id": "w_a", "kind": "Screens", "params": {"screen": "a"}},
+       "params": {"screen": {"type": "choice", "choices": ["a", "b"]}}},
+      {"kind": "Drawn", "template": "Work/Drawn", "class": "DrawnCore"}]})";
+    const char* rows = R"({"rows": [{"id": "w_1", "kind": "Single"},
+                                    {"id": "w_a", "kind": "Screens", "params": {"screen": "a"}},
                                     {"id": "w_b", "kind": "Screens", "params": {"screen": "b"}}]})";
+    using Root = std::vector<std::string>;
+    const Root single = {"VoicePlayer", "SingleController"};
+    const Root screen = {"ScreenController", "Tween"};
+    const Root drawn = {"DrawnCore", "Tween"};
     struct Case {
         const char* what;
-        const char* single;
-        const char* screenB;
-        const char* message;  // nullptr: it loads
+        std::map<std::string, Root> templates;
+        const char* kindsText;  // nullptr: the kinds above
+        std::vector<std::string> faults;
     };
+    std::string noClass = kinds;
+    const std::string singleClass = R"(, "class": "SingleController")";
+    noClass.erase(noClass.find(singleClass), singleClass.size());
     const std::vector<Case> cases = {
-        {"every root matches", "SingleController", "ScreenController", nullptr},
-        {"the kind's template", "OtherController", "ScreenController",
-         "Work/Rows/kinds.json kind Single: its class is SingleController, but the root of Work/Single is OtherController"},
-        {"one row's template", "SingleController", "OtherController",
-         "Work/Rows/kinds.json kind Screens row w_b: its class is ScreenController, but the root of Work/Screen_b is OtherController"},
+        {"every template holds its kind's controller", {{"Work/Single", single}, {"Work/Screen_a", screen}, {"Work/Screen_b", screen}, {"Work/Drawn", drawn}}, nullptr, {}},
+        {"a template that is not there is left to the template check", {}, nullptr, {}},
+        {"the kind's template", {{"Work/Single", {"VoicePlayer", "OtherController"}}}, nullptr,
+         {"kinds.json kind Single: its class is SingleController, but the controller of Work/Single is OtherController"}},
+        {"one row's template", {{"Work/Screen_a", screen}, {"Work/Screen_b", {"Tween", "OtherController", "ScreenController"}}}, nullptr,
+         {"kinds.json kind Screens row w_b: its class is ScreenController, but the controller of Work/Screen_b is OtherController"}},
+        {"a played template without a controller", {{"Work/Single", {"VoicePlayer", "SingleCore"}}}, nullptr,
+         {"kinds.json kind Single: its class is SingleController, but Work/Single has no work controller at its root"}},
+        {"a core's template with a controller", {{"Work/Drawn", {"Tween", "DrawnController"}}}, nullptr,
+         {"kinds.json kind Drawn: its class is DrawnCore, but the controller of Work/Drawn is DrawnController"}},
+        {"a core's template whose first component is another", {{"Work/Drawn", {"Tween", "DrawnCore"}}}, nullptr,
+         {"kinds.json kind Drawn: its class is DrawnCore, but the controller of Work/Drawn is Tween"}},
+        {"a kind that names no class", {{"Work/Single", single}}, noClass.c_str(), {"kinds.json kind Single: names no class"}},
     };
-    const std::string before = Platform::Resources::Root();
-    const std::vector<std::string> searched = Platform::Resources::SearchRoots();
+    const auto isController = [](const std::string& type) { return type.ends_with("Controller"); };
     for (const Case& c : cases) {
-        TestSupport::TempFolder folder("work-rows-class");
-        std::filesystem::create_directories(folder.Path() / "Work/Rows");
-        std::ofstream(folder.Path() / "Work/Rows/kinds.json") << kinds;
-        // Each case's rows differ by a comment, so none reuses the set another case read.
-        std::ofstream(folder.Path() / "Work/Rows/rows.json") << "// " << c.what << "\n" << rows;
-        const auto root = [&](const char* name, const char* type) {
-            std::ofstream(folder.Path() / "Work" / (std::string(name) + ".template.json"))
-                << "// written for the test\n{\"name\": \"" << name << "\", \"components\": [{\"type\": \"" << type << "\"}]}";
+        const WorkRows parsed = WorkRows::Parse({{"kinds.json", c.kindsText ? c.kindsText : kinds}, {"rows.json", rows}}, ProblemsExist);
+        const auto read = [&](const std::string& path) -> std::optional<Root> {
+            auto it = c.templates.find(path);
+            return it == c.templates.end() ? std::nullopt : std::optional<Root>(it->second);
         };
-        root("Single", c.single);
-        root("Screen_a", "ScreenController");
-        root("Screen_b", c.screenB);
-        Platform::Resources::SetRoot(folder.Path().string());
-        try {
-            (void)WorkRows::Shipped();
-            EXPECT_EQ(c.message, nullptr) << c.what << ": loaded";
-        } catch (const MasterDataException& e) {
-            ASSERT_NE(c.message, nullptr) << c.what << ": " << e.what();
-            EXPECT_STREQ(e.what(), c.message) << c.what;
-        }
+        std::vector<std::string> faults;
+        for (const WorkKindClassFault& fault : CheckClassesAgainstTemplates(parsed, read, isController)) faults.push_back(fault.what);
+        EXPECT_EQ(faults, c.faults) << c.what;
     }
-    Platform::Resources::SetRoot(before);
-    for (const std::string& folder : searched) Platform::Resources::AddSearchRoot(folder);
 }

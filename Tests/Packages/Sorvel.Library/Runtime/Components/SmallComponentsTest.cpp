@@ -8,6 +8,7 @@
 #include "Packages/Sorvel.Library/Runtime/Components/OpenableComponent.h"
 #include "Packages/Sorvel.Library/Runtime/Components/QuitApplication.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/LayerNames.h"
+#include "Platform/Device/AppControl.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
@@ -146,8 +147,10 @@ TEST_F(SmallComponentsTest, LayersResolveByNameOnce) {
     Sorvel::LayerNames::Define(31, before31);
 }
 
-TEST_F(SmallComponentsTest, QuitAsksTheRunningEngineToEnd) {
+TEST_F(SmallComponentsTest, QuitAsksTheRunningEngineToEndAndTheFirstReasonStands) {
     EXPECT_FALSE(engine.QuitRequested());
-    Sorvel::QuitApplication::Quit();
+    Sorvel::QuitApplication::Quit("Back on the title");
     EXPECT_TRUE(engine.QuitRequested());
+    Sorvel::QuitApplication::Quit("the parent logged out");
+    EXPECT_EQ(Platform::AppControl::QuitReason(), "Back on the title");
 }

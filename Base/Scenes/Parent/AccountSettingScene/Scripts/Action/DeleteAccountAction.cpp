@@ -42,7 +42,7 @@ Platform::Task<void> DeleteAccountAction::RunAsync() {
     if (isDeleted) {
         Platform::Task<void> success = ShowSuccessBeforeLeavingAsync(TextIds::ACCOUNT_SETTING_SUCCESS_DELETE_ACCOUNT());
         co_await std::move(success);
-        Sorvel::QuitApplication::Quit();
+        Sorvel::QuitApplication::Quit("the account was deleted");
         co_return;
     }
     Platform::Task<void> failure = ShowFailureAsync(TextIds::ACCOUNT_SETTING_FAILURE_DELETE_ACCOUNT());

@@ -32,7 +32,7 @@ Platform::Task<void> LogOutAction::RunAsync() {
     }
     Platform::Task<void> success = ShowSuccessBeforeLeavingAsync(TextIds::ACCOUNT_SETTING_SUCCESS_LOG_OUT());
     co_await std::move(success);
-    Sorvel::QuitApplication::Quit();
+    Sorvel::QuitApplication::Quit("the parent logged out");
 }
 
 }  // namespace MyProject

@@ -40,7 +40,7 @@ using namespace MyProject;
 using Platform::Cloud::Map;
 using UserDataTest::Done;
 
-constexpr const char* kWork = "hiragana_table_1";
+constexpr const char* kWork = "select_hiragana_1";
 constexpr const char* kTheme = "theme_moji_1";
 
 // One kind of clear: a mission of kWork or a stage of kTheme, after `before` earlier ones were completed,

@@ -2,6 +2,6 @@
 
 namespace MyProject {
 
-void WorkSentenceVerbMaze1PatternMaster::Import() { a1 = "Sprites/" + b + "/" + c + ".png"; }
+void WorkPictureWordMaze1PatternMaster::Import() { a1 = "Sprites/" + b + "/" + c + ".png"; }
 
 }  // namespace MyProject

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/1.Moji/Character/SentenceVerbMaze/SentenceVerbMaze1/SentenceVerbMaze1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/PictureWordMaze/PictureWordMaze1/PictureWordMaze1Controller.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,34 +26,34 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(SentenceVerbMaze1::MazeCell, SentenceVerbMaze1MazeCell);
-PLATFORM_REGISTER_COMPONENT(SentenceVerbMaze1Controller, SentenceVerbMaze1Controller);
+PLATFORM_REGISTER_COMPONENT(PictureWordMaze1::MazeCell, PictureWordMaze1MazeCell);
+PLATFORM_REGISTER_COMPONENT(PictureWordMaze1Controller, PictureWordMaze1Controller);
 
-namespace SentenceVerbMaze1 {
+namespace PictureWordMaze1 {
 
-void MazeCell::Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkSentenceVerbMaze1PatternMaster& pattern,
+void MazeCell::Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkPictureWordMaze1PatternMaster& pattern,
                      std::shared_ptr<Platform::Sprite> sprite) {
     m_workVoicePlayer = std::move(workVoicePlayer);
     m_patternMaster = &pattern;
     SetSpriteComponentExtensionMethods::SetSpriteAndScale(m_spriteRenderer.Get(), sprite);
-    m_nameText->SetText(isCorrect ? pattern.Verb() : Sorvel::EnumerableExtensionMethods::ElementAtRandom(pattern.IncorrectVerbs(), std::string()));
+    m_nameText->SetText(isCorrect ? pattern.Word() : Sorvel::EnumerableExtensionMethods::ElementAtRandom(pattern.IncorrectWords(), std::string()));
 }
 
 void MazeCell::DoOnHit(Platform::Collider2D*) {
     SetColorComponentExtensionMethods::MarkAsRed2(m_nameText.Get());
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
-    // Only road cells are entered, so only the fitting verb is ever spoken.
+    // Only road cells are entered, so only the fitting word is ever spoken.
     if (m_workVoicePlayer && m_patternMaster)
         CharTweenerJumpExtensionMethods::PlayCharTweenerJump(m_nameText.Get(), m_workVoicePlayer.get(), m_patternMaster->VoiceFileName(), std::nullopt,
                                                              true);
 }
 
-}  // namespace SentenceVerbMaze1
+}  // namespace PictureWordMaze1
 
 namespace {
 
-using Controller = SentenceVerbMaze1Controller;
-using Pattern = WorkSentenceVerbMaze1PatternMaster;
+using Controller = PictureWordMaze1Controller;
+using Pattern = WorkPictureWordMaze1PatternMaster;
 
 std::vector<const Pattern*> AllRows(const Controller::PatternTable& patterns) {
     std::vector<const Pattern*> rows;
@@ -76,10 +76,10 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
         }
         for (const Pattern& pattern : patterns) {
             const std::string name = "pattern " + std::to_string(pattern.PatternId());
-            const auto& wrong = pattern.IncorrectVerbs();
-            if (wrong.empty()) throw Platform::InvalidOperationException(where + name + " has no verb that does not fit");
-            if (std::find(wrong.begin(), wrong.end(), pattern.Verb()) != wrong.end())
-                throw Platform::InvalidOperationException(where + name + " lists its fitting verb " + pattern.Verb() + " as not fitting");
+            const auto& wrong = pattern.IncorrectWords();
+            if (wrong.empty()) throw Platform::InvalidOperationException(where + name + " has no word that does not fit");
+            if (std::find(wrong.begin(), wrong.end(), pattern.Word()) != wrong.end())
+                throw Platform::InvalidOperationException(where + name + " lists its fitting word " + pattern.Word() + " as not fitting");
         }
     });
 }
@@ -91,7 +91,7 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
     const WorkGridMazeMaster& task = KanaTaskTable::FindTaskRow<WorkGridMazeMaster>(
         setupData, [&](const Table& table, const std::string& name) { Validate(table, name, patterns, grids); });
     const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(grids.GetPatternMasters(task));
-    std::vector<SentenceVerbMaze1::MazeCell*> cells =
+    std::vector<PictureWordMaze1::MazeCell*> cells =
         GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
 
     const std::vector<const Pattern*> all = AllRows(patterns);

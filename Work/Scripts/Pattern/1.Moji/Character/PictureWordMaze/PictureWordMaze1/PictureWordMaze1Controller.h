@@ -20,19 +20,19 @@ namespace MyProject {
 
 class IHasColumnRow;
 class WorkGridMaze1PatternMasterTableObject;
-class WorkSentenceVerbMaze1PatternMaster;
+class WorkPictureWordMaze1PatternMaster;
 class WorkVoicePlayer;
 
-namespace SentenceVerbMaze1 {
+namespace PictureWordMaze1 {
 
-// A picture with a verb under it: its own verb on the road, one that does not fit it elsewhere.
-// On the cursor's first entry the verb turns red, the picture hops and the fitting verb is spoken.
+// A picture with a word under it: its own word on the road, one that does not fit it elsewhere.
+// On the cursor's first entry the word turns red, the picture hops and the fitting word is spoken.
 class MazeCell final : public GridMazeCore::GridMazeCore1::MazeCellBase {
 public:
-    void Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkSentenceVerbMaze1PatternMaster& pattern,
+    void Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkPictureWordMaze1PatternMaster& pattern,
                std::shared_ptr<Platform::Sprite> sprite);
     // The row whose picture the cell shows.
-    const WorkSentenceVerbMaze1PatternMaster* Pattern() const { return m_patternMaster; }
+    const WorkPictureWordMaze1PatternMaster* Pattern() const { return m_patternMaster; }
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<Platform::TextMesh> m_nameText;
@@ -42,36 +42,37 @@ protected:
 
 private:
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
-    const WorkSentenceVerbMaze1PatternMaster* m_patternMaster = nullptr;
+    const WorkPictureWordMaze1PatternMaster* m_patternMaster = nullptr;
 
 public:
     PLATFORM_FIELDS_BASE(MazeCell, GridMazeCellBase, m_spriteRenderer, m_nameText)
 };
 
-}  // namespace SentenceVerbMaze1
+}  // namespace PictureWordMaze1
 
-// The verb-for-picture maze: every cell a picture with a verb; on the road the verb fits its picture,
-// off the road it is one of the picture's own verbs that do not.
-class SentenceVerbMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+// The picture-word maze: every cell a picture with a word; on the road the word fits its picture, off
+// the road it is one of the picture's own words that do not. The rows choose the words: verbs for
+// action pictures, sound words for animals and things.
+class PictureWordMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     using Table = MasterTableObject<WorkGridMazeMaster>;
-    using PatternTable = MasterTableObject<WorkSentenceVerbMaze1PatternMaster>;
+    using PatternTable = MasterTableObject<WorkPictureWordMaze1PatternMaster>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
     std::optional<float> ScaleFor(const IHasColumnRow& size) const;
     // InvalidOperationException naming the table and the first task without a stored grid of its size
     // or with more cells than the pattern table has pictures (every cell shows a different one), or
-    // naming a pattern with no verb that does not fit or listing the fitting verb among those.
+    // naming a pattern with no word that does not fit or listing the fitting word among those.
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                          const WorkGridMaze1PatternMasterTableObject& grids);
 
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
-    Platform::Ref<SentenceVerbMaze1::MazeCell> m_mazeCellSource;
+    Platform::Ref<PictureWordMaze1::MazeCell> m_mazeCellSource;
     float m_overrideScale = 1.25f;
 
 public:
-    PLATFORM_FIELDS(SentenceVerbMaze1Controller, m_coreController, m_mazeCellSource, m_overrideScale)
+    PLATFORM_FIELDS(PictureWordMaze1Controller, m_coreController, m_mazeCellSource, m_overrideScale)
 };
 
 }  // namespace MyProject
