@@ -7,6 +7,14 @@ CMAKE_FLAGS ?= $(if $(CI),-DMYPROJECT_WERROR=ON,)
 # The automatic-play run after ctest (Tests/AutoPlay/README.md): every shipped work once, then random
 # plays until this many seconds; the commit's seed.
 AUTOPLAY_SECONDS ?= 120
+# The tests' scratch folders (each process's data folder, its copy of the resources, its stores) go to
+# the machine's memory folder where there is one: on the disk, the stores' syncs and the removals of
+# the copies waited on it for half of a typical work test's time.
+TEST_TMPDIR ?= $(if $(wildcard /dev/shm/.),/dev/shm,$(or $(TMPDIR),/tmp))
+# ctest starts the tests that took longest last time first, so no long test is left for the end. Its
+# record of the last run is kept beside the compiler cache, so a fresh clone's first run has it too.
+TEST_COSTS ?= $(or $(CCACHE_DIR),$(HOME)/.cache)/myproject-ctest-costs.txt
+COSTS_HERE = $(BUILD_DIR)/Testing/Temporary/CTestCostData.txt
 
 .PHONY: deps configure build run test bench clean
 
@@ -27,9 +35,11 @@ run: build
 	@bash scripts/run-app.sh $(BUILD_DIR)/myproject $(ARGS)
 
 test: build
-	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(JOBS)
-	@JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) $(PHASE) autoplay bash scripts/autoplay.sh $(AUTOPLAY_SECONDS)
-	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) monkey ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)
+	@mkdir -p $(dir $(COSTS_HERE)) && if [ ! -f $(COSTS_HERE) ] && [ -f "$(TEST_COSTS)" ]; then cp "$(TEST_COSTS)" $(COSTS_HERE); fi
+	@cd $(BUILD_DIR) && rc=0 && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(JOBS) || rc=$$?; \
+		mkdir -p "$(dir $(TEST_COSTS))" && cp Testing/Temporary/CTestCostData.txt "$(TEST_COSTS)" 2>/dev/null; exit $$rc
+	@TMPDIR=$(TEST_TMPDIR) JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) $(PHASE) autoplay bash scripts/autoplay.sh $(AUTOPLAY_SECONDS)
+	@cd $(BUILD_DIR) && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) monkey ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)
 	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) FUZZ_BUILD_DIR=$(BUILD_DIR)-fuzz $(if $(CI),MYPROJECT_WERROR=1) $(PHASE) fuzz bash scripts/fuzz.sh 3
 
 bench: configure

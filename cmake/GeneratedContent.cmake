@@ -6,7 +6,8 @@ add_dependencies(generated_content_tools master_content_build)
 add_test(NAME GeneratedContent.MatchesItsGenerators
          COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/scripts/check-generated.py
                  --content-build $<TARGET_FILE:master_content_build> ${CMAKE_SOURCE_DIR})
-set_tests_properties(GeneratedContent.MatchesItsGenerators PROPERTIES TIMEOUT 900)
+# The longest test: started first when ctest has no record of an earlier run, not left for the end.
+set_tests_properties(GeneratedContent.MatchesItsGenerators PROPERTIES TIMEOUT 900 COST 110)
 add_test(NAME GeneratedContent.Comparison
          COMMAND ${Python3_EXECUTABLE} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/scripts -p "test_check_generated.py")
 add_test(NAME GeneratedContent.TitleVoiceNumbers

@@ -28,8 +28,9 @@ function(myproject_tests name dir)
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
     target_compile_options(${name} PRIVATE ${MYPROJECT_WARNINGS} ${MYPROJECT_TEST_CODE_FLAGS})
-    # Two variables: a ;-list would be split into separate property arguments.
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+    # Two variables: a ;-list would be split into separate property arguments. The tests are listed when
+    # ctest starts on a newer program, not after each link: a rebuild waits for the link alone.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
                          ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 

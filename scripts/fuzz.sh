@@ -34,13 +34,26 @@ if [ ${#harnesses[@]} -eq 0 ]; then
 fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+# Each harness is one process on one core: they run side by side, JOBS at a time, each for its whole
+# time, and are reported in order once all have ended.
+run_harness() {
+    local harness=$1 rc=0
+    mkdir -p "$BUILD/findings/$harness"
+    # An input taking over 10 s is a hang; over 2 GB of memory a finding too.
+    "$BUILD/$harness" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$BUILD/findings/$harness/" "$BUILD/corpus/$harness" >"$BUILD/findings/$harness.log" 2>&1 || rc=$?
+    echo "$rc" >"$BUILD/findings/$harness.exit"
+}
+for harness in "${harnesses[@]}"; do
+    rm -f "$BUILD/findings/$harness.exit"
+    while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n || true; done
+    run_harness "$harness" &
+done
+wait
 failed=()
 for harness in "${harnesses[@]}"; do
-    mkdir -p "$BUILD/findings/$harness"
     log="$BUILD/findings/$harness.log"
-    # An input taking over 10 s is a hang; over 2 GB of memory a finding too.
-    if "$BUILD/$harness" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$BUILD/findings/$harness/" "$BUILD/corpus/$harness" >"$log" 2>&1; then
+    if [ "$(cat "$BUILD/findings/$harness.exit" 2>/dev/null)" = 0 ]; then
         echo "fuzz: $harness: $(grep -a -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no finding"
     else
         echo "fuzz: $harness: FINDING (log $log)"

@@ -150,20 +150,40 @@ PlayableWork PlayableWorkOf(std::string workId, std::string sceneName, std::stri
     return work;
 }
 
+namespace {
+
+PlayableWork TestWorkRow() { return {TestWork::TEST_WORK_ID, "WorkMixScene", &TestWork::Finder}; }
+
+// Mission 1's first task names the pattern the table plays.
+std::map<std::string, std::string, std::less<>> FirstPatterns() {
+    std::map<std::string, std::string, std::less<>> firstPattern;
+    for (const WorkMissionMaster& task : ReadMissions())
+        if (task.MissionNumber() == 1) firstPattern.emplace(task.WorkId(), task.PatternId());
+    return firstPattern;
+}
+
+PlayableWork ShippedRow(ShippedWork shipped, const std::map<std::string, std::string, std::less<>>& firstPattern) {
+    auto pattern = firstPattern.find(shipped.workId);
+    return PlayableWorkOf(std::move(shipped.workId), std::move(shipped.sceneName), pattern == firstPattern.end() ? "" : pattern->second);
+}
+
+}  // namespace
+
 const std::vector<PlayableWork>& PlayableWorks() {
     static const std::vector<PlayableWork> works = [] {
-        std::vector<PlayableWork> rows{{TestWork::TEST_WORK_ID, "WorkMixScene", &TestWork::Finder}};
-        // Mission 1's first task names the pattern the table plays.
-        std::map<std::string, std::string, std::less<>> firstPattern;
-        for (const WorkMissionMaster& task : ReadMissions())
-            if (task.MissionNumber() == 1) firstPattern.emplace(task.WorkId(), task.PatternId());
-        for (ShippedWork& shipped : ShippedWorks()) {
-            auto pattern = firstPattern.find(shipped.workId);
-            rows.push_back(PlayableWorkOf(std::move(shipped.workId), std::move(shipped.sceneName), pattern == firstPattern.end() ? "" : pattern->second));
-        }
+        std::vector<PlayableWork> rows{TestWorkRow()};
+        const auto firstPattern = FirstPatterns();
+        for (ShippedWork& shipped : ShippedWorks()) rows.push_back(ShippedRow(std::move(shipped), firstPattern));
         return rows;
     }();
     return works;
+}
+
+PlayableWork PlayableWorkAt(size_t row) {
+    if (row == 0) return TestWorkRow();
+    std::vector<ShippedWork> shipped = ShippedWorks();
+    if (row > shipped.size()) throw std::out_of_range("the playable-works table has no row " + std::to_string(row));
+    return ShippedRow(std::move(shipped[row - 1]), FirstPatterns());
 }
 
 const std::vector<std::string>& TesterWorks() {

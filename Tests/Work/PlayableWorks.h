@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ bool IsWorkController(const std::string& type);
 
 // Every row, the work tests' own test work first.
 const std::vector<PlayableWork>& PlayableWorks();
+// Row `row` of that table worked out alone, for a process that plays one work: finding every work's
+// finder costs more than the play.
+PlayableWork PlayableWorkAt(size_t row);
 
 // Works for testers that never answer their task (the glyph check): shipped with missions, kept off
 // the menu and out of the rows, and played by their own tests.

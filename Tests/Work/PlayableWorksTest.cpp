@@ -51,8 +51,8 @@ class PlayableWorkTest : public ::testing::TestWithParam<std::tuple<size_t, size
 
 TEST_P(PlayableWorkTest, MissionOnePlaysToTheClear) {
     const size_t row = std::get<0>(GetParam());
-    ASSERT_LT(row, PlayableWorks().size());
-    const PlayableWork& work = PlayableWorks()[row];
+    ASSERT_LT(row, RowIds().size());
+    const PlayableWork work = PlayableWorkAt(row);
     const PlayedAs& as = kDevices[std::get<1>(GetParam())];
     ASSERT_EQ(work.workId, RowIds()[row]);
     ASSERT_NE(work.finder, nullptr) << work.unanswered;

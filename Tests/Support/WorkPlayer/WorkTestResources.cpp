@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <nlohmann/json.hpp>
@@ -58,6 +59,42 @@ void MergeInto(const std::filesystem::path& dest, const std::vector<std::filesys
     }
 }
 
+// The text with the rows put at the end of the array under `key`, where that array is the document's
+// only member ({"key":[...]}); nothing where it is not. The mission table is a few megabytes: parsing it
+// and writing it out again for every player took most of the player's set-up, and the rows parse the
+// same either way.
+std::optional<std::string> WithRowsAppended(std::string text, const std::string& key, const nlohmann::json& rows) {
+    const std::string head = "{\"" + key + "\":[";
+    if (text.compare(0, head.size(), head) != 0) return std::nullopt;
+    size_t close = std::string::npos;
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = head.size() - 1; i < text.size() && close == std::string::npos; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && --depth == 0) {
+            close = i;
+        }
+    }
+    if (close == std::string::npos) return std::nullopt;
+    constexpr const char* kSpace = " \t\r\n";
+    const size_t end = text.find_first_not_of(kSpace, close + 1);
+    if (end == std::string::npos || text[end] != '}' || text.find_first_not_of(kSpace, end + 1) != std::string::npos) return std::nullopt;
+    std::string added;
+    for (const nlohmann::json& row : rows) added += "," + row.dump();
+    if (added.empty()) return text;
+    // An empty array takes the first row without a comma.
+    if (text.find_last_not_of(kSpace, close - 1) == head.size() - 1) added.erase(0, 1);
+    text.insert(close, added);
+    return text;
+}
+
 }  // namespace
 
 std::filesystem::path WorkTestResources::RepoRoot() {
@@ -88,8 +125,9 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
     : m_oldRoot(Platform::Resources::Root()), m_oldSearchRoots(Platform::Resources::SearchRoots()) {
     nlohmann::json patterns = nlohmann::json::parse(ReadFile(shipped / "Master" / "work_pattern.json"));
     const std::string missionBytes = ReadFile(shipped / "Master" / "work_mission.gz");
-    nlohmann::json missions = nlohmann::json::parse(Sorvel::GZipCompressor::Decompress(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(missionBytes.data()), missionBytes.size()), "work_mission"));
+    std::string missionText = Sorvel::GZipCompressor::Decompress(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(missionBytes.data()), missionBytes.size()), "work_mission");
+    nlohmann::json addedMissions = nlohmann::json::array();
     nlohmann::json works = nlohmann::json::parse(ReadFile(shipped / "Master" / "work.json"));
     const nlohmann::json firstWork = works["m_all"].at(0);
     for (const TestWorkContent& content : contents) {
@@ -110,11 +148,17 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
             patterns["m_all"].push_back({{"a", row.workPatternId}, {"b", row.templateFileName}, {"a1", "Work/" + path}});
         }
         for (const MissionRow& row : content.missions)
-            missions["a"].push_back({{"a", row.workId}, {"b", row.missionNumber}, {"c", row.taskNumber}, {"e", row.patternId}, {"f", row.taskId}});
+            addedMissions.push_back({{"a", row.workId}, {"b", row.missionNumber}, {"c", row.taskNumber}, {"e", row.patternId}, {"f", row.taskId}});
+    }
+    std::optional<std::string> missions = WithRowsAppended(missionText, "a", addedMissions);
+    if (!missions) {
+        nlohmann::json table = nlohmann::json::parse(missionText);
+        for (nlohmann::json& row : addedMissions) table["a"].push_back(std::move(row));
+        missions = table.dump();
     }
     WriteFile(m_folder.Path() / "Master" / "work_pattern.json", patterns.dump(1));
     WriteFile(m_folder.Path() / "Master" / "work.json", works.dump(1));
-    WriteFile(m_folder.Path() / "Master" / "work_mission.gz", Gzip(missions.dump()));
+    WriteFile(m_folder.Path() / "Master" / "work_mission.gz", Gzip(*missions));
     std::vector<std::filesystem::path> folders;
     for (const TestWorkContent& content : contents)
         if (!content.folder.empty()) folders.push_back(content.folder);
