@@ -49,7 +49,6 @@ CHOICE_KATAKANA = header_voice("みほんの  ひらがなと  おなじ  よみ
 CHOICE_HIRAGANA = header_voice("みほんの  カタカナと  おなじ  よみかたの  ひらがなを  えらんでね", "work_header")
 WRITE_KATAKANA = header_voice("みほんの  ひらがなと  おなじ  よみかたの  カタカナを  かいてね", "work_header")
 WRITE_HIRAGANA = header_voice("みほんの  カタカナと  おなじ  よみかたの  ひらがなを  かいてね", "work_header")
-# The line work's title voice exists with its text (work_header/216).
 CONNECT_VOICE = header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header", "")
 # A hiragana name of the line work's pictures has six kana at most.
 MAX_CONNECT_NAME = 6
