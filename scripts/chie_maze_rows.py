@@ -11,15 +11,6 @@ SCRIPTS = ["scripts/maze-works/picture-mazes.py", "scripts/maze-works/picture-ch
 GRIDS = ("WorkGridMaze1PatternMasterTableObject, the stored grids", "Master/work_grid_maze_1_pattern")
 
 
-def voice(number):
-    return f"work_header_2/{number}_work_header_2.ogg"
-
-
-def title(text, *voices):
-    """A title: its text and its voices, a number for a header voice, "{name}" for a value's."""
-    return {"text": text, "voices": [v if isinstance(v, str) else voice(v) for v in voices]}
-
-
 def maze(work, tables, given, values=(), cases=()):
     """The kind and the row of a work that is the kind of its own row. work: the script's work tuple
     (work id, pattern id, template file, ...); tables: name -> (what it holds, resource path); given:

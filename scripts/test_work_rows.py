@@ -100,8 +100,18 @@ class HeaderVoiceNumbers(unittest.TestCase):
             voices.key("を  えらんでね", "work_header", 4)
 
     def test_a_number_is_refused(self):
-        with self.assertRaises(TypeError):
-            work_rows.header_voice(52)
+        voices, written = self.voices()
+        cases = [
+            ("the library's entry", lambda: work_rows.header_voice(52), TypeError),
+            ("the number works' entry", lambda: work_rows.kazu_header(52), TypeError),
+            ("the allocation itself", lambda: voices.key(3, "work_header"), TypeError),
+            ("a title folder through the row series' name", lambda: work_rows.header_voice_name(3, "work_header_2"), ValueError),
+        ]
+        for name, ask, error in cases:
+            with self.subTest(name):
+                with self.assertRaises(error):
+                    ask()
+        self.assertEqual(written, [])
 
 
 if __name__ == "__main__":

@@ -34,9 +34,20 @@ def voice(path):
     return f"{path}.ogg"
 
 
-def header_voice_name(number, folder):
-    """The voice-table key of header voice `number` in `folder`."""
+# The folders of the header voices titles name: a voice there is asked for by its words (header_voice).
+WORDS_FOLDERS = ("work_header", "work_header_2", "work_header_kazu_1")
+
+
+def _numbered_key(number, folder):
     return f"{folder}/{number:03d}_{folder}"
+
+
+def header_voice_name(number, folder):
+    """The voice-table key of voice `number` of a series numbered by its table's rows (a screen that plays
+    the voice of row n). The title folders are refused: a title names its header voice by its words."""
+    if folder in WORDS_FOLDERS:
+        raise ValueError(f"{folder} voices are named by their words (header_voice), not by number {number!r}")
+    return _numbered_key(number, folder)
 
 
 HEADER_NAME = re.compile(r"(?P<folder>[^/]+)/(?P<number>\d+)_(?P=folder)")
@@ -62,14 +73,16 @@ class HeaderVoices:
 
     def key(self, words, folder, take=1):
         """take: which of the voices saying the same words in the folder (1: the lowest numbered)."""
+        if not isinstance(words, str):
+            raise TypeError(f"a header voice is named by its words, not {words!r}")
         numbers = self.numbers.setdefault((folder, words), [])
         if take == len(numbers) + 1:
             self.highest[folder] = self.highest.get(folder, 0) + 1
             numbers.append(self.highest[folder])
-            self.write({header_voice_name(numbers[-1], folder): words})
+            self.write({_numbered_key(numbers[-1], folder): words})
         elif not 1 <= take <= len(numbers):
             raise ValueError(f"{folder} has {len(numbers)} voices saying {words!r}, not {take}")
-        return header_voice_name(numbers[take - 1], folder)
+        return _numbered_key(numbers[take - 1], folder)
 
 
 _header_voices = None
@@ -79,8 +92,6 @@ def header_voice(words, folder="work_header_2", ext=".ogg", take=1):
     """The header voice saying `words` (as its voice row says them) in `folder`, as a title names it
     (ext "": its voice-table key); numbered by this tree's voice table (HeaderVoices)."""
     global _header_voices
-    if not isinstance(words, str):
-        raise TypeError(f"a header voice is named by its words, not {words!r}")
     if _header_voices is None:
         _header_voices = HeaderVoices(load(VOICE_TABLE)["voices"], lambda rows: add_voices(rows, replace=False))
     return _header_voices.key(words, folder, take) + ext

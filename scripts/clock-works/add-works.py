@@ -47,16 +47,6 @@ WORKS = [
     Work("clock_minute_analog_1", "clock_minute_analog_1_1", None, "なんぷんを\nきこう",
      "とけいに  さわって  なんじ  なんぷんか  きいてみよう", 655, 3),
 ]
-# The header voices the clock screens speak after the time.
-HEADER_VOICES = {
-    "work_header_2/013_work_header_2": "なんじ  かな？  さわって  かくにん  してみよう",
-    "work_header_2/014_work_header_2": "の  とけいは  どれかな",
-    "work_header_2/015_work_header_2": "なんじ  かな",
-    "work_header_2/018_work_header_2": "なんじ  はん  かな？  さわって  かくにん  してみよう",
-    "work_header_2/019_work_header_2": "なんじ  はん  かな",
-    "work_header_2/024_work_header_2": "なんじ  なんぷん  かな？  さわって  かくにん  してみよう",
-    "work_header_2/025_work_header_2": "なんじ  なんぷん  かな",
-}
 
 
 def hour_rows():
@@ -77,7 +67,7 @@ def main():
     save(MASTER / "work_clock_hour_1.json", hour_rows())
     save(MASTER / "work_clock_minute_1.json", minute_rows())
     if WORKS:
-        write_work_rows(WORKS, "とけい", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+        write_work_rows(WORKS, "とけい", FOLDER, FOLDER_TITLE)
     clock_rows.write()
 
 

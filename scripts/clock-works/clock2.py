@@ -91,16 +91,6 @@ LISTEN_MINUTE_MISSIONS = [
     (3, list(range(5, 60, 5))),
 ]
 
-# The header voices these screens speak.
-HEADER_VOICES = {
-    "work_header_2/022_work_header_2": "なんじ  かな？  デジタル  どけいを  えらんでね",
-    "work_header_2/023_work_header_2": "なんじ  はん  かな？  デジタル  どけいを  えらんでね",
-    "work_header_2/026_work_header_2": "なんじ  なんぷん  かな？  デジタル  どけいを  えらんでね",
-    "work_header_2/020_work_header_2": "とけいの  はりを  ゆびで  うごかして",
-    "work_header_2/021_work_header_2": "に  してね",
-    "work_header_2/599_work_header_2": "じかんを  きいて  じかんに  あう  とけいを  えらんでね",
-    "work_header/246_work_header": "ただしい  くみあわせに  なるように  てんと  てんを  すべて  せんで  つなげてね",
-}
 
 
 def table(source, rows):
@@ -120,7 +110,7 @@ def main():
     save(MASTER / "work_clock_listen_2.json", table("the minute listening tasks", [
         {"a": t, "b": count, "c": list(range(1, 13)), "d": minutes, "e": list(range(5, 60, 5))}
         for m, (count, minutes) in enumerate(LISTEN_MINUTE_MISSIONS, 1) for t in task_ids(m)]))
-    write_work_rows(WORKS, "とけい", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    write_work_rows(WORKS, "とけい", FOLDER, FOLDER_TITLE)
     clock_rows.write()
 
 

@@ -150,22 +150,6 @@ def sentence_rows():
 def sentence_patterns():
     return {"source": "written for this project: the clock sentences",
             "m_all": [{"a": i, "b": creator, "c": text} for i, creator, text in SENTENCES]}
-# The header voices these screens speak.
-MAZE_HEADER_VOICES = {
-    "work_header_2/555_work_header_2": "の  とけいを  なぞって  ゴールまで  すすもう",
-    "work_header_2/556_work_header_2": "ながい  はりが",
-    "work_header_2/557_work_header_2": "を  さしている  とけいを  なぞって  ゴールまで  すすもう",
-    "work_header_2/558_work_header_2": "みじかい  はりが",
-    "work_header_2/553_work_header_2": "から  1じかんずつ  すすんだ  とけいを  じゅんばんに  なぞって  ゴールまで  すすもう",
-    "work_header_2/554_work_header_2": "から  5ふんずつ  すすんだ  とけいを  じゅんばんに  なぞって  ゴールまで  すすもう",
-}
-HEADER_VOICES = {
-    "work_header_2/011_work_header_2": "ただしい  とけいは  どちらかな？",
-    "work_header_2/012_work_header_2": "まるに  はいる  すうじを  えらんでね",
-    "work_header_2/016_work_header_2": "とけいを  えらんでね",
-    "work_header_2/017_work_header_2": "はりの  うごきが  ただしい  とけいは  どちらかな？",
-    "work_header_2/449_work_header_2": "ぶんしょうに  あう  とけいを  えらんでね",
-}
 
 
 def main():
@@ -181,8 +165,8 @@ def main():
         save(MASTER / f"{name}.json", order_hour_rows())
     for name in ("work_clock_analog_order_maze_2", "work_clock_digital_order_maze_2"):
         save(MASTER / f"{name}.json", order_minute_rows())
-    write_work_rows(BASIC_WORKS, "とけい", BASIC_FOLDER, BASIC_FOLDER_TITLE, HEADER_VOICES)
-    write_work_rows(MAZE_WORKS, "とけい", MAZE_FOLDER, MAZE_FOLDER_TITLE, MAZE_HEADER_VOICES)
+    write_work_rows(BASIC_WORKS, "とけい", BASIC_FOLDER, BASIC_FOLDER_TITLE)
+    write_work_rows(MAZE_WORKS, "とけい", MAZE_FOLDER, MAZE_FOLDER_TITLE)
     clock_rows.write()
 
 

@@ -49,9 +49,9 @@ KINDS = [
 ]
 
 
-def sample_title(script, voice):
+def sample_title(script):
     return {"text": f"<style=em>みほんと  おなじ  {script}</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
-            "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}
+            "voices": [header_voice(f"みほんと  おなじ  {script}を  なぞって  ゴールまで  すすもう")]}
 
 
 ROWS = [
@@ -64,7 +64,7 @@ ROWS = [
     {"id": "character_sample_maze_1_1", "name": "CharacterSampleMaze1Controller", "kind": "CharacterSampleMaze1",
      "tables": {"tasks": "Master/work_character_sample_maze_1", "characters": "Master/work_character_sample_maze_1_pattern",
                 "grids": "Master/work_grid_maze_1_pattern"},
-     "title": {"hiragana": sample_title("ひらがな", 526), "katakana": sample_title("カタカナ", 527), "kanji": sample_title("かんじ", 528)}},
+     "title": {"hiragana": sample_title("ひらがな"), "katakana": sample_title("カタカナ"), "kanji": sample_title("かんじ")}},
 ]
 
 # The sample maze: stored grids by mission (only sizes the grid table holds), four kana per task row

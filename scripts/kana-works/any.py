@@ -59,21 +59,20 @@ ANY_NUMBER_MISSIONS = [
 ]
 
 
-def any_titles(word, action, numbers):
-    """The titles by case: all ("すべて", the first voice number) or one; numbers None: no voice."""
-    def title(text, number):
-        return {"text": text, "voices": [voice(f"work_header_2/{number}_work_header_2")] if number else []}
-    return {"all": title(f"<style=em>{word}</style>を  <style=em>すべて</style>  {action}", numbers and numbers[0]),
-            "one": title(f"<style=em>{word}</style>を  {action}", numbers and numbers[1])}
+def any_titles(word, action, voiced):
+    """The titles by case: all ("すべて") or one; each voiced by the header voice saying its text, or silent."""
+    def title(text):
+        return {"text": text, "voices": [header_voice(plain(text))] if voiced else []}
+    return {"all": title(f"<style=em>{word}</style>を  <style=em>すべて</style>  {action}"),
+            "one": title(f"<style=em>{word}</style>を  {action}")}
 
 
 ANY_TITLES = {
-    "SelectAnyHiragana1Controller": any_titles("ひらがな", "えらんでね", (177, 178)),
-    "SelectAnyHiragana2Controller": any_titles("ひらがな", "ゆびで  うごかしてね", (179, 180)),
-    "SelectAnyNumber1Controller": any_titles("すうじ", "えらんでね", None),
-    "SelectAnyNumber2Controller": any_titles("すうじ", "うごかしてね", None),
+    "SelectAnyHiragana1Controller": any_titles("ひらがな", "えらんでね", True),
+    "SelectAnyHiragana2Controller": any_titles("ひらがな", "ゆびで  うごかしてね", True),
+    "SelectAnyNumber1Controller": any_titles("すうじ", "えらんでね", False),
+    "SelectAnyNumber2Controller": any_titles("すうじ", "うごかしてね", False),
 }
-ANY_HEADER_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for titles in ANY_TITLES.values() for v in titles.values() if v["voices"]}
 
 ANY_HIRAGANA_TABLE = "Master/work_character_select_any_hiragana_1"
 ANY_NUMBER_TABLE = "Master/work_character_select_any_number_1"
@@ -153,8 +152,6 @@ KANA_SELECT_WORKS = [
     ("select_capital_hiragana_1", "select_capital_hiragana_1_1", None, "はじめの\nもじ", "いわれた  ひらがなから  はじまる  えを  えらぼう", None, 2,
      CAPITAL_MISSIONS),
 ]
-# The voice after the kana's own: the speech engine pauses right only with the words apart.
-KANA_SELECT_VOICES = {header_voice("から  はじまる  ものを  えらんでね", "work_header", ""): "から  はじまる  ものを  えらんでね"}
 
 
 def main():
@@ -165,7 +162,7 @@ def main():
                     "their templates; the other two are screens of their own.",
                     ANY_KINDS + SELECT_KINDS + CAPITAL_KINDS, ANY_ROWS + SELECT_ROWS + CAPITAL_ROWS)
     write_work_rows(ANY_HIRAGANA_WORKS + KANA_SELECT_WORKS, "ひらがな", SELECT_FOLDER, SELECT_FOLDER_TITLE,
-                    extra_voices={**ANY_HEADER_VOICES, **KANA_SELECT_VOICES}, shared_folder=True)
+                    shared_folder=True)
     write_work_rows(ANY_NUMBER_WORKS, "たしざん", NUMBER_FOLDER, NUMBER_FOLDER_TITLE, shared_folder=True)
 
 

@@ -27,9 +27,6 @@ PAIRS = [
     ("31", "149"), ("54", "150"), ("4", "107"), ("50", "105"), ("14", "161"),
     ("154", "218"), ("27", "160"), ("219", "184"), ("220", "194"), ("1", "219"),
 ]
-# The title voice of pair i is work_header_2/(1780 + i).
-PAIR_VOICE = "work_header_2/{0}_work_header_2"
-PAIR_VOICE_FIRST = 1780
 
 
 def pair_index(number):
@@ -53,12 +50,8 @@ def line_tasks():
         start, goal = pair_names[pair_index(number)]
         rows.append({"a": (number - 1) // 5 + 1, "b": (number - 1) % 5 + 1,
                      "c": f"せんを  なぞって  <style=em>{start}</style>を  <style=em>{goal}</style>まで  つれていこう",
-                     "d": PAIR_VOICE.format(PAIR_VOICE_FIRST + pair_index(number)) + ".ogg", "e": "line_%02d" % number})
+                     "d": header_voice(f"せんを  なぞって  {start}を  {goal}まで  つれていこう"), "e": "line_%02d" % number})
     return {"source": "written for this project: the line picture and title of each mission and task of the first line work", "m_all": rows}
-
-
-def pair_voices():
-    return {PAIR_VOICE.format(PAIR_VOICE_FIRST + i): f"せんを  なぞって  {start}を  {goal}まで  つれていこう" for i, (start, goal) in enumerate(names())}
 
 
 # The rocket pictures: 1-10 one stroke, 11-20 two, 21-30 three; missions move from the first to the last.
@@ -200,7 +193,7 @@ def main():
     patterns = load(MASTER / "work_pattern.json")
     replace_rows(patterns, "a", [], {r["id"] for r in ROWS + NUMBER_ROWS})
     save(MASTER / "work_pattern.json", patterns)
-    write_work_rows(WORKS, "ひらがな", LINE_FOLDER, LINE_FOLDER_TITLE, extra_voices={**HEADER_VOICES, **pair_voices()}, shared_folder=True)
+    write_work_rows(WORKS, "ひらがな", LINE_FOLDER, LINE_FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
     write_work_rows(NUMBER_WORKS, "たしざん", NUMBER_FOLDER, NUMBER_FOLDER_TITLE, extra_voices=NUMBER_HEADER_VOICES, shared_folder=True)
 
 

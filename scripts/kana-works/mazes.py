@@ -50,8 +50,9 @@ RIGHT_NAME = {"text": "<style=em>ただしい  なまえ</style>を  なぞっ�
 
 
 def by_script(hiragana, katakana, voice_hiragana, voice_katakana):
-    return {"hiragana": {"text": hiragana, "voices": [f"work_header_2/{voice_hiragana}_work_header_2.ogg"]},
-            "katakana": {"text": katakana, "voices": [f"work_header_2/{voice_katakana}_work_header_2.ogg"]}}
+    """voice_*: the words of each script's header voice."""
+    return {"hiragana": {"text": hiragana, "voices": [header_voice(voice_hiragana)]},
+            "katakana": {"text": katakana, "voices": [header_voice(voice_katakana)]}}
 
 
 # work id -> (what the kind's title takes, the row's title): the kana a title names is filled by the core.
@@ -66,12 +67,12 @@ TITLES = {
         "voices": [header_voice("まるに"), "{kana}", header_voice("が  はいる  なまえを  なぞって  ゴールまで  すすもう")]}),
     "character_name_find_maze_1": ({"cases": ["hiragana", "katakana"]}, by_script(
         "みほんの  えに  あう  <style=em>ひらがなの  なまえ</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
-        "みほんの  えに  あう  <style=em>カタカナの  なまえ</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 531, 532)),
+        "みほんの  えに  あう  <style=em>カタカナの  なまえ</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", "みほんの  えに  あう  ひらがなの  なまえを  なぞって  ゴールまで  すすもう", "みほんの  えに  あう  カタカナの  なまえを  なぞって  ゴールまで  すすもう")),
     "character_name_sprite_maze_1": ({}, {"text": "えに  あう  <style=em>なまえ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
                                           "voices": [header_voice("えに  あう  なまえを  なぞって  ゴールまで  すすもう")]}),
     "character_similar_maze_1": ({"cases": ["hiragana", "katakana"]}, by_script(
         "ひらがなの  なまえが  <style=em>ただしい</style>  ものを  なぞって\n<style=em>ゴール</style>まで  すすもう",
-        "カタカナの  なまえが  <style=em>ただしい</style>  ものを  なぞって\n<style=em>ゴール</style>まで  すすもう", 519, 518)),
+        "カタカナの  なまえが  <style=em>ただしい</style>  ものを  なぞって\n<style=em>ゴール</style>まで  すすもう", "ひらがなの  なまえが  ただしい  ものを  なぞって  ゴールまで  すすもう", "カタカナの  なまえが  ただしい  ものを  なぞって  ゴールまで  すすもう")),
     "character_small_maze_1": ({}, RIGHT_NAME),
 }
 

@@ -40,23 +40,15 @@ def numbered_missions():
     return missions + [list(range(KATAKANA_COUNT - 4, KATAKANA_COUNT + 1))]
 
 
-def header(number, text, second=False):
-    folder = "work_header_2" if second else "work_header"
-    return f"{folder}/{number:03d}_{folder}", text
-
-
-# (voice, text without tags) of each header voice the cores and works name.
-DRAG1_KATAKANA = header(193, "と  おなじ  よみかたの  カタカナを  ゆびで  うごかしてね", True)
-DRAG1_HIRAGANA = header(200, "と  おなじ  よみかたの  ひらがなを  ゆびで  うごかしてね", True)
-DRAG2_KATAKANA = header(194, "ひらがなと  おなじ  よみかたの  カタカナを  すべて  ゆびで  うごかしてね", True)
-DRAG2_HIRAGANA = header(201, "カタカナと  おなじ  よみかたの  ひらがなを  すべて  ゆびで  うごかしてね", True)
-CHOICE_KATAKANA = header(236, "みほんの  ひらがなと  おなじ  よみかたの  カタカナを  えらんでね")
-CHOICE_HIRAGANA = header(156, "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  えらんでね")
-WRITE_KATAKANA = header(237, "みほんの  ひらがなと  おなじ  よみかたの  カタカナを  かいてね")
-WRITE_HIRAGANA = header(238, "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  かいてね")
-HEADER_VOICES = dict([DRAG1_KATAKANA, DRAG1_HIRAGANA, DRAG2_KATAKANA, DRAG2_HIRAGANA, CHOICE_KATAKANA, CHOICE_HIRAGANA, WRITE_KATAKANA,
-                      WRITE_HIRAGANA])
-# The line work's title voice exists with its text (work_header/216).
+# The header voices the cores and works name.
+DRAG1_KATAKANA = header_voice("と  おなじ  よみかたの  カタカナを  ゆびで  うごかしてね")
+DRAG1_HIRAGANA = header_voice("と  おなじ  よみかたの  ひらがなを  ゆびで  うごかしてね")
+DRAG2_KATAKANA = header_voice("ひらがなと  おなじ  よみかたの  カタカナを  すべて  ゆびで  うごかしてね")
+DRAG2_HIRAGANA = header_voice("カタカナと  おなじ  よみかたの  ひらがなを  すべて  ゆびで  うごかしてね")
+CHOICE_KATAKANA = header_voice("みほんの  ひらがなと  おなじ  よみかたの  カタカナを  えらんでね", "work_header")
+CHOICE_HIRAGANA = header_voice("みほんの  カタカナと  おなじ  よみかたの  ひらがなを  えらんでね", "work_header")
+WRITE_KATAKANA = header_voice("みほんの  ひらがなと  おなじ  よみかたの  カタカナを  かいてね", "work_header")
+WRITE_HIRAGANA = header_voice("みほんの  カタカナと  おなじ  よみかたの  ひらがなを  かいてね", "work_header")
 CONNECT_VOICE = header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header", "")
 # A hiragana name of the line work's pictures has six kana at most.
 MAX_CONNECT_NAME = 6
@@ -69,23 +61,23 @@ CORE_KINDS = [
      "template": "Work/Common/SelectPairCharacter1Core/SelectPairCharacter1Core",
      "title": {"cases": ["hiragana", "katakana"], "values": ["sample"], "default": {
          "katakana": title("「{sample|em}」と  <style=em>おなじ  よみかた</style>の  カタカナを\nゆびで  うごかしてね", "{sample}",
-                           voice(DRAG1_KATAKANA[0])),
+                           DRAG1_KATAKANA),
          "hiragana": title("「{sample|em}」と  <style=em>おなじ  よみかた</style>の  ひらがなを\nゆびで  うごかしてね", "{sample}",
-                           voice(DRAG1_HIRAGANA[0]))}}},
+                           DRAG1_HIRAGANA)}}},
     {"kind": "SelectPairCharacter2Core",
      "comment": "Coloured kana panels and as many cards in the other script, every card dragged onto the panel of its reading. Case: the cards' script.",
      "template": "Work/Common/SelectPairCharacter2Core/SelectPairCharacter2Core",
      "title": {"cases": ["hiragana", "katakana"], "default": {
          "katakana": title("ひらがなと  <style=em>おなじ  よみかた</style>の  カタカナを\n<style=em>すべて</style>  ゆびで  うごかしてね",
-                           voice(DRAG2_KATAKANA[0])),
+                           DRAG2_KATAKANA),
          "hiragana": title("カタカナと  <style=em>おなじ  よみかた</style>の  ひらがなを\n<style=em>すべて</style>  ゆびで  うごかしてね",
-                           voice(DRAG2_HIRAGANA[0]))}}},
+                           DRAG2_HIRAGANA)}}},
     {"kind": "SelectCharacterForCore",
      "comment": "A sample kana and character buttons; the one of the same reading in the other script tapped. Case: the answer's script.",
      "template": "Work/Common/SelectCharacterForCore/SelectCharacterForCore",
      "title": {"cases": ["hiragana", "katakana"], "default": {
-         "katakana": title("みほんの  ひらがなと  <style=em>おなじ  よみかた</style>の\nカタカナを  えらんでね", voice(CHOICE_KATAKANA[0])),
-         "hiragana": title("みほんの  カタカナと  <style=em>おなじ  よみかた</style>の\nひらがなを  えらんでね", voice(CHOICE_HIRAGANA[0]))}}},
+         "katakana": title("みほんの  ひらがなと  <style=em>おなじ  よみかた</style>の\nカタカナを  えらんでね", CHOICE_KATAKANA),
+         "hiragana": title("みほんの  カタカナと  <style=em>おなじ  よみかた</style>の\nひらがなを  えらんでね", CHOICE_HIRAGANA)}}},
 ]
 
 ANSWER = {"answer": {"type": "choice", "choices": ["hiragana", "katakana"], "comment": "the script of the kana the child moves or taps"}}
@@ -135,8 +127,8 @@ ROWS = [
      "title": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", voice(CONNECT_VOICE))},
     {"id": "select_pair_hiragana_5_1", "name": "SelectPairHiragana5Controller", "kind": "SelectPairHiragana5",
      "params": {"hiragana_name": "ひらがな", "katakana_name": "カタカナ"}, "tables": {"tasks": TASKS},
-     "title": {"katakana": title("みほんの  ひらがなと  おなじ  よみかたの\n<style=em>カタカナ</style>を  かいてね", voice(WRITE_KATAKANA[0])),
-               "hiragana": title("みほんの  カタカナと  おなじ  よみかたの\n<style=em>ひらがな</style>を  かいてね", voice(WRITE_HIRAGANA[0]))}},
+     "title": {"katakana": title("みほんの  ひらがなと  おなじ  よみかたの\n<style=em>カタカナ</style>を  かいてね", WRITE_KATAKANA),
+               "hiragana": title("みほんの  カタカナと  おなじ  よみかたの\n<style=em>ひらがな</style>を  かいてね", WRITE_HIRAGANA)}},
 ]
 
 WORKS = [
@@ -166,7 +158,7 @@ def main():
                     "(no rows of their own: their default titles, by the script's case, are shown whichever work drives them)\n"
                     "and the works' kinds and rows on the shared katakana task rows.",
                     CORE_KINDS + KINDS, ROWS)
-    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
+    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, shared_folder=True)
 
 
 if __name__ == "__main__":

@@ -52,20 +52,21 @@ TABLE_PARAMS = {"table": {"type": "choice", "choices": ["basic", "voiced"],
 
 
 def by_script(hiragana, katakana, voice_hiragana, voice_katakana):
+    """voice_*: the words of each script's header voice."""
     return {"cases": ["hiragana", "katakana"],
-            "default": {"hiragana": {"text": hiragana, "voices": [f"work_header/{voice_hiragana}_work_header.ogg"]},
-                        "katakana": {"text": katakana, "voices": [f"work_header/{voice_katakana}_work_header.ogg"]}}}
+            "default": {"hiragana": {"text": hiragana, "voices": [header_voice(voice_hiragana, "work_header")]},
+                        "katakana": {"text": katakana, "voices": [header_voice(voice_katakana, "work_header")]}}}
 
 
 # The cores' titles are their kinds' (KanaCoreTitle), by the script of the asked kana.
 TABLE_KINDS = [
     {"kind": "CharacterTableDrawCore", "comment": "The kana of the circle in the kana table written by hand.",
      "template": "Work/Common/CharacterTable/CharacterTableDrawCore",
-     "title": by_script("○ に  <style=em>はいる</style>  ひらがなを  かいてね", "○ に  <style=em>はいる</style>  カタカナを  かいてね", 223, 222)},
+     "title": by_script("○ に  <style=em>はいる</style>  ひらがなを  かいてね", "○ に  <style=em>はいる</style>  カタカナを  かいてね", "まるに  はいる  ひらがなを  かいてね", "まるに  はいる  カタカナを  かいてね")},
     {"kind": "CharacterTableSelectCore", "comment": "The kana of the empty square in the kana table dragged in.",
      "template": "Work/Common/CharacterTable/CharacterTableSelectCore",
      "title": by_script("あいた  □ に  はいる  ひらがなを  <style=em>うごかしてね</style>",
-                        "あいた  □ に  はいる  カタカナを  <style=em>うごかしてね</style>", 243, 242)},
+                        "あいた  □ に  はいる  カタカナを  <style=em>うごかしてね</style>", "あいた  しかくに  はいる  ひらがなを  うごかしてね", "あいた  しかくに  はいる  カタカナを  うごかしてね")},
     {"kind": "CharacterTableSelectFindCore", "comment": "The asked kana found in the kana table.",
      "template": "Work/Common/CharacterTable/CharacterTableSelectFindCore",
      "title": {"values": ["kana"], "default": {"text": "「{kana|em}」は  どこかな？\nさがして  えらんでね",
@@ -87,9 +88,9 @@ TABLE_ROWS = {
 
 
 # The table picture work and the fit puzzle are the kinds of their own rows, on their works' templates.
-def fit_title(script, voice):
+def fit_title(script):
     return {"text": f"「<style=em>?</style>」に  あう  ピースを  <style=em>はめて</style>  {script}を  かんせい  させてね",
-            "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}
+            "voices": [header_voice(f"はてなに  あう  ピースを  はめて  {script}を  かんせい  させてね")]}
 
 
 PICTURE_KINDS = [
@@ -105,7 +106,7 @@ PICTURE_ROWS = [
      "title": {"text": "ひらがなを  ゆびで  うごかして\n<style=em>ひょう</style>を  かんせいさせてね", "voices": []}},
     {"id": "character_fit_puzzle_1_1", "name": "CharacterFitPuzzle1Controller", "kind": "CharacterFitPuzzle1",
      "tables": {"tasks": "Master/work_character_fit_puzzle_1", "cuts": "Master/work_character_fit_puzzle_1_pattern"},
-     "title": {"hiragana": fit_title("ひらがな", 544), "katakana": fit_title("カタカナ", 545), "kanji": fit_title("かんじ", 546)}},
+     "title": {"hiragana": fit_title("ひらがな"), "katakana": fit_title("カタカナ"), "kanji": fit_title("かんじ")}},
 ]
 
 

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_kana_voiced.json"
@@ -49,17 +49,17 @@ REVIEW_MISSIONS = ["がぎぐげご", "ざじずぜぞ", "だぢづでど", "ば
 # A name the gap and line screens show has six kana at most.
 MAX_VOICED_NAME = 6
 
+
+def said(text):
+    """A title voiced by the header voice that says its text."""
+    return {"text": text, "voices": [header_voice(plain(text), "work_header")]}
+
+
 SELECT1_TITLES = {
-    f"{mark}_{script}_{count}": {
-        "text": f"<style=em>{word}</style>の  ついた  {kana}を  " + ("<style=em>すべて</style>  " if count == "all" else "") + "えらんでね",
-        "voices": [voice(f"work_header/{number}_work_header")]}
+    f"{mark}_{script}_{count}": said(f"<style=em>{word}</style>の  ついた  {kana}を  " + ("<style=em>すべて</style>  " if count == "all" else "") + "えらんでね")
     for mark, word in (("voiced", "てんてん"), ("semi_voiced", "まる"))
     for script, kana in (("hiragana", "ひらがな"), ("katakana", "カタカナ"))
-    for count, number in (("all", {"voiced": {"hiragana": 208, "katakana": 231}, "semi_voiced": {"hiragana": 210, "katakana": 233}}[mark][script]),
-                          ("one", {"voiced": {"hiragana": 209, "katakana": 232}, "semi_voiced": {"hiragana": 211, "katakana": 234}}[mark][script]))
-}
-VOICED_HEADER_VOICES = {
-    v["voices"][0][:-len(".ogg")]: v["text"].replace("<style=em>", "").replace("</style>", "") for v in SELECT1_TITLES.values()
+    for count in ("all", "one")
 }
 
 VOICED_WORKS = [
@@ -80,20 +80,14 @@ VOICED_WORKS = [
 ]
 
 TRACE_TITLES = {
-    f"{mark}_{script}": {"text": f"<style=em>{word}</style>の  ついた  {kana}を  なぞってみよう", "voices": [voice(f"work_header/{number}_work_header")]}
-    for mark, word, numbers in (("voiced", "てんてん", (206, 230)), ("semi_voiced", "まる", (207, 229)))
-    for (script, kana), number in zip((("hiragana", "ひらがな"), ("katakana", "カタカナ")), numbers)
+    f"{mark}_{script}": said(f"<style=em>{word}</style>の  ついた  {kana}を  なぞってみよう")
+    for mark, word in (("voiced", "てんてん"), ("semi_voiced", "まる"))
+    for script, kana in (("hiragana", "ひらがな"), ("katakana", "カタカナ"))
 }
-TRACE_SAMPLE_TITLES = {
-    script: {"text": f"おてほんを  みながら  <style=em>{kana}</style>を  なぞってみよう", "voices": [voice(f"work_header/{number}_work_header")]}
-    for script, kana, number in (("hiragana", "ひらがな", 125), ("katakana", "カタカナ", 158))
-}
+TRACE_SAMPLE_TITLES = {script: said(f"おてほんを  みながら  <style=em>{kana}</style>を  なぞってみよう")
+                       for script, kana in (("hiragana", "ひらがな"), ("katakana", "カタカナ"))}
 DRAW_SAMPLE_TITLE = {"text": "おてほんを  みながら  「{kana|em}」を  かいてみよう",
                      "voices": [voice(header_voice("おてほんを  みながら", "work_header", "")), "{kana}", voice(header_voice("を  かいてみよう", "work_header", ""))]}
-VOICED_HEADER_VOICES.update({
-    v["voices"][0][:-len(".ogg")]: v["text"].replace("<style=em>", "").replace("</style>", "")
-    for v in [*TRACE_TITLES.values(), *TRACE_SAMPLE_TITLES.values()]
-})
 
 NAME_LENGTH = {"type": "int", "min": 2, "max": 6, "comment": "the longest hiragana name of a picture shown"}
 
@@ -231,7 +225,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The voiced-mark, wrong-kana and fill-hiragana works of scripts/kana-works/voiced.py: each kind is its\n"
                     "controller on the work's template; the thin ones hand the task to a kana core, whose kind gives the title.",
                     VOICED_KINDS + WRONG_KINDS + FILL_KINDS, VOICED_ROWS + WRONG_ROWS + FILL_ROWS)
-    write_work_rows(VOICED_WORKS, CATEGORY, VOICED_FOLDER, VOICED_FOLDER_TITLE, extra_voices=VOICED_HEADER_VOICES, shared_folder=True)
+    write_work_rows(VOICED_WORKS, CATEGORY, VOICED_FOLDER, VOICED_FOLDER_TITLE, shared_folder=True)
     write_work_rows(WRONG_WORKS, CATEGORY, WRONG_FOLDER, WRONG_FOLDER_TITLE, shared_folder=True)
     # The speech engine reads the circle as まる only when it is written so.
     write_work_rows(FILL_WORKS, CATEGORY, FILL_FOLDER, FILL_FOLDER_TITLE, extra_voices={"work_title/1889_work_title": "まるに  はいる  ひらがな"},

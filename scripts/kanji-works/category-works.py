@@ -69,10 +69,6 @@ TITLES = {1: ("{category|em}を  <style=em>すべて</style>  えらんでね", 
           2: ("<style=em>{category}  ではない  かんじ</style>を  えらんでね", ["{category}", header_voice("ではない  かんじを  えらんでね")]),
           3: ("どんな  <style=em>なかまの  かんじ</style>が  あつまっている  かな？", [header_voice("どんな  なかまの  かんじが  あつまっている  かな")]),
           4: ("{category|em}は  どれかな？\n<style=em>かんじ</style>を  かいて  こたえてね", ["{category}", header_voice("わ  どれかな  かんじを  かいて  こたえてね")])}
-# The header voices the titles name that no other work speaks.
-HEADER_VOICES = {"work_header_2/587_work_header_2": "ではない  かんじを  えらんでね",
-                 "work_header_2/586_work_header_2": "どんな  なかまの  かんじが  あつまっている  かな",
-                 "work_header_2/588_work_header_2": "わ  どれかな  かんじを  かいて  こたえてね"}
 
 
 def rows():
@@ -161,4 +157,4 @@ if __name__ == "__main__":
                     "category task table and the kanji category rows.", KINDS, rows())
     write_templates()
     write_work_rows([Work(f"kanji_category_{n}", f"kanji_category_{n}_1", None, title, description, voice, level, missions())
-                     for n, title, description, voice, level in WORKS], "かんじ", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+                     for n, title, description, voice, level in WORKS], "かんじ", FOLDER, FOLDER_TITLE)

@@ -12,6 +12,4 @@ KINDS = [
                                             header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header"))}}},
 ]
 # The title voices the kind names, with the texts they speak (scripts/add-content-rows.py voice).
-VOICES = {
-    "work_header_2/305_work_header_2": "かんじと  よみかたを  せんで  つなげてね",
-}
+VOICES = {}

@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_day_of_week.json"
 FOLDER = "kanji_day_of_week"
@@ -52,11 +52,11 @@ def missions():
 
 
 TITLES = {
-    1: ("<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 339),
-    2: ("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", 340),
-    3: ("みほんを  みながら\n<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 341),
-    4: ("あかで  かこまれた  <style=em>ようび</style>の  <style=em>かんじ</style>を  えらんでね", 342),
-    5: ("<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね", 357),
+    1: ("<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", header_voice("ようびを  あらわす  かんじを  なぞってみよう")),
+    2: ("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", header_voice("まるに  はいる  かんじを  えらんでね", take=2)),
+    3: ("みほんを  みながら\n<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", header_voice("みほんを  みながら  ようびを  あらわす  かんじを  なぞってみよう")),
+    4: ("あかで  かこまれた  <style=em>ようび</style>の  <style=em>かんじ</style>を  えらんでね", header_voice("あかで  かこまれた  ようびの  かんじを  えらんでね")),
+    5: ("<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね", header_voice("あかい  かんじの  よみかたを  えらんでね")),
 }
 # Which table each work reads: the wrong choices differ (kanji, words, readings).
 TABLES = {1: "work_kanji_day_of_week_1", 2: "work_kanji_day_of_week_1", 3: "work_kanji_day_of_week_1",
@@ -143,7 +143,7 @@ def rows():
         row["tables"] = {"tasks": f"Master/{TABLES[number]}"}
         if number in TITLES:
             text, voice = TITLES[number]
-            row["title"] = title(text, f"work_header_2/{voice}_work_header_2.ogg")
+            row["title"] = title(text, voice)
         out.append(row)
     return out
 

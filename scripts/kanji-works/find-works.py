@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_find.json"
 FOLDER = "kanji_word_puzzle"
@@ -48,7 +48,7 @@ def sort_missions():
 
 
 SORT_TITLE = "もじを  ゆびで  ならべかえて\nえに  あう  <style=em>かんじの  ことば</style>を  つくってね"
-SORT_VOICE = "work_header_2/549_work_header_2"
+SORT_VOICE = header_voice("もじを  ゆびで  ならべかえて  えに  あう  かんじの  ことばを  つくってね")
 
 KINDS = [
     {"kind": "KanjiWordSortPuzzle1", "comment": "A picture and its kanji word's characters with their readings on sort puzzle cards, slid into order.",
@@ -59,7 +59,7 @@ KINDS = [
 def rows():
     return [{"id": "kanji_word_sort_puzzle_1_1", "name": "KanjiWordSortPuzzle1Controller", "kind": "KanjiWordSortPuzzle1",
              "tables": {"tasks": "Master/work_kanji_word_sort_puzzle_1"},
-             "title": title(SORT_TITLE, f"{SORT_VOICE}.ogg")}]
+             "title": title(SORT_TITLE, SORT_VOICE)}]
 
 
 # (work id, pattern id, menu title, description, title voice number, level, missions)
@@ -76,4 +76,4 @@ if __name__ == "__main__":
                     KINDS, rows())
     write_work_rows([Work(work_id, pattern, None, title, description, voice, level, plays)
                      for work_id, pattern, title, description, voice, level, plays in WORKS], "かんじ", FOLDER, FOLDER_TITLE,
-                    extra_voices={SORT_VOICE: SORT_TITLE.replace("\n", "  ").replace("<style=em>", "").replace("</style>", "")}, shared_folder=True)
+                    shared_folder=True)

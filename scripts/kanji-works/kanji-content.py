@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, add_voices, load, save, script_module  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, script_module  # noqa: E402
 
 PICTURE_MAZES = script_module(ROOT / "scripts/maze-works/kanji-picture-mazes.py")
 
@@ -36,35 +36,6 @@ SECOND_WORD_NUMBERS = range(250, 300)
 # Each of these was in one word only; with the words above it is in two at least.
 SECOND_WORD_KANJI = "音貝気空口校糸字耳車森先早草村男竹虫町田年八文本名立力林六"
 
-# The kanji works' title voices: the title text as said (no styles, a line break a pause, ○ said まる,
-# ? said はてな). A text that starts with の or を follows a name or a number said before it.
-TITLE_VOICES = {
-    282: "おてほんを  みながら", 283: "を  あらわす  かんじを  なぞってみよう",
-    284: "の  かずを  あらわす  かんじを  なぞってみよう", 285: "の  かずを  あらわす  かんじを  えらんでね",
-    286: "と  おなじ  よみかたの  かんじを  ゆびで  うごかしてね",
-    288: "おかねの  かんじを  なぞってみよう", 289: "おかねの  かんじを  えらんでね",
-    290: "おてほんを  みながら  おかねの  かんじを  なぞってみよう", 291: "おかねの  かんじを  ゆびで  うごかしてね",
-    292: "おかねの  ただしい  かんじを  えらんでね",
-    293: "はてなに  はいる  かんじを  えらんでね", 294: "はてなに  はいる  かんじを  なぞってみよう",
-    297: "えに  あう  かんじを  ゆびで  うごかしてね",
-    302: "の  いちを  あらわす  かんじを  なぞってみよう", 303: "の  いちを  あらわす  かんじを  えらんでね",
-    304: "みほんを  みながら  いちを  あらわす  かんじを  なぞってみよう",
-    305: "かんじと  よみかたを  せんで  つなげてね", 308: "えに  あう  かんじを  ゆびで  うごかしてね",
-    321: "かんじの  よみかたを  じゅんばんに  えらんでね", 328: "かんじに  あう  えを  えらんでね",
-    335: "まるに  はいる  かんじを  えらんでね",
-    339: "ようびを  あらわす  かんじを  なぞってみよう", 340: "まるに  はいる  かんじを  えらんでね",
-    341: "みほんを  みながら  ようびを  あらわす  かんじを  なぞってみよう",
-    342: "あかで  かこまれた  ようびの  かんじを  えらんでね",
-    357: "あかい  かんじの  よみかたを  えらんでね", 358: "ちがう  かんじを", 359: "えらんでね",
-    360: "あかい  かんじの  よみかたを  すべて  せんで  つなげてね",
-    363: "みほんを  みながら  かんじを  かいてみよう",
-    364: "まるに  はいる  かんじは  なにかな？  かんじを  かいて  こたえてね",
-    366: "まちがっている  かんじを  えらんでね",
-    375: "すうじに  あう  かんじを  えらんでね", 376: "かんじに  あう  すうじを  えらんでね",
-    377: "すうじを  かんじに  したら  まるに  はいる  かんじは  なにかな？  かんじを  かいて  こたえてね",
-    405: "えに  あう  かんじの  よみかたを  ゆびで  うごかしてね",
-}
-
 # The kanji numerals' look-alikes: written by a child's hand, these are what the numeral may be taken
 # for, so the recognition weighs them against it. All are kanji the recognition knows.
 NUMERAL_LOOK_ALIKES = {
@@ -80,11 +51,6 @@ def write_words():
         holding = [w for w in words if kanji in w]
         if len(holding) < 2:
             raise ValueError(f"{kanji}: in {holding} only")
-
-
-def write_title_voices():
-    # Another text already under one of these names stops the script: a title names its voice once.
-    add_voices({f"work_header_2/{number:03d}_work_header_2": text for number, text in TITLE_VOICES.items()}, replace=False)
 
 
 def write_look_alikes():
@@ -105,7 +71,6 @@ def write_look_alikes():
 
 def main():
     write_words()
-    write_title_voices()
     write_look_alikes()
 
 

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, header_voice, load, save, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_multi.json"
 FOLDER = "kanji_pick"
@@ -106,10 +106,6 @@ WORKS = [
      "かくれている  <style=em>かんじ</style>は  どれかな？", [header_voice("かくれている  かんじは  どれかな？")], "KanjiHide2Controller"),
 ]
 
-# Header voices the works name that had no row yet, with their title texts.
-HEADER_VOICES = {"work_header_2/374_work_header_2": "ひらがなの  ことばに  あう  かんじの  ことばを  えらんでね",
-                 "work_header_2/344_work_header_2": "かくれている  かんじは  どれかな？"}
-
 
 def main():
     tasks, patterns = multi_tables()
@@ -119,7 +115,6 @@ def main():
     rows = [{"id": f"{w[0]}_1", "name": w[10], "kind": w[1], "tables": w[7], "title": {"text": w[8], "voices": w[9]}} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The multi-kanji and hidden-kanji works written by scripts/kanji-works/multi-works.py: each work\n"
                     "is a kind whose controller reads the row's tables and title.", KINDS, rows)
-    add_voices(HEADER_VOICES, replace=False)
     write_work_rows([Work(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 

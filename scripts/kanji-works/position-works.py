@@ -70,7 +70,7 @@ KINDS = [
 
 
 def animal_title(text, header):
-    return title("{animal}" + text, "{animal}", f"work_header_2/{header}_work_header_2.ogg")
+    return title("{animal}" + text, "{animal}", header)
 
 
 TRACE = "の  <style=em>いち</style>を  あらわす\n<style=em>かんじ</style>を  なぞってみよう"
@@ -80,14 +80,14 @@ ROWS = [
      "title": title("みほんを  みながら\n<style=em>いち</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", header_voice("みほんを  みながら  いちを  あらわす  かんじを  なぞってみよう"))},
     {"id": "kanji_position_4_1", "name": "KanjiPosition4Controller", "kind": "KanjiPosition4", "tables": TASKS_TABLE},
     {"id": "kanji_position_6_1", "name": "KanjiPosition6Controller", "kind": "KanjiPosition6", "tables": TASKS_TABLE, "params": PAIR_PARAMS,
-     "title": animal_title(CHOOSE, 303)},
+     "title": animal_title(CHOOSE, header_voice("の  いちを  あらわす  かんじを  えらんでね"))},
     {"id": "kanji_position_7_1", "name": "KanjiPosition7Controller", "kind": "KanjiPosition7", "tables": TASKS_TABLE, "params": PAIR_PARAMS,
-     "title": animal_title(TRACE, 302)},
+     "title": animal_title(TRACE, header_voice("の  いちを  あらわす  かんじを  なぞってみよう"))},
     {"id": "kanji_position_9_1", "name": "KanjiPosition9Controller", "kind": "KanjiPosition9", "tables": TASKS_TABLE, "params": THREE_PARAMS,
-     "title": animal_title(TRACE, 302)},
+     "title": animal_title(TRACE, header_voice("の  いちを  あらわす  かんじを  なぞってみよう"))},
     {"id": "kanji_position_10_1", "name": "KanjiPosition10Controller", "kind": "KanjiPosition10", "tables": TASKS_TABLE, "params": THREE_PARAMS,
-     "title": animal_title("の  <style=em>いち</style>を  あらわす\n<style=em>ただしい  かんじ</style>を  えらんでね", 303)},
-    {"id": "kanji_position_11_1", "name": "KanjiPosition11Controller", "kind": "KanjiPosition11", "params": THREE_PARAMS, "title": animal_title(CHOOSE, 303)},
+     "title": animal_title("の  <style=em>いち</style>を  あらわす\n<style=em>ただしい  かんじ</style>を  えらんでね", header_voice("の  いちを  あらわす  かんじを  えらんでね"))},
+    {"id": "kanji_position_11_1", "name": "KanjiPosition11Controller", "kind": "KanjiPosition11", "params": THREE_PARAMS, "title": animal_title(CHOOSE, header_voice("の  いちを  あらわす  かんじを  えらんでね"))},
 ]
 # (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = [

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 from kanji_kinds import kinds_in  # noqa: E402
 
 RANGE = (2001, 2999)
@@ -222,18 +222,18 @@ CLASS_FAMILY = {"various": "Various", "study": "Study", "school": "School", "siz
 MENU_THEME = {"various": "いろいろな", "study": "べんきょうの", "school": "がっこうの", "size": "おおきさの",
               "similar": "にている", "same_read": "おなじ  よみの", "read": "よみかたの", "plant": "しょくぶつの",
               "animal": "いきものの", "nature": "しぜんの", "human": "ひとの", "color": "いろの", "body": "からだの"}
-# The title of the trace-with-model works: (text after "みほんを  みながら\n", header voice).
+# The title of the trace-with-model works: (text after "みほんを  みながら\n", its header voice's words).
 MODEL_TITLES = {
-    "various": ("<style=em>かんじ</style>を  なぞってみよう", 337),
-    "study": ("<style=em>べんきょう</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 333),
-    "size": ("<style=em>おおきさ</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 301),
-    "school": ("<style=em>がっこう</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 330),
-    "plant": ("<style=em>しょくぶつ</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 325),
-    "nature": ("<style=em>しぜん</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 320),
-    "human": ("<style=em>ひと</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 318),
-    "color": ("<style=em>いろ</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 309),
-    "body": ("<style=em>からだ</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 315),
-    "animal": ("<style=em>いきもの</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 327),
+    "various": ("<style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  かんじを  なぞってみよう"),
+    "study": ("<style=em>べんきょう</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  べんきょうに  かんけいする  かんじを  なぞってみよう"),
+    "size": ("<style=em>おおきさ</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  おおきさを  あらわす  かんじを  なぞってみよう"),
+    "school": ("<style=em>がっこう</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  がっこうに  かんけいする  かんじを  なぞってみよう"),
+    "plant": ("<style=em>しょくぶつ</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  しょくぶつに  かんけいする  かんじを  なぞってみよう"),
+    "nature": ("<style=em>しぜん</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  しぜんに  かんけいする  かんじを  なぞってみよう"),
+    "human": ("<style=em>ひと</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  ひとに  かんけいする  かんじを  なぞってみよう"),
+    "color": ("<style=em>いろ</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  いろを  あらわす  かんじを  なぞってみよう"),
+    "body": ("<style=em>からだ</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  からだに  かんけいする  かんじを  なぞってみよう"),
+    "animal": ("<style=em>いきもの</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "みほんを  みながら  いきものに  かんけいする  かんじを  なぞってみよう"),
 }
 # The various work's model title has no line break after its lead-in.
 MODEL_LEAD = {"various": "みほんを  みながら  "}
@@ -270,7 +270,7 @@ def work(family, number, kind, rows, menu, description, level, params=None, titl
 
 def model_title(family):
     text, voice = MODEL_TITLES[family]
-    return title(MODEL_LEAD.get(family, TRACE_MODEL) + text, f"work_header_2/{voice}_work_header_2.ogg")
+    return title(MODEL_LEAD.get(family, TRACE_MODEL) + text, header_voice(voice))
 
 
 def theme_works():
@@ -340,11 +340,11 @@ MULTI_TABLES = {"tasks": "Master/work_kanji_multi_1", "patterns": "Master/work_k
 MULTI_TASKS = list(range(1, 11))
 
 
-def header_title(text, voice):
-    return title(text, f"work_header_2/{voice}_work_header_2.ogg")
+def header_title(text, words):
+    return title(text, header_voice(words))
 
 
-EXCHANGED_TITLE = header_title("えに  あう  <style=em>かんじ</style>を  えらんでね", 298)
+EXCHANGED_TITLE = header_title("えに  あう  <style=em>かんじ</style>を  えらんでね", "えに  あう  かんじを  えらんでね")
 
 
 def exchange_rows(kanji_list, wrong_of):
@@ -371,7 +371,7 @@ def adapter_works():
                           f"{t}  かんじを\nまるに  えらぼう", f"えの  ことばの  まるに  はいる  {t}  かんじを  えらぼう", 1))
     works.append(work("school", 4, "KanjiThemeSwapPick", swap_rows([k for k in THEMES["school"] if k not in "休早"]),
                       "がっこうの  ことばを\nただしく  えらぼう", "えに  あう  ただしい  じゅんばんの  かんじの  ことばを  えらぼう", 2,
-                      title=header_title("えに  あう  <style=em>ただしい  かんじ</style>を  えらんでね", 331)))
+                      title=header_title("えに  あう  <style=em>ただしい  かんじ</style>を  えらんでね", "えに  あう  ただしい  かんじを  えらんでね")))
     works.append(work("animal", 2, "KanjiThemePicture",
                       [([k], [], [w for w in PICTURE_WORDS if k not in w][i % 4:i % 4 + 4], []) for i, k in enumerate(cycle(THEMES["animal"]))],
                       "いきものの  かんじに\nあう  えを  えらぼう", "いきものの  かんじに  あう  えを  えらぼう", 1, class_family="Animal"))
@@ -392,9 +392,9 @@ def adapter_works():
     works.append(work("add", 2, "KanjiAddSample", [([sample], list(parts), [w for w in ADD_WRONG if not set(w) & set(sample + parts)][:2], [])
                                                    for sample, parts in ADD_PROBLEMS],
                       "がったいして  できる\nかんじを  みつけよう", "どの  かんじと  どの  かんじを  あわせると  みほんの  かんじに  なるかな", 3,
-                      title=header_title("どれと  どれを  <style=em>がったい</style>  すると\nみほん  <style=em>かんじ</style>が  できるかな？", 350)))
+                      title=header_title("どれと  どれを  <style=em>がったい</style>  すると\nみほん  <style=em>かんじ</style>が  できるかな？", "どれと  どれを  がったい  すると  みほん  かんじが  できるかな？")))
     works.append(work("hide", 1, "KanjiHideSample", None, "かんじに\nかくれている  かんじ", "みほんの  かんじに  かくれている  かんじを  えらぼう", 2,
-                      title=header_title("みほんの  <style=em>かんじ</style>に\nかくれている  <style=em>かんじ</style>を  えらんでね", 345),
+                      title=header_title("みほんの  <style=em>かんじ</style>に\nかくれている  <style=em>かんじ</style>を  えらんでね", "みほんの  かんじに  かくれている  かんじを  えらんでね"),
                       class_family="Hide", tables={"patterns": HIDE_PATTERNS}, tasks=HIDE_TASKS))
     for family, groups in (("similar", SIMILAR), ("same_read", SAME_READ)):
         t = MENU_THEME[family]
@@ -407,21 +407,21 @@ def adapter_works():
     return works
 
 
-# The title of each family's work that traces a kanji in a word: (text, header voice).
+# The title of each family's work that traces a kanji in a word: (text, its header voice's words).
 TRACE_TITLES = {
-    "various": ("<style=em>かんじ</style>を  なぞってみよう", 336),
-    "study": ("<style=em>べんきょう</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 332),
-    "size": ("<style=em>おおきさ</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 299),
-    "similar": ("○ に  はいる  <style=em>かんじ</style>を  なぞってみよう", 295),
-    "school": ("<style=em>がっこう</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 329),
-    "same_read": ("○ に  はいる  <style=em>かんじ</style>を  なぞってみよう", 295),
-    "read": ("○ に  はいる  <style=em>かんじ</style>を  なぞってみよう", 295),
-    "plant": ("<style=em>しょくぶつ</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 324),
-    "nature": ("<style=em>しぜん</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 319),
-    "human": ("<style=em>ひと</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 317),
-    "color": ("<style=em>いろ</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 307),
-    "body": ("<style=em>からだ</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 314),
-    "animal": ("<style=em>いきもの</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 326),
+    "various": ("<style=em>かんじ</style>を  なぞってみよう", "かんじを  なぞってみよう"),
+    "study": ("<style=em>べんきょう</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "べんきょうに  かんけいする  かんじを  なぞってみよう"),
+    "size": ("<style=em>おおきさ</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", "おおきさを  あらわす  かんじを  なぞってみよう"),
+    "similar": ("○ に  はいる  <style=em>かんじ</style>を  なぞってみよう", "まるに  はいる  かんじを  なぞってみよう"),
+    "school": ("<style=em>がっこう</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "がっこうに  かんけいする  かんじを  なぞってみよう"),
+    "same_read": ("○ に  はいる  <style=em>かんじ</style>を  なぞってみよう", "まるに  はいる  かんじを  なぞってみよう"),
+    "read": ("○ に  はいる  <style=em>かんじ</style>を  なぞってみよう", "まるに  はいる  かんじを  なぞってみよう"),
+    "plant": ("<style=em>しょくぶつ</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "しょくぶつに  かんけいする  かんじを  なぞってみよう"),
+    "nature": ("<style=em>しぜん</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "しぜんに  かんけいする  かんじを  なぞってみよう"),
+    "human": ("<style=em>ひと</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "ひとに  かんけいする  かんじを  なぞってみよう"),
+    "color": ("<style=em>いろ</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", "いろを  あらわす  かんじを  なぞってみよう"),
+    "body": ("<style=em>からだ</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "からだに  かんけいする  かんじを  なぞってみよう"),
+    "animal": ("<style=em>いきもの</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", "いきものに  かんけいする  かんじを  なぞってみよう"),
 }
 
 

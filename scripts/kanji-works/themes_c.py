@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, save, title, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (3001, 3999)
 SCRIPT = "scripts/kanji-works/themes_c.py"
@@ -52,15 +52,8 @@ VERB_WORKS = [
     (4, "かんじと\nよみかたを  つなごう", "うごきの  ことばの  かんじと  よみかたを  せんで  つなごう", 1751, 3, 3011),
 ]
 VERB_TITLES = {
-    2: ("えに  あう  <style=em>うごき</style>の  ことばを  えらんでね", "work_header_2/311_work_header_2"),
-    4: ("<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね", "work_header_2/313_work_header_2"),
-}
-HEADER_VOICES = {
-    "work_header_2/311_work_header_2": "えに  あう  うごきの  ことばを  えらんでね",
-    "work_header_2/313_work_header_2": "かんじと  よみかたを  せんで  つなげてね",
-    "work_header_2/334_work_header_2": "えに  あう  なまえを  えらんでね",
-    "work_header_2/356_work_header_2": "かんじの  なまえに  あう  えを  えらんでね",
-    "work_header_2/552_work_header_2": "えに  あう  かんじの  ことばを  みつけて  じゅんばんに  えらんでね",
+    2: ("えに  あう  <style=em>うごき</style>の  ことばを  えらんでね", header_voice("えに  あう  うごきの  ことばを  えらんでね", take=2)),
+    4: ("<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね", header_voice("かんじと  よみかたを  せんで  つなげてね", take=2)),
 }
 
 # Study work 2: a word of school and study, named among itself and two wrong words (none that its
@@ -73,7 +66,7 @@ STUDY_TASKS = [
     ("名まえ", ["本", "音がく", "学校"]),
 ]
 STUDY_WORK = (2, "えに  あう\nなまえを  えらぼう", "えに  あう  かんじの  なまえを  えらぼう", 1754, 2)
-STUDY_TITLE = ("えに  あう  <style=em>なまえ</style>を  えらんでね", "work_header_2/334_work_header_2")
+STUDY_TITLE = ("えに  あう  <style=em>なまえ</style>を  えらんでね", header_voice("えに  あう  なまえを  えらんでね"))
 
 
 def study_rows():
@@ -91,7 +84,7 @@ SELECT_TASKS = [
     ["耳たぶ", "口ぶえ", "手ぶくろ", "足あと", "石けん"], ["青空", "夕日", "大雨", "天の川", "ふじ山"],
 ]
 SELECT_WORK = (1, "かんじに  あう\nえを  えらぼう", "かんじの  なまえに  あう  えを  えらぼう", 1755, 2)
-SELECT_TITLE = ("<style=em>かんじ</style>の  なまえに  あう  えを  えらんでね", "work_header_2/356_work_header_2")
+SELECT_TITLE = ("<style=em>かんじ</style>の  なまえに  あう  えを  えらんでね", header_voice("かんじの  なまえに  あう  えを  えらんでね"))
 
 
 def select_rows():
@@ -111,7 +104,7 @@ WORD_FIND_WORDS = [
 ]
 WORD_FIND_WORK = (1, "かんじの  ことばを\nみつけよう", "えに  あう  かんじの  ことばを  じゅんばんに  みつけよう", 1756, 3)
 WORD_FIND_TITLE = ("えに  あう  <style=em>かんじの  ことば</style>を  みつけて\n<style=em>じゅんばん</style>に  えらんでね",
-                   "work_header_2/552_work_header_2")
+                   header_voice("えに  あう  かんじの  ことばを  みつけて  じゅんばんに  えらんでね"))
 
 
 def word_find_missions():
@@ -179,14 +172,14 @@ def rows():
     for number, *_ in VERB_WORKS:
         text, voice = VERB_TITLES[number]
         out.append({"id": f"kanji_verb_{number}_1", "name": f"KanjiVerb{number}Controller", "kind": f"KanjiVerb{number}",
-                    "tables": {"tasks": COLOR_VERB}, "title": title(text, voice + ".ogg")})
+                    "tables": {"tasks": COLOR_VERB}, "title": title(text, voice)})
     out.append({"id": "kanji_study_2_1", "name": "KanjiStudy2Controller", "kind": "KanjiStudy2", "tables": {"tasks": SCHOOL_STUDY},
-                "title": title(STUDY_TITLE[0], STUDY_TITLE[1] + ".ogg")})
+                "title": title(STUDY_TITLE[0], STUDY_TITLE[1])})
     out.append({"id": "kanji_select_1_1", "name": "KanjiSelect1Controller", "kind": "KanjiSelect1", "tables": {"tasks": SELECT},
-                "title": title(SELECT_TITLE[0], SELECT_TITLE[1] + ".ogg")})
+                "title": title(SELECT_TITLE[0], SELECT_TITLE[1])})
     out.append({"id": "kanji_word_find_1_1", "name": "KanjiWordFind1Controller", "kind": "KanjiWordFind1",
                 "tables": {"tasks": WORD_FIND, "patterns": WORD_FIND_PATTERNS},
-                "title": title(WORD_FIND_TITLE[0], WORD_FIND_TITLE[1] + ".ogg")})
+                "title": title(WORD_FIND_TITLE[0], WORD_FIND_TITLE[1])})
     return out
 
 
@@ -211,7 +204,7 @@ def write():
                     "kinds of their own, each reading its task rows of a shared theme table.", KINDS, rows())
     write_work_rows([Work(f"kanji_verb_{n}", f"kanji_verb_{n}_1", None, title, description, voice, level, missions(first))
                      for n, title, description, voice, level, first in VERB_WORKS],
-                    CATEGORY, "kanji_color_verb", "いろと\nうごきの  かんじ", HEADER_VOICES, shared_folder=True)
+                    CATEGORY, "kanji_color_verb", "いろと\nうごきの  かんじ", shared_folder=True)
     number, title, description, voice, level = STUDY_WORK
     write_work_rows([Work(f"kanji_study_{number}", f"kanji_study_{number}_1", None, title, description, voice, level, missions(STUDY_FIRST))],
                     CATEGORY, "kanji_school_study", "がっこうと\nべんきょうの  かんじ", None, shared_folder=True)

@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, script_module, Work, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, load, save, script_module, Work, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (4001, 4999)
 ROWS_FILE = "moji_kanji_own_b.json"
@@ -279,20 +279,12 @@ WORKS = [
      "KanjiOkurigana2Controller", READ_FOLDER),
 ]
 
-# Header voices the works name that had no row yet, with their title texts as said.
-HEADER_VOICES = {"work_header_2/378_work_header_2": "まちがっている  かんじを  みつけて  ただしい  かんじを  かいてね",
-                 "work_header_2/361_work_header_2": "かんじの  おくりがなが  ただしい  ほうを  えらんでね",
-                 "work_header_2/365_work_header_2": "と  よむ  かんじは  どれかな？  かんじを  かいて  こたえてね",
-                 "work_header_2/379_work_header_2": "みずいろの  ばしょに  かがみを  おくと  どの  かんじに  なるかな？",
-                 "work_header_2/380_work_header_2": "みずいろの  ばしょに  かがみを  おくと  どんな  かんじに  なるかな？"}
-
 
 def write():
     mistake_tables()
     okurigana_tables()
     match_read_table()
     reverse_tables()
-    add_voices(HEADER_VOICES, replace=False)
     rows = []
     for w in WORKS:
         row = {"id": f"{w[0]}_1", "name": w[10], "kind": w[1], "tables": w[7]}

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, header_voice, load, save, title, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, title, write_kind_rows, write_work_rows  # noqa: E402
 from kanji_kinds import kinds_in  # noqa: E402
 
 RANGE = (5001, 5999)
@@ -139,23 +139,11 @@ KINDS = [
 ]
 
 
-def header(number):
-    return f"work_header_2/{number:03d}_work_header_2.ogg"
-
-
-# Header voices the works name, with their texts as said; 1680 on are this module's own.
-HEADER_VOICES = {
-    316: "からだに  かんけいする  かんじの  よみかたを  えらんでね",
-    1680: "ひとに  かんけいする  かんじの  よみかたを  えらんでね",
-    346: "かんじを  すべて  えらんでね",
-    347: "かんじが  つかわれている  ことばを  えらんでね",
-    362: "かんじは  どれかな？  かんじを  かいて  こたえてね",
-}
 ROWS = [
     {"id": "kanji_body_4_1", "name": "KanjiBody4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
-     "title": title("<style=em>からだ</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", header(316))},
+     "title": title("<style=em>からだ</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", header_voice("からだに  かんけいする  かんじの  よみかたを  えらんでね"))},
     {"id": "kanji_human_4_1", "name": "KanjiHuman4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
-     "title": title("<style=em>ひと</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", header(1680))},
+     "title": title("<style=em>ひと</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", header_voice("ひとに  かんけいする  かんじの  よみかたを  えらんでね"))},
     {"id": "kanji_human_2_1", "name": "KanjiHuman2Controller", "kind": "KanjiHuman2", "tables": {"tasks": HUMAN_BODY},
      "title": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header"))},
     {"id": "kanji_school_2_1", "name": "KanjiSchool2Controller", "kind": "KanjiSchool2", "tables": {"tasks": SCHOOL_STUDY},
@@ -163,11 +151,11 @@ ROWS = [
     {"id": "kanji_color_2_1", "name": "KanjiColor2Controller", "kind": "KanjiColor2", "tables": {"tasks": COLOR_VERB},
      "params": {"cards": COLOR_CARDS}},
     {"id": "kanji_any_2_1", "name": "KanjiAny2Controller", "kind": "KanjiAny2", "tables": {"tasks": ANY},
-     "title": title("<style=em>かんじ</style>を  <style=em>すべて</style>  えらんでね", header(346))},
+     "title": title("<style=em>かんじ</style>を  <style=em>すべて</style>  えらんでね", header_voice("かんじを  すべて  えらんでね"))},
     {"id": "kanji_any_1_1", "name": "KanjiAny1Controller", "kind": "KanjiAny1", "tables": {"tasks": ANY},
-     "title": title("<style=em>かんじ</style>が  つかわれている  <style=em>ことば</style>を  えらんでね", header(347))},
+     "title": title("<style=em>かんじ</style>が  つかわれている  <style=em>ことば</style>を  えらんでね", header_voice("かんじが  つかわれている  ことばを  えらんでね"))},
     {"id": "kanji_any_11_1", "name": "KanjiAny11Controller", "kind": "KanjiAny11", "tables": {"tasks": ANY},
-     "title": title("<style=em>かんじ</style>は  どれかな？  <style=em>かんじ</style>を  かいて  こたえてね", header(362))},
+     "title": title("<style=em>かんじ</style>は  どれかな？  <style=em>かんじ</style>を  かいて  こたえてね", header_voice("かんじは  どれかな？  かんじを  かいて  こたえてね"))},
 ]
 # folder: (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = {
@@ -292,4 +280,3 @@ def write():
     write_kind_rows(ROWS_FILE, COMMENT, KINDS + kinds_in(ROWS_FILE), ROWS)
     for folder, works in WORKS.items():
         write_work_rows(works, CATEGORY, folder, FOLDERS[folder], shared_folder=True)
-    add_voices({header(n).removesuffix(".ogg"): text for n, text in HEADER_VOICES.items()}, replace=False)

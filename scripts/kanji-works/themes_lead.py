@@ -8,7 +8,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, save, title, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, save, title, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (6001, 6999)
 ADD_TABLE = "Master/work_kanji_add_1"
@@ -49,11 +49,11 @@ TABLE_SOURCE = {ADD_TABLE: "written for this project by scripts/kanji-works/them
 MISSIONS = [[TASK_IDS[(2 * m + i * 3) % len(TASK_IDS)] for i in range(5)] for m in range(10)]
 
 TITLE = "2 つを  <style=em>がったい</style>  すると  どの  <style=em>かんじ</style>が  できるかな？"
-TITLE_VOICE = "work_header_2/349_work_header_2"
+TITLE_VOICE = header_voice("2 つを  がったい  すると  どの  かんじが  できるかな？")
 KINDS = [{"kind": "KanjiAdd1", "comment": "Two kanji parts and a question mark; the kanji they make picked among up to five.",
           "template": "Work/KanjiAdd1", "tables": {"tasks": "WorkKanjiMissionMaster: the kanji, its two parts and pools of wrong kanji"}}]
 ROWS = [{"id": "kanji_add_1_1", "name": "KanjiAdd1Controller", "kind": "KanjiAdd1", "tables": {"tasks": ADD_TABLE},
-         "title": title(TITLE, TITLE_VOICE + ".ogg")}]
+         "title": title(TITLE, TITLE_VOICE)}]
 WORKS = [("kanji_add_1", "kanji_add_1_1", None, "かんじの\nがったい", "2 つの  かんじを  あわせて  できる  かんじを  みつけよう", 1810, 2, MISSIONS)]
 
 
@@ -85,7 +85,6 @@ def write():
     check()
     write_kind_rows("moji_kanji_add.json", "The kanji-combining work, written by scripts/kanji-works/themes_lead.py through theme-works.py:\n"
                     "a kind whose controller reads the row's task table and title.", KINDS, ROWS)
-    add_voices({TITLE_VOICE: "2 つを  がったい  すると  どの  かんじが  できるかな？"}, replace=False)
     write_work_rows(WORKS, "かんじ", "kanji_shape", "かんじの\nかたち", shared_folder=True)
     save(MASTER / (GLYPH_TABLE.removeprefix("Master/") + ".json"),
          {"source": "written for this project by scripts/kanji-works/themes_lead.py: the characters of the glyph checker's rules", "m_all": GLYPH_TASKS})

@@ -15,18 +15,18 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, add_voices, load, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 
 SIBLING = script_module(Path(__file__).resolve().parent / "word-kanji-mazes.py")
 # The three mazes are work rows (see word-kanji-mazes.py) in Resources/Work/Rows/moji_kanji_picture_mazes.json.
 ROWS_FILE = "moji_kanji_picture_mazes.json"
 GRID_ROWS = {
-    "kanji_sprite_maze_1": ("<style=em>えに  あう  かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 1324,
+    "kanji_sprite_maze_1": ("<style=em>えに  あう  かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", header_voice("えに  あう  かんじを  なぞって  ゴールまで  すすもう"),
                             "work_kanji_sprite_maze_1_pattern", []),
-    "kanji_word_empty_maze_1": ("みほんの  かんじが  ○ に  はいる  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう", 1325,
+    "kanji_word_empty_maze_1": ("みほんの  かんじが  ○ に  はいる  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんの  かんじが  まるに  はいる  ことばを  なぞって  ゴールまで  すすもう"),
                                 "work_kanji_word_empty_maze_1_pattern", []),
-    "kanji_word_find_maze_1": ("みほんの  えに  あう  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 1326,
+    "kanji_word_find_maze_1": ("みほんの  えに  あう  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんの  えに  あう  かんじの  ことばを  なぞって  ゴールまで  すすもう"),
                                "work_kanji_word_find_maze_1_pattern", []),
 }
 
@@ -42,11 +42,6 @@ WORKS = [
     ("kanji_word_find_maze_1", "kanji_word_find_maze_1_1", "KanjiWordFindMaze1.template.json", "かんじの\nことば  めいろ",
      "みほんの  えに  あう  かんじの  ことばを  なぞって  ゴールまで  すすもう", 1326, 3),
 ]
-VOICES = {
-    "work_header_2/1324_work_header_2": "えに  あう  かんじを  なぞって  ゴールまで  すすもう",
-    "work_header_2/1325_work_header_2": "みほんの  かんじが  まるに  はいる  ことばを  なぞって  ゴールまで  すすもう",
-    "work_header_2/1326_work_header_2": "みほんの  えに  あう  かんじの  ことばを  なぞって  ゴールまで  すすもう",
-}
 
 # Kanji words added to kanji_word: (number, word, reading of each character, picture). Each picture
 # looks like no other word's.
@@ -222,7 +217,7 @@ def main():
     save(MASTER / "work_kanji_word_find_maze_1_pattern.json", find_patterns)
     save(MASTER / "work_kanji_word_find_maze_1.json", find_tasks)
     SIBLING.write_kanji_grid_rows(ROWS_FILE, "scripts/maze-works/kanji-picture-mazes.py", WORKS, GRID_ROWS)
-    write_work_rows(SIBLING.kanji_works_as_rows(WORKS, GRID_ROWS), "かんじ", FOLDER, FOLDER_TITLE, VOICES, shared_folder=True)
+    write_work_rows(SIBLING.kanji_works_as_rows(WORKS, GRID_ROWS), "かんじ", FOLDER, FOLDER_TITLE, shared_folder=True)
 
 
 if __name__ == "__main__":

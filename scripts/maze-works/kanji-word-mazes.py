@@ -15,7 +15,7 @@ import unicodedata
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 
 SIBLING = script_module(Path(__file__).resolve().parent / "word-kanji-mazes.py")
@@ -27,17 +27,13 @@ WORKS = [
     ("kanji_word_read_maze_1", "kanji_word_read_maze_1_1", "KanjiWordReadMaze1.template.json", "ことばの\nよみかた  めいろ",
      "よみかたが  ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう", 1319, 3),
 ]
-VOICES = {
-    "work_header_2/1318_work_header_2": "おくりがなが  ただしい  かんじを  なぞって  ゴールまで  すすもう",
-    "work_header_2/1319_work_header_2": "よみかたが  ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう",
-}
 # The two mazes are work rows (see word-kanji-mazes.py) in Resources/Work/Rows/moji_kanji_word_mazes.json.
 ROWS_FILE = "moji_kanji_word_mazes.json"
 GRID_ROWS = {
-    "kanji_okurigana_maze_1": ("<style=em>おくりがな</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", 1318,
+    "kanji_okurigana_maze_1": ("<style=em>おくりがな</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("おくりがなが  ただしい  かんじを  なぞって  ゴールまで  すすもう"),
                                "work_kanji_okurigana_maze_1_pattern", []),
     "kanji_word_read_maze_1": ("<style=em>よみかた</style>が  ただしい  かんじの  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう",
-                               1319, "work_kanji_word_read_maze_1_pattern", []),
+                               header_voice("よみかたが  ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう"), "work_kanji_word_read_maze_1_pattern", []),
 }
 MAX_WORD = 6
 MAX_RUBY = 3
@@ -153,7 +149,7 @@ def main():
     save(MASTER / "work_kanji_word_read_maze_1_pattern.json", read_patterns)
     save(MASTER / "work_kanji_word_read_maze_1.json", read_tasks)
     SIBLING.write_kanji_grid_rows(ROWS_FILE, "scripts/maze-works/kanji-word-mazes.py", WORKS, GRID_ROWS)
-    write_work_rows(SIBLING.kanji_works_as_rows(WORKS, GRID_ROWS), "かんじ", SIBLING.KANJI_FOLDER, SIBLING.KANJI_FOLDER_TITLE, VOICES,
+    write_work_rows(SIBLING.kanji_works_as_rows(WORKS, GRID_ROWS), "かんじ", SIBLING.KANJI_FOLDER, SIBLING.KANJI_FOLDER_TITLE,
                     shared_folder=True)
 
 

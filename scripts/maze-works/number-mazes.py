@@ -68,16 +68,6 @@ SUBTRACT_WORKS = [
      "Common/NumberSubtractMaze/NumberSubtractThreeResultMaze1.template.json", "こたえが  おなじ\n3つの  かずの  ひきざん",
      "3つの  かずの  ひきざんで  こたえが  いわれた  かずに  なる  ものを  なぞって  ゴールまで  すすもう", 285, 3),
 ]
-HEADER_VOICES = {
-    "work_header_2/431_work_header_2": "ずつ  へるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
-    "work_header_2/250_work_header_2": "ずつ  ふえるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
-    "work_header_2/852_work_header_2": "の  かぞえかたを  じゅんばんに  なぞって  ゴールまで  すすもう",
-    "work_header_2/853_work_header_2": "くだものの  かずが",
-    "work_header_2/854_work_header_2": "の  ばしょを  なぞって  ゴールまで  すすもう",
-}
-SUBTRACT_VOICES = {"work_header_2/855_work_header_2": "こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう",
-                   "work_header_2/856_work_header_2": "こたえが",
-                   "work_header_2/857_work_header_2": "に  なる  ひきざんを  なぞって  ゴールまで  すすもう"}
 
 # Number step maze, mission by mission: (widths, heights, entrance row, exit row, first numbers, step).
 # Rising by 1, 2, 5 and 10 first, then falling; a falling path through every cell of the largest grid
@@ -339,7 +329,7 @@ def write_subtract_works():
     save(MASTER / "work_number_subtract_three_1_pattern.json",
          {"source": f"{WRITER}: every subtraction of two numbers from 1 to 9 from a number from 3 to 20, result from 0",
           "m_all": three_formulas()})
-    write_work_rows(SUBTRACT_WORKS, "ひきざん", SUBTRACT_FOLDER, SUBTRACT_FOLDER_TITLE, SUBTRACT_VOICES)
+    write_work_rows(SUBTRACT_WORKS, "ひきざん", SUBTRACT_FOLDER, SUBTRACT_FOLDER_TITLE)
     # The rows are their patterns: no pattern rows, no templates of their own.
     patterns = load(MASTER / "work_pattern.json")
     ids = {r["id"] for r in work_rows}
@@ -477,7 +467,7 @@ def main():
          {"source": f"{WRITER}: the count maze tasks, the asked count rising mission by mission, the others one or two away",
           "m_all": up_to_ten_rows()})
     write_grid_patterns()
-    write_work_rows(WORKS, "たしざん", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    write_work_rows(WORKS, "たしざん", FOLDER, FOLDER_TITLE)
     write_maze_rows(*number_maze_kinds())
     write_subtract_works()
 

@@ -14,8 +14,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
-from chie_maze_rows import GRIDS, maze, title  # noqa: E402
-from work_rows import MASTER, ROOT, load, replace_rows, save, task_ids, write_work_rows  # noqa: E402
+from chie_maze_rows import GRIDS, maze  # noqa: E402
+from work_rows import header_voice, MASTER, title, ROOT, load, replace_rows, save, task_ids, write_work_rows  # noqa: E402
 
 _spec = importlib.util.spec_from_file_location("picture_mazes", Path(__file__).resolve().parent / "picture-mazes.py")
 picture_mazes = importlib.util.module_from_spec(_spec)
@@ -35,8 +35,6 @@ TASKS = "work_pattern_maze_1"
 TASK_PATTERNS = ["stripe", "dot", "border", "star"]
 WORKS = [("pattern_maze_1", "pattern_maze_1_1", "Common/PictureMaze/PatternMaze1.template.json", "おなじ  もようの\nえ  めいろ",
           "しましまや  みずたまなど  おなじ  もようの  えを  なぞって  ゴールまで  すすもう", 1305, 2)]
-# Spoken after the pattern's own voice ("しましま"), as the title reads "しましまの  えを ...".
-HEADER_VOICES = {"work_header_2/521_work_header_2": "の  えを  なぞって  ゴールまで  すすもう"}
 
 
 def group_voice(number):
@@ -90,13 +88,12 @@ def maze_rows():
     """This script's work as a kind and row of chie_mazes.json (chie_maze_rows.py): the pattern's name with
     its particle, spoken with its own voice, then the rest."""
     return [maze(WORKS[0], {"tasks": picture_mazes.table("WorkPatternMaze1Master, the pattern of the road", TASKS), "grids": GRIDS},
-                 title("{pattern|em}  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{pattern}", 521), values=["pattern"])]
+                 title("{pattern|em}  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{pattern}", header_voice("の  えを  なぞって  ゴールまで  すすもう")), values=["pattern"])]
 
 
 def main():
     voices = pattern_pictures()
     pattern_maze()
-    voices.update(HEADER_VOICES)
     chie_maze_rows.write()
     write_work_rows(chie_maze_rows.as_rows(WORKS, maze_rows()), "かたち", picture_mazes.FOLDER, picture_mazes.FOLDER_TITLE, voices, shared_folder=True)
 

@@ -14,8 +14,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
-from chie_maze_rows import GRIDS, maze, title  # noqa: E402
-from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
+from chie_maze_rows import GRIDS, maze  # noqa: E402
+from work_rows import header_voice, MASTER, title, load, save, task_ids, write_work_rows  # noqa: E402
 
 _spec = importlib.util.spec_from_file_location("picture_mazes", Path(__file__).resolve().parent / "picture-mazes.py")
 picture_mazes = importlib.util.module_from_spec(_spec)
@@ -35,11 +35,6 @@ WORKS = [
     ("wired_sprite_maze_1", "wired_sprite_maze_1_1", "Common/PictureMaze/WiredSpriteMaze1.template.json", "せんの  え\nめいろ",
      "みほんの  えに  あう  せんを  なぞって  ゴールまで  すすもう", 1312, 2),
 ]
-HEADER_VOICES = {
-    "work_header_2/1310_work_header_2": "かたちが",
-    "work_header_2/1311_work_header_2": "の  えを  なぞって  ゴールまで  すすもう",
-    "work_header_2/1312_work_header_2": "みほんの  えに  あう  せんを  なぞって  ゴールまで  すすもう",
-}
 
 # Shape pictures: each shape in every colour, so that the longest road shows no colour twice.
 SHAPES = [("circle", 1), ("triangle", 2), ("square", 3), ("star", 4), ("heart", 5)]
@@ -170,17 +165,17 @@ def maze_rows():
     return [
         maze(works["shape_maze_1"], {"tasks": tasks("WorkShapeMaze1Master, the shapes asked and those of the other cells", "work_shape_maze_1"),
                                      "grids": GRIDS},
-             title("かたちが  {shape|em}の  えを  なぞって  <style=em>ゴール</style>まで  すすもう", 1310, "{shape}", 1311), values=["shape"]),
+             title("かたちが  {shape|em}の  えを  なぞって  <style=em>ゴール</style>まで  すすもう", header_voice("かたちが"), "{shape}", header_voice("の  えを  なぞって  ゴールまで  すすもう", take=3)), values=["shape"]),
         maze(works["sub_category_maze_1"], {"tasks": tasks("WorkTaskMazeMaster", "work_sub_category_maze_1"),
                                             "patterns": tasks("CommonSpriteSubCategoryMaster, the sub-categories", "common_sprite_sub_category"),
                                             "grids": GRIDS},
-             {"short": title(category_tail + "  <style=em>ゴール</style>まで  すすもう", "{category}", 1311),
-              "long": title(category_tail + "\n<style=em>ゴール</style>まで  すすもう", "{category}", 1311)},
+             {"short": title(category_tail + "  <style=em>ゴール</style>まで  すすもう", "{category}", header_voice("の  えを  なぞって  ゴールまで  すすもう", take=3)),
+              "long": title(category_tail + "\n<style=em>ゴール</style>まで  すすもう", "{category}", header_voice("の  えを  なぞって  ゴールまで  すすもう", take=3))},
              values=["category"], cases=["short", "long"]),
         maze(works["wired_sprite_maze_1"], {"tasks": tasks("WorkTaskMazeMaster", "work_wired_sprite_maze_1"),
                                             "patterns": tasks("WorkWiredSpriteMaze1PatternMaster", "work_wired_sprite_maze_1_pattern"),
                                             "grids": GRIDS},
-             title("みほんの  えに  あう  <style=em>せん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 1312)),
+             title("みほんの  えに  あう  <style=em>せん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんの  えに  あう  せんを  なぞって  ゴールまで  すすもう"))),
     ]
 
 
@@ -190,7 +185,7 @@ def main():
     wired_sprite_maze()
     chie_maze_rows.write()
     write_work_rows(chie_maze_rows.as_rows(WORKS, maze_rows()), "かたち", picture_mazes.CHOICE_FOLDER, picture_mazes.CHOICE_FOLDER_TITLE,
-                    HEADER_VOICES, shared_folder=True)
+                    shared_folder=True)
 
 
 if __name__ == "__main__":

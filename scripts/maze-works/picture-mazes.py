@@ -14,8 +14,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
-from chie_maze_rows import GRIDS, maze, title  # noqa: E402
-from work_rows import MASTER, ROOT, load, replace_rows, save, task_ids, write_work_rows  # noqa: E402
+from chie_maze_rows import GRIDS, maze  # noqa: E402
+from work_rows import header_voice, MASTER, title, ROOT, load, replace_rows, save, task_ids, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/PictureMaze"
 GRID_TABLE = "Master/work_grid_maze_1_pattern"
@@ -132,19 +132,6 @@ SAMPLE_PICTURE_PAIRS = [
 ]
 # Line colours of the outline maze: dark enough to read on the cell.
 OUTLINE_COLOURS = [1, 2, 3, 5, 8, 10, 11]
-HEADER_VOICES = {
-    "work_header_2/523_work_header_2": "みほんと  おなじ  えを  なぞって  ゴールまで  すすもう",
-    "work_header_2/541_work_header_2": "おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう",
-    "work_header_2/560_work_header_2": "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう",
-    "work_header_2/803_work_header_2": "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう",
-    "work_header_2/562_work_header_2": "みほんの  えに  あう  かたちを  なぞって  ゴールまで  すすもう",
-    "work_header_2/805_work_header_2": "を  なぞって  ゴールまで  すすもう",
-    "work_header_2/806_work_header_2": "みほんの  じゅんばんに  なぞって  ゴールまで  すすもう",
-}
-SAMPLE_CHOICE_HEADER_VOICES = {
-    "work_header_2/591_work_header_2": "みほんと  おなじ  えを  えらんでね",
-    "work_header_2/592_work_header_2": "ひだりと  みぎの  えは  おなじ  かな？",
-}
 
 
 def paths(column, row):
@@ -565,7 +552,7 @@ def table(what, name):
 
 
 # The title of the mazes whose road runs through the pictures that are the same as the sample.
-SAME_PICTURE_TITLE = title("みほんと  <style=em>おなじ</style>  えを  なぞって  <style=em>ゴール</style>まで  すすもう", 523)
+SAME_PICTURE_TITLE = title("みほんと  <style=em>おなじ</style>  えを  なぞって  <style=em>ゴール</style>まで  すすもう", header_voice("みほんと  おなじ  えを  なぞって  ゴールまで  すすもう"))
 
 
 def maze_rows():
@@ -576,7 +563,7 @@ def maze_rows():
         return maze(works[work_id], {"tasks": table("WorkTaskMazeMaster", tasks or f"work_{work_id}"),
                                      "patterns": table(pattern_row, patterns or f"work_{work_id}_pattern"), "grids": GRIDS}, given)
 
-    order = title("みほんの  <style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう", 806)
+    order = title("みほんの  <style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう", header_voice("みほんの  じゅんばんに  なぞって  ゴールまで  すすもう"))
     choice_tables = {"tasks": table("WorkTaskPatternMaster, a task and the pairs it may draw", SAMPLE_CHOICE_TASKS),
                      "patterns": table("WorkSamplePictureMaze1PatternMaster", "work_sample_picture_maze_1_pattern")}
     return [
@@ -584,23 +571,23 @@ def maze_rows():
         pattern_maze("sample_sprite_maze_1", "WorkSampleSpriteMaze1PatternMaster", SAME_PICTURE_TITLE),
         pattern_maze("sample_sprite_maze_3", "WorkSampleSpriteMaze3PatternMaster", SAME_PICTURE_TITLE),
         pattern_maze("sample_position_maze_1", "WorkSamplePositionMaze1PatternMaster",
-                     title("みほんと  <style=em>おなじ  ならびかた</style>の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", 560)),
+                     title("みほんと  <style=em>おなじ  ならびかた</style>の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう"))),
         pattern_maze("onomatopoeia_maze_1", "WorkOnomatopoeia1PatternMaster, the sound and manner words",
-                     title("<style=em>おとや  ようすの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 541),
+                     title("<style=em>おとや  ようすの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", header_voice("おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう")),
                      patterns="work_onomatopoeia_1_pattern"),
         pattern_maze("order_maze_1", "WorkOrderMaze1PatternMaster", order),
         pattern_maze("outline_maze_1", "WorkOutlineMaze1PatternMaster",
-                     title("みほんの  えに  あう  <style=em>かたち</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 562)),
+                     title("みほんの  えに  あう  <style=em>かたち</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんの  えに  あう  かたちを  なぞって  ゴールまで  すすもう"))),
         pattern_maze("order_maze_2", "WorkOrderMaze2PatternMaster", order),
         pattern_maze("sample_picture_maze_1", "WorkSamplePictureMaze1PatternMaster", SAME_PICTURE_TITLE),
         pattern_maze("order_maze_3", "WorkOrderMaze3PatternMaster", order),
         pattern_maze("shadow_maze_1", "WorkShadowMaze1PatternMaster",
-                     title("みほんと  <style=em>おなじ  かたち</style>の  かげを  なぞって\n<style=em>ゴール</style>まで  すすもう", 803)),
+                     title("みほんと  <style=em>おなじ  かたち</style>の  かげを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう"))),
         maze(works["similar_sprite_maze_1"], {"tasks": table("WorkSimilarSpriteMaze1Master, the pair by catalogue names", "work_similar_sprite_maze_1"),
                                               "grids": GRIDS},
-             title("{picture|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{picture}", 805), values=["picture"]),
-        maze(works["sample_picture_1"], choice_tables, title("みほんと  <style=em>おなじ</style>  えを  えらんでね", 591)),
-        maze(works["sample_picture_2"], choice_tables, title("ひだりと  みぎの  えは  <style=em>おなじ</style>  かな？", 592)),
+             title("{picture|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{picture}", header_voice("を  なぞって  ゴールまで  すすもう", take=2)), values=["picture"]),
+        maze(works["sample_picture_1"], choice_tables, title("みほんと  <style=em>おなじ</style>  えを  えらんでね", header_voice("みほんと  おなじ  えを  えらんでね"))),
+        maze(works["sample_picture_2"], choice_tables, title("ひだりと  みぎの  えは  <style=em>おなじ</style>  かな？", header_voice("ひだりと  みぎの  えは  おなじ  かな？"))),
     ]
 
 
@@ -620,10 +607,9 @@ def main():
     sample_choice_works()
     chie_maze_rows.write()
     rows = maze_rows()
-    write_work_rows(chie_maze_rows.as_rows(WORKS, rows), "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES, shared_folder=True)
+    write_work_rows(chie_maze_rows.as_rows(WORKS, rows), "かたち", FOLDER, FOLDER_TITLE, shared_folder=True)
     write_work_rows(chie_maze_rows.as_rows(CHOICE_WORKS, rows), "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE, shared_folder=True)
-    write_work_rows(chie_maze_rows.as_rows(SAMPLE_CHOICE_WORKS, rows), "かたち", SAMPLE_CHOICE_FOLDER, SAMPLE_CHOICE_FOLDER_TITLE,
-                    SAMPLE_CHOICE_HEADER_VOICES)
+    write_work_rows(chie_maze_rows.as_rows(SAMPLE_CHOICE_WORKS, rows), "かたち", SAMPLE_CHOICE_FOLDER, SAMPLE_CHOICE_FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -91,7 +91,7 @@ def word_kind_rows():
 
 # The kanji grid mazes are work rows of one kind on the grid maze frame: the row's "maze" names its
 # screen (template and controller), which reads the row's "tasks", "patterns" and "grids": work id ->
-# (title, its voice number of work_header_2, pattern table, the values the core fills in). The scripts of
+# (title, its header voice, pattern table, the values the core fills in). The scripts of
 # the other kanji grid mazes write theirs through write_kanji_grid_rows as well, each to a file of its own,
 # so the kind stands in the shared kinds file.
 KANJI_GRID_KIND = "KanjiGridMaze"
@@ -100,13 +100,13 @@ KANJI_GRID_SCREENS = ["KanjiAnyMaze1", "KanjiReadMaze1", "KanjiCategoryMaze1", "
                       "KanjiSpriteMaze1", "KanjiWordEmptyMaze1", "KanjiWordFindMaze1"]  # kanji-picture-mazes.py
 KANJI_ROWS_FILE = "moji_kanji_mazes.json"
 KANJI_GRID_ROWS = {
-    "kanji_any_maze_1": ("<style=em>かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 1101,
+    "kanji_any_maze_1": ("<style=em>かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", header_voice("かんじを  なぞって  ゴールまで  すすもう"),
                          "work_kanji_any_maze_1_pattern", []),
-    "kanji_read_maze_1": ("<style=em>よみかた</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", 1102,
+    "kanji_read_maze_1": ("<style=em>よみかた</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう"),
                           "work_kanji_read_maze_1_pattern", []),
-    "kanji_category_maze_1": ("{category|em}を  なぞって\n<style=em>ゴール</style>まで  すすもう", 1103, "work_kanji_category_1_pattern",
+    "kanji_category_maze_1": ("{category|em}を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("を  なぞって  ゴールまで  すすもう", take=3), "work_kanji_category_1_pattern",
                               ["category"]),
-    "kanji_mistake_maze_1": ("ただしい  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 1104,
+    "kanji_mistake_maze_1": ("ただしい  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", header_voice("ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう"),
                              "work_kanji_mistake_maze_1_pattern", []),
 }
 
@@ -127,7 +127,7 @@ def kanji_grid_kind():
 
 
 def write_kanji_grid_rows(file, script, works, rows, others=((), ())):
-    """works: the family's work tuples; rows: work id -> (title, voice number, pattern table, title values);
+    """works: the family's work tuples; rows: work id -> (title, header voice, pattern table, title values);
     others: kinds and rows of the file's works that are no grid mazes."""
     out = []
     for work_id, pattern_id, template, *_ in works:
@@ -137,7 +137,7 @@ def write_kanji_grid_rows(file, script, works, rows, others=((), ())):
         if maze not in KANJI_GRID_SCREENS:
             raise SystemExit(f"{work_id}: {maze} is no kanji grid maze screen of {KANJI_GRID_KIND}")
         title, voice, patterns, values = rows[work_id]
-        voices = [f"{{{v}}}" for v in values] + [f"work_header_2/{voice}_work_header_2.ogg"]
+        voices = [f"{{{v}}}" for v in values] + [voice]
         out.append({"id": pattern_id, "name": f"{maze}Controller", "kind": KANJI_GRID_KIND, "params": {"maze": maze},
                     "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{patterns}", "grids": GRIDS},
                     "title": {"text": title, "voices": voices}})
@@ -163,20 +163,6 @@ KANJI_WORKS = [
     ("kanji_mistake_maze_1", "kanji_mistake_maze_1_1", "KanjiMistakeMaze1.template.json", "ただしい\nかんじの  めいろ",
      "ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう", 1104, 3),
 ]
-WORD_VOICES = {
-    "work_header_2/900_work_header_2": "しりとりに  なるように  なぞって  ゴールまで  すすもう",
-    "work_header_2/902_work_header_2": "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう",
-    "work_header_2/903_work_header_2": "うごきの  ことばを  なぞって  ゴールまで  すすもう",
-    "work_header_2/904_work_header_2": "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう",
-    "work_header_2/1100_work_header_2": "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう",
-}
-KANJI_VOICES = {
-    "work_header_2/306_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう",
-    "work_header_2/1101_work_header_2": "かんじを  なぞって  ゴールまで  すすもう",
-    "work_header_2/1102_work_header_2": "よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう",
-    "work_header_2/1103_work_header_2": "を  なぞって  ゴールまで  すすもう",
-    "work_header_2/1104_work_header_2": "ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう",
-}
 
 # Word chains of catalogue pictures, twelve words each: enough for a road through every cell of 4 x 3.
 CHAINS = [
@@ -418,13 +404,13 @@ def single_kanji_rows():
             table(tasks, "the single-kanji maze tasks: two groups of eight kanji each, larger grids mission by mission"))
 
 
-# Kanji categories of the category maze (name, its header voice number, its kanji, other kanji): the
+# Kanji categories of the category maze (name, its kanji, other kanji; its header voice says the name): the
 # other kanji belong plainly to none of the category's kind.
 KANJI_CATEGORIES = [
-    ("かずの  かんじ", 1110, "一二三四五六七八九十百千", "山川田口目耳手足花犬車石竹虫貝"),
-    ("からだの  かんじ", 1111, "口目耳手足", "一二三山川田花犬車石竹虫空雨"),
-    ("しぜんの  かんじ", 1112, "山川森林空雨天石土田花草竹", "一二三四五口目耳手足人男女子"),
-    ("ひとの  かんじ", 1113, "人男女子王", "山川田花犬車石竹虫貝空雨一二"),
+    ("かずの  かんじ", "一二三四五六七八九十百千", "山川田口目耳手足花犬車石竹虫貝"),
+    ("からだの  かんじ", "口目耳手足", "一二三山川田花犬車石竹虫空雨"),
+    ("しぜんの  かんじ", "山川森林空雨天石土田花草竹", "一二三四五口目耳手足人男女子"),
+    ("ひとの  かんじ", "人男女子王", "山川田花犬車石竹虫貝空雨一二"),
 ]
 
 
@@ -432,13 +418,13 @@ def kanji_category_rows():
     voiced = {v["a"] for v in load(MASTER / "kanji_voice.json")["m_all"]}
     rows, voices = [], {}
     ids = list(range(1, len(KANJI_CATEGORIES) + 1))
-    for n, (name, voice, kanjis, others) in zip(ids, KANJI_CATEGORIES):
+    for n, (name, kanjis, others) in zip(ids, KANJI_CATEGORIES):
         for k in kanjis + others:
             if k not in voiced:
                 raise ValueError(f"{name}: no voice reads {k}")
         if set(kanjis) & set(others):
             raise ValueError(f"{name}: {set(kanjis) & set(others)} both in and out of the category")
-        key = f"work_header_2/{voice}_work_header_2"
+        key = header_voice(name, ext="")
         rows.append({"a": n, "b": name, "c": f"{key}.ogg", "d": kanjis, "e": others, "f": [i for i in ids if i != n]})
         voices[key] = name
     tasks = []
@@ -510,7 +496,7 @@ def main():
     kinds, rows = word_kind_rows()
     write_kind_rows(WORD_ROWS_FILE, "The word mazes of the folder word_mazes, written by scripts/maze-works/word-kanji-mazes.py: each maze is\n"
                     "a kind of its own (its controller reads the row's tables and title).", kinds, rows)
-    write_work_rows([Work(w[0], w[1], None, *w[3:]) for w in WORD_WORKS], "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
+    write_work_rows([Work(w[0], w[1], None, *w[3:]) for w in WORD_WORKS], "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE)
     save(MASTER / "work_kanji_maze_1.json", kanji_rows())
     any_patterns, read_patterns, kanji_tasks = single_kanji_rows()
     save(MASTER / "work_kanji_any_maze_1_pattern.json", any_patterns)
@@ -526,7 +512,7 @@ def main():
     write_kanji_grid_rows(KANJI_ROWS_FILE, "scripts/maze-works/word-kanji-mazes.py", KANJI_WORKS, KANJI_GRID_ROWS,
                           ([KANJI_ARROW_KIND], [KANJI_ARROW_ROW]))
     write_work_rows(kanji_works_as_rows(KANJI_WORKS, {**KANJI_GRID_ROWS, "kanji_maze_1": None}), "かんじ", KANJI_FOLDER, KANJI_FOLDER_TITLE,
-                    {**KANJI_VOICES, **category_voices}, shared_folder=True)
+                    category_voices, shared_folder=True)
 
 
 if __name__ == "__main__":

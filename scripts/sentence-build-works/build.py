@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, replace_rows, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, load, replace_rows, save, write_kind_rows, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project (scripts/sentence-build-works/build.py)"
 CATEGORY = "ひらがな"
@@ -28,14 +28,16 @@ def plain(title):
     return re.sub(r"<[^>]+>", "", title).replace("\n", "  ").replace("□ に", "しかくに").replace("2 つ", "ふたつ")
 
 
-def title(text, voice):
-    return {"text": text, "voices": [f"work_header_2/{voice}_work_header_2.ogg"] if voice else []}
+def title(text, take):
+    """A title voiced by the header voice that says its text (take: which of those saying the same words,
+    1 the lowest numbered), or silent (take None)."""
+    return {"text": text, "voices": [header_voice(plain(text), take=take)] if take else []}
 
 
 CREATE_TITLES = {
-    1: ("ただしい  <style=em>ぶんしょう</style>に  なるように\nことばを  <style=em>じゅんばん</style>に  えらんでね", "231"),
-    2: ("えに  あう  <style=em>ぶんしょう</style>を  えらんでね", "230"),
-    3: ("<style=em>ぶんしょう</style>に  あう  えを  えらんでね", "232"),
+    1: ("ただしい  <style=em>ぶんしょう</style>に  なるように\nことばを  <style=em>じゅんばん</style>に  えらんでね", 1),
+    2: ("えに  あう  <style=em>ぶんしょう</style>を  えらんでね", 1),
+    3: ("<style=em>ぶんしょう</style>に  あう  えを  えらんでね", 1),
 }
 CREATE_KINDS = {
     1: ("A verb's picture and the two parts of its sentence as word cards; the parts tapped in order build the sentence.",
@@ -69,15 +71,11 @@ def create_rows():
     kinds, rows = [], []
     for n, (comment, tables) in CREATE_KINDS.items():
         kinds.append({"kind": f"SentenceCreate{n}", "comment": comment, "template": f"Work/Sentence/SentenceCreate{n}", "tables": tables})
-        text, voice = CREATE_TITLES[n]
+        text, take = CREATE_TITLES[n]
         rows.append({"id": f"sentence_create_{n}_1", "name": f"SentenceCreate{n}Controller", "kind": f"SentenceCreate{n}",
                      "comment": f"namespace MyProject.SentenceCreate.SentenceCreate{n}",
-                     "tables": {"tasks": f"Master/{CREATE_TASKS}"}, "title": title(text, voice)})
+                     "tables": {"tasks": f"Master/{CREATE_TASKS}"}, "title": title(text, take)})
     return kinds, rows
-
-
-def header_voices(titles):
-    return {f"work_header_2/{voice}_work_header_2": plain(text) for text, voice in titles if voice}
 
 
 # ---- The descriptive-word crosswords -------------------------------------------------------------------
@@ -114,8 +112,8 @@ ADJECTIVE_CROSSWORDS = [
     ("かわいい", "こわい", 1, 1, ("kawaii", "🐰"), ("kowai", "👻")),
 ]
 CROSSWORD_TITLES = {
-    1: {"adjective": ("□ に  はいる  <style=em>ひらがな</style>を  ゆびで  うごかして\n2 つの  <style=em>ようすの  ことば</style>を  つくってね", "508"),
-        "verb": ("□ に  はいる  <style=em>ひらがな</style>を  ゆびで  うごかして\n2 つの  <style=em>うごきの  ことば</style>を  つくってね", "507")},
+    1: {"adjective": ("□ に  はいる  <style=em>ひらがな</style>を  ゆびで  うごかして\n2 つの  <style=em>ようすの  ことば</style>を  つくってね", 1),
+        "verb": ("□ に  はいる  <style=em>ひらがな</style>を  ゆびで  うごかして\n2 つの  <style=em>うごきの  ことば</style>を  つくってね", 1)},
     2: {"adjective": ("□ に  はいる  <style=em>ひらがな</style>を  かいて\nえに  あう  <style=em>ようすの  ことば</style>を  2 つ  つくってね", None),
         "verb": ("□ に  はいる  <style=em>ひらがな</style>を  かいて\nえに  あう  <style=em>うごきの  ことば</style>を  2 つ  つくってね", None)},
 }
@@ -179,7 +177,7 @@ def crossword_kind_rows():
         kinds.append({"kind": f"SentenceCrossword{n}", "comment": comments[n], "template": f"Work/SentenceLevel5/SentenceCrossword{n}",
                       "tables": {"tasks": "the task rows: the crosswords a task may draw", "patterns": "WorkSentenceCrossword1PatternMaster"},
                       "title": {"cases": ["adjective", "verb"],
-                                "default": {case: title(text, voice) for case, (text, voice) in CROSSWORD_TITLES[n].items()}}})
+                                "default": {case: title(text, take) for case, (text, take) in CROSSWORD_TITLES[n].items()}}})
         rows.append({"id": f"sentence_crossword_{n}_1", "name": f"SentenceCrossword{n}Controller", "kind": f"SentenceCrossword{n}",
                      "comment": f"namespace MyProject.SentenceCrossword.SentenceCrossword{n}",
                      "tables": {"tasks": f"Master/{CROSSWORD_TASKS}", "patterns": f"Master/{CROSSWORD_PATTERNS}"}})
@@ -201,8 +199,7 @@ def write_crosswords():
     kinds, rows = crossword_kind_rows()
     write_kind_rows(CROSSWORD_ROWS_FILE, "The descriptive-word crosswords of scripts/sentence-build-works/build.py: controllers of their own\n"
                     "that draw a crossword of the table and hand it to the drag or the handwriting crossword core.", kinds, rows)
-    titles = [t for case in CROSSWORD_TITLES.values() for t in case.values()]
-    write_work_rows(CROSSWORD_WORKS, CATEGORY, CROSSWORD_FOLDER, CROSSWORD_FOLDER_TITLE, extra_voices=header_voices(titles))
+    write_work_rows(CROSSWORD_WORKS, CATEGORY, CROSSWORD_FOLDER, CROSSWORD_FOLDER_TITLE)
 
 
 # ---- The movement word that fits the picture -----------------------------------------------------------
@@ -241,7 +238,7 @@ def fits_too(sentence, verb):
     if sentence == "はなを" and verb in ("かぐ", "つむ", "みる"):
         return True
     return sentence in ("みちを", "そとを", "そらを", "やまに", "プールで") and verb in GOING_VERBS
-UGOKI_TITLE = ("えに  あう  <style=em>うごきの  ことば</style>を  えらんでね", "041")
+UGOKI_TITLE = ("えに  あう  <style=em>うごきの  ことば</style>を  えらんでね", 1)
 UGOKI_WORKS = [("ugokinokotoba_1", "ugokinokotoba_1_1", None, "えに  あう\nうごきの  ことば", "えを  みて  あう  うごきの  ことばを  えらぼう",
                 None, 1)]
 
@@ -322,13 +319,13 @@ def write_ugokinokotoba():
              "comment": "namespace MyProject.Work.UgokinokotobaController", "title": title(*UGOKI_TITLE)}]
     write_kind_rows(UGOKI_ROWS_FILE, "The movement-word choice work of scripts/sentence-build-works/build.py: a controller of its own on its\n"
                     "template; the mission and the task name the picture, the picture names the verb.", kinds, rows)
-    write_work_rows(UGOKI_WORKS, CATEGORY, UGOKI_FOLDER, UGOKI_FOLDER_TITLE, extra_voices=header_voices([UGOKI_TITLE]))
+    write_work_rows(UGOKI_WORKS, CATEGORY, UGOKI_FOLDER, UGOKI_FOLDER_TITLE)
 
 # ---- The picture that fits the sentence ----------------------------------------------------------------
 # The sentence-and-picture tables of the listening works are read, never written.
 PICTURE_ROWS_FILE = "moji_sentence_build_picture.json"
 PICTURE_FOLDER, PICTURE_FOLDER_TITLE = "sentence_build_picture", "ぶんしょうに\nあう  え"
-PICTURE_TITLE = ("<style=em>ぶんしょうに  あう  え</style>を  えらんでね", "497")
+PICTURE_TITLE = ("<style=em>ぶんしょうに  あう  え</style>を  えらんでね", 2)
 # (kind, pattern table, task table, comment)
 PICTURE_KINDS = [
     ("SentenceSprite1", "work_sentence_sprite_1_pattern", "work_sentence_sprite_1_task",
@@ -364,7 +361,7 @@ def write_pictures():
                      "tables": {"tasks": f"Master/{tasks}", "patterns": f"Master/{patterns}"}, "title": title(*PICTURE_TITLE)})
     write_kind_rows(PICTURE_ROWS_FILE, "The sentence-to-picture works of scripts/sentence-build-works/build.py: controllers of their own on\n"
                     "their templates, drawing the sentence-and-picture rows of the listening works.", kinds, rows)
-    write_work_rows(PICTURE_WORKS, CATEGORY, PICTURE_FOLDER, PICTURE_FOLDER_TITLE, extra_voices=header_voices([PICTURE_TITLE]))
+    write_work_rows(PICTURE_WORKS, CATEGORY, PICTURE_FOLDER, PICTURE_FOLDER_TITLE)
 
 
 def thumbnail_labels():
@@ -386,7 +383,7 @@ def main():
     kinds, rows = create_rows()
     write_kind_rows(ROWS_FILE, "The sentence-building works of scripts/sentence-build-works/build.py: controllers of their own on\n"
                     "their templates, drawing the verb sentences of the verb table.", kinds, rows)
-    write_work_rows(CREATE_WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=header_voices(CREATE_TITLES.values()))
+    write_work_rows(CREATE_WORKS, CATEGORY, FOLDER, FOLDER_TITLE)
     write_crosswords()
     write_pictures()
     write_ugokinokotoba()

@@ -13,7 +13,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import header_voice, MASTER, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, plain, save, title, voice, write_kind_rows, write_work_rows  # noqa: E402
 sys.path.insert(0, str(HERE))
 import question_content  # noqa: E402
 import reading_content  # noqa: E402
@@ -27,16 +27,12 @@ QUESTION_FOLDER = ("sentence_question", "しつもんに\nこたえよう")
 READING_FOLDER = ("sentence_reading", "ぶんしょうを\nよもう")
 
 
-def title(text, number):
-    return {"text": text, "voices": [voice(f"work_header_2/{number:03d}_work_header_2")]}
-
-
 # ---- Sentence questions -----------------------------------------------------------------------------
 
 QUESTION_TABLES = {"tasks": "the task rows: the sentences a task draws and the elements it may ask",
                    "patterns": "the sentences with their question words"}
-QUESTION_TITLE_1 = title("ぶんしょうを  よんで  <style=em>しつもん</style>に  こたえよう", 273)
-QUESTION_TITLE_2 = title("<style=em>しつもんの  こたえ</style>を\nぶんしょうの  なかから  えらんでね", 482)
+QUESTION_TITLE_1 = title("ぶんしょうを  よんで  <style=em>しつもん</style>に  こたえよう", header_voice("ぶんしょうを  よんで  しつもんに  こたえよう"))
+QUESTION_TITLE_2 = title("<style=em>しつもんの  こたえ</style>を\nぶんしょうの  なかから  えらんでね", header_voice("しつもんの  こたえを  ぶんしょうの  なかから  えらんでね"))
 # The element numbers a task may ask, by mission: who, what or with whom, where, when, then any.
 QUESTION_NUMBERS = [[2], [2, 3], [3], [4], [3, 4], [1], [1, 2], [1, 4], [1, 2, 3, 4], [1, 2, 3, 4]]
 
@@ -87,7 +83,7 @@ WORKS = [
 
 READING_TABLES = {"tasks": "the task rows: the passages a task may draw", "patterns": "the passages with their pictures and answers"}
 READING_WORK_TABLES = {"tasks": "Master/work_sentence_reading_1_task", "patterns": "Master/work_sentence_reading_1_pattern"}
-READ_ALOUD_TITLE = title("つぎの  ぶんしょうを  <style=em>こえに  だして</style>  よんでね", 671)
+READ_ALOUD_TITLE = title("つぎの  ぶんしょうを  <style=em>こえに  だして</style>  よんでね", header_voice("つぎの  ぶんしょうを  こえに  だして  よんでね"))
 # The question work's title is the drawn passage's question, with its voice.
 READING_QUESTION_TITLE = {"text": "{question}", "voices": ["{question}"]}
 # A column holds this many characters at the passage's font size; longer lines are broken between words.
@@ -172,7 +168,7 @@ WORKS += READING_WORKS
 LONG_TABLES = {"tasks": "the task rows: the grade of the pictures and how many sentences are shown",
                "patterns": "the pictures with their sentences and wrong twins"}
 LONG_WORK_TABLES = {"tasks": "Master/work_long_sentence_1", "patterns": "Master/work_long_sentence_1_pattern"}
-LONG_TITLE = title("えに  あう  <style=em>ぶんしょう</style>を  えらんでね", 274)
+LONG_TITLE = title("えに  あう  <style=em>ぶんしょう</style>を  えらんでね", header_voice("えに  あう  ぶんしょうを  えらんでね", take=2))
 # (grade, sentences shown) by mission.
 LONG_MISSIONS = [(1, 2), (1, 2), (1, 2), (1, 3), (1, 3), (2, 2), (2, 2), (2, 2), (2, 3), (2, 3)]
 # A card holds a line of this many characters; a longer sentence is broken in two between words.

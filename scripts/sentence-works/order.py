@@ -103,9 +103,9 @@ def usable_for_particles(row):
 
 
 def title(input_kind):
-    how, number = {"drag": ("ゆびで  うごかしてね", 488), "tap": ("じゅんばんに  えらんでね", 489)}[input_kind]
+    how = {"drag": "ゆびで  うごかしてね", "tap": "じゅんばんに  えらんでね"}[input_kind]
     return {"text": f"えに  あう  ぶんしょうに  なるように\n<style=em>ことば</style>を  {how}",
-            "voices": [f"work_header_2/{number}_work_header_2.ogg"]}
+            "voices": [header_voice(f"えに  あう  ぶんしょうに  なるように  ことばを  {how}")]}
 
 
 # The header titles read aloud: the emphasis tags left out.

@@ -201,7 +201,7 @@ def write_formulas():
 
 
 # ---------------------------------------------------------------------------------------------------
-# Titles by core, (addition, subtraction): (shown text, voice number, spoken text). "？" is read as はてな.
+# Titles by core, (addition, subtraction): (shown text, spoken text: its header voice's words). "？" is read as はてな.
 CHOOSE_FORMULA = ("ぶんしょうに  あう  <style=em>{}の  しき</style>を  えらんでね", "ぶんしょうに  あう  {}の  しきを  えらんでね")
 MAKE_FORMULA = ("ぶんしょうに  あう  <style=em>{}の  しき</style>を  つくってね", "ぶんしょうに  あう  {}の  しきを  つくってね")
 PICK_NUMBER = ("ぶんしょうを  よんで\n<style=em>？</style> に  はいる  すうじを  <style=em>えらんでね</style>",
@@ -210,37 +210,29 @@ WRITE_NUMBER = ("ぶんしょうを  よんで\n<style=em>？</style> に  は�
                 "ぶんしょうを  よんで  はてなに  はいる  すうじを  かいてね")
 
 
-def _both(pair, plus_voice, minus_voice):
-    return {"plus": (pair[0].format("たしざん"), plus_voice, pair[1].format("たしざん")),
-            "minus": (pair[0].format("ひきざん"), minus_voice, pair[1].format("ひきざん"))}
+def _both(pair):
+    return {"plus": (pair[0].format("たしざん"), pair[1].format("たしざん")),
+            "minus": (pair[0].format("ひきざん"), pair[1].format("ひきざん"))}
 
 
-def _same(pair, voice):
-    return {"plus": (pair[0], voice, pair[1]), "minus": (pair[0], voice, pair[1])}
+def _same(pair):
+    return {"plus": pair, "minus": pair}
 
 
 TITLES = {}
 for _core in (1, 11):
-    TITLES[_core] = _both(CHOOSE_FORMULA, 422, 421)
+    TITLES[_core] = _both(CHOOSE_FORMULA)
 for _core in (5, 7, 12, 13):
-    TITLES[_core] = _both(MAKE_FORMULA, 425, 424)
+    TITLES[_core] = _both(MAKE_FORMULA)
 for _core in (3, 6):
-    TITLES[_core] = _same(PICK_NUMBER, 423)
+    TITLES[_core] = _same(PICK_NUMBER)
 for _core in (2, 15):
-    TITLES[_core] = _same(WRITE_NUMBER, 426)
-
-
-def header_voice(n):
-    return f"work_header_2/{n:03d}_work_header_2"
+    TITLES[_core] = _same(WRITE_NUMBER)
 
 
 def title(core, sign):
-    text, voice, _ = TITLES[core][sign]
-    return {"text": text, "voices": [header_voice(voice) + ".ogg"]}
-
-
-def header_voices():
-    return {header_voice(voice): spoken for by_sign in TITLES.values() for _, voice, spoken in by_sign.values()}
+    text, spoken = TITLES[core][sign]
+    return {"text": text, "voices": [wr.header_voice(spoken)]}
 
 
 def kind_name(core):
@@ -494,7 +486,6 @@ def main():
                        "sign choosing the family that draws the task. Written by scripts/sentence-works/sentence-works.py.",
                        [kind(core, KIND_COMMENTS[core]) for core in cores],
                        [work_row(w[0], w[1], w[2], w[3]) for w in WORKS if w[2] in TEMPLATE_WRITERS])
-    voices.update(header_voices())
     wr.add_voices(voices)
     for sign in ("plus", "minus"):
         write_works([(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[9]) for w in WORKS if w[1] == sign and w[2] in TEMPLATE_WRITERS], sign)

@@ -136,7 +136,7 @@ WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなを  <
 OPPOSITE_TITLE = {"text": "<style=em>はんたいの  ことば</style>は  なにかな？\n○ に  はいる  ひらがなを  かいてね",
                   "voices": [voice(header_voice("はんたいの  ことばは  なにかな？  まるに  はいる  ひらがなを  かいてね", "work_header_2", ""))]}
 COUNT_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなを  かいてね", "voices": [voice(header_voice("まるに  はいる  ひらがなを  かいてね", "work_header", ""))]}
-# 133, common/042 and work_header/223 are spoken already.
+# The titles' other voices are spoken by other works already.
 HEADER_VOICES = {
     header_voice("まるに  はいる  もじは", "work_header_2", ""): "まるに  はいる  もじは",
     header_voice("はんたいの  ことばは  なにかな？  まるに  はいる  ひらがなを  かいてね", "work_header_2", ""): plain(OPPOSITE_TITLE["text"]),

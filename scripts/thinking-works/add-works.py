@@ -17,8 +17,8 @@ sys.dont_write_bytecode = True
 import appearing_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import chie_maze_rows  # noqa: E402
-from chie_maze_rows import GRIDS, maze, title  # noqa: E402
-from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
+from chie_maze_rows import GRIDS, maze  # noqa: E402
+from work_rows import header_voice, MASTER, title, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 ROADS_FOLDER = "thinking_roads"
 ROADS_FOLDER_TITLE = "くるまと\nみち"
@@ -191,10 +191,10 @@ def maze_rows():
     """The two mazes as kinds and rows of chie_mazes.json (chie_maze_rows.py). The arrow maze's core reads
     its own tables; the picture maze's title names the road's picture and speaks its voice."""
     arrow, apple = MAZE_WORKS
-    return [maze(arrow, {}, title("<style=em>やじるし</style>の  <style=em>ほうこう</style>に  すすんで  ゴールを  めざそう", 262)),
+    return [maze(arrow, {}, title("<style=em>やじるし</style>の  <style=em>ほうこう</style>に  すすんで  ゴールを  めざそう", header_voice("やじるしの  ほうこうに  すすんで  ゴールを  めざそう"))),
             maze(apple, {"tasks": ("WorkAppleMaze1Master, the size and the road's and the other picture", "Master/work_apple_maze_1"),
                          "grids": GRIDS},
-                 title("{picture|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{picture}", 522), values=["picture"])]
+                 title("{picture|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{picture}", header_voice("を  なぞって  ゴールまで  すすもう")), values=["picture"])]
 
 
 def aha_rows():

@@ -12,8 +12,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
-from chie_maze_rows import GRIDS, maze, title  # noqa: E402
-from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
+from chie_maze_rows import GRIDS, maze  # noqa: E402
+from work_rows import header_voice, MASTER, title, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_color_study"
 FOLDER_TITLE = "いろで\nあそぼう"
@@ -96,7 +96,7 @@ def maze_rows():
     own colour, spoken with its own voice, then the rest."""
     work = next(w for w in WORKS if w[0] == "color_maze_1")
     return [maze(work, {"tasks": ("WorkColorMaze1Master, the size and the colours", "Master/work_color_maze_1"), "grids": GRIDS},
-                 title("{color}の  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{color}", 1200), values=["color"])]
+                 title("{color}の  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{color}", header_voice("の  えを  なぞって  ゴールまで  すすもう", take=2)), values=["color"])]
 
 
 def sort_rows():

@@ -18,7 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
 sys.dont_write_bytecode = True
 import puzzle_pictures  # noqa: E402
-from work_rows import header_voice, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
+from work_rows import header_voice, header_voice_name, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 
 PUZZLES_FOLDER = "thinking_puzzles"
 PUZZLES_FOLDER_TITLE = "ならべて\nかんがえよう"
@@ -134,7 +134,8 @@ def comparison_rows():
     patterns, voices = [], {}
     for i, ((mission, task), (question, _)) in enumerate(puzzle_pictures.comparison_slots()):
         patterns.append({"a": i + 1, "b": mission, "c": task, "d": question, "e": "", "f": i + 1, "g": False})
-        voices[f"work_header_compare/{i:03d}_work_header_compare"] = re.sub(r"<.*?>", "", question)
+        # The screen plays the voice numbered by the row (f - 1), so the series follows the rows.
+        voices[header_voice_name(i, "work_header_compare")] = re.sub(r"<.*?>", "", question)
     tasks = [{"a": m * 5 + t + 1, "b": list(range(1, n + 1))} for m, n in enumerate(COMPARE_MISSION_QUESTIONS) for t in range(5)]
     return patterns, tasks, voices
 

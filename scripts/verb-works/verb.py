@@ -38,8 +38,6 @@ TITLES = {
     "Verb5": {"text": "<style=em>うごきの  ことば</style>に  あう  ひらがなを  <style=em>うごかしてね</style>",
               "voices": [header_voice("うごきの  ことばに  あう  ひらがなを  うごかしてね")]},
 }
-# The header voices these titles add; 223 and 216 are spoken already.
-HEADER_VOICES = {f"work_header_2/{n}_work_header_2": plain(TITLES[kind]["text"]) for n, kind in (("044", "Verb2"), ("045", "Verb5"), ("046", "Verb4"))}
 
 COMMENTS = {
     "Verb1": "The picture of an action and its verb with one plain hiragana as an aqua circle, written on the canvas, which tells it "
@@ -125,8 +123,7 @@ def main():
                      "tables": {"tasks": f"Master/{table}"}})
     write_kind_rows(ROWS_FILE, "The movement-word works of scripts/verb-works/verb.py: a kind per screen, one row each; the task\n"
                     "tables are the script's, the verb table is read.", kinds, rows)
-    write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE,
-                    extra_voices=HEADER_VOICES)
+    write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":
