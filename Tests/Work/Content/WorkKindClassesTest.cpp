@@ -25,18 +25,7 @@ struct Awaiting {
 };
 const Awaiting kAwaiting[] = {
     {"Work/Rows/clock.json", nullptr, "the clock script writes its rows file itself"},
-    {"Work/Rows/number_addition.json", nullptr, "the addition scripts write their rows file themselves"},
-    {"Work/Rows/number_mazes.json", nullptr, "the maze scripts write their rows file themselves"},
-    {"Work/Rows/number_subtract.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_round_number.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_three_new.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_two_digit.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_two_digit_line.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_two_digit_picture.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_up_to_hundred_picture.json", nullptr, "the subtraction scripts write their rows files themselves"},
     {"Work/Rows/kinds.json", "KanjiGridMaze", "its mazes run nine controllers: one kind per controller"},
-    {"Work/Rows/number_formula_listen.json", "NumberFormulaListen1",
-     "its core stands first at the root, held by the controller after it: its script names the class"},
 };
 
 const Awaiting* AwaitingOf(const WorkKind& kind) {
