@@ -340,12 +340,13 @@ def write_kind_rows(file, comment, kinds, rows=None):
 SHARED_KINDS = "kinds.json"
 
 
-def write_shared_kinds(kinds):
+def write_shared_kinds(kinds, retired=()):
     """Resources/Work/Rows/kinds.json: the kinds whose rows stand in several rows files. Each script
-    replaces its own kinds there by name; the others' stay where they stood."""
+    replaces its own kinds there by name; the others' stay where they stood. retired: names of kinds the
+    script no longer shares, dropped."""
     path = WORK_ROWS / SHARED_KINDS
     old = json.loads("".join(l for l in path.read_text(encoding="utf-8").splitlines(True) if not l.startswith("//")))["kinds"] if path.exists() else []
-    names = {k["kind"] for k in kinds}
+    names = {k["kind"] for k in kinds} | set(retired)
     write_kind_rows(SHARED_KINDS, "The kinds whose rows stand in more than one rows file. A family script replaces its own kinds here by name\n"
                     "and keeps the others; the addition layouts' kinds (NumberAddition*) are declared in scripts/addition-works/addition_kinds.py.",
                     replace_in_place(old, kinds, lambda k: k["kind"], names), None)

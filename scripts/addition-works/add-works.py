@@ -12,7 +12,7 @@ from pathlib import Path
 sys.path[:0] = [str(Path(__file__).resolve().parent), str(Path(__file__).resolve().parent.parent)]
 import addition_kinds  # noqa: E402
 from work_rows import (MASTER, ROOT, Work, add_voices, header_voice, load, replace_in_place, save, title,  # noqa: E402,F401
-                       write_shared_kinds, write_template, write_work_rows)
+                       write_kind_rows, write_shared_kinds, write_template, write_work_rows)
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
 CATEGORY = "たしざん"
@@ -400,8 +400,7 @@ def save_row_list(new):
     data = json.loads("\n".join(line for line in lines if not line.startswith("//")))
     data["kinds"] = addition_kinds.ROW_KINDS
     data["rows"] = replace_rows(data["rows"], new, "id", {r["id"] for r in new})
-    head = "".join(f"// {line}\n" for line in addition_kinds.HEAD)
-    ROWS_FILE.write_text(head + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    write_kind_rows(ROWS_FILE.name, "\n".join(addition_kinds.HEAD), data["kinds"], data["rows"])
 
 
 # The greater-than works on screens of other families' works: the card screen (a shared kind declared in

@@ -11,7 +11,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import MASTER, ROOT, header_voice, save, script_module, title, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, save, script_module, title, write_kind_rows, write_template  # noqa: E402
 
 add_works = script_module(HERE / "add-works.py")
 
@@ -91,13 +91,13 @@ def maze_row(work):
 def write_maze_rows(works):
     """The rows file: these kinds and rows replaced, the number mazes' kept."""
     doc = json.loads("\n".join(line for line in ROWS_FILE.read_text(encoding="utf-8").splitlines() if not line.startswith("//")))
-    head = "".join(line + "\n" for line in ROWS_FILE.read_text(encoding="utf-8").splitlines() if line.startswith("//"))
+    head = "\n".join(line.removeprefix("// ") for line in ROWS_FILE.read_text(encoding="utf-8").splitlines() if line.startswith("//"))
     # Both in place, so a rerun after the number mazes' script keeps the file's order.
     ours = {k["kind"]: k for k in MAZE_KINDS}
     doc["kinds"] = [ours.pop(k["kind"]) if k["kind"] in ours else k for k in doc["kinds"]] + list(ours.values())
     rows = {r["id"]: r for r in (maze_row(w) for w in works)}
     doc["rows"] = [rows.pop(r["id"]) if r["id"] in rows else r for r in doc["rows"]] + list(rows.values())
-    ROWS_FILE.write_text(head + json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    write_kind_rows(ROWS_FILE.name, head, doc["kinds"], doc["rows"])
 
 
 # Controllers whose formula table is not shipped yet: their templates are written, with no task table,

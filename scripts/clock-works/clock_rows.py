@@ -38,11 +38,20 @@ MATCH_TITLE = title("ただしい  <style=em>くみあわせ</style>に  なる�
 # The screens drawn both with analog and with digital clocks are one kind each: the row's face names the
 # screen, Work/Common/Clock/Clock<face><screen>.
 FACE = {"face": {"type": "choice", "choices": ["Analog", "Digital"], "comment": "the clocks the screen shows, and so its template"}}
+FACES = FACE["face"]["choices"]
 
 
 def faced(screen):
     """The template of a screen of both faces."""
     return f"Work/Common/Clock/Clock{{face}}{screen}"
+
+
+def per_face(k, comments):
+    """A screen of both faces whose faces run different controllers, as one kind per face: named after and played
+    by that face's template, without the face parameter ("<face>" in its tables' text becomes the face)."""
+    return [{**k, "kind": (template := k["template"].replace("{face}", face)).rsplit("/", 1)[1], "comment": comments[face], "template": template,
+             "params": {name: spec for name, spec in k["params"].items() if name != "face"},
+             "tables": {name: about.replace("<face>", face) for name, about in k["tables"].items()}} for face in FACES]
 
 
 def kind(name, comment, params=None, title=None, values=None, screen=None):
@@ -96,7 +105,7 @@ def order_kind(name, comment):
     return {"kind": name, "comment": comment, "template": faced("OrderMazeCore"),
             "params": {**FACE, "steps": {"type": "choice", "choices": ["hours", "five_minutes"],
                                          "comment": "hours: one hour a step from the start hour (whole or half hours); five_minutes: within one hour"}},
-            "tables": {"tasks": "WorkClock<face>OrderMaze1Master or WorkClock<face>OrderMaze2Master, by face and steps"},
+            "tables": {"tasks": "WorkClock<face>OrderMaze1Master or WorkClock<face>OrderMaze2Master, by steps"},
             "title": {"cases": ["hours", "five_minutes"], "values": ["time", "minute"], "default": ORDER_TITLES}}
 
 
@@ -156,17 +165,20 @@ KINDS = [
                                         "comment": "the largest font of the time texts; 0 keeps the template's"}},
          title=FIND_THE_TIME),
     kind("ClockDigital3Core", "Analog to digital: one analog clock, three digital clocks.", title=SAME_TIME_DIGITAL),
-    kind("ClockJoinCore", "Join two analog clocks with lines to the texts of their times (analog face) or to the digital clocks of them.",
-         params={"text_font_size": {"type": "float", "min": 0, "default": 0,
-                                    "comment": "the font size of the time texts (the analog face's); 0 keeps the template's"}},
-         title=MATCH_TITLE, values=[], screen="4Core"),
-    listen_kind("ClockListenCore", "Listen and choose among clocks of the face, hidden until the time is heard."),
+    *per_face(kind("ClockJoinCore", None, params={"text_font_size": {"type": "float", "min": 0, "default": 0,
+                                                                     "comment": "the font size of the time texts (the analog face's); 0 keeps the template's"}},
+                   title=MATCH_TITLE, values=[], screen="4Core"),
+              {"Analog": "Join two analog clocks with lines to the texts of their times.",
+               "Digital": "Join two analog clocks with lines to the digital clocks of their times."}),
+    *per_face(listen_kind("ClockListenCore", None), {face: f"Listen and choose among {face.lower()} clocks, hidden until the time is heard."
+                                                     for face in FACES}),
     maze_kind("ClockAnalogMazeCore", "Trace the analog clocks of the asked time or hand from the start to the goal on a stored grid.",
               {"hours": "WorkClockAnalogMaze1Master", "minutes": "WorkClockAnalogMaze2Master", "long_hand": "WorkClockAnalogMaze3Master",
                "short_hand": "WorkClockAnalogMaze4Master"}, ["time", "long_hand", "short_hand"]),
     maze_kind("ClockDigitalMazeCore", "Trace the digital clocks of the asked time from the start to the goal on a stored grid.",
               {"hours": "WorkClockDigitalMaze1Master", "minutes": "WorkClockDigitalMaze2Master"}, ["time"]),
-    order_kind("ClockOrderMazeCore", "Trace the clocks of the face one step apart in order on a generated road."),
+    *per_face(order_kind("ClockOrderMazeCore", None), {face: f"Trace the {face.lower()} clocks one step apart in order on a generated road."
+                                                       for face in FACES}),
     HAND_KIND,
     *OWN_KINDS,
 ]
@@ -186,15 +198,15 @@ ROWS = {
     "clock_minute_digital_2_1": ("ClockMinuteDigital2Controller", "ClockFindCore", {"face": "Digital", "times": "minute"}),
     "clock_digital_3_1": ("ClockDigital3Controller", "ClockDigital3Core", {"times": "hour"}),
     "clock_minute_digital_3_1": ("ClockMinuteDigital3Controller", "ClockDigital3Core", {"times": "minute"}),
-    "clock_analog_4_1": ("ClockAnalog4Controller", "ClockJoinCore", {"face": "Analog", "times": "hour"}),
+    "clock_analog_4_1": ("ClockAnalog4Controller", "ClockAnalog4Core", {"times": "hour"}),
     # The longest minute reading must fit its panel.
-    "clock_minute_analog_4_1": ("ClockMinuteAnalog4Controller", "ClockJoinCore", {"face": "Analog", "times": "minute", "text_font_size": 10.0}),
-    "clock_digital_4_1": ("ClockDigital4Controller", "ClockJoinCore", {"face": "Digital", "times": "hour"}),
-    "clock_minute_digital_4_1": ("ClockMinuteDigital4Controller", "ClockJoinCore", {"face": "Digital", "times": "minute"}),
-    "clock_analog_listen_1_1": ("ClockAnalogListen1Controller", "ClockListenCore", {"face": "Analog", "pick": "hours"}),
-    "clock_digital_listen_1_1": ("ClockDigitalListen1Controller", "ClockListenCore", {"face": "Digital", "pick": "hours_or_whole_beside_half"}),
-    "clock_analog_listen_2_1": ("ClockAnalogListen2Controller", "ClockListenCore", {"face": "Analog", "pick": "minutes_at_one_hour"}),
-    "clock_digital_listen_2_1": ("ClockDigitalListen2Controller", "ClockListenCore", {"face": "Digital", "pick": "minutes_or_hours"}),
+    "clock_minute_analog_4_1": ("ClockMinuteAnalog4Controller", "ClockAnalog4Core", {"times": "minute", "text_font_size": 10.0}),
+    "clock_digital_4_1": ("ClockDigital4Controller", "ClockDigital4Core", {"times": "hour"}),
+    "clock_minute_digital_4_1": ("ClockMinuteDigital4Controller", "ClockDigital4Core", {"times": "minute"}),
+    "clock_analog_listen_1_1": ("ClockAnalogListen1Controller", "ClockAnalogListenCore1", {"pick": "hours"}),
+    "clock_digital_listen_1_1": ("ClockDigitalListen1Controller", "ClockDigitalListenCore1", {"pick": "hours_or_whole_beside_half"}),
+    "clock_analog_listen_2_1": ("ClockAnalogListen2Controller", "ClockAnalogListenCore1", {"pick": "minutes_at_one_hour"}),
+    "clock_digital_listen_2_1": ("ClockDigitalListen2Controller", "ClockDigitalListenCore1", {"pick": "minutes_or_hours"}),
 }
 # The mazes and the hand-setting works: pattern id -> (the class the work was known by, kind, parameters, task table)
 MAZE_ROWS = {
@@ -204,12 +216,12 @@ MAZE_ROWS = {
     "clock_analog_maze_4_1": ("ClockAnalogMaze4Controller", "ClockAnalogMazeCore", {"asks": "short_hand"}, "work_clock_analog_maze_4"),
     "clock_digital_maze_1_1": ("ClockDigitalMaze1Controller", "ClockDigitalMazeCore", {"asks": "hours"}, "work_clock_digital_maze_1"),
     "clock_digital_maze_2_1": ("ClockDigitalMaze2Controller", "ClockDigitalMazeCore", {"asks": "minutes"}, "work_clock_digital_maze_2"),
-    "clock_analog_order_maze_1_1": ("ClockAnalogOrderMaze1Controller", "ClockOrderMazeCore", {"face": "Analog", "steps": "hours"}, "work_clock_analog_order_maze_1"),
-    "clock_analog_order_maze_2_1": ("ClockAnalogOrderMaze2Controller", "ClockOrderMazeCore", {"face": "Analog", "steps": "five_minutes"},
+    "clock_analog_order_maze_1_1": ("ClockAnalogOrderMaze1Controller", "ClockAnalogOrderMazeCore", {"steps": "hours"}, "work_clock_analog_order_maze_1"),
+    "clock_analog_order_maze_2_1": ("ClockAnalogOrderMaze2Controller", "ClockAnalogOrderMazeCore", {"steps": "five_minutes"},
                                     "work_clock_analog_order_maze_2"),
-    "clock_digital_order_maze_1_1": ("ClockDigitalOrderMaze1Controller", "ClockOrderMazeCore", {"face": "Digital", "steps": "hours"},
+    "clock_digital_order_maze_1_1": ("ClockDigitalOrderMaze1Controller", "ClockDigitalOrderMazeCore", {"steps": "hours"},
                                      "work_clock_digital_order_maze_1"),
-    "clock_digital_order_maze_2_1": ("ClockDigitalOrderMaze2Controller", "ClockOrderMazeCore", {"face": "Digital", "steps": "five_minutes"},
+    "clock_digital_order_maze_2_1": ("ClockDigitalOrderMaze2Controller", "ClockDigitalOrderMazeCore", {"steps": "five_minutes"},
                                      "work_clock_digital_order_maze_2"),
     "clock_hand_1_1": ("ClockHand1Controller", "ClockHandCore", {"sets": "hours"}, "work_clock_hand_1"),
     "clock_minute_hand_1_1": ("ClockMinuteHand1Controller", "ClockHandCore", {"sets": "minutes"}, "work_clock_minute_hand_1"),

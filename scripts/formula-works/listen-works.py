@@ -41,6 +41,8 @@ KINDS = [{
     "kind": KIND,
     "comment": "Listen to a formula: the listen button speaks it, then two number buttons pop in and the child taps its result.",
     "template": f"Work/Common/NumberFormulaListen/{KIND}",
+    # Its core stands first at the root, held by this controller after it: root_class would take the core.
+    "class": f"{KIND}Controller",
     "params": {
         "picker": {"type": "choice", "choices": PICKERS,
                    "comment": "result: the pattern ids are results; result_list: the results of a list row, the left number listed; "

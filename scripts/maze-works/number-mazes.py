@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, header_voice, load, replace_in_place, save, task_ids, title, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, header_voice, load, replace_in_place, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberMaze"
 FOLDER = "number_mazes"
@@ -304,9 +304,8 @@ def write_maze_rows(kinds, rows):
         doc = json.loads("\n".join(line for line in ROWS_FILE.read_text(encoding="utf-8").splitlines() if not line.startswith("//")))
     doc["kinds"] = replace_in_place(doc["kinds"], kinds, lambda k: k["kind"], {k["kind"] for k in kinds})
     doc["rows"] = replace_in_place(doc["rows"], rows, lambda r: r["id"], {r["id"] for r in rows})
-    head = ("// The number mazes that are rows of a kind: the kind is the maze core, its parameters and tables what differed\n"
-            "// between the works. Written by scripts/maze-works/number-mazes.py.\n")
-    ROWS_FILE.write_text(head + json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    write_kind_rows(ROWS_FILE.name, "The number mazes that are rows of a kind: the kind is the maze core, its parameters and tables what differed\n"
+                    "between the works. Written by scripts/maze-works/number-mazes.py.", doc["kinds"], doc["rows"])
 
 
 

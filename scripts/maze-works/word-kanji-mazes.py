@@ -22,7 +22,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, SHARED_KINDS, header_voice, load, save, task_ids, title, Work, write_kind_rows, write_shared_kinds, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, task_ids, title, Work, write_kind_rows, write_shared_kinds, write_work_rows  # noqa: E402
 
 WORD_FOLDER = "word_mazes"
 WORD_FOLDER_TITLE = "ことばの\nめいろ"
@@ -89,12 +89,12 @@ def word_kind_rows():
     return list(kinds.values()), rows
 
 
-# The kanji grid mazes are work rows of one kind on the grid maze frame: the row's "maze" names its
-# screen (template and controller), which reads the row's "tasks", "patterns" and "grids": work id ->
-# (title, its header voice, pattern table, the values the core fills in). The scripts of
-# the other kanji grid mazes write theirs through write_kanji_grid_rows as well, each to a file of its own,
-# so the kind stands in the shared kinds file.
-KANJI_GRID_KIND = "KanjiGridMaze"
+# The kanji grid mazes are work rows on the grid maze frame, one kind per screen (template and controller),
+# which reads the row's "tasks", "patterns" and "grids": work id -> (title, its header voice, pattern
+# table, the values the core fills in). The scripts of the other kanji grid mazes write theirs through
+# write_kanji_grid_rows as well, each to a file of its own with its screens' kinds. The one kind they once
+# shared, which named the screen by a parameter, is taken off the shared kinds file.
+RETIRED_GRID_KIND = "KanjiGridMaze"
 KANJI_GRID_SCREENS = ["KanjiAnyMaze1", "KanjiReadMaze1", "KanjiCategoryMaze1", "KanjiMistakeMaze1",  # this script
                       "KanjiOkuriganaMaze1", "KanjiWordReadMaze1",  # kanji-word-mazes.py
                       "KanjiSpriteMaze1", "KanjiWordEmptyMaze1", "KanjiWordFindMaze1"]  # kanji-picture-mazes.py
@@ -117,33 +117,33 @@ KANJI_ARROW_ROW = {"id": "kanji_maze_1_1", "name": "KanjiMaze1Controller", "kind
                    "title": title("<style=em>かんじ</style>が  あらわす  <style=em>ほうこう</style>に  すすんで\nゴールを  めざそう", header_voice("かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう"))}
 
 
-def kanji_grid_kind():
-    return {"kind": KANJI_GRID_KIND, "comment": "A kanji grid maze: the screen the row's maze names, on the grid maze frame.",
-            "template": "Work/{maze}",
-            "params": {"maze": {"type": "choice", "choices": KANJI_GRID_SCREENS, "comment": "the screen: its template and controller"}},
+def kanji_grid_kind(maze, values):
+    """The kind of a kanji grid maze screen; values: those its rows' titles show."""
+    return {"kind": maze, "comment": "A kanji grid maze on the grid maze frame.", "template": f"Work/{maze}",
             "tables": {"tasks": "the task rows", "patterns": "the pattern rows",
                        "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
-            "title": {"values": ["category"]}}
+            "title": {"values": values}}
 
 
 def write_kanji_grid_rows(file, script, works, rows, others=((), ())):
     """works: the family's work tuples; rows: work id -> (title, header voice, pattern table, title values);
     others: kinds and rows of the file's works that are no grid mazes."""
-    out = []
+    out, kinds = [], {}
     for work_id, pattern_id, template, *_ in works:
         if work_id not in rows:
             continue
         maze = template[:-len(".template.json")]
         if maze not in KANJI_GRID_SCREENS:
-            raise SystemExit(f"{work_id}: {maze} is no kanji grid maze screen of {KANJI_GRID_KIND}")
+            raise SystemExit(f"{work_id}: {maze} is no kanji grid maze screen")
         title, voice, patterns, values = rows[work_id]
         voices = [f"{{{v}}}" for v in values] + [voice]
-        out.append({"id": pattern_id, "name": f"{maze}Controller", "kind": KANJI_GRID_KIND, "params": {"maze": maze},
+        kinds.setdefault(maze, kanji_grid_kind(maze, values))
+        out.append({"id": pattern_id, "name": f"{maze}Controller", "kind": maze,
                     "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{patterns}", "grids": GRIDS},
                     "title": {"text": title, "voices": voices}})
-    write_shared_kinds([kanji_grid_kind()])
-    write_kind_rows(file, f"The kanji grid mazes written by {script}: rows of the kind {KANJI_GRID_KIND} (in {SHARED_KINDS}),\n"
-                    "each maze's controller reads the row's tables and title.", list(others[0]), out + list(others[1]))
+    write_shared_kinds([], retired={RETIRED_GRID_KIND})
+    write_kind_rows(file, f"The kanji grid mazes written by {script}: rows of one kind per maze screen,\n"
+                    "each maze's controller reads the row's tables and title.", list(others[0]) + list(kinds.values()), out + list(others[1]))
 
 
 def kanji_works_as_rows(works, rows):

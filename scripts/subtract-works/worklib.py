@@ -12,7 +12,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import (MASTER, ROOT, Work, add_voices, load, replace_in_place, save,  # noqa: E402,F401
-                       write_shared_kinds, write_work_rows)
+                       write_kind_rows, write_shared_kinds, write_work_rows)
 
 # The shared subtraction problems: every fact with a left number from 0 to 20.
 SUBTRACT_PROBLEMS = "Master/work_number_subtract_1_pattern"
@@ -105,8 +105,7 @@ def save_rows(kinds, rows, name="number_subtract", head=ROWS_HEAD, retired_kinds
                                 {k["kind"] for k in kinds} | set(retired_kinds))
     new = [{"id": f"{work_id}_1", **row} for work_id, row in rows.items()]
     doc["rows"] = replace_rows(doc["rows"], new, "id", {r["id"] for r in new})
-    lines = "".join(f"// {line}\n" for line in head)
-    path.write_text(lines + json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    write_kind_rows(path.name, "\n".join(head), doc["kinds"], doc["rows"])
 
 
 SUBTRACTION_CATEGORY = "subtraction"

@@ -2,10 +2,6 @@
 // plays, found as the playable-works table finds it. The rows' load reads no template, so the check runs
 // here, where the works' component types are registered.
 #include <gtest/gtest.h>
-#include <set>
-#include <string>
-#include <utility>
-#include <vector>
 #include "Base/Scripts/Work/Rows/WorkKindClasses.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Engine.h"
@@ -14,50 +10,9 @@
 
 using namespace MyProject;
 
-namespace {
-
-// Kinds whose writer does not name their class yet: a whole rows file (no kind given) or one kind.
-// Each stays here until its writer names it; one that holds by then fails, to be taken off.
-struct Awaiting {
-    const char* file;
-    const char* kind;  // nullptr: every kind of the file
-    const char* why;
-};
-const Awaiting kAwaiting[] = {
-    {"Work/Rows/clock.json", nullptr, "the clock script writes its rows file itself"},
-    {"Work/Rows/number_addition.json", nullptr, "the addition scripts write their rows file themselves"},
-    {"Work/Rows/number_mazes.json", nullptr, "the maze scripts write their rows file themselves"},
-    {"Work/Rows/number_subtract.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_round_number.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_three_new.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_two_digit.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_two_digit_line.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_two_digit_picture.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/number_subtract_up_to_hundred_picture.json", nullptr, "the subtraction scripts write their rows files themselves"},
-    {"Work/Rows/kinds.json", "KanjiGridMaze", "its mazes run nine controllers: one kind per controller"},
-    {"Work/Rows/number_formula_listen.json", "NumberFormulaListen1",
-     "its core stands first at the root, held by the controller after it: its script names the class"},
-};
-
-const Awaiting* AwaitingOf(const WorkKind& kind) {
-    for (const Awaiting& a : kAwaiting)
-        if (kind.source == a.file && (!a.kind || kind.name == a.kind)) return &a;
-    return nullptr;
-}
-
-}  // namespace
-
 TEST(ShippedWorkKinds, EachNamesTheControllerOfTheTemplatesItPlays) {
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    const WorkRows& rows = WorkRows::Shipped();
-    std::set<const Awaiting*> stillAwaiting;
-    for (const WorkKindClassFault& fault : CheckClassesAgainstTemplates(rows, RootComponentsOf, IsWorkController)) {
-        const Awaiting* awaiting = AwaitingOf(*rows.FindKind(fault.kind));
-        if (awaiting) stillAwaiting.insert(awaiting);
-        else ADD_FAILURE() << fault.what;
-    }
-    for (const Awaiting& a : kAwaiting)
-        EXPECT_TRUE(stillAwaiting.contains(&a)) << a.file << (a.kind ? std::string(" kind ") + a.kind : std::string()) << " holds now (" << a.why
-                                                << "): take it off the list";
+    for (const WorkKindClassFault& fault : CheckClassesAgainstTemplates(WorkRows::Shipped(), RootComponentsOf, IsWorkController))
+        ADD_FAILURE() << fault.what;
 }
