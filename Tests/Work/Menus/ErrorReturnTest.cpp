@@ -101,6 +101,14 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }));
         return task.GetResult();
     }
+    // Mission select of the broken work up, then its first mission tapped.
+    void StartMissionOne() {
+        ASSERT_TRUE(RunUntil([] { return MissionSelectTest::FindMissionSelect() && MissionSelectTest::FindMissionSelect()->IsStarted(); }))
+            << "mission select comes up";
+        auto buttons = MissionSelectTest::FindMissionSelect()->ButtonArray()->Buttons();
+        ASSERT_FALSE(buttons.empty());
+        Platform::UITestInput::Tap(buttons[0]->Button()->GetNode());
+    }
     std::string Failures(size_t from = 0) const {
         std::string all;
         for (size_t i = from; i < failures.size(); ++i) all += failures[i] + "\n";
@@ -116,18 +124,8 @@ private:
     uint64_t m_logId = 0;
 };
 
-// Mission select of the broken work up, then its first mission tapped.
-void StartFromMissionSelect(ErrorReturn& test, const std::function<bool()>& run) {
-    (void)test;
-    ASSERT_TRUE(run()) << "mission select comes up";
-    auto buttons = MissionSelectTest::FindMissionSelect()->ButtonArray()->Buttons();
-    ASSERT_FALSE(buttons.empty());
-    Platform::UITestInput::Tap(buttons[0]->Button()->GetNode());
-}
-
 TEST_F(ErrorReturn, AWorkThatFailsAsItStartsLeavesTheChildOnAWorkingTitle) {
     const WorkId broken(TestWork::MISSING_TEMPLATE_WORK_ID);
-    auto missionSelectUp = [] { return MissionSelectTest::FindMissionSelect() && MissionSelectTest::FindMissionSelect()->IsStarted(); };
     struct Entry {
         const char* name;
         std::function<void()> start;
@@ -156,7 +154,7 @@ TEST_F(ErrorReturn, AWorkThatFailsAsItStartsLeavesTheChildOnAWorkingTitle) {
          [&] {
              SceneBaseLoader::Load(std::make_shared<MissionSelectSceneData>(nullptr, broken, "", std::vector<std::shared_ptr<MissionData>>{}, nullptr,
                                                                             true, std::vector<const WorkData*>{}));
-             StartFromMissionSelect(*this, [&] { return RunUntil(missionSelectUp); });
+             StartMissionOne();
          }},
         {"the search",
          [&] {
@@ -167,7 +165,7 @@ TEST_F(ErrorReturn, AWorkThatFailsAsItStartsLeavesTheChildOnAWorkingTitle) {
              };
              SceneBaseLoader::Load(std::make_shared<MissionSelectSceneData>(nullptr, broken, "", std::vector<std::shared_ptr<MissionData>>{},
                                                                             std::move(backToSearch), true, std::vector<const WorkData*>{}));
-             StartFromMissionSelect(*this, [&] { return RunUntil(missionSelectUp); });
+             StartMissionOne();
          }},
     };
     for (const Entry& entry : entries) {
