@@ -294,7 +294,9 @@ def balloon_source():
     path = "Balloons/BalloonSource"
     return {"name": "BalloonSource", "active": False, "components": [
         # No gravity, no loss at a bounce: the mover keeps the speed, the walls and other balloons only turn it.
-        {"type": "Rigidbody2D", "m_gravityScale": 0.0, "m_drag": 0.0, "m_angularDrag": 0.0, "m_constraints": 4, "m_collisionDetection": 1},
+        # Out of the physics until it flies: while the next task is made and slides in, the last task's
+        # balloons may stand where these do, and a push there would carry one through its walls.
+        {"type": "Rigidbody2D", "m_simulated": False, "m_gravityScale": 0.0, "m_drag": 0.0, "m_angularDrag": 0.0, "m_constraints": 4, "m_collisionDetection": 1},
         {"type": "CircleCollider2D", "m_radius": BALLOON_RADIUS, "m_friction": 0.0, "m_bounciness": 1.0},
         {"type": "ButtonEvent"},
         {"type": "NumberHundred2NumberBalloonMover", "m_rigidbody2D": ref(path, "Rigidbody2D")},

@@ -353,6 +353,41 @@ TEST_F(OrderCoreBoard, BalloonsBounceInsideTheWallsAndAreTakenFromTheSmallestUp)
     EXPECT_EQ(board.host.Rights(), 1);
 }
 
+// The next task is made and slides in while the last one's taken balloons still stand in the same
+// cells: none of its balloons is pushed before it flies, and none leaves its walls after.
+TEST_F(OrderCoreBoard, BalloonsOfTheNextTaskTakeNoPushFromTheLastTasksBalloons) {
+    Seed(5);
+    auto asset = Platform::Resources::Load<Platform::TemplateAsset>("Work/Common/NumberOrder/NumberHundred2");
+    TestSupport::ShippedWorkRow work("number_hundred_2");
+    // Eighteen balloons each: every cell of the start grid is taken twice over.
+    Platform::Node* last = Platform::Instantiate(*asset);
+    auto* lastScreen = last->GetComponent<NumberHundred2::NumberHundred2Controller>();
+    auto lastSetup = lastScreen->SetupAsync(work.Attach(Setup(46)));
+    Start(lastSetup);
+    auto lastPlay = lastScreen->OnAfterPlayInAsync();
+    board.Seconds(0.3f);
+    for (auto* b : lastScreen->Balloons()) b->Stop();
+
+    board.root = Platform::Instantiate(*asset);
+    auto* screen = board.root->GetComponent<NumberHundred2::NumberHundred2Controller>();
+    auto setup = screen->SetupAsync(work.Attach(Setup(46)));
+    board.Await(setup);
+    std::vector<glm::vec3> starts;
+    for (auto* b : screen->Balloons()) starts.push_back(b->GetNode()->Position());
+    board.Seconds(1.0f);
+    for (size_t i = 0; i < starts.size(); ++i)
+        EXPECT_LT(glm::distance(starts[i], screen->Balloons()[i]->GetNode()->Position()), 0.01f) << "balloon " << i << " was pushed before it flew";
+    Platform::DestroyImmediate(last);
+    auto play = screen->OnAfterPlayInAsync();
+    for (int second = 0; second < 6; ++second) {
+        board.Seconds(1.0f);
+        for (auto* b : screen->Balloons()) {
+            const glm::vec3 at = b->GetNode()->Position();
+            ASSERT_TRUE(std::abs(at.x) < 9.0f && at.y > -4.0f && at.y < 4.1f) << "balloon " << b->Number() << " left the walls at " << at.x << ", " << at.y;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -17,6 +17,7 @@ void NumberBalloonMover::Setup(float speed, float angle) {
 
 void NumberBalloonMover::Play() {
     m_isPlaying = true;
+    m_rigidbody2D->SetSimulated(true);
     m_rigidbody2D->SetVelocity(m_velocity);
 }
 

@@ -17,6 +17,7 @@ class NumberBalloonMover final : public Sorvel::CacheableBehaviour {
 public:
     // angle in degrees.
     void Setup(float speed, float angle);
+    // Joins the physics and flies: until then the body takes no push.
     void Play();
     // Stays where it is: the body's position is frozen, other constraints kept.
     void Stop();
