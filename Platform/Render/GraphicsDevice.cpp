@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 #include <glm/gtc/matrix_transform.hpp>
 #include "Platform/Core/Engine.h"
@@ -427,7 +428,22 @@ Image GraphicsDevice::ReadPixels(int x, int y, int width, int height) {
     return image;
 }
 
+void GraphicsDevice::OweFrame(void* owner, void (*draw)(void* owner)) {
+    m_owedOwner = owner;
+    m_owedDraw = draw;
+}
+
+void GraphicsDevice::ForgetOwedFrame(const void* owner) {
+    if (m_owedOwner != owner) return;
+    m_owedOwner = nullptr;
+    m_owedDraw = nullptr;
+}
+
 Image GraphicsDevice::ReadBackBuffer() {
+    if (m_owedDraw) {
+        void* owner = std::exchange(m_owedOwner, nullptr);
+        std::exchange(m_owedDraw, nullptr)(owner);
+    }
     RenderTexture* target = m_target;
     if (target) glBindFramebuffer(GL_FRAMEBUFFER, m_gl->frame);
     Image image = ReadPixels(0, 0, m_width, m_height);

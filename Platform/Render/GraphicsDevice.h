@@ -54,7 +54,16 @@ public:
 
     // Pixels of the current render target, bottom row first.
     Image ReadPixels(int x, int y, int width, int height);
+    // The back buffer; a frame owed (below) is drawn first.
     Image ReadBackBuffer();
+    // Pictures read by tests: while set, a frame is drawn only when a read-back asks for it, from the
+    // scene as it stands then. The frames in between are never looked at, and a software rasteriser
+    // spends most of a picture test drawing them.
+    void SetDrawOnRead(bool value) { m_drawOnRead = value; }
+    bool DrawsOnRead() const { return m_drawOnRead; }
+    // Internal (renderer): the frame it left undrawn, drawn by the next read-back; forgotten with its owner.
+    void OweFrame(void* owner, void (*draw)(void* owner));
+    void ForgetOwedFrame(const void* owner);
     // The back buffer as an opaque PNG (rows top first, as files keep them).
     void SaveScreenshot(const std::string& path);
 
@@ -87,6 +96,9 @@ private:
     RenderTexture* m_layer = nullptr;
     Stats m_stats;
     bool m_keepsFrame = false;
+    bool m_drawOnRead = false;
+    void* m_owedOwner = nullptr;
+    void (*m_owedDraw)(void*) = nullptr;
 };
 
 }  // namespace Platform

@@ -118,7 +118,9 @@ struct RenderSystem::Pass {
 };
 
 RenderSystem::RenderSystem() : m_damage(std::make_unique<DamageTracker>()) {}
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+    if (GraphicsDevice* device = GraphicsDevice::Current()) device->ForgetOwedFrame(this);
+}
 
 void RenderSystem::SetPartialRedraw(bool enabled) {
     if (enabled == m_partial) return;
@@ -563,6 +565,17 @@ void RenderSystem::RenderFrame() {
     m_drewLast = false;
     GraphicsDevice* device = GraphicsDevice::Current();
     if (!device) return;
+    if (device->DrawsOnRead() && !m_drawingOwed) {
+        // Drawn whole when read: nothing of the undrawn frames is on the buffer.
+        m_invalid = true;
+        device->OweFrame(this, [](void* owner) {
+            auto* self = static_cast<RenderSystem*>(owner);
+            self->m_drawingOwed = true;
+            self->RenderFrame();
+            self->m_drawingOwed = false;
+        });
+        return;
+    }
     bool attempted = false;
     try {
         bool pendingChange = false;

@@ -127,6 +127,7 @@ private:
     uint64_t m_framePasses = 0;   // the pass signature of the frame being drawn
     uint64_t m_lastDevice = 0;
     bool m_invalid = true;
+    bool m_drawingOwed = false;
     bool m_drewLast = false;
     bool m_partial = true;
     bool m_lastFull = true;

@@ -109,3 +109,32 @@ void main() { o_color = vec4(fract(u_time), 0.0, 0.0, 1.0); }
         EXPECT_TRUE(renderer().DrewLastFrame()) << "frame " << i;
     }
 }
+
+// Drawn only when read: the frames between draw nothing, and the read shows the scene as it stands,
+// as a device that drew every frame shows it; a frame owed by an engine that has gone is not drawn.
+TEST_F(HeadlessRender, ADeviceThatDrawsOnReadShowsTheSceneAsItStandsWhenRead) {
+    MakeCamera();
+    SpriteRenderer* red = MakeSquare("Red", {-1, 0, 0}, Color::Red());
+    MakeSquare("Blue", {1, 0, 0}, Color::Blue());
+    const Image before = Frame();
+    device().SetDrawOnRead(true);
+    for (int i = 0; i < 5; ++i) {
+        red->GetNode()->SetLocalPosition({-1.0f + 0.2f * static_cast<float>(i + 1), 0, 0});
+        engine().Step();
+        EXPECT_FALSE(renderer().DrewLastFrame()) << "frame " << i;
+    }
+    const Image read = device().ReadBackBuffer();
+    EXPECT_TRUE(renderer().DrewLastFrame());
+    EXPECT_FALSE(SameImage(before, read));
+    EXPECT_TRUE(SameImage(read, device().ReadBackBuffer())) << "a second read draws nothing new";
+    device().SetDrawOnRead(false);
+    renderer().SetPartialRedraw(false);
+    renderer().Invalidate();
+    EXPECT_TRUE(SameImage(read, Frame())) << "the read is the full picture of the scene";
+
+    device().SetDrawOnRead(true);
+    red->SetColor(Color::Green());
+    engine().Step();
+    m_engine.reset();
+    EXPECT_TRUE(PixelIs(device().ReadBackBuffer(), 200, 150, kRed)) << "the gone engine's frame was drawn";
+}

@@ -49,9 +49,15 @@ namespace {
 constexpr const char* kTheme = "theme_moji_1";
 constexpr const char* kContent = "Canvas/Map/Viewport/Content";
 
-// The window comes before the engine, so the engine draws into it.
+// The window comes before the engine, so the engine draws into it. Every frame is drawn: a tapped
+// stage's voice loads in wall time while the waits below count frames, and undrawn frames pass in
+// microseconds.
 struct WindowFirst {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    std::unique_ptr<Platform::Window> window = [] {
+        auto made = DialogTest::HeadlessWindow(1920, 1080);
+        if (made) made->Device().SetDrawOnRead(false);
+        return made;
+    }();
 };
 
 class StageMapTest : public WindowFirst, public TitleFixture {

@@ -18,6 +18,7 @@ size_t HeapInUse() {
 TEST(DialogHeap, TenThousandFramesOfTheSealDialogKeepTheHeapFlat) {
     auto window = DialogTest::HeadlessWindow(160, 90);
     ASSERT_TRUE(window);
+    window->Device().SetDrawOnRead(false);
     {
         DialogTest::DialogScreen screen(false);
         screen.engine = std::make_unique<Platform::Engine>();

@@ -13,6 +13,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/Template.h"
+#include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Resources/Resources.h"
@@ -32,14 +33,16 @@ inline std::filesystem::path RepoRoot() {
 }
 
 // A headless window of that size; nullptr, with the failure recorded, where SDL's offscreen driver gives
-// no GL ES context.
+// no GL ES context. Its frames are drawn only when a test reads the picture.
 inline std::unique_ptr<Platform::Window> HeadlessWindow(int width, int height) {
     Platform::WindowSettings settings;
     settings.headless = true;
     settings.width = width;
     settings.height = height;
     try {
-        return Platform::Window::Create(settings);
+        std::unique_ptr<Platform::Window> window = Platform::Window::Create(settings);
+        window->Device().SetDrawOnRead(true);
+        return window;
     } catch (const std::exception& e) {
         ADD_FAILURE() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
         return nullptr;
