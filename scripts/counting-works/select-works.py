@@ -176,7 +176,9 @@ def select2_panel():
         "children": [
             frame("Frame", (1.6, 0), (13.0, 3.6)),
             {"name": "Pictures", "position": [-0.6, 0, 0], "children": [picture_source(f"{path}/Pictures/Source")]},
-            {"template": "Work/Common/DragAndDrop/DropArea", "name": "Drop", "position": [6.4, 0, 0], "scale": [0.8, 0.8, 1]}]}
+            # Under the cards (sorted from 5): a card put on the box shows on it, not behind it.
+            {"template": "Work/Common/DragAndDrop/DropArea", "name": "Drop", "position": [6.4, 0, 0], "scale": [0.8, 0.8, 1],
+             "overrides": [{"component": "SpriteRenderer", "fields": {"m_sortingOrder": 2}}]}]}
 
 
 def select2_card():

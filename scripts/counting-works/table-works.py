@@ -118,8 +118,9 @@ def count_cell(tappable):
 
 def headings():
     return [
+        # A shape's name, not a colour's: keyed whole by the wire material, it is drawn in ink.
         {"name": "RowHeading", "active": False, "scale": [0.42, 0.42, 1], "components": [
-            {"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_sortingOrder": 3}, {"type": "UITweenJumpOneShot"}]},
+            {"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_color": INK, "m_sortingOrder": 3}, {"type": "UITweenJumpOneShot"}]},
         text("ColumnHeading", (0, 0), 8, (1.7, 0.9), extra=[{"type": "UITweenJumpOneShot"}], active=False),
     ]
 
@@ -201,11 +202,11 @@ def controller(kind, fields):
             "m_countTextSource": ref("Scale/Table/Count", "SetTextComponent"),
             "m_headerSpriteRendererSource": ref("Scale/Table/RowHeading", "SpriteRenderer"),
             "m_nameTextSource": ref("Scale/Table/ColumnHeading", "TextMesh"), "m_dummyTransform": ref("Dummy", "UITweenJumpOneShot"),
-            "m_scaleParent": ref("Scale"), **fields}
+            "m_scaleParent": ref("Scale"), "m_materialSource": f"{TEMPLATE_PATH}/WiredShape", **fields}
 
 
 def field_fields():
-    return {"m_materialSource": f"{TEMPLATE_PATH}/WiredShape", "m_commonSpriteRendererSource": ref("Field/Holder/Shape", "SetSpriteComponent"),
+    return {"m_commonSpriteRendererSource": ref("Field/Holder/Shape", "SetSpriteComponent"),
             "m_scaleTransform": ref("Field"), "m_commonSpriteLayoutSpacing": 3.4, "m_scales": SCALES, "m_tweenJumpSetting": JUMP}
 
 
@@ -239,8 +240,9 @@ TABLE_5 = screen("NumberTable5", {**field_fields(), "m_dropComponentSource": ref
                   {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}],
                  table((4.9, 0.9), 1.3, boxes=True))
 
-SHAPE_TABLES = {"tasks": "WorkNumberTable1Master", "patterns": "WorkNumberTable1PatternMaster, the four counts of a table by total"}
-FIELD_TABLES = {**SHAPE_TABLES, "wired": "WorkWiredShapeSpritePatternMaster, the fill of each shape picture"}
+# The wired rows key the headings' pictures, and the field's where there is one.
+SHAPE_TABLES = {"tasks": "WorkNumberTable1Master", "patterns": "WorkNumberTable1PatternMaster, the four counts of a table by total",
+                "wired": "WorkWiredShapeSpritePatternMaster, the fill of each shape picture"}
 
 TABLE_1_TITLE = title("<style=em>ひょう</style>の  <style=em>？</style> に  はいる  すうじを  えらんでね", header("ひょうの  「はてな」に  はいる  すうじを  えらんでね"))
 TABLE_2_TITLE = title("<style=em>ひょう</style>の  なかの\n<style=em>まちがっている  すうじ</style>を  えらんでね", header("ひょうの  なかの  まちがっている  すうじを  えらんでね"))
@@ -252,20 +254,20 @@ TABLE_5_TITLE = title("<style=em>ひょう</style>の  □  に  はいる  <sty
 KIND_PARAMS = {"NumberTable4": {"choice": {"type": "string"}}}
 ROW_PARAMS = {"NumberTable4": {"choice": "{color}の  {shape}"}}
 
-# (work id, kind, template, tasks, field, title, title values, comment, catalogue title, description, level)
+# (work id, kind, template, tasks, title, title values, comment, catalogue title, description, level)
 WORKS = [
-    ("number_table_1", "NumberTable1", TABLE_1, FIELD_TOTALS, True, TABLE_1_TITLE, [],
+    ("number_table_1", "NumberTable1", TABLE_1, FIELD_TOTALS, TABLE_1_TITLE, [],
      "Count the shapes of the cell showing ？ and pick its number among three.", "？の  かずを\nえらぼう",
      "ひょうの  ？に  はいる  かずを  かたちを  かぞえて  えらぼう", 2),
-    ("number_table_2", "NumberTable2", TABLE_2, FIELD_TOTALS, True, TABLE_2_TITLE, [],
+    ("number_table_2", "NumberTable2", TABLE_2, FIELD_TOTALS, TABLE_2_TITLE, [],
      "Tap the cell whose number is one off its shapes.", "まちがいを\nみつけよう", "ひょうの  まちがっている  かずを  みつけよう", 2),
-    ("number_table_3", "NumberTable3", TABLE_3, READ_TOTALS, False, TABLE_3_TITLE, ["color", "shape"],
+    ("number_table_3", "NumberTable3", TABLE_3, READ_TOTALS, TABLE_3_TITLE, ["color", "shape"],
      "Read the cell of the named colour and shape and pick its number among three ({color}: the colour, {shape}: the shape).",
      "ひょうを\nよもう", "いろと  かたちの  かずを  ひょうから  よもう", 2),
-    ("number_table_4", "NumberTable4", TABLE_4, READ_TOTALS, False, TABLE_4_TITLE, ["count"],
+    ("number_table_4", "NumberTable4", TABLE_4, READ_TOTALS, TABLE_4_TITLE, ["count"],
      "Find the cell of a count found once and pick its colour and shape among two ({count}: the count).",
      "かずから\nさがそう", "かずを  みて  いろと  かたちを  えらぼう", 2),
-    ("number_table_5", "NumberTable5", TABLE_5, FIELD_TOTALS, True, TABLE_5_TITLE, [],
+    ("number_table_5", "NumberTable5", TABLE_5, FIELD_TOTALS, TABLE_5_TITLE, [],
      "Drag each colour's name onto the column its counts belong to.", "いろの\nなまえを  いれよう", "ひょうの  マスに  いろの  なまえを  いれよう", 2),
 ]
 assert [w[0] for w in WORKS] == dict((f, ids) for f, _, ids in counting.FOLDERS)["number_table"], "works out of the folder's order"
@@ -291,18 +293,17 @@ def main():
                                                          encoding="utf-8")
 
     kinds, rows = [], []
-    for work_id, kind, _, _, has_field, row_title, values, comment, *_ in WORKS:
+    for work_id, kind, _, _, row_title, values, comment, *_ in WORKS:
         n = work_id.rsplit("_", 1)[1]
-        tables = {"tasks": f"Master/work_number_table_1_{n}", "patterns": "Master/work_number_table_1_pattern"}
-        if has_field:
-            tables["wired"] = "Master/work_number_table_1_wired"
+        tables = {"tasks": f"Master/work_number_table_1_{n}", "patterns": "Master/work_number_table_1_pattern",
+                  "wired": "Master/work_number_table_1_wired"}
         kinds.append({"kind": kind, "comment": comment, "template": f"{TEMPLATE_PATH}/{kind}", **({"params": KIND_PARAMS[kind]} if kind in KIND_PARAMS else {}),
-                      "tables": FIELD_TABLES if has_field else SHAPE_TABLES, "title": {"values": values}})
+                      "tables": SHAPE_TABLES, "title": {"values": values}})
         rows.append({"id": work_id, "name": f"{kind}Controller", "kind": kind, **({"params": ROW_PARAMS[kind]} if kind in ROW_PARAMS else {}),
                      "tables": tables, "title": row_title})
     write_kind_rows("number_table.json", "The shape-and-colour table works as rows, a kind per screen. Written by scripts/counting-works/table-works.py.",
                     kinds, rows)
-    works = [counting.work(w[0], None, w[8], w[9], w[10]) for w in WORKS]
+    works = [counting.work(w[0], None, w[7], w[8], w[9]) for w in WORKS]
     write_work_rows(works, counting.CATEGORY, "number_table", counting.FOLDER_TITLES["number_table"], HEADER_VOICES)
     counting.order_folders()
 

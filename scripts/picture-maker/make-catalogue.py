@@ -412,6 +412,8 @@ def thumbnail_kind_by_name(path):
 
 
 def thumbnail_pictures():
+    # The kanji works and folders without a mark of their own show kanji their tasks ask.
+    labels = {**THUMBNAIL_LABELS, **script_module(os.path.join(REPO, "scripts/kanji-works/kanji_thumbnails.py")).thumbnail_labels(THUMBNAIL_LABELS)}
     paths = {}
     for table, path_field, kind_field in (("work", "e1", "f"), ("work_folder", "b1", None), ("work_override", "d1", None),
                                           ("comprehension_test_folder", "a2", None), ("theme_work", "d1", None)):
@@ -426,7 +428,7 @@ def thumbnail_pictures():
                 continue
             kind = row.get(kind_field, 0) if kind_field else thumbnail_kind_by_name(path)
             colour, label = THUMBNAIL_KINDS.get(kind, THUMBNAIL_KINDS[0])
-            label = THUMBNAIL_LABELS.get(path.rsplit("/", 1)[1][:-len(".png")], label)
+            label = labels.get(path.rsplit("/", 1)[1][:-len(".png")], label)
             paths[path] = {"path": path[:-len(".png")], "shape": "card", "color": colour, "label": label}
     return [paths[p] for p in sorted(paths)]
 

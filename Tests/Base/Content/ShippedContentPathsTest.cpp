@@ -21,6 +21,7 @@
 #include "Base/Master/Generated/Scripts/Runtime/WorkBackgroundMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceHiraganaTypeExtensionMethods.h"
@@ -482,6 +483,45 @@ TEST_F(ShippedContentPaths, EveryMenuWorksCategoryHasASearchTileOfItsOwn) {
             ASSERT_FALSE(images[i].second.empty()) << images[i].first;
             EXPECT_NE(images[i].second, images[j].second) << images[i].first << " looks like " << images[j].first;
         }
+}
+
+// The kanji cards on the menu: a folder's works side by side each show a mark of their own (a card
+// that only says "a letters work" tells the child nothing), and so do the kanji folders beside each
+// other. Every card's picture is drawn.
+TEST_F(ShippedContentPaths, EveryKanjiWorkAndFolderCardShowsAMarkOfItsOwn) {
+    const auto manifest = nlohmann::json::parse(ReadText(Source() / "Pictures/manifest.json"));
+    std::map<std::string, std::string> markOf;
+    for (const auto& picture : manifest.at("pictures")) markOf[picture.at("path").get<std::string>()] = picture.value("label", "");
+    const auto& categories = MyProject::WorkCategoryMasterTable::All();
+    const auto kanji = std::find_if(categories.begin(), categories.end(), [](const auto& c) { return c.WorkCategoryId() == "kanji"; });
+    ASSERT_NE(kanji, categories.end());
+    const auto isKanji = [&](const std::vector<std::string>& names) { return std::ranges::count(names, kanji->WorkCategory()) > 0; };
+    const auto cardMark = [&](const std::string& picture) {
+        EXPECT_TRUE(PictureExists(picture)) << picture;
+        const auto found = markOf.find(WithoutExtension(picture));
+        EXPECT_NE(found, markOf.end()) << picture << " is not drawn by the manifest";
+        return found == markOf.end() ? std::string() : found->second;
+    };
+    std::map<std::string, std::string> folderWithMark;
+    int folders = 0;
+    for (const MyProject::WorkFolderMaster& folder : Parse<MyProject::WorkFolderMaster>("work_folder")) {
+        if (!isKanji(folder.WorkCategories())) continue;
+        ++folders;
+        SCOPED_TRACE(folder.WorkFolderId());
+        const std::string mark = cardMark(folder.ThumbnailSpriteResourcesPath());
+        EXPECT_FALSE(mark.empty());
+        EXPECT_TRUE(folderWithMark.emplace(mark, folder.WorkFolderId()).second) << "\"" << mark << "\" is also the card of " << folderWithMark[mark];
+        std::map<std::string, std::string> workWithMark;
+        for (const std::string& id : folder.WorkIds()) {
+            const MyProject::WorkMaster* work = MyProject::WorkMasterTable::FindByWorkId(MyProject::WorkId(id));
+            ASSERT_NE(work, nullptr) << id;
+            if (!isKanji(work->WorkCategories())) continue;
+            const std::string workMark = cardMark(work->ThumbnailSpriteResourcesPath());
+            EXPECT_FALSE(workMark.empty()) << id;
+            EXPECT_TRUE(workWithMark.emplace(workMark, id).second) << id << " shows \"" << workMark << "\" like " << workWithMark[workMark];
+        }
+    }
+    EXPECT_GT(folders, 1);
 }
 
 TEST_F(ShippedContentPaths, TheOutlinedSealIsTheSealInColour) {

@@ -2,9 +2,15 @@
 // shows without scrolling is whole, inside the grid, its panel and the screen.
 #include <gtest/gtest.h>
 #include <memory>
+#include <functional>
+#include <set>
+#include <vector>
 #include <string>
 #include "Base/Scenes/WorkSelectScene/WorkSelectScene.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Scripts/UI/Work/WorkNameText.h"
+#include "Platform/Text/TextBase.h"
 #include "Platform/Render/Screen.h"
 #include "Support/ScreenBoxes.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
@@ -53,6 +59,64 @@ TEST_P(WorkSelectLayout, EveryCardOfTheFirstTwoRowsShowsItsWholeTitle) {
         ++checked;
     }
     EXPECT_GE(checked, 5);
+}
+
+// Every name the menu can show, set on a card of the first row, shows whole under its card: inside its
+// cell and clear of the card below (its badges too). The longest ones, which at the full size wrap to a
+// third line and run into the next row, are drawn smaller; the others keep the full size.
+TEST_P(WorkSelectLayout, EveryTitleStaysInsideItsCellAndClearOfTheCardBelow) {
+    std::set<std::string> names;
+    for (const WorkFolderMaster& folder : WorkFolderMasterTable::All()) names.insert(folder.WorkFolderName());
+    for (const WorkMaster& work : WorkMasterTable::All()) {
+        names.insert(work.WorkName());
+        if (!work.WorkNameInFolderOverride().empty()) names.insert(work.WorkNameInFolderOverride());
+    }
+    struct Grid {
+        const char* what;
+        const char* opened;  // the work the screen opens on: none for the grid at its top, a folder's work for its dialog
+        std::function<std::vector<Platform::Node*>()> cells;
+    };
+    const auto nodes = [](const auto& cells) {
+        std::vector<Platform::Node*> out;
+        for (auto* cell : cells) out.push_back(cell->Data() ? cell->GetNode() : nullptr);
+        return out;
+    };
+    const Grid grids[] = {{"the main grid", "", [&] { return nodes(WorkGridTest::Grid()->Cells()); }},
+                          {"a folder", "number_addition_draw_1", [&] { return nodes(Dialog()->GridView()->Cells()); }}};
+    for (const Grid& grid : grids) {
+        SCOPED_TRACE(grid.what);
+        Open(grid.opened, std::string(grid.opened).empty());
+        const std::vector<Platform::Node*> cells = grid.cells();
+        ASSERT_GE(cells.size(), 5u);
+        size_t column = 0;
+        while (column < 4 && !(cells[column] && column + 4 < cells.size() && cells[column + 4])) ++column;
+        ASSERT_LT(column, 4u) << "no column with a card in both rows";
+        auto* name = cells[column]->GetComponentInChildren<WorkNameText>();
+        ASSERT_NE(name, nullptr);
+        auto* text = name->GetNode()->GetComponent<Platform::TextBase>();
+        const TestSupport::ScreenBox cellBox = TestSupport::BoxOf(cells[column]);
+        TestSupport::ScreenBox below;  // the card under it, badges included
+        for (Platform::RectTransform* part : cells[column + 4]->GetComponentsInChildren<Platform::RectTransform>(false)) {
+            Platform::Node* node = part->GetNode();
+            // The cell's own rect and its content's span the whole cell; the name is not the card.
+            if (node == cells[column + 4] || node->Name() == "Content" || !node->ActiveInHierarchy() || node->GetComponentInParent<WorkNameText>()) continue;
+            const TestSupport::ScreenBox box = TestSupport::BoxOf(node);
+            below.Add(box.min);
+            below.Add(box.max);
+        }
+        ASSERT_FALSE(below.IsEmpty());
+        int smaller = 0;
+        for (const std::string& shown : names) {
+            name->Setup(shown);
+            name->ForceMeshUpdate();
+            smaller += text->fontSize() < text->fontSizeMax();
+            const TestSupport::ScreenBox title = TestSupport::GlyphBox(name->GetNode());
+            EXPECT_TRUE(cellBox.Holds(title)) << shown << ": " << title << " leaves its cell " << cellBox;
+            EXPECT_FALSE(below.Overlaps(title)) << shown << ": " << title << " runs into the card below " << below;
+        }
+        EXPECT_GT(smaller, 0) << "no name is long enough to need the smaller size: the long case is not met";
+        EXPECT_LT(smaller, static_cast<int>(names.size()) / 4) << "most names are drawn smaller than the full size";
+    }
 }
 
 // A folder of five works shows them in two rows, every title inside the window, the frame drawn in it

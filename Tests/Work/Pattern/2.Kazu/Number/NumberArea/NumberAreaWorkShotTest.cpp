@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <regex>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -16,7 +19,9 @@
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Host/HostScreenFixture.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberArea/NumberAreaFinders.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
@@ -70,6 +75,34 @@ TEST(NumberAreaWorkShot, TheSquaresStandOnTheScreenClearOfTheAnswers) {
         }
     }
     Platform::Log::SetEcho(true);
+}
+
+// The title names each colour by a coloured mark; the child finds the squares by it, so the marks take
+// exactly the squares' colours (a darker shade of pink reads as another colour). Every square and
+// sample square drawn is in a colour the title shows, and every mark's colour is drawn.
+using NumberAreaScreen = TestSupport::HostScreen;
+
+TEST_F(NumberAreaScreen, TheTitleMarksAreTheColoursOfTheSquares) {
+    const std::regex mark("<color=#([0-9a-f]{6})>([^<]*)</color>");
+    for (const char* workId : {"number_area_1", "number_area_2", "number_area_3", "number_area_5", "number_area_11", "number_area_12", "number_area_15"}) {
+        for (int mission : {1, 10}) {
+            SCOPED_TRACE(std::string(workId) + " mission " + std::to_string(mission));
+            Platform::Node* task = Open(workId, mission);
+            ASSERT_TRUE(task);
+            const std::string title = WorkPlayerSupport::HeaderTitleText();
+            std::set<std::string> marks;
+            for (auto it = std::sregex_iterator(title.begin(), title.end(), mark); it != std::sregex_iterator(); ++it)
+                if ((*it)[2] == "■") marks.insert((*it)[1]);
+            std::set<std::string> squares;
+            for (SetColorComponent* cell : task->GetComponentsInChildren<SetColorComponent>(false)) {
+                Platform::Node* node = cell->GetNode();
+                if (!node->ActiveInHierarchy() || !(IsSquare(node) || node->Name() == "Sample")) continue;
+                squares.insert(Sorvel::ColorExtensionMethods::ToRGBHtmlStringLower(node->GetComponent<Platform::SpriteRenderer>()->color()));
+            }
+            EXPECT_EQ(marks.size(), std::string(workId) == "number_area_1" ? 1u : 2u) << title;
+            EXPECT_EQ(marks, squares) << title;
+        }
+    }
 }
 
 // The numbers shown over squares, largest last: what a count has reached.

@@ -133,11 +133,14 @@ TEST(NumberTableRules, TheLoadCheckRefusesRowsATableCannotAskNamingTheRow) {
             EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
         }
     }
-    // A shape picture of the field without its wired-shape row; without a field the rows are not read.
+    // A shape picture without its wired-shape row, or no rows at all: the headings are keyed through them
+    // with or without a field.
     std::vector<WorkWiredShapeSpritePatternMaster> short_ = wired;
     short_.pop_back();
-    EXPECT_THROW(NumberTable1Base::CheckRows("Master/t", tasks, "Master/p", {fits}, "Master/w", &short_, {.hasField = true}), MasterDataException);
-    EXPECT_NO_THROW(NumberTable1Base::CheckRows("Master/t", tasks, "Master/p", {fits}, "Master/w", nullptr, {}));
+    for (const Needs needs : {Needs{.hasField = true}, Needs{}}) {
+        EXPECT_THROW(NumberTable1Base::CheckRows("Master/t", tasks, "Master/p", {fits}, "Master/w", &short_, needs), MasterDataException);
+        EXPECT_THROW(NumberTable1Base::CheckRows("Master/t", tasks, "Master/p", {fits}, "Master/w", nullptr, needs), MasterDataException);
+    }
 }
 
 TEST(NumberTableRules, EveryShippedRowPassesTheCheckOfItsWork) {
@@ -153,9 +156,8 @@ TEST(NumberTableRules, EveryShippedRowPassesTheCheckOfItsWork) {
         const TestSupport::ShippedWorkRow shipped(workId);
         const auto tasks = WorkNumberTable1Master::LoadTableObject(shipped.Row().TablePath("tasks"));
         const auto patterns = WorkNumberTable1PatternMaster::LoadTableObject(shipped.Row().TablePath("patterns"));
-        std::shared_ptr<MasterTableObject<WorkWiredShapeSpritePatternMaster>> wired;
-        if (needs.hasField) wired = WorkWiredShapeSpritePatternMaster::LoadTableObject(shipped.Row().TablePath("wired"));
-        EXPECT_NO_THROW(NumberTable1Base::CheckRows("tasks", tasks->All(), "patterns", patterns->All(), "wired", wired ? &wired->All() : nullptr, needs));
+        const auto wired = WorkWiredShapeSpritePatternMaster::LoadTableObject(shipped.Row().TablePath("wired"));
+        EXPECT_NO_THROW(NumberTable1Base::CheckRows("tasks", tasks->All(), "patterns", patterns->All(), "wired", &wired->All(), needs));
         ASSERT_EQ(tasks->All().size(), 50u);
         // The shape fields are laid out for at most twelve shapes.
         if (needs.hasField) {

@@ -12,6 +12,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ScreenBoxes.h"
 #include "Tests/Support/WorkAreaFit.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -48,6 +49,46 @@ TEST_F(NumberTableScreen, EveryScreenFitsTheWorkArea) {
             Shoot(workId + "_mission" + std::to_string(mission));
             TestSupport::ExpectInsideWorkArea(task, workId);
             EXPECT_EQ(Active(task, "Count").size(), 4u);
+        }
+    }
+}
+
+// The row headings name a shape and the columns a colour: a heading drawn in a colour of its own (the
+// shape's first picture is red) would answer "the purple star" with a red one. Every pixel a heading
+// draws is grey, on every table, first and last missions (other colour pairs and shapes).
+TEST_F(NumberTableScreen, TheShapeHeadingsAreDrawnInNoColour) {
+    struct Counts {
+        int ink = 0, coloured = 0;
+    };
+    const auto measure = [](const Platform::Image& shot, const TestSupport::ScreenBox& box) {
+        Counts c;
+        for (int y = std::max(0, static_cast<int>(box.min.y)); y < std::min(shot.height, static_cast<int>(box.max.y)); ++y)
+            for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(shot.width, static_cast<int>(box.max.x)); ++x) {
+                const Platform::Color32 p = shot.GetPixel(x, y);
+                const int spread = std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b});
+                c.coloured += spread > 80;
+                c.ink += spread <= 40 && p.r + p.g + p.b < 300;
+            }
+        return c;
+    };
+    for (int n = 1; n <= 5; ++n) {
+        const std::string workId = "number_table_" + std::to_string(n);
+        for (int mission : {1, 10}) {
+            SCOPED_TRACE(workId + " mission " + std::to_string(mission));
+            Platform::Node* task = Open(workId, mission);
+            ASSERT_TRUE(task);
+            const Platform::Image shot = window->Device().ReadBackBuffer();
+            int headings = 0;
+            for (Platform::SpriteRenderer* heading : task->GetComponentsInChildren<Platform::SpriteRenderer>(false)) {
+                if (heading->GetNode()->Name() != "RowHeading" || !heading->GetNode()->ActiveInHierarchy()) continue;
+                ++headings;
+                const TestSupport::ScreenBox box = TestSupport::VisibleBoxOf(heading->GetNode());
+                ASSERT_FALSE(box.IsEmpty());
+                const Counts c = measure(shot, box);
+                EXPECT_GT(c.ink, static_cast<int>((box.max.x - box.min.x) * (box.max.y - box.min.y) / 8)) << "the heading hardly shows at " << box;
+                EXPECT_EQ(c.coloured, 0) << "coloured pixels in the heading at " << box;
+            }
+            EXPECT_EQ(headings, 2);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberArea/Scripts/Common/NumberAreaShape.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Vector2ExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberArea/Scripts/Common/GridGenerator.h"
@@ -38,9 +39,13 @@ Shape Setup(SetColorComponent* cellSource, Platform::Node* scaleTransform, float
     }
     SetScaleXY(scaleTransform, scale);
     for (SetColorComponent* cell : empty) cell->GetNode()->SetActive(false);
-    for (SetColorComponent* cell : shape.visibleCells) SetColorComponentExtensionMethods::SetColor2(cell, colorType);
+    for (SetColorComponent* cell : shape.visibleCells) Paint(cell, colorType);
     return shape;
 }
+
+Platform::Color SquareColor(CommonSpriteColorType colorType) { return CommonSpriteColorTypeExtensionMethods::GetColor(colorType); }
+
+void Paint(SetColorComponent* square, CommonSpriteColorType colorType) { SetColorComponentExtensionMethods::SetColor2(square, SquareColor(colorType)); }
 
 CorrectNumberEffectExtensionMethods::Effects Effects(const std::vector<SetColorComponent*>& squares) {
     CorrectNumberEffectExtensionMethods::Effects out;

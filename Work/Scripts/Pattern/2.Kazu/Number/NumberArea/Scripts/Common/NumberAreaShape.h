@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Platform/Core/Color.h"
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectNumberEffect/CorrectNumberEffect.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -26,5 +27,9 @@ CorrectNumberEffectExtensionMethods::Effects Effects(const std::vector<SetColorC
 // The squares of one grid value, in row-major order.
 std::vector<SetColorComponent*> Where(const std::vector<SetColorComponent*>& copies, const std::vector<int>& cells, int value);
 void SetScaleXY(Platform::Node* node, float scale);
+// The fill of a square of the colour, and of the colour's mark in a title: the child matches the two.
+Platform::Color SquareColor(CommonSpriteColorType colorType);
+// Tints the square in its colour's fill.
+void Paint(SetColorComponent* square, CommonSpriteColorType colorType);
 
 }  // namespace MyProject::NumberArea::NumberAreaShape

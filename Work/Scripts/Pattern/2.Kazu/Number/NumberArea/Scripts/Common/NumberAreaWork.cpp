@@ -15,6 +15,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberArea/Scripts/Common/NumberAreaShape.h"
 
 namespace MyProject::NumberArea::NumberAreaWork {
 
@@ -42,7 +43,7 @@ void CheckScales(const WorkMixPatternSetupData& setupData, std::size_t scaleCoun
 }
 
 WorkTitleValue ColorValue(const WorkMixPatternSetupData& setupData, const std::string& name, CommonSpriteColorType colorType) {
-    return {name, ColorTagExtensionMethods::GetStrongColor2Tag(colorType, setupData.Row().String("mark")),
+    return {name, ColorTagExtensionMethods::WithColorTag(setupData.Row().String("mark"), NumberAreaShape::SquareColor(colorType)),
             CommonSpriteColorTypeExtensionMethods::GetVoiceFileName(colorType)};
 }
 

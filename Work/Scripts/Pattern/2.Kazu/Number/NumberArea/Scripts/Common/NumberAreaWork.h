@@ -26,7 +26,7 @@ const WorkNumberArea1Master& TaskRow(const WorkMixPatternSetupData& setupData, N
 // The largest TableRow / larger side of the table's rows, checked once against a scale list of the template.
 void CheckScales(const WorkMixPatternSetupData& setupData, std::size_t scaleCount, bool bySide);
 
-// A colour in the title: the row's mark in the colour's strong tag, read by the colour's voice.
+// A colour in the title: the row's mark in the fill of the colour's squares, read by the colour's voice.
 WorkTitleValue ColorValue(const WorkMixPatternSetupData& setupData, const std::string& name, CommonSpriteColorType colorType);
 
 // The tapped number read on the screen's player, ignoring the time scale.

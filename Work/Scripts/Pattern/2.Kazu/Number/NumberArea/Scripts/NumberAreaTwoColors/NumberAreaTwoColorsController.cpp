@@ -132,7 +132,7 @@ Platform::Task<> NumberAreaTwoColorsController::SetupAsync(const WorkMixPatternS
                 for (size_t i = 0; i < buttons.size(); ++i)
                     buttons[i]->GetNode()->GetComponent<NumberButton>()->Setup(
                         choices[i], [this, task, v, i] { AnswerEachAsync(task, v, static_cast<int>(i)).Forget(); });
-                SetColorComponentExtensionMethods::SetColor2(m_sampleCellTransforms[static_cast<size_t>(v)].Get(), task->colorTypes[static_cast<size_t>(v)]);
+                NumberAreaShape::Paint(m_sampleCellTransforms[static_cast<size_t>(v)].Get(), task->colorTypes[static_cast<size_t>(v)]);
                 // Only the first row sounds as the two pop in.
                 TweenSequenceInExtensionMethods::TweenSequenceIn(buttons, v == 0);
                 task->buttons.push_back(std::move(buttons));
@@ -144,7 +144,7 @@ Platform::Task<> NumberAreaTwoColorsController::SetupAsync(const WorkMixPatternS
 
     NumberAreaShape::SetScaleXY(m_scaleTransform.Get(), scale);
     for (size_t i = 0; i < task->cellTransforms.size(); ++i)
-        SetColorComponentExtensionMethods::SetColor2(task->cellTransforms[i], task->colorTypes[static_cast<size_t>(task->cells[i])]);
+        NumberAreaShape::Paint(task->cellTransforms[i], task->colorTypes[static_cast<size_t>(task->cells[i])]);
 
     // The difference names the larger colour first; the others name colour 0 first.
     const bool largerFirst = question == Question::Difference;

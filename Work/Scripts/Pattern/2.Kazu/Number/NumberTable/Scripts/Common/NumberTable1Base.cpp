@@ -102,7 +102,7 @@ void NumberTable1Base::CheckRows(const std::string& taskTable, const std::vector
             throw MasterDataException(row + ": no row of " + patternTable + " with the total " + std::to_string(t.TotalCount()) +
                                       (needs.distinctCount ? " and a count found once" : ""));
     }
-    if (!needs.hasField) return;
+    // The headings are drawn through the wire material too, so every table needs the rows.
     if (!wired) throw MasterDataException(wiredTable + ": no wired-shape rows");
     for (ShapeType shape : Utils1::ALL_SHAPE_TYPES()) {
         const ShapeSpriteMaster& picture = ShapeRow(shape);
@@ -120,10 +120,8 @@ void NumberTable1Base::Open(const WorkMixPatternSetupData& setupData, Needs need
     WorkRowTables& tables = setupData.Tables();
     const auto& tasks = tables.Get<WorkNumberTable1Master>("tasks").All();
     const auto& patterns = tables.Get<WorkNumberTable1PatternMaster>("patterns").All();
-    if (needs.hasField) {
-        m_wired = &tables.Get<WorkWiredShapeSpritePatternMaster>("wired").All();
-        m_wiredPath = setupData.Row().TablePath("wired");
-    }
+    m_wired = &tables.Get<WorkWiredShapeSpritePatternMaster>("wired").All();
+    m_wiredPath = setupData.Row().TablePath("wired");
     const std::string& patternPath = setupData.Row().TablePath("patterns");
     tables.CheckOnce([&] { CheckRows(TaskTable::Path(setupData), tasks, patternPath, patterns, m_wiredPath, m_wired, needs); });
     m_total = TaskTable::TaskRow(tasks, setupData).TotalCount();
@@ -153,6 +151,13 @@ void NumberTable1Base::BuildTable() {
     m_rowHeadings = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_headerSpriteRendererSource.Get(), rowHeadingPositions);
     m_columnHeadings = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_nameTextSource.Get(), m_columnHeadingPositions);
     m_headingRows = {&ShapeRow(m_shapes[0]), &ShapeRow(m_shapes[1])};
+    // A shape's first picture is red: keyed whole, a heading takes its renderer's neutral colour instead,
+    // so it names no colour of its own beside the columns that do.
+    for (size_t i = 0; i < m_rowHeadings.size(); ++i) {
+        std::shared_ptr<Platform::Material> material = KeyedMaterial(*m_headingRows[i]);
+        m_rowHeadings[i]->SetMaterial(material);
+        m_materials.push_back(std::move(material));
+    }
 }
 
 void NumberTable1Base::BuildShapeList() {
@@ -175,16 +180,19 @@ void NumberTable1Base::BuildField() {
     }();
     m_shapeColors = Colors::GetColors(colorTypes);
     m_shapeRows.clear();
-    m_materials.clear();
     for (const Utils1::CellData& entry : m_shapeList) {
         const ShapeSpriteMaster& picture = ShapeRow(entry.first);
         m_shapeRows.push_back(&picture);
-        const WorkWiredShapeSpritePatternMaster* wired = WiredRow(*m_wired, picture.ShapeSpriteId());
-        if (!wired) throw MasterDataException(m_wiredPath + " has no row for the shape picture " + std::to_string(picture.ShapeSpriteId()));
-        std::shared_ptr<Platform::Material> material = Platform::Material::Copy(*m_materialSource.Get());
-        IHasWiredMaterialParameterExtensionMethods::Apply(*wired, material.get());
-        m_materials.push_back(std::move(material));
+        m_materials.push_back(KeyedMaterial(picture));
     }
+}
+
+std::shared_ptr<Platform::Material> NumberTable1Base::KeyedMaterial(const ShapeSpriteMaster& picture) const {
+    const WorkWiredShapeSpritePatternMaster* wired = WiredRow(*m_wired, picture.ShapeSpriteId());
+    if (!wired) throw MasterDataException(m_wiredPath + " has no row for the shape picture " + std::to_string(picture.ShapeSpriteId()));
+    std::shared_ptr<Platform::Material> material = Platform::Material::Copy(*m_materialSource.Get());
+    IHasWiredMaterialParameterExtensionMethods::Apply(*wired, material.get());
+    return material;
 }
 
 Platform::Task<> NumberTable1Base::LoadAsync() {

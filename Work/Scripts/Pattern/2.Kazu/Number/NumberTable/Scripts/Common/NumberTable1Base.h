@@ -49,8 +49,8 @@ public:
     };
 
     // MasterDataException naming the table and row: a task whose total has no pattern (or none the variant
-    // can ask), a pattern whose counts do not add up or lie outside 1 to 9, and, with a shape field, a shape
-    // type without its picture or the picture without its wired-shape row.
+    // can ask), a pattern whose counts do not add up or lie outside 1 to 9, a shape type without its picture
+    // or the picture without its wired-shape row (the headings and the field are keyed through it).
     static void CheckRows(const std::string& taskTable, const std::vector<WorkNumberTable1Master>& tasks, const std::string& patternTable,
                           const std::vector<WorkNumberTable1PatternMaster>& patterns, const std::string& wiredTable,
                           const std::vector<WorkWiredShapeSpritePatternMaster>* wired, Needs needs);
@@ -85,7 +85,8 @@ protected:
 
     // Task row, shape-field grid, count pattern, colours, shapes, column keys and shuffled counts.
     void Open(const WorkMixPatternSetupData& setupData, Needs needs);
-    // Cell positions, count cells, heading positions and the row and column headings.
+    // Cell positions, count cells, heading positions and the row and column headings (the row headings
+    // keyed whole through the wire material, in their template's colour).
     void BuildTable();
     // The shape list, shuffled.
     void BuildShapeList();
@@ -132,6 +133,9 @@ protected:
     std::vector<SetSpriteComponent*> m_shapeNodes;
 
 private:
+    // A copy of the source material keyed on the picture's fill, so the whole shape takes the renderer's colour.
+    std::shared_ptr<Platform::Material> KeyedMaterial(const ShapeSpriteMaster& picture) const;
+
     const std::vector<WorkWiredShapeSpritePatternMaster>* m_wired = nullptr;
     std::string m_wiredPath;
     std::vector<const ShapeSpriteMaster*> m_headingRows;
