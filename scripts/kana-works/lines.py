@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, load, replace_rows, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, replace_rows, save, sentence_name, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_lines.json"
 LINE_FOLDER = "line_trace"
@@ -40,7 +40,7 @@ def line_pair(number):
 
 def names():
     catalogue = {r["a"]: r for r in load(MASTER / "common_sprite.json")["m_all"]}
-    return [(catalogue[a]["c"], catalogue[b]["c"]) for a, b in PAIRS]
+    return [(sentence_name(catalogue[a]), sentence_name(catalogue[b])) for a, b in PAIRS]
 
 
 def line_tasks():
