@@ -215,6 +215,9 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     work_type ("MOJI", "KAZU" or "CHIE"): the works' type; by default the category's, and needed without one.
     folder None: no folder row (works for testers, off the menu, or works another script places in its folders)."""
     categories = [category] if category else []
+    # header_voice wrote its rows when it was asked: a second writer of them would only hide a spelling that differs.
+    if header := [k for k in extra_voices or {} if k.split("/", 1)[0] in WORDS_FOLDERS]:
+        raise SystemExit(f"header voices are written by header_voice, not handed in: {header}")
     if work_type is None and category is None:
         raise SystemExit("works under no category need their work_type")
     type_number = WORK_TYPES[work_type] if work_type else family_work_type(category)
