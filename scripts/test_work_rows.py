@@ -2,6 +2,7 @@
 ones in their order, and a rerun over what the first run stored gives the same numbers."""
 import sys
 import unittest
+from unittest import mock
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -112,6 +113,29 @@ class HeaderVoiceNumbers(unittest.TestCase):
                 with self.assertRaises(error):
                     ask()
         self.assertEqual(written, [])
+
+
+class HeaderVoiceRows(unittest.TestCase):
+    def test_extra_voices_in_a_header_folder_are_refused(self):
+        # Refused before any table is read or written.
+        for folder in work_rows.WORDS_FOLDERS:
+            with self.subTest(folder), mock.patch.object(work_rows, "load", side_effect=AssertionError("a table was read")):
+                with self.assertRaises(SystemExit) as raised:
+                    work_rows.write_work_rows([work("w")], "かず", "f", "f", {"work_title/001_work_title": "w", f"{folder}/001_{folder}": "w"})
+                self.assertIn(f"{folder}/001_{folder}", str(raised.exception))
+
+
+class SentenceName(unittest.TestCase):
+    def test_a_loanword_is_written_in_katakana(self):
+        cases = [
+            ("a loanword", {"c": "ばなな", "g": "バナナ"}, "バナナ"),
+            ("a loanword with a long vowel", {"c": "さっかーぼーる", "g": "サッカーボール"}, "サッカーボール"),
+            ("a Japanese word keeps its hiragana", {"c": "いぬ", "g": "イヌ"}, "いぬ"),
+            ("and so does one only spelt like a loanword's start", {"c": "ぱ", "g": "パ"}, "ぱ"),
+        ]
+        for name, picture, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(work_rows.sentence_name(picture), expected)
 
 
 if __name__ == "__main__":

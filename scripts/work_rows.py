@@ -1,6 +1,7 @@
 """The menu and mission rows of a family of works, shared by the family scripts: pattern rows, ten missions
 of five tasks, catalogue rows, one folder on the work order and the title voices. Rows of these works
 are replaced, everything else in the tables is kept."""
+import functools
 import importlib.util
 import itertools
 import json
@@ -95,6 +96,17 @@ def header_voice(words, folder="work_header_2", ext=".ogg", take=1):
     if _header_voices is None:
         _header_voices = HeaderVoices(load(VOICE_TABLE)["voices"], lambda rows: add_voices(rows, replace=False))
     return _header_voices.key(words, folder, take) + ext
+
+
+@functools.cache
+def _loanwords():
+    return script_module(ROOT / "scripts/picture-maker/catalogue.py").LOANWORDS
+
+
+def sentence_name(picture):
+    """How a sentence writes the name of a catalogue picture (its row of common_sprite): a loanword in katakana,
+    any other name as the catalogue spells it."""
+    return picture["g"] if picture["c"] in _loanwords() else picture["c"]
 
 
 def title(text, *voices):
@@ -203,6 +215,9 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     work_type ("MOJI", "KAZU" or "CHIE"): the works' type; by default the category's, and needed without one.
     folder None: no folder row (works for testers, off the menu, or works another script places in its folders)."""
     categories = [category] if category else []
+    # header_voice wrote its rows when it was asked: a second writer of them would only hide a spelling that differs.
+    if header := [k for k in extra_voices or {} if k.split("/", 1)[0] in WORDS_FOLDERS]:
+        raise SystemExit(f"header voices are written by header_voice, not handed in: {header}")
     if work_type is None and category is None:
         raise SystemExit("works under no category need their work_type")
     type_number = WORK_TYPES[work_type] if work_type else family_work_type(category)

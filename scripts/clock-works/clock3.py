@@ -129,7 +129,7 @@ SENTENCES = [
     (7, 4, "いまは  {0}です。\n{1}{2}  まえは  なんじ  なんぷんかな？"),
     (8, 4, "{0}に  えきに  つきました。\n{1}{2}  まえに  いえを  でたのは  なんじ  なんぷんかな？"),
     (9, 5, "{0}の  5ふん  まえは  なんじ  なんぷんかな？"),
-    (10, 5, "{0}に  ばすが  きます。\nその  5ふん  まえは  なんじ  なんぷんかな？"),
+    (10, 5, "{0}に  バスが  きます。\nその  5ふん  まえは  なんじ  なんぷんかな？"),
 ]
 # Tasks by mission: (sentence ids, differences, how far below and above the right value a wrong one may lie).
 SENTENCE_MISSIONS = [

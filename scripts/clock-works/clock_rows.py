@@ -46,11 +46,12 @@ def faced(screen):
     return f"Work/Common/Clock/Clock{{face}}{screen}"
 
 
-def per_face(k, comments):
+def per_face(k, comments, face_params=None):
     """A screen of both faces whose faces run different controllers, as one kind per face: named after and played
-    by that face's template, without the face parameter ("<face>" in its tables' text becomes the face)."""
+    by that face's template, without the face parameter ("<face>" in its tables' text becomes the face).
+    face_params: the parameters only one face's controller reads, by face."""
     return [{**k, "kind": (template := k["template"].replace("{face}", face)).rsplit("/", 1)[1], "comment": comments[face], "template": template,
-             "params": {name: spec for name, spec in k["params"].items() if name != "face"},
+             "params": {**{name: spec for name, spec in k["params"].items() if name != "face"}, **(face_params or {}).get(face, {})},
              "tables": {name: about.replace("<face>", face) for name, about in k["tables"].items()}} for face in FACES]
 
 
@@ -165,11 +166,12 @@ KINDS = [
                                         "comment": "the largest font of the time texts; 0 keeps the template's"}},
          title=FIND_THE_TIME),
     kind("ClockDigital3Core", "Analog to digital: one analog clock, three digital clocks.", title=SAME_TIME_DIGITAL),
-    *per_face(kind("ClockJoinCore", None, params={"text_font_size": {"type": "float", "min": 0, "default": 0,
-                                                                     "comment": "the font size of the time texts (the analog face's); 0 keeps the template's"}},
-                   title=MATCH_TITLE, values=[], screen="4Core"),
+    # Only the analog screen has time texts to size.
+    *per_face(kind("ClockJoinCore", None, title=MATCH_TITLE, values=[], screen="4Core"),
               {"Analog": "Join two analog clocks with lines to the texts of their times.",
-               "Digital": "Join two analog clocks with lines to the digital clocks of their times."}),
+               "Digital": "Join two analog clocks with lines to the digital clocks of their times."},
+              {"Analog": {"text_font_size": {"type": "float", "min": 0, "default": 0,
+                                             "comment": "the font size of the time texts (the analog face's); 0 keeps the template's"}}}),
     *per_face(listen_kind("ClockListenCore", None), {face: f"Listen and choose among {face.lower()} clocks, hidden until the time is heard."
                                                      for face in FACES}),
     maze_kind("ClockAnalogMazeCore", "Trace the analog clocks of the asked time or hand from the start to the goal on a stored grid.",

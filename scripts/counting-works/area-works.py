@@ -12,7 +12,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 
 FOLDER = "number_area"
@@ -34,15 +34,6 @@ header = counting.header_voice
 
 HA = "common/041_common.ogg"
 TO = "common/042_common.ogg"
-# The header voices these works add: the phrase after the colour marks.
-HEADER_VOICES = {
-    header_voice("の  どちらが  ひろい  かな？", "work_header_2", ""): "の  どちらが  ひろい  かな？",
-    header_voice("{は}  それぞれ  なんこ  かな？", "work_header_2", ""): "{は}  それぞれ  なんこ  かな？",
-    header_voice("より  なんこぶん  ひろい  かな？", "work_header_2", ""): "より  なんこぶん  ひろい  かな？",
-    header_voice("{は}  なんこぶんの  ひろさ  かな？", "work_header_2", ""): "{は}  なんこぶんの  ひろさ  かな？",
-    header_voice("の  どちらが  ひろい  かな？", "work_header_2", "", take=2): "の  どちらが  ひろい  かな？",
-    header_voice("{は}  おなじ  ひろさ  かな？", "work_header_2", ""): "{は}  おなじ  ひろさ  かな？",
-}
 
 # Task rows by mission: (columns, rows, shape sizes). The grids grow with the missions.
 ONE_SHAPE = [(3, 3, [2, 3, 4, 5]), (3, 3, [3, 4, 5, 6]), (4, 3, [3, 4, 5, 6, 7]), (4, 3, [4, 5, 6, 7, 8]), (4, 4, [4, 5, 6, 7, 8, 9]),
@@ -291,7 +282,7 @@ def main():
     write_kind_rows("number_area.json", "The area works: random shapes of squares on a hidden grid.\nWritten by "
                     "scripts/counting-works/area-works.py.", kinds(), rows())
     works = [counting.work(work_id, None, counting_title(work_id), description, level) for work_id, _, _, _, _, _, description, level in WORKS]
-    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)
+    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 
 TITLES = {"number_area_1": "ますめの\nかず", "number_area_2": "どちらが\nひろい？", "number_area_3": "おなじ\nひろさ？",

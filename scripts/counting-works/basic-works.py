@@ -25,14 +25,6 @@ LENGTH_TEMPLATES = ROOT / "Resources/Work/Common/CreateLength"
 # The readings of the counts 1-10 with the counter こ, as the box work's title ends ("... 7こに  してね").
 KO_READINGS = ["いっこ", "にこ", "さんこ", "よんこ", "ごこ", "ろっこ", "ななこ", "はっこ", "きゅうこ", "じゅっこ"]
 
-HEADER_VOICES = {
-    header_voice("を  ゆびで  さわって  かぞえてみよう", "work_header", ""): "を  ゆびで  さわって  かぞえてみよう",
-    **{header_voice(f"の  かずを  {reading}に  してね", "work_header", ""): f"の  かずを  {reading}に  してね" for reading in KO_READINGS},
-}
-LENGTH_VOICES = {
-    header_voice("リボンの  みぎはしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね", ext=""): "リボンの  みぎはしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね",
-    header_voice("リボンの  うえの  はしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね", ext=""): "リボンの  うえの  はしを  ゆびで  うごかして  みほんと  おなじ  ながさに  してね",
-}
 
 # ---- touch counting -------------------------------------------------------------------------------------------
 
@@ -365,7 +357,7 @@ def main():
         "m_all": [{"a": m * 5 + k + 1, "b": starts, "c": targets} for m, (starts, targets) in enumerate(BOX_COUNTS) for k in range(5)]})
     write_kind_rows("basic_number.json", "The touch-counting and box-counting works as rows. Written by scripts/counting-works/basic-works.py.",
                     [touch_kind(), box_kind()], touch_rows() + [box_row()])
-    write_work_rows(BASIC_WORKS, counting.CATEGORY, BASIC_FOLDER, counting.FOLDER_TITLES[BASIC_FOLDER], HEADER_VOICES)
+    write_work_rows(BASIC_WORKS, counting.CATEGORY, BASIC_FOLDER, counting.FOLDER_TITLES[BASIC_FOLDER])
 
     LENGTH_TEMPLATES.mkdir(parents=True, exist_ok=True)
     counting.write_template(LENGTH_TEMPLATES / "CreateLength1.template.json",
@@ -383,7 +375,7 @@ def main():
         "m_all": length_tasks(groups)})
     write_kind_rows("create_length.json", "The ribbon-length work as a row. Written by scripts/counting-works/basic-works.py.",
                     [length_kind()], [length_row()])
-    write_work_rows(LENGTH_WORKS, counting.CATEGORY, LENGTH_FOLDER, counting.FOLDER_TITLES[LENGTH_FOLDER], LENGTH_VOICES)
+    write_work_rows(LENGTH_WORKS, counting.CATEGORY, LENGTH_FOLDER, counting.FOLDER_TITLES[LENGTH_FOLDER])
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 header2 = counting.header_voice
 
@@ -266,11 +266,6 @@ def write_templates():
 BLOCK_TITLE = "<style=em>つみき</style>は  いくつ  あるかな？\nすうじを  えらんで  こたえてね"
 ERASE_TITLE = "どの  いろの  ブロックが  <style=em>きえたら</style>  のこりの  ブロックが\n<style=em>{count} こ</style>に  なるかな？"
 
-HEADER_VOICES = {
-    header_voice("つみきは  いくつ  あるかな？  すうじを  えらんで  こたえてね", "work_header_2", ""): "つみきは  いくつ  あるかな？  すうじを  えらんで  こたえてね",
-    header_voice("どの  いろの  ブロックが  きえたら  のこりの  ブロックが", "work_header_2", ""): "どの  いろの  ブロックが  きえたら  のこりの  ブロックが",
-    header_voice("に  なるかな？", "work_header_2", ""): "に  なるかな？",
-}
 
 
 def write_rows():
@@ -297,7 +292,7 @@ def main():
     write_templates()
     write_rows()
     write_work_rows([counting.work("block_count_1", None, "つみきを\nかぞえよう", "つみきの  かずを  かぞえて  すうじを  えらぼう", 2)],
-                    counting.CATEGORY, "number_block_count", counting.FOLDER_TITLES["number_block_count"], HEADER_VOICES)
+                    counting.CATEGORY, "number_block_count", counting.FOLDER_TITLES["number_block_count"])
     write_work_rows([counting.work("erase_color_1", None, "いろを\nけそう", "ブロックを  けして  のこりの  かずに  しよう", 2)],
                     counting.CATEGORY, "number_erase_color", counting.FOLDER_TITLES["number_erase_color"])
 

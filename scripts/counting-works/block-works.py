@@ -242,16 +242,6 @@ WORKS = [
       "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", GRIDS)}),
 ]
 
-# Header voices these titles name that were not recorded yet: the title's words.
-HEADER_VOICES = {
-    header_voice("みほんと  おなじ  かずの  ものを  えらんでね", "work_header_2", ""): "みほんと  おなじ  かずの  ものを  えらんでね",
-    header_voice("かずが  おおい  ほうを  えらんでね", "work_header_2", ""): "かずが  おおい  ほうを  えらんでね",
-    header_voice("かずが  すくない  ほうを  えらんでね", "work_header_2", ""): "かずが  すくない  ほうを  えらんでね",
-    header_voice("みほん  よりも  かずが  おおい  ものを  えらんでね", "work_header_2", ""): "みほん  よりも  かずが  おおい  ものを  えらんでね",
-    header_voice("みほん  よりも  かずが  すくない  ものを  えらんでね", "work_header_2", ""): "みほん  よりも  かずが  すくない  ものを  えらんでね",
-    header_voice("かずは  おなじ  かな？", "work_header", ""): "かずは  おなじ  かな？",
-    header_voice("ブロックの  かずが", "work_header_2", ""): "ブロックの  かずが",
-}
 
 
 def write_templates():
@@ -283,7 +273,7 @@ def main():
     write_templates()
     write_rows()
     works = [counting.work(w[0], None, w[2], w[3], w[4]) for w in WORKS]
-    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)
+    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 
 if __name__ == "__main__":

@@ -287,7 +287,6 @@ WORKS = [
      "やじるしで  もじと  すうじを  えらんで  おたからの  ばしょに  あわせよう", 3),
 ]
 
-HEADER_VOICES = {header2(words): words for words in (WHERE_WORDS, PHRASE_WHICH, PHRASE_FIND, *map(type_words, LABEL_WORDS))}
 
 
 def main():
@@ -309,7 +308,7 @@ def main():
         catalogue.append(counting.work(work_id, None, title, description, level))
     write_kind_rows("number_coordinate.json", "The coordinate works: a table with labelled rows and columns and a treasure in one cell.\n"
                     "Written by scripts/counting-works/coordinate-works.py.", kinds, rows)
-    write_work_rows(catalogue, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)
+    write_work_rows(catalogue, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -365,16 +365,6 @@ ROWS = {
                               "title": {case: title(f"{{picture|em}}は  いくつ  あるかな？\n<style=em>{unit} ずつ</style>  かぞえてね", "{picture}", header(words))
                                         for case, unit, words in (("by2", 2, "{は}  いくつ  あるかな？  に  ずつ  かぞえてね"), ("by5", 5, "{は}  いくつ  あるかな？  ご  ずつ  かぞえてね"), ("by10", 10, "{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね"))}},
 }
-HEADER_VOICES = {
-    header_voice("に  なるように  はこを  はこんでね", "work_header", ""): "に  なるように  はこを  はこんでね",
-    header_voice("おなじ  かずの  ものを  せんで  つなげてね", "work_header", ""): "おなじ  かずの  ものを  せんで  つなげてね",
-    header_voice("の  かずが", "work_header", "", take=2): "の  かずが",
-    header_voice("に  なるように  ゆびで  うごかしてね", "work_header", ""): "に  なるように  ゆびで  うごかしてね",
-    header_voice("{は}  いくつ  あるかな？  に  ずつ  かぞえてね", "work_header", ""): "{は}  いくつ  あるかな？  に  ずつ  かぞえてね",
-    header_voice("{は}  いくつ  あるかな？  ご  ずつ  かぞえてね", "work_header", ""): "{は}  いくつ  あるかな？  ご  ずつ  かぞえてね",
-    header_voice("{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね", "work_header", ""): "{は}  いくつ  あるかな？  じゅう  ずつ  かぞえてね",
-    **PIECE_VOICES,
-}
 
 
 def main():
@@ -415,7 +405,7 @@ def main():
         rows.append({"id": work_id, "name": "".join(p.title() for p in work_id.split("_")) + "Controller", "kind": kind, **ROWS[work_id]})
     write_kind_rows("number_count_group.json", "The counting-by-groups works. Written by scripts/counting-works/count-works.py.", kinds, rows)
     write_work_rows([counting.work(w[0], None, w[3], w[4], w[5]) for w in WORKS], counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER],
-                    HEADER_VOICES)
+                    PIECE_VOICES)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
-from work_rows import header_voice, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 # A template's tree copied into another with its references moved under the new root.
 inline = script_module(ROOT / "scripts/subtract-works/formula-grid-works.py").inline
@@ -26,14 +26,6 @@ ref, title, INK = counting.ref, counting.title, counting.INK
 header_2 = counting.header_voice
 
 
-# The title phrases, spoken: the coloured dots as their colours, a "？" box as はてな.
-HEADER_VOICES = {
-    header_voice("あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？", "work_header_2", ""): "あかい  まるは  10、  あおい  まるは  1を  あらわしています。  すうじに  すると  いくつに  なるかな？",
-    header_voice("ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね", "work_header_2", "", take=2): "ぶんしょうを  よんで  はてなに  はいる  すうじを  えらんでね",
-    header_voice("ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね", "work_header_2", ""): "ぶんしょうを  よんで  はてなに  はいる  すうじを  ゆびで  うごかしてね",
-    header_voice("すうじを  おぼえてね", "work_header_2", ""): "すうじを  おぼえてね",
-    header_voice("いなくなった  すうじを  ひだりから  じゅんばんに  えらんでね", "work_header_2", ""): "いなくなった  すうじを  ひだりから  じゅんばんに  えらんでね",
-}
 
 TENS_COLOUR, ONES_COLOUR = "#E72A39", "#0073D1"
 CREAM = [1.0, 0.97, 0.88, 1]
@@ -285,11 +277,8 @@ def main():
         for work in works:
             write_template(templates, work[1], work[3], work[6])
     write_rows()
-    voices = dict(HEADER_VOICES)
     for folder, works in WORKS.items():
-        write_work_rows([counting.work(w[0], None, w[3], w[4], w[5]) for w in works], counting.CATEGORY, folder, counting.FOLDER_TITLES[folder],
-                        voices)
-        voices = None
+        write_work_rows([counting.work(w[0], None, w[3], w[4], w[5]) for w in works], counting.CATEGORY, folder, counting.FOLDER_TITLES[folder])
 
 
 if __name__ == "__main__":

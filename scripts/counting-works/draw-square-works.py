@@ -14,7 +14,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, ROOT, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 ref, title = counting.ref, counting.title
 
 FOLDER = "number_draw_square"
@@ -193,13 +193,6 @@ WORKS = [
      on_core("KatakanaDrawSquare1", "CharacterDrawSquareCore2Controller", {})),
 ]
 
-HEADER_VOICES = {
-    header_voice("から  じゅんばんに  マスを  なぞって  いろを  ぬってね", "work_header_2", ""): "から  じゅんばんに  マスを  なぞって  いろを  ぬってね",
-    header_voice("よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね", "work_header_2", ""): "よりも  ちいさい  すうじの  マスだけ  なぞって  いろを  ぬってね",
-    header_voice("よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね", "work_header_2", ""): "よりも  おおきい  すうじの  マスだけ  なぞって  いろを  ぬってね",
-    header_voice("ひらがなの", "work_header_2", ""): "ひらがなの",
-    header_voice("カタカナの", "work_header_2", ""): "カタカナの",
-}
 
 
 def write_tables():
@@ -237,7 +230,7 @@ def main():
                     "The square-painting works of the folder number_draw_square. Written by scripts/counting-works/draw-square-works.py.",
                     kinds, rows)
     works = [counting.work(w[0], None, w[2], w[3], w[4]) for w in WORKS]
-    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)
+    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 
 if __name__ == "__main__":

@@ -176,15 +176,6 @@ def large_number_template():
 # ---- works --------------------------------------------------------------------------------------------
 
 WRITE_TAIL = "すうじを  かいて  こたえてね"
-HEADER_VOICES = {
-    # The tracing lesson's title ends "「7」を  なぞってみよう": this voice says what follows the character.
-    header("を  なぞってみよう", ""): "を  なぞってみよう",
-    header("の  かずは  いくつかな？  すうじを  かいて  こたえてね", ""): "の  かずは  いくつかな？  " + WRITE_TAIL,
-    header("いちばん  おおきい  すうじは  どれかな？  すうじを  かいて  こたえてね", ""): "いちばん  おおきい  すうじは  どれかな？  " + WRITE_TAIL,
-    header("いちばん  ちいさい  すうじは  どれかな？  すうじを  かいて  こたえてね", ""): "いちばん  ちいさい  すうじは  どれかな？  " + WRITE_TAIL,
-    header("ひきざんの  こたえを  かいてね", ""): "ひきざんの  こたえを  かいてね",
-    header("{は}  いくつと  いくつに  わけられるかな？  すうじを  かいて  こたえてね", ""): "{は}  いくつと  いくつに  わけられるかな？  " + WRITE_TAIL,
-}
 
 SUBTRACTION_TABLE = "WorkNumberDrawNumberSubtraction1Master"
 COUNT_TABLE = "WorkNumberDrawNumberSelectCountMaster"
@@ -267,7 +258,7 @@ def main():
     for work_id, *_, menu_title, description, level, missions in WORKS:
         tasks = [list(m) for m in missions] if missions else None
         works.append(counting.work(work_id, None, menu_title, description, level, tasks))
-    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)
+    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 
 if __name__ == "__main__":

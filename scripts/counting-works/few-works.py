@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -329,17 +329,6 @@ ROWS = {
         "left": title("{picture}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header("{は}  ひだりから  なんばんめかな？")),
         "right": title("{picture}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>かな？", "{picture}", header("{は}  みぎから  なんばんめかな？"))}},
 }
-HEADER_VOICES = {
-    header_voice("かずが", "work_header_2", ""): "かずが",
-    header_voice("の  いろを  えらんでね", "work_header_2", ""): "の  いろを  えらんでね",
-    header_voice("かずが  おおい  ものから  じゅんばんに  ならべてね", "work_header_2", ""): "かずが  おおい  ものから  じゅんばんに  ならべてね",
-    header_voice("かずが  すくない  ものから  じゅんばんに  ならべてね", "work_header_2", ""): "かずが  すくない  ものから  じゅんばんに  ならべてね",
-    header_voice("かずが  おおい  ものから  じゅんばんに  えらんでね", "work_header_2", ""): "かずが  おおい  ものから  じゅんばんに  えらんでね",
-    header_voice("かずが  すくない  ものから  じゅんばんに  えらんでね", "work_header_2", ""): "かずが  すくない  ものから  じゅんばんに  えらんでね",
-    header_voice("の  かずを  えらんでね", "work_header", ""): "の  かずを  えらんでね",
-    header_voice("{は}  ひだりから  なんばんめかな？", "work_header", ""): "{は}  ひだりから  なんばんめかな？",
-    header_voice("{は}  みぎから  なんばんめかな？", "work_header", ""): "{は}  みぎから  なんばんめかな？",
-}
 ROWS_FILES = {
     "number_select_order.json": "The ordinal number work",
     "number_select_order_few.json": "The order-by-count works, a kind per screen",
@@ -380,7 +369,7 @@ def main():
     folders = dict.fromkeys(w[3] for w in WORKS)
     for folder in folders:
         works = [counting.work(w[0], None, w[5], w[6], w[7]) for w in WORKS if w[3] == folder]
-        write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], HEADER_VOICES, shared_folder=folder in SHARED_FOLDERS)
+        write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], shared_folder=folder in SHARED_FOLDERS)
 
 
 if __name__ == "__main__":

@@ -47,10 +47,6 @@ def task_rows():
     return [{"a": m * 5 + k + 1, "b": totals, "c": most, "d": k % 2 == 0} for m, (totals, most) in enumerate(MISSIONS) for k in range(5)]
 
 
-HEADER_VOICES = {
-    counting.header_voice("くだものの  かずを  かぞえて  ひょうを  つくってね", ext=""): "くだものの  かずを  かぞえて  ひょうを  つくってね",
-    counting.header_voice("ひょうを  みて  しつもんに  こたえてね", ext=""): "ひょうを  みて  しつもんに  こたえてね",
-}
 BUILD_TITLE = title("くだものの  かずを  <style=em>かぞえて</style>  <style=em>ひょう</style>を  つくってね", counting.header_voice("くだものの  かずを  かぞえて  ひょうを  つくってね"))
 READ_TITLE = title("<style=em>ひょう</style>を  みて  しつもんに  こたえてね", counting.header_voice("ひょうを  みて  しつもんに  こたえてね"))
 
@@ -290,7 +286,7 @@ def main():
         counting.write_template(TEMPLATES / f"{template}.template.json", head, body)
     write_rows()
     works = [counting.work(w[0], None, w[5], w[6]) for w in WORKS]
-    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)
+    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
-from work_rows import header_voice, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 # The card, drop area, text and checkmark pieces of the decomposition screens, which drag pictures
 # into boxes the same way.
@@ -43,13 +43,6 @@ def kazu_header(words):
     return counting.header_voice(words, "work_header_kazu_1")
 
 
-# The pieces of the titles no other work has added yet.
-HEADER_VOICES = {
-    header_voice("が  はんぶんずつに  なるように  ゆびで  うごかしてね", "work_header_kazu_1", ""): "が  はんぶんずつに  なるように  ゆびで  うごかしてね",
-    header_voice("の  かずが  はんぶんの  ものを  えらんでね", "work_header_kazu_1", ""): "の  かずが  はんぶんの  ものを  えらんでね",
-    header_voice("の  はんぶんの  かずを  えらんでね", "work_header_kazu_1", ""): "の  はんぶんの  かずを  えらんでね",
-    header_voice("の  はんぶんの  かずを  かいて  こたえてね", "work_header_kazu_1", ""): "の  はんぶんの  かずを  かいて  こたえてね",
-}
 
 
 title = counting.title
@@ -281,7 +274,7 @@ def main():
         counting.write_template(TEMPLATES / f"{controller}.template.json", head, body)
     write_rows()
     works = [counting.work(w[0], None, w[3], w[4], w[5]) for w in WORKS]
-    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)
+    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 import counting  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent))
-from work_rows import header_voice, MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ref, INK = counting.ref, counting.INK
 COUNT_TEMPLATES = ROOT / "Resources/Work/Common/NumberHowToCount"
@@ -30,16 +30,6 @@ NIN, KO, HON, MAI, SATU, HIKI, WA, TOU, DAI, TU, KAI = range(1, 12)
 header = counting.header_voice
 
 
-# The title phrases after the pictured thing's name (or the number).
-HEADER_VOICES = {
-    header_voice("の  かずを  かぞえてね", "work_header_2", ""): "の  かずを  かぞえてね",
-    header_voice("の  かずが", "work_header_2", ""): "の  かずが",
-    header_voice("の  ときの  かぞえかたを  えらんでね", "work_header_2", ""): "の  ときの  かぞえかたを  えらんでね",
-    header_voice("の  かぞえかたが  まちがっている  ものを  えらんでね", "work_header_2", ""): "の  かぞえかたが  まちがっている  ものを  えらんでね",
-    header_voice("を  さわって  かずを  かぞえてね", "work_header_2", ""): "を  さわって  かずを  かぞえてね",
-    header_voice("の  かずを  かぞえてね", "work_header_2", "", take=2): "の  かずを  かぞえてね",
-}
-ORGANIZE_VOICES = {header_voice("かたちが  おなじ  かずに  なるように  いろを  ぬってね", "work_header_2", ""): "かたちが  おなじ  かずに  なるように  いろを  ぬってね"}
 
 
 title = counting.title
@@ -386,9 +376,9 @@ def main():
             "title": title("かたちが  <style=em>おなじ  かず</style>に  なるように\nいろを  ぬってね", header("かたちが  おなじ  かずに  なるように  いろを  ぬってね"))}])
 
     works = [counting.work(w[0], None, w[5], w[6], w[7]) for w in COUNT_WORKS]
-    write_work_rows(works, counting.CATEGORY, "number_how_to_count", counting.FOLDER_TITLES["number_how_to_count"], HEADER_VOICES)
+    write_work_rows(works, counting.CATEGORY, "number_how_to_count", counting.FOLDER_TITLES["number_how_to_count"])
     write_work_rows([counting.work("number_organize_1", None, "おなじ  かずに\nぬろう", "かたちの  かずだけ  マスを  ぬって  くらべよう", 2)],
-                    counting.CATEGORY, "number_organize", counting.FOLDER_TITLES["number_organize"], ORGANIZE_VOICES)
+                    counting.CATEGORY, "number_organize", counting.FOLDER_TITLES["number_organize"])
     counting.order_folders()
 
 

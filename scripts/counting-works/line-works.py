@@ -257,17 +257,6 @@ PAIR_WORKS = [
      "えの\nくみあわせ", "ちがう  えの  くみあわせを  3つ  つくろう", 2),
 ]
 
-HEADER_VOICES = {
-    kazu1("の  ばしょは  どこかな？  やじるしを").removesuffix(".ogg"): "の  ばしょは  どこかな？  やじるしを",
-    kazu1("の  ばしょに  うごかしてね").removesuffix(".ogg"): "の  ばしょに  うごかしてね",
-    kazu1("はてなに  はいる  すうじを  えらんでね").removesuffix(".ogg"): "はてなに  はいる  すうじを  えらんでね",
-    kazu1("じゅんばんに  ならんでいない  すうじを  えらんでね").removesuffix(".ogg"): "じゅんばんに  ならんでいない  すうじを  えらんでね",
-    header2("ちがう  すうじを  くみあわせて  にけたの  すうじを  ふたつ  つくってね").removesuffix(".ogg"): "ちがう  すうじを  くみあわせて  にけたの  すうじを  ふたつ  つくってね",
-    header2("すうじを  くみあわせて  いちばん  おおきい  すうじを  つくってね").removesuffix(".ogg"): "すうじを  くみあわせて  いちばん  おおきい  すうじを  つくってね",
-    header2("すうじを  くみあわせて  いちばん  ちいさい  すうじを  つくってね").removesuffix(".ogg"): "すうじを  くみあわせて  いちばん  ちいさい  すうじを  つくってね",
-    header2("ちがう  えの  くみあわせを  みっつ  つくってね").removesuffix(".ogg"): "ちがう  えの  くみあわせを  みっつ  つくってね",
-}
-
 
 def main():
     counting.ensure_category()
@@ -286,7 +275,7 @@ def main():
         catalogue.append(counting.work(work_id, None, title_text, description, level))
     write_kind_rows("number_line.json", "The number line works: a line of eleven numbers, each over a tick mark.\n"
                     "Written by scripts/counting-works/line-works.py.", kinds, rows)
-    write_work_rows(catalogue, counting.CATEGORY, "number_line", counting.FOLDER_TITLES["number_line"], HEADER_VOICES)
+    write_work_rows(catalogue, counting.CATEGORY, "number_line", counting.FOLDER_TITLES["number_line"])
 
     kinds, rows, catalogue = [], [], []
     for n, body, comment, params, values, cases, work_title, title_text, description, level in PAIR_WORKS:

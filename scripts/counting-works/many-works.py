@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 count_works = script_module(Path(__file__).with_name("count-works.py"))
@@ -316,19 +316,6 @@ WORKS = [
      {}),
 ]
 
-# Header phrases these titles name that were not recorded yet (a phrase after a number starts with what follows it).
-HEADER_VOICES = {
-    header_voice("いちばん  おおきい  すうじを  えらんでね", "work_header_2", ""): "いちばん  おおきい  すうじを  えらんでね",
-    header_voice("いちばん  ちいさい  すうじを  えらんでね", "work_header_2", ""): "いちばん  ちいさい  すうじを  えらんでね",
-    header_voice("すうじが  おおきい  ほうを  えらんでね", "work_header_2", ""): "すうじが  おおきい  ほうを  えらんでね",
-    header_voice("すうじが  ちいさい  ほうを  えらんでね", "work_header_2", ""): "すうじが  ちいさい  ほうを  えらんでね",
-    header_voice("よりも  おおきい  すうじを  すべて  えらんでね", "work_header_2", ""): "よりも  おおきい  すうじを  すべて  えらんでね",
-    header_voice("よりも  ちいさい  すうじを  すべて  えらんでね", "work_header_2", ""): "よりも  ちいさい  すうじを  すべて  えらんでね",
-    header_voice("よりも  おおきい  すうじを  えらんでね", "work_header_2", ""): "よりも  おおきい  すうじを  えらんでね",
-    header_voice("よりも  ちいさい  すうじを  えらんでね", "work_header_2", ""): "よりも  ちいさい  すうじを  えらんでね",
-    header_voice("いちばん  かずが  おおい  ものを  えらんでね", "work_header_2", ""): "いちばん  かずが  おおい  ものを  えらんでね",
-    header_voice("いちばん  かずが  すくない  ものを  えらんでね", "work_header_2", ""): "いちばん  かずが  すくない  ものを  えらんでね",
-}
 ROWS_FILES = {"number_select_large": "number_select_large.json", "number_select_many": "number_select_many.json"}
 ROWS_COMMENTS = {"number_select_large": "The larger-or-smaller number works of the folder number_select_large.",
                  "number_select_many": "The more-or-fewer count works of the folder number_select_many."}
@@ -361,7 +348,7 @@ def main():
     write_rows()
     for folder in ROWS_FILES:
         works = [counting.work(w[1], None, w[5], w[6], w[7]) for w in WORKS if w[0] == folder]
-        write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], HEADER_VOICES)
+        write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder])
 
 
 if __name__ == "__main__":

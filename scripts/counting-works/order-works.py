@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
@@ -502,16 +502,6 @@ ROWS = {
                                      header("すうじの  じゅんばんを  みて  あいている  ばしょに  すうじを  ならべてね", "work_header_2"))},
     "number_skip_3": {"params": {"draw": "skip"}, "tables": {"tasks": TABLES["skip_3"]}},
 }
-HEADER_VOICES = {
-    header_voice("すうじの  じゅんばんを  みて  はてなに  はいる  すうじを  えらんでね", "work_header_2", ""): "すうじの  じゅんばんを  みて  はてなに  はいる  すうじを  えらんでね",
-    header_voice("すうじを  ゆびで  うごかして  ちいさい  すうじから  じゅんばんに  ならべてね", "work_header_2", ""): "すうじを  ゆびで  うごかして  ちいさい  すうじから  じゅんばんに  ならべてね",
-    header_voice("すうじの  じゅんばんを  みて  あいている  ばしょに  はいる  すうじを  えらんでね", "work_header_2", ""): "すうじの  じゅんばんを  みて  あいている  ばしょに  はいる  すうじを  えらんでね",
-    header_voice("すうじを  じゅんばんに  ならべてね", "work_header", ""): "すうじを  じゅんばんに  ならべてね",
-    header_voice("いちばん  ちいさい  すうじから  じゅんばんに  えらんでね", "work_header", ""): "いちばん  ちいさい  すうじから  じゅんばんに  えらんでね",
-    header_voice("おおきい  すうじから  じゅんばんに  ならべてね", "work_header", ""): "おおきい  すうじから  じゅんばんに  ならべてね",
-    header_voice("ちいさい  すうじから  じゅんばんに  ならべてね", "work_header", ""): "ちいさい  すうじから  じゅんばんに  ならべてね",
-    header_voice("すうじの  じゅんばんを  みて  あいている  ばしょに  すうじを  ならべてね", "work_header_2", ""): "すうじの  じゅんばんを  みて  あいている  ばしょに  すうじを  ならべてね",
-}
 FOLDERS = ["number_order", "number_hundred", "number_skip"]
 
 
@@ -551,7 +541,7 @@ def main():
         ids = next(ids for f, _, ids in counting.FOLDERS if f == folder)
         works = [counting.work(w[0], None, w[2], w[3], w[4]) for w in (by_id[i] for i in ids if i in by_id)]
         if works:
-            write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], HEADER_VOICES)
+            write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder])
     counting.order_folders()
 
 

@@ -346,25 +346,6 @@ ROWS = {
         "small": title("<style=em>ちいさい</style>  すうじから\n<style=em>じゅんばん</style>に  ならんでいるほうを  えらんでね", h2("ちいさい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね"))}},
     "number_select_order_small_2": {"tables": {"tasks": TABLES["small_2"]}},
 }
-HEADER_VOICES = {
-    counting.header_voice("を  えらんでね", "work_header_2", ""): "を  えらんでね",
-    counting.header_voice("いちばん  ひだりの", "work_header_2", ""): "いちばん  ひだりの",
-    counting.header_voice("まんなかの", "work_header_2", ""): "まんなかの",
-    counting.header_voice("いちばん  みぎの", "work_header_2", ""): "いちばん  みぎの",
-    counting.header_voice("まえの", "work_header_2", ""): "まえの",
-    counting.header_voice("うしろの", "work_header_2", ""): "うしろの",
-    counting.header_voice("いちばん  まえの", "work_header_2", ""): "いちばん  まえの",
-    counting.header_voice("いちばん  うしろの", "work_header_2", ""): "いちばん  うしろの",
-    counting.header_voice("うえから", "work_header_2", ""): "うえから",
-    counting.header_voice("したから", "work_header_2", ""): "したから",
-    counting.header_voice("ひだりから", "work_header_2", ""): "ひだりから",
-    counting.header_voice("みぎから", "work_header_2", ""): "みぎから",
-    counting.header_voice("ばんめに", "work_header_2", ""): "ばんめに",
-    counting.header_voice("を  うごかしてね", "work_header_2", ""): "を  うごかしてね",
-    counting.header_voice("ばんめ", "work_header_2", ""): "ばんめ",
-    counting.header_voice("おおきい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね", "work_header_2", ""): "おおきい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね",
-    counting.header_voice("ちいさい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね", "work_header_2", ""): "ちいさい  すうじから  じゅんばんに  ならんでいるほうを  えらんでね",
-}
 FILES = {
     "number_position.json": "The place-word works: pictures in a row, the one at the named place tapped.",
     "number_select_order_grid.json": "The place-counting drag works: a picture card dragged onto a counted place of a line or a grid.",
@@ -409,7 +390,7 @@ def main():
         write_kind_rows(file, comment + "\nWritten by scripts/counting-works/position-works.py.", kinds, rows)
     for folder in ("number_position", "number_select_order", "number_select_order_small"):
         works = [counting.work(w[0], None, w[4], w[5], w[6]) for w in WORKS if w[3] == folder]
-        write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], HEADER_VOICES,
+        write_work_rows(works, counting.CATEGORY, folder, counting.FOLDER_TITLES[folder],
                         shared_folder=folder == "number_select_order")
     counting.order_folders()
     counting.order_folder_works()

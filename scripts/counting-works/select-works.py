@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 count_works = script_module(Path(__file__).with_name("count-works.py"))
@@ -342,18 +342,6 @@ TITLES = {
     "NumberSelectCount3": title("かずが  「{count|em}」の  ものを  えらんでね", header2("かずが"), "{count}", header2("の  ものを  えらんでね")),
     "NumberSelectCount4": title("かずが  「{count|em}」の  {category}を  えらんでね", header("かずが"), "{count}", header("の"), "{category}", header("を  えらんでね")),
 }
-# Header voices these titles name: the title's words around its values.
-HEADER_VOICES = {
-    header_voice("かずは  おなじ  かな？", "work_header", ""): "かずは  おなじ  かな？",
-    header_voice("の  かずを  えらんでね", "work_header", ""): "の  かずを  えらんでね",
-    header_voice("かずが", "work_header", ""): "かずが",
-    header_voice("の", "work_header", ""): "の",
-    header_voice("かずに  あう  すうじを  うごかしてね", "work_header_2", ""): "かずに  あう  すうじを  うごかしてね",
-    header_voice("の  かずは", "work_header_2", ""): "の  かずは",
-    header_voice("かな？", "work_header_2", ""): "かな？",
-    header_voice("かずが", "work_header_2", ""): "かずが",
-    header_voice("の  ものを  えらんでね", "work_header_2", ""): "の  ものを  えらんでね",
-}
 ROWS_FILES = {"number_same_count": "number_same_count.json", "number_select_number": "number_select_number.json",
               "number_select_count": "number_select_count.json"}
 
@@ -403,8 +391,7 @@ def main():
             rows.append({"id": work_id, "name": f"{kind}Controller", "kind": kind, "tables": tables, "title": TITLES[kind]})
         write_kind_rows(ROWS_FILES[folder], f"The works of the folder {folder} this script writes. Written by scripts/counting-works/select-works.py.",
                         kinds, rows)
-        write_work_rows([counting.work(w[0], None, w[4], w[5], w[6]) for w in works], counting.CATEGORY, folder, counting.FOLDER_TITLES[folder],
-                        HEADER_VOICES, shared_folder=folder == "number_select_number")
+        write_work_rows([counting.work(w[0], None, w[4], w[5], w[6]) for w in works], counting.CATEGORY, folder, counting.FOLDER_TITLES[folder], shared_folder=folder == "number_select_number")
 
 
 if __name__ == "__main__":

@@ -22,15 +22,6 @@ ref, INK, title, header = counting.ref, counting.INK, counting.title, counting.h
 TEMPLATES = ROOT / "Resources/Work/Common/NumberTable"
 TEMPLATE_PATH = "Work/Common/NumberTable"
 
-# The title phrases the works speak (the colour, shape and number voices are the shared ones); the voices
-# say "？" and "□" as words.
-HEADER_VOICES = {
-    header("ひょうの  「はてな」に  はいる  すうじを  えらんでね", ext=""): "ひょうの  「はてな」に  はいる  すうじを  えらんでね",
-    header("ひょうの  なかの  まちがっている  すうじを  えらんでね", ext=""): "ひょうの  なかの  まちがっている  すうじを  えらんでね",
-    header("ひょうの  しかくに  はいる  いろの  なまえを  ゆびで  うごかしてね", ext=""): "ひょうの  しかくに  はいる  いろの  なまえを  ゆびで  うごかしてね",
-    header("{は}  なんこ  かな？", ext=""): "{は}  なんこ  かな？",
-    header("の  いろと  かたちを  えらんでね", ext=""): "の  いろと  かたちを  えらんでね",
-}
 
 # ---- Task tables ----------------------------------------------------------------------------------
 # The totals of missions 1 to 10, one per task. The works with a shape field stay within twelve shapes
@@ -304,7 +295,7 @@ def main():
     write_kind_rows("number_table.json", "The shape-and-colour table works as rows, a kind per screen. Written by scripts/counting-works/table-works.py.",
                     kinds, rows)
     works = [counting.work(w[0], None, w[7], w[8], w[9]) for w in WORKS]
-    write_work_rows(works, counting.CATEGORY, "number_table", counting.FOLDER_TITLES["number_table"], HEADER_VOICES)
+    write_work_rows(works, counting.CATEGORY, "number_table", counting.FOLDER_TITLES["number_table"])
     counting.order_folders()
 
 

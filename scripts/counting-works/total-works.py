@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, save, script_module, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 import counting  # noqa: E402
 pieces = script_module(ROOT / "scripts/addition-works/decompose-works.py")
@@ -309,13 +309,6 @@ WORKS = [
 # The label under the target: the number at full size, "make it" at half size, a little raised.
 PARAMS = {"number_select_total_count_3": {"target_label": "{target}<voffset=0.1875em><size=50%> に  してね</size></voffset>"}}
 PARAM_SPECS = {"NumberSelectTotalCount3": {"target_label": {"type": "string", "comment": "the target's label; {target} is the number"}}}
-HEADER_VOICES = {
-    header_voice("の  かずを  あわせると  いくつに  なるかな？", "work_header", ""): "の  かずを  あわせると  いくつに  なるかな？",
-    header_voice("の  かずが", "work_header", ""): "の  かずが",
-    header_voice("に  なるように  てんと  てんを  せんで  つなげてね", "work_header", ""): "に  なるように  てんと  てんを  せんで  つなげてね",
-    header_voice("{は}  あと  なんこで", "work_header", ""): "{は}  あと  なんこで",
-    header_voice("に  なるかな？  ゆびで  うごかして  こたえてね", "work_header", ""): "に  なるかな？  ゆびで  うごかして  こたえてね",
-}
 
 
 def main():
@@ -341,7 +334,7 @@ def main():
         rows.append(row)
     write_kind_rows(ROWS_FILE, "The total-count works as rows, a kind per screen. Written by scripts/counting-works/total-works.py.", kinds, rows)
     works = [counting.work(w[0], None, w[4], w[5], w[6]) for w in WORKS]
-    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER], HEADER_VOICES)
+    write_work_rows(works, counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 
 if __name__ == "__main__":

@@ -28,26 +28,9 @@ ARROW = "Work/Common/GridMaze/arrow"
 TUTORIAL = {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}
 
 
-def header2(words):
-    return counting.header_voice(words, ext="")
-
-
 voice = counting.header_voice
 
 
-# The words of each header voice: the titles' phrases as the child hears them ("？" is read はてな).
-HEADER_VOICES = {
-    header2("すうじが"): "すうじが",
-    header2("の  トランプは  どれかな？"): "の  トランプは  どれかな？",
-    header2("みほんの  トランプと  すうじが  おなじ  トランプは  どれかな？"): "みほんの  トランプと  すうじが  おなじ  トランプは  どれかな？",
-    header2("すうじが  いちばん  おおきい  トランプは  どれかな？"): "すうじが  いちばん  おおきい  トランプは  どれかな？",
-    header2("すうじが  いちばん  ちいさい  トランプは  どれかな？"): "すうじが  いちばん  ちいさい  トランプは  どれかな？",
-    header2("みほんの  トランプ  よりも  すうじが  おおきい  トランプは  どれかな？"): "みほんの  トランプ  よりも  すうじが  おおきい  トランプは  どれかな？",
-    header2("みほんの  トランプ  よりも  すうじが  ちいさい  トランプは  どれかな？"): "みほんの  トランプ  よりも  すうじが  ちいさい  トランプは  どれかな？",
-    header2("トランプの  じゅんばんを  みて  はてなに  はいる  トランプを  ゆびで  うごかしてね"): "トランプの  じゅんばんを  みて  はてなに  はいる  トランプを  ゆびで  うごかしてね",
-    header2("すうじが  おおきい  トランプから  じゅんばんに  ならべてね"): "すうじが  おおきい  トランプから  じゅんばんに  ならべてね",
-    header2("すうじが  ちいさい  トランプから  じゅんばんに  ならべてね"): "すうじが  ちいさい  トランプから  じゅんばんに  ならべてね",
-}
 
 NAMED = {"text": "<style=em>すうじ</style>が  {number|em} の  トランプは  どれかな？", "voices": [voice("すうじが"), "{number}", voice("の  トランプは  どれかな？")]}
 SAME = {"text": "みほんの  トランプと  <style=em>すうじ</style>が\n<style=em>おなじ</style>  トランプは  どれかな？", "voices": [voice("みほんの  トランプと  すうじが  おなじ  トランプは  どれかな？")]}
@@ -358,7 +341,7 @@ def main():
                     "Written by scripts/counting-works/trump-works.py.", KINDS_ORDER, [work_row(w) for w in ORDER_WORKS])
     for folder, works in (("number_trump", TRUMP_WORKS), ("number_trump_order", ORDER_WORKS)):
         write_work_rows([counting.work(w[0], None, w[-3], w[-2], w[-1]) for w in works], counting.CATEGORY, folder,
-                        counting.FOLDER_TITLES[folder], HEADER_VOICES)
+                        counting.FOLDER_TITLES[folder])
 
 
 if __name__ == "__main__":

@@ -26,7 +26,6 @@ LISTEN = "<style=em>きいて</style>"
 TITLES = {"plus": "たしざんを  " + LISTEN + "  こたえを  えらんでね", "minus": "ひきざんを  " + LISTEN + "  こたえを  えらんでね"}
 # What the titles' header voices say.
 SPOKEN = {case: text.replace(LISTEN, "きいて") for case, text in TITLES.items()}
-HEADER_VOICES = {wr.header_voice(words, ext=""): words for words in SPOKEN.values()}
 
 PICKERS = ["result", "result_list", "first_number", "filtered"]
 TASK_ROWS = {"pattern": "WorkTaskPatternMaster", "addition_of_ten": "WorkNumberAdditionOfTenListen1Master",
@@ -275,10 +274,9 @@ def write_works():
                        "Written by scripts/formula-works/listen-works.py.",
                        KINDS, rows)
     for works, category, folder, folder_title, _ in FOLDERS:
-        numbered = wr.numbered_works([(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[10]) for w in works], HEADER_VOICES)
+        numbered = wr.numbered_works([(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[10]) for w in works])
         # A title voice says the title as it is spoken, not as it is shown.
         voices = {f"work_title/{wr.title_voice_name(n.voice)}": w[9] for n, w in zip(numbered, works)}
-        voices.update(HEADER_VOICES)
         wr.write_work_rows(numbered, category, folder, folder_title, extra_voices=voices)
 
 

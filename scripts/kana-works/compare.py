@@ -81,7 +81,6 @@ CORRECT_WORKS = [
     ("correct_hiragana_2", "correct_hiragana_2_1", None, "ただしい\nひらがなを  えらぼう", "ぶんの  ○に  はいる  ひらがなを  えらぼう", None, 2),
     ("correct_hiragana_3", "correct_hiragana_3_1", None, "ただしい\nひらがなを  かこう", "ぶんの  ○に  はいる  ひらがなを  かこう", None, 3),
 ]
-CORRECT_HEADER_VOICES = {header_voice("まるに  はいる  ひらがなを  えらんでね", "work_header", ""): "まるに  はいる  ひらがなを  えらんでね"}
 # (pattern id, class name, kind, comment, template, task table, title): the first and the third drive
 # the sentence cores, whose kinds give the titles.
 CORRECT_ROWS = [
@@ -139,12 +138,6 @@ KIND_ROWS = [
       "voices": ["{word}", header_voice("の  はんたいの  ことばは  なにかな  まるに  はいる  ひらがなを  かいてね", "work_header")]}),
 ]
 
-HEADER_VOICES = {
-    header_voice("はんたいの  ことばを  せんで  つなげてね", "work_header_2", ""): "はんたいの  ことばを  せんで  つなげてね",
-    header_voice("はんたいの  ことばに  なるように  ひらがなを  うごかしてね", "work_header_2", ""): "はんたいの  ことばに  なるように  ひらがなを  うごかしてね",
-    # Spoken after the given word's own voice.
-    header_voice("の  はんたいの  ことばは  なにかな  まるに  はいる  ひらがなを  かいてね", "work_header", ""): "の  はんたいの  ことばは  なにかな  まるに  はいる  ひらがなを  かいてね",
-}
 
 
 def compare_sprites():
@@ -191,8 +184,8 @@ def main():
     write_kind_rows("moji_kana_compare.json", "The opposite-word works, written by scripts/kana-works/compare.py: each is the kind of its own\n"
                     "controller (on the work's template), which reads the row's task table and title.", kinds, rows)
     add_voices(voices)
-    write_work_rows(WORKS, CATEGORY, OPPOSITE_FOLDER, OPPOSITE_FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
-    write_work_rows(CORRECT_WORKS, CATEGORY, CORRECT_FOLDER, CORRECT_FOLDER_TITLE, extra_voices={**CORRECT_HEADER_VOICES, **sentence_voices()},
+    write_work_rows(WORKS, CATEGORY, OPPOSITE_FOLDER, OPPOSITE_FOLDER_TITLE, shared_folder=True)
+    write_work_rows(CORRECT_WORKS, CATEGORY, CORRECT_FOLDER, CORRECT_FOLDER_TITLE, extra_voices=sentence_voices(),
                     shared_folder=True)
 
 

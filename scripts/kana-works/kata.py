@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, add_voices, plain, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, add_voices, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_kata.json"
 KATAKANA_TASKS = "Master/work_katakana_level_3"
@@ -93,8 +93,6 @@ SELECT_WORKS = [
     ("select_any_katakana_3", "select_any_katakana_3_1", None, "カタカナの\nなまえを  うごかそう",
      "カタカナで  かいた  なまえを  ゆびで  えに  うごかそう", None, 2, by_line("ユヲ")),
 ]
-SELECT_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"])
-                 for v in [*CORE_TITLES.values(), *(row["title"] for row in SELECT_ROWS if "title" in row)]}
 
 
 # ---- The look-alike kana works ---------------------------------------------------------------------
@@ -147,9 +145,7 @@ SIMILAR_WORKS = [
      "なまえに  はいる  もじを  にている  もじと  まちがえずに  かこう", None, 3),
 ]
 # The speech engine reads the circle as まる only when it is written so.
-SIMILAR_VOICES = {header_voice("まるに  はいる  カタカナを  えらんでね", "work_header", ""): "まるに  はいる  カタカナを  えらんでね",
-                  header_voice("ただしい  なまえを  ゆびで  うごかしてね", "work_header_2", ""): plain(SIMILAR_NAME_TITLE["text"]),
-                  "work_title/1954_work_title": "まるに  はいる  にている  もじ"}
+SIMILAR_VOICES = {"work_title/1954_work_title": "まるに  はいる  にている  もじ"}
 
 
 def main():
@@ -157,7 +153,7 @@ def main():
                     "core (a kind without rows, its titles by how many are to find) and the works, each kind its controller\n"
                     "on the work's template.",
                     SELECT_KINDS + SIMILAR_KINDS, SELECT_ROWS + SIMILAR_ROWS)
-    write_work_rows(SELECT_WORKS, SELECT_CATEGORY, SELECT_FOLDER, SELECT_FOLDER_TITLE, extra_voices=SELECT_VOICES, shared_folder=True)
+    write_work_rows(SELECT_WORKS, SELECT_CATEGORY, SELECT_FOLDER, SELECT_FOLDER_TITLE, shared_folder=True)
     write_work_rows(SIMILAR_WORKS, SIMILAR_CATEGORY, SIMILAR_FOLDER, SIMILAR_FOLDER_TITLE, extra_voices=SIMILAR_VOICES, shared_folder=True)
 
 

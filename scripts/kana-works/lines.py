@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, load, replace_rows, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, replace_rows, save, sentence_name, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_lines.json"
 LINE_FOLDER = "line_trace"
@@ -40,7 +40,7 @@ def line_pair(number):
 
 def names():
     catalogue = {r["a"]: r for r in load(MASTER / "common_sprite.json")["m_all"]}
-    return [(catalogue[a]["c"], catalogue[b]["c"]) for a, b in PAIRS]
+    return [(sentence_name(catalogue[a]), sentence_name(catalogue[b])) for a, b in PAIRS]
 
 
 def line_tasks():
@@ -126,10 +126,6 @@ ROWS = [
      "title": {"text": "せんを  <style=em>なぞる</style>と  なにが  <style=em>でてくる</style>かな？", "voices": [header_voice("せんを  なぞると  なにが  でてくるかな")]}},
 ]
 
-HEADER_VOICES = {header_voice("せんを  なぞって  ロケットを  ほしまで  つれていこう", "work_header", ""): "せんを  なぞって  ロケットを  ほしまで  つれていこう",
-                 # Spoken after the picture's own name.
-                 header_voice("を  なぞろう", "work_header_2", ""): "を  なぞろう",
-                 header_voice("せんを  なぞると  なにが  でてくるかな", "work_header_2", ""): "せんを  なぞると  なにが  でてくるかな"}
 
 NUMBER_FOLDER = "number_trace"
 NUMBER_FOLDER_TITLE = "すうじを\nなぞろう"
@@ -157,8 +153,6 @@ NUMBER_ROWS = [
      "title": {"text": "{name|em}の  かずは  いくつかな？\nすうじを  <style=em>なぞって</style>  こたえてね",
                "voices": ["{name}", header_voice("の  かずは  いくつかな  すうじを  なぞって  こたえてね", "work_header")]}},
 ]
-NUMBER_HEADER_VOICES = {header_voice("の  かずを  なぞってみよう", "work_header", ""): "の  かずを  なぞってみよう",
-                        header_voice("の  かずは  いくつかな  すうじを  なぞって  こたえてね", "work_header", ""): "の  かずは  いくつかな  すうじを  なぞって  こたえてね"}
 # The numbers each mission traces, five a mission: small ones first, then large, then mixed. The counting
 # work's 12345 and 67890 each give 1 to 5 or 6 to 10 once in a mission.
 SAMPLE_MISSIONS = [[1, 2, 3, 1, 2], [3, 4, 5, 4, 5], [1, 2, 3, 4, 5], [6, 7, 8, 6, 7], [8, 9, 10, 9, 10], [6, 7, 8, 9, 10], [1, 3, 5, 7, 9],
@@ -193,8 +187,8 @@ def main():
     patterns = load(MASTER / "work_pattern.json")
     replace_rows(patterns, "a", [], {r["id"] for r in ROWS + NUMBER_ROWS})
     save(MASTER / "work_pattern.json", patterns)
-    write_work_rows(WORKS, "ひらがな", LINE_FOLDER, LINE_FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
-    write_work_rows(NUMBER_WORKS, "たしざん", NUMBER_FOLDER, NUMBER_FOLDER_TITLE, extra_voices=NUMBER_HEADER_VOICES, shared_folder=True)
+    write_work_rows(WORKS, "ひらがな", LINE_FOLDER, LINE_FOLDER_TITLE, shared_folder=True)
+    write_work_rows(NUMBER_WORKS, "たしざん", NUMBER_FOLDER, NUMBER_FOLDER_TITLE, shared_folder=True)
 
 
 if __name__ == "__main__":

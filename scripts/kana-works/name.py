@@ -182,11 +182,6 @@ def catalogue_voices():
     return {f"common_sprite/{ids[name]:03d}_common_sprite": name for name in NEW_PICTURES}
 
 
-HEADER_VOICES = {
-    header_voice("どれの  なまえかな", "work_header", ""): "どれの  なまえかな",
-    # Spoken after the asked kana's own voice.
-    header_voice("から  はじまる  ものを  えらんでね", "work_header", ""): "から  はじまる  ものを  えらんでね",
-}
 
 
 def main():
@@ -196,7 +191,6 @@ def main():
     write_work_rows(NAME_WORKS, "ひらがな", NAME_FOLDER, NAME_FOLDER_TITLE, shared_folder=True)
     write_work_rows(KATAKANA_NAME_WORKS, "カタカナ", KATAKANA_FOLDER, KATAKANA_FOLDER_TITLE, extra_voices=KATAKANA_TITLE_VOICES, shared_folder=True)
     write_work_rows(WRONG_WORKS, "カタカナ", WRONG_FOLDER, WRONG_FOLDER_TITLE, shared_folder=True)
-    add_voices(HEADER_VOICES, replace=False)
     # Only the pictures this script added: their names are its own to change.
     add_voices(catalogue_voices())
 

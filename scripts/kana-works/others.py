@@ -45,11 +45,6 @@ LONG_VOWEL_WORKS = [
 ]
 
 
-LONG_VOWEL_HEADER_VOICES = {
-    header_voice("まるに  はいる  ひらがなを  かいてね", "work_header", ""): "まるに  はいる  ひらがなを  かいてね",
-    header_voice("なまえに  あう  ひらがなを  うごかしてね", "work_header", ""): "なまえに  あう  ひらがなを  うごかしてね",
-    header_voice("ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね", "work_header", ""): "ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね",
-}
 
 
 def long_vowel_rows():
@@ -91,13 +86,6 @@ SENTENCE_WORKS = [
     ("long_vowel_small_character_3", "long_vowel_small_character_3_1", "LongVowelSmallCharacter3.template.json", "ぶんの  ひらがなを\nかこう",
      "ぶんしょうの  ○に  はいる  ひらがなを  かこう", None, 3),
 ]
-# Header voices of the sentence screens' titles.
-SENTENCE_HEADER_VOICES = {
-    header_voice("ただしい  ぶんしょうを  えらんでね", "work_header_2", ""): "ただしい  ぶんしょうを  えらんでね",
-    header_voice("まちがっている  ひらがなを  えらんでね", "work_header_2", ""): "まちがっている  ひらがなを  えらんでね",
-    header_voice("まるに  はいる  ひらがなは", "work_header_2", ""): "まるに  はいる  ひらがなは",
-    header_voice("の  どちらかな", "work_header_2", ""): "の  どちらかな",
-}
 
 
 def sentence_patterns():
@@ -134,15 +122,6 @@ OVERLAP_WORKS = [
     ("character_overlap_3", "character_overlap_3_1", "CharacterOverlap3.template.json", "いろの\nひらがなを  かこう",
      "かさなっている  ひらがなから  いわれた  いろの  ひらがなを  かこう", None, 3),
 ]
-OVERLAP_HEADER_VOICES = {
-    header_voice("かさなっている  カタカナに  かくれているのは  どれの  なまえかな", "work_header_2", ""): "かさなっている  カタカナに  かくれているのは  どれの  なまえかな",
-    header_voice("かさなっている  ひらがなに  かくれているのは  どれの  なまえかな", "work_header_2", ""): "かさなっている  ひらがなに  かくれているのは  どれの  なまえかな",
-    header_voice("かさなっている  カタカナを  すべて  えらんでね", "work_header_2", ""): "かさなっている  カタカナを  すべて  えらんでね",
-    header_voice("かさなっている  ひらがなを  すべて  えらんでね", "work_header_2", ""): "かさなっている  ひらがなを  すべて  えらんでね",
-    # Spoken after the colour's own voice.
-    header_voice("の  カタカナを  かいてね", "work_header_2", ""): "の  カタカナを  かいてね",
-    header_voice("の  ひらがなを  かいてね", "work_header_2", ""): "の  ひらがなを  かいてね",
-}
 
 
 def overlap_rows(missions):
@@ -159,7 +138,6 @@ FIND_WORKS = [
     ("character_find_1", "character_find_1_1", "CharacterFind.template.json", "なまえを\nさがそう",
      "ひらがなの  なかから  えの  なまえを  さがそう", None, 3),
 ]
-FIND_HEADER_VOICES = {header_voice("えに  あう  なまえを  みつけて  えらんでね", "work_header", ""): "えに  あう  なまえを  みつけて  えらんでね"}
 
 
 def find_rows():
@@ -248,10 +226,6 @@ def as_rows(works):
     return [(w[0], w[1], None if w[1] in ids else w[2], *w[3:]) for w in works]
 
 
-SORT_HEADER_VOICES = {
-    header_voice("ひらがなを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね", "work_header_2", ""): "ひらがなを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
-    header_voice("カタカナを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね", "work_header_2", ""): "カタカナを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
-}
 
 
 def sort_rows():
@@ -264,9 +238,9 @@ def sort_rows():
 
 def main():
     save(MASTER / "work_character_name_sort_puzzle_1.json", sort_rows())
-    write_work_rows(as_rows(SORT_WORKS), "ひらがな", KANA_FOLDER, KANA_FOLDER_TITLE, extra_voices=SORT_HEADER_VOICES, shared_folder=True)
+    write_work_rows(as_rows(SORT_WORKS), "ひらがな", KANA_FOLDER, KANA_FOLDER_TITLE, shared_folder=True)
     save(MASTER / "work_long_vowel_select_2.json", long_vowel_rows())
-    write_work_rows(as_rows(LONG_VOWEL_WORKS), "ひらがな", LONG_VOWEL_FOLDER, LONG_VOWEL_FOLDER_TITLE, extra_voices=LONG_VOWEL_HEADER_VOICES)
+    write_work_rows(as_rows(LONG_VOWEL_WORKS), "ひらがな", LONG_VOWEL_FOLDER, LONG_VOWEL_FOLDER_TITLE)
     save(MASTER / "work_long_vowel_small_character_1_pattern.json", sentence_patterns())
     save(MASTER / "work_long_vowel_small_character_1.json", sentence_rows(SENTENCE_MISSIONS))
     save(MASTER / "work_long_vowel_small_character_3.json", sentence_rows(SENTENCE_DRAW_MISSIONS))
@@ -276,8 +250,8 @@ def main():
     kinds, rows = kind_rows()
     write_kind_rows(ROWS_FILE, "The kana works of scripts/kana-works/others.py that are rows: each is the kind of its own controller\n"
                     "(on the work's template), which reads the row's tables and title.", kinds, rows)
-    write_work_rows(as_rows(OVERLAP_WORKS + FIND_WORKS), "ひらがな", OVERLAP_FOLDER, OVERLAP_FOLDER_TITLE, extra_voices={**OVERLAP_HEADER_VOICES, **FIND_HEADER_VOICES})
-    write_work_rows(as_rows(SENTENCE_WORKS), "ひらがな", SENTENCE_FOLDER, SENTENCE_FOLDER_TITLE, extra_voices={**SENTENCE_HEADER_VOICES, **sentence_voices()})
+    write_work_rows(as_rows(OVERLAP_WORKS + FIND_WORKS), "ひらがな", OVERLAP_FOLDER, OVERLAP_FOLDER_TITLE)
+    write_work_rows(as_rows(SENTENCE_WORKS), "ひらがな", SENTENCE_FOLDER, SENTENCE_FOLDER_TITLE, extra_voices=sentence_voices())
 
 
 if __name__ == "__main__":

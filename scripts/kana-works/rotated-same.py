@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_rotated_same.json"
 ROTATED_TASKS = "work_hiragana_incorrect_2"
@@ -53,16 +53,6 @@ TITLES = {
                                       [header("まちがっている  ひらがなを  みつけて  ただしい  ひらがなを  かいてね")], [header("まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね")]),
     "hiragana_same_1": SAME_TITLE,
     "hiragana_same_2": SAME_TITLE,
-}
-HEADER_VOICES = {
-    header_voice("まちがっている  ひらがなを  えらんで  ただしい  なまえを  つくってね", "work_header_2", ""): "まちがっている  ひらがなを  えらんで  ただしい  なまえを  つくってね",
-    header_voice("まちがっている  カタカナを  えらんで  ただしい  なまえを  つくってね", "work_header_2", ""): "まちがっている  カタカナを  えらんで  ただしい  なまえを  つくってね",
-    header_voice("まちがっている  ひらがなを  みつけて  ただしい  ひらがなを  かいてね", "work_header_2", ""): "まちがっている  ひらがなを  みつけて  ただしい  ひらがなを  かいてね",
-    header_voice("まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね", "work_header_2", ""): "まちがっている  カタカナを  みつけて  ただしい  カタカナを  かいてね",
-    header_voice("まるの  なかに  おなじ  ひらがなを  いれて", "work_header_2", ""): "まるの  なかに  おなじ  ひらがなを  いれて",
-    header_voice("まるの  なかに  おなじ  カタカナを  いれて", "work_header_2", ""): "まるの  なかに  おなじ  カタカナを  いれて",
-    # Spoken after the category's own voice.
-    header_voice("の  なまえを  つくってね", "work_header_2", ""): "の  なまえを  つくってね",
 }
 
 # Kana a task may ask: the plain kana (a small kana is written like its big twin, and を names no picture).
@@ -210,7 +200,6 @@ def main():
     for folder in (WRONG_FOLDER, FILL_FOLDER):
         works = [w for w in WORKS if w[6] == folder]
         write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5]) for w in works], "ひらがな", folder[0], folder[1], shared_folder=True)
-    add_voices(HEADER_VOICES, replace=False)
 
 
 if __name__ == "__main__":

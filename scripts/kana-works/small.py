@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_kana_small.json"
@@ -84,7 +84,6 @@ SMALL_ROWS = [
                              ("small_character_select_2", "SmallCharacterSelect2Controller", "SmallCharacterSelect2"),
                              ("small_character_select_katakana_2", "SmallCharacterSelect2Controller", "SmallCharacterSelect2"))
 ] + [{"id": "small_character_trace_1_1", "name": "SmallCharacterTraceController", "kind": "SmallCharacterTrace", "title": SMALL_TRACE_TITLES}]
-SMALL_HEADER_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for v in SMALL_TRACE_TITLES.values()}
 
 
 def small_rows():
@@ -122,7 +121,6 @@ SPOT_ROWS = [
     {"id": "spot_the_difference_character_1", "name": "SpotTheDifferenceCharacterController", "kind": "SpotTheDifferenceCharacter",
      "tables": {"tasks": "Master/work_spot_the_difference_character"}, "title": SPOT_TITLES},
 ]
-SPOT_HEADER_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for v in SPOT_TITLES.values()}
 
 
 def spot_rows():
@@ -169,7 +167,6 @@ SAME_ROWS = [
     {"id": "select_same_hiragana_2_1", "name": "SelectSameHiragana2Controller", "kind": "SelectSameHiragana2",
      "tables": {"tasks": "Master/work_character_select_same_hiragana_2"}, "title": SAME_LINE_TITLE},
 ]
-SAME_HEADER_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for v in [*SAME_CARD_TITLES.values(), SAME_LINE_TITLE]}
 
 
 def same_rows(counts):
@@ -187,9 +184,9 @@ def main():
     write_kind_rows(ROWS_FILE, "The small kana, different-kana and same-hiragana works of scripts/kana-works/small.py: each kind is its\n"
                     "controller on the work's template; the thin ones hand the task to a kana core, whose kind gives the title.",
                     SMALL_KINDS + SPOT_KINDS + SAME_KINDS, SMALL_ROWS + SPOT_ROWS + SAME_ROWS)
-    write_work_rows(SMALL_WORKS, CATEGORY, SMALL_FOLDER, SMALL_FOLDER_TITLE, extra_voices=SMALL_HEADER_VOICES, shared_folder=True)
-    write_work_rows(SPOT_WORKS, CATEGORY, SPOT_FOLDER, SPOT_FOLDER_TITLE, extra_voices=SPOT_HEADER_VOICES, shared_folder=True)
-    write_work_rows(SAME_WORKS, CATEGORY, SAME_FOLDER, SAME_FOLDER_TITLE, extra_voices=SAME_HEADER_VOICES, shared_folder=True)
+    write_work_rows(SMALL_WORKS, CATEGORY, SMALL_FOLDER, SMALL_FOLDER_TITLE, shared_folder=True)
+    write_work_rows(SPOT_WORKS, CATEGORY, SPOT_FOLDER, SPOT_FOLDER_TITLE, shared_folder=True)
+    write_work_rows(SAME_WORKS, CATEGORY, SAME_FOLDER, SAME_FOLDER_TITLE, shared_folder=True)
 
 
 if __name__ == "__main__":

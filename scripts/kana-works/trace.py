@@ -57,15 +57,6 @@ ROWS = [
                             "voices": [voice(header_voice("まるに  はいる  カタカナは  なにかな？  かいて  こたえてね", "work_header_2", ""))]}}},
 ]
 
-HEADER_VOICES = {
-    header_voice("ひらがなを  なぞってみよう", "work_header", ""): "ひらがなを  なぞってみよう",
-    header_voice("を  なぞってみよう", "work_header_2", ""): "を  なぞってみよう",
-    header_voice("おてほんを  みながら  ひらがなを  なぞってみよう", "work_header", ""): "おてほんを  みながら  ひらがなを  なぞってみよう",
-    header_voice("ひらがなを  じゅんばんに  なぞってみよう", "work_header", ""): "ひらがなを  じゅんばんに  なぞってみよう",
-    header_voice("カタカナを  じゅんばんに  なぞってみよう", "work_header", ""): "カタカナを  じゅんばんに  なぞってみよう",
-    header_voice("まるに  はいる  ひらがなは  なにかな？  かいて  こたえてね", "work_header_2", ""): "まるに  はいる  ひらがなは  なにかな？  かいて  こたえてね",
-    header_voice("まるに  はいる  カタカナは  なにかな？  かいて  こたえてね", "work_header_2", ""): "まるに  はいる  カタカナは  なにかな？  かいて  こたえてね",
-}
 
 # Task ids are kana numbers 1 to 46 in the order of the kana table (45 is を, 46 ん).
 KANA_COUNT = 46
@@ -170,7 +161,7 @@ def main():
           "m_all": empty_character_tasks(patterns)})
     write_kind_rows(ROWS_FILE, "The kana tracing works, written by scripts/kana-works/trace.py: rows of the three tracing kinds (beside\n"
                     "word pictures, beside the stroke-order model, a word character by character), each by the row's script.", KINDS, ROWS)
-    write_work_rows(WORKS, "ひらがな", TRACE_FOLDER, TRACE_FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
+    write_work_rows(WORKS, "ひらがな", TRACE_FOLDER, TRACE_FOLDER_TITLE, shared_folder=True)
     write_work_rows(EMPTY_WORKS, "ひらがな", FILL_FOLDER, FILL_FOLDER_TITLE, shared_folder=True)
 
 

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_particle_a.json"
@@ -167,8 +167,6 @@ def write_tables():
 
 CHOICE_TITLE = {"text": "<style=em>ただしい  ぶん</style>は  どちら かな？", "voices": [voice(header_voice("ただしい  ぶんは  どちら かな？", "work_header_2", ""))]}
 FILL_TITLE = {"text": "「<style=em>?</style>」に  <style=em>はいる</style>  ものを  えらんでね", "voices": [voice(header_voice("はてなに  はいる  ものを  えらんでね", "work_header_2", ""))]}
-# The narrow "?" of the title is read by its name.
-HEADER_VOICES = {header_voice("ただしい  ぶんは  どちら かな？", "work_header_2", ""): plain(CHOICE_TITLE["text"]), header_voice("はてなに  はいる  ものを  えらんでね", "work_header_2", ""): "はてなに  はいる  ものを  えらんでね"}
 
 TABLES_1 = {"tasks": "Master/work_particle_1", "patterns": "Master/work_particle_1_pattern"}
 TABLES_2 = {"tasks": "Master/work_particle_2", "patterns": "Master/work_particle_2_pattern"}
@@ -211,7 +209,7 @@ WORKS = [
 def write_works():
     write_kind_rows(ROWS_FILE, "The particle works of scripts/language-works/particle_a.py: the sentence choice works of both particle\n"
                     "families on one kind and the fill choice work; a kind's template is its row's screen.", KINDS, ROWS)
-    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
+    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, shared_folder=True)
 
 
 def main():

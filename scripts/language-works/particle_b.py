@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, plain, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, voice, write_kind_rows, write_work_rows  # noqa: E402
 from particle_a import FAMILY  # noqa: E402
 
 CATEGORY = "ひらがな"
@@ -32,12 +32,6 @@ WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなは\n�
 LINES_TITLE = {"text": "<style=em>え</style>にあう  <style=em>ぶん</style>を  <style=em>すべて</style>  せんで  つなげてね",
                "voices": [voice(header_voice("えに  あう  ぶんを  すべて  せんで  つなげてね", "work_header_2", ""))]}
 LINE_TITLE = {"text": "<style=em>え</style>にあう  <style=em>ぶん</style>を  せんで  つなげてね", "voices": [voice(header_voice("えに  あう  ぶんを  せんで  つなげてね", "work_header_2", ""))]}
-# 132 and 133 are spoken already; the others are new.
-HEADER_VOICES = {
-    header_voice("ただしい  ぶんに  なるように  ひらがなを  うごかしてね", "work_header_2", ""): plain(CARD_TITLE["text"]),
-    header_voice("えに  あう  ぶんを  すべて  せんで  つなげてね", "work_header_2", ""): "えに  あう  ぶんを  すべて  せんで  つなげてね",
-    header_voice("えに  あう  ぶんを  せんで  つなげてね", "work_header_2", ""): "えに  あう  ぶんを  せんで  つなげてね",
-}
 
 KINDS = [
     {"kind": "ParticleCards",
@@ -104,7 +98,7 @@ WORKS = [
 def main():
     write_kind_rows(ROWS_FILE, "The particle card, handwriting and line works of scripts/language-works/particle_b.py, each pair on one kind\n"
                     "whose template is its row's screen; the task and sentence tables are particle_a.py's.", KINDS, ROWS)
-    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
+    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, shared_folder=True)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, plain, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "かたち"
 ROWS_FILE = "chie_pass_time.json"
@@ -101,9 +101,7 @@ def main():
           "m_all": [row for row, _ in rows]})
     write_kind_rows(ROWS_FILE, "The story works of scripts/language-works/pass_time.py: each kind is its controller on the work's\n"
                     "template; the three read the same task and story picture tables.", KINDS, ROWS)
-    # The "?" of the slot is read as its name.
-    header_voices = {v["voices"][0][:-len(".ogg")]: plain(v["text"]).replace("\n", "  ").replace("「?」", "「はてな」") for v in (TITLE_CARDS, TITLE_ROW)}
-    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=header_voices)
+    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE)
     add_voices({row["g"][:-len(".ogg")]: spoken for row, spoken in rows})
 
 

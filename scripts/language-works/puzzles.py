@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_language_puzzles.json"
@@ -91,7 +91,6 @@ ROWS = [
     {"id": "picture_drag_1_1", "name": "PictureDrag1Controller", "kind": "PictureDrag1",
      "tables": {"tasks": "Master/work_picture_drag_1", "patterns": "Master/work_picture_drag_1_pattern"}, "title": PICTURE_TITLE},
 ]
-HEADER_VOICES = {title["voices"][0][:-len(".ogg")]: plain(title["text"]) for title in (SOUND_WORD_TITLE, PICTURE_TITLE)}
 
 
 def main():
@@ -100,7 +99,7 @@ def main():
     save(MASTER / "work_picture_drag_1_pattern.json", picture_patterns())
     write_kind_rows(ROWS_FILE, "The language puzzles of scripts/language-works/puzzles.py: each kind is its controller on the work's template.",
                     KINDS, ROWS)
-    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=HEADER_VOICES)
+    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, plain, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_question.json"
@@ -115,8 +115,7 @@ def main():
     save(MASTER / "work_question_1_pattern.json", question_rows())
     write_kind_rows(ROWS_FILE, "The reading and listening question works of scripts/language-works/question.py: one kind, the\n"
                     "question shown or only heard; both read the same task and question tables.", KINDS, ROWS)
-    header_voices = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for v in TITLES.values()}
-    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=header_voices)
+    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE)
     voices = {}
     for n, (_, _, sentence, question, *_) in enumerate(QUESTIONS_ROWS, 1):
         voices[sentence_voice(n)] = sentence

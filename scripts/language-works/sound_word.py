@@ -9,12 +9,11 @@ replaced, everything else in the tables is kept. Then run `master_content_build 
 
     scripts/language-works/sound_word.py
 """
-import re
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_sound_word.json"
@@ -221,16 +220,6 @@ def removal_rows(variant):
                       "per mission the slipped-in kana (none: drawn), the name length and the count", "m_all": rows}
 
 
-def header_voices(*titles):
-    out = {}
-    for title in titles:
-        for v in title["voices"]:
-            if v.startswith("work_header"):
-                # A value's own voice plays before it: the header reads only what follows the value.
-                out[v[:-len(".ogg")]] = re.sub(r"^「\{[^}]*\}」", "", plain(title["text"])).replace("\n", "  ")
-    return out
-
-
 def main():
     table = load(PATTERNS)
     kept = [r for r in table["m_all"] if r["a"] < FIRST_OWN_ROW]
@@ -246,10 +235,8 @@ def main():
     add_voices(sound_word_voices())
     write_kind_rows(ROWS_FILE, "The sound-word works and the kana-removal word games of scripts/language-works/sound_word.py: each kind is\n"
                     "its controller on the work's template.", SOUND_KINDS + REMOVAL_KINDS, SOUND_ROWS + REMOVAL_ROWS)
-    write_work_rows(SOUND_WORKS, CATEGORY, SOUND_FOLDER, SOUND_FOLDER_TITLE,
-                    extra_voices=header_voices(*CONNECT_TITLES.values(), *DRAG_TITLES.values(), *PICTURE_TITLES.values(), SENTENCE_TITLE,
-                                               WRITE_TITLE))
-    write_work_rows(REMOVAL_WORKS, CATEGORY, REMOVAL_FOLDER, REMOVAL_FOLDER_TITLE, extra_voices=header_voices(*REMOVAL_TITLES.values()))
+    write_work_rows(SOUND_WORKS, CATEGORY, SOUND_FOLDER, SOUND_FOLDER_TITLE)
+    write_work_rows(REMOVAL_WORKS, CATEGORY, REMOVAL_FOLDER, REMOVAL_FOLDER_TITLE)
 
 
 if __name__ == "__main__":

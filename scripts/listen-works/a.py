@@ -420,14 +420,6 @@ def works():
 FOLDERS = {"listen_two_picture": "きいて\nあう  えは  どっち", "listen_picture": "きいて\nあう  えは  どれ"}
 
 
-def header_voices(titles):
-    out = {}
-    for t in titles:
-        for case in (t.values() if "text" not in t else [t]):
-            out[case["voices"][0].removesuffix(".ogg")] = plain(case["text"])
-    return out
-
-
 def namespace_of(name):
     """The namespace the class a row names is known under: SimilarNameListen1Controller is
     MyProject.SimilarNameListen.SimilarNameListen1."""
@@ -436,17 +428,15 @@ def namespace_of(name):
 
 
 def write_works():
-    rows, by_folder, titles = [], {}, []
+    rows, by_folder = [], {}
     for work_id, name, kind_name, source, tables, work_title, folder, menu, description, number, level in works():
         rows.append({"id": f"{work_id}_1", "name": name, "kind": kind_name, "comment": f"namespace {namespace_of(name)}",
                      "params": {"source": source}, "tables": tables, "title": work_title})
         by_folder.setdefault(folder, []).append((work_id, f"{work_id}_1", None, menu, description, number, level))
-        titles.append(work_title)
     write_kind_rows(ROWS_FILE, "The listening works where the child taps the picture that fits what was heard, of\n"
                     "scripts/listen-works/a.py: the kinds of the listen core and its rows.", KINDS, rows)
     for folder, folder_works in by_folder.items():
         write_work_rows(folder_works, CATEGORY, folder, FOLDERS[folder])
-    add_voices(header_voices(titles), replace=False)
 
 
 # The mark on each work's thumbnail.

@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_listen_select.json"
 CATEGORY = "ひらがな"
@@ -230,10 +230,6 @@ def work_row(work):
             "tables": {k: f"Master/{v}" for k, v in tables.items()}, "title": given.get(None, given)}
 
 
-def header_voices(works):
-    return {v: t.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ") for w in works for _, t, v in titles(w)}
-
-
 def write_folder(works, folder):
     write_work_rows([(w[0], f"{w[0]}_1", None, w[8], w[9], w[10], w[11]) for w in works], CATEGORY, folder[0], folder[1])
 
@@ -249,7 +245,6 @@ def main():
     write_folder(clock_works, CLOCK_FOLDER)
     write_folder(SENTENCE_WORKS, SENTENCE_FOLDER)
     write_folder(WORD_WORKS, WORD_FOLDER)
-    add_voices(header_voices(works), replace=False)
 
 
 if __name__ == "__main__":

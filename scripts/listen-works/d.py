@@ -64,14 +64,6 @@ def title(key):
     return {case: {"text": text, "voices": [header_voice(spoken(text))]} for case, text in given.items()}
 
 
-def header_voices():
-    out = {}
-    for given in TITLES.values():
-        for text in ([given] if isinstance(given, str) else given.values()):
-            out[header_voice(spoken(text), ext="")] = spoken(text)
-    return out
-
-
 SCRIPT_CASES = ["hiragana", "katakana", "kanji"]
 TASK_TABLES = {"plain": "WorkTaskPatternMaster", "choices": "WorkTaskChoiceCountPatternMaster"}
 
@@ -214,11 +206,10 @@ def main():
         rows.append(row)
     write_kind_rows(ROWS_FILE, "The money, counting and character listening works and their listen-select kin, of\n"
                     "scripts/listen-works/d.py: one kind each, the row's name the class it is known by.", KINDS, rows)
-    extra = header_voices()
     for folder, folder_title in FOLDERS.items():
         works = [(w[0], f"{w[0]}_1", None, w[7], w[8], w[5], w[6]) + ((missions[w[0]],) if w[0] in missions else ())
                  for w in WORKS if w[4] == folder]
-        write_work_rows(works, CATEGORY, folder, folder_title, extra_voices=extra)
+        write_work_rows(works, CATEGORY, folder, folder_title)
 
 
 if __name__ == "__main__":

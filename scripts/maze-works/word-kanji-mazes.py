@@ -416,7 +416,7 @@ KANJI_CATEGORIES = [
 
 def kanji_category_rows():
     voiced = {v["a"] for v in load(MASTER / "kanji_voice.json")["m_all"]}
-    rows, voices = [], {}
+    rows = []
     ids = list(range(1, len(KANJI_CATEGORIES) + 1))
     for n, (name, kanjis, others) in zip(ids, KANJI_CATEGORIES):
         for k in kanjis + others:
@@ -424,14 +424,12 @@ def kanji_category_rows():
                 raise ValueError(f"{name}: no voice reads {k}")
         if set(kanjis) & set(others):
             raise ValueError(f"{name}: {set(kanjis) & set(others)} both in and out of the category")
-        key = header_voice(name, ext="")
-        rows.append({"a": n, "b": name, "c": f"{key}.ogg", "d": kanjis, "e": others, "f": [i for i in ids if i != n]})
-        voices[key] = name
+        rows.append({"a": n, "b": name, "c": header_voice(name), "d": kanjis, "e": others, "f": [i for i in ids if i != n]})
     tasks = []
     for mission, (column, row) in enumerate(VERB_MISSION_SIZES, start=1):
         tasks += [{"a": task_id, "b": column, "c": row, "d": ids} for task_id in task_ids(mission)]
     return (table(rows, "kanji categories of the first school year's kanji, each with kanji of no category of its kind"),
-            table(tasks, "the kanji category maze tasks: every category, larger grids mission by mission"), voices)
+            table(tasks, "the kanji category maze tasks: every category, larger grids mission by mission"))
 
 
 # Miswritten-kanji maze: words of the kanji word table, the kanji that is miswritten off the road and kanji
@@ -503,7 +501,7 @@ def main():
     save(MASTER / "work_kanji_read_maze_1_pattern.json", read_patterns)
     save(MASTER / "work_kanji_any_maze_1.json", kanji_tasks)
     save(MASTER / "work_kanji_read_maze_1.json", kanji_tasks)
-    categories, category_tasks, category_voices = kanji_category_rows()
+    categories, category_tasks = kanji_category_rows()
     save(MASTER / "work_kanji_category_1_pattern.json", categories)
     save(MASTER / "work_kanji_category_maze_1.json", category_tasks)
     mistake_patterns, mistake_tasks = kanji_mistake_rows()
@@ -512,7 +510,7 @@ def main():
     write_kanji_grid_rows(KANJI_ROWS_FILE, "scripts/maze-works/word-kanji-mazes.py", KANJI_WORKS, KANJI_GRID_ROWS,
                           ([KANJI_ARROW_KIND], [KANJI_ARROW_ROW]))
     write_work_rows(kanji_works_as_rows(KANJI_WORKS, {**KANJI_GRID_ROWS, "kanji_maze_1": None}), "かんじ", KANJI_FOLDER, KANJI_FOLDER_TITLE,
-                    category_voices, shared_folder=True)
+                    shared_folder=True)
 
 
 if __name__ == "__main__":

@@ -596,23 +596,6 @@ WORKS_2 = [
     ("money_coin_match_maze_1", "MoneyCoinMatchMaze1", "きんがくの\nめいろ", "おなじ  きんがくの  おかねを  なぞって  すすもう", None, 3, MATCH_MAZE),
 ]
 
-HEADER_VOICES = {
-    header_voice("を  えらんでね", "work_header", ""): "を  えらんでね",
-    header_voice("を  すべて  えらんでね", "work_header", ""): "を  すべて  えらんでね",
-    header_voice("なんえんの  おかねかな？  さわって  かくにん  してみよう", "work_header", ""): "なんえんの  おかねかな？  さわって  かくにん  してみよう",
-    header_voice("きんがくが  おおきい  おかねを  えらんでね", "work_header", ""): "きんがくが  おおきい  おかねを  えらんでね",
-    header_voice("きんがくが  ちいさい  おかねを  えらんでね", "work_header", ""): "きんがくが  ちいさい  おかねを  えらんでね",
-    header_voice("きんがくが  いちばん  おおきい  おかねを  えらんでね", "work_header", ""): "きんがくが  いちばん  おおきい  おかねを  えらんでね",
-    header_voice("きんがくが  いちばん  ちいさい  おかねを  えらんでね", "work_header", ""): "きんがくが  いちばん  ちいさい  おかねを  えらんでね",
-    header_voice("ぜんぶで  いくらかな", "work_header", ""): "ぜんぶで  いくらかな",
-    header_voice("きんがくは  おなじかな？", "work_header", ""): "きんがくは  おなじかな？",
-    header_voice("きんがくが  おおきい  ほうを  えらんでね", "work_header", ""): "きんがくが  おおきい  ほうを  えらんでね",
-    header_voice("きんがくが  ちいさい  ほうを  えらんでね", "work_header", ""): "きんがくが  ちいさい  ほうを  えらんでね",
-    header_voice("が  ちょうど  かえるように  おかねを  おいてね", "work_header", ""): "が  ちょうど  かえるように  おかねを  おいてね",
-    header_voice("を  なぞって  ゴールまで  すすもう", "work_header_2", ""): "を  なぞって  ゴールまで  すすもう",
-    header_voice("の  ばしょを  なぞって  ゴールまで  すすもう", "work_header_2", ""): "の  ばしょを  なぞって  ゴールまで  すすもう",
-    header_voice("おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね", "work_header_2", ""): "おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね",
-}
 
 
 # The works that are rows of their own kind (Resources/Work/Rows/money.json): the kind's core is the
@@ -778,7 +761,7 @@ def main():
         (TEMPLATES / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
     write_rows(WORKS + WORKS_2)
-    write_work_rows(catalogue_rows(WORKS), "おかね", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    write_work_rows(catalogue_rows(WORKS), "おかね", FOLDER, FOLDER_TITLE)
     write_work_rows(catalogue_rows(WORKS_2), "おかね", FOLDER_2, FOLDER_2_TITLE)
 
 

@@ -136,3 +136,16 @@ SMALL_WIDTH = {"きりん", "えんぴつ", "ろうそく", "もみのき", "と
 # Upright ones (about half as wide as tall): with the egg and the pear, foods and fruits each give two panels of
 # different narrow pictures.
 SMALL_WIDTH |= {"そふとくりーむ", "ぱいなっぷる"}
+
+# The names that are loanwords: the catalogue keeps every name in hiragana (the kana works' letters) with its
+# katakana form beside it, and a sentence that tells of one of these things writes its katakana form.
+LOANWORDS = {
+    "らいおん", "ぱんだ", "こあら", "かんがるー", "ごりら", "ぺんぎん",
+    "ぱん", "けーき", "ぴざ", "はんばーがー", "そふとくりーむ", "どーなつ", "くっきー", "ちょこれーと", "ぷりん", "らーめん",
+    "かれーらいす", "ほっとどっぐ", "ぽっぷこーん", "ちーず", "ほっとけーき", "きゃんでぃー", "くろわっさん",
+    "ばなな", "めろん", "ぱいなっぷる", "れもん", "きうい", "ここなっつ", "まんごー", "ぶるーべりー",
+    "とまと", "ぶろっこりー", "ぴーまん", "さぼてん", "はいびすかす", "ちゅーりっぷ", "くろーばー",
+    "ばす", "とらっく", "ぱとかー", "たくしー", "とらくたー", "へりこぷたー", "ろけっと", "よっと", "おーとばい", "ゆーふぉー",
+    "きっくぼーど", "てれび", "さっかーぼーる", "ぎたー", "かめら", "べっど", "ぷれぜんと", "くれよん", "まふらー", "しゃつ",
+    "ずぼん", "ばけつ", "すぷーん", "ぱずる", "らんどせる", "ぽすと", "よーよー", "はーと", "のーと", "すとっぷうぉっち", "るーぺ",
+}

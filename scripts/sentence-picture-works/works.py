@@ -68,14 +68,6 @@ def header(words):
     return header_voice(words)
 
 
-# The header titles read aloud: the tags left out, a circle read as まる.
-HEADER_VOICES = {
-    header_voice("まるに  はいる  ものを  えの  なかから  えらんでね", "work_header_2", ""): "まるに  はいる  ものを  えの  なかから  えらんでね",
-    header_voice("ぶんしょうに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ぶんしょうに  あう  ものを  えの  なかから  さがしてね",
-    header_voice("ことばに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ことばに  あう  ものを  えの  なかから  さがしてね",
-    header_voice("ことばを  きいて  ことばに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ことばを  きいて  ことばに  あう  ものを  えの  なかから  さがしてね",
-    header_voice("ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね", "work_header_2", ""): "ぶんを  きいて  ぶんに  あう  ものを  えの  なかから  さがしてね",
-}
 
 TITLES = {
     "SentenceSpriteCombine1": {"text": "<style=em>○</style> に  <style=em>はいる  もの</style>を\nえの  なかから  えらんでね", "voices": [header("まるに  はいる  ものを  えの  なかから  えらんでね")]},
@@ -149,9 +141,8 @@ def main(works):
     write_kind_rows(ROWS_FILE, "The picture-sentence works of scripts/sentence-picture-works/works.py: a picture put into a sentence,\n"
                     "and the part of a large picture that a sentence, a word or a heard word tells of.",
                     [k for k in KINDS if k["kind"] in used_kinds], rows)
-    headers = {k: v for k, v in HEADER_VOICES.items() if any(k + ".ogg" in str(r["title"]) for r in rows)}
     for folder, folder_works in by_folder.items():
-        write_work_rows(folder_works, CATEGORY, folder, FOLDERS[folder], extra_voices=headers)
+        write_work_rows(folder_works, CATEGORY, folder, FOLDERS[folder])
 
 
 if __name__ == "__main__":

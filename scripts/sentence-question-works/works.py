@@ -13,7 +13,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
-from work_rows import header_voice, MASTER, plain, save, title, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, save, title, voice, write_kind_rows, write_work_rows  # noqa: E402
 sys.path.insert(0, str(HERE))
 import question_content  # noqa: E402
 import reading_content  # noqa: E402
@@ -210,9 +210,6 @@ LONG_KINDS = [{"kind": "LongSentence1", "comment": "A picture and two or three l
 WORKS += [("long_sentence_1", "LongSentence1Controller", "MyProject.LongSentence.LongSentence1", "LongSentence1", LONG_WORK_TABLES, LONG_TITLE,
            "えに  あう\nながい  ぶん", "えを  よく  みて  えに  あう  ながい  ぶんしょうを  えらぼう", None, 3, READING_FOLDER)]
 KINDS = list(QUESTION_KINDS) + READING_KINDS + LONG_KINDS
-HEADER_VOICES = {header_voice("しつもんの  こたえを  ぶんしょうの  なかから  えらんでね", "work_header_2", ""): plain(QUESTION_TITLE_2["text"]),
-                 header_voice("つぎの  ぶんしょうを  こえに  だして  よんでね", "work_header_2", ""): plain(READ_ALOUD_TITLE["text"]),
-                 header_voice("えに  あう  ぶんしょうを  えらんでね", "work_header_2", "", take=2): plain(LONG_TITLE["text"])}
 THUMBNAILS = {"sentence_question_1": "だれが？", "sentence_question_2": "どこで？", "sentence_reading_1": "よもう", "sentence_reading_2": "よんで？",
               "long_sentence_1": "え→ぶん", "sentence_question": "いつ？だれ？", "sentence_reading": "ぶんしょう"}
 
@@ -236,7 +233,7 @@ def main():
         rows.append({"id": f"{work_id}_1", "name": name, "kind": kind, "comment": f"namespace {namespace}", "tables": tables, "title": work_title})
         folders.setdefault(folder, []).append((work_id, f"{work_id}_1", None, catalogue_title, description, number, level))
     write_kind_rows(ROWS_FILE, "The question, reading and long-sentence works, of scripts/sentence-question-works/works.py.", KINDS, rows)
-    voices = {**HEADER_VOICES, **passage_voices}
+    voices = passage_voices
     for (folder, folder_title), works in folders.items():
         write_work_rows(works, CATEGORY, folder, folder_title, extra_voices=voices)
         voices = {}

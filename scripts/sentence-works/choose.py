@@ -28,10 +28,6 @@ CONNECT_TITLE = {"text": "えに  あう  <style=em>ことば</style>を  <style
                  "voices": [header_voice("えに  あう  ことばを  すべて  せんで  つなげてね")]}
 TIME_CONNECT_TITLE = {"text": "<style=em>いつ</style>の  ことを  あらわす  ぶんしょう  かな？\nせんで  つなげて  こたえてね",
                       "voices": [header_voice("いつの  ことを  あらわす  ぶんしょう  かな？  せんで  つなげて  こたえてね")]}
-# The box is read as its name.
-HEADER_VOICES = {header_voice("しかくに  はいる  ことばを  えらんでね", "work_header_2", ""): "しかくに  はいる  ことばを  えらんでね",
-                 header_voice("えに  あう  ことばを  すべて  せんで  つなげてね", "work_header_2", ""): "えに  あう  ことばを  すべて  せんで  つなげてね",
-                 header_voice("いつの  ことを  あらわす  ぶんしょう  かな？  せんで  つなげて  こたえてね", "work_header_2", ""): "いつの  ことを  あらわす  ぶんしょう  かな？  せんで  つなげて  こたえてね"}
 
 
 def read_table(name):
@@ -294,7 +290,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The choose-the-word and connect-the-words sentence works of scripts/sentence-works/choose.py: rows of two\n"
                     "kinds, each with the sentence source that builds its sentences, blanks and words from its pattern table.", KINDS, rows)
     for folder, folder_works in works.items():
-        write_folder_works(folder_works, folder, HEADER_VOICES)
+        write_folder_works(folder_works, folder)
 
 
 if __name__ == "__main__":

@@ -20,8 +20,6 @@ ROWS_FILE = "moji_sentence_drag.json"
 
 
 TITLE = {"text": "□ に  はいる  <style=em>ことば</style>を  ゆびで  うごかしてね", "voices": [voice(header_voice("しかくに  はいる  ことばを  ゆびで  うごかしてね", "work_header_2", ""))]}
-# The box is read as its name.
-HEADER_VOICES = {header_voice("しかくに  はいる  ことばを  ゆびで  うごかしてね", "work_header_2", ""): "しかくに  はいる  ことばを  ゆびで  うごかしてね"}
 
 KIND = {
     "kind": "SentenceAdjectiveCore1",
@@ -224,7 +222,7 @@ def main():
     for folder in FOLDERS:
         works = [(w[0], f"{w[0]}_1", None, w[6], w[7], w[8], w[9]) for w in WORKS if w[2] == folder]
         if works:
-            write_folder_works(works, folder, HEADER_VOICES)
+            write_folder_works(works, folder)
 
 
 if __name__ == "__main__":

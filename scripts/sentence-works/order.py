@@ -108,9 +108,6 @@ def title(input_kind):
             "voices": [header_voice(f"えに  あう  ぶんしょうに  なるように  ことばを  {how}")]}
 
 
-# The header titles read aloud: the emphasis tags left out.
-HEADER_VOICES = {header_voice("えに  あう  ぶんしょうに  なるように  ことばを  ゆびで  うごかしてね", "work_header_2", ""): "えに  あう  ぶんしょうに  なるように  ことばを  ゆびで  うごかしてね",
-                 header_voice("えに  あう  ぶんしょうに  なるように  ことばを  じゅんばんに  えらんでね", "work_header_2", ""): "えに  あう  ぶんしょうに  なるように  ことばを  じゅんばんに  えらんでね"}
 
 KIND = {
     "kind": "SentenceWordCombine",
@@ -166,7 +163,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The word-order sentence works of scripts/sentence-works/order.py: one kind, the words or the particles\n"
                     "of a sentence put in order by dragging or by tapping.", [KIND], work_rows)
     add_voices(voices)
-    write_folder_works([(w[0], f"{w[0]}_1", None, w[6], w[7], w[4], w[5]) for w in WORKS], "sentence_word_combine", HEADER_VOICES)
+    write_folder_works([(w[0], f"{w[0]}_1", None, w[6], w[7], w[4], w[5]) for w in WORKS], "sentence_word_combine")
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, plain, save, voice, write_kind_rows  # noqa: E402
+from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows  # noqa: E402
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from sentence_folders import write_folder_works  # noqa: E402
 
@@ -31,8 +31,7 @@ PAIR_TITLE = {"text": "えと  ぶんしょうの  <style=em>くみあわせ</st
 # The time word of the drawn row is read first, then the question.
 TIME_TITLE = {"text": "{time|em}の  ことを  かいている\nぶんしょうを  えらんでね",
               "voices": ["{time}", voice(header_voice("の  ことを  かいている  ぶんしょうを  えらんでね", "work_header_2", ""))]}
-HEADER_VOICES = {header_voice("えと  ぶんしょうの  くみあわせが  ただしい  ものを  えらんでね", "work_header_2", ""): plain(PAIR_TITLE["text"]),
-                 header_voice("の  ことを  かいている  ぶんしょうを  えらんでね", "work_header_2", ""): plain(TIME_TITLE["text"].removeprefix("{time|em}"))}
+
 
 
 # ---- Which pattern rows a work can show (the cores refuse the others at load) -----------------------
@@ -327,7 +326,7 @@ def main():
     write_kind_rows(ROWS_FILE, "The sentence works where the child picks what fits the picture, of scripts/sentence-works/pick.py:\n"
                     "the one-picture and the two-picture sentence choice cores and the pairing screens.", KINDS, rows)
     for family, works in by_family.items():
-        write_folder_works(works, f"sentence_{family}", HEADER_VOICES)
+        write_folder_works(works, f"sentence_{family}")
 
 
 if __name__ == "__main__":

@@ -344,7 +344,6 @@ FOLDER = "sentence_adjective"
 ADJECTIVE_9_TASKS = "work_sentence_adjective_9_task"
 ADJECTIVE_9_TITLE = {"text": "ぶんしょうを  よんで\n<style=em>まちがっている  もじ</style>を  えらんでね",
                      "voices": [header_voice("ぶんしょうを  よんで  まちがっている  もじを  えらんでね")]}
-HEADER_VOICES = {header_voice("ぶんしょうを  よんで  まちがっている  もじを  えらんでね", "work_header_2", ""): "ぶんしょうを  よんで  まちがっている  もじを  えらんでね"}
 KINDS = [
     {"kind": "SentenceAdjective9", "comment": "A picture and a sentence of three words, one character a button, the adjective's last "
      "character wrong; that character tapped.", "template": "Work/SentenceAdjective9",
@@ -373,7 +372,7 @@ def write_works():
     save(MASTER / f"{ADJECTIVE_9_TASKS}.json", adjective_9_tasks())
     write_kind_rows(ROWS_FILE, "The works of scripts/sentence-works/rows.py: the find-the-wrong-character work, a controller of its own\n"
                     "on its template.", KINDS, ROWS)
-    write_folder_works(WORKS, FOLDER, HEADER_VOICES)
+    write_folder_works(WORKS, FOLDER)
 
 
 def main():

@@ -25,9 +25,9 @@ def _number(work_id):
     return (work_id[:match.start()], int(match.group(1))) if match else (work_id, 0)
 
 
-def write_folder_works(works, folder, extra_voices):
+def write_folder_works(works, folder):
     """write_work_rows for works of one family folder, then the folder's works put in number order."""
-    write_work_rows(works, CATEGORY, folder, FOLDERS[folder], extra_voices=extra_voices, shared_folder=True)
+    write_work_rows(works, CATEGORY, folder, FOLDERS[folder], shared_folder=True)
     folders = load(MASTER / "work_folder.json")
     row = next(r for r in folders["m_all"] if r.get("a") == folder)
     row["d"] = sorted(row["d"], key=_number)

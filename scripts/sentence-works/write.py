@@ -21,10 +21,6 @@ from sentence_folders import write_folder_works  # noqa: E402
 ROWS_FILE = "moji_sentence_write.json"
 
 
-def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ").replace("○ ", "まる").replace("○", "まる")
-
-
 def characters(text):
     return list(text or "")
 
@@ -136,12 +132,7 @@ WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなを  <
 OPPOSITE_TITLE = {"text": "<style=em>はんたいの  ことば</style>は  なにかな？\n○ に  はいる  ひらがなを  かいてね",
                   "voices": [voice(header_voice("はんたいの  ことばは  なにかな？  まるに  はいる  ひらがなを  かいてね", "work_header_2", ""))]}
 COUNT_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなを  かいてね", "voices": [voice(header_voice("まるに  はいる  ひらがなを  かいてね", "work_header", ""))]}
-# The titles' other voices are spoken by other works already.
-HEADER_VOICES = {
-    header_voice("まるに  はいる  もじは", "work_header_2", ""): "まるに  はいる  もじは",
-    header_voice("はんたいの  ことばは  なにかな？  まるに  はいる  ひらがなを  かいてね", "work_header_2", ""): plain(OPPOSITE_TITLE["text"]),
-    header_voice("まるに  はいる  ひらがなを  かいて  こたえてね", "work_header_2", ""): plain(WRITE_TITLE["text"]),
-}
+
 
 KIND = {
     "kind": "SentenceWrite",
@@ -215,7 +206,7 @@ def main():
     for family in ("adjective", "particle", "subject", "verb", "how_to_count", "onomatopoeia", "time"):
         works = [(w[0], f"{w[0]}_1", None, w[4], w[5], w[6], w[7]) for w in WORKS if w[2] == family]
         if works:
-            write_folder_works(works, f"sentence_{family}", HEADER_VOICES)
+            write_folder_works(works, f"sentence_{family}")
 
 
 if __name__ == "__main__":

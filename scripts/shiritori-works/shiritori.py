@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, add_voices, load, plain, save, voice, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import header_voice, MASTER, add_voices, load, save, voice, write_kind_rows, write_work_rows  # noqa: E402
 
 CATEGORY = "ひらがな"
 ROWS_FILE = "moji_shiritori_works.json"
@@ -322,9 +322,7 @@ def main():
     save(MASTER / "work_verb_sort_puzzle_1.json", sort_tasks())
     write_kind_rows(ROWS_FILE, "The word chain and word finding works of scripts/shiritori-works/shiritori.py: each kind is its controller on "
                                "the work's template.", KINDS, ROWS)
-    titles = [ORDER_TITLE, FILL_TITLE, SORT_TITLE, *FIND_TITLES.values()]
-    header_voices = {t["voices"][0][:-len(".ogg")]: plain(t["text"]) for t in titles}
-    write_work_rows(CHAIN_WORKS, CATEGORY, CHAIN_FOLDER, CHAIN_FOLDER_TITLE, extra_voices=header_voices)
+    write_work_rows(CHAIN_WORKS, CATEGORY, CHAIN_FOLDER, CHAIN_FOLDER_TITLE)
     write_work_rows(FIND_WORKS, CATEGORY, FIND_FOLDER, FIND_FOLDER_TITLE)
     add_voices(find_voices)
 

@@ -73,9 +73,6 @@ MAZE_WORKS = [
 # grid maze core's scale for that many rows, so the board fits under the header).
 ARROW_MISSIONS = [([3], [2], 0.62), ([3, 4], [2], 0.62), ([4], [2], 0.62), ([3, 4], [3], 0.5), ([4, 5], [3], 0.5),
                   ([5], [3], 0.5), ([4, 5], [4], 0.4), ([5, 6], [4], 0.4), ([6], [4], 0.4), ([5, 6], [3, 4], 0.4)]
-MAZE_VOICES = {header_voice("やじるしの  ほうこうに  すすんで  ゴールを  めざそう", "work_header_2", ""): "やじるしの  ほうこうに  すすんで  ゴールを  めざそう",
-               # Spoken after the road picture's name.
-               header_voice("を  なぞって  ゴールまで  すすもう", "work_header_2", ""): "を  なぞって  ゴールまで  すすもう"}
 # Picture-path maze tasks by mission: the stored grid sizes (work_grid_maze_1_pattern) and the
 # catalogue pictures of the road and of the other cells; pictures far apart first, look-alikes later.
 PICTURE_WORKS = [
@@ -84,9 +81,8 @@ PICTURE_WORKS = [
     ("appear_illustration_1", "appear_illustration_1_1", None, "でてくる\nえは  どれ",
      "すこしずつ  はっきりする  えを  みて  どちらの  えか  こたえよう", None, 2),
 ]
-PICTURE_VOICES = {header_voice("えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？", "work_header_2", ""): "えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？",
-                  # The appearing picture's header: a title voice of this block, as 358 reads another work's title.
-                  "work_title/905_work_title": "どちらの  えが  でてくるかな？"}
+# The appearing picture's header: a title voice of this block, as 358 reads another work's title.
+PICTURE_VOICES = {"work_title/905_work_title": "どちらの  えが  でてくるかな？"}
 # Appearing-picture tasks by mission: how many of the pairs (appearing_pictures.PAIRS, easy first) a task draws from.
 APPEAR_MISSION_PAIRS = [4, 4, 4, 8, 8, 8, 12, 12, 12, 12]
 # Spot-the-change tasks by mission: the scenes (spot_the_change.SCENES, from 1) a task draws from.
@@ -94,10 +90,6 @@ AHA_MISSIONS = [[1, 2, 3], [1, 2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7,
 APPLE_SIZES = [[(3, 3)], [(3, 3)], [(3, 3), (4, 3)], [(4, 3)], [(4, 3), (4, 4)], [(4, 4)], [(4, 4), (5, 4)], [(5, 4)], [(5, 4), (5, 5)], [(5, 5)]]
 APPLE_PAIRS_FAR = [("101", "103"), ("1", "57"), ("103", "104"), ("4", "21"), ("130", "71"), ("102", "3"), ("79", "172")]
 APPLE_PAIRS_NEAR = [("101", "109"), ("102", "111"), ("1", "10"), ("105", "101"), ("2", "3"), ("107", "106"), ("34", "21")]
-HEADER_VOICES = {
-    header_voice("くるまは  みぎに  なんかい  まがるかな？", "work_header_2", ""): "くるまは  みぎに  なんかい  まがるかな？",
-    header_voice("くるまは  ひだりに  なんかい  まがるかな？", "work_header_2", ""): "くるまは  ひだりに  なんかい  まがるかな？",
-}
 
 
 def route_of(columns, rows, x, y, moves):
@@ -276,9 +268,9 @@ def main():
           "m_all": appear_tasks})
     write_work_rows(PICTURE_WORKS, "かたち", PICTURES_FOLDER, PICTURES_FOLDER_TITLE, PICTURE_VOICES)
     chie_maze_rows.write()
-    write_work_rows(chie_maze_rows.as_rows(MAZE_WORKS, maze_rows()), "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE, MAZE_VOICES)
+    write_work_rows(chie_maze_rows.as_rows(MAZE_WORKS, maze_rows()), "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE)
     if SHIP_CAR_TURN:
-        write_work_rows(ROAD_WORKS, "かたち", ROADS_FOLDER, ROADS_FOLDER_TITLE, HEADER_VOICES)
+        write_work_rows(ROAD_WORKS, "かたち", ROADS_FOLDER, ROADS_FOLDER_TITLE)
     # The car-turn and picture works' rows: the single thinking works' rows file.
     script_module(ROOT / "scripts/thinking-works/misc-rows.py").main()
 

@@ -14,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.dont_write_bytecode = True
-from work_rows import header_voice, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 
 PATTERN_TABLE = MASTER / "work_block_puzzle_1_pattern.json"
 TASK_TABLE = MASTER / "work_block_puzzle_1.json"
@@ -29,7 +29,6 @@ WORKS = [
     ("rotate_block_puzzle_1", "rotate_block_puzzle_1_1", None, "まわして\nうめよう",
      "ブロックを  まわして  うごかして  わくを  うめよう", None, 3),
 ]
-VOICES = {header_voice("ブロックを  ゆびで  うごかして  わくを  うめよう", "work_header_2", ""): "ブロックを  ゆびで  うごかして  わくを  うめよう"}
 # Board groups (indices into SHAPES) each mission draws its five tasks from: two blocks first.
 MISSION_SHAPES = [(0, 1), (0, 1), (2,), (2,), (3,), (3,), (3,), (4,), (4,), (4,)]
 # The turning work starts on the 3 x 3 frames, where a turned bar or corner matters.
@@ -153,7 +152,7 @@ def main():
     rows, starts = boards(random.Random(1081), True)
     write_tables(ROTATE_PATTERN_TABLE, ROTATE_TASK_TABLE, rows, starts, ROTATE_MISSION_SHAPES,
                  "frames cut into two to four connected blocks, each block shown turned")
-    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES, shared_folder=True)
+    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, shared_folder=True)
     # Their work rows: the single thinking works' rows file.
     script_module(ROOT / "scripts/thinking-works/misc-rows.py").main()
 

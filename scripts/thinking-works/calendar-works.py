@@ -39,11 +39,6 @@ WORKS = [
 ]
 
 VOICES = {f"calendar_day/{d:03d}_calendar_day": reading for d, reading in enumerate(READINGS, 1)}
-VOICES.update({
-    header_voice("を  えらんでね", "work_header", "", take=2): "を  えらんでね",
-    header_voice("の  ひづけを  すべて  えらんでね", "work_header_2", ""): "の  ひづけを  すべて  えらんでね",
-    header_voice("あかい  わくで  かこまれた  ひづけの  よみかたを  えらんでね", "work_header_2", ""): "あかい  わくで  かこまれた  ひづけの  よみかたを  えらんでね",
-})
 
 
 # Each work is the kind of its own row (Resources/Work/Rows/calendar.json): its task table and the dates' readings.

@@ -78,12 +78,6 @@ STUDY_KINDS = [
 STUDY_ROWS = [{"id": f"basic_study_color_{n}_1", "name": f"BasicStudyColor{n}Controller", "kind": f"BasicStudyColor{n}", "title": STUDY_TITLE}
               for n in (2, 1, 4)]
 
-VOICES = {
-    # Spoken after the colour's name.
-    header_voice("の  えを  なぞって  ゴールまで  すすもう", "work_header_2", "", take=2): "の  えを  なぞって  ゴールまで  すすもう",
-    header_voice("おなじ  いろの  ばしょに  えを  うごかしてね", "work_header_2", ""): "おなじ  いろの  ばしょに  えを  うごかしてね",
-    header_voice("なにいろ  かな？  さわって  かくにん  してみよう", "work_header_2", ""): "なにいろ  かな？  さわって  かくにん  してみよう",
-}
 
 
 def maze_task_rows():
@@ -112,7 +106,7 @@ def main():
     chie_maze_rows.write()
     # The sort puzzle is a work row (scripts/kana-works/others.py writes it): no pattern row.
     works = [(w[0], w[1], None if w[0] == "color_sort_puzzle_1" else w[2], *w[3:]) for w in chie_maze_rows.as_rows(WORKS, maze_rows())]
-    write_work_rows(works, "いろ", FOLDER, FOLDER_TITLE, VOICES)
+    write_work_rows(works, "いろ", FOLDER, FOLDER_TITLE)
     script_module(ROOT / "scripts/thinking-works/color-works.py").write_color_rows()
 
 

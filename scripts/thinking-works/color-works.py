@@ -149,20 +149,6 @@ def own_kinds_and_rows():
 ROWS_COMMENT = """The colour works and colour studies, every one a row of a kind: the kind is the core that runs it, its
 parameters what differed between the works it runs. Written by scripts/thinking-works/color-works.py."""
 
-VOICES = {
-    header_voice("これは  なにいろ  かな？", "work_header_2", ""): "これは  なにいろ  かな？",
-    header_voice("えに  あう  いろを  ゆびで  うごかしてね", "work_header_2", ""): "えに  あう  いろを  ゆびで  うごかしてね",
-    header_voice("の  ものを  すべて  ゆびで  うごかしてね", "work_header_2", ""): "の  ものを  すべて  ゆびで  うごかしてね",
-    header_voice("の  ものを  ゆびで  うごかしてね", "work_header_2", ""): "の  ものを  ゆびで  うごかしてね",
-    header_voice("の  ものを  すべて  えらんでね", "work_header_2", ""): "の  ものを  すべて  えらんでね",
-    header_voice("の  ものを  えらんでね", "work_header_2", "", take=2): "の  ものを  えらんでね",
-    header_voice("みほんと  おなじいろの  ものを  すべて  えらんでね", "work_header_2", ""): "みほんと  おなじいろの  ものを  すべて  えらんでね",
-    header_voice("みほんと  おなじいろの  ものを  えらんでね", "work_header_2", ""): "みほんと  おなじいろの  ものを  えらんでね",
-    header_voice("を  すべて  えらんでね", "work_header_2", ""): "を  すべて  えらんでね",
-    header_voice("を  えらんでね", "work_header_2", "", take=2): "を  えらんでね",
-    header_voice("えに  あう  いろを  せんで  つなげてね", "work_header_2", ""): "えに  あう  いろを  せんで  つなげてね",
-    header_voice("ロケットを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう", "work_header_2", ""): "ロケットを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう",
-}
 
 
 def colour_pictures():
@@ -197,7 +183,7 @@ def main():
                                                "m_all": task_rows(WORK8)})
     save(MASTER / "work_select_color_9.json", {"source": SOURCE + ": colour selection work 9, more pictures and more of the sample's colour later",
                                                "m_all": task_rows(WORK9)})
-    write_work_rows(WORKS, "いろ", FOLDER, FOLDER_TITLE, VOICES)
+    write_work_rows(WORKS, "いろ", FOLDER, FOLDER_TITLE)
     write_color_rows()
 
 

@@ -13,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
-from work_rows import header_voice, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 import sub_categories  # noqa: E402
 
 FOLDER = "thinking_groups"
@@ -78,13 +78,6 @@ WORKS = [
      "なかまでは  ない  えを  ひとつ  みつけよう", None, 3),
 ]
 
-VOICES = {
-    header_voice("うえの  えと  おなじ  なかまを  えらんでね", "work_header_2", ""): "うえの  えと  おなじ  なかまを  えらんでね",
-    header_voice("うえの  えと  なかまでは  ないものを  えらんでね", "work_header_2", ""): "うえの  えと  なかまでは  ないものを  えらんでね",
-    header_voice("ひだりの  えと  おなじ  なかまを  ゆびで  うごかしてね", "work_header_2", ""): "ひだりの  えと  おなじ  なかまを  ゆびで  うごかしてね",
-    header_voice("みぎの  えと  おなじ  なかまを  ゆびで  うごかしてね", "work_header_2", ""): "みぎの  えと  おなじ  なかまを  ゆびで  うごかしてね",
-    header_voice("なかまでは  ないものを  えらんでね", "work_header_2", ""): "なかまでは  ないものを  えらんでね",
-}
 
 
 def task_rows(per_mission):
@@ -105,7 +98,7 @@ def main():
          {"source": SOURCE + ": same-category work 2, few cards and known groups first", "m_all": drag_or_odd_rows(WORK2)})
     save(MASTER / "work_wisdom_find_same_category_3.json",
          {"source": SOURCE + ": same-category work 3, few pictures and known groups first", "m_all": drag_or_odd_rows(WORK3)})
-    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE)
     # Their work rows: the single thinking works' rows file.
     script_module(ROOT / "scripts/thinking-works/misc-rows.py").main()
 

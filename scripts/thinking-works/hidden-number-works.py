@@ -7,7 +7,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 # The kana of each number as it may stand inside a name; readings that hide in too many words
 # (し, く) are never asked.
@@ -36,11 +36,6 @@ WORKS = [
     ("hidden_number_3", "hidden_number_3_1", None, "かくれた\nすうじ",
      "なまえに  かくれている  すうじを  みつけて  タッチしよう", None, 2),
 ]
-HEADER_VOICES = {
-    header_voice("なまえに  かくれている  すうじは  なにかな？  すうじを  かいて  こたえてね", "work_header_2", ""): "なまえに  かくれている  すうじは  なにかな？  すうじを  かいて  こたえてね",
-    header_voice("なまえに  かくれている  すうじは  どちらかな？  てんと  てんを  せんで  つなげてね", "work_header_2", ""): "なまえに  かくれている  すうじは  どちらかな？  てんと  てんを  せんで  つなげてね",
-    header_voice("なまえに  かくれている  すうじは  どれかな？", "work_header_2", ""): "なまえに  かくれている  すうじは  どれかな？",
-}
 
 
 def pattern_rows():
@@ -68,7 +63,7 @@ def main():
         save(MASTER / f"work_hidden_number_{work}.json",
              {"source": f"written for this project by scripts/thinking-works/hidden-number-works.py: the {answer} tasks, more pictures mission by mission",
               "m_all": tasks})
-    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES, shared_folder=True)
+    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, shared_folder=True)
     # Their work rows: the single thinking works' rows file.
     script_module(ROOT / "scripts/thinking-works/misc-rows.py").main()
 

@@ -41,14 +41,6 @@ VOICES = {
     "janken/001_janken": "ぐー",
     "janken/002_janken": "ちょき",
     "janken/003_janken": "ぱー",
-    header_voice("じゃんけんの  てを  さわってみよう", "work_header_2", ""): "じゃんけんの  てを  さわってみよう",
-    header_voice("{は}  どれかな？", "work_header_2", ""): "{は}  どれかな？",
-    header_voice("かつのは  どちらかな？", "work_header_2", ""): "かつのは  どちらかな？",
-    header_voice("まけるのは  どちらかな？", "work_header_2", ""): "まけるのは  どちらかな？",
-    header_voice("に  まけるのは  どれかな", "work_header_2", ""): "に  まけるのは  どれかな",
-    header_voice("に  かつのは  どれかな", "work_header_2", ""): "に  かつのは  どれかな",
-    header_voice("と  あいこになるのは  どれかな", "work_header_2", ""): "と  あいこになるのは  どれかな",
-    header_voice("じゃんけんの  けっかは  どうなるかな？", "work_header_2", ""): "じゃんけんの  けっかは  どうなるかな？",
 }
 
 

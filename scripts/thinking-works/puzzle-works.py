@@ -18,7 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
 sys.dont_write_bytecode = True
 import puzzle_pictures  # noqa: E402
-from work_rows import header_voice, header_voice_name, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
+from work_rows import header_voice_name, MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 
 PUZZLES_FOLDER = "thinking_puzzles"
 PUZZLES_FOLDER_TITLE = "ならべて\nかんがえよう"
@@ -34,7 +34,6 @@ PUZZLE_WORKS = [
 ]
 # Comparison tasks by mission: how many of the questions (easy first) a task draws from.
 COMPARE_MISSION_QUESTIONS = [8, 8, 8, 8, 8, 15, 15, 15, 15, 15]
-PUZZLE_VOICES = {header_voice("ドーナツを  ゆびで  うごかして  3この  ならびを  2つ  つくってね", "work_header_2", ""): "ドーナツを  ゆびで  うごかして  3この  ならびを  2つ  つくってね"}
 
 NONE, CIRCLE, CORRECT = 1, 2, 3
 HORIZONTAL, DOWN_RIGHT, VERTICAL, UP_RIGHT = 4, 5, 6, 7
@@ -153,7 +152,7 @@ def main():
     save(MASTER / "work_gomoku_1.json",
          {"source": "written for this project by scripts/thinking-works/puzzle-works.py: the rows-of-three tasks, small boards first",
           "m_all": tasks})
-    write_work_rows(PUZZLE_WORKS, "かたち", PUZZLES_FOLDER, PUZZLES_FOLDER_TITLE, {**PUZZLE_VOICES, **compare_voices}, shared_folder=True)
+    write_work_rows(PUZZLE_WORKS, "かたち", PUZZLES_FOLDER, PUZZLES_FOLDER_TITLE, compare_voices, shared_folder=True)
     # Their work rows: the single thinking works' rows file.
     script_module(ROOT / "scripts/thinking-works/misc-rows.py").main()
 

@@ -1,8 +1,11 @@
 // A loanword is written in katakana wherever a child reads it: a word the shipped texts spell in
 // katakana inside a sentence is not spelled in hiragana in another one. The words are the texts' own,
-// not a list kept here. The texts: the names and descriptions of works, folders and themes, the text
-// table, the titles in the work rows, and the word problems' sentences with the names of the pictures
-// they tell of. The picture catalogue's names themselves are the kana works' reading material.
+// not a list kept here. The texts: every text of every table and rows file and the text table, and the
+// word problems' sentences with the names of the pictures they tell of. Two kinds of text keep the
+// hiragana on purpose. A word alone is a word list's entry: the picture catalogue keeps each name in
+// hiragana with its katakana form beside it, and the kana works' word lists hold the letters the works
+// turn into the script they teach. And a table that only letter works read (their kind, or its title,
+// names the hiragana or katakana they teach) holds sentences whose letters are the task.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -88,16 +91,20 @@ bool StandsIn(const std::u32string& text, const std::u32string& word) {
     return false;
 }
 
-// "<where>: <hiragana>, written <katakana> elsewhere" for every hiragana spelling of a katakana word.
+// A text of phrases (spaced, or punctuated), not a word alone or a grid of letters.
+bool IsSentence(const std::u32string& text) { return text.find_first_of(U" 。、？！") != std::u32string::npos; }
+
+// "<where>: <hiragana>, written <katakana> elsewhere" for every hiragana spelling of a katakana word in a
+// sentence.
 std::vector<std::string> HiraganaLoanwords(const std::vector<Text>& texts) {
     std::vector<std::string> found;
-    const std::set<std::u32string> words = KatakanaWords(texts);
+    std::vector<std::pair<std::u32string, std::u32string>> spellings;  // (katakana, hiragana)
+    for (const std::u32string& word : KatakanaWords(texts)) spellings.emplace_back(word, Decode(Kana::ToHiragana(Encode(word))));
     for (const auto& [where, text] : texts) {
         const std::u32string chars = Decode(text);
-        for (const std::u32string& word : words) {
-            const std::u32string hiragana = Decode(Kana::ToHiragana(Encode(word)));
+        if (!IsSentence(chars)) continue;
+        for (const auto& [word, hiragana] : spellings)
             if (StandsIn(chars, hiragana)) found.push_back(where + ": " + Encode(hiragana) + ", written " + Encode(word) + " elsewhere");
-        }
     }
     return found;
 }
@@ -118,33 +125,75 @@ const nlohmann::json& Rows(const std::string& table) {
     return it->second.at("m_all");
 }
 
-void TitleTexts(const nlohmann::json& value, const std::string& where, std::vector<Text>& out) {
-    if (value.is_object()) {
-        for (const auto& [key, item] : value.items()) {
-            if (key == "text" && item.is_string()) out.emplace_back(where, item.get<std::string>());
-            else TitleTexts(item, where, out);
-        }
+// Every text under value; a resource path is not read.
+void Strings(const nlohmann::json& value, const std::string& where, std::vector<Text>& out) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.find('/') == std::string::npos) out.emplace_back(where, text);
+    } else if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) Strings(item, where, out);
     } else if (value.is_array()) {
-        for (const nlohmann::json& item : value) TitleTexts(item, where, out);
+        for (const nlohmann::json& item : value) Strings(item, where, out);
     }
+}
+
+bool NamesTheLetters(const std::string& text) {
+    return text.find("Hiragana") != std::string::npos || text.find("Katakana") != std::string::npos || text.find("Kana") != std::string::npos ||
+           text.find("ひらがな") != std::string::npos || text.find("カタカナ") != std::string::npos;
+}
+
+// The tables ("Master/<name>") that only letter works read: every row of the rows files that names the
+// table runs a kind whose name, or whose title or the row's, names the letters the work teaches.
+std::set<std::string> LetterTables(const std::vector<nlohmann::json>& rowsFiles) {
+    std::map<std::string, bool> letters;
+    std::map<std::string, const nlohmann::json*> kinds;
+    for (const nlohmann::json& file : rowsFiles)
+        if (file.contains("kinds"))
+            for (const nlohmann::json& kind : file["kinds"]) kinds[kind.value("kind", "")] = &kind;
+    for (const nlohmann::json& file : rowsFiles) {
+        for (const nlohmann::json& row : file.value("rows", nlohmann::json::array())) {
+            const std::string kindName = row.value("kind", "");
+            std::string titles = kindName;
+            if (row.contains("title")) titles += row["title"].dump();
+            if (const auto it = kinds.find(kindName); it != kinds.end() && it->second->contains("title")) titles += (*it->second)["title"].dump();
+            const bool letterWork = NamesTheLetters(titles);
+            const nlohmann::json tables = row.value("tables", nlohmann::json::object());
+            for (const auto& [role, table] : tables.items()) {
+                if (!table.is_string()) continue;
+                auto [at, added] = letters.emplace(table.get<std::string>(), letterWork);
+                if (!added) at->second = at->second && letterWork;
+            }
+        }
+    }
+    std::set<std::string> out;
+    for (const auto& [table, letter] : letters)
+        if (letter) out.insert(table);
+    return out;
 }
 
 std::vector<Text> ShippedTexts() {
     std::vector<Text> texts;
-    auto fields = [&](const std::string& table, std::initializer_list<const char*> keys) {
-        for (const nlohmann::json& row : Rows(table))
-            for (const char* key : keys)
-                if (row.contains(key) && row[key].is_string()) texts.emplace_back(table + " " + row["a"].get<std::string>(), row[key].get<std::string>());
-    };
-    fields("work", {"b", "e", "j"});
-    fields("work_folder", {"b"});
-    fields("theme_work", {"b"});
-    fields("theme_work_folder", {"b", "e"});
     const fs::path root = MasterTest::ShippedRoot();
+    std::vector<nlohmann::json> rowsFiles;
+    for (const auto& entry : fs::directory_iterator(root / "Work" / "Rows")) {
+        if (entry.path().extension() != ".json") continue;
+        rowsFiles.push_back(ReadJson(entry.path()));
+        Strings(rowsFiles.back(), entry.path().filename().string(), texts);
+    }
+    const std::set<std::string> letterTables = LetterTables(rowsFiles);
+    for (const char* folder : {"Master", "MasterSource"}) {
+        for (const auto& entry : fs::directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string table = entry.path().stem().string();
+            if (letterTables.count(std::string(folder) + "/" + table)) continue;
+            const nlohmann::json file = ReadJson(entry.path());
+            const nlohmann::json& rows = file.contains("m_all") ? file["m_all"] : file;
+            for (const nlohmann::json& row : rows.is_array() ? rows : nlohmann::json::array({rows}))
+                Strings(row, table + " " + (row.is_object() && row.contains("a") ? row["a"].dump() : std::string()), texts);
+        }
+    }
     for (const nlohmann::json& row : ReadJson(root / "Text" / "text_table.json").at("rows"))
         texts.emplace_back("text " + row.value("category", "") + "." + row.value("key", ""), row.value("text", ""));
-    for (const auto& entry : fs::directory_iterator(root / "Work" / "Rows"))
-        if (entry.path().extension() == ".json") TitleTexts(ReadJson(entry.path()), entry.path().filename().string(), texts);
     // A word problem's sentence names its picture as the catalogue does ({0}).
     std::map<std::string, std::string> names;
     for (const nlohmann::json& row : Rows("common_sprite")) names[row["a"].get<std::string>()] = row["c"].get<std::string>();
@@ -180,10 +229,27 @@ TEST(ShippedLoanwords, TheCheckFindsAHiraganaSpellingOnlyOfAWordWrittenInKatakan
         {"only hiragana", "ばななを  たべよう"},          // no text writes バナナ: not a word of the table
         {"alone", "ケーキ"},                              // a word list, not a sentence: not a word of the table
         {"long", "どーなつや  けーきが  すき"},
+        {"word list", "どーなつ"},                        // a word alone: a list's entry, in the script its work teaches
+        {"grid", "どー\n　な\n　つ"},                   // a grid of letters
+        {"question", "どーなつ？"},                       // punctuated: a sentence
     };
-    const std::vector<std::string> expected{"problem: どーなつ, written ドーナツ elsewhere", "long: どーなつ, written ドーナツ elsewhere"};
+    const std::vector<std::string> expected{"problem: どーなつ, written ドーナツ elsewhere", "long: どーなつ, written ドーナツ elsewhere",
+                                            "question: どーなつ, written ドーナツ elsewhere"};
     EXPECT_EQ(HiraganaLoanwords(texts), expected);
     EXPECT_EQ(KatakanaWords(texts), (std::set<std::u32string>{U"ドーナツ", U"マス"}));
+}
+
+TEST(ShippedLoanwords, ATableIsLetterMaterialOnlyWhenEveryWorkReadingItTeachesLetters) {
+    const std::vector<nlohmann::json> rowsFiles{nlohmann::json::parse(R"({
+        "kinds": [{"kind": "Fill", "title": {"default": {"text": "○ に  はいる  ひらがなを  かいてね"}}},
+                  {"kind": "Trace", "title": {"default": {"text": "せんを  なぞってね"}}}],
+        "rows": [{"id": "fill", "kind": "Fill", "tables": {"tasks": "Master/fill_words"}},
+                 {"id": "pick", "kind": "PickKatakana1", "tables": {"tasks": "Master/pick_words", "shared": "Master/shared_words"}},
+                 {"id": "trace", "kind": "Trace", "tables": {"tasks": "Master/trace_task", "shared": "Master/shared_words"}},
+                 {"id": "titled", "kind": "Trace", "title": {"text": "カタカナを  なぞってね"}, "tables": {"tasks": "Master/titled_task"}}]
+    })")};
+    // The letters named by the kind's title, the kind's name or the row's own title; a table a trace work reads too is checked.
+    EXPECT_EQ(LetterTables(rowsFiles), (std::set<std::string>{"Master/fill_words", "Master/pick_words", "Master/titled_task"}));
 }
 
 }  // namespace
