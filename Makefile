@@ -8,7 +8,10 @@ CMAKE_FLAGS ?= $(if $(CI),-DMYPROJECT_WERROR=ON,)
 # plays until this many seconds. A seed drawn afresh each run, so the random plays reach other missions
 # over time; CI keeps the commit's seed, so its run is the same on every machine.
 AUTOPLAY_SECONDS ?= 120
-AUTOPLAY_SEED ?= $(if $(CI),,$(shell od -An -N4 -tu4 /dev/urandom | tr -d ' '))
+# Drawn once (:=), so the line that names it and the run use the same.
+ifeq ($(origin AUTOPLAY_SEED),undefined)
+AUTOPLAY_SEED := $(if $(CI),,$(shell od -An -N4 -tu4 /dev/urandom | tr -d ' '))
+endif
 # The tests' scratch folders (each process's data folder, its copy of the resources, its stores) go to
 # the machine's memory folder where there is one: on the disk, the stores' syncs and the removals of
 # the copies waited on it for half of a typical work test's time.
@@ -37,6 +40,7 @@ run: build
 	@bash scripts/run-app.sh $(BUILD_DIR)/myproject $(ARGS)
 
 test: build
+	@echo "make test: automatic-play seed $(or $(AUTOPLAY_SEED),the commit's)"
 	@mkdir -p $(dir $(COSTS_HERE)) && if [ ! -f $(COSTS_HERE) ] && [ -f "$(TEST_COSTS)" ]; then cp "$(TEST_COSTS)" $(COSTS_HERE); fi
 	@cd $(BUILD_DIR) && rc=0 && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(JOBS) || rc=$$?; \
 		mkdir -p "$(dir $(TEST_COSTS))" && cp Testing/Temporary/CTestCostData.txt "$(TEST_COSTS)" 2>/dev/null; exit $$rc
