@@ -5,8 +5,13 @@ BUILD_DIR ?= $(if $(CI),build-ci,build)
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= $(if $(CI),-DMYPROJECT_WERROR=ON,)
 # The automatic-play run after ctest (Tests/AutoPlay/README.md): every shipped work once, then random
-# plays until this many seconds; the commit's seed.
+# plays until this many seconds. A seed drawn afresh each run, so the random plays reach other missions
+# over time; CI keeps the commit's seed, so its run is the same on every machine.
 AUTOPLAY_SECONDS ?= 120
+# Drawn once (:=), so the line that names it and the run use the same.
+ifeq ($(origin AUTOPLAY_SEED),undefined)
+AUTOPLAY_SEED := $(if $(CI),,$(shell od -An -N4 -tu4 /dev/urandom | tr -d ' '))
+endif
 # The tests' scratch folders (each process's data folder, its copy of the resources, its stores) go to
 # the machine's memory folder where there is one: on the disk, the stores' syncs and the removals of
 # the copies waited on it for half of a typical work test's time.
@@ -35,10 +40,11 @@ run: build
 	@bash scripts/run-app.sh $(BUILD_DIR)/myproject $(ARGS)
 
 test: build
+	@echo "make test: automatic-play seed $(or $(AUTOPLAY_SEED),the commit's)"
 	@mkdir -p $(dir $(COSTS_HERE)) && if [ ! -f $(COSTS_HERE) ] && [ -f "$(TEST_COSTS)" ]; then cp "$(TEST_COSTS)" $(COSTS_HERE); fi
 	@cd $(BUILD_DIR) && rc=0 && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(JOBS) || rc=$$?; \
 		mkdir -p "$(dir $(TEST_COSTS))" && cp Testing/Temporary/CTestCostData.txt "$(TEST_COSTS)" 2>/dev/null; exit $$rc
-	@TMPDIR=$(TEST_TMPDIR) JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) $(PHASE) autoplay bash scripts/autoplay.sh $(AUTOPLAY_SECONDS)
+	@TMPDIR=$(TEST_TMPDIR) JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) $(PHASE) autoplay bash scripts/autoplay.sh $(AUTOPLAY_SECONDS) $(AUTOPLAY_SEED)
 	@cd $(BUILD_DIR) && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) monkey ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)
 	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) FUZZ_BUILD_DIR=$(BUILD_DIR)-fuzz $(if $(CI),MYPROJECT_WERROR=1) $(PHASE) fuzz bash scripts/fuzz.sh 3
 

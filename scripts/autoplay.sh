@@ -4,8 +4,9 @@
 # work, theme stage and test level once; then random plays until the time limit.
 #   scripts/autoplay.sh SECONDS [SEED] [extra options for every shard]
 # The seed defaults to the commit's (its first eight hex digits), so a run is the same on every machine
-# for one commit and moves with the next. Fails on any failed or crashed play; each shard's log is kept
-# in $BUILD/autoplay/.
+# for one commit and moves with the next; `make test` gives a fresh one each run. The seed is printed
+# first and in the failure line, so any run replays. Fails on any failed or crashed play; each shard's
+# log is kept in $BUILD/autoplay/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LIMIT=${1:?usage: scripts/autoplay.sh SECONDS [SEED] [options]}
@@ -17,6 +18,7 @@ else
     SEED=$((16#$(git rev-parse --short=8 HEAD 2>/dev/null || echo 1)))
 fi
 BUILD=${BUILD_DIR:-build}
+echo "autoplay: seed $SEED (replay the run with: scripts/autoplay.sh $LIMIT $SEED${*:+ $*})"
 # One shard a job, at most eight: past that the shards wait on each other's workers.
 SHARDS=${AUTOPLAY_SHARDS:-$(( ${JOBS:-$(nproc)} < 8 ? ${JOBS:-$(nproc)} : 8 ))}
 LOGS="$BUILD/autoplay"
@@ -49,6 +51,6 @@ done
 plays=$(cat "$LOGS"/shard-*.log | grep -a -c '^play ' || true)
 echo "autoplay: seed $SEED, $SHARDS shards, $plays plays, $(cat "$LOGS"/shard-*.log | grep -a -c ': ok, ' || true) ok (logs in $LOGS)"
 if [ "$failed" -ne 0 ]; then
-    echo "autoplay: FAILED (replay one play with the command its line names)"
+    echo "autoplay: FAILED at seed $SEED (replay the run with: scripts/autoplay.sh $LIMIT $SEED${*:+ $*}; one play with the command its line names)"
     exit 1
 fi

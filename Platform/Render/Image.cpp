@@ -1,5 +1,6 @@
 #include "Platform/Render/Image.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cerrno>
 #include <cstdio>
@@ -31,11 +32,12 @@ Image Image::Load(const std::string& path) {
 
 namespace {
 
-// Far above any picture the app draws; a damaged header claiming more would take the memory of the device.
-constexpr uint64_t kMaxPixels = 8192ull * 8192ull;
+// Fixed costs of either decoder beside its buffers: its state, tables and, for PNG, the inflater's window.
+constexpr uint64_t kDecoderState = 64ull << 10;
 
-std::string TooLarge(uint64_t w, uint64_t h) {
-    return "the picture claims " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " + std::to_string(kMaxPixels);
+std::string TooMuch(uint64_t w, uint64_t h, uint64_t need, uint64_t limit) {
+    return "decoding the picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels would take " + std::to_string(need) +
+           " bytes, more than the limit of " + std::to_string(limit);
 }
 
 bool IsJpeg(std::span<const uint8_t> bytes) { return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF; }
@@ -46,7 +48,7 @@ struct JpegErrors {
     char message[JMSG_LENGTH_MAX];
 };
 
-// The library's errors end the decode by a jump back into DecodeJpegRows; its warnings (a few damaged
+// The library's errors end the decode by a jump back into DecodeJpeg; its warnings (a few damaged
 // bytes it reads past) are not failures.
 [[noreturn]] void OnJpegError(j_common_ptr info) {
     auto* errors = reinterpret_cast<JpegErrors*>(info->err);
@@ -55,9 +57,28 @@ struct JpegErrors {
 }
 void OnJpegMessage(j_common_ptr, int) {}
 
-// Plain C state only between setjmp and longjmp: no destructor may be skipped. RGBA rows, top first,
-// into out (resized here); false with the reason in errors.message.
-bool DecodeJpegRows(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, int& width, int& height, JpegErrors& errors) {
+// What the decoder allocates for a read header: a picture of several scans (progressive, or one
+// component a scan) keeps every coefficient of the whole picture, 64 of 2 bytes an 8 x 8 block; any
+// picture keeps a few rows of blocks a component (a row group with one above and one below) and the
+// upsampled rows. The pixels come on top.
+uint64_t JpegMemory(const jpeg_decompress_struct& info) {
+    const bool multiScan = info.progressive_mode || info.comps_in_scan < info.num_components;
+    uint64_t buffers = kDecoderState;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        const uint64_t wide = component.width_in_blocks;
+        const uint64_t v = static_cast<uint64_t>(std::max(component.v_samp_factor, 1));
+        const uint64_t high = (component.height_in_blocks + v - 1) / v * v;
+        if (multiScan) buffers += wide * high * DCTSIZE2 * sizeof(JCOEF);
+        buffers += wide * DCTSIZE * v * DCTSIZE * 3 + static_cast<uint64_t>(info.image_width) * static_cast<uint64_t>(info.max_v_samp_factor);
+    }
+    return static_cast<uint64_t>(info.image_width) * info.image_height * 4 + buffers;
+}
+
+// Plain C state only between setjmp and longjmp: no destructor may be skipped; the image belongs to the
+// caller. The header's cost goes to `need`; without `out` nothing more is done. RGBA rows straight into
+// out's pixels, bottom row first. False with the reason in errors.message.
+bool DecodeJpeg(std::span<const uint8_t> bytes, Image* out, uint64_t limit, uint64_t& need, JpegErrors& errors) {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = OnJpegError;
@@ -69,18 +90,19 @@ bool DecodeJpegRows(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, i
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (static_cast<uint64_t>(info.image_width) * info.image_height > kMaxPixels) {
-        std::snprintf(errors.message, sizeof errors.message, "%s", TooLarge(info.image_width, info.image_height).c_str());
+    need = JpegMemory(info);
+    if (!out || need > limit) {
+        if (out) std::snprintf(errors.message, sizeof errors.message, "%s", TooMuch(info.image_width, info.image_height, need, limit).c_str());
         jpeg_destroy_decompress(&info);
-        return false;
+        return !out;
     }
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
-    width = static_cast<int>(info.output_width);
-    height = static_cast<int>(info.output_height);
-    out.resize(static_cast<size_t>(width) * height * 4);
+    const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
+    *out = Image(w, h);
+    // Files list rows top first; row 0 of the image is the bottom.
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = out.data() + static_cast<size_t>(info.output_scanline) * width * 4;
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&out->pixels[static_cast<size_t>(h - 1 - static_cast<int>(info.output_scanline)) * w]);
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -112,10 +134,11 @@ void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
 }
 void OnPngWarning(png_structp, png_const_charp) {}
 
-// As DecodeJpegRows: plain C state between setjmp and longjmp; the buffers belong to the caller. Every
+// As DecodeJpeg: plain C state between setjmp and longjmp; the buffers belong to the caller. Every
 // kind of PNG becomes 8-bit RGBA with no colour conversion (16-bit samples keep their high byte). The
-// rows go straight into out's pixels, bottom row first, with no buffer between.
-bool DecodePngRows(std::span<const uint8_t> bytes, Image& out, std::vector<png_bytep>& rows, PngErrors& errors) {
+// rows go straight into out's pixels, bottom row first, with no buffer between; the decoder keeps two
+// rows of the file's own (this one and the one above) and the row table.
+bool DecodePng(std::span<const uint8_t> bytes, Image* out, uint64_t limit, uint64_t& need, std::vector<png_bytep>& rows, PngErrors& errors) {
     PngInput input{bytes};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -131,10 +154,12 @@ bool DecodePngRows(std::span<const uint8_t> bytes, Image& out, std::vector<png_b
     png_set_read_fn(png, &input, ReadPngBytes);
     png_read_info(png, info);
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (static_cast<uint64_t>(w) * h > kMaxPixels) {
-        std::snprintf(errors.message, sizeof errors.message, "%s", TooLarge(w, h).c_str());
+    need = static_cast<uint64_t>(w) * h * 4 + 2 * (static_cast<uint64_t>(png_get_rowbytes(png, info)) + 1) + static_cast<uint64_t>(h) * sizeof(png_bytep) +
+           kDecoderState;
+    if (!out || need > limit) {
+        if (out) std::snprintf(errors.message, sizeof errors.message, "%s", TooMuch(w, h, need, limit).c_str());
         png_destroy_read_struct(&png, &info, nullptr);
-        return false;
+        return !out;
     }
     const int colorType = png_get_color_type(png, info);
     png_set_strip_16(png);
@@ -147,43 +172,42 @@ bool DecodePngRows(std::span<const uint8_t> bytes, Image& out, std::vector<png_b
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "the picture's rows do not come out as RGBA");
-    out = Image(static_cast<int>(w), static_cast<int>(h));
+    *out = Image(static_cast<int>(w), static_cast<int>(h));
     rows.resize(h);
     // Files list rows top first; row 0 of the image is the bottom.
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&out.pixels[static_cast<size_t>(h - 1 - y) * w]);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&out->pixels[static_cast<size_t>(h - 1 - y) * w]);
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
 
-Image FromTopRows(const uint8_t* rows, int w, int h) {
-    Image image(w, h);
-    // Files list rows top first; flip so row 0 is the bottom.
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&image.pixels[static_cast<size_t>(h - 1 - y) * w], rows + static_cast<size_t>(y) * w * 4, static_cast<size_t>(w) * 4);
-    return image;
+// Decodes into out, or with no out only measures; throws naming the file.
+uint64_t DecodeOrMeasure(std::span<const uint8_t> bytes, const std::string& name, Image* out, uint64_t limit) {
+    if (bytes.empty()) throw ImageLoadException("Cannot decode image '" + name + "': the file is empty");
+    uint64_t need = 0;
+    if (IsJpeg(bytes)) {
+        JpegErrors errors{};
+        if (!DecodeJpeg(bytes, out, limit, need, errors)) throw ImageLoadException("Cannot decode image '" + name + "': " + errors.message);
+        return need;
+    }
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
+        throw ImageLoadException("Cannot decode image '" + name + "': neither a PNG nor a JPEG file");
+    std::vector<png_bytep> rows;
+    PngErrors errors{};
+    if (!DecodePng(bytes, out, limit, need, rows, errors)) throw ImageLoadException("Cannot decode image '" + name + "': " + errors.message);
+    return need;
 }
 
 }  // namespace
 
-Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
-    if (bytes.empty()) throw ImageLoadException("Cannot decode image '" + name + "': the file is empty");
-    if (IsJpeg(bytes)) {
-        std::vector<uint8_t> pixels;
-        int w = 0, h = 0;
-        JpegErrors errors{};
-        if (!DecodeJpegRows(bytes, pixels, w, h, errors)) throw ImageLoadException("Cannot decode image '" + name + "': " + errors.message);
-        return FromTopRows(pixels.data(), w, h);
-    }
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
-        throw ImageLoadException("Cannot decode image '" + name + "': neither a PNG nor a JPEG file");
+Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name, uint64_t memoryLimit) {
     Image image;
-    std::vector<png_bytep> rows;
-    PngErrors errors{};
-    if (!DecodePngRows(bytes, image, rows, errors)) throw ImageLoadException("Cannot decode image '" + name + "': " + errors.message);
+    DecodeOrMeasure(bytes, name, &image, memoryLimit);
     return image;
 }
+
+uint64_t Image::DecodeMemory(std::span<const uint8_t> bytes, const std::string& name) { return DecodeOrMeasure(bytes, name, nullptr, 0); }
 
 namespace {
 void AppendBytes(void* context, void* data, int size) {

@@ -89,7 +89,7 @@ def main():
     seeds = {name: [] for name in ["TemplateFuzz", "MasterTableFuzz", "SaveDataFuzz", "GzipFuzz", "AssetBundleFuzz",
                                    "AssetBundleIndexFuzz", "SpriteSettingsFuzz", "WavFuzz", "OggFuzz", "RichTextFuzz",
                                    "ValueCodecFuzz", "ImageFuzz", "BundleAssetFuzz", "TextTableFuzz", "StageFileFuzz",
-                                   "HandwritingFuzz", "ContentTableFuzz", "MaterialFuzz"]}
+                                   "HandwritingFuzz", "ContentTableFuzz", "MaterialFuzz", "Mp3Fuzz"]}
     add = lambda name, paths: seeds[name].extend(p.read_bytes() for p in paths)
 
     add("TemplateFuzz", files("Resources/**/*.template.json", "Resources/**/*.scene.json", "Tests/Fixtures/Templates/**/*.json"))
@@ -98,6 +98,9 @@ def main():
     add("SpriteSettingsFuzz", files("Resources/**/*.meta.json", "Tests/Fixtures/**/*.meta.json"))
     add("WavFuzz", files("Resources/**/*.wav", "Tests/**/*.wav"))
     add("OggFuzz", files("Resources/**/*.ogg", "Tests/**/*.ogg"))
+    # The sound effects our music renderer encodes and the decoder tests' tone; seeds/Mp3Fuzz adds the rarer
+    # versions and modes (make-mp3-seeds.py).
+    add("Mp3Fuzz", files("Resources/**/*.mp3", "Tests/Platform/**/*.mp3"))
     seeds["RichTextFuzz"].extend(rich_texts())
     add("ImageFuzz", files("Resources/**/*.png", "Tests/**/*.png", "Tests/**/*.jpg"))
     add("MaterialFuzz", files("Resources/**/*.material.json", "Tests/Fixtures/**/*.material.json"))

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -189,6 +190,69 @@ TEST(Image, DamagedHeadersAreRefusedNamingTheFile) {
             const std::string message = e.what();
             EXPECT_NE(message.find("damaged.jpg"), std::string::npos) << c.what << ": " << message;
             EXPECT_NE(message.find(c.says), std::string::npos) << c.what << ": " << message;
+        }
+    }
+}
+
+// Decoding is bounded by what it takes, read from the header: a picture is decoded up to and at the limit
+// and refused, naming the file, past it; a short file whose header claims the largest picture is refused
+// at the default limit before any pixel is made.
+TEST(Image, DecodingIsBoundedByTheMemoryItTakes) {
+    std::vector<uint8_t> rgb(48 * 32 * 3, 90);
+    const auto jpgPath = TempDir() / "bounded.jpg";
+    ASSERT_TRUE(stbi_write_jpg(jpgPath.string().c_str(), 48, 32, 3, rgb.data(), 90));
+    const std::vector<uint8_t> jpg = ReadBytes(jpgPath);
+    const std::vector<uint8_t> png = Image(48, 32, Color32(4, 5, 6, 255)).EncodePng();
+
+    // The header's size set to 8192 x 8192, the rest of the file as it was.
+    auto at = [](const std::vector<uint8_t>& bytes, std::vector<uint8_t> tag) {
+        return static_cast<size_t>(std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end()) - bytes.begin());
+    };
+    std::vector<uint8_t> hugeJpg = jpg;
+    {
+        const size_t size = at(hugeJpg, {0xFF, 0xC0}) + 5;
+        ASSERT_LT(size + 4, hugeJpg.size());
+        for (size_t i = 0; i < 4; ++i) hugeJpg[size + i] = i % 2 ? 0x00 : 0x20;
+    }
+    std::vector<uint8_t> hugePng = png;
+    {
+        const size_t size = at(hugePng, {'I', 'H', 'D', 'R'}) + 4;
+        ASSERT_LT(size + 17, hugePng.size());
+        for (size_t i : {0, 4}) hugePng[size + i] = 0, hugePng[size + i + 1] = 0, hugePng[size + i + 2] = 0x20, hugePng[size + i + 3] = 0;
+        const uint32_t crc = AssetBundleFormat::Crc32(std::span<const uint8_t>(hugePng).subspan(size - 4, 17));
+        for (size_t i = 0; i < 4; ++i) hugePng[size + 13 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    }
+    constexpr uint64_t kHugePixels = 8192ull * 8192ull * 4;
+
+    struct Case {
+        const char* file;
+        const std::vector<uint8_t>& bytes;
+        uint64_t pixelBytes;
+        int64_t overLimit;  // the limit less what the picture takes; none when refused at the default limit
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"within.jpg", jpg, 48 * 32 * 4, 1, true},      {"at.jpg", jpg, 48 * 32 * 4, 0, true},
+        {"beyond.jpg", jpg, 48 * 32 * 4, -1, false},    {"within.png", png, 48 * 32 * 4, 1, true},
+        {"at.png", png, 48 * 32 * 4, 0, true},          {"beyond.png", png, 48 * 32 * 4, -1, false},
+        {"huge.jpg", hugeJpg, kHugePixels, INT64_MIN, false}, {"huge.png", hugePng, kHugePixels, INT64_MIN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const uint64_t need = Image::DecodeMemory(c.bytes, c.file);
+        EXPECT_GE(need, c.pixelBytes) << "the pixels alone";
+        EXPECT_LT(need, c.pixelBytes * 2 + (1u << 20)) << "the decoder's buffers beside them, not a second copy";
+        const uint64_t limit = c.overLimit == INT64_MIN ? Image::kDecodeMemoryLimit : need + static_cast<uint64_t>(c.overLimit);
+        try {
+            const Image image = Image::Decode(c.bytes, c.file, limit);
+            EXPECT_TRUE(c.decodes) << "decoded";
+            EXPECT_EQ(image.width, 48);
+            EXPECT_EQ(image.height, 32);
+        } catch (const ImageLoadException& e) {
+            EXPECT_FALSE(c.decodes) << e.what();
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.file), std::string::npos) << message;
+            EXPECT_NE(message.find(std::to_string(need) + " bytes, more than the limit of " + std::to_string(limit)), std::string::npos) << message;
         }
     }
 }

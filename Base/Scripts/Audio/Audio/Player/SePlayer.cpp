@@ -3,6 +3,7 @@
 #include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioDecoder.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -25,10 +26,23 @@ Platform::Task<void> SePlayer::PlayAsync(std::string audioClipPath, float correc
     std::shared_ptr<Platform::AudioClip> clip;
     if (auto it = self->m_audioClipTable.find(audioClipPath); it != self->m_audioClipTable.end()) {
         clip = it->second;
+    } else if (self->m_damagedClips.count(audioClipPath)) {
+        co_return;
     } else {
         auto handle = AssetLoader::LoadFromResourcesAsync<Platform::AudioClip>(self.Get(), AudioResourceName(audioClipPath), true);
-        clip = co_await handle->Task();
+        std::string damage;
+        try {
+            clip = co_await handle->Task();
+        } catch (const Platform::AudioFormatException& e) {
+            damage = e.what();
+        }
         if (!self) co_return;
+        // Once a file, or a damaged effect on every tap would fill the log and decode it again each time.
+        if (!damage.empty()) {
+            self->m_damagedClips.insert(audioClipPath);
+            Platform::Log::Warning("「" + audioClipPath + "」の se が壊れています: " + damage);
+            co_return;
+        }
         if (!clip) {
             Platform::Log::Warning("「" + audioClipPath + "」の se が見つかりません");
             co_return;

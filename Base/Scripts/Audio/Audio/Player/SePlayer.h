@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioPlayer.h"
 #include "Platform/Core/Component.h"
@@ -23,7 +24,8 @@ public:
     static SePlayer* Instance();
     static void SetOptionVolume(float optionVolume);
 
-    // Completes once the sound has started; nothing happens without a registered player or a clip.
+    // Completes once the sound has started; nothing happens without a registered player or a clip. A
+    // damaged file logs a warning naming it on its first play and plays nothing, then and after.
     static Platform::Task<void> PlayAsync(std::string audioClipPath, float correctionVolume);
     // A clip the caller holds; it is not kept in the table.
     static void Play(const std::shared_ptr<Platform::AudioClip>& audioClip, float correctionVolume);
@@ -38,6 +40,8 @@ private:
     Platform::Ref<Sorvel::StoppableAudioPlayer> m_audioSource;
     float m_optionVolume = 1;
     std::map<std::string, std::shared_ptr<Platform::AudioClip>> m_audioClipTable;
+    // Paths whose file would not decode: logged once, then silent.
+    std::set<std::string> m_damagedClips;
     PLATFORM_FIELDS(SePlayer, m_audioSource)
 };
 

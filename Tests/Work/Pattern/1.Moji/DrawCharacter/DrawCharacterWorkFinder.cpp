@@ -56,7 +56,14 @@ std::vector<std::string> Samples(Platform::Node* task) {
 
 }  // namespace
 
-HandwritingRecognitionResultType Judge(const std::string& asked, const std::vector<std::string>& candidates, const std::string& shape) {
+namespace {
+
+// Where Write draws one character: this square of the sheet, as a fraction of its side from its low corner.
+constexpr float kSheetMargin = 0.15f;
+constexpr float kSheetSpan = 0.7f;
+
+HandwritingRecognitionResultType JudgeIn(const std::string& asked, const std::vector<std::string>& candidates, const std::string& shape,
+                                         double margin, double span) {
     static const MojiDevTool::RecognizeCommand::PatternSet set =
         MojiDevTool::RecognizeCommand::PatternSet::Read(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources");
     const auto found = ReferenceStrokes().find(shape);
@@ -64,7 +71,19 @@ HandwritingRecognitionResultType Judge(const std::string& asked, const std::vect
     MojiDevTool::ReferenceStrokeData data;
     data.character = shape;
     data.strokes = found->second;
+    for (auto& stroke : data.strokes)
+        for (MojiDevTool::CGPoint& p : stroke) p = {margin + span * p.x, margin + span * p.y};
     return HandwritingRecognition::HandwritingRecognitionMatching::Play(asked, data.ToDrawing(), set.Candidates(candidates)).ResultType();
+}
+
+}  // namespace
+
+HandwritingRecognitionResultType Judge(const std::string& asked, const std::vector<std::string>& candidates, const std::string& shape) {
+    return JudgeIn(asked, candidates, shape, 0.0, 1.0);
+}
+
+HandwritingRecognitionResultType JudgeAsWritten(const std::string& asked, const std::vector<std::string>& candidates, const std::string& shape) {
+    return JudgeIn(asked, candidates, shape, kSheetMargin, kSheetSpan);
 }
 
 std::string NoWritingOf(const std::string& asked, const std::vector<std::string>& candidates, const std::vector<std::string>& shapes) {
@@ -119,8 +138,8 @@ std::vector<std::vector<glm::vec2>> StrokesOnSheet(const Platform::SpriteRendere
     // One character: the unit square (y up) over the middle of the sheet, as a child writes it.
     // Several (a number): square cells side by side across that middle.
     const Platform::Bounds bounds = sheet->bounds();
-    const glm::vec3 low = bounds.min() + bounds.size() * 0.15f;
-    const glm::vec3 span = bounds.size() * 0.7f;
+    const glm::vec3 low = bounds.min() + bounds.size() * kSheetMargin;
+    const glm::vec3 span = bounds.size() * kSheetSpan;
     const size_t n = characters.size();
     const float side = std::min(span.x / static_cast<float>(n), span.y);
     std::vector<std::vector<glm::vec2>> strokes;

@@ -25,6 +25,9 @@ std::string WrongCharacter(Platform::Node* task);
 // How the recogniser, judging against the patterns of `candidates` as the canvas loads them, takes the
 // reference strokes of `shape` when `asked` is asked; NONE when the stroke data lacks the shape.
 HandwritingRecognitionResultType Judge(const std::string& asked, const std::vector<std::string>& candidates, const std::string& shape);
+// The same for the strokes as Write draws them, in the middle of the sheet: the recogniser weighs
+// where they stand too.
+HandwritingRecognitionResultType JudgeAsWritten(const std::string& asked, const std::vector<std::string>& candidates, const std::string& shape);
 // Of `shapes`, then a few shapes far from any kana, the first whose reference strokes the recogniser,
 // judging against the patterns of `candidates` as the canvas loads them, takes for no writing of
 // `asked` at all (neither right nor in a wrong order nor mirrored); empty when none is.

@@ -1,6 +1,6 @@
 // The turned-kana works: the task rows refused at load, the picture search (the longest name that
 // holds the kana, never below one kana), which kana may be turned besides the asked one, the shipped
-// rows, and both screens headless: every tap that leaves a kana turned is a miss, the one that sets the
+// rows, every asked kana written well taken against its name's rivals, and both screens headless: every tap that leaves a kana turned is a miss, the one that sets the
 // last upright answers; two quick taps are judged twice; the writing work turns only the asked kana's
 // text. The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <algorithm>
@@ -32,6 +32,7 @@
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/HiraganaIncorrect/HiraganaIncorrect3/HiraganaIncorrect3Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Hiragana/HiraganaIncorrect/HiraganaIncorrect4/HiraganaIncorrect4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/HiraganaIncorrect/RotatedKana/RotatedKanaPicture.h"
 
 namespace MyProject {
@@ -128,6 +129,22 @@ TEST(RotatedKanaContent, TheShippedTasksLoadAndEveryKanaHasANameOfItsLength) {
                 EXPECT_EQ(Picture::FittingLength(KatakanaUtils::IsKatakana(kana), kana, row.NameLength()), row.NameLength()) << "task " << row.TaskId() << " " << kana;
         }
     }
+}
+
+TEST(RotatedKanaContent, EveryAskedKanaWrittenWellIsTakenAgainstTheRivalsOfItsName) {
+    WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
+    Platform::Engine engine;
+    const TestSupport::ShippedWorkRow shipped("hiragana_incorrect_4_1");
+    const auto tasks = Row::LoadTableObject(shipped.Row().TablePath("tasks"));
+    for (const Row& row : *tasks)
+        for (const std::string& kana : row.Hiraganas()) {
+            const bool isKatakana = KatakanaUtils::IsKatakana(kana);
+            const std::vector<std::string> name = Picture::Find(isKatakana, kana, row.NameLength()).GetNameCharacters(isKatakana);
+            const std::vector<std::string> rivals = HiraganaIncorrect::HiraganaIncorrect4::HiraganaIncorrect4Controller::Rivals(name);
+            EXPECT_NE(std::find(rivals.begin(), rivals.end(), kana), rivals.end()) << "task " << row.TaskId() << " " << kana;
+            EXPECT_EQ(DrawCharacterWorks::JudgeAsWritten(kana, rivals, kana), HandwritingRecognitionResultType::SUCCESS)
+                << "task " << row.TaskId() << ": " << kana << " written in the middle of the sheet, name of " << name.size() << " kana";
+        }
 }
 
 Platform::Node* FirstKey(const std::vector<Platform::Node*>& keys, bool turned) {

@@ -86,3 +86,31 @@ TEST_F(SePlayerFixture, AHeldClipPlaysAtOnceWithoutEnteringTheTable) {
     EXPECT_FLOAT_EQ(sources[0]->volume(), 0.5f);
     EXPECT_FALSE(player->IsLoaded("held"));
 }
+
+TEST_F(SePlayerFixture, ADamagedSoundLogsOnceNamingItsFileAndPlaysNothing) {
+    struct Case {
+        SeType type;
+        const char* file;
+        std::string bytes;
+    };
+    // A RIFF header with no chunk after it; a text with no header at all.
+    const Case cases[]{{SeType::CORRECT, "Audio/SE/right", std::string("RIFF\x04\0\0\0WAVE", 12)},
+                       {SeType::IN_CORRECT, "Audio/SE/wrong", "not a sound"}};
+    for (const Case& c : cases) AudioTest::WriteText(resources.Path() / (std::string(c.file) + ".wav"), c.bytes);
+    std::vector<std::string> lines;
+    const uint64_t all = Platform::Log::Subscribe([&](const std::string& m, const std::string&, Platform::LogType) { lines.push_back(m); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        lines.clear();
+        SeTypeExtensionMethods::Play(c.type);
+        engine.Step(30);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.file), std::string::npos) << lines[0];
+        SeTypeExtensionMethods::Play(c.type);
+        SeTypeExtensionMethods::Play(c.type);
+        engine.Step(30);
+        EXPECT_EQ(lines.size(), 1u) << "a second play logs nothing more";
+        EXPECT_FALSE(sources[0]->isPlaying());
+    }
+    Platform::Log::Unsubscribe(all);
+}

@@ -5,6 +5,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/CommonSpriteLoader/LoadableExtensionMethods.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenRotateExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
@@ -54,9 +55,15 @@ Platform::Task<> HiraganaIncorrect4Controller::SetupAsync(const WorkMixPatternSe
     m_rotatedButton->Text()->GetNode()->SetLocalEulerAngles({0.0f, 0.0f, m_rotateRate * static_cast<float>(step)});
 
     setupData.SetRowTitle(isKatakana ? "katakana" : "hiragana", {});
-    // The name's other kana are the rivals the writing is told apart from.
-    Platform::Task<> canvas = m_drawCharacterComponent->SetupAsync(setupData, m_kana, nameCharacters, [this] { return PlayCorrectAsync(); }, false, false);
+    Platform::Task<> canvas = m_drawCharacterComponent->SetupAsync(setupData, m_kana, Rivals(nameCharacters), [this] { return PlayCorrectAsync(); }, false, false);
     co_await canvas;
+}
+
+std::vector<std::string> HiraganaIncorrect4Controller::Rivals(const std::vector<std::string>& nameCharacters) {
+    std::vector<std::string> rivals;
+    for (const std::string& c : nameCharacters)
+        if (!MyProjectUtils::IsSmallCharacter(c)) rivals.push_back(c);
+    return rivals;
 }
 
 Platform::Task<> HiraganaIncorrect4Controller::PlayCorrectAsync() {

@@ -24,6 +24,10 @@ namespace MyProject::HiraganaIncorrect::HiraganaIncorrect4 {
 class HiraganaIncorrect4Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // The name's kana the writing is told apart from, the asked one among them. A small kana is its
+    // full-size kana drawn smaller: where a name holds both, the recogniser took a well-written
+    // full-size kana for the small one, so small kana are no rivals.
+    static std::vector<std::string> Rivals(const std::vector<std::string>& nameCharacters);
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ButtonEvent> m_spriteButton;
