@@ -145,8 +145,15 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : m_file(f
         throw CloudException(failure.kind, "Cannot open database " + name + ": " + failure.reason + " (" + why + ")");
     }
     sqlite3_extended_result_codes(m_db, 1);
-    // Account and play data are the user's alone; the journal files take the same permissions.
-    if (!file.empty()) PrivateFiles::MakeOwnerOnly(file);
+    // Account and play data are the user's alone; new journal files take the same permissions, and ones an
+    // earlier build left wider are narrowed with the database.
+    if (!file.empty()) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path side = file;
+            side += suffix;
+            PrivateFiles::MakeOwnerOnly(side);
+        }
+    }
     // One connection on the main thread: a lock by another process is waited on briefly, not forever.
     sqlite3_busy_timeout(m_db, 2000);
 }

@@ -25,6 +25,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         return;
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+        PrivateFiles::MakeOwnerOnly(m_fd);
         m_state = State::Held;
         return;
     }
