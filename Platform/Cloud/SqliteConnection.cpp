@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/PrivateFiles.h"
+#include "Platform/Device/SqliteFile.h"
 
 namespace Platform::Cloud {
 namespace {
@@ -35,6 +37,9 @@ StorageFailure ClassifyStorageFailure(int rc, int systemErrno) {
         case EROFS:
         case EACCES:
         case EPERM: return {ErrorKind::StorageReadOnly, std::string("the data folder is read-only (") + std::strerror(systemErrno) + ")"};
+        case ENAMETOOLONG:
+            return {ErrorKind::Internal, "the path is longer than the system takes (" + std::to_string(PATH_MAX - 1) + " bytes in a path, " +
+                                             std::to_string(NAME_MAX) + " in one name)"};
         default: break;
     }
     if ((rc & 0xFF) == SQLITE_CANTOPEN || (rc & 0xFF) == SQLITE_IOERR) {
@@ -136,7 +141,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : m_file(f
     if (!file.empty()) {
         if (auto ec = PrivateFiles::CreateEmptyFile(file)) ThrowFileFailure("open database", file, ec);
     }
-    int rc = sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr);
+    int rc = file.empty() ? sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr) : OpenSqliteFile(file, flags, &m_db);
     if (rc != SQLITE_OK) {
         std::string why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
         StorageFailure failure = ClassifyStorageFailure(rc, m_db ? sqlite3_system_errno(m_db) : 0);
@@ -164,7 +169,7 @@ class SqliteConnection::Checkpointer {
 public:
     Checkpointer(sqlite3* writer, const std::filesystem::path& file, int pages) : m_writer(writer), m_file(file), m_pages(pages) {
         if (sqlite3_threadsafe() == 0) return;  // a library built for one thread only
-        int rc = sqlite3_open_v2(file.string().c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        int rc = OpenSqliteFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &m_db);
         if (rc != SQLITE_OK) {
             sqlite3_close(m_db);
             m_db = nullptr;
@@ -348,7 +353,7 @@ void SqliteConnection::BackupTo(const std::filesystem::path& target) const {
     sqlite3* copy = nullptr;
     std::error_code ec = PrivateFiles::CreateEmptyFile(partial);
     if (ec) ThrowFileFailure("copy " + m_file.string() + " to", target, ec);
-    int rc = sqlite3_open_v2(partial.string().c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = OpenSqliteFile(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &copy);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main");
         if (backup) {
