@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """A second start on a data folder in use ends at once, says so, and leaves the first run's files alone.
 
-The program runs headless on a data folder of its own; once its stores are open, a second run on the same
-folder must end non-zero with a message naming the folder, change no file there, and the first run must
-still end cleanly on SIGTERM. A run after the first ended (and one after the first was killed) starts.
+The program runs headless on a data folder of its own; once its stores are open and the folder is quiet, a
+second run on the same folder must end non-zero with a message naming the folder, change no file there,
+and the first run must still end cleanly on SIGTERM. A run after the first ended (and one after the first was killed) starts.
 usage: second_start.py PROGRAM
 """
 import hashlib
@@ -31,17 +31,21 @@ def start(program, env):
     return subprocess.Popen([str(program), "--headless"], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
 
-def wait_until_open(folder, first):
-    # The stores are open once both files are there; a little longer and the first frames are drawn.
-    deadline = time.monotonic() + 60
+def wait_until_quiet(folder, first):
+    # The first run writes while it starts (its stores, the title's records); once its stores are open and
+    # nothing in the folder changed for a while, a change is the second run's.
+    deadline = time.monotonic() + 120
+    last, since = None, time.monotonic()
     while time.monotonic() < deadline:
         if first.poll() is not None:
             raise SystemExit("the first run ended by itself: " + first.communicate()[1])
-        if (folder / "documents.db").exists() and (folder / "accounts.db").exists():
-            time.sleep(2)
+        now = snapshot(folder)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif "documents.db" in now and "accounts.db" in now and time.monotonic() - since >= 3:
             return
-        time.sleep(0.1)
-    raise SystemExit("the first run never opened its stores")
+        time.sleep(0.2)
+    raise SystemExit("the first run never settled")
 
 
 def second_run(program, env):
@@ -57,15 +61,16 @@ def main():
         for end in ("SIGTERM", "SIGKILL"):
             first = start(program, env)
             try:
-                wait_until_open(folder, first)
+                wait_until_quiet(folder, first)
                 before = snapshot(folder)
                 second = second_run(program, env)
                 if second.returncode == 0:
                     faults.append(f"{end}: the second run on a folder in use ended with 0")
                 if "already running" not in second.stderr or str(folder) not in second.stderr:
                     faults.append(f"{end}: the second run did not say the folder is in use: {second.stderr!r}")
-                if snapshot(folder) != before:
-                    faults.append(f"{end}: the second run changed files of the first")
+                changed = sorted(name for name, state in snapshot(folder).items() if before.get(name) != state)
+                if changed:
+                    faults.append(f"{end}: the second run changed files of the first: {changed}")
             finally:
                 first.send_signal(getattr(signal, end))
                 _, err = first.communicate(timeout=120)
