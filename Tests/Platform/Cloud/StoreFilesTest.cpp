@@ -215,6 +215,18 @@ TEST_F(WriteAheadLog, WhatAKillLeavesIsNoDamageAndLosesNoCommit) {
              fs::resize_file(WithSuffix(left, "-wal"), kHeader + 40 * kFrame);
              return int64_t{-1};
          }},
+        {"the last frame of a transaction that never committed, stopped at a page of the file cache",
+         [](LoggedDatabase& db, const fs::path& left) {
+             db.Commit(30);
+             db.BeginTooBigToHold(300);
+             db.Leave(left);
+             const fs::path log = WithSuffix(left, "-wal");
+             const size_t last = FramesOfThisGeneration(log) - 1;
+             const size_t cut = (kHeader + (last + 1) * kFrame) / 4096 * 4096;
+             EXPECT_GT(cut, kHeader + last * kFrame) << "the cut is not inside the last frame";
+             fs::resize_file(log, cut);
+             return int64_t{30};
+         }},
         {"frames of the generation before a restart behind the new ones",
          [](LoggedDatabase& db, const fs::path& left) {
              LeaveRestarted(db, left);
