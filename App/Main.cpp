@@ -13,6 +13,9 @@
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Serialization/SceneFile.h"
+#include "Platform/Device/AppPaths.h"
+#include "Platform/Device/DataFolderLock.h"
+#include "Platform/Diagnostics/Log.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Resources/Resources.h"
 
@@ -93,6 +96,13 @@ int main(int argc, char** argv) {
         std::fputs(CommandLineUsage("myproject").c_str(), stdout);
         return 0;
     }
+    // Before anything opens the data folder, and held to the end: a second app on it breaks the first one's saves.
+    const DataFolderLock folderLock(AppPaths::ResolveDataDir(AppPaths::Environment::FromProcess()));
+    if (folderLock.GetState() == DataFolderLock::State::InUse) {
+        Log::Error(folderLock.Reason());
+        return 1;
+    }
+    if (folderLock.GetState() == DataFolderLock::State::Unavailable) Log::Warning(folderLock.Reason());
     try {
         Application app(options);
         if (app.GetWindow().IsOffscreen()) {

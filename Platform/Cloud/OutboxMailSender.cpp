@@ -7,6 +7,7 @@
 
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Cloud/Secrets.h"
+#include "Platform/Device/PrivateFiles.h"
 
 namespace Platform::Cloud {
 namespace {
@@ -22,6 +23,8 @@ std::string UtcStamp(const char* format) {
 // Header lines end at the first line break, so no field can add headers of its own.
 std::string HeaderValue(const std::string& s) { return s.substr(0, s.find_first_of("\r\n")); }
 }  // namespace
+
+OutboxMailSender::OutboxMailSender(std::filesystem::path folder) : m_folder(std::move(folder)) { PrivateFiles::NarrowTree(m_folder); }
 
 Task<void> OutboxMailSender::SendAsync(Mail mail) {
     namespace fs = std::filesystem;

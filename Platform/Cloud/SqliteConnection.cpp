@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/PrivateFiles.h"
+#include "Platform/Device/SqliteFile.h"
 
 namespace Platform::Cloud {
 namespace {
@@ -35,6 +37,9 @@ StorageFailure ClassifyStorageFailure(int rc, int systemErrno) {
         case EROFS:
         case EACCES:
         case EPERM: return {ErrorKind::StorageReadOnly, std::string("the data folder is read-only (") + std::strerror(systemErrno) + ")"};
+        case ENAMETOOLONG:
+            return {ErrorKind::Internal, "the path is longer than the system takes (" + std::to_string(PATH_MAX - 1) + " bytes in a path, " +
+                                             std::to_string(NAME_MAX) + " in one name)"};
         default: break;
     }
     if ((rc & 0xFF) == SQLITE_CANTOPEN || (rc & 0xFF) == SQLITE_IOERR) {
@@ -136,7 +141,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : m_file(f
     if (!file.empty()) {
         if (auto ec = PrivateFiles::CreateEmptyFile(file)) ThrowFileFailure("open database", file, ec);
     }
-    int rc = sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr);
+    int rc = file.empty() ? sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr) : OpenSqliteFile(file, flags, &m_db);
     if (rc != SQLITE_OK) {
         std::string why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
         StorageFailure failure = ClassifyStorageFailure(rc, m_db ? sqlite3_system_errno(m_db) : 0);
@@ -145,8 +150,15 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : m_file(f
         throw CloudException(failure.kind, "Cannot open database " + name + ": " + failure.reason + " (" + why + ")");
     }
     sqlite3_extended_result_codes(m_db, 1);
-    // Account and play data are the user's alone; the journal files take the same permissions.
-    if (!file.empty()) PrivateFiles::MakeOwnerOnly(file);
+    // Account and play data are the user's alone; new journal files take the same permissions, and ones an
+    // earlier build left wider are narrowed with the database.
+    if (!file.empty()) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path side = file;
+            side += suffix;
+            PrivateFiles::MakeOwnerOnly(side);
+        }
+    }
     // One connection on the main thread: a lock by another process is waited on briefly, not forever.
     sqlite3_busy_timeout(m_db, 2000);
 }
@@ -157,7 +169,7 @@ class SqliteConnection::Checkpointer {
 public:
     Checkpointer(sqlite3* writer, const std::filesystem::path& file, int pages) : m_writer(writer), m_file(file), m_pages(pages) {
         if (sqlite3_threadsafe() == 0) return;  // a library built for one thread only
-        int rc = sqlite3_open_v2(file.string().c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        int rc = OpenSqliteFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &m_db);
         if (rc != SQLITE_OK) {
             sqlite3_close(m_db);
             m_db = nullptr;
@@ -341,7 +353,7 @@ void SqliteConnection::BackupTo(const std::filesystem::path& target) const {
     sqlite3* copy = nullptr;
     std::error_code ec = PrivateFiles::CreateEmptyFile(partial);
     if (ec) ThrowFileFailure("copy " + m_file.string() + " to", target, ec);
-    int rc = sqlite3_open_v2(partial.string().c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = OpenSqliteFile(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &copy);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main");
         if (backup) {

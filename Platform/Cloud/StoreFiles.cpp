@@ -95,7 +95,10 @@ std::string FirstBytes(const fs::path& file, size_t count) {
 
 // True when the newest committed version of every page the log holds is already the database's page, so
 // dropping the log loses nothing (it was checkpointed, then left behind by a kill).
-bool CopiedIntoDatabase(const std::string& log, size_t pageSize, uint32_t salt1, uint32_t salt2, const fs::path& database) {
+// With `unfinished`, the frames behind the last commit count too: a log cut inside a commit loses nothing
+// only when the database already holds those pages as well.
+bool CopiedIntoDatabase(const std::string& log, size_t pageSize, uint32_t salt1, uint32_t salt2, const fs::path& database,
+                        bool unfinished = false) {
     const size_t frameSize = kFrameHeader + pageSize;
     const size_t frames = (log.size() - kLogHeader) / frameSize;
     std::map<uint32_t, size_t> newest;
@@ -108,6 +111,9 @@ bool CopiedIntoDatabase(const std::string& log, size_t pageSize, uint32_t salt1,
             for (const auto& [page, where] : pending) newest[page] = where;
             pending.clear();
         }
+    }
+    if (unfinished) {
+        for (const auto& [page, where] : pending) newest[page] = where;
     }
     std::ifstream db(database, std::ios::binary);
     size_t differing = 0;
@@ -281,7 +287,39 @@ LogCheck CheckWriteAheadLog(const fs::path& database) {
             }
         }
     }
-    if (check.damaged && databasePageSize == pageSize) {
+    // SQLite writes only at frame offsets, so a frame of this generation anywhere else means bytes went
+    // missing from the file (a torn copy) and the frames behind the gap are lost to SQLite.
+    bool shifted = false;
+    if (headerSound && !check.damaged) {
+        const std::string salts = log.substr(16, 8);
+        for (size_t at = log.find(salts, frameAt(chain) + 8); at != std::string::npos; at = log.find(salts, at + 1)) {
+            const size_t start = at - 8;
+            if ((start - kLogHeader) % frameSize == 0) continue;
+            const bool commit = Big32(log, start + 4) != 0;
+            const bool whole = start + frameSize <= log.size();
+            const bool chained = whole && start >= kLogHeader + frameSize && extend(storedSum(start - frameSize), start) == storedSum(start);
+            if (!commit && !chained) continue;
+            shifted = true;
+            damaged("frame " + std::to_string(chain + 1) + " of the log " + file.string() + " lacks bytes: frames of its own follow at other offsets");
+            break;
+        }
+    }
+    // A kill leaves the file where one of SQLite's writes ended or stopped: behind a frame, behind a frame's
+    // header (header and page are two writes), or at a page of the system's file cache (a write cut short).
+    // A log that ends anywhere else inside the frame after the chain was cut.
+    const size_t tail = log.size() - frameAt(frames);
+    const bool tornByKill = tail == 0 || tail == kFrameHeader || log.size() % 4096 == 0;
+    const bool otherGeneration = tail >= 16 && !ownSalts(frameAt(frames));
+    // The cut commit is lost unless the database holds it already: then so it holds every whole frame, and
+    // only the database alone shows it (the log's committed frames hold older pages).
+    bool cut = false;
+    if (headerSound && !check.damaged && chain == frames && !tornByKill && !otherGeneration) {
+        cut = true;
+        check.alreadyInDatabase = databasePageSize == pageSize && CopiedIntoDatabase(log, pageSize, salt1, salt2, database, true);
+        damaged("frame " + std::to_string(frames + 1) + " of the log " + file.string() + " is cut after " + std::to_string(tail) + " of its " +
+                std::to_string(frameSize) + " bytes, where no write ends");
+    }
+    if (check.damaged && !shifted && !cut && databasePageSize == pageSize) {
         check.alreadyInDatabase = CopiedIntoDatabase(log, pageSize, salt1, salt2, database);
     }
     return check;

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
@@ -41,16 +42,24 @@ std::string HomeDir(const Environment& env) {
 
 std::filesystem::path Ensure(Kind kind, std::filesystem::path path) {
     std::error_code ec;
+    std::optional<std::filesystem::perms> wide;
     {
         std::lock_guard lock(g_mutex);
         if (g_made[kind] == path) return path;
+        // A folder that was there may be one the user named, holding files of others: it and they stay as
+        // they are. The app's own files are narrowed by their owners when they open them.
+        wide = PrivateFiles::WiderThanOwnerOnly(path);
         ec = PrivateFiles::CreateFolders(path);
-        // Files and folders an earlier build made with wider access are narrowed once per run.
-        if (!ec) PrivateFiles::NarrowTree(path);
         g_made[kind] = path;
     }
     // Outside the lock: a log listener may ask for a folder itself.
     if (ec) Log::Warning("Could not create the folder " + path.string() + ": " + ec.message());
+    if (wide) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(*wide));
+        Log::Info("The folder " + path.string() + " lets others in (mode " + mode +
+                  "); the app keeps its own files there owner-only and leaves the folder and other files as they are.");
+    }
     return path;
 }
 

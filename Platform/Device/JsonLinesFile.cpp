@@ -30,6 +30,8 @@ bool JsonLinesFile::Append(const std::string& jsonLine) const {
         Log::Warning("Could not open " + file.string() + ": " + std::strerror(errno));
         return false;
     }
+    // A record file an earlier build left readable by others.
+    PrivateFiles::MakeOwnerOnly(fd);
     // A crash in the middle of a write leaves a torn last line; the next record starts on a line of its own.
     struct stat info {};
     char last = '\n';

@@ -8,6 +8,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Device/AppPaths.h"
 #include "Platform/Device/PrivateFiles.h"
+#include "Platform/Device/SqliteFile.h"
 
 namespace Platform {
 namespace {
@@ -125,7 +126,7 @@ bool Preferences::TryOpen(std::string& error) {
         }
         // Made first: SQLite would give a read-only folder's refusal as "unable to open database file".
         if (auto ec = PrivateFiles::CreateEmptyFile(m_file)) return std::make_pair(OpenResult::Failed, ec.message());
-        int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        int rc = OpenSqliteFile(m_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, &m_db);
         // Its log files take the main file's permissions.
         if (rc == SQLITE_OK) PrivateFiles::MakeOwnerOnly(m_file);
         auto fail = [&](int code) {

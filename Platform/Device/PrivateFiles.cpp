@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform::PrivateFiles {
@@ -35,10 +36,31 @@ std::error_code CreateEmptyFile(const std::filesystem::path& file) {
     return {};
 }
 
+namespace {
+
+constexpr mode_t kFileBits = S_IRUSR | S_IWUSR;
+
+// A file's mode lets more than its owner read and write.
+bool Wide(mode_t mode) { return (mode & 07777 & ~kFileBits) != 0; }
+
+}  // namespace
+
 void MakeOwnerOnly(const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ec);
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !Wide(info.st_mode)) return;
+    (void)::chmod(file.c_str(), info.st_mode & kFileBits);
+}
+
+void MakeOwnerOnly(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !Wide(info.st_mode)) return;
+    (void)::fchmod(fd, info.st_mode & kFileBits);
+}
+
+std::optional<std::filesystem::perms> WiderThanOwnerOnly(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || (info.st_mode & 07777 & ~S_IRWXU) == 0) return std::nullopt;
+    return static_cast<std::filesystem::perms>(info.st_mode & 07777);
 }
 
 void NarrowTree(const std::filesystem::path& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace Platform::PrivateFiles {
@@ -13,10 +14,15 @@ std::error_code CreateFolders(const std::filesystem::path& folder);
 // be made. Callers that hand a new file to a library learn the true cause this way: SQLite, refused a new
 // file in a read-only folder, reports the "No such file or directory" of its read-only retry instead.
 std::error_code CreateEmptyFile(const std::filesystem::path& file);
-// Narrows an existing file to owner read and write.
+// Narrows one of the app's own files, left wider by an earlier build or a copy, to at most owner read and
+// write (a file made read-only stays so). Links are not followed.
 void MakeOwnerOnly(const std::filesystem::path& file);
-// Narrows the folder and everything in it that an earlier build left wider: folders to 0700, files to
-// 0600. Links are not followed. Quietly skips what it cannot change.
+void MakeOwnerOnly(int fd);
+// Narrows a folder of the app's own and everything in it that an earlier build left wider: folders to
+// 0700, files to 0600. Links are not followed. Quietly skips what it cannot change. Never for a folder the
+// user named: the files beside the app's own there are not the app's to change.
 void NarrowTree(const std::filesystem::path& folder);
+// The folder's mode when it lets more than its owner in (group or others, setgid, sticky), else none.
+std::optional<std::filesystem::perms> WiderThanOwnerOnly(const std::filesystem::path& folder);
 
 }  // namespace Platform::PrivateFiles

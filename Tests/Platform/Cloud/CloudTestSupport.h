@@ -34,6 +34,10 @@ inline std::string ReadFile(const std::filesystem::path& p) {
     return s.str();
 }
 
+inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 // The local store finishes its tasks before the call returns; anything else is a fault.
 template <class T>
 T Done(Platform::Task<T>&& task) {

@@ -33,7 +33,7 @@ fs::path WithSuffix(const fs::path& p, const char* suffix) {
     return out;
 }
 
-void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes; }
+using CloudTest::WriteFile;
 
 // Public: the damage tables reach into the fixture.
 class DamagedDatabaseTest : public ::testing::Test {
@@ -190,6 +190,8 @@ TEST_F(DamagedDatabaseTest, ADamagedLogIsKeptAndWhatItCannotGiveBackIsReported) 
          StoreRecovery::Action::LogRecovered, true},
         {"all garbage", false, [](DamagedDatabaseTest& t) { WriteFile(t.Log(), std::string(fs::file_size(t.Log()), '\xEE')); },
          StoreRecovery::Action::LogRecovered, true},
+        {"cut inside a committed frame", false, [](DamagedDatabaseTest& t) { fs::resize_file(t.Log(), 32 + 10 * t.FrameSize() + 24 + 700); },
+         StoreRecovery::Action::LogRecovered, true},
         {"flipped byte in a log already copied", true, [](DamagedDatabaseTest& t) { t.Flip(t.Log(), 32 + 10 * t.FrameSize() + 24 + 700); },
          StoreRecovery::Action::LogSetAside, false},
     };
@@ -240,7 +242,8 @@ TEST_F(DamagedDatabaseTest, ALogTornByAKillIsNoDamage) {
         {"untouched", [](DamagedDatabaseTest&) {}},
         {"a frame header without its page", [](DamagedDatabaseTest& t) { fs::resize_file(t.Log(), 32 + 12 * t.FrameSize() + 24); }},
         {"cut between frames", [](DamagedDatabaseTest& t) { fs::resize_file(t.Log(), 32 + 12 * t.FrameSize()); }},
-        {"cut inside a frame's page", [](DamagedDatabaseTest& t) { fs::resize_file(t.Log(), 32 + 12 * t.FrameSize() + 1000); }},
+        {"a page's write stopped at a page of the file cache",
+         [](DamagedDatabaseTest& t) { fs::resize_file(t.Log(), (32 + 13 * t.FrameSize()) / 4096 * 4096); }},
     };
     for (const Case& c : cases) {
         fs::remove_all(m_folder.Path());

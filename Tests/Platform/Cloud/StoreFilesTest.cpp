@@ -171,6 +171,16 @@ protected:
         EXPECT_TRUE(DamagedLogCopies(m_left).empty()) << name;
     }
 
+    // A fresh folder and the files a kill leaves after `commits` single-row commits; the log's path.
+    fs::path LeaveCommits(int commits) {
+        fs::remove_all(m_folder.Path());
+        fs::create_directories(m_folder.Path());
+        LoggedDatabase db(m_folder.Path() / "live.db");
+        db.Commit(commits);
+        db.Leave(m_left);
+        return WithSuffix(m_left, "-wal");
+    }
+
     CloudTest::TempFolder m_folder;
     fs::path m_left = m_folder.Path() / "left" / "store.db";
 };
@@ -183,26 +193,39 @@ TEST_F(WriteAheadLog, WhatAKillLeavesIsNoDamageAndLosesNoCommit) {
         Leave leave;  // the rows: the commits the kill left whole
     };
     const Case cases[] = {
-        {"cut one byte into a frame",
+        {"a frame's header written, its page not",
          [](LoggedDatabase& db, const fs::path& left) {
              db.Commit(60);
              db.Leave(left);
-             fs::resize_file(WithSuffix(left, "-wal"), kHeader + 40 * kFrame + 1);
+             fs::resize_file(WithSuffix(left, "-wal"), kHeader + 40 * kFrame + 24);
              return int64_t{-1};
          }},
-        {"cut inside a frame's page",
+        {"a page's write stopped at a page of the file cache",
          [](LoggedDatabase& db, const fs::path& left) {
              db.Commit(60);
              db.Leave(left);
-             fs::resize_file(WithSuffix(left, "-wal"), kHeader + 40 * kFrame + 24 + 1000);
+             fs::resize_file(WithSuffix(left, "-wal"), (kHeader + 41 * kFrame) / 4096 * 4096);
+             EXPECT_GT((kHeader + 41 * kFrame) / 4096 * 4096, kHeader + 40 * kFrame + 24) << "the cut is not inside the page";
              return int64_t{-1};
          }},
-        {"cut one byte short of a whole frame",
+        {"cut between frames",
          [](LoggedDatabase& db, const fs::path& left) {
              db.Commit(60);
              db.Leave(left);
-             fs::resize_file(WithSuffix(left, "-wal"), kHeader + 41 * kFrame - 1);
+             fs::resize_file(WithSuffix(left, "-wal"), kHeader + 40 * kFrame);
              return int64_t{-1};
+         }},
+        {"the last frame of a transaction that never committed, stopped at a page of the file cache",
+         [](LoggedDatabase& db, const fs::path& left) {
+             db.Commit(30);
+             db.BeginTooBigToHold(300);
+             db.Leave(left);
+             const fs::path log = WithSuffix(left, "-wal");
+             const size_t last = FramesOfThisGeneration(log) - 1;
+             const size_t cut = (kHeader + (last + 1) * kFrame) / 4096 * 4096;
+             EXPECT_GT(cut, kHeader + last * kFrame) << "the cut is not inside the last frame";
+             fs::resize_file(log, cut);
+             return int64_t{30};
          }},
         {"frames of the generation before a restart behind the new ones",
          [](LoggedDatabase& db, const fs::path& left) {
@@ -262,14 +285,7 @@ TEST_F(WriteAheadLog, ADamagedFrameWithCommitsBehindItIsReported) {
         {"a bit of the checksum", 17, true},
     };
     for (const Case& c : cases) {
-        fs::remove_all(m_folder.Path());
-        fs::create_directories(m_folder.Path());
-        {
-            LoggedDatabase db(m_folder.Path() / "live.db");
-            db.Commit(60);
-            db.Leave(m_left);
-        }
-        const fs::path log = WithSuffix(m_left, "-wal");
+        const fs::path log = LeaveCommits(60);
         ASSERT_GT(FramesOfThisGeneration(log), 40u);
         Flip(log, kHeader + 20 * kFrame + c.offset);
         const LogCheck check = CheckWriteAheadLog(m_left);
@@ -282,6 +298,73 @@ TEST_F(WriteAheadLog, ADamagedFrameWithCommitsBehindItIsReported) {
         EXPECT_LT(opened.rows, 60) << c.name << ": SQLite stops at the damaged frame";
         EXPECT_EQ(DamagedLogCopies(m_left).size(), 1u) << c.name;
     }
+}
+
+// A log cut where no write of SQLite ends, or with bytes missing inside it, lost commits that were
+// acknowledged: a torn copy of the folder, a disk that filled while the file was copied.
+TEST_F(WriteAheadLog, ALogCutInsideACommittedFrameIsReported) {
+    struct Case {
+        const char* name;
+        size_t frame;   // of 60 commits, from 0
+        size_t offset;  // into that frame
+        size_t missing;  // bytes taken out there; 0: the file ends there
+    };
+    const Case cases[] = {
+        {"one byte into a frame", 20, 1, 0},
+        {"inside a frame's header", 20, 13, 0},
+        {"inside a frame's page", 20, 24 + 1000, 0},
+        {"one byte short of a whole frame", 20, kFrame - 1, 0},
+        {"inside the last commit's frame", 0, 24 + 2000, 0},
+        {"a block taken out of a frame's page", 20, 24 + 500, 1000},
+        {"a block taken out across two frames", 20, 24 + 4000, 300},
+    };
+    for (const Case& c : cases) {
+        const fs::path log = LeaveCommits(60);
+        const size_t frames = FramesOfThisGeneration(log);
+        ASSERT_GT(frames, 40u);
+        // The last frame is the last commit's.
+        const size_t frame = c.frame == 0 ? frames - 1 : c.frame;
+        const size_t at = kHeader + frame * kFrame + c.offset;
+        ASSERT_NE(at % 4096, 0u) << c.name << ": a cut at a page of the file cache is a kill's";
+        std::string bytes = CloudTest::ReadFile(log);
+        if (c.missing == 0) {
+            bytes.resize(at);
+        } else {
+            bytes.erase(at, c.missing);
+        }
+        CloudTest::WriteFile(log, bytes);
+        const LogCheck check = CheckWriteAheadLog(m_left);
+        EXPECT_TRUE(check.damaged) << c.name;
+        EXPECT_FALSE(check.alreadyInDatabase) << c.name;
+        EXPECT_NE(check.reason.find("frame " + std::to_string(frame + 1) + " of the log " + log.string()), std::string::npos) << c.name << ": " << check.reason;
+        Opened opened = OpenWithCare(m_left);
+        ASSERT_EQ(opened.recoveries.size(), 1u) << c.name;
+        EXPECT_EQ(opened.recoveries[0].action, StoreRecovery::Action::LogRecovered) << c.name;
+        EXPECT_TRUE(opened.recoveries[0].lostRecentWrites) << c.name;
+        EXPECT_EQ(CloudTest::ReadFile(opened.recoveries[0].keptAs), bytes) << c.name << ": the log is kept as it was found";
+        EXPECT_LT(opened.rows, 60) << c.name << ": SQLite drops the commits from the cut frame on";
+        EXPECT_GT(opened.rows, 0) << c.name << ": and keeps those before it";
+    }
+}
+
+TEST_F(WriteAheadLog, ALogCutWhereTheDatabaseHoldsEveryWholeFrameIsSetAside) {
+    {
+        LoggedDatabase db(m_folder.Path() / "live.db");
+        db.Commit(60);
+        // Its last frames are overflow pages no other frame holds; the copy takes them into the database.
+        db.Commit(1, 20000);
+        db.Checkpoint();
+        db.Leave(m_left);
+    }
+    const fs::path log = WithSuffix(m_left, "-wal");
+    const size_t frames = FramesOfThisGeneration(log);
+    fs::resize_file(log, kHeader + (frames - 1) * kFrame + 24 + 1000);
+    Opened opened = OpenWithCare(m_left);
+    ASSERT_EQ(opened.recoveries.size(), 1u);
+    EXPECT_EQ(opened.recoveries[0].action, StoreRecovery::Action::LogSetAside) << opened.recoveries[0].reason;
+    EXPECT_FALSE(opened.recoveries[0].lostRecentWrites);
+    EXPECT_EQ(opened.rows, 61) << "the log's older pages would have hidden the last commit the database holds";
+    EXPECT_EQ(DamagedLogCopies(m_left).size(), 1u);
 }
 
 TEST_F(WriteAheadLog, DamageOutsideTheChainIsNotReported) {

@@ -6,6 +6,7 @@
 #include "Base/Scripts/System/SaveData/AtomicFile.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Device/AppPaths.h"
+#include "Platform/Device/PrivateFiles.h"
 #include "Platform/Resources/SafePath.h"
 
 namespace MyProject {
@@ -35,6 +36,8 @@ void LocalStore::SaveJson(std::string_view fileNameWithoutExtension, const std::
 std::optional<std::string> LocalStore::LoadJson(std::string_view fileNameWithoutExtension) {
     const std::filesystem::path path = FileOf(fileNameWithoutExtension);
     if (!std::filesystem::exists(path)) return std::nullopt;
+    // A record an earlier build left readable by others.
+    Platform::PrivateFiles::MakeOwnerOnly(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::filesystem::filesystem_error("open", path, std::make_error_code(std::errc::io_error));
     std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});

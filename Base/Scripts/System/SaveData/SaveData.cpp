@@ -47,6 +47,8 @@ std::string SaveData::LoadJson() const {
     bool read = false;
     // A folder or anything else that is no file in its place reads as no file.
     if (std::filesystem::is_regular_file(status)) {
+        // A save an earlier build left readable by others.
+        Platform::PrivateFiles::MakeOwnerOnly(m_path);
         try {
             std::ifstream in(m_path, std::ios::binary);
             if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -1,10 +1,12 @@
 #include "Base/Scripts/System/SaveData/SaveData.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include "Base/Scripts/System/KeyValueStore/LocalStore.h"
 #include "Base/Scripts/System/SaveData/AtomicFile.h"
 #include "Base/Scripts/System/SaveData/GetMinimumAppVersionSignal.h"
 #include "Base/Scripts/System/SaveData/ImportantNewsSaveDataManager.h"
@@ -331,6 +333,28 @@ TEST_F(SaveDataFixture, TemporariesOfKilledSavesGoAtStartUpAndNothingElse) {
     for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(folder.File(name))) << name;
     for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
     EXPECT_TRUE(std::filesystem::exists(folder.File(own))) << "a write of this process may be in flight";
+}
+
+// The data folder may hold files of others, so nothing narrows it as a whole: a save or record an earlier
+// build left readable by others is narrowed when the app reads it.
+TEST(AtomicFile, ASaveOrRecordLeftReadableByOthersIsNarrowedWhenRead) {
+    SaveDataTest::DataFolder folder;
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        std::function<void()> read;
+    };
+    const Case cases[] = {
+        {"a save", folder.File("PlayerSaveData.dat"), [] { SaveData("プレイヤーセーブデータ", "PlayerSaveData").LoadJson(); }},
+        {"a record", folder.File("u1/p1/record.json"), [] { LocalStore::LoadJson("u1/p1/record"); }},
+    };
+    using std::filesystem::perms;
+    for (const Case& c : cases) {
+        AtomicFile::Write(c.file, "{}");
+        std::filesystem::permissions(c.file, perms(0644));
+        c.read();
+        EXPECT_EQ(std::filesystem::status(c.file).permissions() & perms::all, perms::owner_read | perms::owner_write) << c.name;
+    }
 }
 
 TEST(AtomicFile, ReplacesTheWholeFileAndCreatesMissingFolders) {

@@ -425,6 +425,37 @@ TEST(CloudManagerStores, ADamagedStoreIsRepairedAloneAndTheParentIsToldWhichFile
     Platform::Log::SetEcho(true);
 }
 
+// The files as a copy of a running app's folder leaves them, with the document log cut inside a frame whose
+// commit SQLite then drops: a loss no kill can cause, so the parent hears of it.
+TEST(CloudManagerStores, ADocumentLogCutInsideACommitTellsTheParent) {
+    Platform::Log::SetEcho(false);
+    UserDataTest::TempFolder folder, live;
+    const std::string uid = SignInAndWrite(folder.Path());
+    fs::copy(folder.Path(), live.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    {
+        CloudServices s = CloudManager::OpenLocalServices(live.Path());
+        Platform::Cloud::DocumentDatabase db(s.documents);
+        for (int i = 0; i < 40; ++i) Done(db.Document("play/v1/users/" + uid + "/logs/" + std::to_string(i)).SetAsync({{"i", i}}));
+        for (const char* file : {"documents.db", "documents.db-wal"}) {
+            fs::copy_file(live.Path() / file, folder.Path() / file, fs::copy_options::overwrite_existing);
+        }
+    }
+    const fs::path log = folder.Path() / "documents.db-wal";
+    ASSERT_GT(fs::file_size(log), 32u + 20 * (24 + 4096));
+    fs::resize_file(log, 32 + 10 * (24 + 4096) + 24 + 700);
+
+    CloudServices s = CloudManager::OpenLocalServices(folder.Path());
+    ASSERT_TRUE(s.auth && s.documents);
+    ASSERT_EQ(s.notices.size(), 1u);
+    EXPECT_NE(s.notices[0].find((folder.Path() / "documents.db").string()), std::string::npos) << s.notices[0];
+    Platform::Cloud::DocumentDatabase db(s.documents);
+    EXPECT_TRUE(Done(db.Document("play/v1/users/" + uid).GetAsync()).Exists()) << "what came before the log stays";
+    int kept = 0;
+    for (int i = 0; i < 40; ++i) kept += Done(db.Document("play/v1/users/" + uid + "/logs/" + std::to_string(i)).GetAsync()).Exists();
+    EXPECT_LT(kept, 40) << "the commits from the cut frame on are the ones the parent is told of";
+    Platform::Log::SetEcho(true);
+}
+
 TEST(CloudManagerStores, ADocumentStoreThatCannotOpenLeavesTheParentSignedIn) {
     UserDataTest::TempFolder folder;
     UserDataTest::PlayTimeStore playTime;
