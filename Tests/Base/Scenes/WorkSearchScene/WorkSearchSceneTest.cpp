@@ -1,7 +1,9 @@
 // The work search played through its scene file: what the grid lists, where a tap and Back lead, and
 // how the return from the results marks the category.
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ScreenBoxes.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 #include "Tests/Support/WaitFrames.h"
 
@@ -178,6 +181,48 @@ TEST_F(WorkSearchSceneTest, AFreshEntrySpeaksTheTitleAndATapOnTheTitleSpeaksItAg
     // A return from the results is silent.
     Open(std::make_shared<WorkSearchSceneData>(nullptr, false, "addition", nullptr));
     EXPECT_FALSE(app.Find("Canvas/Title/Speaker")->GetComponent<TweenSpeaker>()->IsPlaying());
+}
+
+// The thinking categories' row starts below the grid's window: a wheel turn or a drag over the grid
+// (on a gap between the buttons, where no button takes the press) brings every category into it.
+TEST_F(WorkSearchSceneTest, AWheelOrADragBringsEveryCategoryIntoTheGridsWindow) {
+    ASSERT_TRUE(app.window);
+    struct Case {
+        const char* name;
+        std::function<void(Platform::Node* grid)> gesture;
+    };
+    const Case cases[] = {
+        {"wheel", [](Platform::Node* grid) { Platform::UITestInput::Scroll(grid, {0, -3}); }},
+        {"drag", [](Platform::Node* grid) {
+             const TestSupport::ScreenBox box = TestSupport::BoxOf(grid);
+             // Right of the last number category, on the row's empty cells.
+             const glm::vec2 from{box.max.x - 40.0f, box.min.y + 40.0f};
+             Platform::UITestInput::DragScreen(from, from + glm::vec2(0, box.max.y - box.min.y - 120.0f), 20);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(std::make_shared<WorkSearchSceneData>(nullptr, false, "", nullptr));
+        app.Step(60);
+        Platform::Node* grid = app.Find("Canvas/WorkCategoryButtonGridView");
+        const TestSupport::ScreenBox window = TestSupport::BoxOf(grid);
+        // The categories whose button lies wholly in the grid's window; what was there before the
+        // gesture and what is there after it must be all of them.
+        std::set<std::string> seen;
+        auto look = [&] {
+            for (auto* cell : Cells())
+                if (cell->IsVisible() && cell->Master() && window.Holds(TestSupport::BoxOf(Frame(cell)))) seen.insert(cell->Master()->WorkCategoryId());
+        };
+        look();
+        ASSERT_FALSE(seen.contains("color")) << "the last row starts out of the window";
+        c.gesture(grid);
+        app.Step(120);
+        look();
+        std::string outside;
+        for (const WorkCategoryMaster* row : WorkSearchScene::GetShownEntries(WorkCategoryMasterTable::All(), 4))
+            if (row && !seen.contains(row->WorkCategoryId())) outside += row->WorkCategoryId() + " ";
+        EXPECT_EQ(outside, "") << "never wholly in the window";
+    }
 }
 
 // MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.
