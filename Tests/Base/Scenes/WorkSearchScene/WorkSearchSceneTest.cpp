@@ -1,7 +1,9 @@
 // The work search played through its scene file: what the grid lists, where a tap and Back lead, and
 // how the return from the results marks the category.
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -222,6 +224,62 @@ TEST_F(WorkSearchSceneTest, AWheelOrADragBringsEveryCategoryIntoTheGridsWindow) 
         for (const WorkCategoryMaster* row : WorkSearchScene::GetShownEntries(WorkCategoryMasterTable::All(), 4))
             if (row && !seen.contains(row->WorkCategoryId())) outside += row->WorkCategoryId() + " ";
         EXPECT_EQ(outside, "") << "never wholly in the window";
+    }
+}
+
+// A return from the results fills the grid at the top and then jumps to the marked row, so the marked
+// category is bound to a cell twice. The one it ends up on scales in; no other cell moves, and once the
+// child scrolls back up the grid is the grid of a fresh entry.
+TEST_F(WorkSearchSceneTest, AReturnScalesTheMarkedCategoryInAndLeavesTheGridAsAFreshEntryHasIt) {
+    ASSERT_TRUE(app.window);
+    auto boxes = [&] {
+        std::map<std::string, std::pair<TestSupport::ScreenBox, float>> shown;
+        for (auto* cell : Cells())
+            if (cell->IsVisible() && cell->Master())
+                shown[cell->Master()->WorkCategoryId()] = {TestSupport::BoxOf(Frame(cell)), cell->GetNode()->LocalScale().x};
+        return shown;
+    };
+    Open(std::make_shared<WorkSearchSceneData>(nullptr, false, "", nullptr));
+    app.Step(60);
+    const auto fresh = boxes();
+    ASSERT_TRUE(fresh.contains("hiragana") && fresh.contains("color"));
+
+    // addition: the second row; color: the last one.
+    for (const char* marked : {"addition", "color"}) {
+        SCOPED_TRACE(marked);
+        Open(std::make_shared<WorkSearchSceneData>(nullptr, false, marked, nullptr));
+        float markedSmallest = 2.0f;
+        std::string othersMoved;
+        for (int frame = 0; frame < 90; ++frame) {
+            for (auto* cell : Cells()) {
+                if (!cell->IsVisible() || !cell->Master()) continue;
+                const float scale = cell->GetNode()->LocalScale().x;
+                if (cell->Master()->WorkCategoryId() == marked) markedSmallest = std::min(markedSmallest, scale);
+                else if (std::abs(scale - 1.0f) > 1e-3f && othersMoved.find(cell->Master()->WorkCategoryId()) == std::string::npos)
+                    othersMoved += cell->Master()->WorkCategoryId() + " ";
+            }
+            app.Step(1);
+        }
+        EXPECT_LT(markedSmallest, 0.5f) << "the marked category scales in";
+        EXPECT_EQ(othersMoved, "") << "only the marked one";
+        EXPECT_NEAR(CellOf(marked)->GetNode()->LocalScale().x, 1.0f, 1e-3f);
+
+        for (int turn = 0; turn < 5; ++turn) {
+            Platform::UITestInput::Scroll(app.Find("Canvas/WorkCategoryButtonGridView"), {0, 1});
+            app.Step(2);
+        }
+        app.Step(60);
+        const auto after = boxes();
+        EXPECT_EQ(after.size(), fresh.size());
+        for (const auto& [id, was] : fresh) {
+            ASSERT_TRUE(after.contains(id)) << id;
+            const auto& [box, scale] = after.at(id);
+            EXPECT_NEAR(scale, 1.0f, 1e-3f) << id;
+            EXPECT_NEAR(box.min.x, was.first.min.x, 0.5f) << id;
+            EXPECT_NEAR(box.min.y, was.first.min.y, 0.5f) << id;
+            EXPECT_NEAR(box.max.x, was.first.max.x, 0.5f) << id;
+            EXPECT_NEAR(box.max.y, was.first.max.y, 0.5f) << id;
+        }
     }
 }
 
