@@ -77,6 +77,7 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
     };
 
     if (mainGrid) mainGrid->JumpToIndex(m_filteredWorkFileOrFolderDatas, m_workId);
+    if (mainGrid && isBackFromWorkSearchScene && !isReset) m_saveData.Get().LoadBeforeSearch(*mainGrid);
 
     const bool isOpenFolder = folder && !isReset;
     if (isOpenFolder) {
@@ -166,6 +167,7 @@ void WorkSelectScene::OnClickBackButton() {
 void WorkSelectScene::OnClickWorkSearchButton() {
     if (m_isLeaving) return;
     m_isLeaving = true;
+    if (auto* grid = m_workFileOrFolderButtonGridView.Get()) m_saveData.Mutable().SaveBeforeSearch(*grid);
     SceneBaseLoader::LoadWithFade(std::make_shared<WorkSearchSceneData>(m_currentPlayerData, true, std::string(), MakeBackToHere(WorkId(), true)));
 }
 

@@ -21,6 +21,9 @@ public:
     int Index() const { return m_index; }
     TContext* Context() const { return m_context; }
     virtual void UpdateContent(const TItem& item) = 0;
+    // The view is about to give the cell another item or to park it; called for every such cell of a
+    // layout before any cell is given its new item.
+    virtual void OnUnbind() {}
 
     // Internal (the view).
     void Bind(int index, TContext* context) {
@@ -133,7 +136,22 @@ protected:
         const float line = LineLength();
         const float across = vertical ? cell.x : cell.y;
         const float crossTotal = perLine * across + (perLine - 1) * CrossSpacing();
+        // Which index each slot takes; a cell leaving its item hears of it before any item moves on.
         size_t slot = 0;
+        for (int l = firstLine; l < endLine; ++l) {
+            for (int c = 0; c < perLine && l * perLine + c < ItemCount(); ++c, ++slot) {
+                if (slot >= m_pool.size()) continue;
+                Platform::Node* node = m_pool[slot].Get();
+                auto* view = node ? node->template GetComponent<Cell>() : nullptr;
+                if (view && node->ActiveSelf() && view->Index() != l * perLine + c) view->OnUnbind();
+            }
+        }
+        for (size_t parked = slot; parked < m_pool.size(); ++parked) {
+            Platform::Node* node = m_pool[parked].Get();
+            auto* view = node ? node->template GetComponent<Cell>() : nullptr;
+            if (view && node->ActiveSelf()) view->OnUnbind();
+        }
+        slot = 0;
         for (int l = firstLine; l < endLine; ++l) {
             for (int c = 0; c < perLine; ++c) {
                 const int index = l * perLine + c;

@@ -1,4 +1,5 @@
 #include "Base/Scripts/UI/WorkGridView/WorkFileButtonCell.h"
+#include "Base/Scripts/UI/GridEntrance/GridMark.h"
 #include "Base/Scripts/System/Data/WorkData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -15,19 +16,16 @@ void WorkFileButtonCell::Awake() {
     });
 }
 
+void WorkFileButtonCell::OnUnbind() {
+    if (auto* context = Context()) GridMark::Return(m_scaleInTween, context->PlayWorkData, m_workData);
+}
+
 void WorkFileButtonCell::UpdateContent(const WorkData* const& item) {
     m_workData = item;
     if (!item) return;
     if (auto* file = m_workFileButton.Get()) file->Setup(*item);
     if (auto* name = m_workNameText.Get()) name->Setup(item->GetName(true));
-    WorkFileButtonGridViewContext* context = Context();
-    if (context && context->PlayWorkData == item) {
-        if (auto* player = m_tweenScaleInPlayer.Get()) {
-            m_scaleInTween = player->Play();
-            m_scaleInTween.Pause();
-        }
-        context->PlayWorkData = nullptr;
-    }
+    if (auto* context = Context()) GridMark::Take(m_scaleInTween, m_tweenScaleInPlayer.Get(), context->PlayWorkData, item);
 }
 
 }  // namespace MyProject

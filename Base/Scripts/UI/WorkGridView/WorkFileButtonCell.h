@@ -14,6 +14,8 @@ namespace MyProject {
 class WorkFileButtonCell final : public CellBase<const WorkData*, WorkFileButtonGridViewContext> {
 public:
     void UpdateContent(const WorkData* const& item) override;
+    // A scale-in the cell prepared and the grid has not played yet goes back to the grid's mark.
+    void OnUnbind() override;
 
     const WorkData* Data() const { return m_workData; }
     Platform::Tween& ScaleInTween() { return m_scaleInTween; }

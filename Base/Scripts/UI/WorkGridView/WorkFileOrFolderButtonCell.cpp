@@ -1,4 +1,5 @@
 #include "Base/Scripts/UI/WorkGridView/WorkFileOrFolderButtonCell.h"
+#include "Base/Scripts/UI/GridEntrance/GridMark.h"
 #include "Base/Scripts/System/Data/WorkData.h"
 #include "Base/Scripts/System/Data/WorkFileOrFolderData.h"
 #include "Base/Scripts/System/Data/WorkFolderData.h"
@@ -25,6 +26,10 @@ void WorkFileOrFolderButtonCell::Awake() {
     });
 }
 
+void WorkFileOrFolderButtonCell::OnUnbind() {
+    if (auto* context = Context()) GridMark::Return(m_scaleInTween, context->PlayWorkFileOrFolderData, m_data);
+}
+
 void WorkFileOrFolderButtonCell::UpdateContent(const WorkFileOrFolderData* const& item) {
     m_isVisible = item != nullptr;
     Sorvel::CanvasGroupExtensionMethods::SetVisible(m_visibleBase.Get(), m_isVisible);
@@ -42,14 +47,7 @@ void WorkFileOrFolderButtonCell::UpdateContent(const WorkFileOrFolderData* const
         if (auto* name = m_workNameText.Get()) name->Setup(item->WorkData()->GetName(false));
         if (auto* folder = m_workFolderButton.Get()) folder->Dispose();
     }
-    WorkFileOrFolderButtonGridViewContext* context = Context();
-    if (context && context->PlayWorkFileOrFolderData == item) {
-        if (auto* player = m_tweenScaleInPlayer.Get()) {
-            m_scaleInTween = player->Play();
-            m_scaleInTween.Pause();
-        }
-        context->PlayWorkFileOrFolderData = nullptr;
-    }
+    if (auto* context = Context()) GridMark::Take(m_scaleInTween, m_tweenScaleInPlayer.Get(), context->PlayWorkFileOrFolderData, item);
     if (auto* fade = m_tweenFadeInPlayer.Get()) fade->Stop();
 }
 

@@ -17,6 +17,8 @@ namespace MyProject {
 class WorkFileOrFolderButtonCell final : public CellBase<const WorkFileOrFolderData*, WorkFileOrFolderButtonGridViewContext> {
 public:
     void UpdateContent(const WorkFileOrFolderData* const& item) override;
+    // A scale-in the cell prepared and the grid has not played yet goes back to the grid's mark.
+    void OnUnbind() override;
 
     bool IsVisible() const { return m_isVisible; }
     const WorkFileOrFolderData* Data() const { return m_data; }

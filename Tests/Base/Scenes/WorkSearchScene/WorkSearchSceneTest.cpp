@@ -1,7 +1,11 @@
 // The work search played through its scene file: what the grid lists, where a tap and Back lead, and
 // how the return from the results marks the category.
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -15,6 +19,7 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ScreenBoxes.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 #include "Tests/Support/WaitFrames.h"
 
@@ -178,6 +183,104 @@ TEST_F(WorkSearchSceneTest, AFreshEntrySpeaksTheTitleAndATapOnTheTitleSpeaksItAg
     // A return from the results is silent.
     Open(std::make_shared<WorkSearchSceneData>(nullptr, false, "addition", nullptr));
     EXPECT_FALSE(app.Find("Canvas/Title/Speaker")->GetComponent<TweenSpeaker>()->IsPlaying());
+}
+
+// The thinking categories' row starts below the grid's window: a wheel turn or a drag over the grid
+// (on a gap between the buttons, where no button takes the press) brings every category into it.
+TEST_F(WorkSearchSceneTest, AWheelOrADragBringsEveryCategoryIntoTheGridsWindow) {
+    ASSERT_TRUE(app.window);
+    struct Case {
+        const char* name;
+        std::function<void(Platform::Node* grid)> gesture;
+    };
+    const Case cases[] = {
+        {"wheel", [](Platform::Node* grid) { Platform::UITestInput::Scroll(grid, {0, -3}); }},
+        {"drag", [](Platform::Node* grid) {
+             const TestSupport::ScreenBox box = TestSupport::BoxOf(grid);
+             // Right of the last number category, on the row's empty cells.
+             const glm::vec2 from{box.max.x - 40.0f, box.min.y + 40.0f};
+             Platform::UITestInput::DragScreen(from, from + glm::vec2(0, box.max.y - box.min.y - 120.0f), 20);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(std::make_shared<WorkSearchSceneData>(nullptr, false, "", nullptr));
+        app.Step(60);
+        Platform::Node* grid = app.Find("Canvas/WorkCategoryButtonGridView");
+        const TestSupport::ScreenBox window = TestSupport::BoxOf(grid);
+        // The categories whose button lies wholly in the grid's window; what was there before the
+        // gesture and what is there after it must be all of them.
+        std::set<std::string> seen;
+        auto look = [&] {
+            for (auto* cell : Cells())
+                if (cell->IsVisible() && cell->Master() && window.Holds(TestSupport::BoxOf(Frame(cell)))) seen.insert(cell->Master()->WorkCategoryId());
+        };
+        look();
+        ASSERT_FALSE(seen.contains("color")) << "the last row starts out of the window";
+        c.gesture(grid);
+        app.Step(120);
+        look();
+        std::string outside;
+        for (const WorkCategoryMaster* row : WorkSearchScene::GetShownEntries(WorkCategoryMasterTable::All(), 4))
+            if (row && !seen.contains(row->WorkCategoryId())) outside += row->WorkCategoryId() + " ";
+        EXPECT_EQ(outside, "") << "never wholly in the window";
+    }
+}
+
+// A return from the results fills the grid at the top and then jumps to the marked row, so the marked
+// category is bound to a cell twice. The one it ends up on scales in; no other cell moves, and once the
+// child scrolls back up the grid is the grid of a fresh entry.
+TEST_F(WorkSearchSceneTest, AReturnScalesTheMarkedCategoryInAndLeavesTheGridAsAFreshEntryHasIt) {
+    ASSERT_TRUE(app.window);
+    auto boxes = [&] {
+        std::map<std::string, std::pair<TestSupport::ScreenBox, float>> shown;
+        for (auto* cell : Cells())
+            if (cell->IsVisible() && cell->Master())
+                shown[cell->Master()->WorkCategoryId()] = {TestSupport::BoxOf(Frame(cell)), cell->GetNode()->LocalScale().x};
+        return shown;
+    };
+    Open(std::make_shared<WorkSearchSceneData>(nullptr, false, "", nullptr));
+    app.Step(60);
+    const auto fresh = boxes();
+    ASSERT_TRUE(fresh.contains("hiragana") && fresh.contains("color"));
+
+    // addition: the second row; color: the last one.
+    for (const char* marked : {"addition", "color"}) {
+        SCOPED_TRACE(marked);
+        Open(std::make_shared<WorkSearchSceneData>(nullptr, false, marked, nullptr));
+        float markedSmallest = 2.0f;
+        std::string othersMoved;
+        for (int frame = 0; frame < 90; ++frame) {
+            for (auto* cell : Cells()) {
+                if (!cell->IsVisible() || !cell->Master()) continue;
+                const float scale = cell->GetNode()->LocalScale().x;
+                if (cell->Master()->WorkCategoryId() == marked) markedSmallest = std::min(markedSmallest, scale);
+                else if (std::abs(scale - 1.0f) > 1e-3f && othersMoved.find(cell->Master()->WorkCategoryId()) == std::string::npos)
+                    othersMoved += cell->Master()->WorkCategoryId() + " ";
+            }
+            app.Step(1);
+        }
+        EXPECT_LT(markedSmallest, 0.5f) << "the marked category scales in";
+        EXPECT_EQ(othersMoved, "") << "only the marked one";
+        EXPECT_NEAR(CellOf(marked)->GetNode()->LocalScale().x, 1.0f, 1e-3f);
+
+        for (int turn = 0; turn < 5; ++turn) {
+            Platform::UITestInput::Scroll(app.Find("Canvas/WorkCategoryButtonGridView"), {0, 1});
+            app.Step(2);
+        }
+        app.Step(60);
+        const auto after = boxes();
+        EXPECT_EQ(after.size(), fresh.size());
+        for (const auto& [id, was] : fresh) {
+            ASSERT_TRUE(after.contains(id)) << id;
+            const auto& [box, scale] = after.at(id);
+            EXPECT_NEAR(scale, 1.0f, 1e-3f) << id;
+            EXPECT_NEAR(box.min.x, was.first.min.x, 0.5f) << id;
+            EXPECT_NEAR(box.min.y, was.first.min.y, 0.5f) << id;
+            EXPECT_NEAR(box.max.x, was.first.max.x, 0.5f) << id;
+            EXPECT_NEAR(box.max.y, was.first.max.y, 0.5f) << id;
+        }
+    }
 }
 
 // MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.

@@ -249,6 +249,34 @@ TEST_F(WorkSelectTest, TheSearchButtonOpensAFreshSearchWhoseBackReturnsWithTheSe
     EXPECT_EQ(backToMode, 1) << "the opener's Back survives the search";
 }
 
+// The way back from the search names no work, so nothing marks where the child was: the grid comes
+// back where it was left. A fresh entry afterwards starts at the top.
+TEST_F(WorkSelectTest, BackFromTheSearchShowsTheGridWhereItWasLeft) {
+    RegisterStandIn<StandIns::WorkSearchScene>("WorkSearchScene", search);
+    auto child = Child();
+    Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, nullptr, false));
+    auto scroller = [] { return Platform::UITestInput::Find("Canvas/Grid")->GetComponent<Scroller>(); };
+    ASSERT_GE(scroller()->MaxPosition(), 3.0f) << "the shipped menu is longer than a screen";
+    for (int turn = 0; turn < 3; ++turn) {
+        Platform::UITestInput::Scroll(Platform::UITestInput::Find("Canvas/Grid"), {0, -1});
+        engine.Step(2);
+    }
+    engine.Step(60);
+    const float left = scroller()->Position();
+    ASSERT_EQ(left, 3.0f) << "three rows down";
+
+    Platform::UITestInput::Tap("Canvas/WorkSearchButton");
+    ASSERT_TRUE(engine.RunUntil([&] { return !search.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    search.Last()->OnBack();
+    ASSERT_TRUE(engine.RunUntil([&] { return Menu() && Menu()->IsInitialized(); }, 3000)) << Errors();
+    engine.Step(30);
+    EXPECT_NEAR(scroller()->Position(), left, 1e-3f) << "back from the search";
+
+    Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, nullptr, false));
+    engine.Step(30);
+    EXPECT_EQ(scroller()->Position(), 0.0f) << "a fresh entry";
+}
+
 TEST_F(WorkSelectTest, AFreshEntryToAWorkInAFolderMarksTheFolderAndLeavesItClosed) {
     auto child = Child();
     Open(Record(child, true, kFolderWorks[0]));

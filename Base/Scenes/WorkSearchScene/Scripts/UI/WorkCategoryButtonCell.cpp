@@ -1,4 +1,5 @@
 #include "Base/Scenes/WorkSearchScene/Scripts/UI/WorkCategoryButtonCell.h"
+#include "Base/Scripts/UI/GridEntrance/GridMark.h"
 #include <filesystem>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UICanvasGroupExtensionMethods.h"
@@ -15,6 +16,10 @@ void WorkCategoryButtonCell::Awake() {
             if (context && context->OnClick && m_workCategoryMaster) context->OnClick(*m_workCategoryMaster);
         });
     }
+}
+
+void WorkCategoryButtonCell::OnUnbind() {
+    if (auto* context = Context()) GridMark::Return(m_scaleInTween, context->SelectedWorkCategoryMaster, m_workCategoryMaster);
 }
 
 void WorkCategoryButtonCell::UpdateContent(const WorkCategoryMaster* const& item) {
@@ -34,14 +39,7 @@ void WorkCategoryButtonCell::UpdateContent(const WorkCategoryMaster* const& item
     if (auto* frame = m_frameImage.Get(); frame && color) frame->SetColor(color->Color());
     if (auto* name = m_nameText.Get()) name->SetText(item->DisplayName());
 
-    auto* context = Context();
-    if (context && context->SelectedWorkCategoryMaster == item) {
-        if (auto* scaleIn = m_tweenScaleInPlayer.Get()) {
-            m_scaleInTween = scaleIn->Play();
-            m_scaleInTween.Pause();
-        }
-        context->SelectedWorkCategoryMaster = nullptr;
-    }
+    if (auto* context = Context()) GridMark::Take(m_scaleInTween, m_tweenScaleInPlayer.Get(), context->SelectedWorkCategoryMaster, item);
     if (auto* fadeIn = m_tweenFadeInPlayer.Get()) fadeIn->Stop();
 
     auto* icon = m_iconImage.Get();

@@ -20,6 +20,8 @@ namespace MyProject {
 class WorkCategoryButtonCell final : public CellBase<const WorkCategoryMaster*, WorkCategoryButtonGridViewContext> {
 public:
     void UpdateContent(const WorkCategoryMaster* const& item) override;
+    // A scale-in the cell prepared and the grid has not played yet goes back to the grid's mark.
+    void OnUnbind() override;
 
     bool IsVisible() const { return m_isVisible; }
     const WorkCategoryMaster* Master() const { return m_workCategoryMaster; }

@@ -52,7 +52,8 @@ void GridMazeCoreBase::Build(const WorkMixPatternSetupData& setupData, const Gri
     } else {
         m_cellSource->SetSize(cellSize);
     }
-    CloneExtensionMethods::Clone(m_cellSource.Get(), layout.cellCount, layout.column, m_layoutSpacing);
+    m_cellSquares = CloneExtensionMethods::Clone(m_cellSource.Get(), layout.cellCount, layout.column, m_layoutSpacing);
+    MarkOffRoad(layout, mazeCells);
 
     BuildNodes(layout);
 
@@ -127,6 +128,15 @@ void GridMazeCoreBase::BuildNodes(const GridMazeLayout& layout) {
     }
     m_mazeController->StartNode = start;
     m_mazeController->GoalNode = goal;
+}
+
+void GridMazeCoreBase::MarkOffRoad(const GridMazeLayout& layout, const std::vector<GridMazeCellBase*>& mazeCells) const {
+    const CommonSpriteColorMaster* row = CommonSpriteColorMasterTable::FindByColorType(m_offRoadColorType);
+    if (!row) throw Platform::InvalidOperationException("grid maze: no colour row for type " + std::to_string(static_cast<int>(m_offRoadColorType)));
+    std::vector<bool> onRoad(static_cast<size_t>(layout.cellCount), false);
+    for (int n = 1; n <= layout.maxNumber; ++n) onRoad[static_cast<size_t>(layout.CellOf(n))] = true;
+    for (size_t i = 0; i < mazeCells.size() && i < onRoad.size(); ++i)
+        if (mazeCells[i] && !onRoad[i]) mazeCells[i]->SetOffRoad(i < m_cellSquares.size() ? m_cellSquares[i] : nullptr, row->LightColor());
 }
 
 void GridMazeCoreBase::Colour() {

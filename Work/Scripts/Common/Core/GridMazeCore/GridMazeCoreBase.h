@@ -37,6 +37,8 @@ public:
     // The nodes on the cells, in cell order, and the dead ends, as built by the last setup.
     const std::vector<MazeNode*>& CellNodes() const { return m_cellNodes; }
     const std::vector<MazeNode*>& DeadEndNodes() const { return m_deadEndNodes; }
+    // The squares under the cells, in cell order.
+    const std::vector<Platform::SpriteRenderer*>& CellSquares() const { return m_cellSquares; }
     MazeNode* StartNode() const { return m_startNode.Get(); }
     MazeNode* GoalNode() const { return m_goalNode.Get(); }
 
@@ -50,6 +52,7 @@ private:
     void BuildRoads(const GridMazeLayout& layout);
     void BuildNodes(const GridMazeLayout& layout);
     void Colour();
+    void MarkOffRoad(const GridMazeLayout& layout, const std::vector<GridMazeCellBase*>& mazeCells) const;
 
     Platform::Ref<MazeController> m_mazeController;
     Platform::Ref<MazeNode> m_startNode;
@@ -71,12 +74,16 @@ private:
     std::vector<float> m_scales;
     std::vector<CommonSpriteColorType> m_colorTypes;
     float m_darknessAmount = 0.25f;
+    // The square of a visited cell off the road takes this colour's light tone.
+    CommonSpriteColorType m_offRoadColorType = CommonSpriteColorType::GRAY;
     PLATFORM_FIELDS(GridMazeCoreBase, m_mazeController, m_startNode, m_goalNode, m_mazeNodeSource, m_cellSource, m_roadSource, m_firstArrow,
                     m_lastArrow, m_parent, m_dragTutorial, m_singleTouchEvent, m_setColorComponents, m_setDarknessColorComponents,
-                    m_startGoalLayoutSpacingRate, m_layoutSpacing, m_cellSizeOffset, m_arrowLayoutSpacing, m_scales, m_colorTypes, m_darknessAmount)
+                    m_startGoalLayoutSpacingRate, m_layoutSpacing, m_cellSizeOffset, m_arrowLayoutSpacing, m_scales, m_colorTypes, m_darknessAmount,
+                    m_offRoadColorType)
 
     std::vector<MazeNode*> m_cellNodes;
     std::vector<MazeNode*> m_deadEndNodes;
+    std::vector<Platform::SpriteRenderer*> m_cellSquares;
     std::shared_ptr<Sorvel::IDisposable> m_afterPlayIn;
     uint64_t m_touchStarted = 0;
 };

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
 #include <glm/geometric.hpp>
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
+#include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
@@ -104,6 +108,50 @@ TEST_F(MiddleRowMaze, TheCursorGoesOnlyAlongTheMiddleRowAndTheGoalAnswersOnce) {
     board.host.answerGate.TrySetResult();
     board.engine.Step();
     EXPECT_FALSE(TapBlocker::IsBlock());
+}
+
+// Down a dead end the cursor touches a cell off the road. It still shows what it is (its own
+// reaction), but the child hears the wrong chime, the cell wobbles and its square turns grey; a cell on
+// the road keeps its square and sounds no chime. The maze counts no miss either way.
+TEST_F(MiddleRowMaze, AVisitedCellOffTheRoadChimesWrongWobblesAndTakesAnotherSquare) {
+    int wrongChimes = 0;
+    AudioSeam::FindBySeType = [&wrongChimes](AudioSeam::SeType type) -> std::optional<AudioSeam::SeRow> {
+        if (type == AudioSeam::SeType::IN_CORRECT) ++wrongChimes;
+        return std::nullopt;
+    };
+    struct Visit {
+        int cell;
+        bool offRoad;
+    };
+    const Visit visits[] = {{3, false}, {0, true}, {4, false}, {7, true}};
+    const Platform::Color untouched = board.core->CellSquares()[0]->color();
+    const Platform::Color grey = CommonSpriteColorMasterTable::FindByColorType(CommonSpriteColorType::GRAY)->LightColor();
+    Sorvel::MessageBroker::Send(AfterPlayInSignal{});
+    board.Slide(board.core->StartNode()->Position(), {CellAt(3)});
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.cell);
+        const int chimesBefore = wrongChimes;
+        // Off the road: from the path cell beside it up or down the dead end toward it, and back.
+        const int from = v.offRoad ? v.cell + 3 * (v.cell < 3 ? 1 : -1) : v.cell;
+        board.Slide(Cursor()->transform()->Position(), {CellAt(from)});
+        if (v.offRoad) board.Slide(Cursor()->transform()->Position(), {CellAt(v.cell), CellAt(from)});
+        float turned = 0.0f;
+        for (int frame = 0; frame < 6; ++frame) {
+            board.engine.Step();
+            const float z = std::fmod(std::abs(cells[static_cast<size_t>(v.cell)]->GetNode()->LocalEulerAngles().z), 360.0f);
+            turned = std::max(turned, std::min(z, 360.0f - z));
+        }
+        EXPECT_EQ(cells[static_cast<size_t>(v.cell)]->hits, 1) << "the cell's own reaction";
+        EXPECT_EQ(wrongChimes - chimesBefore, v.offRoad ? 1 : 0);
+        EXPECT_EQ(turned > 1.0f, v.offRoad) << "the wobble";
+        const Platform::Color square = board.core->CellSquares()[static_cast<size_t>(v.cell)]->color();
+        EXPECT_EQ(square == grey, v.offRoad);
+        EXPECT_EQ(square == untouched, !v.offRoad);
+    }
+    EXPECT_NE(grey, untouched);
+    board.Lift();
+    EXPECT_TRUE(board.host.answers.empty()) << "no miss, no answer";
+    AudioSeam::ResetLookups();
 }
 
 TEST_F(MiddleRowMaze, BeforeThePlayInNoCellReacts) {
