@@ -12,6 +12,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMultiMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
@@ -177,10 +178,18 @@ TEST(KanjiMultiScreen, TheWordAndItsExchangedFormAreOfferedAndOnlyTheWrittenWord
         if (t == 0) {
             window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "kanji_multi_2_answered.png").string());
         }
-        player.Step(400);
         // The last right word ends the mission instead.
         if (t < 4) {
-            EXPECT_NE(player.TaskRoot(), task) << "the right word ends the task";
+            EXPECT_TRUE(player.WaitUntil(
+                [&] {
+                    Platform::Node* next = player.TaskRoot();
+                    const auto* shown = next && next != task ? next->GetComponent<KanjiMulti2::KanjiMulti2Controller>() : nullptr;
+                    return shown && shown->HasPick() && !TapBlocker::IsBlock();
+                },
+                3000, "the right word ends the task"))
+                << player.Failure();
+        } else {
+            player.Step(400);
         }
     }
     EXPECT_EQ(player.MissCount(), 1);
