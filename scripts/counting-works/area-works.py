@@ -57,7 +57,7 @@ COLOR_PATTERNS = [(2, 1, 3, 0, False), (2, 3, 4, 0, False), (2, 2, 8, 0, False),
 
 def number_text(name="Number"):
     return {"name": name, "active": False, "components": [
-        {"type": "TextMesh", "m_text": "", "m_fontSize": 6, "m_color": [0.9, 0.22, 0.21, 1], "m_horizontalAlignment": "Center",
+        {"type": "TextMesh", "m_text": "", "m_fontSize": 6, "m_color": [0.85, 0.21, 0.2, 1], "m_horizontalAlignment": "Center",
          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [4, 4], "m_sortingOrder": 20, "m_outlineWidth": 0.2,
          "m_outlineColor": [1, 1, 1, 1]}, {"type": "CorrectNumberEffect"}]}
 

@@ -144,7 +144,7 @@ BOX = {
             {"name": "Source", "active": False, "components": [
                 {"type": "PhysicsSpriteNumber", "m_correctNumberEffect": ref("Numbers/Source/Number", "CorrectNumberEffect")}], "children": [
                 {"name": "Number", "active": False, "components": [
-                    {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": [0.9, 0.22, 0.21, 1], "m_horizontalAlignment": "Center",
+                    {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": [0.85, 0.21, 0.2, 1], "m_horizontalAlignment": "Center",
                      "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [12, 8], "m_sortingOrder": 20,
                      "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]},
                     {"type": "CorrectNumberEffect"}]}]}]},

@@ -18,7 +18,7 @@ from work_rows import ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
 import counting  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 TEMPLATES = ROOT / "Resources/Work/Common/NumberSelectFew"
-RED = [0.9, 0.25, 0.2, 1]
+RED = [0.79, 0.22, 0.18, 1]
 
 
 def header(words, folder="work_header"):

@@ -62,7 +62,7 @@ def text(name, position, size, rect, color=None, extra=()):
 
 def counting_number(name="Number", position=(0, 0.75), active=False):
     # The number that pops up over a counted fruit or cell.
-    node = text(name, position, 6, (3, 2), [0.9, 0.22, 0.21, 1], [{"type": "CorrectNumberEffect"}])
+    node = text(name, position, 6, (3, 2), [0.85, 0.21, 0.2, 1], [{"type": "CorrectNumberEffect"}])
     node["components"][0].update({"m_sortingOrder": 20, "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]})
     node["active"] = active
     return node

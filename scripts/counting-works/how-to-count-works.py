@@ -298,7 +298,7 @@ def cell():
                                               "m_sortingOrder": 3}]},
             {"name": "Normal", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}]},
             {"name": "Number", "active": False, "position": [0, 0, 0], "components": [
-                {"type": "TextMesh", "m_text": "", "m_fontSize": 11, "m_color": [0.9, 0.22, 0.21, 1], "m_horizontalAlignment": "Center",
+                {"type": "TextMesh", "m_text": "", "m_fontSize": 11, "m_color": [0.85, 0.21, 0.2, 1], "m_horizontalAlignment": "Center",
                  "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3, 3], "m_sortingOrder": 20, "m_outlineWidth": 0.2,
                  "m_outlineColor": [1, 1, 1, 1]}, {"type": "CorrectNumberEffect"}]},
         ]}

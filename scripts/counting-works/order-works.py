@@ -19,7 +19,7 @@ INK, ref, title = counting.INK, counting.ref, counting.title
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberOrder"
 CREAM = [1.0, 0.96, 0.84, 1]
-EM_RED = [0.9, 0.25, 0.2, 1]
+EM_RED = [0.79, 0.22, 0.18, 1]
 SLOT = 1.6
 
 

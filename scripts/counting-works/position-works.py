@@ -23,7 +23,7 @@ INK, ref, title = counting.INK, counting.ref, counting.title
 CREAM = [1.0, 0.96, 0.84, 1]
 FRAME = [0.86, 0.93, 0.99, 1]
 GLOW = [1.0, 0.9, 0.6, 1]
-EM_RED = [0.9, 0.25, 0.2, 1]
+EM_RED = [0.79, 0.22, 0.18, 1]
 
 
 def h2(words):

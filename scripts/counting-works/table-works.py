@@ -131,7 +131,7 @@ def shape():
         {"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"},
         {"type": "SetMaterialComponent"}, {"type": "SetColorComponent"}],
         "children": [{"name": "Number", "active": False, "position": [0, 0.2, 0], "components": [
-            {"type": "TextMesh", "m_text": "", "m_fontSize": 12, "m_color": [0.9, 0.22, 0.21, 1], "m_horizontalAlignment": "Center",
+            {"type": "TextMesh", "m_text": "", "m_fontSize": 12, "m_color": [0.85, 0.21, 0.2, 1], "m_horizontalAlignment": "Center",
              "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3, 2.5], "m_sortingOrder": 20,
              "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]}, {"type": "CorrectNumberEffect"}]}]}
 

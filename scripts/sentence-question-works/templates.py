@@ -127,7 +127,7 @@ def sentence_reading_1():
                                                               "m_size": [3.6, 1.5], "m_color": [1, 0.72, 0.3, 1], "m_sortingOrder": 10},
                                                              {"type": "TweenFadeInOneShot"}]},
                            {"name": "Text", "components": [{"type": "TextMesh", "m_text": "よんだよ", "m_font": "NotoSansCJK-Bold", "m_fontSize": 6,
-                                                             "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
+                                                             "m_color": [0.13, 0.14, 0.16, 1], "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
                                                              "m_enableWordWrapping": False, "m_rectSize": [3.4, 1.3], "m_sortingOrder": 11},
                                                             {"type": "TweenFadeInOneShot"}]},
                            checkmark((1.5, -0.4, 0))]}

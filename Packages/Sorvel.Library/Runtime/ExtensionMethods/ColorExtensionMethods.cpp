@@ -82,6 +82,16 @@ std::vector<Platform::Color> Darken(std::span<const Platform::Color> self, float
     return result;
 }
 
+namespace {
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float Luminance(const Platform::Color& c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+}  // namespace
+
+float ContrastRatio(const Platform::Color& a, const Platform::Color& b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 // Shifts of negative channels are done on the unsigned bit pattern, where they are defined.
 int64_t ToRGB(const Platform::Color& self) {
     return static_cast<int64_t>((static_cast<uint64_t>(Channel(self.r)) << 16) |

@@ -42,6 +42,23 @@ TEST(ColorBrightness, ChangesTheValueAndMakesTheResultOpaque) {
     ExpectColor(lighter[1], 0.0f, 0.0f, 0.7f, 1.0f);
 }
 
+TEST(ColorContrast, RatioOfRelativeLuminances) {
+    struct Case {
+        Color a, b;
+        float ratio;
+    };
+    const Case cases[] = {
+        {Color(1, 1, 1), Color(0, 0, 0), 21.0f},
+        {Color(0, 0, 0), Color(1, 1, 1), 21.0f},  // either order
+        {Color(0.5f, 0.5f, 0.5f, 1.0f), Color(0.5f, 0.5f, 0.5f, 0.2f), 1.0f},  // alpha aside
+        {Color(1, 1, 1), Color(0.4627f, 0.4627f, 0.4627f), 4.54f},  // #767676, the lightest grey that reads on white
+        {Color(1, 1, 1), Color(1, 0, 0), 4.0f},                     // green weighs most, red less
+        {Color(1, 1, 1), Color(0, 1, 0), 1.37f},
+        {Color(0.02f, 0.02f, 0.02f), Color(0, 0, 0), 1.03f},  // the linear toe near black
+    };
+    for (const Case& c : cases) EXPECT_NEAR(ColorExtensionMethods::ContrastRatio(c.a, c.b), c.ratio, 0.02f) << c.ratio;
+}
+
 TEST(ColorPacking, ChannelsRoundHalfToEvenWithoutClamping) {
     using namespace ColorExtensionMethods;
     EXPECT_EQ(ToRGBHtmlStringUpper(Color::Red()), "FF0000");

@@ -4,6 +4,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberDot/NumberDotLayout.h"
 #include "Work/Scripts/Common/Common/Tween/AnswerButtonAnimation/AnswerButtonAnimation.h"
 
@@ -18,6 +19,10 @@ void NumberBalloon::Setup(int number, const Platform::Color& color, std::functio
     }
     m_button->SetOnClick(std::move(onClick));
     m_numberDotLayout->Setup(number);
+    // The numeral and its dots stand out from whichever colour the balloon took.
+    const Platform::Color label = NumberButtonExtensionMethods::LabelColorOn(color);
+    m_numberText->SetColor(label);
+    m_numberDotLayout->SetColor(label);
     m_answerButtonAnimation->SetIsCorrect(false);
 }
 

@@ -47,6 +47,12 @@ std::vector<Platform::Color> Get(int count);
 // Distinct strong colours at random through the colour markers (SetColor2). More than eight
 // targets run past the colours: std::out_of_range.
 namespace NumberButtonExtensionMethods {
+// The target's first active colour marker takes the colour; the texts and the other markers on the
+// target (a numeral, its dots), but not on a button inside it, turn white or black, whichever reads
+// better on it.
+void Paint(const Platform::Component* target, const Platform::Color& color);
+// White or black, whichever reads better on the colour.
+Platform::Color LabelColorOn(const Platform::Color& color);
 void SetColorAtRandom(const std::vector<const Platform::Component*>& targets);
 void SetColorAtRandom(const Platform::Component* target);
 // Every marker below each target, hidden ones too.
