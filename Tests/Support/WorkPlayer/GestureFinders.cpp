@@ -48,6 +48,13 @@ namespace {
 AnswerFinder MovesFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves, std::function<void(Platform::Node*, Platform::Node*)> gesture,
                          int afterFrames = 0) {
     AnswerFinder finder;
+    // One move: the pick is the piece when the wrong answer moves another one, else the place it goes to.
+    finder.chosen = [moves](Platform::Node* task, bool isRight) -> Platform::Node* {
+        const Moves right = moves(task, true), wrong = moves(task, false);
+        if (right.size() != 1 || wrong.size() != 1) return nullptr;
+        const auto& [piece, place] = (isRight ? right : wrong).front();
+        return right.front().first == wrong.front().first ? place : piece;
+    };
     finder.answer = [moves = std::move(moves), gesture = std::move(gesture), afterFrames](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
         // Found first: the last right move ends the task and takes its nodes.
@@ -86,6 +93,10 @@ AnswerFinder LineFinder(std::function<Moves(Platform::Node* task, bool isRight)>
 
 AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps) {
     AnswerFinder finder;
+    finder.chosen = [taps](Platform::Node* task, bool isRight) -> Platform::Node* {
+        const std::vector<Platform::Node*> all = taps(task, isRight);
+        return all.size() == 1 ? all.front() : nullptr;
+    };
     finder.answer = [taps = std::move(taps)](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
         const std::vector<Platform::Node*> all = taps(task, isRight);
@@ -103,6 +114,7 @@ AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Nod
 
 AnswerFinder ListenThenTapFinder(std::function<Platform::Node*(Platform::Node* task, bool isRight)> target) {
     AnswerFinder finder;
+    finder.chosen = target;
     finder.answer = [target = std::move(target)](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
         auto* listen = task->GetComponentInChildren<ListenButton>();

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+#include <glm/vec2.hpp>
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/Texture2D.h"
+#include "Platform/Text/Text.h"
+#include "Platform/Text/TextBase.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/PlayableWorks.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+// What a child sees of a task as it starts, and where its right answer stands when it is a tap.
+struct SeenTask {
+    // The title, the texts and the pictures shown, each kind sorted: the same question with its choices
+    // shuffled reads the same.
+    std::string shown;
+    // The right target's place on screen, for a work answered by tapping one of several choices.
+    bool isChoice = false;
+    glm::ivec2 rightPlace{0, 0};
+};
+
+// Positions closer than this are one place: a choice's bounce or a sub-pixel layout is no move.
+constexpr float kSamePlacePixels = 12.0f;
+
+std::string PictureName(const Platform::Sprite* sprite) {
+    if (!sprite) return {};
+    if (!sprite->Name().empty()) return sprite->Name();
+    // A sprite cut at run time from a loaded texture: its texture and its cut.
+    const Platform::Texture2D* texture = sprite->texture();
+    char cut[96];
+    std::snprintf(cut, sizeof cut, "%p:%g,%g,%g,%g", static_cast<const void*>(texture), sprite->rect().x, sprite->rect().y, sprite->rect().width,
+                  sprite->rect().height);
+    return cut;
+}
+
+std::string ColourName(const Platform::Color& c) {
+    char text[48];
+    std::snprintf(text, sizeof text, "#%.2f,%.2f,%.2f", c.r, c.g, c.b);
+    return text;
+}
+
+// Texts, pictures (with their tint: a coloured cell of a grid is what it shows) under the task root and
+// the header title, as they stand at the task's start.
+std::string ShownOf(Platform::Node* task, const std::string& title) {
+    std::vector<std::string> texts, pictures;
+    for (Platform::TextBase* text : task->GetComponentsInChildren<Platform::TextBase>(false)) {
+        const std::string shown = WorkPlayerSupport::ShownText(text->text());
+        if (!shown.empty()) texts.push_back(shown);
+    }
+    for (Platform::UI::Image* image : task->GetComponentsInChildren<Platform::UI::Image>(false))
+        if (image->Enabled() && image->color().a > 0.0f && image->sprite()) pictures.push_back(PictureName(image->sprite().get()) + ColourName(image->color()));
+    for (Platform::SpriteRenderer* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+        if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite())
+            pictures.push_back(PictureName(renderer->sprite().get()) + ColourName(renderer->color()));
+    std::sort(texts.begin(), texts.end());
+    std::sort(pictures.begin(), pictures.end());
+    std::string shown = "title:" + WorkPlayerSupport::ShownText(title) + "\ntexts:";
+    for (const std::string& text : texts) shown += text + "|";
+    shown += "\npictures:";
+    for (const std::string& picture : pictures) shown += picture + "|";
+    return shown;
+}
+
+// An answer is a choice among places when its one pick (a tap, a dragged card) has a wrong pick standing
+// elsewhere. An answer of several touches, a drawing or a stepped value has no place to learn.
+SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSupport::AnswerFinder& finder) {
+    SeenTask seen{ShownOf(task, title)};
+    Platform::Node* right = nullptr;
+    Platform::Node* wrong = nullptr;
+    if (finder.answer) {
+        if (!finder.chosen) return seen;
+        right = finder.chosen(task, true);
+        wrong = finder.chosen(task, false);
+    } else if (finder.right && finder.wrong) {
+        right = finder.right(task);
+        wrong = finder.wrong(task);
+    }
+    if (!right || !wrong) return seen;
+    const glm::vec2 at = Platform::UITestInput::ScreenPosition(right);
+    const glm::vec2 other = Platform::UITestInput::ScreenPosition(wrong);
+    seen.isChoice = glm::length(at - other) > kSamePlacePixels;
+    seen.rightPlace = {static_cast<int>(std::lround(at.x / kSamePlacePixels)), static_cast<int>(std::lround(at.y / kSamePlacePixels))};
+    return seen;
+}
+
+// A mission's fault in where its right answers stand: every task a choice, and all five right at one place.
+std::string SamePlaceFault(const std::vector<SeenTask>& tasks) {
+    if (tasks.size() < 2) return {};
+    for (const SeenTask& task : tasks)
+        if (!task.isChoice || task.rightPlace != tasks.front().rightPlace) return {};
+    return "the right answer stands at the same place in every task (" + std::to_string(tasks.front().rightPlace.x * static_cast<int>(kSamePlacePixels)) +
+           ", " + std::to_string(tasks.front().rightPlace.y * static_cast<int>(kSamePlacePixels)) + ")";
+}
+
+// A mission's fault in what it asks: two tasks that show the same.
+std::string AlikeFault(const std::vector<SeenTask>& tasks) {
+    std::string fault;
+    for (size_t a = 0; a < tasks.size(); ++a)
+        for (size_t b = a + 1; b < tasks.size(); ++b)
+            if (tasks[a].shown == tasks[b].shown) fault += "tasks " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " show the same:\n" + tasks[a].shown + "\n";
+    return fault;
+}
+
+// The draws a mission makes are replayed from this seed, so a fault found here is found again.
+constexpr uint64_t kSeed = 20240601;
+
+// Plays mission 1 of a work with no misses and records each task as it starts.
+std::vector<SeenTask> SeenMissionOne(const PlayableWork& work, std::string& failure) {
+    Sorvel::EngineRandom::InitState(static_cast<int>(kSeed));
+    Sorvel::EnumerableExtensionMethods::Random().SetSeed(kSeed);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    WorkPlayerSupport::PlayOptions options;
+    options.sceneName = work.sceneName;
+    const WorkPlayerSupport::AnswerFinder finder = work.finder();
+    std::vector<SeenTask> seen;
+    if (player.Open(WorkId(work.workId), MissionNumber(1), options))
+        for (int task = 1; task <= 5; ++task) {
+            seen.push_back(See(player.TaskRoot(), WorkPlayerSupport::HeaderTitleText(), finder));
+            if (!player.PlayTask(finder, 0)) break;
+        }
+    failure = player.Finish().failure;
+    return seen;
+}
+
+const std::vector<std::string>& MenuWorkIds() {
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> out;
+        for (const ShippedWork& work : ShippedWorks()) out.push_back(work.workId);
+        return out;
+    }();
+    return ids;
+}
+
+class TaskVarietyTest : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(TaskVarietyTest, MissionOneMovesItsRightAnswerAndAsksNothingTwice) {
+    // Row 0 of the playable works is the tests' own work.
+    const PlayableWork work = PlayableWorkAt(GetParam() + 1);
+    ASSERT_EQ(work.workId, MenuWorkIds()[GetParam()]);
+    ASSERT_NE(work.finder, nullptr) << work.unanswered;
+    Platform::Log::SetEcho(false);
+    std::string failure;
+    const std::vector<SeenTask> tasks = SeenMissionOne(work, failure);
+    Platform::Log::SetEcho(true);
+    ASSERT_EQ(failure, "") << work.workId;
+    ASSERT_EQ(tasks.size(), 5u) << work.workId;
+    EXPECT_EQ(SamePlaceFault(tasks), "") << work.workId;
+    EXPECT_EQ(AlikeFault(tasks), "") << work.workId;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMenuWork, TaskVarietyTest, ::testing::Range<size_t>(0, MenuWorkIds().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) { return MenuWorkIds()[info.param]; });
+
+// The checks on made-up missions: each fault is found, and a mission without it passes.
+TEST(TaskVariety, TheChecksFindARightAnswerThatNeverMovesAndATaskAskedTwice) {
+    auto task = [](const char* shown, bool isChoice, glm::ivec2 place) { return SeenTask{shown, isChoice, place}; };
+    const glm::ivec2 left{20, 40}, right{80, 40};
+    const struct {
+        const char* what;
+        std::vector<SeenTask> tasks;
+        bool samePlace;
+        std::string alike;
+    } cases[] = {
+        {"right always on the left",
+         {task("1", true, left), task("2", true, left), task("3", true, left), task("4", true, left), task("5", true, left)},
+         true, ""},
+        {"right once on the right",
+         {task("1", true, left), task("2", true, left), task("3", true, right), task("4", true, left), task("5", true, left)},
+         false, ""},
+        {"a gesture among the taps has no place",
+         {task("1", true, left), task("2", false, left), task("3", true, left), task("4", true, left), task("5", true, left)},
+         false, ""},
+        {"the same question twice",
+         {task("1", true, left), task("2", true, right), task("3", true, left), task("2", true, left), task("5", true, right)},
+         false, "tasks 2 and 4"},
+        {"a drawing asked five times",
+         {task("d", false, {}), task("d", false, {}), task("d", false, {}), task("d", false, {}), task("d", false, {})},
+         false, "tasks 4 and 5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SamePlaceFault(c.tasks).empty(), !c.samePlace) << c.what;
+        const std::string alike = AlikeFault(c.tasks);
+        if (c.alike.empty()) EXPECT_EQ(alike, "") << c.what;
+        else EXPECT_NE(alike.find(c.alike), std::string::npos) << c.what << ": " << alike;
+    }
+}
+
+// What a task shows is read off its nodes: the same texts and pictures in another order are the same
+// question; another number, another tint or a picture shown in place of a hidden one are not.
+TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
+    Platform::Engine engine;
+    const std::shared_ptr<Platform::Sprite> apple = Platform::Sprite::Create(Platform::Texture2D::Create(2, 2));
+    apple->SetName("apple");
+    struct Shown {
+        std::vector<std::string> texts;
+        std::vector<Platform::Color> apples;
+        bool hiddenSeven = false;
+    };
+    auto read = [&](const Shown& shown) {
+        Platform::Node* root = Platform::Node::Create("Task");
+        for (const std::string& text : shown.texts) Platform::Node::Create("Label", root)->AddComponent<Platform::Text>()->SetText(text);
+        for (const Platform::Color& tint : shown.apples) {
+            auto* renderer = Platform::Node::Create("Apple", root)->AddComponent<Platform::SpriteRenderer>();
+            renderer->SetSprite(apple);
+            renderer->SetColor(tint);
+        }
+        if (shown.hiddenSeven) {
+            Platform::Node* hidden = Platform::Node::Create("Hidden", root);
+            hidden->AddComponent<Platform::Text>()->SetText("7");
+            hidden->SetActive(false);
+        }
+        const std::string out = ShownOf(root, "<style=em>いくつ</style>かな");
+        Platform::DestroyImmediate(root);
+        return out;
+    };
+    const Platform::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    const Shown asked{{"3", "+", "4"}, {red, blue}};
+    const struct {
+        const char* what;
+        Shown other;
+        bool alike;
+    } cases[] = {
+        {"the same, shuffled", {{"4", "3", "+"}, {blue, red}}, true},
+        {"a hidden label is not shown", {{"3", "+", "4"}, {red, blue}, true}, true},
+        {"another number", {{"3", "+", "5"}, {red, blue}}, false},
+        {"another tint", {{"3", "+", "4"}, {red, red}}, false},
+        {"one apple more", {{"3", "+", "4"}, {red, blue, blue}}, false},
+    };
+    const std::string first = read(asked);
+    EXPECT_NE(first.find("いくつかな"), std::string::npos) << "the title is read without its markup: " << first;
+    for (const auto& c : cases) EXPECT_EQ(read(c.other) == first, c.alike) << c.what;
+}
+
+}  // namespace
+}  // namespace MyProject
