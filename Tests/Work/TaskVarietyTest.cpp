@@ -24,6 +24,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableWorks.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Common/Common/Component/ListenButton/ListenButton.h"
 
 namespace MyProject {
 namespace {
@@ -58,42 +59,52 @@ std::string ColourName(const Platform::Color& c) {
     return text;
 }
 
-// Texts, pictures (with their tint: a coloured cell of a grid is what it shows) under the task root and
-// the header title, as they stand at the task's start.
-std::string ShownOf(Platform::Node* task, const std::string& title) {
-    std::vector<std::string> texts, pictures;
-    for (Platform::TextBase* text : task->GetComponentsInChildren<Platform::TextBase>(false)) {
-        const std::string shown = WorkPlayerSupport::ShownText(text->text());
-        if (!shown.empty()) texts.push_back(shown);
-    }
-    for (Platform::UI::Image* image : task->GetComponentsInChildren<Platform::UI::Image>(false))
-        if (image->Enabled() && image->color().a > 0.0f && image->sprite()) pictures.push_back(PictureName(image->sprite().get()) + ColourName(image->color()));
-    for (Platform::SpriteRenderer* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+// The texts and pictures (with their tint: a coloured cell of a grid is what it shows) shown under a
+// node, and what its listen buttons say, in node order.
+std::vector<std::string> ShownUnder(Platform::Node* node) {
+    std::vector<std::string> shown;
+    for (Platform::TextBase* text : node->GetComponentsInChildren<Platform::TextBase>(false))
+        if (std::string label = WorkPlayerSupport::ShownText(text->text()); !label.empty()) shown.push_back(std::move(label));
+    for (Platform::UI::Image* image : node->GetComponentsInChildren<Platform::UI::Image>(false))
+        if (image->Enabled() && image->color().a > 0.0f && image->sprite()) shown.push_back(PictureName(image->sprite().get()) + ColourName(image->color()));
+    for (Platform::SpriteRenderer* renderer : node->GetComponentsInChildren<Platform::SpriteRenderer>(false))
         if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite())
-            pictures.push_back(PictureName(renderer->sprite().get()) + ColourName(renderer->color()));
-    std::sort(texts.begin(), texts.end());
-    std::sort(pictures.begin(), pictures.end());
-    std::string shown = "title:" + WorkPlayerSupport::ShownText(title) + "\ntexts:";
-    for (const std::string& text : texts) shown += text + "|";
-    shown += "\npictures:";
-    for (const std::string& picture : pictures) shown += picture + "|";
+            shown.push_back(PictureName(renderer->sprite().get()) + ColourName(renderer->color()));
+    // A question asked aloud is what its listen button says.
+    for (ListenButton* listen : node->GetComponentsInChildren<ListenButton>(false))
+        for (const std::string& voice : listen->VoiceFileNames()) shown.push_back("heard:" + voice);
     return shown;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) out += part + "|";
+    return out;
+}
+
+// What the task shows at its start with the header title, sorted: the same question with its choices
+// shuffled reads the same. The right answer is read in its own order, since which of two rows of the
+// same numbers is in order is the question.
+std::string ShownOf(Platform::Node* task, const std::string& title, Platform::Node* right = nullptr) {
+    std::vector<std::string> shown = ShownUnder(task);
+    std::sort(shown.begin(), shown.end());
+    return "title:" + WorkPlayerSupport::ShownText(title) + "\nshown:" + Joined(shown) + (right ? "\nright answer:" + Joined(ShownUnder(right)) : "");
 }
 
 // An answer is a choice among places when its one pick (a tap, a dragged card) has a wrong pick standing
 // elsewhere. An answer of several touches, a drawing or a stepped value has no place to learn.
 SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSupport::AnswerFinder& finder) {
-    SeenTask seen{ShownOf(task, title)};
+    SeenTask seen;
     Platform::Node* right = nullptr;
     Platform::Node* wrong = nullptr;
-    if (finder.answer) {
-        if (!finder.chosen) return seen;
+    if (finder.answer && finder.chosen) {
         right = finder.chosen(task, true);
         wrong = finder.chosen(task, false);
-    } else if (finder.right && finder.wrong) {
+    } else if (!finder.answer && finder.right && finder.wrong) {
         right = finder.right(task);
         wrong = finder.wrong(task);
     }
+    seen.shown = ShownOf(task, title, right);
     if (!right || !wrong) return seen;
     const glm::vec2 at = Platform::UITestInput::ScreenPosition(right);
     const glm::vec2 other = Platform::UITestInput::ScreenPosition(wrong);
@@ -205,7 +216,8 @@ TEST(TaskVariety, TheChecksFindARightAnswerThatNeverMovesAndATaskAskedTwice) {
 }
 
 // What a task shows is read off its nodes: the same texts and pictures in another order are the same
-// question; another number, another tint or a picture shown in place of a hidden one are not.
+// question; another number, another tint, one picture more or the right answer's labels in another
+// order are not.
 TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
     Platform::Engine engine;
     const std::shared_ptr<Platform::Sprite> apple = Platform::Sprite::Create(Platform::Texture2D::Create(2, 2));
@@ -214,6 +226,8 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
         std::vector<std::string> texts;
         std::vector<Platform::Color> apples;
         bool hiddenSeven = false;
+        // The labels of the right answer, left to right.
+        std::vector<std::string> right = {"1", "2", "3"};
     };
     auto read = [&](const Shown& shown) {
         Platform::Node* root = Platform::Node::Create("Task");
@@ -228,7 +242,9 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
             hidden->AddComponent<Platform::Text>()->SetText("7");
             hidden->SetActive(false);
         }
-        const std::string out = ShownOf(root, "<style=em>いくつ</style>かな");
+        Platform::Node* right = Platform::Node::Create("Right", root);
+        for (const std::string& text : shown.right) Platform::Node::Create("Label", right)->AddComponent<Platform::Text>()->SetText(text);
+        const std::string out = ShownOf(root, "<style=em>いくつ</style>かな", right);
         Platform::DestroyImmediate(root);
         return out;
     };
@@ -241,6 +257,7 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
     } cases[] = {
         {"the same, shuffled", {{"4", "3", "+"}, {blue, red}}, true},
         {"a hidden label is not shown", {{"3", "+", "4"}, {red, blue}, true}, true},
+        {"the right row in another order", {{"3", "+", "4"}, {red, blue}, false, {"2", "1", "3"}}, false},
         {"another number", {{"3", "+", "5"}, {red, blue}}, false},
         {"another tint", {{"3", "+", "4"}, {red, red}}, false},
         {"one apple more", {{"3", "+", "4"}, {red, blue, blue}}, false},
