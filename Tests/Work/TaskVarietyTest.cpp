@@ -131,13 +131,15 @@ std::string AlikeFault(const std::vector<SeenTask>& tasks) {
     return fault;
 }
 
-// The draws a mission makes are replayed from this seed, so a fault found here is found again.
-constexpr uint64_t kSeed = 20240601;
+// The draws a mission makes are replayed from these seeds, so a fault found here is found again. A fair
+// draw between two places puts all five right answers at one of them once in sixteen missions, so a
+// place is a fault only when a second seed's mission does the same.
+constexpr uint64_t kSeeds[] = {20240601, 7};
 
 // Plays mission 1 of a work with no misses and records each task as it starts.
-std::vector<SeenTask> SeenMissionOne(const PlayableWork& work, std::string& failure) {
-    Sorvel::EngineRandom::InitState(static_cast<int>(kSeed));
-    Sorvel::EnumerableExtensionMethods::Random().SetSeed(kSeed);
+std::vector<SeenTask> SeenMissionOne(const PlayableWork& work, uint64_t seed, std::string& failure) {
+    Sorvel::EngineRandom::InitState(static_cast<int>(seed));
+    Sorvel::EnumerableExtensionMethods::Random().SetSeed(seed);
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     WorkPlayerSupport::PlayOptions options;
     options.sceneName = work.sceneName;
@@ -170,11 +172,17 @@ TEST_P(TaskVarietyTest, MissionOneMovesItsRightAnswerAndAsksNothingTwice) {
     ASSERT_NE(work.finder, nullptr) << work.unanswered;
     Platform::Log::SetEcho(false);
     std::string failure;
-    const std::vector<SeenTask> tasks = SeenMissionOne(work, failure);
+    const std::vector<SeenTask> tasks = SeenMissionOne(work, kSeeds[0], failure);
+    std::string samePlace = failure.empty() && tasks.size() == 5 ? SamePlaceFault(tasks) : "";
+    if (!samePlace.empty()) {
+        std::string again;
+        const std::vector<SeenTask> replay = SeenMissionOne(work, kSeeds[1], again);
+        if (again.empty() && SamePlaceFault(replay).empty()) samePlace.clear();
+    }
     Platform::Log::SetEcho(true);
     ASSERT_EQ(failure, "") << work.workId;
     ASSERT_EQ(tasks.size(), 5u) << work.workId;
-    EXPECT_EQ(SamePlaceFault(tasks), "") << work.workId;
+    EXPECT_EQ(samePlace, "") << work.workId << ", with both seeds";
     EXPECT_EQ(AlikeFault(tasks), "") << work.workId;
 }
 
