@@ -10,6 +10,8 @@
 #include <glm/vec2.hpp>
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroup.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
@@ -36,7 +38,8 @@ struct SeenTask {
     std::string shown;
     // The right target's place on screen, for a work answered by tapping one of several choices.
     bool isChoice = false;
-    glm::ivec2 rightPlace{0, 0};
+    // One place per node the right answer touches, in order.
+    std::vector<glm::ivec2> rightPlace;
 };
 
 // Positions closer than this are one place: a choice's bounce or a sub-pixel layout is no move.
@@ -70,6 +73,14 @@ std::vector<std::string> ShownUnder(Platform::Node* node) {
     for (Platform::SpriteRenderer* renderer : node->GetComponentsInChildren<Platform::SpriteRenderer>(false))
         if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite())
             shown.push_back(PictureName(renderer->sprite().get()) + ColourName(renderer->color()));
+    // A character to trace or copy is drawn from its strokes, not a text: the strokes' points name it.
+    for (SplineGroup::SplineGroupRenderer* field : node->GetComponentsInChildren<SplineGroup::SplineGroupRenderer>(false))
+        if (const SplineGroup::SplineGroup* group = field->GetSplineGroup()) {
+            std::string strokes = "strokes:";
+            for (const std::vector<glm::vec3>& stroke : group->PointsList())
+                for (const glm::vec3& p : stroke) strokes += std::to_string(std::lround(p.x * 100)) + "," + std::to_string(std::lround(p.y * 100)) + " ";
+            shown.push_back(std::move(strokes));
+        }
     // A question asked aloud is what its listen button says.
     for (ListenButton* listen : node->GetComponentsInChildren<ListenButton>(false))
         for (const std::string& voice : listen->VoiceFileNames()) shown.push_back("heard:" + voice);
@@ -85,31 +96,41 @@ std::string Joined(const std::vector<std::string>& parts) {
 // What the task shows at its start with the header title, sorted: the same question with its choices
 // shuffled reads the same. The right answer is read in its own order, since which of two rows of the
 // same numbers is in order is the question.
-std::string ShownOf(Platform::Node* task, const std::string& title, Platform::Node* right = nullptr) {
+std::string ShownOf(Platform::Node* task, const std::string& title, const std::vector<Platform::Node*>& right) {
     std::vector<std::string> shown = ShownUnder(task);
     std::sort(shown.begin(), shown.end());
-    return "title:" + WorkPlayerSupport::ShownText(title) + "\nshown:" + Joined(shown) + (right ? "\nright answer:" + Joined(ShownUnder(right)) : "");
+    std::string out = "title:" + WorkPlayerSupport::ShownText(title) + "\nshown:" + Joined(shown);
+    if (!right.empty()) out += "\nright answer:";
+    for (Platform::Node* node : right) out += Joined(ShownUnder(node)) + ";";
+    return out;
 }
 
-// An answer is a choice among places when its one pick (a tap, a dragged card) has a wrong pick standing
-// elsewhere. An answer of several touches, a drawing or a stepped value has no place to learn.
-SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSupport::AnswerFinder& finder) {
-    SeenTask seen;
-    Platform::Node* right = nullptr;
-    Platform::Node* wrong = nullptr;
-    if (finder.answer && finder.chosen) {
-        right = finder.chosen(task, true);
-        wrong = finder.chosen(task, false);
-    } else if (!finder.answer && finder.right && finder.wrong) {
-        right = finder.right(task);
-        wrong = finder.wrong(task);
+// Screen places, in units of kSamePlacePixels.
+std::vector<glm::ivec2> PlacesOf(const std::vector<Platform::Node*>& nodes) {
+    std::vector<glm::ivec2> places;
+    for (Platform::Node* node : nodes) {
+        const glm::vec2 at = Platform::UITestInput::ScreenPosition(node);
+        places.emplace_back(static_cast<int>(std::lround(at.x / kSamePlacePixels)), static_cast<int>(std::lround(at.y / kSamePlacePixels)));
     }
-    seen.shown = ShownOf(task, title, right);
-    if (!right || !wrong) return seen;
-    const glm::vec2 at = Platform::UITestInput::ScreenPosition(right);
-    const glm::vec2 other = Platform::UITestInput::ScreenPosition(wrong);
-    seen.isChoice = glm::length(at - other) > kSamePlacePixels;
-    seen.rightPlace = {static_cast<int>(std::lround(at.x / kSamePlacePixels)), static_cast<int>(std::lround(at.y / kSamePlacePixels))};
+    return places;
+}
+
+// An answer is a choice among places when a wrong answer touches other places than the right one (a
+// tapped choice, a card dragged into a box). A drawing or a stepped value has no place to learn.
+SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSupport::AnswerFinder& finder) {
+    std::vector<Platform::Node*> right, wrong;
+    if (finder.answer && finder.picks) {
+        right = finder.picks(task, true);
+        wrong = finder.picks(task, false);
+    } else if (!finder.answer && finder.right && finder.wrong) {
+        right = {finder.right(task)};
+        wrong = {finder.wrong(task)};
+    }
+    const auto missing = [](const std::vector<Platform::Node*>& nodes) { return nodes.empty() || std::count(nodes.begin(), nodes.end(), nullptr) > 0; };
+    if (missing(right) || missing(wrong)) return {ShownOf(task, title, {})};
+    SeenTask seen{ShownOf(task, title, right)};
+    seen.rightPlace = PlacesOf(right);
+    seen.isChoice = seen.rightPlace != PlacesOf(wrong);
     return seen;
 }
 
@@ -118,8 +139,10 @@ std::string SamePlaceFault(const std::vector<SeenTask>& tasks) {
     if (tasks.size() < 2) return {};
     for (const SeenTask& task : tasks)
         if (!task.isChoice || task.rightPlace != tasks.front().rightPlace) return {};
-    return "the right answer stands at the same place in every task (" + std::to_string(tasks.front().rightPlace.x * static_cast<int>(kSamePlacePixels)) +
-           ", " + std::to_string(tasks.front().rightPlace.y * static_cast<int>(kSamePlacePixels)) + ")";
+    std::string places;
+    for (const glm::ivec2& place : tasks.front().rightPlace)
+        places += " (" + std::to_string(place.x * static_cast<int>(kSamePlacePixels)) + ", " + std::to_string(place.y * static_cast<int>(kSamePlacePixels)) + ")";
+    return "the right answer stands at the same place in every task:" + places;
 }
 
 // A mission's fault in what it asks: two tasks that show the same.
@@ -191,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMenuWork, TaskVarietyTest, ::testing::Range<size_t
 
 // The checks on made-up missions: each fault is found, and a mission without it passes.
 TEST(TaskVariety, TheChecksFindARightAnswerThatNeverMovesAndATaskAskedTwice) {
-    auto task = [](const char* shown, bool isChoice, glm::ivec2 place) { return SeenTask{shown, isChoice, place}; };
-    const glm::ivec2 left{20, 40}, right{80, 40};
+    auto task = [](const char* shown, bool isChoice, std::vector<glm::ivec2> place) { return SeenTask{shown, isChoice, std::move(place)}; };
+    const std::vector<glm::ivec2> left{{20, 40}}, right{{80, 40}}, leftThenRight{{20, 40}, {80, 40}}, rightThenLeft{{80, 40}, {20, 40}};
     const struct {
         const char* what;
         std::vector<SeenTask> tasks;
@@ -211,6 +234,14 @@ TEST(TaskVariety, TheChecksFindARightAnswerThatNeverMovesAndATaskAskedTwice) {
         {"the same question twice",
          {task("1", true, left), task("2", true, right), task("3", true, left), task("2", true, left), task("5", true, right)},
          false, "tasks 2 and 4"},
+        {"two cards always dragged the same way",
+         {task("1", true, leftThenRight), task("2", true, leftThenRight), task("3", true, leftThenRight), task("4", true, leftThenRight),
+          task("5", true, leftThenRight)},
+         true, ""},
+        {"two cards dragged the other way once",
+         {task("1", true, leftThenRight), task("2", true, leftThenRight), task("3", true, rightThenLeft), task("4", true, leftThenRight),
+          task("5", true, leftThenRight)},
+         false, ""},
         {"a drawing asked five times",
          {task("d", false, {}), task("d", false, {}), task("d", false, {}), task("d", false, {}), task("d", false, {})},
          false, "tasks 4 and 5"},
@@ -252,7 +283,7 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
         }
         Platform::Node* right = Platform::Node::Create("Right", root);
         for (const std::string& text : shown.right) Platform::Node::Create("Label", right)->AddComponent<Platform::Text>()->SetText(text);
-        const std::string out = ShownOf(root, "<style=em>いくつ</style>かな", right);
+        const std::string out = ShownOf(root, "<style=em>いくつ</style>かな", {right});
         Platform::DestroyImmediate(root);
         return out;
     };

@@ -48,12 +48,10 @@ namespace {
 AnswerFinder MovesFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves, std::function<void(Platform::Node*, Platform::Node*)> gesture,
                          int afterFrames = 0) {
     AnswerFinder finder;
-    // One move: the pick is the piece when the wrong answer moves another one, else the place it goes to.
-    finder.chosen = [moves](Platform::Node* task, bool isRight) -> Platform::Node* {
-        const Moves right = moves(task, true), wrong = moves(task, false);
-        if (right.size() != 1 || wrong.size() != 1) return nullptr;
-        const auto& [piece, place] = (isRight ? right : wrong).front();
-        return right.front().first == wrong.front().first ? place : piece;
+    finder.picks = [moves](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> touched;
+        for (const auto& [piece, place] : moves(task, isRight)) touched.insert(touched.end(), {piece, place});
+        return touched;
     };
     finder.answer = [moves = std::move(moves), gesture = std::move(gesture), afterFrames](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
@@ -93,10 +91,7 @@ AnswerFinder LineFinder(std::function<Moves(Platform::Node* task, bool isRight)>
 
 AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps) {
     AnswerFinder finder;
-    finder.chosen = [taps](Platform::Node* task, bool isRight) -> Platform::Node* {
-        const std::vector<Platform::Node*> all = taps(task, isRight);
-        return all.size() == 1 ? all.front() : nullptr;
-    };
+    finder.picks = taps;
     finder.answer = [taps = std::move(taps)](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
         const std::vector<Platform::Node*> all = taps(task, isRight);
@@ -114,7 +109,7 @@ AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Nod
 
 AnswerFinder ListenThenTapFinder(std::function<Platform::Node*(Platform::Node* task, bool isRight)> target) {
     AnswerFinder finder;
-    finder.chosen = target;
+    finder.picks = [target](Platform::Node* task, bool isRight) { return std::vector<Platform::Node*>{target(task, isRight)}; };
     finder.answer = [target = std::move(target)](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
         auto* listen = task->GetComponentInChildren<ListenButton>();
