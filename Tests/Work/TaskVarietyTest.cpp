@@ -62,6 +62,12 @@ std::string ColourName(const Platform::Color& c) {
     return text;
 }
 
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) out += part + "|";
+    return out;
+}
+
 // The texts and pictures (with their tint: a coloured cell of a grid is what it shows) shown under a
 // node, and what its listen buttons say, in node order.
 std::vector<std::string> ShownUnder(Platform::Node* node) {
@@ -81,16 +87,9 @@ std::vector<std::string> ShownUnder(Platform::Node* node) {
                 for (const glm::vec3& p : stroke) strokes += std::to_string(std::lround(p.x * 100)) + "," + std::to_string(std::lround(p.y * 100)) + " ";
             shown.push_back(std::move(strokes));
         }
-    // A question asked aloud is what its listen button says.
-    for (ListenButton* listen : node->GetComponentsInChildren<ListenButton>(false))
-        for (const std::string& voice : listen->VoiceFileNames()) shown.push_back("heard:" + voice);
+    // A question asked aloud is what its listen button says, in the order it says it.
+    for (ListenButton* listen : node->GetComponentsInChildren<ListenButton>(false)) shown.push_back("heard:" + Joined(listen->VoiceFileNames()));
     return shown;
-}
-
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string out;
-    for (const std::string& part : parts) out += part + "|";
-    return out;
 }
 
 // What the task shows at its start with the header title, sorted: the same question with its choices
