@@ -275,8 +275,10 @@ ONE_DIGIT_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8
                     [5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10], [6, 7, 8, 9, 10]]
 # Choosing two parts of the total needs a third number below it, so those works start at four.
 # Ten and more: 10 + n up to 19, rising with the mission, the last three mixing them.
-TEN_AND_TOTALS = [[11, 12, 13], [12, 13, 14], [13, 14, 15], [14, 15, 16], [15, 16, 17], [16, 17, 18], [17, 18, 19],
-                  [11, 12, 13, 14, 15], [15, 16, 17, 18, 19], [11, 12, 13, 14, 15, 16, 17, 18, 19]]
+# Ten and one number: ten and a total make one question, so every mission offers five totals at least.
+TEN_AND_TOTALS = [[11, 12, 13, 14, 15], [12, 13, 14, 15, 16], [13, 14, 15, 16, 17], [14, 15, 16, 17, 18], [15, 16, 17, 18, 19],
+                  [11, 13, 15, 17, 19], [12, 14, 16, 18, 19], [11, 12, 13, 14, 15, 16], [14, 15, 16, 17, 18, 19],
+                  [11, 12, 13, 14, 15, 16, 17, 18, 19]]
 TWENTY_TOTALS = [[12, 13, 14], [13, 14, 15], [14, 15, 16], [15, 16, 17], [16, 17, 18], [17, 18, 19],
                  [12, 13, 14, 15], [16, 17, 18, 19], [12, 13, 14, 15, 16, 17, 18, 19], [14, 15, 16, 17, 18, 19]]
 MAKE_TOTALS = [[4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [8, 9, 10], [9, 10],
@@ -539,7 +541,8 @@ def main():
         "m_all": task_rows([[10]] * 10, False)})
     save(MASTER / "work_number_addition_of_ten_and.json", {
         "source": "written for this project: the tasks of the works that show ten and some more; mission n of ten asks "
-                  "totals from 11 to 19 that rise with n, the last three missions mixing them (ids 1-50)",
+                  "five totals from 11 to 19 that rise with n, the sixth and seventh odd and even totals, the last three "
+                  "mixing them (ids 1-50)",
         "m_all": task_rows(TEN_AND_TOTALS, False)})
 
     save(MASTER / "work_number_addition_up_to_twenty.json", {

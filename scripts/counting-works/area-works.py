@@ -42,8 +42,9 @@ ONE_SHAPE = [(3, 3, [2, 3, 4, 5]), (3, 3, [3, 4, 5, 6]), (4, 3, [3, 4, 5, 6, 7])
 # Two shapes side by side stay on grids up to 4 x 4, so both fit.
 TWO_SHAPES = [(3, 3, [1, 2, 3]), (3, 3, [2, 3, 4]), (3, 3, [2, 3, 4, 5]), (4, 3, [3, 4, 5, 6]), (4, 3, [4, 5, 6, 7]),
               (4, 3, [3, 5, 7, 8]), (4, 4, [4, 5, 6, 7, 8]), (4, 4, [5, 6, 7, 8, 9]), (4, 4, [6, 7, 8, 9, 10]), (4, 4, [5, 7, 9, 11])]
-# One grid in two colours: the shape never covers half of it (work 15 asks by how much one colour is larger).
-TWO_COLOURS = [(3, 2, [1, 2]), (3, 2, [1, 2, 4, 5]), (3, 3, [2, 3, 6, 7]), (3, 3, [1, 2, 3, 5, 6]), (4, 3, [2, 3, 4, 8, 9]),
+# One grid in two colours: the shape never covers half of it (work 15 asks by how much one colour is larger),
+# and in every mission it covers less than half in some tasks and more in others, so the larger colour is not always the same.
+TWO_COLOURS = [(3, 2, [1, 4, 5]), (3, 2, [1, 2, 4, 5]), (3, 3, [2, 3, 6, 7]), (3, 3, [1, 2, 3, 5, 6]), (4, 3, [2, 3, 4, 8, 9]),
                (4, 3, [3, 4, 5, 7, 8]), (4, 3, [2, 4, 5, 7, 10]), (4, 4, [3, 4, 5, 6, 10, 11]), (4, 4, [5, 6, 7, 9, 10, 11]),
                (4, 4, [4, 6, 7, 9, 10, 12])]
 # Grid sizes of the two-colour works and their scale.

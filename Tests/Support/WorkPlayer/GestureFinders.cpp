@@ -48,6 +48,11 @@ namespace {
 AnswerFinder MovesFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves, std::function<void(Platform::Node*, Platform::Node*)> gesture,
                          int afterFrames = 0) {
     AnswerFinder finder;
+    finder.picks = [moves](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> touched;
+        for (const auto& [piece, place] : moves(task, isRight)) touched.insert(touched.end(), {piece, place});
+        return touched;
+    };
     finder.answer = [moves = std::move(moves), gesture = std::move(gesture), afterFrames](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
         // Found first: the last right move ends the task and takes its nodes.
@@ -86,6 +91,7 @@ AnswerFinder LineFinder(std::function<Moves(Platform::Node* task, bool isRight)>
 
 AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps) {
     AnswerFinder finder;
+    finder.picks = taps;
     finder.answer = [taps = std::move(taps)](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
         const std::vector<Platform::Node*> all = taps(task, isRight);
@@ -103,6 +109,7 @@ AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Nod
 
 AnswerFinder ListenThenTapFinder(std::function<Platform::Node*(Platform::Node* task, bool isRight)> target) {
     AnswerFinder finder;
+    finder.picks = [target](Platform::Node* task, bool isRight) { return std::vector<Platform::Node*>{target(task, isRight)}; };
     finder.answer = [target = std::move(target)](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
         auto* listen = task->GetComponentInChildren<ListenButton>();

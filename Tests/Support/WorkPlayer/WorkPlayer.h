@@ -46,6 +46,10 @@ struct AnswerFinder {
     // A wrong answer the host does not count as a miss (a handwriting retry, say): true once the task
     // has taken it and is ready for the next try. Unset: the wrong answer raises the miss count.
     std::function<bool(Platform::Node* task)> wrongTaken = nullptr;
+    // For a gesture answer of taps or moves: the nodes the right or a wrong answer touches, in order
+    // (each tapped node; each move's piece and place), so a test can read where the right answer
+    // stands; unset for a drawing or a stepped value.
+    std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> picks = nullptr;
 };
 
 struct PlayOptions {

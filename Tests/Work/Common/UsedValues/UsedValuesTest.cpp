@@ -10,6 +10,7 @@
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacterManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedObjects.h"
@@ -198,4 +199,29 @@ TEST_F(Pickers, ADrawWithNoCandidateFailsNamingThePickerAndLeavesTheMemoryAsItWa
     const int first = UsedPatternIds::Get(std::vector<int>{1, 2});
     EXPECT_THROW(UsedPatternIds::Get(std::vector<int>{}), Platform::InvalidOperationException);
     EXPECT_EQ(UsedPatternIds::Get(std::vector<int>{first, 3}), 3);
+}
+
+// A task's draw is made again while it gives a question the scene asked; a pool with nothing new keeps
+// its last draw, and a new work scene may ask everything again.
+TEST_F(Pickers, AScenesTaskIsDrawnAgainUntilItAsksSomethingNew) {
+    const struct {
+        const char* what;
+        std::vector<int> draws;  // what the picker under the draw hands out, in turn
+        std::vector<int> asked;  // what the tasks ask
+    } cases[] = {
+        {"a repeat is drawn again", {1, 2, 1, 3}, {1, 2, 3}},
+        {"two repeats in a row", {4, 4, 4, 5}, {4, 5}},
+        {"nothing new keeps the last draw", std::vector<int>(2 + AskedInScene::kRedraws, 6), {6, 6}},
+    };
+    for (const auto& c : cases) {
+        StartWorkScene();
+        size_t next = 0;
+        auto draw = [&] { return c.draws.at(next++); };
+        std::vector<int> asked;
+        while (asked.size() < c.asked.size()) asked.push_back(AskedInScene::DrawNew(draw, [](int v) { return std::to_string(v); }));
+        EXPECT_EQ(asked, c.asked) << c.what;
+    }
+    StartWorkScene();
+    EXPECT_EQ(AskedInScene::DrawNew([] { return 1; }, [](int v) { return std::to_string(v); }), 1) << "a new scene forgets what the last one asked";
+    EXPECT_TRUE(AskedInScene::WasAsked("1"));
 }

@@ -43,6 +43,8 @@ public:
                std::vector<const Platform::Component*> components);
 
     bool IsListen() const { return m_isListen; }
+    // What a press says: the question of a task asked aloud.
+    const std::vector<std::string>& VoiceFileNames() const { return m_voiceFileNames; }
     // One listening run, as a press starts it; ends cancelled when a press or the button's end cuts it.
     Platform::Task<> ListenAsync();
 

@@ -9,6 +9,7 @@
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/IPlayableNumberSequenceEffect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/Common/NumberAdditionFormulaPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionGreaterThan/Common/NumberAdditionGreaterThanPicks.h"
@@ -69,7 +70,9 @@ int DrawTotal(const WorkMixPatternSetupData& setupData) {
     throw Platform::InvalidOperationException("addition work " + row.Id() + ": unknown picker " + picker);
 }
 
-WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
+namespace {
+
+WorkNumberAddition1PatternMaster PickOnce(const WorkMixPatternSetupData& setupData) {
     // Its first task is fixed, so it draws its problem whole.
     if (setupData.Row().Is("picker", "greater_than_totals")) return NumberAdditionGreaterThan::PickRowProblem(setupData);
     // The additions up to one hundred draw the total and the second addend together.
@@ -99,6 +102,14 @@ WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) 
         return Found(pool.empty() ? nullptr : Sorvel::EnumerableExtensionMethods::ElementAtRandom(pool), setupData);
     }
     return Picker::PickByTotal(problems, total);
+}
+
+}  // namespace
+
+WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
+    return AskedInScene::DrawNew([&] { return PickOnce(setupData); }, [](const WorkNumberAddition1PatternMaster& p) {
+        return "+" + std::to_string(p.LeftNumber()) + "+" + std::to_string(p.RightNumber());
+    });
 }
 
 std::pair<WorkNumberAddition1PatternMaster, WorkNumberAddition1PatternMaster> PickPair(const WorkMixPatternSetupData& setupData, int below) {

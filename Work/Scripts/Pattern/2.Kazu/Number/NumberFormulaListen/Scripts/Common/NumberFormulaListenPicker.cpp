@@ -10,6 +10,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
@@ -171,7 +172,9 @@ void CheckListTasks(const std::vector<ListTask>& tasks, bool filtered, const For
     }
 }
 
-Pick PickFor(const WorkMixPatternSetupData& setupData) {
+namespace {
+
+Pick PickOnce(const WorkMixPatternSetupData& setupData) {
     const WorkRow& row = setupData.Row();
     const std::string where = "listen to a formula " + row.Id();
     const std::string& picker = row.String("picker");
@@ -196,6 +199,17 @@ Pick PickFor(const WorkMixPatternSetupData& setupData) {
     const ListTask* found = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks, taskId);
     if (!found) throw Platform::InvalidOperationException(Task(where, taskId) + " has no task row");
     return picker == "filtered" ? PickFiltered(*found, formulas) : PickByResultList(*found, formulas);
+}
+
+}  // namespace
+
+Pick PickFor(const WorkMixPatternSetupData& setupData) {
+    // The formula is the question the child hears.
+    return AskedInScene::DrawNew([&] { return PickOnce(setupData); }, [](const Pick& pick) {
+        std::string heard = "heard:" + pick.formula->Symbol();
+        for (int number : pick.formula->Numbers()) heard += " " + std::to_string(number);
+        return heard;
+    });
 }
 
 bool IsThreeNumbers(const WorkMixPatternSetupData& setupData) {

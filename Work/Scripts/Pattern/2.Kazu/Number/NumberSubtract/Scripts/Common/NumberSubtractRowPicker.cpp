@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberStepChoices.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
@@ -54,9 +55,7 @@ void CheckTwoDigitTasks(const WorkMixPatternSetupData& setupData, const std::str
     });
 }
 
-}  // namespace
-
-WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
+WorkNumberSubtract1PatternMaster PickOnce(const WorkMixPatternSetupData& setupData) {
     const WorkRow& row = setupData.Row();
     WorkRowTables& tables = setupData.Tables();
     const auto& problems = tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems");
@@ -78,6 +77,12 @@ WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData) 
     if (picker == "round_number")
         return NumberSubtractRoundNumber::GetPatternMaster(tables.Get<WorkTaskPatternMaster>("tasks"), tasksName, problems, setupData.TaskId());
     throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": unknown picker " + picker);
+}
+
+}  // namespace
+
+WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
+    return AskedInScene::DrawNew([&] { return PickOnce(setupData); }, [](const WorkNumberSubtract1PatternMaster& p) { return "-" + Formula(p); });
 }
 
 std::vector<WorkNumberSubtract1PatternMaster> PickPair(const WorkMixPatternSetupData& setupData) {

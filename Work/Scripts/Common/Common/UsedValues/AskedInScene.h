@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <utility>
+
+// Keeps a mission from asking the same question twice: a task's draw is made again while it gives a
+// question this work scene has already asked. The pickers under a draw keep their own no-repeat
+// memories, so each new draw moves on through the pool; a pool with no new question left keeps its
+// last draw rather than failing the task.
+namespace MyProject::AskedInScene {
+
+// Draws a further time at most this often.
+inline constexpr int kRedraws = 40;
+
+// Whether the scene asked `question` before; marks it asked.
+bool Ask(const std::string& question);
+// Whether the scene asked it before, without marking it.
+bool WasAsked(const std::string& question);
+
+// draw() returns the drawn value; question(value) names what the child is asked by it.
+template <class Draw, class Question>
+auto DrawNew(Draw draw, Question question) {
+    auto value = draw();
+    for (int k = 0; k < kRedraws && WasAsked(question(value)); ++k) value = draw();
+    Ask(question(value));
+    return value;
+}
+
+}  // namespace MyProject::AskedInScene
