@@ -1,5 +1,6 @@
 #include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include <set>
+#include <utility>
 #include "Work/Scripts/Common/Common/UsedValues/PickerMemory.h"
 
 namespace MyProject::AskedInScene {
@@ -7,11 +8,16 @@ namespace MyProject::AskedInScene {
 namespace {
 struct Memory {
     std::set<std::string> asked;
+    std::string lastAnswer;
 };
 }  // namespace
 
 bool Ask(const std::string& question) { return !PickerMemory::Scene<Memory>().asked.insert(question).second; }
 
 bool WasAsked(const std::string& question) { return PickerMemory::Scene<Memory>().asked.count(question) > 0; }
+
+const std::string& LastAnswer() { return PickerMemory::Scene<Memory>().lastAnswer; }
+
+void SetLastAnswer(std::string answer) { PickerMemory::Scene<Memory>().lastAnswer = std::move(answer); }
 
 }  // namespace MyProject::AskedInScene

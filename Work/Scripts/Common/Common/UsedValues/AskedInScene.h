@@ -25,4 +25,24 @@ auto DrawNew(Draw draw, Question question) {
     return value;
 }
 
+// The answer the scene's last drawn task had ("" before the first).
+const std::string& LastAnswer();
+void SetLastAnswer(std::string answer);
+
+// As above, where answer(value) names what the child answers. The first draw is the pickers' own and
+// keeps their rule that a turned-over pool never hands out the value drawn last; a redraw may turn a
+// pool over, so a redraw with the last task's answer is passed by.
+template <class Draw, class Question, class Answer>
+auto DrawNew(Draw draw, Question question, Answer answer) {
+    const std::string last = LastAnswer();
+    auto value = draw();
+    for (int k = 0; k < kRedraws && WasAsked(question(value)); ++k) {
+        auto next = draw();
+        if (answer(next) != last) value = std::move(next);
+    }
+    Ask(question(value));
+    SetLastAnswer(answer(value));
+    return value;
+}
+
 }  // namespace MyProject::AskedInScene

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/AdditionWorkMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTaskMasters.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
@@ -48,21 +49,23 @@ TEST_F(OfTenPicks, TenAndNeverShowsAnotherFirstNumberOfTheSameTotal) {
     EXPECT_THROW(NumberAdditionOfTen::PickByTotal(problems, 12, RowRule::AnyRow), Platform::InvalidOperationException);
 }
 
-// Task 1 of the ten-and table asks 11, 12 and 13; every drawn problem is 10 + n of the shared table.
+// Task 1 of the ten-and table draws through its totals; every drawn problem is 10 + n of the shared table.
 TEST_F(OfTenPicks, TotalsOfAWorkDoNotRepeatUntilAllWereAskedAndANewSceneStartsAfresh) {
+    const auto tenAnd = WorkNumberAdditionOfTen1Master::LoadTableObject(kTenAnd);
+    const std::vector<int>& taskOne = NumberAdditionProblemPicker::FindTaskRow(tenAnd->All(), 1).TotalNumbers();
+    ASSERT_GE(taskOne.size(), 2u);
     std::vector<int> totals;
-    for (int task = 0; task < 4; ++task) {
+    for (size_t task = 0; task <= taskOne.size(); ++task) {
         const WorkNumberAddition1PatternMaster row = NumberAdditionOfTen::PickProblem(kTenAnd, kShared, 1, RowRule::TenAnd);
         EXPECT_EQ(row.LeftNumber(), 10);
         totals.push_back(row.TotalNumber());
     }
-    EXPECT_EQ(std::set<int>(totals.begin(), totals.begin() + 3), (std::set<int>{11, 12, 13}));
-    EXPECT_NE(totals[3], totals[2]) << "the total asked last is not asked again at once";
+    EXPECT_EQ(std::set<int>(totals.begin(), totals.end() - 1), std::set<int>(taskOne.begin(), taskOne.end()));
+    EXPECT_NE(totals.back(), totals[totals.size() - 2]) << "the total asked last is not asked again at once";
 
     // Another family drawing through the same picker in the same scene uses up totals here too.
     StartWorkScene();
-    const std::vector<int> taskTotals{11, 12, 13};
-    const int usedElsewhere = UsedValuesStatic::Get(taskTotals);
+    const int usedElsewhere = UsedValuesStatic::Get(taskOne);
     std::set<int> next;
     for (int task = 0; task < 2; ++task) next.insert(NumberAdditionOfTen::PickProblem(kTenAnd, kShared, 1, RowRule::TenAnd).TotalNumber());
     EXPECT_FALSE(next.contains(usedElsewhere));

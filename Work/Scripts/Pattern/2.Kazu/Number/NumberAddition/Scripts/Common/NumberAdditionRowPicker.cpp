@@ -107,9 +107,10 @@ WorkNumberAddition1PatternMaster PickOnce(const WorkMixPatternSetupData& setupDa
 }  // namespace
 
 WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
-    return AskedInScene::DrawNew([&] { return PickOnce(setupData); }, [](const WorkNumberAddition1PatternMaster& p) {
-        return "+" + std::to_string(p.LeftNumber()) + "+" + std::to_string(p.RightNumber());
-    });
+    return AskedInScene::DrawNew(
+        [&] { return PickOnce(setupData); },
+        [](const WorkNumberAddition1PatternMaster& p) { return "+" + std::to_string(p.LeftNumber()) + "+" + std::to_string(p.RightNumber()); },
+        [](const WorkNumberAddition1PatternMaster& p) { return "+" + std::to_string(p.TotalNumber()); });
 }
 
 std::pair<WorkNumberAddition1PatternMaster, WorkNumberAddition1PatternMaster> PickPair(const WorkMixPatternSetupData& setupData, int below) {

@@ -82,7 +82,8 @@ WorkNumberSubtract1PatternMaster PickOnce(const WorkMixPatternSetupData& setupDa
 }  // namespace
 
 WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
-    return AskedInScene::DrawNew([&] { return PickOnce(setupData); }, [](const WorkNumberSubtract1PatternMaster& p) { return "-" + Formula(p); });
+    return AskedInScene::DrawNew([&] { return PickOnce(setupData); }, [](const WorkNumberSubtract1PatternMaster& p) { return "-" + Formula(p); },
+                                 [](const WorkNumberSubtract1PatternMaster& p) { return "-" + std::to_string(p.ResultNumber()); });
 }
 
 std::vector<WorkNumberSubtract1PatternMaster> PickPair(const WorkMixPatternSetupData& setupData) {
