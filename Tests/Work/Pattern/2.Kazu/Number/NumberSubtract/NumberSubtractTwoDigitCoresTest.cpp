@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -245,7 +246,11 @@ TEST(NumberSubtractUpToNineteen8, ARightLineTakesTheSubtrahendsPicturesAwayAndCo
     ASSERT_NE(minus, std::string::npos) << text;
     const int left = std::stoi(text.substr(0, minus)), right = std::stoi(text.substr(minus + 3));
     const int result = left - right;
-    EXPECT_TRUE(12 <= left && left <= 13 && result > 10) << text << " (mission 1 asks 12 and 13)";
+    std::set<int> minuends;
+    const auto tasks = MyProject::WorkTaskPatternMaster::LoadTableObject(row.Row().TablePath("tasks"));
+    for (const MyProject::WorkTaskPatternMaster& task : tasks->All())
+        if (task.TaskId() == 2) minuends.insert(task.PatternIds().begin(), task.PatternIds().end());
+    EXPECT_TRUE(minuends.count(left) && result > 10) << text << " (a minuend of its task row, the rest above ten)";
     Particle3::TextPanel* panels[2] = {PanelAt(board, "Right/Panel1"), PanelAt(board, "Right/Panel2")};
     const int own = panels[0]->Text() == std::to_string(result) ? 0 : 1;
     ASSERT_EQ(panels[own]->Text(), std::to_string(result));
