@@ -9,6 +9,7 @@
 #include "Base/Scenes/WorkSelectScene/WorkSelectScene.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
+#include "Base/Scripts/UI/Icon/LevelIcon.h"
 #include "Base/Scripts/UI/Work/WorkNameText.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/Render/Screen.h"
@@ -140,6 +141,35 @@ TEST_P(WorkSelectLayout, EveryTitleOfAFiveWorkFolderLiesInsideItsPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixteenByNine, WorkSelectLayout, ::testing::ValuesIn(TestSupport::kSixteenByNine), TestSupport::SizeName);
+
+// The level stars of every card the grid and a folder show, at the 16:9 sizes, a 4:3 and a long
+// phone screen: each star lies inside the screen (the leftmost cards' crossed its left edge).
+class LevelStarLayout : public WorkSelectLayout {};
+
+TEST_P(LevelStarLayout, EveryShownLevelStarLiesInsideTheScreen) {
+    struct Grid {
+        const char* what;
+        const char* opened;
+    };
+    for (const Grid& grid : {Grid{"the main grid", ""}, Grid{"a folder", "number_addition_draw_1"}}) {
+        SCOPED_TRACE(grid.what);
+        Open(grid.opened, std::string(grid.opened).empty());
+        Platform::Node* root = std::string(grid.opened).empty() ? Platform::UITestInput::Find("Canvas/Grid") : Platform::UITestInput::Find("Canvas/WorkFolderDialog");
+        ASSERT_NE(root, nullptr);
+        int checked = 0;
+        for (LevelIcon* star : root->GetComponentsInChildren<LevelIcon>(false)) {
+            if (!star->GetNode()->ActiveInHierarchy()) continue;
+            const TestSupport::ScreenBox box = TestSupport::BoxOf(star->GetNode());
+            if (box.max.y < 0 || box.min.y > GetParam().height) continue;  // scrolled out of sight
+            EXPECT_TRUE(WholeScreen().Holds(box)) << star->GetNode()->Parent()->Name() << " star " << box << " leaves the screen " << WholeScreen();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << "no level star shown";
+    }
+}
+
+const TestSupport::WindowSize kStarSizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2340, 1080}};
+INSTANTIATE_TEST_SUITE_P(Screens, LevelStarLayout, ::testing::ValuesIn(kStarSizes), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject::MenuTest

@@ -103,7 +103,7 @@ TEST(NumberAdditionCore1, RightTapGathersCountsAndReportsOnce) {
         std::vector<int> expected;
         for (int k = 1; k <= total; ++k) expected.push_back(k);
         EXPECT_EQ(CountShown(frame), expected);
-        const std::vector<glm::vec2> targets = MyProject::LayoutPositionCalculator::GetPositions(total, 5, glm::vec2(1.7f));
+        const std::vector<glm::vec2> targets = MyProject::LayoutPositionCalculator::GetPositions(total, 10, glm::vec2(1.6f, 2.1f));  // the template's gather grid
         for (size_t k = 0; k < gathered.size(); ++k) {
             const glm::vec3 at = gathered[k]->GetNode()->LocalPosition();
             EXPECT_NEAR(at.x, targets[k].x, 1e-3) << k;
