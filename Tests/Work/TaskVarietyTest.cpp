@@ -126,8 +126,12 @@ SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSup
         wrong = {finder.wrong(task)};
     }
     const auto missing = [](const std::vector<Platform::Node*>& nodes) { return nodes.empty() || std::count(nodes.begin(), nodes.end(), nullptr) > 0; };
-    if (missing(right) || missing(wrong)) return {ShownOf(task, title, {})};
-    SeenTask seen{ShownOf(task, title, right)};
+    SeenTask seen;
+    if (missing(right) || missing(wrong)) {
+        seen.shown = ShownOf(task, title, {});
+        return seen;
+    }
+    seen.shown = ShownOf(task, title, right);
     seen.rightPlace = PlacesOf(right);
     seen.isChoice = seen.rightPlace != PlacesOf(wrong);
     return seen;

@@ -131,7 +131,11 @@ std::vector<Drawn> DrawnBy(const std::vector<Node*>& nodes) {
         ++index;
         if (node->GetComponent<TweenCheckmark>()) continue;  // the answer's tick, shown at the rim once the task is over
         if (SetWhenShown(*node)) continue;
-        Drawn d{node, {0, index}, TestSupport::BoxOf(node), PlaceOf(node)};
+        Drawn d;
+        d.node = node;
+        d.order = {0, index};
+        d.box = TestSupport::BoxOf(node);
+        d.place = PlaceOf(node);
         if (auto* renderer = node->GetComponent<Platform::Renderer>()) d.order.first = renderer->sortingOrder();
         if (auto* text = node->GetComponent<Platform::TextBase>()) {
             if (IsPictureGlyphs(text->text())) continue;
