@@ -1,6 +1,7 @@
 #include "Base/Scenes/ThemeWorkSelectScene/Scripts/ThemeWorkSelectScene.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,34 @@ TEST_F(ThemeWorkSelectTest, TheMarkedThemeInTheLastFolderIsScrolledIntoViewAndPo
     // Without a mark the list starts at its top.
     Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
     EXPECT_NEAR(Platform::UITestInput::Find("Canvas/Folders")->GetComponent<Platform::ScrollRect>()->verticalNormalizedPosition(), 1.0f, 1e-3);
+}
+
+// The list holds more folders than its view: a wheel turn or a drag over it moves it down.
+TEST_F(ThemeWorkSelectTest, AWheelOrADragOverTheListScrollsIt) {
+    auto child = Child();
+    ASSERT_GE(Expected(*child, 0).size(), 3u) << "more folders than fit on the screen";
+    struct Case {
+        const char* name;
+        std::function<void(Platform::Node* list)> gesture;
+    };
+    const Case cases[] = {
+        {"wheel", [](Platform::Node* list) { Platform::UITestInput::Scroll(list, {0, -3}); }},
+        {"drag", [](Platform::Node* list) {
+             const glm::vec2 at = Platform::UITestInput::ScreenPosition(list);
+             Platform::UITestInput::DragScreen(at, at + glm::vec2(0, 200), 20);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+        engine.Step(60);
+        Platform::Node* list = Platform::UITestInput::Find("Canvas/Folders");
+        auto* scroll = list->GetComponent<Platform::ScrollRect>();
+        ASSERT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-3);
+        c.gesture(list);
+        engine.Step(60);
+        EXPECT_LT(scroll->verticalNormalizedPosition(), 0.95f) << "the list did not move";
+    }
 }
 
 TEST_F(ThemeWorkSelectTest, TheChildsAllowedLevelsFilterTheFoldersAndShowTheNotice) {
