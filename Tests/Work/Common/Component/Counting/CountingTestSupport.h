@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Device/TextToSpeech.h"
 #include "Platform/Text/TextMesh.h"
@@ -62,13 +64,16 @@ protected:
         }
         return voicePlayer->IsLoaded(VoicePlayer::GetAudioClipPath(VoiceNumberUtils::GetVoiceFileName(number)));
     }
-    // A copy of a shipped template under Resources/Work (path without the extension).
+    // A copy of a shipped template under Resources/Work (path without the extension), loaded as the host
+    // loads it, so the templates it names are found too.
     Platform::Node* Instantiate(const std::string& path, Platform::Node* parent = nullptr) {
-        if (!library) {
+        if (!searchRootAdded) {
             Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-            library = Platform::TemplateLibrary::FromFolder((MasterTest::RepoDir() / "Resources" / "Work").string());
+            searchRootAdded = true;
         }
-        return Platform::Instantiate(*library->GetTemplate(path), parent);
+        const auto asset = Platform::Resources::Load<Platform::TemplateAsset>("Work/" + path);
+        if (!asset) throw std::runtime_error("no template Work/" + path);
+        return Platform::Instantiate(*asset, parent);
     }
     static Platform::TextMesh* MakeText(Platform::Node* node, const std::string& text = "") {
         auto* t = node->AddComponent<Platform::TextMesh>();
@@ -77,7 +82,7 @@ protected:
     }
 
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    std::shared_ptr<Platform::TemplateLibrary> library;
+    bool searchRootAdded = false;
     VoicePlayer* voicePlayer = nullptr;
     int frame = 0;
     std::vector<int> appearSoundFrames;
