@@ -13,8 +13,10 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/App/StartupMarks.h"
+#include "Platform/Device/AppControl.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/PointerEventData.h"
+#include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
 
 namespace MyProject::TitleTest {
@@ -61,6 +63,12 @@ TEST_F(TitleFixture, TheSplashOpensTheTitleWithTheAccountAndChildrenItRead) {
         ASSERT_EQ(buttons.size(), c.children.size());
         for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->PlayerData()->Name(), c.children[i]);
         EXPECT_FALSE(TapBlocker::IsBlock()) << "the title takes taps";
+
+        // Back on the title is the app's last step back: it ends the app, without a question.
+        EXPECT_FALSE(Platform::AppControl::IsQuitRequested());
+        Platform::UITestInput::PressKey(Platform::KeyCode::Escape);
+        run.Step(2);
+        EXPECT_EQ(Platform::AppControl::QuitReason(), "Back on the title");
     }
 }
 

@@ -10,7 +10,9 @@
 #include "Base/Scripts/Achievement/AchievementUtils/AchievementUtils.h"
 #include "Base/Scripts/System/Data/ThemeWorkDatas.h"
 #include "Base/Scripts/System/Data/WorkData.h"
+#include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/Data/WorkDatas.h"
+#include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/System/Data/CollectionsTestSupport.h"
 
@@ -33,8 +35,12 @@ TEST(AchievementMasterTable, ShippedRowsCoverEveryConditionAndReadWithoutPlaceho
         EXPECT_TRUE(ids.insert(row.AchievementId()).second) << row.AchievementId();
         EXPECT_GT(row.TargetProgress(), 0) << row.AchievementId();
         EXPECT_LE(row.HighlightProgress(), row.TargetProgress()) << row.AchievementId();
-        for (const std::string* text : {&row.AchievementTitle(), &row.AchievementTitle2(), &row.Condition()})
+        for (const std::string* text : {&row.AchievementTitle(), &row.AchievementTitle2(), &row.Condition()}) {
             EXPECT_EQ(text->find('%'), std::string::npos) << row.AchievementId() << ": " << *text;
+            // A child knows a level by the stars on its tab; the level's inner name is no seal they chose.
+            for (int level = 1; level <= MyProjectConst::MAX_WORK_LEVEL; ++level)
+                EXPECT_EQ(text->find(MyProjectUtils::GetWorkLevelText(level) + "の シール"), std::string::npos) << row.AchievementId() << ": " << *text;
+        }
         EXPECT_EQ(row.AchievementTitleWithoutNewLine().find('\n'), std::string::npos);
     }
     EXPECT_GE(ids.size(), 60u);
@@ -49,7 +55,7 @@ TEST(AchievementMaster, DerivedFieldsAndTexts) {
     EXPECT_EQ(level.CardFrontSpritePath(), "Sprites/achievement_card/f_007.png");
     EXPECT_EQ(level.CardBackSpritePath(), "Sprites/achievement_card/b_007.png");
     EXPECT_EQ(level.ReplaceFormat("%WORK_LEVEL%で %SEAL_COUNT%まい"), "うさぎで 30まい");
-    EXPECT_EQ(level.AchievementTitle(), "うさぎの シールを\n30まい");
+    EXPECT_EQ(level.AchievementTitle(), "★2の シールを\n30まい") << "the level as its tab shows it";
     EXPECT_EQ(&level.AchievementTitle(), &level.AchievementTitle()) << "built once and kept";
 
     const AchievementMaster seals = Row(Type::SELECTION_WORK_SEAL, "", 5, "   ");

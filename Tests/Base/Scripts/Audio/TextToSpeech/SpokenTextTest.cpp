@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Audio/TextToSpeech/SpokenText.h"
@@ -90,12 +91,27 @@ TEST(SpokenText, NamesALoneMarkAndReadsKanjiFromTheTables) {
 }
 
 TEST(SpokenText, ReadingsTableReadsOrNamesWhatIsWrong) {
-    const SpokenText::Readings r =
-        SpokenText::ParseReadings(R"({"letterNames": {"ー": "のばす おと"}, "notParticles": ["はは"]})", "readings.json");
+    const std::string kNumbers = R"({"digits": ["ぜろ", "いち", "に", "さん", "よん", "ご", "ろく", "なな", "はち", "きゅう"],
+        "tens": ["じゅう", "にじゅう", "さんじゅう", "よんじゅう", "ごじゅう", "ろくじゅう", "ななじゅう", "はちじゅう", "きゅうじゅう"],
+        "hundreds": ["ひゃく", "にひゃく", "さんびゃく", "よんひゃく", "ごひゃく", "ろっぴゃく", "ななひゃく", "はっぴゃく", "きゅうひゃく"],
+        "thousands": ["せん", "にせん", "さんぜん", "よんせん", "ごせん", "ろくせん", "ななせん", "はっせん", "きゅうせん"], "tenThousands": "まん"})";
+    const SpokenText::Readings r = SpokenText::ParseReadings(
+        R"({"letterNames": {"ー": "のばす おと"}, "notParticles": ["はは"], "numbers": )" + kNumbers +
+            R"(, "counters": {"こ": {"endings": {"いち": "いっこ"}}, "ほん": {"written": ["ぼん"], "endings": {"さん": "さんぼん"}}}})",
+        "readings.json");
     EXPECT_EQ(r.letterNames.at("ー"), "のばす おと");
     EXPECT_TRUE(r.notParticles.contains("はは"));
-    for (const char* bad : {"{", R"({"notParticles": []})", R"({"letterNames": {"ー": 1}})", R"({"letterNames": {}, "notParticles": "はは"})",
-                            R"({"letterNames": {}, "notParticles": [1]})"}) {
+    // Numbers past the thousands, and a counter by another spelling.
+    const struct {
+        const char* text;
+        const char* spoken;
+    } read[] = {{"21こ", "にじゅういっこ"}, {"3ぼん", "さんぼん"}, {"12345", "いちまんにせんさんびゃくよんじゅうご"}, {"1000000", "ひゃくまん"},
+                {"0120123456", "ぜろいちにぜろいちにさんよんごろく"}, {"7まい", "ななまい"}};
+    for (const auto& c : read) EXPECT_EQ(SpokenText::ForSpeech(c.text, r), c.spoken) << c.text;
+    for (const std::string bad : std::initializer_list<std::string>{"{", R"({"notParticles": []})", R"({"letterNames": {"ー": 1}})", R"({"letterNames": {}, "notParticles": "はは"})",
+                            R"({"letterNames": {}, "notParticles": [1]})", R"({"letterNames": {}, "numbers": {"digits": ["ぜろ", "いち"]}})",
+                            R"({"letterNames": {}, "counters": {"こ": {}}})",
+                            R"({"letterNames": {}, "numbers": )" + kNumbers + R"(, "counters": {"つ": {"whole": {"ひとつ": "1"}}}})"}) {
         try {
             SpokenText::ParseReadings(bad, "readings.json");
             ADD_FAILURE() << "read: " << bad;
