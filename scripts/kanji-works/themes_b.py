@@ -210,6 +210,18 @@ def word_rows(theme_kanji, make, words_of=words_with):
     return [make(k, w) for k, w in mission_rows(pairs)]
 
 
+def few_kanji_many_word_rows(theme_kanji):
+    """Rows of one kanji in all its words but one (four at most), another word left out at each of the
+    kanji's rows: the two rows of one kanji in a mission differ in a word."""
+    rows = []
+    for i, k in enumerate(cycle(theme_kanji)):
+        words = words_with(k)
+        shift = i // len(theme_kanji)
+        turned = words[shift % len(words):] + words[:shift % len(words)]
+        rows.append(([k], turned[:min(4, max(2, len(words) - 1))], [], []))
+    return rows
+
+
 def single_rows(theme_kanji, how):
     make = KANJI_ROWS[how]
     if how == "readings":
@@ -314,7 +326,9 @@ def theme_works():
                           title=model_title(family)))
         for number, core in zip((11, 12, 13), cores):
             menu, description, level = CORE_MENU[core]
-            works.append(work(family, number, core, single_rows(kanji, CORE_ROWS[core]), menu.format(t=t), description.format(t=t), level))
+            rows = (few_kanji_many_word_rows(kanji) if core == "KanjiCore25" and len(kanji) < MISSION_TASKS else
+                    single_rows(kanji, CORE_ROWS[core]))
+            works.append(work(family, number, core, rows, menu.format(t=t), description.format(t=t), level))
     # The families with one core-on-template work only.
     for family, number, core, kanji in (("similar", 11, "KanjiCore26", None), ("same_read", 11, "KanjiCore30", None),
                                         ("read", 12, "KanjiCore28", THEMES["read"])):
