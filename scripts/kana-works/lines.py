@@ -159,9 +159,12 @@ SAMPLE_MISSIONS = [[1, 2, 3, 1, 2], [3, 4, 5, 4, 5], [1, 2, 3, 4, 5], [6, 7, 8, 
                    [2, 4, 6, 8, 10], [5, 4, 3, 2, 1], [10, 9, 8, 7, 6]]
 COUNT_MISSIONS = [[1, 2, 3, 2, 1], [3, 4, 5, 4, 3], [12345] * 5, [6, 7, 8, 7, 6], [8, 9, 10, 9, 8], [67890] * 5, [12345] * 5, [67890] * 5,
                   [1, 4, 7, 10, 5], [2, 5, 8, 10, 3]]
+# The model work traces each number once a mission: small ones first, then large, then mixed.
+MODEL_MISSIONS = [[1, 2, 3, 4, 5], [2, 3, 4, 5, 6], [4, 5, 6, 7, 8], [6, 7, 8, 9, 10], [5, 6, 7, 8, 9], [3, 5, 7, 9, 10],
+                  [1, 3, 5, 7, 9], [2, 4, 6, 8, 10], [5, 4, 3, 2, 1], [10, 9, 8, 7, 6]]
 NUMBER_WORKS = [
     ("trace_number_sample_1", "trace_number_sample_1_1", None, "おてほんを\nみて  なぞろう", "おてほんを  みながら  すうじを  なぞろう", None, 1,
-     SAMPLE_MISSIONS),
+     MODEL_MISSIONS),
     ("trace_number_1", "trace_number_1_1", None, "かずを\nなぞろう", "えの  かずの  すうじを  なぞろう", None, 1, COUNT_MISSIONS),
     ("trace_number_2", "trace_number_2_1", None, "いくつかな\nなぞろう", "えを  かぞえて  その  かずの  すうじを  なぞろう", None, 2,
      SAMPLE_MISSIONS),

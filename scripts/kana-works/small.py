@@ -43,9 +43,13 @@ SMALL_MISSIONS = [([3, 4], "っ"), ([3, 4], "ゃゅょ"), ([3, 4], "っゃゅょ
                   ([3, 4, 5, 6], "っゃゅょぁぃぅぇぉ")]
 # Task ids of the one task table both choice works read: hiragana from 1, katakana from 51.
 HIRAGANA_FIRST, KATAKANA_FIRST = 1, 51
-# The trace task ids number the kana (1 to 40, see SmallCharacterUtils::GetByNumber); the last two
-# missions go over the hiragana and the katakana again.
-TRACE_MISSIONS = [[m * 5 + t for t in range(1, 6)] for m in range(8)] + [[5, 10, 22, 24, 25], [15, 20, 32, 34, 35]]
+# The trace task ids number the kana (1 to 40, see SmallCharacterUtils::GetByNumber): 1 to 4 っゃゅょ,
+# 5 one of them at random, 11 to 15 the same in katakana, 21 to 25 ぁぃぅぇぉ and 31 to 35 their
+# katakana. A mission traces five different kana, so the random one only goes with the small vowels;
+# the last two missions go over the hiragana and the katakana again.
+TRACE_MISSIONS = [[1, 2, 3, 4, 21], [22, 23, 24, 25, 1], [2, 3, 4, 21, 22], [23, 24, 25, 1, 2],
+                  [11, 12, 13, 14, 31], [32, 33, 34, 35, 11], [12, 13, 14, 31, 32], [33, 34, 35, 11, 12],
+                  [5, 21, 22, 24, 25], [15, 31, 32, 34, 35]]
 
 SMALL_TRACE_TITLES = {
     "hiragana": {"text": "<style=em>ちいさい  ひらがな</style>を  なぞってみよう", "voices": [voice(header_voice("ちいさい  ひらがなを  なぞってみよう", "work_header", ""))]},

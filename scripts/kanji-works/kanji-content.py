@@ -31,6 +31,8 @@ SECOND_WORDS = [
     (271, "八つ", ["やっ", ""]), (272, "文ぼうぐ", ["ぶん", "", "", ""]), (273, "日本", ["に", "ほん"]),
     (274, "名人", ["めい", "じん"]), (275, "夕立", ["ゆう", "だち"]), (276, "力もち", ["ちから", "", ""]),
     (277, "六つ", ["むっ", ""]), (278, "ぞう木林", ["", "", "き", "ばやし"]),
+    # Further words of the animal kanji, the only three of the first year: their tasks ask other words.
+    (279, "犬ごや", ["いぬ", "", ""]), (280, "虫かご", ["むし", "", ""]), (281, "け虫", ["", "むし"]), (282, "二まい貝", ["に", "", "", "がい"]),
 ]
 SECOND_WORD_NUMBERS = range(250, 300)
 # Each of these was in one word only; with the words above it is in two at least.

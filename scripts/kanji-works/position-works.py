@@ -35,8 +35,13 @@ THREE_PARAMS = {"places": THREE_PLACES}
 PAIR_TASKS = [(1, ["左", "右"]), (2, ["上", "下"]), (3, ["左", "右", "上", "下"]), (4, ["左", "上"]), (5, ["右", "下"]),
               (6, ["左", "下"]), (7, ["右", "上"])]
 MIDDLE_TASKS = [(8, ["虫", "口"]), (9, ["申", "円"]), (10, ["口", "申", "虫"])]
+# Tasks 11 to 20 give the trace work one place kanji each, all five in turn, so a mission never traces
+# one twice.
+TRACE_KANJI = ["左", "右", "上", "下", MIDDLE_KANJI]
+TRACE_TASKS = [(11 + i, [TRACE_KANJI[i % len(TRACE_KANJI)]]) for i in range(10)]
 TASKS = ([(t, kanjis, [], []) for t, kanjis in PAIR_TASKS]
-         + [(t, [MIDDLE_KANJI], [MIDDLE_WORD], wrong) for t, wrong in MIDDLE_TASKS])
+         + [(t, [MIDDLE_KANJI], [MIDDLE_WORD], wrong) for t, wrong in MIDDLE_TASKS]
+         + [(t, kanjis, [], []) for t, kanjis in TRACE_TASKS])
 
 
 def rotating(task_ids):
@@ -45,6 +50,9 @@ def rotating(task_ids):
 
 
 PAIR_MISSIONS = rotating([t for t, _ in PAIR_TASKS])
+# The connect work joins both kanji of a two-kanji task: its six tasks are six different pairs.
+TWO_PAIR_MISSIONS = rotating([t for t, kanjis in PAIR_TASKS if len(kanjis) == 2])
+TRACE_MISSIONS = rotating([t for t, _ in TRACE_TASKS])
 MIDDLE_MISSIONS = rotating([t for t, _ in MIDDLE_TASKS])
 
 TASKS_TABLE = {"tasks": f"Master/{TABLE}"}
@@ -92,9 +100,9 @@ ROWS = [
 # (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = [
     ("kanji_position_1", "kanji_position_1_1", None, "いちの  かんじを\nみほんを  みて  なぞろう",
-     "みほんを  みながら  いちを  あらわす  かんじを  なぞって  かこう", 1435, 1, rotating(list(range(1, 11)))),
+     "みほんを  みながら  いちを  あらわす  かんじを  なぞって  かこう", 1435, 1, TRACE_MISSIONS),
     ("kanji_position_4", "kanji_position_4_1", None, "いちの  かんじと\nよみかたを  つなごう",
-     "いちを  あらわす  かんじと  よみかたを  せんで  つなごう", 1436, 2, PAIR_MISSIONS),
+     "いちを  あらわす  かんじと  よみかたを  せんで  つなごう", 1436, 2, TWO_PAIR_MISSIONS),
     ("kanji_position_6", "kanji_position_6_1", None, "どうぶつの  いちを\nかんじで  えらぼう",
      "どうぶつが  いる  ばしょを  あらわす  かんじを  えらぼう", 1430, 2, PAIR_MISSIONS),
     ("kanji_position_10", "kanji_position_10_1", None, "まんなかの  ことばを\nただしく  えらぼう",
@@ -111,7 +119,10 @@ WORKS = [
 def check(task, words):
     task_id, kanjis, task_words, wrong = task
     where = f"{TABLE}: task {task_id}"
-    if task_words:
+    if task_id in dict(TRACE_TASKS):
+        if len(kanjis) != 1 or kanjis[0] not in TRACE_KANJI:
+            raise SystemExit(f"{where}: one place kanji to trace")
+    elif task_words:
         if any(k not in w for k in kanjis for w in task_words):
             raise SystemExit(f"{where}: every word holds every kanji")
         if not wrong or set(wrong) & set(kanjis):

@@ -83,6 +83,29 @@ def cycle(items, count=10):
     return [items[i % len(items)] for i in range(count)]
 
 
+# A mission plays this many task rows in a row, starting at any row round the ten.
+MISSION_TASKS = 5
+
+
+def mission_rows(items, count=10):
+    """count rows of items, none twice in any five rows running round the list: the items first, then each
+    row five back again. With fewer than five items the rows only cycle, and a mission meets one twice."""
+    if len(items) < MISSION_TASKS:
+        return cycle(items, count)
+    rows = []
+    for i in range(count):
+        rows.append(items[i] if i < len(items) else rows[i - MISSION_TASKS])
+    return rows
+
+
+def round_robin(groups):
+    """The entries of the groups taken one of each group in turn, the groups' first entries first."""
+    out = []
+    for i in range(max(map(len, groups), default=0)):
+        out.extend(g[i] for g in groups if i < len(g))
+    return out
+
+
 def rng(key):
     return random.Random(key)
 
@@ -178,6 +201,25 @@ def row_many_words(kanji, i):
 
 KANJI_ROWS = {"trace": row_trace, "kanji": row_kanji, "write": row_write, "circle": row_circle, "reading": row_reading,
               "two_words": row_two_words, "readings": row_two_words, "many_words": row_many_words}
+
+
+def word_rows(theme_kanji, make, words_of=words_with):
+    """Rows of one kanji and one of its words, every row another word while words last: a theme of fewer
+    kanji than a mission has tasks still asks each task about another word."""
+    pairs = round_robin([[(k, w) for w in words_of(k)] for k in theme_kanji])
+    return [make(k, w) for k, w in mission_rows(pairs)]
+
+
+def few_kanji_many_word_rows(theme_kanji):
+    """Rows of one kanji in all its words but one (four at most), another word left out at each of the
+    kanji's rows: the two rows of one kanji in a mission differ in a word."""
+    rows = []
+    for i, k in enumerate(cycle(theme_kanji)):
+        words = words_with(k)
+        shift = i // len(theme_kanji)
+        turned = words[shift % len(words):] + words[:shift % len(words)]
+        rows.append(([k], turned[:min(4, max(2, len(words) - 1))], [], []))
+    return rows
 
 
 def single_rows(theme_kanji, how):
@@ -284,7 +326,9 @@ def theme_works():
                           title=model_title(family)))
         for number, core in zip((11, 12, 13), cores):
             menu, description, level = CORE_MENU[core]
-            works.append(work(family, number, core, single_rows(kanji, CORE_ROWS[core]), menu.format(t=t), description.format(t=t), level))
+            rows = (few_kanji_many_word_rows(kanji) if core == "KanjiCore25" and len(kanji) < MISSION_TASKS else
+                    single_rows(kanji, CORE_ROWS[core]))
+            works.append(work(family, number, core, rows, menu.format(t=t), description.format(t=t), level))
     # The families with one core-on-template work only.
     for family, number, core, kanji in (("similar", 11, "KanjiCore26", None), ("same_read", 11, "KanjiCore30", None),
                                         ("read", 12, "KanjiCore28", THEMES["read"])):
@@ -303,7 +347,9 @@ def theme_works():
     for family, number in (("various", 4), ("various", 7), ("read", 5), ("body", 5), ("animal", 5)):
         kanji = THEMES[family] if number != 7 else THEMES["various"][::-1]
         menu, description, level = CORE_MENU["KanjiCore13"]
-        works.append(work(family, number, "KanjiCore13", single_rows(kanji, "reading"), menu.format(t=MENU_THEME[family]),
+        rows = (single_rows(kanji, "reading") if len(kanji) >= MISSION_TASKS else
+                word_rows(kanji, lambda k, w: ([k], [w], wrong_readings(k, [w], 3, "reading"), [])))
+        works.append(work(family, number, "KanjiCore13", rows, menu.format(t=MENU_THEME[family]),
                           description.format(t=MENU_THEME[family]), level))
     menu, description, level = CORE_MENU["KanjiCore29"]
     works.append(work("read", 11, "KanjiCore29", single_rows(THEMES["read"], "two_words"), menu.format(t=MENU_THEME["read"]),
@@ -356,18 +402,24 @@ def exchange_rows(kanji_list, wrong_of):
 
 
 def swap_rows(theme_kanji):
-    rows = []
-    for i, k in enumerate(cycle(theme_kanji)):
-        words = [w for w in words_with(k) if len(pieces(w)) >= 2 and pieces(w)[0][0] != pieces(w)[1][0]]
-        rows.append(([k], words[:3], [], [0, 1]))
-    return rows
+    """One word a row, swapped at its first two characters: two kanji of the theme share words (先生), so
+    each word is taken once, for the first kanji that holds it."""
+    taken = set()
+
+    def swappable(k):
+        words = [w for w in words_with(k) if len(pieces(w)) >= 2 and pieces(w)[0][0] != pieces(w)[1][0] and w not in taken]
+        taken.update(words)
+        return words
+    return word_rows(theme_kanji, lambda k, w: ([k], [w], [], [0, 1]), swappable)
 
 
 def adapter_works():
     works = []
     for family in ("study", "size"):
         t = MENU_THEME[family]
-        works.append(work(family, 4 if family == "study" else 5, "KanjiThemeGapChoice", single_rows(THEMES[family], "circle"),
+        rows = (single_rows(THEMES[family], "circle") if len(THEMES[family]) >= MISSION_TASKS else
+                word_rows(THEMES[family], lambda k, w: ([k], [w], wrong_kanji(k, 3, "circle"), [])))
+        works.append(work(family, 4 if family == "study" else 5, "KanjiThemeGapChoice", rows,
                           f"{t}  かんじを\nまるに  えらぼう", f"えの  ことばの  まるに  はいる  {t}  かんじを  えらぼう", 1))
     works.append(work("school", 4, "KanjiThemeSwapPick", swap_rows([k for k in THEMES["school"] if k not in "休早"]),
                       "がっこうの  ことばを\nただしく  えらぼう", "えに  あう  ただしい  じゅんばんの  かんじの  ことばを  えらぼう", 2,
@@ -435,10 +487,17 @@ def word_kanji(theme):
     return out
 
 
-def kanji_word_rows(theme, count):
-    """Rows of count kanji that are words, each row another run of the theme's word kanji."""
+def kanji_pair_rows(theme):
+    """Rows of two of the theme's kanji that are words, every row another pair while pairs last (the
+    connect cores join two): neighbours first, then kanji further apart, so the rows run through them all."""
     kanji = word_kanji(theme)
-    return [([kanji[(i + j) % len(kanji)] for j in range(count)], [], [], []) for i in range(10)]
+    pairs = []
+    for apart in range(1, len(kanji) // 2 + 1):
+        for i, k in enumerate(kanji):
+            pair = [k, kanji[(i + apart) % len(kanji)]]
+            if sorted(pair) not in [sorted(p) for p in pairs]:
+                pairs.append(pair)
+    return [(pair, [], [], []) for pair in mission_rows(pairs)]
 
 
 def reading_word_rows(theme):
@@ -461,9 +520,9 @@ def theme_kind_works():
         kanji = THEMES.get(family) or [k for g in (SIMILAR if family == "similar" else SAME_READ) for k in g[:1]]
         works.append(work(family, 1, "KanjiTraceInWord", single_rows(kanji, "trace"), f"{t}  かんじを\nことばの  なかで  なぞろう",
                           f"えの  ことばの  なかの  {t}  かんじを  なぞって  かこう", 1, title=header_title(text, voice)))
-    connect = [("various", 8, "Picture", "all_kanjis", kanji_word_rows("various", 3)), ("body", 2, "Picture", "all_kanjis", kanji_word_rows("body", 3)),
-               ("various", 6, "Reading", "two_kanjis", kanji_word_rows("various", 3)), ("plant", 5, "Reading", "two_kanjis", kanji_word_rows("plant", 3)),
-               ("nature", 5, "Reading", "two_kanjis", kanji_word_rows("nature", 3)), ("animal", 4, "Reading", "two_kanjis", kanji_word_rows("animal", 3)),
+    connect = [("various", 8, "Picture", "all_kanjis", kanji_pair_rows("various")), ("body", 2, "Picture", "all_kanjis", kanji_pair_rows("body")),
+               ("various", 6, "Reading", "two_kanjis", kanji_pair_rows("various")), ("plant", 5, "Reading", "two_kanjis", kanji_pair_rows("plant")),
+               ("nature", 5, "Reading", "two_kanjis", kanji_pair_rows("nature")), ("animal", 4, "Reading", "two_kanjis", kanji_pair_rows("animal")),
                ("read", 4, "Reading", "all_words", reading_word_rows("read"))]
     for family, number, partner, source, rows in connect:
         t = MENU_THEME[family]

@@ -86,8 +86,10 @@ SCHOOL_FILL_IDS = range(5021, 5031)
 COLOR_FILL_IDS = range(5031, 5041)
 
 # Every kanji of two words: two words a task, kanji and kana mixed, no word in two tasks of one mission.
-FIND_WORDS = [["手がみ", "目がね"], ["足あと", "子ねこ"], ["雨がさ", "花たば"], ["貝がら", "口ぶえ"], ["耳たぶ", "石けん"],
-              ["山のぼり", "天ぷら"], ["日の出", "夕ごはん"], ["赤ちゃん", "でん車"], ["ゆび先", "お年玉"], ["草花", "花火"]]
+# Each task pairs a word that begins with its kanji with one whose kanji stand further on or fill it, so
+# the kanji to tap stand at other places from task to task.
+FIND_WORDS = [["手がみ", "お年玉"], ["足あと", "でん車"], ["雨がさ", "ゆび先"], ["貝がら", "日の出"], ["耳たぶ", "花火"],
+              ["山のぼり", "子ねこ"], ["天ぷら", "草花"], ["赤ちゃん", "石けん"], ["夕ごはん", "口ぶえ"], ["目がね", "花たば"]]
 FIND_IDS = range(5041, 5051)
 # The word written with kanji: two words a task, each with a kanji that has a reading.
 WRITTEN_WORDS = [["花火", "子犬"], ["大雨", "月見"], ["火山", "青空"], ["森林", "村人"], ["夕立", "竹かご"],
@@ -235,7 +237,17 @@ def check_fill_rows(known):
                 raise SystemExit(f"{COLOR_VERB}: task {r['a']}: no card begins {word}")
 
 
+def kanji_places(words):
+    """Where a task's kanji stand: each word's length and the places of its kanji, in either order of the words."""
+    return sorted((len(w), tuple(i for i, c in enumerate(w) if not "\u3041" <= c <= "\u30ff")) for w in words)
+
+
 def check_any_rows(known):
+    # A mission plays five find tasks running round the list: their kanji must not all stand alike.
+    for first in range(len(FIND_WORDS)):
+        mission = [FIND_WORDS[(first + k) % len(FIND_WORDS)] for k in range(5)]
+        if len({str(kanji_places(words)) for words in mission}) == 1:
+            raise SystemExit(f"{ANY}: the find tasks from {FIND_IDS[first]} have their kanji at the same places")
     for r in ANY_ROWS:
         if r["a"] in WRITE_IDS:
             known_strokes = strokes()

@@ -1,5 +1,6 @@
 // The correct-hiragana works: the shipped tables, tables refused at load, the writing work's draw of
-// sentences marked for writing, and the choice screen on its shipped template.
+// sentences marked for writing, a mission that asks no sentence twice, and the choice screen on its
+// shipped template.
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -9,6 +10,8 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCompareMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
@@ -93,6 +96,26 @@ TEST(CorrectHiraganaWorks, OneKanaComesInTurnAndTheWritingWorkDrawsOnlySentences
         if (isDraw) {
             EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "きつxが  はしる"), 0) << "a sentence not marked for writing";
         }
+    }
+}
+
+// The kana of a task is drawn afresh each task: a kana drawn more often than it has sentences still
+// leaves the mission's five sentences apart while the task's other kana has some left.
+TEST(CorrectHiraganaWorks, AMissionOfTwoKanaAsksNoSentenceTwice) {
+    KanaCoreBoard board;
+    const std::vector<Pattern> sentences{Sentence(1, "xこが  ねむる", "ね", "れ", true), Sentence(2, "きつxが  はしる", "ね", "れ", true),
+                                         Sentence(3, "xずみが  はしる", "ね", "れ", true), Sentence(4, "xにが  およぐ", "わ", "ね", true),
+                                         Sentence(5, "かxで  およぐ", "わ", "ね", true), Sentence(6, "にxとりが  なく", "わ", "ね", true)};
+    const auto table = std::make_shared<const Patterns::Table>(std::vector<Row>{Row(1, "ねわ")});
+    const auto patterns = std::make_shared<const Patterns::PatternTable>(sentences);
+    Patterns picker(true);
+    picker.SetTables(table, patterns);
+    // One kana comes four times or more in about a third of such missions.
+    for (int mission = 0; mission < 20; ++mission) {
+        Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+        std::set<std::string> asked;
+        for (int task = 0; task < 5; ++task) asked.insert(picker.Pick(board.SetupData(1)).Text());
+        EXPECT_EQ(asked.size(), 5u) << "mission " << mission;
     }
 }
 

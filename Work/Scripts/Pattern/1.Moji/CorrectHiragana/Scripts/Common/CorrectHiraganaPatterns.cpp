@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/1.Moji/CorrectHiragana/Scripts/Common/CorrectHiraganaPatterns.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCompareMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
@@ -8,6 +9,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
@@ -53,8 +55,14 @@ const WorkCorrectHiragana1PatternMaster& CorrectHiraganaPatterns::Pick(const Wor
     const bool isDraw = m_isDraw;
     const auto validate = [&patterns, isDraw](const Table& table, const std::string& name) { Validate(table, patterns, name, isDraw); };
     const WorkCorrectHiragana1Master& row = KanaTaskTable::FindTaskRow(m_table, setupData, validate);
-    const std::string category = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.Categories());
-    return *UsedPatternMasters::Get(Candidates(patterns, category, isDraw));
+    // The kana is drawn afresh each task, so a kana drawn again would take its next sentence only while
+    // that kana has one left: a sentence the mission already asked is drawn again.
+    return *AskedInScene::DrawNew(
+        [&] {
+            const std::string category = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.Categories());
+            return UsedPatternMasters::Get(Candidates(patterns, category, isDraw));
+        },
+        [](const Pattern* pattern) { return "correct_hiragana:" + std::to_string(pattern->PatternId()); });
 }
 
 }  // namespace MyProject
