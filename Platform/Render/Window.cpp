@@ -162,23 +162,26 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     // On X11 the window presents through GLX, whose swap costs the server a sixth of EGL's; SDL asks GLX
     // for the GL ES context and goes to EGL by itself where GLX offers none of that version.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Fail(settings.headless ? "Cannot start SDL video on the offscreen driver"
-                               : "Cannot start SDL video (no display? try --headless)");
-    }
-    sdl.videoInit = true;
-
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // SDL chooses between GLX and EGL when video starts; the context's attributes live as long as video.
+    auto startVideo = [&] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail(settings.headless ? "Cannot start SDL video on the offscreen driver"
+                                   : "Cannot start SDL video (no display? try --headless)");
+        }
+        sdl.videoInit = true;
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    };
+    startVideo();
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     WindowSize size{settings.width, settings.height};
@@ -191,10 +194,13 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
             size = FitWindowSize(size.width, size.height, usable.w - kFrameAllowanceWidth, usable.h - kFrameAllowanceHeight);
     }
     sdl.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
-    // A server without GLX fails the GL window itself, before SDL could choose EGL.
+    // A server without GLX fails the GL window itself, before SDL could choose EGL: video starts again on EGL.
     if (!sdl.window && OnX11()) {
         SayX11PresentsThroughEgl(std::string("no GL window through GLX: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl.videoInit = false;
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        startVideo();
         sdl.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     }
     if (!sdl.window) Fail("Cannot create the window");
