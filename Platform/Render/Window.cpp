@@ -289,7 +289,12 @@ int Window::PixelHeight() const { return m_device->BackBufferHeight(); }
 void Window::RefreshSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_sdl->window, &w, &h);
-    if (w > 0 && h > 0) m_device->SetBackBufferSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    // A buffer that is never swapped keeps its old size: the driver reads the window's size again at a
+    // swap. What the swap shows is drawn over in full at the new size.
+    if (m_presentMode == PresentMode::CopiedRegions && (w != m_device->BackBufferWidth() || h != m_device->BackBufferHeight()))
+        SDL_GL_SwapWindow(m_sdl->window);
+    m_device->SetBackBufferSize(w, h);
 }
 
 void Window::Present() {
