@@ -2,7 +2,8 @@
 // title, run as the program (its idle animation redraws only what moves), and the heaviest dialog, drawn
 // in full (as after the window was uncovered), drawn in full while its window moves over its fade (as
 // while it opens) and as shipped; what the paced frame loop costs on that dialog once it is still; and,
-// when there is a display, the title's share of a core in a 1280x720 window.
+// when there is a display, the title's share of a core in a 1280x720 window and its CPU and the X
+// server's for each frame in a window.
 // Targets: under 6 ms a frame on the software renderer; under 20 % of a core in the window.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,6 +13,8 @@
 #include <time.h>
 #include <unistd.h>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -45,10 +48,9 @@ pid_t Spawn(std::vector<std::string> args) {
     return failed ? 0 : pid;
 }
 
-// Process CPU seconds of one headless run of the program for that many frames.
-double ProgramCpuSeconds(int frames) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const pid_t pid = Spawn({MYPROJECT_APP_PATH, "--headless", "--frames", std::to_string(frames), "--width", "1920", "--height", "1080"});
+// Process CPU seconds of one run of the program (user and system, every thread); -1 when it failed.
+double RunCpuSeconds(std::vector<std::string> args) {
+    const pid_t pid = Spawn(std::move(args));
     if (pid <= 0) return -1;
     int status = 0;
     struct rusage usage {};
@@ -58,18 +60,25 @@ double ProgramCpuSeconds(int frames) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The title moves every frame; the start-up and the splash (about 200 frames) fall out of the
-// difference of two runs.
+// Process CPU seconds of one headless run of the program for that many frames.
+double ProgramCpuSeconds(int frames) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return RunCpuSeconds({MYPROJECT_APP_PATH, "--headless", "--frames", std::to_string(frames), "--width", "1920", "--height", "1080"});
+}
+
+// The start-up and the splash (about 200 frames) fall out of the difference of two runs.
+constexpr int kShortRun = 400, kLongRun = 700;
+
+// The title moves every frame.
 void BM_TitleFrame(benchmark::State& state) {
-    constexpr int kShort = 400, kLong = 700;
     double perFrame = 0;
     for (auto _ : state) {
-        const double a = ProgramCpuSeconds(kShort), b = ProgramCpuSeconds(kLong);
+        const double a = ProgramCpuSeconds(kShortRun), b = ProgramCpuSeconds(kLongRun);
         if (a < 0 || b < 0) {
             state.SkipWithError("the program did not run");
             return;
         }
-        perFrame = (b - a) / (kLong - kShort);
+        perFrame = (b - a) / (kLongRun - kShortRun);
         state.SetIterationTime(perFrame);
     }
     state.counters["cpu_ms_per_frame"] = perFrame * 1e3;
@@ -126,6 +135,63 @@ void BM_TitleWindowIdle(benchmark::State& state) {
         state.SetIterationTime(wall);
     }
     state.counters["core_percent"] = share * 100;
+}
+
+// The X server of $DISPLAY (an Xvfb or Xorg process given that display as an argument); 0 when none is
+// found on this machine.
+pid_t XServerPid() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || display[0] != ':') return 0;
+    const std::string name(display, std::strcspn(display, "."));
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream file(entry.path() / "cmdline");
+        std::string arg;
+        std::vector<std::string> args;
+        while (std::getline(file, arg, '\0')) args.push_back(arg);
+        if (args.empty()) continue;
+        const std::string program = std::filesystem::path(args[0]).filename().string();
+        if (program != "Xvfb" && program != "Xorg") continue;
+        for (size_t i = 1; i < args.size(); ++i)
+            if (args[i] == name) return static_cast<pid_t>(std::stol(pid));
+    }
+    return 0;
+}
+
+// The title in a window of the benchmark's size, paced at 60 frames a second, presenting to an X server
+// on this machine: the app's CPU and the server's for each frame. Run on an Xvfb whose screen holds
+// the window (`Xvfb :N -screen 0 2048x1280x24`, DISPLAY=:N). Targets at 1280x720: the server at most
+// 1 ms a frame, the app at most 10 % of a core.
+void BM_TitleWindowFrame(benchmark::State& state) {
+    const pid_t server = XServerPid();
+    if (!server) {
+        state.SkipWithError("no X server of $DISPLAY on this machine (run under Xvfb)");
+        return;
+    }
+    const std::string width = std::to_string(state.range(0)), height = std::to_string(state.range(1));
+    unsetenv("SDL_VIDEODRIVER");
+    // The app's and the server's CPU over one windowed run of that many frames.
+    auto run = [&](int frames, double& app, double& x) {
+        const double x0 = ChildCpuSeconds(server);
+        app = RunCpuSeconds({MYPROJECT_APP_PATH, "--frames", std::to_string(frames), "--width", width, "--height", height});
+        x = ChildCpuSeconds(server) - x0;
+        return app >= 0 && x0 >= 0;
+    };
+    double app = 0, x = 0;
+    for (auto _ : state) {
+        double appShort = 0, xShort = 0, appLong = 0, xLong = 0;
+        if (!run(kShortRun, appShort, xShort) || !run(kLongRun, appLong, xLong)) {
+            state.SkipWithError("the program did not run in a window");
+            return;
+        }
+        app = (appLong - appShort) / (kLongRun - kShortRun);
+        x = (xLong - xShort) / (kLongRun - kShortRun);
+        state.SetIterationTime(app);
+    }
+    state.counters["app_ms_per_frame"] = app * 1e3;
+    state.counters["server_ms_per_frame"] = x * 1e3;
+    state.counters["app_core_percent"] = app * 60 * 100;
 }
 
 enum class Redraw { AsShipped, Full, FullMoving };
@@ -207,3 +273,4 @@ BENCHMARK(BM_SealDialogFrameDrawnInFullMoving)->MeasureProcessCPUTime()->Unit(be
 BENCHMARK(BM_SealDialogFrameAsShipped)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StillDialogIdle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleWindowIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleWindowFrame)->Args({1280, 720})->Args({1920, 1080})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -156,7 +156,10 @@ bool DamageTracker::End(int width, int height, std::vector<ScissorRect>& rects, 
     }
     std::swap(m_previous, m_current);
     if (!compare) return false;
+    return Join(width, height, rects, maxShare);
+}
 
+bool DamageTracker::Join(int width, int height, std::vector<ScissorRect>& rects, float maxShare) {
     const ScissorRect target{0, 0, width, height};
     for (ScissorRect& r : rects) {
         const int x1 = std::min(r.x + r.width, width), y1 = std::min(r.y + r.height, height);

@@ -26,6 +26,9 @@ public:
     // disjoint, inside the target) and returns true; false when it is cheaper or necessary to draw it all:
     // no earlier frame, or more than `maxShare` of the target changed.
     bool End(int width, int height, std::vector<ScissorRect>& rects, float maxShare = 0.6f);
+    // Cuts `rects` to the target and merges them as End does; false (and none left) when more than
+    // `maxShare` of the target is covered.
+    static bool Join(int width, int height, std::vector<ScissorRect>& rects, float maxShare = 0.6f);
     // The next End draws everything (nothing on the target can be trusted).
     void Forget() { m_hasPrevious = false; }
 

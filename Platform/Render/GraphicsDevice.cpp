@@ -105,6 +105,7 @@ struct GraphicsDevice::Gl {
     GLuint frame = 0, frameColor = 0, frameDepth = 0;
     bool redraw = false;
     int redrawRect[4] = {0, 0, 0, 0};
+    std::vector<ScissorRect> presentDamage;
 
     // The part of (x, y, w, h) inside the redraw rectangle; false when nothing is left.
     bool Limit(int& x, int& y, int& w, int& h) const {
@@ -213,6 +214,28 @@ void GraphicsDevice::PresentFrame() {
     glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     SetRenderTarget(m_target);
 }
+
+void GraphicsDevice::SetBackBufferAge(void* owner, int (*age)(void* owner)) {
+    m_ageOwner = age ? owner : nullptr;
+    m_age = age;
+}
+
+void GraphicsDevice::AddPresentDamage(const ScissorRect& rect) {
+    auto& damage = m_gl->presentDamage;
+    const ScissorRect whole{0, 0, m_width, m_height};
+    // The whole buffer holds every later region.
+    if (damage.size() == 1 && damage.front() == whole) return;
+    // More than a present would copy one by one: the whole buffer.
+    constexpr size_t kMostRects = 32;
+    if (damage.size() >= kMostRects || rect == whole) {
+        damage.assign(1, whole);
+        return;
+    }
+    damage.push_back(rect);
+}
+
+const std::vector<ScissorRect>& GraphicsDevice::PresentDamage() const { return m_gl->presentDamage; }
+void GraphicsDevice::ClearPresentDamage() { m_gl->presentDamage.clear(); }
 
 void GraphicsDevice::SetRedrawRect(int x, int y, int width, int height) {
     auto& gl = *m_gl;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 #include <glm/mat4x4.hpp>
 #include "Platform/Core/Color.h"
 #include "Platform/Render/Image.h"
@@ -11,6 +12,7 @@ namespace Platform {
 
 class DrawList;
 class RenderTexture;
+struct ScissorRect;
 
 // The GL ES 3 state behind a window: the shared vertex layout, render targets, clears, batched draws and
 // read-back. At most one exists at a time; textures and shaders make their GL objects on it lazily.
@@ -40,6 +42,17 @@ public:
     bool KeepsFrame() const { return m_keepsFrame; }
     // Copies the kept frame to the window's buffer (nothing without one).
     void PresentFrame();
+    // Where the window's buffer comes from a chain whose pixels a swap does not keep: `age` tells how many
+    // presents ago the buffer now drawn into was drawn (1: the last frame, 2: the one before, 0: unknown).
+    // Without it the back buffer holds the last frame (a kept frame, a surface that keeps its pixels).
+    void SetBackBufferAge(void* owner, int (*age)(void* owner));
+    int BackBufferAge() const { return m_age ? m_age(m_ageOwner) : 1; }
+    // Where the frames drawn since the last present changed, for a window that shows only that: the
+    // renderer adds each region it drew (a frame drawn in full, the whole buffer), the present takes them.
+    // Past a few dozen they stand as the whole buffer.
+    void AddPresentDamage(const ScissorRect& rect);
+    const std::vector<ScissorRect>& PresentDamage() const;
+    void ClearPresentDamage();
     // Every clear and draw stays inside this rectangle of the back buffer until ClearRedrawRect.
     void SetRedrawRect(int x, int y, int width, int height);
     void ClearRedrawRect();
@@ -97,6 +110,8 @@ private:
     Stats m_stats;
     bool m_keepsFrame = false;
     bool m_drawOnRead = false;
+    void* m_ageOwner = nullptr;
+    int (*m_age)(void*) = nullptr;
     void* m_owedOwner = nullptr;
     void (*m_owedDraw)(void*) = nullptr;
 };

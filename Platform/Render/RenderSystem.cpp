@@ -587,12 +587,22 @@ void RenderSystem::RenderFrame() {
                           serial == m_lastDevice;
         if (same) return;
         if (serial != m_lastDevice) m_stillCount = 0;
-        const bool mustDrawAll = !m_partial || m_invalid || serial != m_lastDevice || passSignature != m_lastPassSignature;
-        const bool full = !FindRedrawRegions(width, height, mustDrawAll);
+        // A buffer of a swap chain holds the picture of `age` presents ago: what changed in the frames
+        // since is drawn again too. An unknown age, or one older than the frames remembered, draws it all.
+        const int age = device->BackBufferAge();
+        const bool ageKnown = age >= 1 && static_cast<size_t>(age - 1) <= m_earlierDamage.size();
+        const bool mustDrawAll =
+            !m_partial || m_invalid || serial != m_lastDevice || passSignature != m_lastPassSignature || !ageKnown;
+        bool full = !FindRedrawRegions(width, height, mustDrawAll);
         // Changes only where nothing shows (off screen, fully clipped): the picture stands.
         if (!full && m_regions.empty()) {
             m_lastSignature = signature;
             return;
+        }
+        m_ownDamage = full ? std::vector<ScissorRect>{{0, 0, width, height}} : m_regions;
+        if (!full && age > 1) {
+            for (int f = 0; f < age - 1; ++f) m_regions.insert(m_regions.end(), m_earlierDamage[f].begin(), m_earlierDamage[f].end());
+            full = !DamageTracker::Join(width, height, m_regions);
         }
         attempted = true;
         // A failure half way leaves a broken picture: the next frame draws again.
@@ -609,6 +619,10 @@ void RenderSystem::RenderFrame() {
         device->ResetFrameStats();
         DrawFrame(full);
         device->EndFrame();
+        if (full) device->AddPresentDamage({0, 0, width, height});
+        else for (const ScissorRect& r : m_regions) device->AddPresentDamage(r);
+        m_earlierDamage.insert(m_earlierDamage.begin(), std::move(m_ownDamage));
+        if (m_earlierDamage.size() > kRememberedFrames) m_earlierDamage.pop_back();
         m_lastPassSignature = passSignature;
         m_lastFull = full;
         m_lastSignature = signature;
@@ -621,6 +635,7 @@ void RenderSystem::RenderFrame() {
         device->ClearRedrawRect();
         device->SetBackBufferLayer(nullptr);
         m_damage->Forget();
+        m_earlierDamage.clear();
         m_stillCount = 0;
         m_invalid = true;
         // A broken shader or target fails every frame; say so once.

@@ -30,8 +30,9 @@ public:
 // it. A frame that differs is drawn only inside the rectangles where its items changed (old and new
 // places), over the pixels kept from the last frame; a change of camera, size or target, or anything that
 // cannot be bounded, draws the whole frame. The first items of the frame that stayed the same over the
-// last drawn frames are kept drawn in a layer of their own and copied in, not drawn again. Without a
-// graphics device nothing is drawn.
+// last drawn frames are kept drawn in a layer of their own and copied in, not drawn again. A back buffer
+// that holds an older picture (a swap chain's, by the device's BackBufferAge) also gets what changed in
+// the frames since, or everything when its age is unknown. Without a graphics device nothing is drawn.
 class RenderSystem final : public EngineSystem {
 public:
     RenderSystem();
@@ -110,6 +111,11 @@ private:
     uint64_t m_lastPassSignature = 0;
     std::vector<ScissorRect> m_regions;
     std::vector<ScissorRect> m_pieces;
+    // Where each of the last drawn frames changed, the newest first (a frame drawn in full: the screen),
+    // for a back buffer that holds an older picture than the last; this frame's until it is drawn.
+    static constexpr size_t kRememberedFrames = 3;
+    std::vector<std::vector<ScissorRect>> m_earlierDamage;
+    std::vector<ScissorRect> m_ownDamage;
     struct Occluder {
         bool found = false;
         size_t pass = 0, position = 0;   // in that pass's draw order

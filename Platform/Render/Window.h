@@ -26,6 +26,14 @@ struct WindowSettings {
 struct WindowSize { int width; int height; };
 WindowSize FitWindowSize(int width, int height, int areaWidth, int areaHeight);
 
+// How a frame reaches the window. Preserved: the window's buffer keeps its pixels through a swap (an EGL
+// surface that promises so). BufferAge: the driver tells how many swaps ago the buffer was drawn (GLX with
+// its buffer age), and the renderer redraws what changed since. CopiedRegions: the back buffer is never
+// swapped; the regions each frame changed are copied from it to the window (GLX's sub-buffer copy).
+// KeptFrame: the buffer is undefined after a swap, so frames are drawn into one of our own and copied
+// over before each swap (also offscreen, where the surface cannot change size).
+enum class PresentMode { Preserved, BufferAge, CopiedRegions, KeptFrame };
+
 // The SDL window with its GL ES 3.0 context (RGBA8, 24-bit depth, 8-bit stencil) and graphics device.
 class Window {
 public:
@@ -45,6 +53,7 @@ public:
     int Height() const;
     int PixelWidth() const;
     int PixelHeight() const;
+    PresentMode GetPresentMode() const { return m_presentMode; }
     // Reads the drawable size again after the window was resized.
     void RefreshSize();
 
@@ -52,7 +61,9 @@ public:
 
 private:
     explicit Window(const WindowSettings& settings);
+    void ChoosePresentMode();
     WindowSettings m_settings;
+    PresentMode m_presentMode = PresentMode::KeptFrame;
     struct Sdl;
     std::unique_ptr<Sdl> m_sdl;
     std::unique_ptr<GraphicsDevice> m_device;

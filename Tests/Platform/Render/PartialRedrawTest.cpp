@@ -1,5 +1,7 @@
+#include <cctype>
 #include <functional>
 #include <string>
+#include <vector>
 #include "Platform/Render/DamageTracker.h"
 #include "Platform/Render/GlApi.h"
 #include "Platform/Render/HeadlessRenderFixture.h"
@@ -140,6 +142,137 @@ TEST_F(PartialRedraw, TheKeptFrameHoldsPartialFramesAndIsCopiedToTheWindow) {
     EXPECT_TRUE(PixelIs(kept, 10, 150, Color32(51, 77, 102, 255))) << "the camera's background";
     device().SetKeepsFrame(false);
 }
+
+namespace {
+
+// A window's chain of buffers whose pixels a swap does not keep, over the device's back buffer: after
+// each present the device draws into the next buffer of the chain, which holds the picture it was last
+// presented with; the driver's age says how many presents ago that was. Where the age is unknown the
+// buffer holds noise. No buffers: the back buffer keeps its pixels through the swap, or is never swapped
+// and only the regions the device names are copied to the window (which shows noise at first).
+class FakeSwapChain {
+public:
+    FakeSwapChain(GraphicsDevice& device, int buffers, bool ageKnown, bool copyRegions)
+        : m_device(device), m_pictures(buffers), m_presented(buffers, -1), m_ageKnown(ageKnown), m_copyRegions(copyRegions) {
+        if (buffers > 0) m_device.SetBackBufferAge(this, [](void* self) { return static_cast<FakeSwapChain*>(self)->Age(); });
+    }
+    ~FakeSwapChain() { m_device.SetBackBufferAge(nullptr, nullptr); }
+
+    // What the window shows from now on.
+    Image Present() {
+        Image shown = m_device.ReadBackBuffer();
+        if (m_copyRegions) {
+            if (m_window.width == 0) m_window = Noise();
+            for (const ScissorRect& r : m_device.PresentDamage())
+                for (int y = r.y; y < r.y + r.height; ++y)
+                    for (int x = r.x; x < r.x + r.width; ++x) m_window.SetPixel(x, y, shown.GetPixel(x, y));
+            m_device.ClearPresentDamage();
+            return m_window;
+        }
+        if (m_pictures.empty()) return shown;
+        m_pictures[m_current] = shown;
+        m_presented[m_current] = m_presents++;
+        m_current = (m_current + 1) % static_cast<int>(m_pictures.size());
+        if (m_ageKnown && m_presented[m_current] >= 0) Load(m_pictures[m_current]);
+        else Load(Noise());
+        return shown;
+    }
+
+private:
+    int Age() const { return m_ageKnown && m_presented[m_current] >= 0 ? m_presents - m_presented[m_current] : 0; }
+
+    static Image Noise() {
+        Image image(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) image.SetPixel(x, y, Color32(255, (x * 7 + y * 13) & 255, 255, 255));
+        return image;
+    }
+
+    void Load(const Image& picture) {
+        GLuint texture = 0, framebuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+        glGenFramebuffers(1, &framebuffer);
+        m_device.SetRenderTarget(nullptr);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, picture.width, picture.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        m_device.SetRenderTarget(nullptr);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+    }
+
+    GraphicsDevice& m_device;
+    std::vector<Image> m_pictures;
+    std::vector<int> m_presented;
+    bool m_ageKnown;
+    bool m_copyRegions;
+    Image m_window;
+    int m_current = 0;
+    int m_presents = 0;
+};
+
+struct PresentCase {
+    const char* label;
+    int buffers;
+    bool ageKnown;
+    bool copyRegions;
+    // Frames are drawn only where they changed once every buffer was presented (before, their age is
+    // unknown) and the frames their age reaches back over were partial too.
+    bool partial;
+};
+
+class PresentModes : public PartialRedraw, public ::testing::WithParamInterface<PresentCase> {};
+
+}  // namespace
+
+// What each present shows equals a full redraw of the same state, whatever the window's buffer held.
+TEST_P(PresentModes, EveryPresentedFrameMatchesAFullRedraw) {
+    const PresentCase& c = GetParam();
+    MakeScene();
+    auto stateAt = [this](int i) {
+        mover->GetNode()->SetLocalPosition({-1.5f + 0.37f * i, 0.05f * i, 0});
+        mover->GetNode()->SetLocalEulerAngles({0, 0, 7.0f * i});
+        cover->SetColor(i < 8 ? Color(0, 0, 1, 0.6f) : Color(0, 1, 0, 0.4f));
+    };
+    constexpr int kFrames = 12;
+    std::vector<Image> shown;
+    {
+        FakeSwapChain chain(device(), c.buffers, c.ageKnown, c.copyRegions);
+        for (int i = 1; i <= kFrames; ++i) {
+            stateAt(i);
+            engine().Step();
+            ASSERT_TRUE(renderer().DrewLastFrame()) << c.label << ", frame " << i;
+            if (i >= 2 * c.buffers) {
+                EXPECT_EQ(renderer().LastFrame().full, !c.partial) << c.label << ", frame " << i;
+            }
+            shown.push_back(chain.Present());
+        }
+    }
+    renderer().SetPartialRedraw(false);
+    for (int i = 1; i <= kFrames; ++i) {
+        stateAt(i);
+        engine().Step();
+        EXPECT_TRUE(SameImage(shown[i - 1], device().ReadBackBuffer())) << c.label << ", frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PartialRedraw, PresentModes,
+                         ::testing::Values(PresentCase{"a buffer kept through the swap", 0, true, false, true},
+                                           PresentCase{"regions copied to the window", 0, true, true, true},
+                                           PresentCase{"age 1", 1, true, false, true}, PresentCase{"age 2", 2, true, false, true},
+                                           PresentCase{"age 3", 3, true, false, true},
+                                           PresentCase{"older than the frames remembered", 5, true, false, false},
+                                           PresentCase{"unknown age", 2, false, false, false}),
+                         [](const ::testing::TestParamInfo<PresentCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.label; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
 
 TEST_F(PartialRedraw, TurnedOffEveryFrameIsDrawnInFull) {
     MakeScene();
