@@ -35,8 +35,7 @@ Platform::Task<> SelectColor5Controller::SetupAsync(const WorkMixPatternSetupDat
 
     // Both rockets are the question, in either order: a pair this scene has flown is drawn again.
     const auto pair = [](const std::vector<CommonSpriteColorType>& colors) {
-        const int first = static_cast<int>(colors[0]), second = static_cast<int>(colors[1]);
-        return "rockets:" + std::to_string(std::min(first, second)) + "/" + std::to_string(std::max(first, second));
+        return "rockets:" + AskedInScene::Unordered({std::to_string(static_cast<int>(colors[0])), std::to_string(static_cast<int>(colors[1]))});
     };
     const std::vector<CommonSpriteColorType> rocketColors = AskedInScene::DrawNew(
         [&] {
