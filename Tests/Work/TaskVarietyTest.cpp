@@ -2,12 +2,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMasterExtras.h"
+#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroup.h"
@@ -40,6 +47,11 @@ struct SeenTask {
     bool isChoice = false;
     // One place per node the right answer touches, in order.
     std::vector<glm::ivec2> rightPlace;
+    // Nothing on screen is wrong to touch: the right answer taps buttons, and the wrong one is no miss
+    // and taps only those buttons or none (a screen explored by touching every colour or hand).
+    bool nothingWrong = false;
+    // The header's title as set, with its markup.
+    std::string title;
 };
 
 // Positions closer than this are one place: a choice's bounce or a sub-pixel layout is no move.
@@ -114,9 +126,20 @@ std::vector<glm::ivec2> PlacesOf(const std::vector<Platform::Node*>& nodes) {
     return places;
 }
 
+// Whether the answers touch nothing a child could get wrong: every node the right answer taps is a
+// button, and the wrong answer, which costs no miss, taps one of those or no button at all.
+bool NothingWrongIn(const std::vector<Platform::Node*>& right, const std::vector<Platform::Node*>& wrong, bool wrongIsNoMiss) {
+    if (!wrongIsNoMiss || right.empty()) return false;
+    for (Platform::Node* node : right)
+        if (!node->GetComponent<ButtonEvent>()) return false;
+    for (Platform::Node* node : wrong)
+        if (std::find(right.begin(), right.end(), node) == right.end() && node->GetComponentInChildren<ButtonEvent>()) return false;
+    return true;
+}
+
 // An answer is a choice among places when a wrong answer touches other places than the right one (a
 // tapped choice, a card dragged into a box). A drawing or a stepped value has no place to learn.
-SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSupport::AnswerFinder& finder) {
+SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSupport::AnswerFinder& finder, bool wrongIsNoMiss) {
     std::vector<Platform::Node*> right, wrong;
     if (finder.answer && finder.picks) {
         right = finder.picks(task, true);
@@ -127,6 +150,7 @@ SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSup
     }
     const auto missing = [](const std::vector<Platform::Node*>& nodes) { return nodes.empty() || std::count(nodes.begin(), nodes.end(), nullptr) > 0; };
     SeenTask seen;
+    seen.title = title;
     if (missing(right) || missing(wrong)) {
         seen.shown = ShownOf(task, title, {});
         return seen;
@@ -134,6 +158,7 @@ SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSup
     seen.shown = ShownOf(task, title, right);
     seen.rightPlace = PlacesOf(right);
     seen.isChoice = seen.rightPlace != PlacesOf(wrong);
+    seen.nothingWrong = NothingWrongIn(right, wrong, wrongIsNoMiss);
     return seen;
 }
 
@@ -157,25 +182,104 @@ std::string AlikeFault(const std::vector<SeenTask>& tasks) {
     return fault;
 }
 
+// The row every task of the mission plays, or nullptr when they play several.
+const WorkRow* TheOneRow(const std::vector<const WorkRow*>& rows) {
+    if (rows.empty() || std::count(rows.begin(), rows.end(), rows.front()) != static_cast<std::ptrdiff_t>(rows.size())) return nullptr;
+    return rows.front();
+}
+
+// The row writes out the one problem every task asks: the mission plays one row, which reads no table
+// and takes only numbers, and every emphasised part of each task's title is one of those numbers. Such
+// a work shows its one problem on every task, its answer at one place, on purpose.
+std::string ProblemWrittenInRow(const std::vector<const WorkRow*>& rows, const std::vector<SeenTask>& tasks) {
+    const WorkRow* played = TheOneRow(rows);
+    if (!played || tasks.empty()) return {};
+    const WorkRow& row = *played;
+    if (!row.Tables().empty() || row.Kind().params.empty()) return {};
+    std::set<std::string> numbers;
+    for (const WorkParamSpec& param : row.Kind().params) {
+        if (param.type != WorkParamSpec::Type::Int) return {};
+        numbers.insert(std::to_string(row.Int(param.name)));
+    }
+    const std::string close = "</style>";
+    for (const SeenTask& task : tasks) {
+        int asked = 0;
+        for (std::string rest = task.title; !WorkPlayerSupport::EmphasisedText(rest).empty(); rest = rest.substr(rest.find(close, rest.find("<style=em>")) + close.size())) {
+            if (!numbers.contains(WorkPlayerSupport::ShownText(WorkPlayerSupport::EmphasisedText(rest)))) return {};
+            ++asked;
+        }
+        if (asked == 0) return {};
+    }
+    return "its row " + row.Id() + " writes out the one problem every task asks";
+}
+
+// Nothing on any screen of the mission is wrong to touch: there is no right answer to find.
+std::string NothingToGetWrong(const std::vector<SeenTask>& tasks) {
+    if (tasks.empty()) return {};
+    for (const SeenTask& task : tasks)
+        if (!task.nothingWrong) return {};
+    return "no touch on its screens is wrong: the child touches everything shown";
+}
+
+// Why a work's own design fixes its task, so that neither check applies; empty for every other work.
+std::string FixedByDesign(const std::vector<const WorkRow*>& rows, const std::vector<SeenTask>& tasks) {
+    const std::string written = ProblemWrittenInRow(rows, tasks);
+    return written.empty() ? NothingToGetWrong(tasks) : written;
+}
+
+// How many questions a mission can ask when they are the rows of the one table its row reads (no
+// parameter, no other table) and that table holds fewer rows than the mission has tasks, as the three
+// hands for five tasks do; 0 for every other work. rowsIn(path) counts a table's rows.
+size_t SmallPoolOf(const std::vector<const WorkRow*>& rows, size_t taskCount, const std::function<size_t(const std::string&)>& rowsIn) {
+    const WorkRow* played = TheOneRow(rows);
+    if (!played) return 0;
+    const WorkRow& row = *played;
+    if (!row.Kind().params.empty() || row.Tables().size() != 1) return 0;
+    const size_t pool = rowsIn(row.Tables().begin()->second);
+    return pool > 0 && pool < taskCount ? pool : 0;
+}
+
+size_t ShippedTableRows(const std::string& path) {
+    const std::shared_ptr<std::string> text = MasterTableDetail::LoadTableText(path);
+    if (!text) return 0;
+    const nlohmann::json table = nlohmann::json::parse(*text, nullptr, false, true);
+    return table.is_object() && table.contains("m_all") ? table["m_all"].size() : 0;
+}
+
+// A mission asking from a pool smaller than itself: its first tasks ask each question of the pool once,
+// and no later task asks what the one before it asked.
+std::string PoolAlikeFault(const std::vector<SeenTask>& tasks, size_t pool) {
+    std::string fault = AlikeFault(std::vector<SeenTask>(tasks.begin(), tasks.begin() + static_cast<std::ptrdiff_t>(std::min(pool, tasks.size()))));
+    for (size_t k = pool; k < tasks.size(); ++k)
+        if (k > 0 && tasks[k].shown == tasks[k - 1].shown)
+            fault += "tasks " + std::to_string(k) + " and " + std::to_string(k + 1) + " show the same:\n" + tasks[k].shown + "\n";
+    return fault;
+}
+
 // The draws a mission makes are replayed from these seeds, so a fault found here is found again. A fair
 // draw between two places puts all five right answers at one of them once in sixteen missions, so a
 // place is a fault only when a second seed's mission does the same.
 constexpr uint64_t kSeeds[] = {20240601, 7};
 
-// Plays mission 1 of a work with no misses and records each task as it starts.
-std::vector<SeenTask> SeenMissionOne(const PlayableWork& work, uint64_t seed, std::string& failure) {
+// Plays mission 1 of a work with no misses and records each task as it starts, and the row each task plays.
+std::vector<SeenTask> SeenMissionOne(const PlayableWork& work, uint64_t seed, std::string& failure, std::vector<const WorkRow*>& rows) {
     Sorvel::EngineRandom::InitState(static_cast<int>(seed));
     Sorvel::EnumerableExtensionMethods::Random().SetSeed(seed);
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     WorkPlayerSupport::PlayOptions options;
     options.sceneName = work.sceneName;
     const WorkPlayerSupport::AnswerFinder finder = work.finder();
+    const bool wrongIsNoMiss = finder.wrongTaken && work.oneWrongResult == WorkResult::AllCorrect;
     std::vector<SeenTask> seen;
-    if (player.Open(WorkId(work.workId), MissionNumber(1), options))
+    rows.clear();
+    if (player.Open(WorkId(work.workId), MissionNumber(1), options)) {
+        for (const WorkMissionMaster* task : WorkMissionMasterTable::FindAllByWorkIdAndMissionNumber(WorkId(work.workId), MissionNumber(1)))
+            rows.push_back(WorkRows::FindShipped(task->PatternId()));
         for (int task = 1; task <= 5; ++task) {
-            seen.push_back(See(player.TaskRoot(), WorkPlayerSupport::HeaderTitleText(), finder));
+            seen.push_back(See(player.TaskRoot(), WorkPlayerSupport::HeaderTitleText(), finder, wrongIsNoMiss));
             if (!player.PlayTask(finder, 0)) break;
         }
+    }
     failure = player.Finish().failure;
     return seen;
 }
@@ -200,18 +304,22 @@ TEST_P(TaskVarietyTest, DISABLED_MissionOneMovesItsRightAnswerAndAsksNothingTwic
     ASSERT_NE(work.finder, nullptr) << work.unanswered;
     Platform::Log::SetEcho(false);
     std::string failure;
-    const std::vector<SeenTask> tasks = SeenMissionOne(work, kSeeds[0], failure);
-    std::string samePlace = failure.empty() && tasks.size() == 5 ? SamePlaceFault(tasks) : "";
+    std::vector<const WorkRow*> rows;
+    const std::vector<SeenTask> tasks = SeenMissionOne(work, kSeeds[0], failure, rows);
+    const std::string fixedByDesign = FixedByDesign(rows, tasks);
+    std::string samePlace = failure.empty() && tasks.size() == 5 && fixedByDesign.empty() ? SamePlaceFault(tasks) : "";
     if (!samePlace.empty()) {
         std::string again;
-        const std::vector<SeenTask> replay = SeenMissionOne(work, kSeeds[1], again);
+        const std::vector<SeenTask> replay = SeenMissionOne(work, kSeeds[1], again, rows);
         if (again.empty() && SamePlaceFault(replay).empty()) samePlace.clear();
     }
     Platform::Log::SetEcho(true);
     ASSERT_EQ(failure, "") << work.workId;
     ASSERT_EQ(tasks.size(), 5u) << work.workId;
+    if (!fixedByDesign.empty()) GTEST_SKIP() << work.workId << ": " << fixedByDesign;
     EXPECT_EQ(samePlace, "") << work.workId << ", with both seeds";
-    EXPECT_EQ(AlikeFault(tasks), "") << work.workId;
+    const size_t pool = SmallPoolOf(rows, tasks.size(), ShippedTableRows);
+    EXPECT_EQ(pool ? PoolAlikeFault(tasks, pool) : AlikeFault(tasks), "") << work.workId;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMenuWork, TaskVarietyTest, ::testing::Range<size_t>(0, MenuWorkIds().size()),
@@ -219,7 +327,13 @@ INSTANTIATE_TEST_SUITE_P(EveryMenuWork, TaskVarietyTest, ::testing::Range<size_t
 
 // The checks on made-up missions: each fault is found, and a mission without it passes.
 TEST(TaskVariety, TheChecksFindARightAnswerThatNeverMovesAndATaskAskedTwice) {
-    auto task = [](const char* shown, bool isChoice, std::vector<glm::ivec2> place) { return SeenTask{shown, isChoice, std::move(place)}; };
+    auto task = [](const char* shown, bool isChoice, std::vector<glm::ivec2> place) {
+        SeenTask seen;
+        seen.shown = shown;
+        seen.isChoice = isChoice;
+        seen.rightPlace = std::move(place);
+        return seen;
+    };
     const std::vector<glm::ivec2> left{{20, 40}}, right{{80, 40}}, leftThenRight{{20, 40}, {80, 40}}, rightThenLeft{{80, 40}, {20, 40}};
     const struct {
         const char* what;
@@ -309,6 +423,113 @@ TEST(TaskVariety, ATaskIsReadFromWhatItsNodesShow) {
     const std::string first = read(asked);
     EXPECT_NE(first.find("いくつかな"), std::string::npos) << "the title is read without its markup: " << first;
     for (const auto& c : cases) EXPECT_EQ(read(c.other) == first, c.alike) << c.what;
+}
+
+// The exemption holds only where the design fixes the task: a row that writes out its one problem, or a
+// screen with nothing wrong to touch. A work that draws its problem, reads a table, asks about something
+// else than its numbers or has a wrong button to tap is checked, so its repeated question is found.
+TEST(TaskVariety, OnlyAWorkWhoseDesignFixesItsTaskIsExempt) {
+    Platform::Engine engine;
+    auto param = [](const char* name, WorkParamSpec::Type type) {
+        WorkParamSpec spec;
+        spec.name = name;
+        spec.type = type;
+        return spec;
+    };
+    WorkKind numbers, named;
+    numbers.params = {param("left", WorkParamSpec::Type::Int), param("right", WorkParamSpec::Type::Int)};
+    named.params = {param("left", WorkParamSpec::Type::Int), param("hand", WorkParamSpec::Type::String)};
+    const WorkRow written("written_1", "Written", &numbers, {{"left", 11}, {"right", 8}}, {}, {}, "fixture");
+    const WorkRow withTable("table_1", "Table", &numbers, {{"left", 11}, {"right", 8}}, {{"tasks", "Master/tasks"}}, {}, "fixture");
+    const WorkRow withText("text_1", "Text", &named, {{"left", 11}, {"hand", std::string("gu")}}, {}, {}, "fixture");
+    const WorkRow other("other_1", "Other", &numbers, {{"left", 3}, {"right", 4}}, {}, {}, "fixture");
+    auto asking = [](const char* title) {
+        SeenTask task;
+        task.shown = "the same question";
+        task.title = title;
+        return std::vector<SeenTask>(5, task);
+    };
+    const struct {
+        const char* what;
+        std::vector<const WorkRow*> rows;
+        std::vector<SeenTask> tasks;
+        bool exempt;
+    } problems[] = {
+        {"the row's two numbers are the question", {5, &written}, asking("<style=em>11</style> より  <style=em>8</style> おおきい"), true},
+        {"a number the core drew", {5, &written}, asking("<style=em>11</style> より  <style=em>9</style> おおきい"), false},
+        {"a title that emphasises no number", {5, &written}, asking("すうじを  えらんでね"), false},
+        {"a row that reads a task table", {5, &withTable}, asking("<style=em>11</style> より  <style=em>8</style> おおきい"), false},
+        {"a row that also takes a text", {5, &withText}, asking("<style=em>11</style> のあと"), false},
+        {"a mission of two rows", {&written, &written, &other, &written, &written}, asking("<style=em>11</style> より  <style=em>8</style> おおきい"), false},
+    };
+    for (const auto& c : problems) {
+        EXPECT_EQ(FixedByDesign(c.rows, c.tasks).empty(), !c.exempt) << c.what;
+        if (!c.exempt) {
+            EXPECT_NE(AlikeFault(c.tasks), "") << c.what << ": the repeated question is still found";
+        }
+    }
+
+    Platform::Node* root = Platform::Node::Create("Task");
+    auto button = [&](const char* name) {
+        Platform::Node* node = Platform::Node::Create(name, root);
+        node->AddComponent<ButtonEvent>();
+        return node;
+    };
+    Platform::Node* gu = button("Gu");
+    Platform::Node* choki = button("Choki");
+    Platform::Node* guide = Platform::Node::Create("Guide", root);
+    guide->AddComponent<Platform::Text>()->SetText("さわってね");
+    Platform::Node* piece = Platform::Node::Create("Piece", root);
+    const struct {
+        const char* what;
+        std::vector<Platform::Node*> right, wrong;
+        bool wrongIsNoMiss;
+        bool nothingWrong;
+    } screens[] = {
+        {"every hand touched; one of them is no miss", {gu, choki}, {gu}, true, true},
+        {"one patch; a touch on its guide does nothing", {gu}, {guide}, true, true},
+        {"a hand to find: the other hand is a miss", {gu}, {choki}, false, false},
+        {"a wrong button that costs no miss is still a wrong choice", {gu}, {choki}, true, false},
+        {"a piece dragged, not a button tapped", {piece}, {guide}, true, false},
+    };
+    for (const auto& c : screens) EXPECT_EQ(NothingWrongIn(c.right, c.wrong, c.wrongIsNoMiss), c.nothingWrong) << c.what;
+
+    // Three hands asked in five tasks: each once first, and never the one just asked.
+    auto asked = [](std::vector<const char*> shown) {
+        std::vector<SeenTask> tasks;
+        for (const char* question : shown) {
+            SeenTask task;
+            task.shown = question;
+            tasks.push_back(task);
+        }
+        return tasks;
+    };
+    WorkKind hands;
+    hands.tables = {{"hands", "the hands"}};
+    const WorkRow handRow("hands_1", "Hands", &hands, {}, {{"hands", "Master/hands"}}, {}, "fixture");
+    const WorkRow taskRow("tasks_1", "Tasks", &hands, {}, {{"tasks", "Master/tasks"}}, {}, "fixture");
+    const WorkRow bothRow("both_1", "Both", &hands, {}, {{"hands", "Master/hands"}, {"tasks", "Master/tasks"}}, {}, "fixture");
+    const auto rowsIn = [](const std::string& path) { return path == "Master/hands" ? size_t{3} : size_t{50}; };
+    EXPECT_EQ(SmallPoolOf({5, &handRow}, 5, rowsIn), 3u) << "a table of three hands for five tasks";
+    EXPECT_EQ(SmallPoolOf({5, &taskRow}, 5, rowsIn), 0u) << "a task table as large as the missions";
+    EXPECT_EQ(SmallPoolOf({5, &bothRow}, 5, rowsIn), 0u) << "a row that reads a second table";
+    EXPECT_EQ(SmallPoolOf({5, &written}, 5, rowsIn), 0u) << "a row of parameters";
+    EXPECT_EQ(PoolAlikeFault(asked({"gu", "choki", "pa", "gu", "choki"}), 3), "");
+    EXPECT_NE(PoolAlikeFault(asked({"gu", "choki", "gu", "pa", "choki"}), 3), "") << "a hand asked again before the third";
+    EXPECT_NE(PoolAlikeFault(asked({"gu", "choki", "pa", "pa", "gu"}), 3), "") << "the hand just asked";
+
+    SeenTask explored;
+    explored.shown = "every hand";
+    explored.isChoice = true;
+    explored.rightPlace = {{20, 40}, {40, 40}};
+    explored.nothingWrong = true;
+    std::vector<SeenTask> mission(5, explored);
+    EXPECT_NE(FixedByDesign({}, mission), "") << "a mission of screens to explore";
+    mission[2].nothingWrong = false;
+    EXPECT_EQ(FixedByDesign({}, mission), "") << "one screen with a wrong choice makes the mission a normal one";
+    EXPECT_NE(AlikeFault(mission), "");
+    EXPECT_NE(SamePlaceFault(mission), "");
+    Platform::DestroyImmediate(root);
 }
 
 }  // namespace

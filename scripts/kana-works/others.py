@@ -18,8 +18,12 @@ from work_rows import header_voice, MASTER, load, save, voice, write_kind_rows, 
 KANA_FOLDER = "kana_core_works"
 KANA_FOLDER_TITLE = "ひらがなで\nあそぼう"
 
-# The sort puzzle by mission 1 to 10: name length and whether the scramble only swaps neighbours.
-SORT_MISSIONS = [(2, True), (2, True), (3, True), (3, True), (3, False), (3, False), (4, True), (4, True), (4, False), (5, False)]
+# The sort puzzle by mission 1 to 10: name length (or the lengths of its five tasks) and whether the
+# scramble only swaps neighbours. Two cards have one scramble, the swap, so a mission of two-letter
+# names ends on three-letter ones, whose cards move this way or that.
+TWO_THEN_THREE = [2, 2, 2, 3, 3]
+SORT_MISSIONS = [(TWO_THEN_THREE, True), (TWO_THEN_THREE, True), (3, True), (3, True), (3, False), (3, False), (4, True), (4, True), (4, False),
+                 (5, False)]
 HIRAGANA = 1
 
 # (work id, pattern id, template, title, description, voice number (None: numbered by the library), level)
@@ -232,7 +236,7 @@ def sort_rows():
     rows = []
     for mission, (length, is_easy) in enumerate(SORT_MISSIONS, start=1):
         for task in range(1, 6):
-            rows.append({"a": (mission - 1) * 5 + task, "b": HIRAGANA, "c": length, "d": is_easy})
+            rows.append({"a": (mission - 1) * 5 + task, "b": HIRAGANA, "c": length[task - 1] if isinstance(length, list) else length, "d": is_easy})
     return {"source": "written for this project: the name sort puzzles, one per task of each mission", "m_all": rows}
 
 

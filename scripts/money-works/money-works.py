@@ -39,19 +39,25 @@ COIN_LIMITS = (5, 2)
 BILL_LIMITS = (3, 2)
 
 # Five tasks a mission (values shown, values that may be asked; 0 asks any shown piece). Coins first,
-# then repeats that must all be found, then notes, then coins and notes together.
+# then repeats that must all be found, then notes, then coins and notes together. The asked value is
+# drawn without repeat in a work scene, so no two tasks of a mission ask for the same piece among the
+# same pieces: three kinds of money are two tasks with two of them and three with all three.
+def two_then_three(first, second, third):
+    return [([first, second], [first, second])] * 2 + [([first, second, third], [third])] + [([first, second, third], [first, second])] * 2
+
+
 SELECT_MISSIONS = [
-    [([1, 5, 10], [1, 5, 10])] * 5,
-    [([10, 50, 100], [10, 50, 100])] * 5,
-    [([1, 10, 100, 500], [0])] * 5,
+    two_then_three(1, 5, 10),
+    two_then_three(10, 50, 100),
+    [([1, 10, 100, 500], [1, 10, 100, 500])] * 4 + [([1, 5, 10, 100, 500], [5])],
     [([1, 1, 5, 10], [1]), ([5, 5, 10, 50], [5]), ([10, 10, 50, 100], [10]), ([50, 50, 100, 500], [50]), ([100, 100, 500, 1], [100])],
     [([1, 1, 1, 5, 10, 50], [1, 5]), ([10, 10, 10, 50, 100, 5], [10]), ([100, 100, 100, 500, 50, 10], [100]),
      ([500, 500, 100, 50, 10, 1], [500]), ([50, 50, 50, 10, 100, 500], [50])],
-    [([1, 5, 10, 50, 100, 500], [0])] * 5,
-    [([1000, 5000, 10000], [1000, 5000, 10000])] * 5,
+    [([1, 5, 10, 50, 100, 500], [1, 5, 10, 50, 100, 500])] * 5,
+    two_then_three(1000, 5000, 10000),
     [([1000, 1000, 5000, 10000], [1000]), ([5000, 5000, 1000, 10000], [5000]), ([10000, 10000, 1000, 5000], [10000]),
      ([1000, 1000, 1000, 5000, 10000], [1000]), ([5000, 5000, 10000, 1000, 1000], [5000])],
-    [([100, 500, 1000, 5000], [0])] * 5,
+    [([100, 500, 1000, 5000], [100, 500, 1000, 5000])] * 4 + [([100, 500, 1000, 5000, 10000], [10000])],
     [([500, 500, 1000, 5000, 10000, 100], [500, 1000]), ([1000, 1000, 500, 100, 5000, 10000], [1000]),
      ([10, 50, 100, 500, 1000, 5000], [0]), ([5000, 5000, 10000, 500, 1000, 100], [5000]), ([10000, 10000, 5000, 1000, 500, 100], [10000])],
 ]

@@ -119,8 +119,10 @@ def search_chains(pictures, length, katakana, rng, count, avoid=(), one_order=Tr
 
 
 def tasks_of(missions):
-    """One row per task of each mission: the task id and the ids its mission draws from."""
-    return [{"a": m * TASKS_PER_MISSION + t + 1, "b": ids} for m, ids in enumerate(missions) for t in range(TASKS_PER_MISSION)]
+    """One row per task of each mission: the task id and the ids its mission (or, given a list a task, the task) draws from."""
+    def of_task(ids, t):
+        return ids[t] if ids and isinstance(ids[0], list) else ids
+    return [{"a": m * TASKS_PER_MISSION + t + 1, "b": of_task(ids, t)} for m, ids in enumerate(missions) for t in range(TASKS_PER_MISSION)]
 
 
 # ---- The picture word chain to order --------------------------------------------------------------
@@ -255,7 +257,9 @@ def sort_tasks():
     ids = [v["a"] for v in verbs if len(set(v["c"])) >= 2]
     short = [v["a"] for v in verbs if len(set(v["c"])) >= 2 and len(v["c"]) <= 2]
     three = [v["a"] for v in verbs if len(set(v["c"])) >= 2 and len(v["c"]) <= 3]
-    pool = short if len(short) >= 5 else three
+    # Two cards have one scramble, the swap: a mission of two-letter verbs ends on three-letter ones.
+    only_three = [v["a"] for v in verbs if len(set(v["c"])) >= 2 and len(v["c"]) == 3]
+    pool = [short] * 3 + [only_three] * 2 if len(short) >= 5 else three
     missions = [pool] * 3 + [ids] * 7
     return {"source": "written for this project by scripts/shiritori-works/shiritori.py: the verbs (work_verb_pattern) each task draws from",
             "m_all": tasks_of(missions)}

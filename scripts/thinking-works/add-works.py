@@ -84,9 +84,10 @@ PICTURE_WORKS = [
 # The appearing picture's header: a title voice of this block, as 358 reads another work's title.
 PICTURE_VOICES = {"work_title/905_work_title": "どちらの  えが  でてくるかな？"}
 # Appearing-picture tasks by mission: how many of the pairs (appearing_pictures.PAIRS, easy first) a task draws from.
-APPEAR_MISSION_PAIRS = [4, 4, 4, 8, 8, 8, 12, 12, 12, 12]
+APPEAR_MISSION_PAIRS = [5, 5, 5, 8, 8, 8, 12, 12, 12, 12]
 # Spot-the-change tasks by mission: the scenes (spot_the_change.SCENES, from 1) a task draws from.
-AHA_MISSIONS = [[1, 2, 3], [1, 2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [1, 4, 7], [2, 5, 8], [3, 6, 8], list(range(1, 9))]
+AHA_MISSIONS = [[1, 2, 3, 4, 5], [1, 2, 3, 4, 5], [2, 3, 4, 5, 6], [3, 4, 5, 6, 7], [4, 5, 6, 7, 8], [4, 5, 6, 7, 8], [1, 3, 4, 7, 8],
+                [2, 4, 5, 7, 8], [1, 3, 6, 7, 8], list(range(1, 9))]
 APPLE_SIZES = [[(3, 3)], [(3, 3)], [(3, 3), (4, 3)], [(4, 3)], [(4, 3), (4, 4)], [(4, 4)], [(4, 4), (5, 4)], [(5, 4)], [(5, 4), (5, 5)], [(5, 5)]]
 APPLE_PAIRS_FAR = [("101", "103"), ("1", "57"), ("103", "104"), ("4", "21"), ("130", "71"), ("102", "3"), ("79", "172")]
 APPLE_PAIRS_NEAR = [("101", "109"), ("102", "111"), ("1", "10"), ("105", "101"), ("2", "3"), ("107", "106"), ("34", "21")]

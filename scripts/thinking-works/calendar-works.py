@@ -27,7 +27,11 @@ FIRST_TEN = list(range(1, 11))
 TEENS = list(range(11, 21))
 LATE = list(range(20, 32))
 DAYS_BY_MISSION = [FIRST_TEN[:5], FIRST_TEN[5:], FIRST_TEN, TEENS, TEENS, LATE, LATE, FIRST_TEN + [14, 20, 24], list(range(1, 32)), list(range(1, 32))]
-WEEKDAYS_BY_MISSION = [[1, 7], [1, 7], [2, 3, 4], [5, 6], [1, 2, 3, 4, 5, 6, 7]] * 2
+# Work 2's weekdays, per mission either one list for its five tasks or one list a task: a mission asks
+# five weekdays once each, so one that starts on a few days goes on to the others.
+WEEKEND, WEEKDAYS, EVERY_DAY = [1, 7], [2, 3, 4, 5, 6], [1, 2, 3, 4, 5, 6, 7]
+WEEKDAYS_BY_MISSION = [[WEEKEND] * 2 + [WEEKDAYS] * 3, [WEEKEND] * 2 + [WEEKDAYS] * 3, [[2, 3, 4]] * 3 + [[1, 5, 6, 7]] * 2,
+                       [[5, 6]] * 2 + [[1, 2, 3, 4, 7]] * 3, EVERY_DAY] * 2
 # Work 3's wrong readings: the first ten dates and the ones read like them (じゅうよっか, じゅうくにち, はつか,
 # にじゅうよっか).
 WRONG_READINGS = sorted(set(FIRST_TEN + [14, 19, 20, 24]))
@@ -64,8 +68,9 @@ ROWS = [{"id": f"calendar_{i}_1", "name": f"Calendar{i}Controller", "kind": f"Ca
 
 def task_rows(per_mission, key):
     rows = []
-    for m, values in enumerate(per_mission):
+    for m, mission in enumerate(per_mission):
         for t in range(5):
+            values = mission[t] if isinstance(mission[0], list) else mission
             row = {"a": m * 5 + t + 1, "b": [], "c": [], "d": []}
             if key == "days":
                 row["b"] = list(values)

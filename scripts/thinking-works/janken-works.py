@@ -23,9 +23,15 @@ HANDS = [(GU, "ぐー", CHOKI, PA, "janken/001_janken.ogg"),
          (PA, "ぱー", GU, CHOKI, "janken/003_janken.ogg")]
 
 # Per mission the results a task draws from (works 3 and 4) or the words offered (work 5): the first
-# missions ask one kind, later ones mix them.
-WORK3 = [[WIN]] * 2 + [[LOSE]] * 2 + [[WIN, LOSE]] * 6
-WORK4 = [[WIN]] * 2 + [[LOSE]] * 2 + [[DRAW]] + [[WIN, LOSE]] * 2 + [[WIN, LOSE, DRAW]] * 3
+# missions ask one kind, later ones mix them. One kind asks about each of the three hands once, so a
+# mission of one kind gives its last two tasks to another: five tasks never ask the same twice.
+def one_kind_first(first, then):
+    return [first] * 3 + [then] * 2
+
+
+WORK3 = [one_kind_first([WIN], [LOSE])] * 2 + [one_kind_first([LOSE], [WIN])] * 2 + [[WIN, LOSE]] * 6
+WORK4 = ([one_kind_first([WIN], [LOSE])] * 2 + [one_kind_first([LOSE], [WIN])] * 2 + [one_kind_first([DRAW], [WIN, LOSE])]
+         + [[WIN, LOSE]] * 2 + [[WIN, LOSE, DRAW]] * 3)
 WORK5 = [[WIN, LOSE]] * 4 + [[WIN, LOSE, DRAW]] * 6
 
 # (work id, pattern id, template, title, description, title voice number (None: numbered by the library), level)
@@ -79,7 +85,10 @@ ROWS = [{"id": f"janken_{i}_1", "name": f"Janken{i}Controller", "kind": f"Janken
 
 
 def task_rows(per_mission):
-    return [{"a": m * 5 + t + 1, "b": list(results)} for m, results in enumerate(per_mission) for t in range(5)]
+    """A mission's entry is the results of all its five tasks, or a list of five, one for each task."""
+    def of_task(results, t):
+        return results[t] if isinstance(results[0], list) else results
+    return [{"a": m * 5 + t + 1, "b": list(of_task(results, t))} for m, results in enumerate(per_mission) for t in range(5)]
 
 
 def main():

@@ -225,3 +225,16 @@ TEST_F(Pickers, AScenesTaskIsDrawnAgainUntilItAsksSomethingNew) {
     EXPECT_EQ(AskedInScene::DrawNew([] { return 1; }, [](int v) { return std::to_string(v); }), 1) << "a new scene forgets what the last one asked";
     EXPECT_TRUE(AskedInScene::WasAsked("1"));
 }
+
+// Two pictures side by side ask one question in either order: the second draw, the first one swapped,
+// is drawn again.
+TEST_F(Pickers, TheSamePartsInAnotherOrderAreAskedAgain) {
+    StartWorkScene();
+    using Parts = std::vector<std::string>;
+    const std::vector<Parts> draws{{"cat", "dog"}, {"cat", "bird"}, {"dog", "cat"}, {"bird", "fish"}};
+    size_t next = 0;
+    auto task = [&] { return AskedInScene::DrawNew([&] { return draws.at(next++); }, [](const Parts& parts) { return AskedInScene::Unordered(parts); }); };
+    EXPECT_EQ(task(), (Parts{"cat", "dog"}));
+    EXPECT_EQ(task(), (Parts{"cat", "bird"}));
+    EXPECT_EQ(task(), (Parts{"bird", "fish"}));
+}

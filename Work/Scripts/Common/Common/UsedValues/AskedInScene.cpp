@@ -1,4 +1,5 @@
 #include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
+#include <algorithm>
 #include <set>
 #include <utility>
 #include "Work/Scripts/Common/Common/UsedValues/PickerMemory.h"
@@ -11,6 +12,13 @@ struct Memory {
     std::string lastAnswer;
 };
 }  // namespace
+
+std::string Unordered(std::vector<std::string> parts) {
+    std::sort(parts.begin(), parts.end());
+    std::string question;
+    for (const std::string& part : parts) question += part + "\n";
+    return question;
+}
 
 bool Ask(const std::string& question) { return !PickerMemory::Scene<Memory>().asked.insert(question).second; }
 

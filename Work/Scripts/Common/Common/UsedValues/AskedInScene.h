@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <vector>
 
 // Keeps a mission from asking the same question twice: a task's draw is made again while it gives a
 // question this work scene has already asked. The pickers under a draw keep their own no-repeat
@@ -15,6 +16,9 @@ inline constexpr int kRedraws = 40;
 bool Ask(const std::string& question);
 // Whether the scene asked it before, without marking it.
 bool WasAsked(const std::string& question);
+
+// A question named by its parts in any order: two pictures side by side are one question either way.
+std::string Unordered(std::vector<std::string> parts);
 
 // draw() returns the drawn value; question(value) names what the child is asked by it.
 template <class Draw, class Question>

@@ -19,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceInComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Common/Rows/TaskPatternRows.h"
 
@@ -79,9 +80,10 @@ Platform::Task<> IiroironahikakuController::SetupAsync(const WorkMixPatternSetup
     const auto& patterns = setupData.Tables().Get<WorkIroironahikakuPatternMaster>("patterns");
     const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
         setupData, [&](const TaskTable& tasks, const std::string& path) { Validate(tasks, path, patterns); });
-    // Patterns may repeat from one task to the next.
+    // A pattern this scene has asked is drawn again, so a mission asks each question once.
     const std::vector<int>& ids = task.PatternIds();
-    const int patternId = Sorvel::EnumerableExtensionMethods::ElementAtRandom(ids);
+    const auto question = [](int id) { return "compare:" + std::to_string(id); };
+    const int patternId = AskedInScene::DrawNew([&] { return Sorvel::EnumerableExtensionMethods::ElementAtRandom(ids); }, question, question);
     const WorkIroironahikakuPatternMaster& pattern = *TaskPatternRows::Find(patterns, patternId);
 
     m_questionTitle->SetText(pattern.Title());

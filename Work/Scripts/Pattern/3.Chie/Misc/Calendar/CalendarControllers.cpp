@@ -23,6 +23,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 
@@ -164,7 +165,9 @@ Platform::Task<> Calendar2Controller::SetupAsync(const WorkMixPatternSetupData& 
     std::vector<const DayOfWeekType*> pool;
     for (DayOfWeekType w : context->tables.task->DayOfWeekTypes())
         pool.push_back(&DayOfWeekTypeExtensionMethods::AllWithoutNone[static_cast<size_t>(static_cast<int>(w) - 1)]);
-    const DayOfWeekType asked = *UsedPatternMasters::Get(pool);
+    // The memory for the run may turn over inside a mission: a weekday this scene asked is drawn again.
+    const auto weekday = [](const DayOfWeekType* w) { return "weekday:" + std::to_string(static_cast<int>(*w)); };
+    const DayOfWeekType asked = *AskedInScene::DrawNew([&] { return UsedPatternMasters::Get(pool); }, weekday, weekday);
     std::vector<int> right;
     for (int i = 0; i < Calendar::kDays; ++i)
         if (Calendar::WeekdayOf(i + 1) == asked) right.push_back(i);

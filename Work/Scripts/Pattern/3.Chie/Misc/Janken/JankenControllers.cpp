@@ -29,6 +29,7 @@
 #include "Work/Scripts/Common/Common/Data/UsedDatas/UsedDatas.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
@@ -112,6 +113,26 @@ const JankenTypeMaster& DrawHand(const Hands& hands) {
     for (const JankenTypeMaster* hand : hands)
         if (hand->GetJankenType() == type) return *hand;
     throw Platform::InvalidOperationException("no hand " + std::to_string(static_cast<int>(type)) + " in the table");
+}
+
+// The result a task asks and its hand, drawn again while this work scene has asked that pair: the hand
+// picker alone would ask a hand twice once its three are used, and across a turn of its pool.
+struct Asked {
+    JankenResultType result = JankenResultType::NONE;
+    const JankenTypeMaster* hand = nullptr;
+};
+
+// Once every pair is asked, a redraw passes by the pair the last task asked.
+Asked DrawAsked(const Hands& hands, const std::vector<JankenResultType>& results) {
+    const auto question = [](const Asked& asked) {
+        return "janken:" + std::to_string(static_cast<int>(asked.hand->GetJankenType())) + "/" + std::to_string(static_cast<int>(asked.result));
+    };
+    return AskedInScene::DrawNew(
+        [&] {
+            const JankenResultType result = Sorvel::EnumerableExtensionMethods::ElementAtRandom(results);
+            return Asked{result, &DrawHand(hands)};
+        },
+        question, question);
 }
 
 SpriteButtonWithCheckmarkExtensionMethods::Names NamesOf(const Hands& hands) {
@@ -231,7 +252,8 @@ Platform::Task<> Janken2Controller::SetupAsync(const WorkMixPatternSetupData& se
     auto context = NewContext(this, setupData);
     context->table = Janken::LoadHands(setupData.Row().TablePath("hands"));
     const Hands& hands = context->table.rows;
-    context->right = &DrawHand(hands);
+    // The hand alone is asked: each of the three once before one comes again.
+    context->right = DrawAsked(hands, {JankenResultType::NONE}).hand;
     context->shown = Sorvel::EnumerableExtensionMethods::ShuffleSafe(hands);
     context->buttons = CloneExtensionMethods::Clone(m_spriteButtonSource.Get(), static_cast<int>(context->shown.size()), m_layoutSpacing);
     SetupChoices(this, setupData, context);
@@ -247,9 +269,13 @@ Platform::Task<> Janken3Controller::SetupAsync(const WorkMixPatternSetupData& se
     context->table = Janken::LoadHands(setupData.Row().TablePath("hands"));
     const Hands& hands = context->table.rows;
     const WorkJanken1Master task = Janken::LoadTask(setupData.Row().TablePath("tasks"), setupData.TaskId(), false);
-    const JankenResultType result = Sorvel::EnumerableExtensionMethods::ElementAtRandom(task.JankenResultTypes());
-    const bool isWin = result == JankenResultType::WIN;
-    const JankenTypeMaster& asked = DrawHand(hands);
+    // Every result but a win asks for the loser.
+    std::vector<JankenResultType> results;
+    for (JankenResultType result : task.JankenResultTypes()) results.push_back(result == JankenResultType::WIN ? result : JankenResultType::LOSE);
+    if (results.empty()) results.push_back(JankenResultType::LOSE);
+    const Asked drawn = DrawAsked(hands, results);
+    const bool isWin = drawn.result == JankenResultType::WIN;
+    const JankenTypeMaster& asked = *drawn.hand;
     context->right = &asked;
     context->shown = {&asked, &Janken::Opponent(hands, asked, isWin ? JankenResultType::WIN : JankenResultType::LOSE)};
     Sorvel::EnumerableExtensionMethods::Shuffle(context->shown);
@@ -267,8 +293,9 @@ Platform::Task<> Janken4Controller::SetupAsync(const WorkMixPatternSetupData& se
     context->table = Janken::LoadHands(setupData.Row().TablePath("hands"));
     const Hands& hands = context->table.rows;
     const WorkJanken1Master task = Janken::LoadTask(setupData.Row().TablePath("tasks"), setupData.TaskId(), true);
-    const JankenResultType result = Sorvel::EnumerableExtensionMethods::ElementAtRandom(task.JankenResultTypes());
-    const JankenTypeMaster& asked = DrawHand(hands);
+    const Asked drawn = DrawAsked(hands, task.JankenResultTypes());
+    const JankenResultType result = drawn.result;
+    const JankenTypeMaster& asked = *drawn.hand;
     const JankenTypeMaster& opponent = Janken::Opponent(hands, asked, result);
     context->right = &asked;
     context->shown = Sorvel::EnumerableExtensionMethods::ShuffleSafe(hands);
@@ -314,8 +341,9 @@ Platform::Task<> Janken5Controller::SetupAsync(const WorkMixPatternSetupData& se
     const Hands& hands = context->table.rows;
     const WorkJanken1Master task = Janken::LoadTask(setupData.Row().TablePath("tasks"), setupData.TaskId(), true);
     context->words = task.JankenResultTypes();
-    context->right = Sorvel::EnumerableExtensionMethods::ElementAtRandom(context->words);
-    const JankenTypeMaster& first = DrawHand(hands);
+    const Asked drawn = DrawAsked(hands, context->words);
+    context->right = drawn.result;
+    const JankenTypeMaster& first = *drawn.hand;
     const JankenTypeMaster& second = Janken::Opponent(hands, first, context->right);
 
     co_await VoicePlayer::LoadAsync(this, JankenResultTypeExtensionMethods::GetVoiceFileNames(context->words));

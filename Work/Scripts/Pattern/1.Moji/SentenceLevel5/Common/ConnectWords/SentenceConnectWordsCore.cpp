@@ -27,6 +27,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/ConnectWords/ConnectWordsSource.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentencePieces.h"
@@ -83,7 +84,13 @@ Platform::Task<> SentenceConnectWordsCore::SetupAsync(const WorkMixPatternSetupD
     const IConnectWordsSource& source = FindConnectWordsSource(row.String("source"));
     const WorkTaskPatternMaster& task =
         SentenceSourceRows::CheckedTaskRow(setupData, [&](int patternId) { source.Build(tables, patternId); });
-    closure->sentences = source.Build(tables, UsedPatternIds::GetUnusedPatternId(task));
+    // The two pictures with their words are the question, in either order.
+    closure->sentences = AskedInScene::DrawNew([&] { return source.Build(tables, UsedPatternIds::GetUnusedPatternId(task)); },
+                                               [](const std::vector<ConnectSentence>& sentences) {
+                                                   std::vector<std::string> parts;
+                                                   for (const ConnectSentence& s : sentences) parts.push_back(s.spritePath + ">" + s.word);
+                                                   return "connect:" + AskedInScene::Unordered(std::move(parts));
+                                               });
     std::vector<std::string> correctWords;
     for (const ConnectSentence& sentence : closure->sentences) correctWords.push_back(sentence.word);
     // The words may keep the order of their sentences.

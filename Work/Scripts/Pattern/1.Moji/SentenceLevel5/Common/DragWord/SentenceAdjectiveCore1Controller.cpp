@@ -25,6 +25,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/Utils/RowAligner.h"
 #include "Work/Scripts/Common/Common/Utils/SpritePath.h"
@@ -63,8 +64,18 @@ Task DrawTask(const WorkMixPatternSetupData& setupData) {
     const auto& tasks = tables.Get<WorkTaskPatternMaster>("tasks");
     const WorkTaskPatternMaster* taskRow = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks.All(), setupData);
     if (!taskRow) throw Platform::InvalidOperationException(row.TablePath("tasks") + ": no task " + std::to_string(setupData.TaskId()));
-    const int patternId = UsedPatternIds::GetUnusedPatternId(*taskRow);
-    Task task = source.draw(tables, patternId);
+    // The pictures and the words to drag are the question, in any order.
+    int patternId = 0;
+    Task task = AskedInScene::DrawNew(
+        [&] {
+            patternId = UsedPatternIds::GetUnusedPatternId(*taskRow);
+            return source.draw(tables, patternId);
+        },
+        [](const Task& drawn) {
+            std::vector<std::string> parts = drawn.picturePaths;
+            parts.insert(parts.end(), drawn.correctWords.begin(), drawn.correctWords.end());
+            return "drag:" + AskedInScene::Unordered(std::move(parts));
+        });
     CheckedTask(task, row.TablePath("patterns") + " pattern " + std::to_string(patternId));
     return task;
 }

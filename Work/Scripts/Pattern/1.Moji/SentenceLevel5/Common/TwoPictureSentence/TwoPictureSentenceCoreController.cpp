@@ -5,6 +5,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
@@ -18,7 +19,13 @@ Platform::Task<> TwoPictureSentenceCoreController::SetupAsync(const WorkMixPatte
     WorkRowTables& tables = setupData.Tables();
     const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
         setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& rows, const std::string& path) { source.Check(tables, rows, path); });
-    m_panels = source.Build(tables, UsedPatternIds::GetUnusedPatternId(task));
+    // The two sentences, which of them is right, are the question in either order.
+    m_panels = AskedInScene::DrawNew([&] { return source.Build(tables, UsedPatternIds::GetUnusedPatternId(task)); },
+                                     [](const auto& panels) {
+                                         std::vector<std::string> parts;
+                                         for (const TwoPictureSentence::Panel& panel : panels) parts.push_back((panel.isCorrect ? "+" : "-") + panel.sentence);
+                                         return "two pictures:" + AskedInScene::Unordered(std::move(parts));
+                                     });
 
     const Platform::Ref<Platform::Component> alive(this);
     std::vector<const ILoadableSprite*> pictures;

@@ -16,6 +16,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 
 namespace MyProject::SelectColor5 {
@@ -32,9 +33,16 @@ Platform::Task<> SelectColor5Controller::SetupAsync(const WorkMixPatternSetupDat
     m_scene = setupData.WorkMixScene();
     const WorkSelectColor6Master& row = SelectColor::TaskRow(setupData, Needs());
 
-    const CommonSpriteColorType asked = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
-    const std::vector<CommonSpriteColorType> rocketColors{asked,
-                                                          Sorvel::EnumerableExtensionMethods::ElementAtRandom(SelectColor::WrongColors(row, asked))};
+    // Both rockets are the question, in either order: a pair this scene has flown is drawn again.
+    const auto pair = [](const std::vector<CommonSpriteColorType>& colors) {
+        return "rockets:" + AskedInScene::Unordered({std::to_string(static_cast<int>(colors[0])), std::to_string(static_cast<int>(colors[1]))});
+    };
+    const std::vector<CommonSpriteColorType> rocketColors = AskedInScene::DrawNew(
+        [&] {
+            const CommonSpriteColorType asked = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
+            return std::vector<CommonSpriteColorType>{asked, Sorvel::EnumerableExtensionMethods::ElementAtRandom(SelectColor::WrongColors(row, asked))};
+        },
+        pair, pair);
     std::vector<CommonSpriteColorType> starColors = rocketColors;
     Sorvel::EnumerableExtensionMethods::Shuffle(starColors);
     m_deliveredCount = 0;
