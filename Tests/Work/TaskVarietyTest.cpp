@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMasterExtras.h"
 #include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
+#include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
@@ -52,6 +53,9 @@ struct SeenTask {
     bool nothingWrong = false;
     // The header's title as set, with its markup.
     std::string title;
+    // What each node of the right answer reads, its texts joined in node order (a word set one
+    // character to a text reads as the word), for a choice.
+    std::vector<std::string> rightTexts;
 };
 
 // Positions closer than this are one place: a choice's bounce or a sub-pixel layout is no move.
@@ -91,12 +95,16 @@ std::vector<std::string> ShownUnder(Platform::Node* node) {
     for (Platform::SpriteRenderer* renderer : node->GetComponentsInChildren<Platform::SpriteRenderer>(false))
         if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite())
             shown.push_back(PictureName(renderer->sprite().get()) + ColourName(renderer->color()));
-    // A character to trace or copy is drawn from its strokes, not a text: the strokes' points name it.
+    // A character to trace or copy is drawn from its strokes, not a text: where each stroke starts and ends
+    // names it. Only the ends, to a tenth: the points between move by a hundredth from one build to the next.
     for (SplineGroup::SplineGroupRenderer* field : node->GetComponentsInChildren<SplineGroup::SplineGroupRenderer>(false))
         if (const SplineGroup::SplineGroup* group = field->GetSplineGroup()) {
             std::string strokes = "strokes:";
-            for (const std::vector<glm::vec3>& stroke : group->PointsList())
-                for (const glm::vec3& p : stroke) strokes += std::to_string(std::lround(p.x * 100)) + "," + std::to_string(std::lround(p.y * 100)) + " ";
+            for (const std::vector<glm::vec3>& stroke : group->PointsList()) {
+                if (stroke.empty()) continue;
+                for (const glm::vec3* p : {&stroke.front(), &stroke.back()})
+                    strokes += std::to_string(std::lround(p->x * 10)) + "," + std::to_string(std::lround(p->y * 10)) + " ";
+            }
             shown.push_back(std::move(strokes));
         }
     // A question asked aloud is what its listen button says, in the order it says it.
@@ -157,6 +165,11 @@ SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSup
     }
     seen.shown = ShownOf(task, title, right);
     seen.rightPlace = PlacesOf(right);
+    for (Platform::Node* node : right) {
+        std::string reads;
+        for (Platform::TextBase* text : node->GetComponentsInChildren<Platform::TextBase>(false)) reads += WorkPlayerSupport::ShownText(text->text());
+        seen.rightTexts.push_back(std::move(reads));
+    }
     seen.isChoice = seen.rightPlace != PlacesOf(wrong);
     seen.nothingWrong = NothingWrongIn(right, wrong, wrongIsNoMiss);
     return seen;
@@ -221,6 +234,23 @@ std::string NothingToGetWrong(const std::vector<SeenTask>& tasks) {
     return "no touch on its screens is wrong: the child touches everything shown";
 }
 
+// The row itself lists the choices, in their order, and reads no table: the buttons are the same on every
+// task (左, まん中, 右), so which of them is right is the row's design, not a place drawn per task.
+std::string ChoicesWrittenInRow(const std::vector<const WorkRow*>& rows, const std::vector<SeenTask>& tasks) {
+    const WorkRow* played = TheOneRow(rows);
+    if (!played || tasks.empty() || !played->Tables().empty()) return {};
+    for (const WorkParamSpec& param : played->Kind().params) {
+        if (param.type != WorkParamSpec::Type::Strings) continue;
+        const std::vector<std::string>& choices = played->Strings(param.name);
+        const auto listed = [&](const SeenTask& task) {
+            return task.rightTexts.size() == 1 && std::find(choices.begin(), choices.end(), task.rightTexts.front()) != choices.end();
+        };
+        if (choices.size() > 1 && std::all_of(tasks.begin(), tasks.end(), listed))
+            return "its row " + played->Id() + " lists the choices every task shows, in their order";
+    }
+    return {};
+}
+
 // Why a work's own design fixes its task, so that neither check applies; empty for every other work.
 std::string FixedByDesign(const std::vector<const WorkRow*>& rows, const std::vector<SeenTask>& tasks) {
     const std::string written = ProblemWrittenInRow(rows, tasks);
@@ -261,8 +291,8 @@ std::string PoolAlikeFault(const std::vector<SeenTask>& tasks, size_t pool) {
 // place is a fault only when a second seed's mission does the same.
 constexpr uint64_t kSeeds[] = {20240601, 7};
 
-// Plays mission 1 of a work with no misses and records each task as it starts, and the row each task plays.
-std::vector<SeenTask> SeenMissionOne(const PlayableWork& work, uint64_t seed, std::string& failure, std::vector<const WorkRow*>& rows) {
+// Plays a mission of a work with no misses and records each task as it starts, and the row each task plays.
+std::vector<SeenTask> SeenMission(const PlayableWork& work, int mission, uint64_t seed, std::string& failure, std::vector<const WorkRow*>& rows) {
     Sorvel::EngineRandom::InitState(static_cast<int>(seed));
     Sorvel::EnumerableExtensionMethods::Random().SetSeed(seed);
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
@@ -272,8 +302,8 @@ std::vector<SeenTask> SeenMissionOne(const PlayableWork& work, uint64_t seed, st
     const bool wrongIsNoMiss = finder.wrongTaken && work.oneWrongResult == WorkResult::AllCorrect;
     std::vector<SeenTask> seen;
     rows.clear();
-    if (player.Open(WorkId(work.workId), MissionNumber(1), options)) {
-        for (const WorkMissionMaster* task : WorkMissionMasterTable::FindAllByWorkIdAndMissionNumber(WorkId(work.workId), MissionNumber(1)))
+    if (player.Open(WorkId(work.workId), MissionNumber(mission), options)) {
+        for (const WorkMissionMaster* task : WorkMissionMasterTable::FindAllByWorkIdAndMissionNumber(WorkId(work.workId), MissionNumber(mission)))
             rows.push_back(WorkRows::FindShipped(task->PatternId()));
         for (int task = 1; task <= 5; ++task) {
             seen.push_back(See(player.TaskRoot(), WorkPlayerSupport::HeaderTitleText(), finder, wrongIsNoMiss));
@@ -282,6 +312,20 @@ std::vector<SeenTask> SeenMissionOne(const PlayableWork& work, uint64_t seed, st
     }
     failure = player.Finish().failure;
     return seen;
+}
+
+// How many different tasks all ten missions of a work ask, when that is fewer than a mission has tasks
+// (a theme of three first-grade kanji to trace); 0 otherwise. Such a work cannot help asking one
+// question twice, so it is held to the small pool's rule instead.
+size_t WholeContentPool(const PlayableWork& work, size_t taskCount) {
+    std::set<std::string> asked;
+    for (int mission = 1; mission <= MyProjectConst::MISSION_COUNT; ++mission) {
+        std::string failure;
+        std::vector<const WorkRow*> rows;
+        for (const SeenTask& task : SeenMission(work, mission, kSeeds[0], failure, rows)) asked.insert(task.shown);
+        if (!failure.empty() || asked.size() >= taskCount) return 0;
+    }
+    return asked.size();
 }
 
 const std::vector<std::string>& MenuWorkIds() {
@@ -305,12 +349,13 @@ TEST_P(TaskVarietyTest, DISABLED_MissionOneMovesItsRightAnswerAndAsksNothingTwic
     Platform::Log::SetEcho(false);
     std::string failure;
     std::vector<const WorkRow*> rows;
-    const std::vector<SeenTask> tasks = SeenMissionOne(work, kSeeds[0], failure, rows);
+    const std::vector<SeenTask> tasks = SeenMission(work, 1, kSeeds[0], failure, rows);
     const std::string fixedByDesign = FixedByDesign(rows, tasks);
-    std::string samePlace = failure.empty() && tasks.size() == 5 && fixedByDesign.empty() ? SamePlaceFault(tasks) : "";
+    const bool placeByDesign = !ChoicesWrittenInRow(rows, tasks).empty();
+    std::string samePlace = failure.empty() && tasks.size() == 5 && fixedByDesign.empty() && !placeByDesign ? SamePlaceFault(tasks) : "";
     if (!samePlace.empty()) {
         std::string again;
-        const std::vector<SeenTask> replay = SeenMissionOne(work, kSeeds[1], again, rows);
+        const std::vector<SeenTask> replay = SeenMission(work, 1, kSeeds[1], again, rows);
         if (again.empty() && SamePlaceFault(replay).empty()) samePlace.clear();
     }
     Platform::Log::SetEcho(true);
@@ -318,7 +363,12 @@ TEST_P(TaskVarietyTest, DISABLED_MissionOneMovesItsRightAnswerAndAsksNothingTwic
     ASSERT_EQ(tasks.size(), 5u) << work.workId;
     if (!fixedByDesign.empty()) GTEST_SKIP() << work.workId << ": " << fixedByDesign;
     EXPECT_EQ(samePlace, "") << work.workId << ", with both seeds";
-    const size_t pool = SmallPoolOf(rows, tasks.size(), ShippedTableRows);
+    size_t pool = SmallPoolOf(rows, tasks.size(), ShippedTableRows);
+    if (pool == 0 && !AlikeFault(tasks).empty()) {
+        Platform::Log::SetEcho(false);
+        pool = WholeContentPool(work, tasks.size());
+        Platform::Log::SetEcho(true);
+    }
     EXPECT_EQ(pool ? PoolAlikeFault(tasks, pool) : AlikeFault(tasks), "") << work.workId;
 }
 
@@ -529,6 +579,30 @@ TEST(TaskVariety, OnlyAWorkWhoseDesignFixesItsTaskIsExempt) {
     EXPECT_EQ(FixedByDesign({}, mission), "") << "one screen with a wrong choice makes the mission a normal one";
     EXPECT_NE(AlikeFault(mission), "");
     EXPECT_NE(SamePlaceFault(mission), "");
+
+    // Buttons the row lists (左, まん中, 右) keep their place by design; a listed answer among drawn
+    // choices, or a row that also reads a table, is a place to check.
+    WorkKind panel, panelWithTable;
+    panel.params = {param("places", WorkParamSpec::Type::Strings)};
+    panelWithTable.params = panel.params;
+    panelWithTable.tables = {{"tasks", "the tasks"}};
+    const std::vector<std::string> places{"ひだり", "まんなか", "みぎ"};
+    const WorkRow listed("panel_1", "Panel", &panel, {{"places", places}}, {}, {}, "fixture");
+    const WorkRow listedWithTable("panel_2", "Panel", &panelWithTable, {{"places", places}}, {{"tasks", "Master/tasks"}}, {}, "fixture");
+    auto answered = [](std::vector<const char*> labels) {
+        std::vector<SeenTask> tasks;
+        for (const char* label : labels) {
+            SeenTask task;
+            task.rightTexts = {label};
+            tasks.push_back(task);
+        }
+        return tasks;
+    };
+    const std::vector<SeenTask> middle = answered({"まんなか", "まんなか", "まんなか", "まんなか", "まんなか"});
+    EXPECT_NE(ChoicesWrittenInRow({5, &listed}, middle), "") << "the row's own panel";
+    EXPECT_EQ(ChoicesWrittenInRow({5, &listedWithTable}, middle), "") << "a panel beside a task table";
+    EXPECT_EQ(ChoicesWrittenInRow({5, &listed}, answered({"まんなか", "いぬ", "まんなか", "まんなか", "まんなか"})), "") << "an answer the row does not list";
+    EXPECT_EQ(ChoicesWrittenInRow({5, &written}, middle), "") << "a row without a list";
     Platform::DestroyImmediate(root);
 }
 

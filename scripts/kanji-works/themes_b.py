@@ -386,6 +386,13 @@ MULTI_TABLES = {"tasks": "Master/work_kanji_multi_1", "patterns": "Master/work_k
 MULTI_TASKS = list(range(1, 11))
 
 
+def animal_wrong_pictures(kanji, turn):
+    """Four wrong pictures for the turn-th row of a kanji: the theme has three kanji for a mission's five
+    tasks, so a kanji asked again shows four pictures it did not show the time before."""
+    words = [w for w in PICTURE_WORDS if kanji not in w]
+    return [words[(turn * 4 + j) % len(words)] for j in range(4)]
+
+
 def header_title(text, words):
     return title(text, header_voice(words))
 
@@ -425,7 +432,7 @@ def adapter_works():
                       "がっこうの  ことばを\nただしく  えらぼう", "えに  あう  ただしい  じゅんばんの  かんじの  ことばを  えらぼう", 2,
                       title=header_title("えに  あう  <style=em>ただしい  かんじ</style>を  えらんでね", "えに  あう  ただしい  かんじを  えらんでね")))
     works.append(work("animal", 2, "KanjiThemePicture",
-                      [([k], [], [w for w in PICTURE_WORDS if k not in w][i % 4:i % 4 + 4], []) for i, k in enumerate(cycle(THEMES["animal"]))],
+                      [([k], [], animal_wrong_pictures(k, i // len(THEMES["animal"])), []) for i, k in enumerate(cycle(THEMES["animal"]))],
                       "いきものの  かんじに\nあう  えを  えらぼう", "いきものの  かんじに  あう  えを  えらぼう", 1, class_family="Animal"))
     exchanged = [("size", 3, THEMES["size"], lambda k: EXCHANGE.get(k, LOOK_ALIKES.get(k, []))[:2], "incorrect_kanjis"),
                  ("similar", 2, [k for g in SIMILAR for k in g[:2]], lambda k: LOOK_ALIKES[k], "incorrect_kanjis")]
