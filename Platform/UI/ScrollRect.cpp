@@ -237,6 +237,17 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
     if (!IsActiveAndEnabled()) return;
+    // A wheel across a sideways row inside a vertical page moves the page, as a drag across it does:
+    // the row would only turn it into a sideways step and the page under the pointer would stand still.
+    if (m_forwardCrossDrag && m_horizontal != m_vertical)
+        if (ScrollRect* parent = ParentScrollRect()) {
+            const glm::vec2 d = eventData.scrollDelta;
+            const bool across = m_horizontal ? std::abs(d.y) > std::abs(d.x) : std::abs(d.x) > std::abs(d.y);
+            if (across) {
+                parent->OnScroll(eventData);
+                return;
+            }
+        }
     EnsureLayoutHasRebuilt();
     UpdateBounds();
     glm::vec2 delta = eventData.scrollDelta;

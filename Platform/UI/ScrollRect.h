@@ -52,8 +52,8 @@ public:
     void SetHorizontalScrollbar(Scrollbar* scrollbar);
     Scrollbar* verticalScrollbar() const;
     void SetVerticalScrollbar(Scrollbar* scrollbar);
-    // A drag that goes more along the axis this view does not scroll is handed to the nearest
-    // enclosing scroll rect (a sideways list in a vertical page). Off unless set.
+    // A drag or a wheel turn that goes more along the axis this view does not scroll is handed to the
+    // nearest enclosing scroll rect (a sideways list in a vertical page). Off unless set.
     bool forwardCrossDragToParent() const { return m_forwardCrossDrag; }
     void SetForwardCrossDragToParent(bool value) { m_forwardCrossDrag = value; }
 

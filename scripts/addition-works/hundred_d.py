@@ -191,18 +191,21 @@ def tens_and_ones_42_template():
     source = child(body, "PictureSource")
     body["children"].insert(body["children"].index(source) + 1, dict(copy.deepcopy(source), name="OnePictureSource"))
     source["scale"] = [0.28, 0.28, 1]
+    # Each tray (3.26 of it drawn, its middle at 0.6) holds up to nine bundles, five rows from its top, over up to
+    # nine ones in two rows at its foot; both trays alike, as the second number may have both too.
     for group, x in (("LeftGroup", -5.7), ("RightGroup", -0.9)):
-        child(body, group)["position"] = [x, 1.8, 0]
+        child(body, group)["position"] = [x, 1.31, 0]
+    child(body, "OnePictureSource")["scale"] = [0.28, 0.28, 1]
     at = body["children"].index(child(body, "RightGroup")) + 1
     frame = child(body, "GatherFrame")["position"]
-    body["children"][at:at] = [{"name": "LeftOneGroup", "position": [-5.7, -0.4, 0]}, {"name": "RightOneGroup", "position": [-0.9, 0.6, 0]},
+    body["children"][at:at] = [{"name": "LeftOneGroup", "position": [-5.7, -0.3, 0]}, {"name": "RightOneGroup", "position": [-0.9, -0.3, 0]},
                                {"name": "GatherTens", "position": [frame[0], frame[1] + 1.2, 0]},
                                {"name": "GatherOnes", "position": [frame[0], frame[1] - 0.5, 0]}]
-    spacing = [round(BUNDLE_SPACING[0] * 0.28 * 1.05, 3), round(BUNDLE_SPACING[1] * 0.28, 3)]
+    spacing = [round(BUNDLE_SPACING[0] * 0.28 * 1.05, 3), 0.36]
     core.update({"m_oneSpriteButtonSource": {"node": "OnePictureSource", "component": "SpriteButtonWithNumberSimple"},
                  "m_leftOneSpriteButtonParent": {"node": "LeftOneGroup"}, "m_rightOneSpriteButtonParent": {"node": "RightOneGroup"},
                  "m_correctTenSpriteButtonParent": {"node": "GatherTens"}, "m_correctOneSpriteButtonParent": {"node": "GatherOnes"},
-                 "m_oneSpriteButtonColumn": 5, "m_oneSpriteButtonLayoutSpacing": core["m_spriteButtonLayoutSpacing"],
+                 "m_oneSpriteButtonColumn": 5, "m_oneSpriteButtonLayoutSpacing": [core["m_spriteButtonLayoutSpacing"][0], 0.66],
                  "m_correctOneSpriteButtonLayoutSpacing": [0.75, 0.75], "m_correctOneSpriteButtonScale": 0.34,
                  # The bundles two to a row on the tray, three when gathered; the gathered ones then three to a row too.
                  "m_spriteButtonColumn": 2, "m_spriteButtonLayoutSpacing": spacing, "m_correctSpriteButtonColumn": 3,

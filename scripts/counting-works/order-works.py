@@ -256,8 +256,9 @@ HUNDRED4 = {
                     # Clear: it only takes the drags; the canvas draws over the world pieces, so the face is a world plate below.
                     {"type": "Image", "m_color": [1, 1, 1, 0], "m_raycastTarget": True, "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
                     {"type": "RectMask2D"},
+                    # A wheel notch moves the line by one number.
                     {"type": "ScrollRect", "m_content": ref("Line/Panel/Scroll/Content"), "m_viewport": ref("Line/Panel/Scroll"),
-                     "m_horizontal": True, "m_vertical": False, "m_movementType": 2}],
+                     "m_horizontal": True, "m_vertical": False, "m_movementType": 2, "m_scrollSensitivity": LINE_SPACING}],
                 "children": [{
                     "name": "Content", "components": [rect((0, 0.5), (0, 0.5), (LINE_SPACING * LINE_LAST + 160, LINE_VIEW[1]), pivot=(0, 0.5))],
                     "children": [

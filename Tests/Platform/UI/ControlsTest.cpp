@@ -290,7 +290,7 @@ TEST_F(ScrollTest, ScrollbarFollowsAndDrivesTheContent) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 400);
 }
 
-TEST_F(ScrollTest, CrossDragsGoToTheEnclosingScrollRect) {
+TEST_F(ScrollTest, CrossDragsAndWheelTurnsGoToTheEnclosingScrollRect) {
     // A sideways strip inside the vertical list.
     Node* strip = MakeImage("Strip", content->GetNode(), 0, 400, 200, 100)->GetNode();
     auto* inner = strip->AddComponent<ScrollRect>();
@@ -315,6 +315,18 @@ TEST_F(ScrollTest, CrossDragsGoToTheEnclosingScrollRect) {
     engine().Step(5);
     EXPECT_NEAR(innerContent->anchoredPosition().x, -75, 1e-3) << "mostly sideways: the strip scrolls";
     EXPECT_NEAR(content->anchoredPosition().y, 60, 1e-3);
+
+    // The wheel over the strip: an up-and-down turn moves the page, a sideways one the strip.
+    scroll->SetScrollSensitivity(10);
+    inner->SetScrollSensitivity(10);
+    UITestInput::Scroll(strip, {0, -2});
+    engine().Step();
+    EXPECT_NEAR(content->anchoredPosition().y, 80, 1e-3) << "a wheel turn down over the strip scrolls the page";
+    EXPECT_NEAR(innerContent->anchoredPosition().x, -75, 1e-3);
+    UITestInput::Scroll(strip, {-2, 0});
+    engine().Step();
+    EXPECT_NEAR(innerContent->anchoredPosition().x, -95, 1e-3) << "a sideways turn scrolls the strip";
+    EXPECT_NEAR(content->anchoredPosition().y, 80, 1e-3);
 }
 
 }  // namespace

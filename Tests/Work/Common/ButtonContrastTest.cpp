@@ -272,6 +272,23 @@ TEST(ShippedButtonContrast, EveryButtonLabelStandsOutFromItsFace) {
     EXPECT_GT(built, 0);
 }
 
+// A strong colour near the middle grey has no clear label: white and black both read only just, and
+// the better one still reads poorly on the button. Each colour stands clear on one side: its label
+// reads at least 4.5 : 1 and at least kClearMargin times better than the other colour would.
+TEST(ShippedButtonContrast, EveryStrongColourHasOneClearLabelColour) {
+    constexpr float kClearMargin = 1.4f;
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const std::vector<Color> paints = NumberButtonColors::COLORS();
+    ASSERT_FALSE(paints.empty());
+    for (const Color& paint : paints) {
+        const Color label = NumberButtonExtensionMethods::LabelColorOn(paint);
+        const Color other = label.r > 0.5f ? Color::Black() : Color::White();
+        const float best = ContrastRatio(label, paint), worse = ContrastRatio(other, paint);
+        EXPECT_GE(best, kMinimumContrast) << Rgb(paint);
+        EXPECT_GE(best, worse * kClearMargin) << Rgb(paint) << ": its label reads " << best << " : 1, the other colour " << worse << " : 1";
+    }
+}
+
 // The balloons take their colour from the strong colours when a task sets them up, past the template.
 TEST(ShippedButtonContrast, BalloonNumeralsAndDotsStandOutFromEachColour) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};

@@ -13,6 +13,7 @@ class Scroller;
 class ScrollerMouseWheel final : public Platform::Component, public Platform::IPointerEnterHandler, public Platform::IPointerExitHandler {
 public:
     bool IsPointerEnter() const { return m_isPointerEnter; }
+    float ScrollSensitivity() const { return m_scrollSensitivity; }
     void SetScrollSensitivity(float v) { m_scrollSensitivity = v; }
 
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/Data/MissionData.h"
+#include "Base/Scripts/UI/Icon/LevelIcon.h"
 #include "Base/Scripts/UI/Icon/SealIcon.h"
 #include "Base/Scripts/UI/Navigation/TweenNumberScaleLoop.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
@@ -24,6 +25,7 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/MissionSelectScene/MissionSelectTestSupport.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
+#include "Tests/Base/Scripts/UI/Common/OnScreen.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WaitFrames.h"
 
@@ -269,6 +271,44 @@ TEST_F(MissionSelectScreenshot, AFinishedMissionShowsItsSealAndTheNextNumberIsOp
     ASSERT_NE(sealImage->sprite(), nullptr);
     EXPECT_EQ(sealImage->sprite(), Platform::Resources::Load<Platform::Sprite>("seal/" + SealMasterTable::FindBySealId(1)->FileName()));
 }
+
+// The work's level star beside its name and the stars on the cards of the similar works, on screens of
+// other shapes: each lies wholly on the screen. MYPROJECT_MISSION_SELECT_SHOTS=<folder> keeps the pictures.
+class MissionSelectShape : public Testing::ShapedWindow, public MissionSelectFixture, public ::testing::WithParamInterface<Testing::ScreenShape> {
+protected:
+    MissionSelectShape() { UseWindowSize(); }
+    void ExpectStarsOnScreen(Platform::Node* root, const std::string& where) {
+        int checked = 0;
+        const TestSupport::ScreenBox screen = TestSupport::Screen(Platform::Screen::width(), Platform::Screen::height()).Grown(0.5f);
+        for (LevelIcon* star : root->GetComponentsInChildren<LevelIcon>(false)) {
+            if (!star->GetNode()->ActiveInHierarchy()) continue;
+            const TestSupport::ScreenBox box = TestSupport::BoxOf(star->GetNode());
+            if (box.max.y < 0 || box.min.y > Platform::Screen::height()) continue;  // a grid's cell scrolled out of sight
+            EXPECT_TRUE(screen.Holds(box)) << where << ": the star of " << star->GetNode()->Parent()->Name() << " spans " << box;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << where << ": no level star shown";
+    }
+};
+
+TEST_P(MissionSelectShape, TheLevelStarsOfTheWorkAndOfItsSimilarWorksLieOnTheScreen) {
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Open(Fresh()));
+    engine.Step(60);
+    Shot("MYPROJECT_MISSION_SELECT_SHOTS", "MissionSelectScene");
+    ExpectStarsOnScreen(Platform::UITestInput::Find("Canvas"), "mission select");
+    Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/SimilarWorkButton"));
+    Platform::Node* dialog = nullptr;
+    ASSERT_TRUE(engine.RunUntil([&] {
+        dialog = Platform::UITestInput::Find("Canvas/Dialogs/SimilarWorkDialog");
+        return dialog && !dialog->GetComponentsInChildren<LevelIcon>(false).empty();
+    }, TestSupport::kWorkerWaitFrames)) << "the similar works did not open";
+    engine.Step(60);
+    Shot("MYPROJECT_MISSION_SELECT_SHOTS", "SimilarWorkDialog");
+    ExpectStarsOnScreen(dialog, "the similar works");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MissionSelectShape, Testing::ScreenShapes(), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject::MissionSelectTest

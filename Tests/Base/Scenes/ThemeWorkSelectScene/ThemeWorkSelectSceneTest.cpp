@@ -129,7 +129,8 @@ TEST_F(ThemeWorkSelectTest, TheMarkedThemeInTheLastFolderIsScrolledIntoViewAndPo
     EXPECT_NEAR(Platform::UITestInput::Find("Canvas/Folders")->GetComponent<Platform::ScrollRect>()->verticalNormalizedPosition(), 1.0f, 1e-3);
 }
 
-// The list holds more folders than its view: a wheel turn or a drag over it moves it down.
+// The list holds more folders than its view: a wheel turn or a drag over it moves it down, also with
+// the pointer on a theme's card, whose sideways row hands on what goes up and down.
 TEST_F(ThemeWorkSelectTest, AWheelOrADragOverTheListScrollsIt) {
     auto child = Child();
     ASSERT_GE(Expected(*child, 0).size(), 3u) << "more folders than fit on the screen";
@@ -141,6 +142,11 @@ TEST_F(ThemeWorkSelectTest, AWheelOrADragOverTheListScrollsIt) {
         {"wheel", [](Platform::Node* list) { Platform::UITestInput::Scroll(list, {0, -3}); }},
         {"drag", [](Platform::Node* list) {
              const glm::vec2 at = Platform::UITestInput::ScreenPosition(list);
+             Platform::UITestInput::DragScreen(at, at + glm::vec2(0, 200), 20);
+         }},
+        {"wheel on a card", [](Platform::Node*) { Platform::UITestInput::Scroll(Platform::UITestInput::Find(kCell), {0, -3}); }},
+        {"drag on a card", [](Platform::Node*) {
+             const glm::vec2 at = Platform::UITestInput::ScreenPosition(Platform::UITestInput::Find(kCell));
              Platform::UITestInput::DragScreen(at, at + glm::vec2(0, 200), 20);
          }},
     };
