@@ -1474,6 +1474,8 @@ def main(argv):
     pictures += coordinate_pictures()
     pictures += block_count_pictures()
     pictures += draw_square_pictures()
+    for script in ("sentence-works.py", "sentence-write-works.py"):
+        pictures += script_module(os.path.join(REPO, "scripts/sentence-works", script)).bubble_pictures()
     pictures += number_area_pictures()
     pictures += number_addition_pictures()
     pictures += table_pictures(rows)
