@@ -13,6 +13,9 @@
 #include "Base/Scripts/UserData/Interface/IPlayer.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Screen.h"
+#include "Base/Scripts/UI/Work/WorkNameText.h"
+#include "Support/ScreenBoxes.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
@@ -151,6 +154,38 @@ TEST_F(WorkRecordSceneTest, WithoutRecordsItLoadsTheStoredOnesAndBackWithoutACal
     ASSERT_TRUE(app.StepUntil([&] { return !app.playerDetailRecords.empty(); }));
     ASSERT_NE(app.playerDetailRecords.back()->PlayerData, nullptr);
     EXPECT_EQ(app.playerDetailRecords.back()->PlayerData->PlayerId(), childId);
+}
+
+// Every work's name on a record row, at both 16:9 sizes: inside its card, right of the level and clear
+// of the first mission's seal (a two-line name ran under it).
+TEST_F(WorkRecordSceneTest, EveryWorkNameStaysBetweenTheLevelAndTheFirstSeal) {
+    for (const TestSupport::WindowSize size : TestSupport::kSixteenByNine) {
+        SCOPED_TRACE(size.width);
+        Platform::Screen::SetSize(size.width, size.height);
+        const auto w = MenuWorks(1);
+        Open(std::make_shared<const std::vector<WorkRecordData>>(std::vector<WorkRecordData>{{w[0], {sealIds[0]}, {true}}}), true);
+        const auto rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        Platform::Node* card = rows[0]->GetNode()->Find("Card");
+        ASSERT_NE(card, nullptr);
+        auto* name = card->GetComponentInChildren<WorkNameText>();
+        ASSERT_NE(name, nullptr);
+        const TestSupport::ScreenBox cardBox = TestSupport::BoxOf(card);
+        const TestSupport::ScreenBox level = TestSupport::BoxOf(card->Find("Level"));
+        const TestSupport::ScreenBox seal = TestSupport::BoxOf(rows[0]->MissionIcons()[0].Get()->GetNode());
+        int names = 0;
+        for (const WorkMaster& work : WorkMasterTable::All()) {
+            name->Setup(work.WorkName());
+            name->ForceMeshUpdate();
+            const TestSupport::ScreenBox title = TestSupport::GlyphBox(name->GetNode());
+            ASSERT_FALSE(title.IsEmpty()) << work.WorkId().Value();
+            EXPECT_TRUE(cardBox.Holds(title)) << work.WorkId().Value() << ": " << title << " leaves its card " << cardBox;
+            EXPECT_FALSE(title.Overlaps(level)) << work.WorkId().Value() << ": " << title << " runs over the level " << level;
+            EXPECT_FALSE(title.Overlaps(seal)) << work.WorkId().Value() << ": " << title << " runs under the first seal " << seal;
+            ++names;
+        }
+        EXPECT_GT(names, 100);
+    }
 }
 
 TEST_F(WorkRecordSceneTest, AChildWithNoRecordSeesTheEmptyText) {
