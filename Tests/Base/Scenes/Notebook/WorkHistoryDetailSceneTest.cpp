@@ -13,6 +13,9 @@
 #include "Base/Scenes/Notebook/WorkHistorySummaryScene/Scripts/WorkHistorySummaryScene.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Screen.h"
+#include "Base/Scripts/UI/Work/WorkNameText.h"
+#include "Support/ScreenBoxes.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 
@@ -68,6 +71,39 @@ TEST_F(WorkHistoryDetailSceneTest, RowsAreNumberedFromTheNewestPlayWithTheirDay)
     Platform::UITestInput::Tap(rows[1]->GetNode()->GetChild(0));
     app.Step(30);
     EXPECT_TRUE(app.Shown("Canvas/DialogParent/WorkDetailDialog"));
+}
+
+// Every work's name on a study row, at both 16:9 sizes: inside its card, clear of the level before it
+// and of the mission number after it.
+TEST_F(WorkHistoryDetailSceneTest, EveryWorkNameStaysBetweenTheLevelAndTheMission) {
+    for (const TestSupport::WindowSize size : TestSupport::kSixteenByNine) {
+        SCOPED_TRACE(size.width);
+        Platform::Screen::SetSize(size.width, size.height);
+        const WorkMaster& first = WorkMasterTable::All().front();
+        Open(std::make_shared<const std::vector<WorkHistoryData>>(std::vector<WorkHistoryData>{
+                 {WorkId(first.WorkId().Value()), MissionNumber(1), 3, std::chrono::system_clock::now()}}),
+             [] {});
+        const auto rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        Platform::Node* card = rows[0]->GetNode()->Find("Card");
+        ASSERT_TRUE(card && card->Find("Level") && card->Find("Mission"));
+        auto* name = card->GetComponentInChildren<WorkNameText>();
+        ASSERT_NE(name, nullptr);
+        const TestSupport::ScreenBox cardBox = TestSupport::BoxOf(card), level = TestSupport::BoxOf(card->Find("Level")),
+                                     mission = TestSupport::BoxOf(card->Find("Mission"));
+        int names = 0;
+        for (const WorkMaster& work : WorkMasterTable::All()) {
+            name->Setup(work.WorkName());
+            name->ForceMeshUpdate();
+            const TestSupport::ScreenBox title = TestSupport::GlyphBox(name->GetNode());
+            ASSERT_FALSE(title.IsEmpty()) << work.WorkId().Value();
+            EXPECT_TRUE(cardBox.Holds(title)) << work.WorkId().Value() << ": " << title << " leaves its card " << cardBox;
+            EXPECT_FALSE(title.Overlaps(level)) << work.WorkId().Value() << ": " << title << " runs over the level";
+            EXPECT_FALSE(title.Overlaps(mission)) << work.WorkId().Value() << ": " << title << " runs under the mission";
+            ++names;
+        }
+        EXPECT_GT(names, 100);
+    }
 }
 
 TEST_F(WorkHistoryDetailSceneTest, WithoutPlaysTheEmptyTextShowsAndBackGoesToTheSummary) {
