@@ -14,9 +14,8 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Screen.h"
-#include "Base/Scripts/UI/Work/WorkNameText.h"
-#include "Support/ScreenBoxes.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/Notebook/RowNameLayout.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 
 namespace MyProject {
@@ -89,20 +88,8 @@ TEST_F(WorkHistoryDetailSceneTest, EveryWorkNameStaysBetweenTheLevelAndTheMissio
         ASSERT_TRUE(card && card->Find("Level") && card->Find("Mission"));
         auto* name = card->GetComponentInChildren<WorkNameText>();
         ASSERT_NE(name, nullptr);
-        const TestSupport::ScreenBox cardBox = TestSupport::BoxOf(card), level = TestSupport::BoxOf(card->Find("Level")),
-                                     mission = TestSupport::BoxOf(card->Find("Mission"));
-        int names = 0;
-        for (const WorkMaster& work : WorkMasterTable::All()) {
-            name->Setup(work.WorkName());
-            name->ForceMeshUpdate();
-            const TestSupport::ScreenBox title = TestSupport::GlyphBox(name->GetNode());
-            ASSERT_FALSE(title.IsEmpty()) << work.WorkId().Value();
-            EXPECT_TRUE(cardBox.Holds(title)) << work.WorkId().Value() << ": " << title << " leaves its card " << cardBox;
-            EXPECT_FALSE(title.Overlaps(level)) << work.WorkId().Value() << ": " << title << " runs over the level";
-            EXPECT_FALSE(title.Overlaps(mission)) << work.WorkId().Value() << ": " << title << " runs under the mission";
-            ++names;
-        }
-        EXPECT_GT(names, 100);
+        NotebookTest::ExpectEveryWorkNameInside(*name, TestSupport::BoxOf(card),
+                                                {{"level", TestSupport::BoxOf(card->Find("Level"))}, {"mission", TestSupport::BoxOf(card->Find("Mission"))}});
     }
 }
 

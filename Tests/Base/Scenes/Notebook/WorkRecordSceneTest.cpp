@@ -14,10 +14,9 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Screen.h"
-#include "Base/Scripts/UI/Work/WorkNameText.h"
-#include "Support/ScreenBoxes.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/Notebook/RowNameLayout.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
 
@@ -170,21 +169,9 @@ TEST_F(WorkRecordSceneTest, EveryWorkNameStaysBetweenTheLevelAndTheFirstSeal) {
         ASSERT_NE(card, nullptr);
         auto* name = card->GetComponentInChildren<WorkNameText>();
         ASSERT_NE(name, nullptr);
-        const TestSupport::ScreenBox cardBox = TestSupport::BoxOf(card);
-        const TestSupport::ScreenBox level = TestSupport::BoxOf(card->Find("Level"));
-        const TestSupport::ScreenBox seal = TestSupport::BoxOf(rows[0]->MissionIcons()[0].Get()->GetNode());
-        int names = 0;
-        for (const WorkMaster& work : WorkMasterTable::All()) {
-            name->Setup(work.WorkName());
-            name->ForceMeshUpdate();
-            const TestSupport::ScreenBox title = TestSupport::GlyphBox(name->GetNode());
-            ASSERT_FALSE(title.IsEmpty()) << work.WorkId().Value();
-            EXPECT_TRUE(cardBox.Holds(title)) << work.WorkId().Value() << ": " << title << " leaves its card " << cardBox;
-            EXPECT_FALSE(title.Overlaps(level)) << work.WorkId().Value() << ": " << title << " runs over the level " << level;
-            EXPECT_FALSE(title.Overlaps(seal)) << work.WorkId().Value() << ": " << title << " runs under the first seal " << seal;
-            ++names;
-        }
-        EXPECT_GT(names, 100);
+        NotebookTest::ExpectEveryWorkNameInside(*name, TestSupport::BoxOf(card),
+                                                {{"level", TestSupport::BoxOf(card->Find("Level"))},
+                                                 {"first seal", TestSupport::BoxOf(rows[0]->MissionIcons()[0].Get()->GetNode())}});
     }
 }
 
