@@ -442,6 +442,22 @@ void DrawPanel(const Json& entry, Canvas& canvas, const Area& a) {
     if (fill.a > 0) canvas.Fill(inside, fill, box);
 }
 
+// Three dumplings on a skewer, corner to corner, both ends of the skewer round (the emoji font's own
+// dango is cut flat at its skewer's tip).
+void DrawDango(Canvas& canvas, Point c, float half) {
+    const float d = 0.7071f;
+    auto along = [&](float t) { return Point{c.x + t * half * d, c.y + t * half * d}; };
+    FillLine(canvas, along(-1.28f), along(1.28f), half * 0.13f, ParseColor("#e8b865"));
+    const char* colours[] = {"#f4a3b4", "#f7ead2", "#93b84c"};
+    for (int k = 0; k < 3; ++k) {
+        const Point p = along(-0.62f + 0.62f * static_cast<float>(k));
+        const Rgba colour = ParseColor(colours[k]);
+        FillCircle(canvas, p, half * 0.36f, Darker(colour, 0.9f));
+        FillCircle(canvas, p, half * 0.33f, colour);
+        FillCircle(canvas, {p.x - half * 0.12f, p.y - half * 0.1f}, half * 0.07f, Rgba{1, 1, 1, 0.85f});
+    }
+}
+
 // A worksheet: a sheet with a folded corner, a header in the type's colour and the type's mark.
 void DrawWorkSheet(Canvas& canvas, const Fonts& fonts, const Json& entry, Point c, float half) {
     const Rgba color = ColorOf(entry, "color", "#ff8f85");
@@ -966,6 +982,8 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawWorkFrame(entry, canvas, area);
     } else if (shape == "panel") {
         DrawPanel(entry, canvas, area);
+    } else if (shape == "dango") {
+        DrawDango(canvas, c, half);
     } else if (shape == "sheet") {
         DrawWorkSheet(canvas, fonts, entry, c, half);
     } else if (shape == "folder") {
