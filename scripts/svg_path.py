@@ -4,6 +4,7 @@ handwriting-patterns/ and trace-templates/ so that a stroke is read the same way
 stroke_paths(text) -> [(number, d), ...]: the stroke paths of a file, by stroke number.
 parse_path(d) -> [(p0, c1, c2, p3), ...] in SVG units (y down). M, L, H, V, C, S, Z and their
 relative forms; further pairs after M are lines; a line is a cubic whose controls sit at its thirds.
+cubic(p0, c1, c2, p3, t) -> the point at t of a segment.
 """
 import re
 
@@ -13,6 +14,11 @@ TOKEN = re.compile(r"[MmCcSsLlHhVvZz]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?"
 
 def stroke_paths(text):
     return sorted(((int(n), d) for n, d in STROKE_PATH.findall(text)), key=lambda s: s[0])
+
+
+def cubic(p0, p1, p2, p3, t):
+    u = 1 - t
+    return tuple(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d for a, b, c, d in zip(p0, p1, p2, p3))
 
 
 def line(a, b):

@@ -54,6 +54,8 @@ void Build(std::span<const glm::vec3> points, std::span<const float> widths, std
         dirs[k] = last = Direction(points[keep[k]], points[keep[(k + 1) % n]], last);
     }
 
+    thread_local std::vector<size_t> joins;
+    joins.clear();
     auto addPair = [&](size_t k, float uValue) {
         const size_t i = keep[k];
         glm::vec2 in = (k == 0) ? (loop ? dirs[n - 1] : dirs[0]) : dirs[k - 1];
@@ -62,8 +64,13 @@ void Build(std::span<const glm::vec3> points, std::span<const float> widths, std
         glm::vec2 normal = Perp(in) + Perp(out);
         float nl = glm::length(normal);
         normal = nl > 1e-4f ? normal / nl : Perp(in);
-        // Miter: the offset that keeps both edges at the half width, held to twice the half width.
-        float scale = 1.0f / std::max(glm::dot(normal, Perp(in)), 0.5f);
+        const float cosHalfTurn = nl * 0.5f;
+        // Miter: the offset that keeps both edges at the half width, held to twice the half width. A
+        // round-ended line is a round pen: past a right angle its mitre would reach beyond the pen, so the
+        // join keeps the half width and a disc rounds the corner.
+        const bool roundJoin = capVertices > 0 && cosHalfTurn < 0.7071f && k > 0 && (loop || k + 1 < n);
+        if (roundJoin) joins.push_back(k);
+        float scale = roundJoin ? 1.0f : 1.0f / std::max(cosHalfTurn, 0.5f);
         float half = widths[i] * 0.5f * scale;
         glm::vec3 offset(normal * half, 0.0f);
         vertices.push_back({points[i] + offset, {uValue, 1.0f}, colors[i]});
@@ -77,17 +84,17 @@ void Build(std::span<const glm::vec3> points, std::span<const float> widths, std
         for (uint32_t x : {a, a + 1, a + 3, a + 3, a + 2, a}) indices.push_back(x);
     }
 
-    if (loop || capVertices <= 0) return;
-    // Half discs at the ends, turning from one side of the line to the other around the end point.
-    auto cap = [&](size_t k, glm::vec2 outward, float uValue) {
+    if (capVertices <= 0) return;
+    // Fans around a point: half discs at the ends, turning from one side of the line to the other, and
+    // whole discs at the round joins.
+    auto fan = [&](size_t k, glm::vec2 outward, float uValue, float sweep, int steps) {
         const size_t i = keep[k];
         const float half = widths[i] * 0.5f;
         auto centre = static_cast<uint32_t>(vertices.size());
         vertices.push_back({points[i], {uValue, 0.5f}, colors[i]});
         glm::vec2 side = Perp(outward);
-        const int steps = capVertices + 1;
         for (int s = 0; s <= steps; ++s) {
-            float a = 3.14159265f * static_cast<float>(s) / static_cast<float>(steps);
+            float a = sweep * static_cast<float>(s) / static_cast<float>(steps);
             glm::vec2 d = side * std::cos(a) + outward * std::sin(a);
             vertices.push_back({points[i] + glm::vec3(d * half, 0.0f), {uValue, 0.5f}, colors[i]});
             if (s > 0) {
@@ -96,8 +103,11 @@ void Build(std::span<const glm::vec3> points, std::span<const float> widths, std
             }
         }
     };
-    cap(0, -dirs[0], 0.0f);
-    cap(n - 1, dirs[n - 1], 1.0f);
+    constexpr float kPi = 3.14159265f;
+    for (size_t k : joins) fan(k, dirs[k], u(k), 2.0f * kPi, 2 * (capVertices + 1));
+    if (loop) return;
+    fan(0, -dirs[0], 0.0f, kPi, capVertices + 1);
+    fan(n - 1, dirs[n - 1], 1.0f, kPi, capVertices + 1);
 }
 
 }  // namespace Platform::LineGeometry

@@ -26,7 +26,7 @@ import sys
 # The shared path reader sits one folder up; no bytecode is left beside it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from svg_path import parse_path, stroke_paths  # noqa: E402
+from svg_path import cubic, parse_path, stroke_paths  # noqa: E402
 
 BOX = 109.0
 STEP = 2.0
@@ -38,11 +38,6 @@ SOURCE = ("derived from KanjiVG (http://kanjivg.tagaini.net), copyright Ulrich A
           "scripts/handwriting-patterns/convert-strokes.py")
 
 LABEL = re.compile(r'<text transform="matrix\(1 0 0 1 ([-0-9.]+) ([-0-9.]+)\)">(\d+)</text>')
-
-
-def cubic(p0, p1, p2, p3, t):
-    u = 1 - t
-    return tuple(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d for a, b, c, d in zip(p0, p1, p2, p3))
 
 
 def sample(d):

@@ -406,18 +406,56 @@ void DrawWorkFrame(const Json& entry, Canvas& canvas, const Area& a) {
     FillRoundedRect(canvas, window, a.width * 0.435f, a.height * 0.372f, r * 0.6f, ParseColor("#ffffff"));
 }
 
-// A plain rounded panel: a border in `color` around `fill` (clear for a ring).
+// A plain rounded panel: a border in `color` around `fill` (clear for a ring). A speech bubble gives its
+// rounded body as `body` (left, top, right, bottom, fractions of the drawing area) and a `tail`: three
+// points in those fractions, the two of its base inside the body, then its tip; the tail has the same
+// border, so body and tail read as one outline.
 void DrawPanel(const Json& entry, Canvas& canvas, const Area& a) {
     const Rgba color = ColorOf(entry, "color", "#ff8f85");
-    const Point c = a.Centre();
-    const float line = std::min(a.width, a.height) * entry.value("line", 0.04f), r = std::min(a.width, a.height) * 0.12f;
+    Area body = a;
+    if (auto it = entry.find("body"); it != entry.end()) {
+        const float l = it->at(0).get<float>(), t = it->at(1).get<float>(), r = it->at(2).get<float>(), b = it->at(3).get<float>();
+        body = {a.left + l * a.width, a.top + t * a.height, (r - l) * a.width, (b - t) * a.height};
+    }
+    const Point c = body.Centre();
+    const float line = std::min(body.width, body.height) * entry.value("line", 0.04f), r = std::min(body.width, body.height) * 0.12f;
+    std::vector<Point> tail, tailInside;
+    if (auto it = entry.find("tail"); it != entry.end()) {
+        for (const auto& p : *it) tail.push_back({a.left + p.at(0).get<float>() * a.width, a.top + p.at(1).get<float>() * a.height});
+        if (tail.size() != 3) throw std::invalid_argument("a tail is three points");
+        // Inset by the border on every side: the triangle drawn smaller about its incentre.
+        const float sa = std::hypot(tail[1].x - tail[2].x, tail[1].y - tail[2].y), sb = std::hypot(tail[0].x - tail[2].x, tail[0].y - tail[2].y),
+                    sc = std::hypot(tail[0].x - tail[1].x, tail[0].y - tail[1].y), sum = sa + sb + sc;
+        const Point in{(sa * tail[0].x + sb * tail[1].x + sc * tail[2].x) / sum, (sa * tail[0].y + sb * tail[1].y + sc * tail[2].y) / sum};
+        const float twiceArea = std::abs((tail[1].x - tail[0].x) * (tail[2].y - tail[0].y) - (tail[2].x - tail[0].x) * (tail[1].y - tail[0].y));
+        const float inradius = twiceArea / sum;
+        if (inradius > line) tailInside = Scaled(tail, in, (inradius - line) / inradius);
+    }
     // The border alone, so a clear fill leaves a real hole.
-    const auto outside = RoundedRect(c, a.width / 2, a.height / 2, r);
-    const auto inside = RoundedRect(c, a.width / 2 - line, a.height / 2 - line, std::max(1.0f, r - line));
+    const auto outsideBody = RoundedRect(c, body.width / 2, body.height / 2, r);
+    const auto insideBody = RoundedRect(c, body.width / 2 - line, body.height / 2 - line, std::max(1.0f, r - line));
+    const auto outside = [&](float x, float y) { return outsideBody(x, y) || (!tail.empty() && InPolygon(tail, x, y)); };
+    const auto inside = [&](float x, float y) { return insideBody(x, y) || (!tailInside.empty() && InPolygon(tailInside, x, y)); };
     const float box[4] = {a.left, a.top, a.left + a.width, a.top + a.height};
     canvas.Fill([&](float x, float y) { return outside(x, y) && !inside(x, y); }, color, box);
     const Rgba fill = ColorOf(entry, "fill", "#00000000");
-    if (fill.a > 0) FillRoundedRect(canvas, c, a.width / 2 - line, a.height / 2 - line, std::max(1.0f, r - line), fill);
+    if (fill.a > 0) canvas.Fill(inside, fill, box);
+}
+
+// Three dumplings on a skewer, corner to corner, both ends of the skewer round (the emoji font's own
+// dango is cut flat at its skewer's tip).
+void DrawDango(Canvas& canvas, Point c, float half) {
+    const float d = 0.7071f;
+    auto along = [&](float t) { return Point{c.x + t * half * d, c.y + t * half * d}; };
+    FillLine(canvas, along(-1.28f), along(1.28f), half * 0.13f, ParseColor("#e8b865"));
+    const char* colours[] = {"#f4a3b4", "#f7ead2", "#93b84c"};
+    for (int k = 0; k < 3; ++k) {
+        const Point p = along(-0.62f + 0.62f * static_cast<float>(k));
+        const Rgba colour = ParseColor(colours[k]);
+        FillCircle(canvas, p, half * 0.36f, Darker(colour, 0.9f));
+        FillCircle(canvas, p, half * 0.33f, colour);
+        FillCircle(canvas, {p.x - half * 0.12f, p.y - half * 0.1f}, half * 0.07f, Rgba{1, 1, 1, 0.85f});
+    }
 }
 
 // A worksheet: a sheet with a folded corner, a header in the type's colour and the type's mark.
@@ -944,6 +982,8 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawWorkFrame(entry, canvas, area);
     } else if (shape == "panel") {
         DrawPanel(entry, canvas, area);
+    } else if (shape == "dango") {
+        DrawDango(canvas, c, half);
     } else if (shape == "sheet") {
         DrawWorkSheet(canvas, fonts, entry, c, half);
     } else if (shape == "folder") {

@@ -1,7 +1,7 @@
 """The common picture catalogue, written for this project: one line per picture.
 
 (emoji, hiragana name, category id, usable by number works, colour of the thing); the emoji may be a drawing
-of its own (layers of emoji, as the manifest takes them).
+of its own (layers of emoji, or a shape such as the dango the emoji font cuts, as the manifest takes them).
 Categories: 1 animals, 2 insects, 3 water animals, 4 food, 5 fruit, 6 vegetables, 7 plants,
 8 vehicles, 9 objects; -1 outside every category (people). A name repeated within a category marks a second picture of one thing.
 Ids 130, 134 to 138, 140 and 146 hold vehicles, since the works that show vehicles name them by id; the plants
@@ -44,7 +44,7 @@ ROWS = [
     ("🥚", "たまご", 4, True, "#f5efe3"), ("🥛", "ぎゅうにゅう", 4, False, "#fafafa"), ("🍦", "そふとくりーむ", 4, True, "#f6efe0"),
     ("🍩", "どーなつ", 4, True, "#d99058"), ("🍪", "くっきー", 4, True, "#c98d4e"), ("🍫", "ちょこれーと", 4, True, "#6b3f2a"),
     ("🍮", "ぷりん", 4, True, "#f2c35a"), ("🍜", "らーめん", 4, False, "#f0c060"), ("🍛", "かれーらいす", 4, False, "#d9902f"),
-    ("🍡", "おだんご", 4, True, "#f2b8c6"), ("🍚", "ごはん", 4, False, "#fafaf5"), ("🌭", "ほっとどっぐ", 4, True, "#d9783f"),
+    ({"shape": "dango"}, "おだんご", 4, True, "#f2b8c6"), ("🍚", "ごはん", 4, False, "#fafaf5"), ("🌭", "ほっとどっぐ", 4, True, "#d9783f"),
     ("🍿", "ぽっぷこーん", 4, False, "#f6e6b0"), ("🍱", "おべんとう", 4, False, "#d94a3a"), ("🍤", "えびふらい", 4, True, "#e6a04a"),
     ("🧀", "ちーず", 4, True, "#f6c945"), ("🥞", "ほっとけーき", 4, True, "#d99a4e"), ("🍬", "あめ", 4, True, "#e55d8a"),
     ("🍭", "きゃんでぃー", 4, True, "#f06292"), ("🍳", "めだまやき", 4, True, "#f8d24a"), ("🍘", "おせんべい", 4, True, "#c98a4a"),

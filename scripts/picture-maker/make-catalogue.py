@@ -297,7 +297,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "kanji_position": "左 右", "kanji_position_6": "左？右？", "kanji_position_10": "まん中？", "kanji_position_11": "まん中", "kanji_position_7": "左を なぞる", "kanji_position_9": "まん○", "kanji_position_1": "上 みほん", "kanji_position_4": "上―うえ",
                     "kanji_pick": "手右？", "kanji_multi_2": "みぎて 右手", "kanji_hide_2": "■日■",
                     "kanji_add_1": "木+木=？",
-                    "kanji_read": "よみかた", "kanji_shape": "かたち", "kanji_same_read_13": "天 雨 あま", "kanji_multi_1": "□□→ 右手", "kanji_mistake_2": "右千？", "kanji_mistake_3": "右千→手", "kanji_okurigana_1": "大きい？", "kanji_okurigana_2": "大い 大きい", "kanji_match_read_2": "「やま」→山", "kanji_reverse_1": "木|", "kanji_reverse_2": "木|→",
+                    "kanji_same_read_13": "天 雨 あま", "kanji_multi_1": "□□→ 右手", "kanji_mistake_2": "右千？", "kanji_mistake_3": "右千→手", "kanji_okurigana_1": "大きい？", "kanji_okurigana_2": "大い 大きい", "kanji_match_read_2": "「やま」→山", "kanji_reverse_1": "木|", "kanji_reverse_2": "木|→",
                     "trace_hiragana_1": "あ→", "trace_katakana_1": "ア→", "trace_hiragana_sample_1": "おてほん あ", "trace_katakana_sample_1": "おてほん ア", "trace_hiragana_word_1": "い→ぬ", "trace_katakana_word_1": "イ→ヌ", "empty_character_1": "○に かく",
                     "select_any_hiragana_1": "あ2●", "select_any_hiragana_2": "あ→□", "select_hiragana_1": "あ あ", "select_capital_hiragana_1": "か…", "kana_select": "あ？",
                     "select_any_number_1": "3●7", "select_any_number_2": "3→□", "number_select": "3？",
@@ -411,9 +411,78 @@ def thumbnail_kind_by_name(path):
     return next((THUMBNAIL_KIND_BY_WORD[w] for w in words if w in THUMBNAIL_KIND_BY_WORD), 0)
 
 
+# A particle closing a title's word reads as half a phrase on a card: "あなを" shows as "あな" (but
+# "くるっと" and "100まで" stay whole).
+TITLE_PARTICLES = "をのにでとがはへ"
+MARK_LENGTH = (6, 10)  # characters a card's mark reads at a glance; at the most, smaller
+
+
+def _without_particle(word):
+    if len(word) >= 2 and word[-1] in TITLE_PARTICLES and word[-2:] not in ("まで", "っと"):
+        return word[:-1]
+    return word
+
+
+def title_marks(title):
+    """The marks a card can take from its title: each of its words, then each two words side by side,
+    short ones first; the whole title last."""
+    words = title.split()
+    short = [_without_particle(w) for w in words]
+    marks = short + [short[i] + " " + short[i + 1] for i in range(len(words) - 1)]
+    size = lambda m: len(m.replace(" ", ""))
+    yield from (m for m in marks if 2 <= size(m) <= MARK_LENGTH[0])
+    yield from (m for m in marks if MARK_LENGTH[0] < size(m) <= MARK_LENGTH[1])
+    yield " ".join(words)
+
+
+def own_title_marks(labels, works, folders):
+    """Marks from their titles for the work and folder cards that no script names, or whose mark an earlier
+    card beside them shows already: cards side by side (the works of a folder, the folders of a category)
+    show a mark of their own, never the bare mark of their kind."""
+    out = {}
+
+    def stem(row, field):
+        return row[field].rsplit("/", 1)[-1][:-len(".png")]
+
+    def share_out(cards, taken):
+        """cards: (row, field) side by side, in menu order; taken: the marks shown beside them elsewhere."""
+        waiting = []
+        for row, field in cards:
+            mark = labels.get(stem(row, field), out.get(stem(row, field)))
+            if mark and mark not in taken:
+                taken.add(mark)
+            else:
+                waiting.append((row, field))
+        for row, field in waiting:
+            mark = next((m for m in title_marks(row.get("a1", "")) if m not in taken), None)
+            if mark:
+                out[stem(row, field)] = mark
+                taken.add(mark)
+
+    for folder in folders:
+        share_out([(works[w], "e1") for w in folder["d"] if w in works], set())
+    shown = {}
+    for folder in folders:
+        for name in folder["c"]:
+            shown.setdefault(name, []).append(folder)
+    for name, side_by_side in shown.items():
+        share_out([(folder, "b1") for folder in side_by_side], set())
+    return out
+
+
 def thumbnail_pictures():
-    # The kanji works and folders without a mark of their own show kanji their tasks ask.
+    # The kanji works and folders without a mark of their own show kanji their tasks ask; the other cards
+    # without one words of their titles.
     labels = {**THUMBNAIL_LABELS, **script_module(os.path.join(REPO, "scripts/kanji-works/kanji_thumbnails.py")).thumbnail_labels(THUMBNAIL_LABELS)}
+    works = {r["a"]: r for r in table_rows("work")}
+    folders = table_rows("work_folder")
+    labels.update(own_title_marks(labels, works, folders))
+    # A folder is drawn in the colour of the kind most of its works are.
+    folder_kinds = {}
+    for folder in folders:
+        kinds = [works[w].get("f", 0) for w in folder["d"] if w in works]
+        if kinds:
+            folder_kinds[folder["b1"]] = max(set(kinds), key=kinds.count)
     paths = {}
     for table, path_field, kind_field in (("work", "e1", "f"), ("work_folder", "b1", None), ("work_override", "d1", None),
                                           ("comprehension_test_folder", "a2", None), ("theme_work", "d1", None)):
@@ -426,7 +495,7 @@ def thumbnail_pictures():
             path = row.get(path_field, "")
             if "/" not in path or path.endswith("/") or not path.endswith(".png") or path in paths:
                 continue
-            kind = row.get(kind_field, 0) if kind_field else thumbnail_kind_by_name(path)
+            kind = row.get(kind_field, 0) if kind_field else folder_kinds.get(path, thumbnail_kind_by_name(path))
             colour, label = THUMBNAIL_KINDS.get(kind, THUMBNAIL_KINDS[0])
             label = labels.get(path.rsplit("/", 1)[1][:-len(".png")], label)
             paths[path] = {"path": path[:-len(".png")], "shape": "card", "color": colour, "label": label}
@@ -1406,6 +1475,8 @@ def main(argv):
     pictures += coordinate_pictures()
     pictures += block_count_pictures()
     pictures += draw_square_pictures()
+    for script in ("sentence-works.py", "sentence-write-works.py"):
+        pictures += script_module(os.path.join(REPO, "scripts/sentence-works", script)).bubble_pictures()
     pictures += number_area_pictures()
     pictures += number_addition_pictures()
     pictures += table_pictures(rows)

@@ -365,16 +365,57 @@ SENTENCE_RECT = (13.5, 3.0)
 SENTENCE_Y = 1.7
 # The fill square is 1.3 units at scale 1.
 SQUARE = 1.3
+BUBBLE_PICTURES = "Work/Common/NumberSentence/"
+PICTURE_SIZE = 2.56  # units: a catalogue picture (256 pixels at 100 a unit) at scale 1
+
+
+def bubble(name, centre, size, tip):
+    """The sentence's speech bubble: a rounded body of `size` units about the sentence's `centre`, its tail
+    to `tip` (world units). Returns the plate node (a child of the sentence) and the catalogue's picture,
+    drawn at its shown size (100 pixels a unit) so nothing of it is stretched."""
+    half = (size[0] / 2, size[1] / 2)
+    left, right = min(centre[0] - half[0], tip[0]), max(centre[0] + half[0], tip[0])
+    bottom, top = min(centre[1] - half[1], tip[1]), max(centre[1] + half[1], tip[1])
+    width, height = right - left, top - bottom
+    frac = lambda x, y: [round((x - left) / width, 4), round((top - y) / height, 4)]
+    # The tail's base sits inside the body on the side facing the tip, 0.8 units wide.
+    if tip[0] < centre[0] - half[0]:
+        inner = centre[0] - half[0] + 0.3
+        base = [frac(inner, tip[1] + 0.4), frac(inner, tip[1] - 0.4)]
+    else:
+        inner = centre[1] - half[1] + 0.3
+        base = [frac(tip[0] - 0.1, inner), frac(tip[0] + 0.7, inner)]
+    # The picture maker draws inside a margin of 12/256 of the picture's shorter side: the canvas takes it on.
+    side = min(width, height) * 100
+    margin = 12 / 256 * side / (1 - 24 / 256)
+    picture = {"path": BUBBLE_PICTURES + name, "shape": "panel", "color": "#c9d3de", "fill": "#ffffff", "line": 0.03,
+               "width": round(width * 100 + 2 * margin), "height": round(height * 100 + 2 * margin),
+               "body": frac(centre[0] - half[0], centre[1] + half[1]) + frac(centre[0] + half[0], centre[1] - half[1]),
+               "tail": base + [frac(*tip)]}
+    plate = {"name": "Plate", "position": [round((left + right) / 2 - centre[0], 4), round((bottom + top) / 2 - centre[1], 4), 0], "components": [
+        {"type": "SpriteRenderer", "m_sprite": BUBBLE_PICTURES + name, "m_sortingOrder": 3}]}
+    return plate, picture
+
+
+# The picture left of the sentence, the bubble's tail pointing at it.
+PICTURE_AT, PICTURE_SHOWN = (-7.55, SENTENCE_Y), 2.5
+SENTENCE_AT = (1.65, SENTENCE_Y)
+BESIDE = bubble("bubble_beside", SENTENCE_AT, (SENTENCE_RECT[0] + 1.2, SENTENCE_RECT[1] + 0.8), (PICTURE_AT[0] + PICTURE_SHOWN / 2 + 0.1, SENTENCE_Y))
+
+
+def bubble_pictures():
+    """The bubble of these screens, for the picture catalogue."""
+    return [BESIDE[1]]
 
 
 def sentence_nodes():
-    picture = {"name": "Picture", "position": [-7.4, SENTENCE_Y, 0], "scale": [2.6, 2.6, 1], "components": [
+    # A catalogue picture shows at half the node's scale (the core halves it for 100 pixels a unit).
+    scale = round(2 * PICTURE_SHOWN / PICTURE_SIZE, 4)
+    picture = {"name": "Picture", "position": [PICTURE_AT[0], PICTURE_AT[1], 0], "scale": [scale, scale, 1], "components": [
         {"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "TweenSpriteCorrect"}]}
-    left = -5.5
-    sentence = text("Sentence", (left + SENTENCE_RECT[0] / 2, SENTENCE_Y), size=5, rect=SENTENCE_RECT, order=6, align="Left")
+    sentence = text("Sentence", SENTENCE_AT, size=5, rect=SENTENCE_RECT, order=6, align="Left")
     sentence["components"] += [{"type": "BoxCollider2D", "m_size": list(SENTENCE_RECT)}, {"type": "ButtonEvent"}]
-    sentence["children"] = [{"name": "Plate", "scale": [(SENTENCE_RECT[0] + 0.6) / SQUARE, (SENTENCE_RECT[1] + 0.4) / SQUARE, 1], "components": [
-        {"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill", "m_color": [1, 1, 1, 0.85], "m_sortingOrder": 3}]}]
+    sentence["children"] = [BESIDE[0]]
     return [picture, sentence]
 
 

@@ -117,19 +117,32 @@ def moved(node, position, **changes):
     return node
 
 
+# The sentence across the left part at the top (the canvas takes the right), the picture under it on
+# the left, the bubble's tail pointing down at it.
+WRITE_RECT = [12.3, 3.0]
+WRITE_PICTURE_AT, WRITE_PICTURE_SHOWN = (-7.8, -1.9), 1.9
+WRITE_SENTENCE_AT = (-2.6, 2.3)
+BELOW = sw.bubble("bubble_above", WRITE_SENTENCE_AT, (WRITE_RECT[0] + 0.5, WRITE_RECT[1] + 0.8),
+                  (WRITE_PICTURE_AT[0] - 0.2, WRITE_PICTURE_AT[1] + WRITE_PICTURE_SHOWN / 2 + 0.1))
+
+
+def bubble_pictures():
+    """The bubble of these screens, for the picture catalogue."""
+    return [BELOW[1]]
+
+
 def handwriting_sentence_nodes():
-    """The sentence across the left part at the top (the canvas takes the right), the picture under it on the left."""
     picture, sentence = sw.sentence_nodes()
-    picture = moved(picture, (-7.8, -1.9), scale=[1.5, 1.5, 1])
-    rect = [12.3, 3.0]
-    sentence = moved(sentence, (-2.95, 2.3))
+    scale = round(2 * WRITE_PICTURE_SHOWN / sw.PICTURE_SIZE, 4)
+    picture = moved(picture, WRITE_PICTURE_AT, scale=[scale, scale, 1])
+    sentence = moved(sentence, WRITE_SENTENCE_AT)
     for component in sentence["components"]:
         if component["type"] == "TextMesh":
-            component["m_rectSize"] = rect
+            component["m_rectSize"] = WRITE_RECT
             component["m_fontSize"] = 5
         if component["type"] == "BoxCollider2D":
-            component["m_size"] = rect
-    sentence["children"][0]["scale"] = [(rect[0] + 0.6) / sw.SQUARE, (rect[1] + 0.4) / sw.SQUARE, 1]
+            component["m_size"] = WRITE_RECT
+    sentence["children"] = [BELOW[0]]
     return [picture, sentence]
 
 

@@ -12,6 +12,7 @@ spline container in stroke order. The files are committed: neither
 the build nor the tests read the SVG folder.
 """
 import json
+import math
 import os
 import re
 import sys
@@ -19,7 +20,7 @@ import sys
 # The shared path reader sits one folder up; no bytecode is left beside it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from svg_path import parse_path, stroke_paths  # noqa: E402
+from svg_path import cubic, parse_path, stroke_paths  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -33,7 +34,41 @@ HEADER = ("// Derived from KanjiVG (http://kanjivg.tagaini.net), copyright Ulric
 def strokes_of(svg_path):
     with open(svg_path, encoding="utf-8") as f:
         text = f.read()
-    return [parse_path(d) for _, d in stroke_paths(text)]
+    return [without_return(parse_path(d)) for _, d in stroke_paths(text)]
+
+
+# A dot or short dash (the first stroke of う, え, ら, the dots of ふ, な, む, た's short stroke) is
+# drawn in the stroke files as a brush dab that hooks back beside itself. Under a child's pen that
+# hook lies inside the ink already laid and shows as a wedge with a spike at its tip, and the finger
+# would have to run back over its own ink: such a stroke ends where it is farthest from its start.
+# A long stroke's flick (い, け, は) stays.
+DOT_LENGTH = 45.0   # SVG units (the box is 109): longer strokes keep their ends
+PEN = 8.0           # SVG units, about the width of the line laid under a traced stroke
+BACK = 1.5          # SVG units the end may come back toward the start before it counts as a hook
+
+
+def cubic_head(seg, t):
+    """The part of a cubic from 0 to t (de Casteljau)."""
+    p0, c1, c2, p3 = seg
+    mix = lambda a, b: (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+    a, b, c = mix(p0, c1), mix(c1, c2), mix(c2, p3)
+    d, e = mix(a, b), mix(b, c)
+    return (p0, a, d, mix(d, e))
+
+
+def without_return(segs, steps=64):
+    samples = [(n, k / steps, cubic(*seg, k / steps)) for n, seg in enumerate(segs) for k in range(0 if n == 0 else 1, steps + 1)]
+    points = [p for _, _, p in samples]
+    length = sum(math.dist(a, b) for a, b in zip(points, points[1:]))
+    far = max(range(len(points)), key=lambda i: math.dist(points[i], points[0]))
+    back = math.dist(points[far], points[0]) - math.dist(points[-1], points[0])
+    if length >= DOT_LENGTH or back <= BACK:
+        return segs
+    beside = max(min(math.dist(q, p) for p in points[:far + 1]) for q in points[far:])
+    if beside >= PEN:
+        return segs
+    n, t, _ = samples[far]
+    return segs[:n] + ([cubic_head(segs[n], t)] if t > 0 else [])
 
 
 def to_world(p, scale=1.0, dx=0.0):

@@ -485,41 +485,46 @@ TEST_F(ShippedContentPaths, EveryMenuWorksCategoryHasASearchTileOfItsOwn) {
         }
 }
 
-// The kanji cards on the menu: a folder's works side by side each show a mark of their own (a card
-// that only says "a letters work" tells the child nothing), and so do the kanji folders beside each
-// other. Every card's picture is drawn.
-TEST_F(ShippedContentPaths, EveryKanjiWorkAndFolderCardShowsAMarkOfItsOwn) {
+// The cards on the menu: a folder's works side by side each show a mark of their own (a card that only
+// says "a letters work" tells the child nothing), and so do the folders of a category beside each other.
+// A folder is drawn in the colour its works' cards have (a kanji folder among the letters' colour, not
+// the shapes'). Every card's picture is drawn.
+TEST_F(ShippedContentPaths, EveryWorkAndFolderCardShowsAMarkOfItsOwn) {
     const auto manifest = nlohmann::json::parse(ReadText(Source() / "Pictures/manifest.json"));
-    std::map<std::string, std::string> markOf;
-    for (const auto& picture : manifest.at("pictures")) markOf[picture.at("path").get<std::string>()] = picture.value("label", "");
-    const auto& categories = MyProject::WorkCategoryMasterTable::All();
-    const auto kanji = std::find_if(categories.begin(), categories.end(), [](const auto& c) { return c.WorkCategoryId() == "kanji"; });
-    ASSERT_NE(kanji, categories.end());
-    const auto isKanji = [&](const std::vector<std::string>& names) { return std::ranges::count(names, kanji->WorkCategory()) > 0; };
-    const auto cardMark = [&](const std::string& picture) {
+    std::map<std::string, nlohmann::json> drawn;
+    for (const auto& picture : manifest.at("pictures")) drawn[picture.at("path").get<std::string>()] = picture;
+    const auto card = [&](const std::string& picture) {
         EXPECT_TRUE(PictureExists(picture)) << picture;
-        const auto found = markOf.find(WithoutExtension(picture));
-        EXPECT_NE(found, markOf.end()) << picture << " is not drawn by the manifest";
-        return found == markOf.end() ? std::string() : found->second;
+        const auto found = drawn.find(WithoutExtension(picture));
+        EXPECT_NE(found, drawn.end()) << picture << " is not drawn by the manifest";
+        return found == drawn.end() ? nlohmann::json::object() : found->second;
     };
-    std::map<std::string, std::string> folderWithMark;
+    std::map<std::string, std::map<std::string, std::string>> folderWithMark;  // category -> mark -> folder
     int folders = 0;
     for (const MyProject::WorkFolderMaster& folder : Parse<MyProject::WorkFolderMaster>("work_folder")) {
-        if (!isKanji(folder.WorkCategories())) continue;
         ++folders;
         SCOPED_TRACE(folder.WorkFolderId());
-        const std::string mark = cardMark(folder.ThumbnailSpriteResourcesPath());
+        const nlohmann::json folderCard = card(folder.ThumbnailSpriteResourcesPath());
+        const std::string mark = folderCard.value("label", "");
         EXPECT_FALSE(mark.empty());
-        EXPECT_TRUE(folderWithMark.emplace(mark, folder.WorkFolderId()).second) << "\"" << mark << "\" is also the card of " << folderWithMark[mark];
+        for (const std::string& category : folder.WorkCategories()) {
+            auto& marks = folderWithMark[category];
+            EXPECT_TRUE(marks.emplace(mark, folder.WorkFolderId()).second) << "\"" << mark << "\" is also the card of " << marks[mark] << " in " << category;
+        }
         std::map<std::string, std::string> workWithMark;
+        std::map<std::string, int> workColours;
         for (const std::string& id : folder.WorkIds()) {
             const MyProject::WorkMaster* work = MyProject::WorkMasterTable::FindByWorkId(MyProject::WorkId(id));
             ASSERT_NE(work, nullptr) << id;
-            if (!isKanji(work->WorkCategories())) continue;
-            const std::string workMark = cardMark(work->ThumbnailSpriteResourcesPath());
+            const nlohmann::json workCard = card(work->ThumbnailSpriteResourcesPath());
+            const std::string workMark = workCard.value("label", "");
             EXPECT_FALSE(workMark.empty()) << id;
             EXPECT_TRUE(workWithMark.emplace(workMark, id).second) << id << " shows \"" << workMark << "\" like " << workWithMark[workMark];
+            ++workColours[workCard.value("color", "")];
         }
+        if (workColours.empty()) continue;
+        const auto most = std::ranges::max_element(workColours, {}, [](const auto& entry) { return entry.second; });
+        EXPECT_EQ(folderCard.value("color", ""), most->first) << "the folder is drawn apart from its works";
     }
     EXPECT_GT(folders, 1);
 }

@@ -84,6 +84,21 @@ TEST_F(HeadlessRender, LineJoinsAreMitredAndLoopsClose) {
     EXPECT_TRUE(PixelIs(closed, 92, 42, kWhite)) << "with a mitred corner there too";
 }
 
+TEST_F(HeadlessRender, ARoundEndedLineTurningBackStaysWithinItsWidth) {
+    MakeCamera();
+    // Up to a sharp apex at (0, 1) and down again, 0.2 wide: the pen's edge is 0.1 above the apex (pixel
+    // row 260). A mitre there would reach 0.2 up; a line with square ends keeps it.
+    LineRenderer* peak = MakeLine({{-0.5f, -1, 0}, {0, 1, 0}, {0.5f, -1, 0}}, 0.2f);
+    peak->SetNumCapVertices(6);
+    Image round = Frame();
+    EXPECT_TRUE(PixelIs(round, 200, 257, kWhite)) << "the apex is covered to the pen's edge";
+    EXPECT_TRUE(PixelIs(round, 200, 264, kBlack)) << "and no spike reaches past it";
+    EXPECT_TRUE(PixelIs(round, 207, 255, kWhite)) << "the corner is round on both sides";
+    peak->SetNumCapVertices(0);
+    Image mitred = Frame();
+    EXPECT_TRUE(PixelIs(mitred, 200, 266, kWhite)) << "square ends keep the mitre";
+}
+
 TEST(LineRenderer, PositionsKeepTheirCountAndCheckIndices) {
     Engine engine;
     auto* line = Node::Create("Line")->AddComponent<LineRenderer>();

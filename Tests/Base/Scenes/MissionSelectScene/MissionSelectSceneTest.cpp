@@ -1,5 +1,9 @@
 #include "Base/Scenes/MissionSelectScene/Scripts/MissionSelectScene.h"
 #include <gtest/gtest.h>
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
+#include "Base/Scripts/UI/Work/WorkNameText.h"
+#include "Support/ScreenBoxes.h"
+#include "Platform/Render/Screen.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +151,39 @@ TEST_P(MissionSelectProgress, TheButtonsFollowTheWorksProgress) {
 
 INSTANTIATE_TEST_SUITE_P(Progress, MissionSelectProgress,
                          ::testing::Values(ProgressCase{0, 1, 0, false}, ProgressCase{3, 4, 3, false}, ProgressCase{10, 10, -1, true}));
+
+// Every work's name as the header shows it, at both 16:9 sizes: on the screen and clear of the back
+// button, the time left and the child's icon.
+TEST_F(MissionSelectFixture, EveryWorkNameFitsTheHeaderBetweenItsButtons) {
+    for (const TestSupport::WindowSize size : TestSupport::kSixteenByNine) {
+        SCOPED_TRACE(size.width);
+        Platform::Screen::SetSize(size.width, size.height);
+        ASSERT_TRUE(Open(Fresh()));
+        engine.Step(30);
+        Platform::Node* nameNode = Platform::UITestInput::Find("Canvas/Header/WorkNameButton/WorkName");
+        ASSERT_NE(nameNode, nullptr);
+        auto* name = nameNode->GetComponent<WorkNameText>();
+        ASSERT_NE(name, nullptr);
+        std::vector<std::pair<std::string, TestSupport::ScreenBox>> beside;
+        for (const char* path : {"Canvas/Header/BackButton", "Canvas/Header/PlayTime", "Canvas/Header/PlayerIcon"}) {
+            Platform::Node* node = Platform::UITestInput::Find(path);
+            ASSERT_NE(node, nullptr) << path;
+            beside.emplace_back(path, TestSupport::BoxOf(node));
+        }
+        const TestSupport::ScreenBox screen = size.Whole();
+        int names = 0;
+        for (const WorkMaster& work : WorkMasterTable::All()) {
+            name->Setup(work, true);
+            name->ForceMeshUpdate();
+            const TestSupport::ScreenBox title = TestSupport::GlyphBox(nameNode);
+            ASSERT_FALSE(title.IsEmpty()) << work.WorkId().Value();
+            EXPECT_TRUE(screen.Holds(title)) << work.WorkId().Value() << ": " << title << " leaves the screen";
+            for (const auto& [what, box] : beside) EXPECT_FALSE(title.Overlaps(box)) << work.WorkId().Value() << ": " << title << " runs into " << what << " " << box;
+            ++names;
+        }
+        EXPECT_GT(names, 100);
+    }
+}
 
 TEST_F(MissionSelectFixture, AClearedMissionIsStoredSealedAndOpensTheNextOne) {
     ASSERT_TRUE(Open(Fresh()));

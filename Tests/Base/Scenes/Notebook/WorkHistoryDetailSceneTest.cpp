@@ -13,7 +13,9 @@
 #include "Base/Scenes/Notebook/WorkHistorySummaryScene/Scripts/WorkHistorySummaryScene.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Screen.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/Notebook/RowNameLayout.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 
 namespace MyProject {
@@ -68,6 +70,27 @@ TEST_F(WorkHistoryDetailSceneTest, RowsAreNumberedFromTheNewestPlayWithTheirDay)
     Platform::UITestInput::Tap(rows[1]->GetNode()->GetChild(0));
     app.Step(30);
     EXPECT_TRUE(app.Shown("Canvas/DialogParent/WorkDetailDialog"));
+}
+
+// Every work's name on a study row, at both 16:9 sizes: inside its card, clear of the level before it
+// and of the mission number after it.
+TEST_F(WorkHistoryDetailSceneTest, EveryWorkNameStaysBetweenTheLevelAndTheMission) {
+    for (const TestSupport::WindowSize size : TestSupport::kSixteenByNine) {
+        SCOPED_TRACE(size.width);
+        Platform::Screen::SetSize(size.width, size.height);
+        const WorkMaster& first = WorkMasterTable::All().front();
+        Open(std::make_shared<const std::vector<WorkHistoryData>>(std::vector<WorkHistoryData>{
+                 {WorkId(first.WorkId().Value()), MissionNumber(1), 3, std::chrono::system_clock::now()}}),
+             [] {});
+        const auto rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        Platform::Node* card = rows[0]->GetNode()->Find("Card");
+        ASSERT_TRUE(card && card->Find("Level") && card->Find("Mission"));
+        auto* name = card->GetComponentInChildren<WorkNameText>();
+        ASSERT_NE(name, nullptr);
+        NotebookTest::ExpectEveryWorkNameInside(*name, TestSupport::BoxOf(card),
+                                                {{"level", TestSupport::BoxOf(card->Find("Level"))}, {"mission", TestSupport::BoxOf(card->Find("Mission"))}});
+    }
 }
 
 TEST_F(WorkHistoryDetailSceneTest, WithoutPlaysTheEmptyTextShowsAndBackGoesToTheSummary) {

@@ -13,8 +13,10 @@
 #include "Base/Scripts/UserData/Interface/IPlayer.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/Notebook/RowNameLayout.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
 
@@ -151,6 +153,26 @@ TEST_F(WorkRecordSceneTest, WithoutRecordsItLoadsTheStoredOnesAndBackWithoutACal
     ASSERT_TRUE(app.StepUntil([&] { return !app.playerDetailRecords.empty(); }));
     ASSERT_NE(app.playerDetailRecords.back()->PlayerData, nullptr);
     EXPECT_EQ(app.playerDetailRecords.back()->PlayerData->PlayerId(), childId);
+}
+
+// Every work's name on a record row, at both 16:9 sizes: inside its card, right of the level and clear
+// of the first mission's seal (a two-line name ran under it).
+TEST_F(WorkRecordSceneTest, EveryWorkNameStaysBetweenTheLevelAndTheFirstSeal) {
+    for (const TestSupport::WindowSize size : TestSupport::kSixteenByNine) {
+        SCOPED_TRACE(size.width);
+        Platform::Screen::SetSize(size.width, size.height);
+        const auto w = MenuWorks(1);
+        Open(std::make_shared<const std::vector<WorkRecordData>>(std::vector<WorkRecordData>{{w[0], {sealIds[0]}, {true}}}), true);
+        const auto rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        Platform::Node* card = rows[0]->GetNode()->Find("Card");
+        ASSERT_NE(card, nullptr);
+        auto* name = card->GetComponentInChildren<WorkNameText>();
+        ASSERT_NE(name, nullptr);
+        NotebookTest::ExpectEveryWorkNameInside(*name, TestSupport::BoxOf(card),
+                                                {{"level", TestSupport::BoxOf(card->Find("Level"))},
+                                                 {"first seal", TestSupport::BoxOf(rows[0]->MissionIcons()[0].Get()->GetNode())}});
+    }
 }
 
 TEST_F(WorkRecordSceneTest, AChildWithNoRecordSeesTheEmptyText) {

@@ -1,5 +1,8 @@
 #include "Base/Scenes/ThemeWorkSelectScene/Scripts/ThemeWorkSelectScene.h"
 #include <gtest/gtest.h>
+#include "Platform/Text/TextBase.h"
+#include "Support/ScreenBoxes.h"
+#include "Platform/Render/Screen.h"
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -66,6 +69,63 @@ protected:
     }
     Catcher<ThemeWorkStageSelectSceneData> stageMap;
 };
+
+// Every theme work's name on its card and every theme's name and line on its row, at both 16:9 sizes: a
+// card's name inside its card, a row's name and line inside the row and clear of each other and of the
+// level beside them.
+class ThemeWorkSelectLayout : public ThemeWorkSelectTest, public ::testing::WithParamInterface<TestSupport::WindowSize> {
+protected:
+    void SetUp() override { Platform::Screen::SetSize(GetParam().width, GetParam().height); }
+};
+
+TEST_P(ThemeWorkSelectLayout, EveryNameStaysInsideItsCardAndRow) {
+    auto child = Child();
+    Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+    engine.Step(90);
+    ASSERT_NE(UnlockCell(), nullptr);
+    Platform::Node* cardNode = Platform::UITestInput::Find(std::string(kCell) + "/Button");
+    Platform::Node* cardName = Platform::UITestInput::Find(std::string(kCell) + "/Button/Name");
+    ASSERT_TRUE(cardNode && cardName);
+    const TestSupport::ScreenBox card = TestSupport::BoxOf(cardNode);
+    auto* cardText = cardName->GetComponent<Platform::TextBase>();
+    int themes = 0;
+    for (const ThemeWorkData* theme : child->ThemeWorkDatas()) {
+        cardText->SetText(theme->ThemeWorkName());
+        cardText->ForceMeshUpdate();
+        const TestSupport::ScreenBox shown = TestSupport::GlyphBox(cardName);
+        EXPECT_TRUE(card.Holds(shown, 2)) << theme->ThemeWorkName() << ": " << shown << " leaves its card " << card;
+        ++themes;
+    }
+    EXPECT_GT(themes, 3);
+
+    const std::string row = "Canvas/Folders/Content/ThemeWorkFolderCell";
+    Platform::Node* rowNode = Platform::UITestInput::Find(row + "/Background");
+    Platform::Node* name = Platform::UITestInput::Find(row + "/Name");
+    Platform::Node* detail = Platform::UITestInput::Find(row + "/Detail");
+    Platform::Node* level = Platform::UITestInput::Find(row + "/Level");
+    ASSERT_TRUE(rowNode && name && detail && level);
+    const TestSupport::ScreenBox background = TestSupport::BoxOf(rowNode);
+    const TestSupport::ScreenBox levelBox = TestSupport::GlyphBox(level);
+    int folders = 0;
+    for (const auto& folder : child->GetThemeWorkFolderDatas()) {
+        auto* nameText = name->GetComponent<Platform::TextBase>();
+        auto* detailText = detail->GetComponent<Platform::TextBase>();
+        nameText->SetText(folder->ThemeWorkFolderName());
+        detailText->SetText(folder->Detail());
+        nameText->ForceMeshUpdate();
+        detailText->ForceMeshUpdate();
+        const TestSupport::ScreenBox nameBox = TestSupport::GlyphBox(name), detailBox = TestSupport::GlyphBox(detail);
+        const std::string what = folder->ThemeWorkFolderName();
+        EXPECT_TRUE(background.Holds(nameBox)) << what << ": name " << nameBox << " leaves its row " << background;
+        EXPECT_TRUE(background.Holds(detailBox)) << what << ": line " << detailBox << " leaves its row " << background;
+        EXPECT_FALSE(nameBox.Overlaps(detailBox)) << what << ": the name runs into its line";
+        EXPECT_FALSE(nameBox.Overlaps(levelBox)) << what << ": the name runs into the level";
+        ++folders;
+    }
+    EXPECT_GT(folders, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixteenByNine, ThemeWorkSelectLayout, ::testing::ValuesIn(TestSupport::kSixteenByNine), TestSupport::SizeName);
 
 TEST_F(ThemeWorkSelectTest, TheLevelTabListsOnlyTheEnabledFoldersOfThatLevel) {
     auto child = Child();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 #include <string>
@@ -11,7 +12,10 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Scripts/UI/Icon/LevelIcon.h"
 #include "Base/Scripts/UI/Work/WorkNameText.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/Texture2D.h"
 #include "Platform/Text/TextBase.h"
+#include "Platform/UI/Image.h"
 #include "Platform/Render/Screen.h"
 #include "Support/ScreenBoxes.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
@@ -138,6 +142,55 @@ TEST_P(WorkSelectLayout, EveryTitleOfAFiveWorkFolderLiesInsideItsPanel) {
         ++checked;
     }
     EXPECT_EQ(checked, 5);
+}
+
+// The share of a picture's height its top border takes: from the top of its middle column, the opaque
+// pixels of the first opaque pixel's colour.
+float TopBorderShare(const Platform::Sprite& sprite) {
+    const Platform::Texture2D* texture = sprite.texture();
+    if (!texture) return 0;
+    const Platform::Rect r = sprite.rect();
+    const int x = static_cast<int>(r.x + r.width / 2);
+    std::optional<Platform::Color32> border;
+    for (int y = static_cast<int>(r.yMax()) - 1; y >= static_cast<int>(r.y); --y) {
+        const Platform::Color32 p = texture->GetPixel32(x, y);
+        if (p.a < 128) continue;
+        if (!border) border = p;
+        const int differs = std::abs(p.r - border->r) + std::abs(p.g - border->g) + std::abs(p.b - border->b);
+        if (differs > 48) return (r.yMax() - static_cast<float>(y) - 1) / r.height;
+    }
+    return 0;
+}
+
+// Every folder's name, as the folder's dialog shows it, lies inside the window below its coloured border
+// and clear of the frame that holds the works (it ran across the border's lower edge).
+TEST_P(WorkSelectLayout, EveryFolderNameStaysInsideTheWindowAboveTheFrame) {
+    Open("number_addition_draw_1", false);
+    ASSERT_TRUE(Dialog()->IsOpen());
+    Platform::Node* titleNode = Platform::UITestInput::Find("Canvas/WorkFolderDialog/Window/Title");
+    ASSERT_NE(titleNode, nullptr);
+    auto* title = titleNode->GetComponent<Platform::TextBase>();
+    Platform::Node* windowNode = Platform::UITestInput::Find("Canvas/WorkFolderDialog/Window");
+    TestSupport::ScreenBox inside = TestSupport::BoxOf(windowNode);
+    const auto windowPicture = windowNode->GetComponent<Platform::UI::Image>()->sprite();
+    ASSERT_NE(windowPicture, nullptr);
+    const float border = TopBorderShare(*windowPicture);
+    ASSERT_GT(border, 0.0f) << "the window's picture has no border";
+    inside.max.y -= border * (inside.max.y - inside.min.y);
+    // The frame's picture, stretched over its rect, draws its border inside a clear margin.
+    const TestSupport::ScreenBox frame = TestSupport::VisibleBoxOf(Platform::UITestInput::Find("Canvas/WorkFolderDialog/Window/Frame"));
+    ASSERT_FALSE(frame.IsEmpty());
+    int folders = 0;
+    for (const WorkFolderMaster& folder : WorkFolderMasterTable::All()) {
+        title->SetText(folder.WorkFolderNameWithoutNewLine());
+        title->ForceMeshUpdate();
+        const TestSupport::ScreenBox shown = TestSupport::GlyphBox(titleNode);
+        ASSERT_FALSE(shown.IsEmpty()) << folder.WorkFolderId();
+        EXPECT_TRUE(inside.Holds(shown, 2)) << folder.WorkFolderId() << ": " << shown << " runs across the window's border " << inside;
+        EXPECT_FALSE(frame.Overlaps(shown)) << folder.WorkFolderId() << ": " << shown << " runs into the frame " << frame;
+        ++folders;
+    }
+    EXPECT_GT(folders, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(SixteenByNine, WorkSelectLayout, ::testing::ValuesIn(TestSupport::kSixteenByNine), TestSupport::SizeName);

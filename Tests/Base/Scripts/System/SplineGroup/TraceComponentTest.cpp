@@ -22,6 +22,7 @@
 #include "Platform/Core/Template.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Texture2D.h"
@@ -121,6 +122,37 @@ TEST_F(TraceComponentTest, AShippedTemplateTracedStrokeByStrokeCompletesOnce) {
     TraceEveryStroke();
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(tracer->State(), SplineGroup::SplineGroupTracer::TraceState::Complete);
+}
+
+// A dot or short dash (the first stroke of う and え, the dots of ふ and な) ends where it reaches
+// farthest from its start. Had it hooked back, the hook would lie inside the ink the pen has just
+// laid and draw as a wedge with a spike at its tip. The pen is the guide line laid under a traced
+// stroke, the widest line a tracing field draws; a long stroke's flick is not a dot and may turn back.
+TEST_F(TraceComponentTest, NoShortKanaStrokeTurnsBackIntoItsOwnInk) {
+    const auto guide = Platform::Resources::Load<Platform::TemplateAsset>("Work/Common/TraceCharacterSampleCore/TraceGuideLine");
+    ASSERT_NE(guide, nullptr);
+    const float pen = Platform::Instantiate(*guide)->GetComponent<Platform::LineRenderer>()->startWidth();
+    ASSERT_GT(pen, 0.0f);
+    int shortStrokes = 0;
+    for (const auto& [key, file] : SplineGroupTemplateUtils::TEMPLATE_FILE_NAMES()) {
+        if (!file.starts_with("Hiragana/") && !file.starts_with("Katakana/")) continue;
+        SetUp(key, false);
+        const auto& strokes = renderer->GetSplineGroup()->PointsList();
+        for (size_t n = 0; n < strokes.size(); ++n) {
+            const std::vector<glm::vec3>& points = strokes[n];
+            ASSERT_GE(points.size(), 2u) << key;
+            float length = 0.0f, farthest = 0.0f;
+            for (size_t i = 1; i < points.size(); ++i) {
+                length += glm::distance(points[i - 1], points[i]);
+                farthest = std::max(farthest, glm::distance(points[i], points.front()));
+            }
+            if (length > 6.0f * pen) continue;
+            ++shortStrokes;
+            EXPECT_LT(farthest - glm::distance(points.back(), points.front()), 0.15f * pen)
+                << key << " stroke " << n + 1 << " comes back toward its start after reaching farthest";
+        }
+    }
+    EXPECT_GT(shortStrokes, 20) << "the dots and dashes of the kana were measured";
 }
 
 TEST_F(TraceComponentTest, OnlyVoicedKanaAskedToShiftAreMoved) {
