@@ -37,8 +37,9 @@ SCREEN_WORKS = [
     ("number_addition_many_1", "NumberAdditionMany1", "NumberAdditionMany1", None, "いくつ  おおい\nえで  えらぼう", "えを  くらべて  いくつ  おおいか  えの  ボタンで  えらぼう", 361),
     ("number_addition_many_5", "NumberAdditionMany5", "NumberAdditionMany5", None, "いくつ  おおきい\nかいて", "かずの  せんを  みて  いくつ  おおきいか  すうじを  かいて  こたえよう", 362),
 ]
-# Mission n of ten: totals within ten that rise with n, the last missions mixing them.
-TOTALS = [[3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [3, 4, 5, 6], [6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
+# Mission n of ten: totals within ten that rise with n, the last missions mixing them. The first
+# mission's two smallest totals make only five problems from 1, too few for five tasks.
+TOTALS = [[3, 4, 5], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [3, 4, 5, 6], [6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
 
 
 def work_row(work):

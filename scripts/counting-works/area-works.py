@@ -40,7 +40,9 @@ ONE_SHAPE = [(3, 3, [2, 3, 4, 5]), (3, 3, [3, 4, 5, 6]), (4, 3, [3, 4, 5, 6, 7])
              (4, 4, [5, 6, 7, 8, 9, 10]), (5, 4, [5, 6, 7, 8, 9, 10, 11]), (5, 4, [6, 7, 8, 9, 10, 11, 12]),
              (5, 5, [6, 7, 8, 9, 10, 11, 12, 13]), (5, 5, [8, 9, 10, 11, 12, 13, 14, 15])]
 # Two shapes side by side stay on grids up to 4 x 4, so both fit.
-TWO_SHAPES = [(3, 3, [1, 2, 3]), (3, 3, [2, 3, 4]), (3, 3, [2, 3, 4, 5]), (4, 3, [3, 4, 5, 6]), (4, 3, [4, 5, 6, 7]),
+# Two sizes a mission asks are a pair of its list: the first missions list four, three sizes making only
+# three pairs for five tasks.
+TWO_SHAPES = [(3, 3, [1, 2, 3, 4]), (3, 3, [2, 3, 4, 5]), (3, 3, [2, 3, 4, 5]), (4, 3, [3, 4, 5, 6]), (4, 3, [4, 5, 6, 7]),
               (4, 3, [3, 5, 7, 8]), (4, 4, [4, 5, 6, 7, 8]), (4, 4, [5, 6, 7, 8, 9]), (4, 4, [6, 7, 8, 9, 10]), (4, 4, [5, 7, 9, 11])]
 # One grid in two colours: the shape never covers half of it (work 15 asks by how much one colour is larger),
 # and in every mission it covers less than half in some tasks and more in others, so the larger colour is not always the same.

@@ -63,8 +63,9 @@ def write_patterns():
 
 # Ten missions of five tasks: the counts each task draws from, fewer and nearer counts first.
 BOX_COUNT_MISSIONS = [[3, 4], [3, 4, 5], [4, 5], [4, 5, 6], [5, 6], [5, 6, 7], [6, 7], [6, 7, 8], [7, 8, 9], [8, 9, 10]]
-# (counts, more asked) per mission; odd tasks ask more, even ones fewer, from mission 5 on.
-MANY2_MISSIONS = [([1, 2, 3], True), ([1, 2, 3], False), ([2, 3, 4, 5], True), ([2, 3, 4, 5], False), ([3, 4, 5, 6], None),
+# (counts, more asked) per mission; odd tasks ask more, even ones fewer, from mission 5 on. The first two
+# count to 4: the counts 1 to 3 make only four samples with their two cards, fewer than five tasks.
+MANY2_MISSIONS = [([1, 2, 3, 4], True), ([1, 2, 3, 4], False), ([2, 3, 4, 5], True), ([2, 3, 4, 5], False), ([3, 4, 5, 6], None),
                   ([4, 5, 6, 7], None), ([5, 6, 7, 8], None), ([3, 5, 7, 9], None), ([6, 7, 8, 9], None), ([7, 8, 9, 10], None)]
 # A count listed twice may lie on two panels: when it is the extreme one both are right.
 MANY1_MISSIONS = [([1, 2, 3], True), ([1, 2, 3], False), ([2, 3, 4], True), ([2, 3, 4], False), ([2, 3, 3, 4, 4], None),

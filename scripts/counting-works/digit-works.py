@@ -195,10 +195,11 @@ TWO_DIGIT_3 = {
     ]}
 
 # Mission n of ten: the tens digits and the ones digits a task may draw. The keypad works take ones from
-# 0 (a number of whole tens), the card work only from 1 (it has no 0 card).
+# 0 (a number of whole tens), the card work only from 1 (it has no 0 card); with the tens 1 on the
+# first mission it takes ones from 2 (one card a number), five of them for five different tasks.
 TENS_MISSIONS = [[1], [1, 2], [2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8, 9], [1, 2, 3, 4, 5, 6, 7, 8, 9], [1, 2, 3, 4, 5, 6, 7, 8, 9]]
 KEYPAD_ONES = [[1, 2, 3, 4, 5], [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]] + [list(range(10))] * 8
-CARD_ONES = [[2, 3, 4, 5], list(range(1, 10))] + [list(range(1, 10))] * 8
+CARD_ONES = [[2, 3, 4, 5, 6], list(range(1, 10))] + [list(range(1, 10))] * 8
 TWO_DIGIT_TABLES = {
     "keypad": ("Master/work_number_two_digit_1", KEYPAD_ONES, "tens from 1 to 9 rising with n, ones from 0 to 9"),
     "cards": ("Master/work_number_two_digit_3", CARD_ONES, "tens from 1 to 9 rising with n, ones from 1 to 9 (there is no 0 card)"),

@@ -39,7 +39,11 @@ def save_template(folder, name, head, body):
 # number on a line has its voice (they stop at 100).
 LINE_MISSIONS = [[0], [0, 1, 2], [0, 3, 5], [5, 6, 8], [10], [10, 12, 15], [20, 25, 30], [30, 40, 50], [50, 60, 70], [70, 80, 90]]
 # The keypad work types a hidden number, so its lines never hide 0 (the lowest hidden place is first + 1).
-LINE_WORKS_MISSIONS = {1: LINE_MISSIONS, 2: LINE_MISSIONS, 3: LINE_MISSIONS, 4: LINE_MISSIONS}
+# The in-order work shows one line right and one with two neighbours swapped: only its first number makes
+# one task another, so each mission lists five of them.
+LINE_ORDER_MISSIONS = [[0, 1, 2, 3, 4], [1, 2, 3, 4, 5], [0, 3, 5, 6, 7], [5, 6, 7, 8, 9], [10, 11, 12, 13, 14], [10, 12, 14, 15, 16],
+                       [20, 25, 30, 35, 40], [30, 40, 50, 55, 60], [50, 60, 70, 75, 80], [70, 75, 80, 85, 90]]
+LINE_WORKS_MISSIONS = {1: LINE_MISSIONS, 2: LINE_MISSIONS, 3: LINE_ORDER_MISSIONS, 4: LINE_MISSIONS}
 
 
 def line_rows(missions):

@@ -376,8 +376,14 @@ SKIP3_MISSIONS = [[seq(2, 2, 5)] * 5, [seq(2, 2, 7)] * 5, [seq(5, 5, 5)] * 5, [s
                   [seq(3, 3, 8)] * 5, [seq(2, 2, 10), seq(5, 5, 10), seq(10, 10, 10), seq(3, 3, 10), seq(4, 4, 10)]]
 
 
-def skip3_rows():
-    return [{"a": task_id, "b": numbers} for mission, tasks in enumerate(SKIP3_MISSIONS, start=1)
+# The order work puts a window of five in order: a sequence of fewer than nine members has fewer than five
+# windows, so its missions count on further.
+SKIP_ORDER_MISSIONS = [[seq(2, 2, 9)] * 5, [seq(2, 2, 10)] * 5, [seq(5, 5, 9)] * 5, [seq(5, 5, 10)] * 5, [seq(10, 10, 9)] * 5,
+                       [seq(10, 10, 10)] * 5, [seq(1, 2, 9)] * 5, SKIP3_MISSIONS[7], [seq(3, 3, 9)] * 5, SKIP3_MISSIONS[9]]
+
+
+def skip3_rows(missions=SKIP3_MISSIONS):
+    return [{"a": task_id, "b": numbers} for mission, tasks in enumerate(missions, start=1)
             for task_id, numbers in zip(task_ids(mission), tasks)]
 
 
@@ -436,7 +442,7 @@ def write_tables(rng):
                   "and how many wrong cards from its gaps join the two blanks (ids 1-50)", "m_all": skip2_rows()})
     save(ROOT / "Resources" / f"{TABLES['skip_3']}.json", {
         "source": "written for this project: the tasks of the skip-counting order and keypad works; a rising sequence of five or "
-                  "more numbers, all above 0 and up to 100, five neighbours of it drawn a task (ids 1-50)", "m_all": skip3_rows()})
+                  "more numbers, all above 0 and up to 100, five neighbours of it drawn a task (ids 1-50)", "m_all": skip3_rows(SKIP_ORDER_MISSIONS)})
 
 
 # ---- The works ------------------------------------------------------------------------------------

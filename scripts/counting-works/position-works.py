@@ -9,6 +9,7 @@ Edit the tables below and run it again; then `python3 scripts/counting-works/cou
 
     scripts/counting-works/position-works.py
 """
+import itertools
 import json
 import random
 import sys
@@ -241,8 +242,20 @@ def small_rows(rng, missions):
     return rows
 
 
+def distinct_small_rows(rng, missions):
+    # As small_rows, with no set of numbers twice in a mission while its range holds five; a range of fewer
+    # repeats the set of the second task, which is asked the other way round.
+    rows = []
+    for mission, (count, low, high) in enumerate(missions, start=1):
+        sets = [list(c) for c in itertools.combinations(range(low, high + 1), count)]
+        rng.shuffle(sets)
+        order = sets + sets[1:] * 5
+        rows += [{"a": task_id, "b": order[k]} for k, task_id in enumerate(task_ids(mission))]
+    return rows
+
+
 SMALL1_MISSIONS = [(3, 1, 3), (3, 1, 5), (3, 1, 6), (4, 1, 5), (4, 1, 8), (4, 2, 10), (5, 1, 6), (5, 1, 9), (5, 3, 10), (5, 1, 10)]
-SMALL2_MISSIONS = [(3, 1, 3), (3, 1, 5), (3, 1, 8), (4, 1, 5), (4, 1, 8), (4, 1, 10), (5, 1, 6), (5, 1, 8), (5, 2, 10), (5, 1, 10)]
+SMALL2_MISSIONS = [(3, 1, 4), (3, 1, 5), (3, 1, 8), (4, 1, 5), (4, 1, 8), (4, 1, 10), (5, 1, 6), (5, 1, 8), (5, 2, 10), (5, 1, 10)]
 
 
 def write_tables():
@@ -258,7 +271,7 @@ def write_tables():
                   "from 1 to 10 (ids 1-50)", "m_all": small_rows(rng, SMALL1_MISSIONS)})
     save(ROOT / "Resources" / f"{TABLES['small_2']}.json", {
         "source": "written for this project: the tasks of the small-numbers order work; 3 to 5 different numbers from 1 to 10 "
-                  "dragged into order (ids 1-50)", "m_all": small_rows(rng, SMALL2_MISSIONS)})
+                  "dragged into order, no set twice in a mission (ids 1-50)", "m_all": distinct_small_rows(rng, SMALL2_MISSIONS)})
 
 
 # ---- Kinds and rows ---------------------------------------------------------------------------------

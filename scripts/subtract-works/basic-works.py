@@ -192,8 +192,9 @@ LESS_THAN_TASKS = [([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [1, 
                    ([2, 3, 4, 5], [1, 2, 3]), ([5, 6, 7, 8, 9], [1, 2, 3, 4]), ([6, 7, 8, 9], [3, 4, 5]), (list(range(2, 10)), list(range(1, 9))),
                    (list(range(2, 10)), list(range(1, 9)))]
 # The card screen: per mission (left numbers, amounts); each amount leaves at least 1 from two or more of
-# the left numbers, since both cards of a task need a panel of their own.
-LESS_THAN_CARD_TASKS = [([3, 4, 5], [1]), ([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [2, 3]), ([6, 7, 8], [2, 3, 4]),
+# the left numbers, since both cards of a task need a panel of their own. The first mission's one amount
+# takes four left numbers: three make only three pairs of cards, fewer than its five tasks.
+LESS_THAN_CARD_TASKS = [([3, 4, 5, 6], [1]), ([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [2, 3]), ([6, 7, 8], [2, 3, 4]),
                         ([7, 8, 9], [3, 4, 5]), ([4, 5, 6, 7, 8], [1, 2, 3]), ([6, 7, 8, 9], [2, 3, 4, 5]), (list(range(3, 10)), list(range(1, 7))),
                         (list(range(3, 10)), list(range(1, 8)))]
 FEW_LINE_TABLES = {"tasks": "Master/work_number_subtract_few_line", "problems": worklib.SUBTRACT_PROBLEMS}

@@ -32,8 +32,9 @@ TABLES = {"tasks": TASKS, "problems": PROBLEMS}
 
 # Mission n of ten (tasks 5n-4 to 5n): the first numbers and the totals taken away (second + third), rising.
 # First numbers up to 10 and totals from 2 leave results from 0 to 8: one digit to write, two choices each.
+# The first mission takes away 2 only, so it needs five first numbers for five different tasks.
 MISSIONS = [
-    ([3, 4, 5], [2]), ([4, 5, 6], [2, 3]), ([5, 6, 7], [2, 3, 4]), ([6, 7, 8], [3, 4, 5]), ([7, 8, 9], [3, 4, 5, 6]),
+    ([3, 4, 5, 6, 7], [2]), ([4, 5, 6], [2, 3]), ([5, 6, 7], [2, 3, 4]), ([6, 7, 8], [3, 4, 5]), ([7, 8, 9], [3, 4, 5, 6]),
     ([8, 9, 10], [4, 5, 6, 7]), ([5, 6, 7, 8], [2, 3, 4, 5]), ([7, 8, 9, 10], [3, 4, 5, 6, 7, 8]),
     (list(range(4, 11)), list(range(2, 9))), (list(range(3, 11)), list(range(2, 10))),
 ]

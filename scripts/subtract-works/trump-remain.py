@@ -36,8 +36,9 @@ TASKS = "Master/work_number_subtract_{}"
 LEFT_RISING = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10]]
 # The missing-result card offers numbers below 9 besides the answer, so results stay within 9.
 LEFT_TO_NINE = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [6, 7, 8, 9], [4, 5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9]]
-# A whole of 2 offers only 1 and 2, which cannot answer 2 - 2: the splits start at 3.
-LEFT_FROM_THREE = [[3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
+# A whole of 2 offers only 1 and 2, which cannot answer 2 - 2: the splits start at 3. The four splits of
+# 3 alone are fewer than a mission's five tasks, so the first mission splits 4 too.
+LEFT_FROM_THREE = [[3, 4], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
 WORKS = [
     ("number_subtract_trump_1", "NumberSubtractTrump1", "トランプを\nしきに  あわせよう", "ひきざんの  しきに  あう  トランプを  うごかそう",
      2, "subtract_trump", "trump_1", LEFT_RISING),

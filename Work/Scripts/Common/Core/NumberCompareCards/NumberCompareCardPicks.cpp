@@ -1,8 +1,10 @@
 #include "Work/Scripts/Common/Core/NumberCompareCards/NumberCompareCardPicks.h"
+#include <algorithm>
 #include <map>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 
 namespace MyProject::NumberCompareCards {
 
@@ -24,7 +26,11 @@ CardTask Pick(const WorkMixPatternSetupData& setupData) {
     const std::string& name = row.String("picker");
     auto it = Pickers().find(name);
     if (it == Pickers().end()) throw Platform::InvalidOperationException("card work " + row.Id() + ": no picker " + name + " is registered");
-    return it->second(setupData);
+    // A row's few totals give the same two cards again; the mission asks each pair once.
+    return AskedInScene::DrawNew([&] { return it->second(setupData); }, [](const CardTask& task) {
+        const auto [low, high] = std::minmax(task.cardNumbers.first, task.cardNumbers.second);
+        return "cards:" + std::to_string(task.amount) + ":" + std::to_string(low) + "," + std::to_string(high);
+    });
 }
 
 }  // namespace MyProject::NumberCompareCards

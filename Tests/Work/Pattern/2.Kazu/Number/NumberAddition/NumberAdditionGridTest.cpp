@@ -12,8 +12,10 @@
 #include "Base/Scripts/Master/MasterTestSupport.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
@@ -304,6 +306,46 @@ TEST(NumberAdditionGridContent, EveryTaskRowDrawsTablesItsScreenCanShow) {
         }
     }
     EXPECT_EQ(rows, 7);
+}
+
+// The numbers a task's table shows, read together, its asked cell left out.
+std::multiset<int> ShownNumbers(const NumberGrid::GridProblem& problem) {
+    const NumberGrid::GridTable::Table& table = problem.table;
+    std::multiset<int> shown(table.horizontalNumbers.begin(), table.horizontalNumbers.end());
+    shown.insert(table.verticalNumbers.begin(), table.verticalNumbers.end());
+    for (size_t i = 0; i < table.answerNumbers.size(); ++i)
+        if (static_cast<int>(i) != problem.askedIndex) shown.insert(table.answerNumbers[i]);
+    return shown;
+}
+
+// The first missions draw from a few small problems, which make the same table again: each screen's
+// mission shows five tables that differ in the numbers they show, the asked cell among the askable ones.
+TEST(NumberAdditionGridPick, AMissionShowsNoTableTwice) {
+    Platform::Engine engine;
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const struct {
+        const char* work;
+        Screen screen;
+    } cases[] = {{"number_addition_grid_3", Screen::Handwriting}, {"number_addition_grid_1", Screen::Tap}, {"number_addition_grid_4", Screen::Drag}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.work);
+        const TestSupport::ShippedWorkRow work(std::string(c.work) + "_1");
+        for (int round = 0; round < 4; ++round) {
+            Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+            std::set<std::multiset<int>> tables;
+            for (int taskId = 1; taskId <= 5; ++taskId) {
+                const NumberGrid::GridProblem problem =
+                    NumberGrid::Pick(work.Attach(WorkMixPatternSetupData(nullptr, WorkId(c.work), MissionNumber(1), taskId, taskId, false, taskId == 1)), c.screen);
+                EXPECT_EQ(problem.askedIndex >= 0, c.screen != Screen::Drag);
+                if (problem.askedIndex >= 0 && !problem.askable.empty()) {
+                    const int asked = problem.table.answerNumbers.at(static_cast<size_t>(problem.askedIndex));
+                    EXPECT_TRUE(std::count(problem.askable.begin(), problem.askable.end(), asked)) << asked;
+                }
+                tables.insert(ShownNumbers(problem));
+            }
+            EXPECT_EQ(tables.size(), 5u) << "round " << round;
+        }
+    }
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST(NumberSubtractThreeNewChoices, TheWrongNumbersAreNeighboursFromOneToNine) {
     EXPECT_EQ(Three::ChoiceNumbers(11, 3).size(), 2u);
 }
 
-// Mission 1's task rows list the first numbers 3, 4 and 5: its first three tasks get one each before
-// any repeats, and every problem takes away a total its row lists from the drawn first number.
+// Mission 1's task rows list the first numbers 3 to 7: its five tasks get one each, and every problem
+// takes away a total its row lists from the drawn first number.
 TEST(NumberSubtractThreeNewDraw, TheTasksOfAMissionGetEachFirstNumberOnceAndAListedTotal) {
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
@@ -102,7 +102,7 @@ TEST(NumberSubtractThreeNewDraw, TheTasksOfAMissionGetEachFirstNumberOnceAndALis
                             .Tables()
                             .Get<Task>("tasks");
     std::set<int> firsts;
-    for (int taskId = 1; taskId <= 3; ++taskId) {
+    for (int taskId = 1; taskId <= 5; ++taskId) {
         const WorkMixPatternSetupData data =
             work.Attach(WorkMixPatternSetupData(nullptr, WorkId("number_subtract_three_new_2"), MissionNumber(1), taskId, taskId, false, taskId == 1));
         const Problem& problem = Three::Pick(data);
@@ -115,7 +115,7 @@ TEST(NumberSubtractThreeNewDraw, TheTasksOfAMissionGetEachFirstNumberOnceAndALis
         EXPECT_NE(std::find(row->Subtrahends().begin(), row->Subtrahends().end(), total), row->Subtrahends().end()) << "task " << taskId;
         firsts.insert(problem.FirstNumber());
     }
-    EXPECT_EQ(firsts, (std::set<int>{3, 4, 5}));
+    EXPECT_EQ(firsts, (std::set<int>{3, 4, 5, 6, 7}));
 }
 
 // The last mission lists totals up to its first numbers (3 - 1 - 2 leaves 0): the keypad screen, which

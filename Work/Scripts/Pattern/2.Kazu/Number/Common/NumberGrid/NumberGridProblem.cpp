@@ -5,6 +5,7 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 
 namespace MyProject::NumberGrid {
@@ -61,6 +62,8 @@ int ChooseAskedIndex(const GridProblem& problem) {
     return Sorvel::EnumerableExtensionMethods::ElementAtRandom(indexes);
 }
 
+int AskedIndexOf(const GridProblem& problem) { return problem.askedIndex >= 0 ? problem.askedIndex : ChooseAskedIndex(problem); }
+
 bool RegisterPicker(GridTable::Sign sign, Picker picker) {
     Pickers()[sign] = picker;
     return true;
@@ -71,7 +74,25 @@ GridProblem Pick(const WorkMixPatternSetupData& setupData, Screen screen) {
     const auto found = Pickers().find(sign);
     if (found == Pickers().end())
         throw Platform::InvalidOperationException("number grid row " + setupData.Row().Id() + ": no picker draws its sign");
-    return found->second(setupData, screen);
+    const auto draw = [&] {
+        GridProblem problem = found->second(setupData, screen);
+        if (screen != Screen::Drag) problem.askedIndex = ChooseAskedIndex(problem);
+        return problem;
+    };
+    // A row's few problems make the same table again; the mission shows each table once. Read as the
+    // numbers it shows together (the asked cell left out), so a table that shows the same numbers at a
+    // glance counts as shown.
+    return AskedInScene::DrawNew(draw, [](const GridProblem& problem) {
+        const GridTable::Table& table = problem.table;
+        std::vector<int> shown = table.horizontalNumbers;
+        shown.insert(shown.end(), table.verticalNumbers.begin(), table.verticalNumbers.end());
+        for (size_t i = 0; i < table.answerNumbers.size(); ++i)
+            if (static_cast<int>(i) != problem.askedIndex) shown.push_back(table.answerNumbers[i]);
+        std::sort(shown.begin(), shown.end());
+        std::string question = "grid:" + std::to_string(static_cast<int>(table.sign)) + (problem.askedIndex >= 0 ? "?" : "");
+        for (int n : shown) question += "," + std::to_string(n);
+        return question;
+    });
 }
 
 const std::string& SignTextOf(const WorkMixPatternSetupData& setupData) { return setupData.Row().String("sign_text"); }

@@ -43,17 +43,23 @@ struct GridProblem {
     // repeats within the work scene.
     std::vector<int> askable;
     bool isNoRepeat = false;
+    // The cell a screen that asks one cell asks (ChooseAskedIndex, drawn by Pick); -1 on the drag screen.
+    int askedIndex = -1;
 };
 
 // The cell a screen asks: a value among the cells (those in askable only), each cell's value counted
 // once per cell, then a cell of that value uniformly. InvalidOperationException when no cell holds an
 // askable value.
 int ChooseAskedIndex(const GridProblem& problem);
+// The asked cell Pick drew with the problem, or one chosen now for a problem made another way.
+int AskedIndexOf(const GridProblem& problem);
 
 // A family's draw of one task from its row's tables, by the row's "sign".
 using Picker = GridProblem (*)(const WorkMixPatternSetupData& setupData, Screen screen);
 bool RegisterPicker(GridTable::Sign sign, Picker picker);
-// The task drawn by the picker of the row's sign; InvalidOperationException when none is registered.
+// The task drawn by the picker of the row's sign, with its asked cell on a screen that asks one, drawn
+// again while it shows a table (and asked cell) this work scene showed; InvalidOperationException when
+// no picker is registered.
 GridProblem Pick(const WorkMixPatternSetupData& setupData, Screen screen);
 // The row's character for the sign ("sign_text").
 const std::string& SignTextOf(const WorkMixPatternSetupData& setupData);

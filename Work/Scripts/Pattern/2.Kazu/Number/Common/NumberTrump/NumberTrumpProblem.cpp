@@ -6,6 +6,7 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
 
@@ -32,8 +33,14 @@ bool Chooses(const WorkRow& row, std::string_view choice, std::string_view value
 }  // namespace
 
 Problem Pick(const WorkMixPatternSetupData& setupData) {
-    if (Chooses(setupData.Row(), "picker", "total")) return PickAddition(setupData);
-    return NumberSubtractLeftNumberPick::Pick(setupData);
+    // A task row's one or two numbers give the same formula again; the mission asks each once.
+    return AskedInScene::DrawNew(
+        [&] { return Chooses(setupData.Row(), "picker", "total") ? PickAddition(setupData) : NumberSubtractLeftNumberPick::Pick(setupData); },
+        [](const Problem& problem) {
+            std::string question = "trump-formula";
+            for (int n : problem.sampleNumbers) question += ":" + std::to_string(n);
+            return question;
+        });
 }
 
 const char* SignTextKey(const WorkMixPatternSetupData& setupData) { return Chooses(setupData.Row(), "sign", "plus") ? "formula.plus" : "formula.minus"; }

@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Component/ShapeButton/ShapeData.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedWorkNumberBoxCount1PatternMasters.h"
 #include "Work/Scripts/Common/Common/Utils/NumberBlockUtils.h"
@@ -95,12 +96,27 @@ Platform::Task<> NumberBlockSelectMany2Controller::SetupAsync(const WorkMixPatte
     // Sorted and without repeats, so a larger (smaller) partner always exists.
     const std::vector<int> numbers = NumberBlockRows::Distinct(row.Numbers());
     const std::vector<int> samples(numbers.begin() + (isLarge ? 0 : 1), numbers.end() - (isLarge ? 1 : 0));
-    const int sample = Seq::ElementAtRandom(samples);
-    std::vector<int> right, wrong;
-    for (int n : numbers) (isLarge ? n > sample : n < sample) ? right.push_back(n) : wrong.push_back(n);
-    const int rightCount = Seq::ElementAtRandom(right);
-    std::array<int, 2> choices{rightCount, Seq::ElementAtRandom(wrong)};
-    Seq::Shuffle(choices);
+    struct Drawn {
+        int sample = 0;
+        int rightCount = 0;
+        std::array<int, 2> choices{};
+    };
+    // A row's few counts give the same sample and cards again; the mission asks each once.
+    const auto [sample, rightCount, choices] = AskedInScene::DrawNew(
+        [&] {
+            Drawn drawn;
+            drawn.sample = Seq::ElementAtRandom(samples);
+            std::vector<int> right, wrong;
+            for (int n : numbers) (isLarge ? n > drawn.sample : n < drawn.sample) ? right.push_back(n) : wrong.push_back(n);
+            drawn.rightCount = Seq::ElementAtRandom(right);
+            drawn.choices = {drawn.rightCount, Seq::ElementAtRandom(wrong)};
+            Seq::Shuffle(drawn.choices);
+            return drawn;
+        },
+        [](const Drawn& drawn) {
+            const auto [low, high] = std::minmax(drawn.choices[0], drawn.choices[1]);
+            return "block-sample:" + std::to_string(drawn.sample) + ":" + std::to_string(low) + "," + std::to_string(high);
+        });
 
     const NumberBlockShapes::SampleChoice screen{this, setupData.WorkMixScene(), m_sampleBlockPanel.Get(), m_blockButtonSource.Get(),
                                                  m_tweenSpriteCorrect.Get(), m_shapeButtonLayoutSpacing, m_scales};

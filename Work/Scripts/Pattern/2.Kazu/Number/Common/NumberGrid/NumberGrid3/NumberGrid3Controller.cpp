@@ -36,7 +36,7 @@ Platform::Task<> NumberGrid3Controller::SetupAsync(const WorkMixPatternSetupData
     for (const auto* list : {&context->grid.texts.top, &context->grid.texts.left, &context->grid.texts.inner})
         ClickableCharacterTextExtensionMethods::SetCollider2DEnabled(*list, false);
 
-    context->questionIndex = ChooseAskedIndex(problem);
+    context->questionIndex = AskedIndexOf(problem);
     context->correctNumber = table.answerNumbers[static_cast<size_t>(context->questionIndex)];
     ClickableCharacterText* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
     question->SetText("?");

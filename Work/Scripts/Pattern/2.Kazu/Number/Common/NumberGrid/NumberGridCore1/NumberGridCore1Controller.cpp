@@ -57,7 +57,7 @@ Platform::Task<> NumberGridCore1Controller::SetupAsync(const WorkMixPatternSetup
     const GridTable::Table& table = context->grid.table;
 
     const std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), shape.choiceCount, 1, m_numberButtonLayoutSpacing);
-    context->questionIndex = ChooseAskedIndex(problem);
+    context->questionIndex = AskedIndexOf(problem);
     context->correctNumber = table.answerNumbers[static_cast<size_t>(context->questionIndex)];
     Platform::TextMesh* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
     question->SetText("?");

@@ -50,7 +50,7 @@ Platform::Task<> NumberGridCore2Controller::SetupAsync(const WorkMixPatternSetup
                                       {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
                                      m_numberTextSource.Get());
 
-    context->incorrectIndex = ChooseAskedIndex(problem);
+    context->incorrectIndex = AskedIndexOf(problem);
     context->correctNumber = context->grid.table.answerNumbers[static_cast<size_t>(context->incorrectIndex)];
     std::vector<int>& shown = context->shown;
     shown = context->grid.table.answerNumbers;

@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include <functional>
 #include <vector>
 #include "Base/Master/AdditionWorkMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTaskMasters.h"
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
@@ -106,11 +107,14 @@ WorkNumberAddition1PatternMaster PickOnce(const WorkMixPatternSetupData& setupDa
 
 }  // namespace
 
-WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
+WorkNumberAddition1PatternMaster DrawNewProblem(const std::function<WorkNumberAddition1PatternMaster()>& draw) {
     return AskedInScene::DrawNew(
-        [&] { return PickOnce(setupData); },
-        [](const WorkNumberAddition1PatternMaster& p) { return "+" + std::to_string(p.LeftNumber()) + "+" + std::to_string(p.RightNumber()); },
+        draw, [](const WorkNumberAddition1PatternMaster& p) { return "+" + std::to_string(p.LeftNumber()) + "+" + std::to_string(p.RightNumber()); },
         [](const WorkNumberAddition1PatternMaster& p) { return "+" + std::to_string(p.TotalNumber()); });
+}
+
+WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
+    return DrawNewProblem([&] { return PickOnce(setupData); });
 }
 
 std::pair<WorkNumberAddition1PatternMaster, WorkNumberAddition1PatternMaster> PickPair(const WorkMixPatternSetupData& setupData, int below) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <utility>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
@@ -37,6 +38,10 @@ enum class NumberEffectSpeedType : int;
 namespace MyProject::NumberAdditionRowPicker {
 
 WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData);
+
+// draw() again while it gives a problem this work scene asked, as Pick does (AskedInScene::DrawNew):
+// for the screens that draw their problem their own way.
+WorkNumberAddition1PatternMaster DrawNewProblem(const std::function<WorkNumberAddition1PatternMaster()>& draw);
 
 // The task's total as the picker draws it, before any problem is chosen.
 int DrawTotal(const WorkMixPatternSetupData& setupData);

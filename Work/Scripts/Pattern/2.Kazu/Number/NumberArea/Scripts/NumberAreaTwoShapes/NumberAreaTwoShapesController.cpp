@@ -21,6 +21,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
@@ -62,13 +63,21 @@ Platform::Task<> NumberAreaTwoShapesController::SetupAsync(const WorkMixPatternS
     auto task = std::make_shared<Task>();
     task->scene = setupData.WorkMixScene();
     task->question = QuestionOf(setupData);
-    const bool isSame = task->question == Question::Same && Sorvel::RandomUtils::FalseOrTrue();
-    if (isSame) {
-        const int size = UsedValuesStatic::Get(row.FillCounts());
-        task->numbers = {size, size};
-    } else {
-        task->numbers = UsedValuesStatic::GetMultiple(row.FillCounts(), 2);
-    }
+    // Two shapes of the same sizes ask the same, wherever they lie and whatever their colours: the
+    // mission asks each pair of sizes once while its row has another.
+    task->numbers = AskedInScene::DrawNew(
+        [&] {
+            if (task->question == Question::Same && Sorvel::RandomUtils::FalseOrTrue()) {
+                const int size = UsedValuesStatic::Get(row.FillCounts());
+                return std::vector<int>{size, size};
+            }
+            return UsedValuesStatic::GetMultiple(row.FillCounts(), 2);
+        },
+        [](const std::vector<int>& sizes) {
+            const auto [low, high] = std::minmax(sizes.at(0), sizes.at(1));
+            return "area-shapes:" + std::to_string(low) + "," + std::to_string(high);
+        });
+    const bool isSame = task->question == Question::Same && task->numbers[0] == task->numbers[1];
     task->maxIndex = Sorvel::EnumerableExtensionMethods::IndexOfMax(task->numbers);
     task->maxNumber = task->numbers[static_cast<size_t>(task->maxIndex)];
     const int minIndex = 1 - task->maxIndex;

@@ -12,6 +12,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLine/Master/Generated/Scripts/Runtime/WorkNumberLine1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLine/Scripts/Common/NumberLineRows.h"
 
@@ -29,7 +30,9 @@ Platform::Task<> NumberLine3Controller::SetupAsync(const WorkMixPatternSetupData
     const WorkNumberLine1Master& row = NumberLineRows::TaskRow(setupData, false);
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->correct = NumberLineRows::Numbers(NumberLineRows::DrawFirstNumber(row));
+    // Only the first number makes one task another; the mission asks each once.
+    context->correct = NumberLineRows::Numbers(
+        AskedInScene::DrawNew([&] { return NumberLineRows::DrawFirstNumber(row); }, [](int first) { return "line-order:" + std::to_string(first); }));
     const std::vector<int> pairs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     context->wrong = NumberLineRows::SwappedAt(context->correct, Sorvel::EnumerableExtensionMethods::ElementAtRandom(pairs));
 

@@ -24,6 +24,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To0/TweenScaleOneShot1To0.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMemory/Master/Generated/Scripts/Runtime/WorkNumberMemory1Master.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
@@ -95,7 +96,13 @@ Platform::Task<> NumberMemory1Controller::SetupAsync(const WorkMixPatternSetupDa
     context->numbers = row->Numbers();
     context->interval = row->Interval();
     context->rememberedVoice = setupData.Row().String("remembered_voice");
-    context->digits = DrawDigits(*row);
+    // A few digits make the same row again; the mission asks each set of digits once.
+    context->digits = AskedInScene::DrawNew([&] { return DrawDigits(*row); }, [](std::vector<int> digits) {
+        std::sort(digits.begin(), digits.end());
+        std::string question = "memory";
+        for (int n : digits) question += ":" + std::to_string(n);
+        return question;
+    });
 
     context->labels = CloneExtensionMethods::Clone(m_numberTextSource.Get(), row->Digit(), m_numberTextLayoutSpacing);
     for (size_t i = 0; i < context->labels.size(); ++i) context->labels[i]->SetText(std::to_string(context->digits[i]));

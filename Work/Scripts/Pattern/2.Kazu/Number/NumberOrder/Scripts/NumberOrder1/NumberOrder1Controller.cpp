@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberOrder/Scripts/NumberOrder1/NumberOrder1Controller.h"
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <utility>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
@@ -21,6 +22,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/Master/Generated/WorkNumberOrderTaskMasters.h"
@@ -44,8 +46,15 @@ Platform::Task<> NumberOrder1Controller::SetupAsync(const WorkMixPatternSetupDat
     const int colourCount = static_cast<int>(m_colorTypes.size());
     setup.Tables().CheckOnce([&] { NumberOrderRows::Check(path, table.All(), colourCount); });
     const auto* row = &TaskTable::TaskRow(table.All(), setup);
-    m_numbers = NumberOrderRows::Steps(Sorvel::EnumerableExtensionMethods::ElementAtRandom(row->StartNumbers()), row->AddNumber(), 5);
-    m_hiddenIndex = UsedValuesStatic::Get(HIDE_INDEXES());
+    // A row's few first numbers and blanks come up again; the mission asks each row and blank once.
+    std::tie(m_numbers, m_hiddenIndex) = AskedInScene::DrawNew(
+        [&] {
+            return std::pair{NumberOrderRows::Steps(Sorvel::EnumerableExtensionMethods::ElementAtRandom(row->StartNumbers()), row->AddNumber(), 5),
+                             UsedValuesStatic::Get(HIDE_INDEXES())};
+        },
+        [](const std::pair<std::vector<int>, int>& drawn) {
+            return "order:" + std::to_string(drawn.first.front()) + "," + std::to_string(drawn.first.back()) + "?" + std::to_string(drawn.second);
+        });
     const int answer = m_numbers[static_cast<size_t>(m_hiddenIndex)];
 
     const std::vector<SetColorComponent*> panels = CloneExtensionMethods::Clone(m_numberPanelSource.Get(), 5, m_layoutSpacing);

@@ -11,6 +11,7 @@
 #include "Platform/Tasks/WhenAll.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteCategoryMasterManager.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
@@ -59,11 +60,24 @@ Platform::Task<> NumberSelectMany1Controller::SetupAsync(const WorkMixPatternSet
     m_isOverFive = std::ranges::any_of(counts, [](int n) { return n > 5; });
     const int panelCount = static_cast<int>(counts.size());
 
-    const CommonSpriteCategoryMaster* category =
-        UsedCommonSpriteCategoryMasterManager::Find([panelCount](const CommonSpriteCategoryMaster& c) { return CanUse(c, panelCount); });
-    if (!category) throw Platform::InvalidOperationException("NumberSelectMany1: no category holds " + std::to_string(panelCount) + " narrow pictures");
-    const std::vector<const CommonSpriteMaster*> masters =
-        Seq::RandomElements(NumberSelectManyGroups::Pictures([category](const CommonSpriteMaster& sprite) { return InCategory(sprite, *category); }), panelCount);
+    // A row of one pair of counts asks again with the same pictures; the mission shows each set once.
+    const std::vector<const CommonSpriteMaster*> masters = AskedInScene::DrawNew(
+        [&] {
+            const CommonSpriteCategoryMaster* category =
+                UsedCommonSpriteCategoryMasterManager::Find([panelCount](const CommonSpriteCategoryMaster& c) { return CanUse(c, panelCount); });
+            if (!category)
+                throw Platform::InvalidOperationException("NumberSelectMany1: no category holds " + std::to_string(panelCount) + " narrow pictures");
+            return Seq::RandomElements(NumberSelectManyGroups::Pictures([category](const CommonSpriteMaster& sprite) { return InCategory(sprite, *category); }),
+                                       panelCount);
+        },
+        [&](const std::vector<const CommonSpriteMaster*>& drawn) {
+            std::vector<std::string> panels;
+            for (size_t i = 0; i < drawn.size(); ++i) panels.push_back(std::to_string(counts[i]) + drawn[i]->CommonSpriteId());
+            std::sort(panels.begin(), panels.end());
+            std::string question = std::string("select-many:") + (isMore ? "more" : "fewer");
+            for (const std::string& panel : panels) question += ":" + panel;
+            return question;
+        });
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await CommonSpriteLoader::LoadAsyncFromMasters(this, masters);
 
     m_panels = CloneExtensionMethods::Clone(m_countPanelSource.Get(), panelCount, 1, m_layoutSpacing);

@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSkip/Scripts/NumberSkip1/NumberSkip1Controller.h"
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -15,6 +16,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberKeypadJudge.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/Master/Generated/WorkNumberOrderTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderFinish.h"
@@ -32,8 +34,18 @@ Platform::Task<> NumberSkip1Controller::SetupAsync(const WorkMixPatternSetupData
     const auto& table = setup.Tables().Get<WorkNumberSkip3Master>("tasks");
     setup.Tables().CheckOnce([&] { NumberOrderRows::Check(path, table.All(), true); });
     const auto* row = &TaskTable::TaskRow(table.All(), setup);
-    m_window = NumberOrderRows::WindowOfFive(row->Numbers());
-    m_answer = Sorvel::EnumerableExtensionMethods::ElementAtRandom(m_window);
+    // A row's few windows and blanks come up again; the mission asks each once.
+    std::tie(m_window, m_answer) = AskedInScene::DrawNew(
+        [&] {
+            std::vector<int> window = NumberOrderRows::WindowOfFive(row->Numbers());
+            const int answer = Sorvel::EnumerableExtensionMethods::ElementAtRandom(window);
+            return std::pair{std::move(window), answer};
+        },
+        [](const std::pair<std::vector<int>, int>& drawn) {
+            std::string question = "skip:" + std::to_string(drawn.second);
+            for (int n : drawn.first) question += "," + std::to_string(n);
+            return question;
+        });
     const size_t blank = static_cast<size_t>(std::find(m_window.begin(), m_window.end(), m_answer) - m_window.begin());
 
     std::vector<NumberPanel*> panels;

@@ -93,8 +93,20 @@ std::vector<WorkNumberSubtract1PatternMaster> PickPair(const WorkMixPatternSetup
     if (!NumberSubtractTwoDigitPicks::IsPair(picker))
         throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": picker " + picker + " draws one problem, not a pair");
     CheckTwoDigitTasks(setupData, picker);
-    return NumberSubtractTwoDigitPicks::PickPair(picker, tables.Get<WorkTaskPatternMaster>("tasks"), row.TablePath("tasks"),
-                                                 tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems"), setupData.TaskId());
+    // A task's few minuends give the same two facts again; the mission asks each pair once.
+    return AskedInScene::DrawNew(
+        [&] {
+            return NumberSubtractTwoDigitPicks::PickPair(picker, tables.Get<WorkTaskPatternMaster>("tasks"), row.TablePath("tasks"),
+                                                         tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems"), setupData.TaskId());
+        },
+        [](const std::vector<WorkNumberSubtract1PatternMaster>& pair) {
+            std::vector<std::string> facts;
+            for (const WorkNumberSubtract1PatternMaster& p : pair) facts.push_back(Formula(p));
+            std::sort(facts.begin(), facts.end());
+            std::string question = "-pair";
+            for (const std::string& fact : facts) question += ":" + fact;
+            return question;
+        });
 }
 
 Bounds LineBounds(const WorkRow& row, const WorkNumberSubtract1PatternMaster& problem) {

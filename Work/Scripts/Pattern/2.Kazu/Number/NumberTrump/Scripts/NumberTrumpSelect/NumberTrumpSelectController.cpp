@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/Master/Generated/Scripts/Runtime/WorkNumberTrump1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTrump/NumberTrumpSeries.h"
@@ -84,7 +85,14 @@ Platform::Task<> NumberTrumpSelectController::SetupAsync(const WorkMixPatternSet
     auto screen = std::make_shared<Screen>();
     screen->scene = setup.WorkMixScene();
     screen->voicePlayer = WorkVoicePlayer::Create(this, screen->scene);
-    screen->draw = DrawNumbers(rule, row);
+    // A row's few numbers give the same three cards again; the mission asks each set once.
+    screen->draw = AskedInScene::DrawNew([&] { return DrawNumbers(rule, row); }, [&](const Draw& d) {
+        std::vector<int> choices = d.choices;
+        std::sort(choices.begin(), choices.end());
+        std::string question = "trump:" + rule + (row.IsLarge() ? ":large" : ":small") + ":" + std::to_string(d.right) + ":" + std::to_string(d.sample);
+        for (int n : choices) question += "," + std::to_string(n);
+        return question;
+    });
     const Draw& draw = screen->draw;
 
     const std::vector<TrumpType> suits = NumberTrumpSeries::PickSuits(draw.hasSample ? 2 : 1);

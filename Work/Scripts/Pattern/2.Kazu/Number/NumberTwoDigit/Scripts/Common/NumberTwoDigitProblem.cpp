@@ -6,6 +6,7 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTwoDigit/Master/Generated/Scripts/Runtime/WorkNumberTwoDigit1Master.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
@@ -60,7 +61,9 @@ Problem Choose(const WorkMixPatternSetupData& setupData, DigitRule rule) {
     const std::string& path = setupData.Row().TablePath("tasks");
     tables.CheckOnce([&] { CheckRows(path, rows, rule); });
     const WorkNumberTwoDigit1Master* row = &TaskTable::TaskRow(rows, setupData);
-    return Draw(*row, rule);
+    // A mission of few digits gives a number again; it asks each number once.
+    return AskedInScene::DrawNew([&] { return Draw(*row, rule); },
+                                 [](const Problem& p) { return "two-digit:" + std::to_string(p.tens) + "," + std::to_string(p.ones); });
 }
 
 }  // namespace MyProject::NumberTwoDigit

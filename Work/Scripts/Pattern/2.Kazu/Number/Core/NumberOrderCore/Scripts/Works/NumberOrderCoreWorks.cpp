@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/Master/Generated/WorkNumberOrderTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberOrder/NumberOrderRows.h"
@@ -70,7 +71,11 @@ Platform::Task<> NumberOrder2CoreWork::SetupAsync(const WorkMixPatternSetupData&
         numbers = NumberOrderRows::Steps(UsedValuesStatic::Get(firsts), 1, 5);
         isLarge = row.IsLarge();
     } else {
-        numbers = NumberOrderRows::WindowOfFive(TaskRow<WorkNumberSkip3Master>(setup, 0).Numbers());
+        // A sequence's few windows come up again; the mission orders each once.
+        const std::vector<int>& sequence = TaskRow<WorkNumberSkip3Master>(setup, 0).Numbers();
+        numbers = AskedInScene::DrawNew([&] { return NumberOrderRows::WindowOfFive(sequence); }, [](const std::vector<int>& window) {
+            return "skip-window:" + std::to_string(window.front()) + "," + std::to_string(window.back());
+        });
     }
     Platform::Task<> screen = m_coreController->SetupAsync(setup, numbers, isLarge, setup.TaskId() == 1);
     co_await screen;

@@ -5,6 +5,7 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
 namespace MyProject::NumberAdditionMany {
 
@@ -34,7 +35,7 @@ WorkNumberAddition1PatternMaster PickProblem(const WorkMixPatternSetupData& setu
     const WorkTaskPatternMaster& row = Picker::FindTaskRow(tables.Get<WorkTaskPatternMaster>("tasks").All(), setupData.TaskId());
     // Every total of the row, not only the one drawn now, so a bad row fails on its first task.
     CheckTaskRow(row, problems, setupData.Row().TablePath("tasks"), isAnswerable);
-    return Picker::PickByTotal(problems, Picker::DrawPatternId(row.PatternIds()));
+    return NumberAdditionRowPicker::DrawNewProblem([&] { return Picker::PickByTotal(problems, Picker::DrawPatternId(row.PatternIds())); });
 }
 
 }  // namespace MyProject::NumberAdditionMany

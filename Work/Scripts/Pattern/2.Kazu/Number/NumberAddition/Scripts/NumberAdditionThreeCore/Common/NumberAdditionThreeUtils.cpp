@@ -6,7 +6,9 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTermsQuestion.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Master/Generated/WorkNumberAdditionThreeTaskMasters.h"
 
 namespace MyProject::NumberAdditionThree {
@@ -60,12 +62,15 @@ const Problem& GetFormulaMaster(const WorkMixPatternSetupData& setupData, const 
     const int taskId = setupData.TaskId();
     const auto task = std::find_if(tasks.begin(), tasks.end(), [taskId](const TaskTotals& t) { return t.taskId == taskId; });
     if (task == tasks.end()) throw Platform::InvalidOperationException(Task(where, taskId) + " has no task row");
-    const int total = UsedValuesStatic::Get(task->totals);
-    std::vector<const Problem*> pool;
-    for (const Problem& problem : problems.All())
-        if (problem.ResultNumber() == total) pool.push_back(&problem);
-    if (pool.empty()) throw Platform::InvalidOperationException(Task(where, taskId) + ": the total " + std::to_string(total) + " has no problem");
-    return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(pool);
+    const auto draw = [&] {
+        const int total = UsedValuesStatic::Get(task->totals);
+        std::vector<const Problem*> pool;
+        for (const Problem& problem : problems.All())
+            if (problem.ResultNumber() == total) pool.push_back(&problem);
+        if (pool.empty()) throw Platform::InvalidOperationException(Task(where, taskId) + ": the total " + std::to_string(total) + " has no problem");
+        return Sorvel::EnumerableExtensionMethods::ElementAtRandom(pool);
+    };
+    return *AskedInScene::DrawNew(draw, [](const Problem* problem) { return NumberTermsQuestion::Of(*problem); });
 }
 
 const Problem& OtherRow(const Problems& problems, int result) {

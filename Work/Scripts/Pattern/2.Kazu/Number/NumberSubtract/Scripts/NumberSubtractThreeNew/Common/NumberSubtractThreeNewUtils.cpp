@@ -7,7 +7,9 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/Common/NumberTermsQuestion.h"
 
 namespace MyProject::NumberSubtractThreeNew {
 
@@ -61,7 +63,8 @@ const Problem& Pick(const WorkMixPatternSetupData& setupData, int maxResult, int
     tables.CheckOnce([&] {
         CheckTasks(tables.Get<WorkNumberSubtractThreeNew1Master>("tasks"), tables.GetObject<Problems>("problems"), maxResult, Where(setupData), minResult);
     });
-    const Problem* problem = GetPatternMaster(setupData, minResult);
+    const Problem* problem =
+        AskedInScene::DrawNew([&] { return GetPatternMaster(setupData, minResult); }, [](const Problem* p) { return p ? NumberTermsQuestion::Of(*p) : ""; });
     // The check above leaves every first number a problem; a table changed under the scene still fails by name.
     if (!problem) throw Platform::InvalidOperationException(Task(Where(setupData), setupData.TaskId()) + " drew a first number without a problem");
     return *problem;
