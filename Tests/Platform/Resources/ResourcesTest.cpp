@@ -158,6 +158,7 @@ TEST(Resources, ADamagedFileThrowsNamingTheFile) {
                           Case{"Broken/bad_pixels", typeid(Sprite), "Broken/bad_pixels.png"},
                           Case{"Broken/bad_meta", typeid(Sprite), "Broken/bad_meta.png.meta.json"},
                           Case{"Broken/bad_sound", typeid(AudioClip), "Broken/bad_sound.wav"},
+                          Case{"Broken/bad_kind", typeid(AudioClip), "Broken/bad_kind.wav.meta.json"},
                           Case{"Broken/bad", typeid(TemplateAsset), "Broken/bad.template.json"},
                           Case{"Broken/overflow_meta", typeid(Sprite), "Broken/overflow_meta.png.meta.json"},
                           Case{"Broken/overflow", typeid(TemplateAsset), "Broken/overflow.template.json"}}) {
@@ -251,7 +252,7 @@ TEST(Resources, LoadAllFindsEveryAssetOfTheTypeUnderAFolder) {
         << "templates and side files are not text assets";
     EXPECT_EQ(Resources::FindAll("Prefabs/", typeid(TemplateAsset)),
               (Paths{"Prefabs/Badge", "Prefabs/Escape", "Prefabs/EscapeAsset", "Prefabs/FruitCard"}));
-    EXPECT_EQ(Resources::FindAll("", typeid(AudioClip)), (Paths{"Broken/bad_sound", "Sounds/beep"}));
+    EXPECT_EQ(Resources::FindAll("", typeid(AudioClip)), (Paths{"Broken/bad_kind", "Broken/bad_sound", "Sounds/beep"}));
     EXPECT_TRUE(Resources::LoadAll<Sprite>("Nothing/Here").empty());
 }
 
