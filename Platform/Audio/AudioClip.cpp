@@ -53,14 +53,29 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
     return Create(std::move(name), std::vector<float>(static_cast<size_t>(lengthSamples) * std::max(channels, 1)), channels, frequency);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> interleaved, int channels, int frequency) {
+namespace {
+
+std::shared_ptr<AudioPcm> CheckedPcm(size_t samples, int channels, int frequency) {
     if (channels < 1 || channels > 8) throw ArgumentOutOfRangeException("channels must be 1 to 8");
     if (frequency < 1000 || frequency > 384000) throw ArgumentOutOfRangeException("frequency must be 1000 to 384000 Hz");
-    if (interleaved.size() % channels != 0) throw ArgumentException("sample count is not a whole number of frames");
+    if (samples % channels != 0) throw ArgumentException("sample count is not a whole number of frames");
     auto pcm = std::make_shared<AudioPcm>();
-    pcm->samples = std::move(interleaved);
     pcm->channels = channels;
     pcm->frequency = frequency;
+    return pcm;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float> interleaved, int channels, int frequency) {
+    auto pcm = CheckedPcm(interleaved.size(), channels, frequency);
+    pcm->samples = std::move(interleaved);
+    return std::make_shared<AudioClip>(Key{}, std::move(name), std::move(pcm));
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreatePcm16(std::string name, std::vector<int16_t> interleaved, int channels, int frequency) {
+    auto pcm = CheckedPcm(interleaved.size(), channels, frequency);
+    pcm->pcm16 = std::move(interleaved);
     return std::make_shared<AudioClip>(Key{}, std::move(name), std::move(pcm));
 }
 

@@ -27,6 +27,8 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
     // A clip over interleaved samples (frames x channels).
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> interleaved, int channels, int frequency);
+    // A clip over interleaved 16-bit samples (full scale at 32768), held as they are.
+    static std::shared_ptr<AudioClip> CreatePcm16(std::string name, std::vector<int16_t> interleaved, int channels, int frequency);
     // Decodes Ogg Vorbis, WAV or MP3 bytes; `sourceName` names the clip and the data in errors.
     // Throws AudioFormatException for damaged or unsupported data.
     static std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> bytes, std::string sourceName, AudioClipKind kind = AudioClipKind::Effect);

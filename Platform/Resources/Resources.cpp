@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include "Platform/Core/MainThread.h"
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Core/Template.h"
@@ -190,6 +193,11 @@ int Resources::UnloadUnusedAssets() {
     s.store->Templates()->Clear();
     int removed = s.store->UnloadUnused();
     for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) removed += bundle->UnloadUnusedAssets();
+#if defined(__GLIBC__)
+    // A screen's pictures and tables went just now; glibc keeps freed pages for reuse in each thread's
+    // arena, where the workers' decodes leave them scattered: hand them back to the system.
+    malloc_trim(0);
+#endif
     return removed;
 }
 
