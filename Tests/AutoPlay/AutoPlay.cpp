@@ -451,6 +451,9 @@ int Run(const Options& options, const std::vector<PlayableWork>& rows, std::ostr
                       static_cast<unsigned long long>(seed), ReplayCommand(seed, options, index).c_str());
         const double began = elapsed();
         const Outcome outcome = PlayOne(play, rows, options);
+        // The play's engine is gone: with the free pages handed back as the app does at each screen
+        // (Resources::UnloadUnusedAssets), what is left is what stays held from one play to the next.
+        Platform::Resources::UnloadUnusedAssets();
         const int64_t after = AnonymousKiB();
         afterKiB.push_back(after);
         if (outcome.playingKiB > 0) playingKiB.push_back(outcome.playingKiB);
