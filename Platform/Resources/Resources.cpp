@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "Platform/Core/Heap.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Core/Template.h"
@@ -193,11 +191,8 @@ int Resources::UnloadUnusedAssets() {
     s.store->Templates()->Clear();
     int removed = s.store->UnloadUnused();
     for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) removed += bundle->UnloadUnusedAssets();
-#if defined(__GLIBC__)
-    // A screen's pictures and tables went just now; glibc keeps freed pages for reuse in each thread's
-    // arena, where the workers' decodes leave them scattered: hand them back to the system.
-    malloc_trim(0);
-#endif
+    // A screen's pictures and tables went just now; the heap would keep their pages for reuse.
+    Heap::ReturnFreePages();
     return removed;
 }
 
