@@ -55,7 +55,8 @@ struct MixRecord {
 // Mixes voices into interleaved stereo float at a fixed output rate, resampling linearly.
 // The main thread sends commands through a short-locked queue; Render applies them at the start of
 // each block, so a voice started at the clock's current frame starts exactly there. The clock
-// (DspFrames) counts frames handed out to the output, advanced by whole blocks.
+// (DspFrames) counts frames handed out to the output, advanced by whole blocks. A streamed clip (music)
+// is decoded by its voice's reading on the render thread as the mix reaches it (AudioStreamCursor).
 class AudioMixer {
 public:
     static constexpr int kMaxVoices = 256;
