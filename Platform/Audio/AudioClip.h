@@ -11,7 +11,7 @@ namespace Platform {
 struct AudioPcm;
 
 // How a decoded clip is held. An effect is decoded whole into 16-bit frames (half of what floats
-// take); music, long and played one piece at a time, keeps its encoded file and is decoded as it plays
+// take); music, long and heard a moment at a time, keeps its encoded file and is decoded as it plays
 // (Ogg Vorbis and WAV; an MP3 is held as an effect is).
 enum class AudioClipKind : uint8_t { Effect, Music };
 

@@ -14,7 +14,7 @@ struct AudioFormatException : Exception {
         : Exception("Cannot decode audio '" + source + "': " + reason) {}
 };
 
-// Decodes one clip piece by piece, over encoded bytes that outlive it: what a music voice reads from.
+// Decodes one clip a stretch at a time, over encoded bytes that outlive it: what a music voice reads from.
 class AudioStreamDecoder {
 public:
     virtual ~AudioStreamDecoder() = default;

@@ -49,8 +49,8 @@ int64_t FirstDifference(const std::vector<float>& out, const AudioPcm& whole, in
 
 }  // namespace
 
-// A looping piece plays, seeks and comes round again sample for sample as its whole decode reads,
-// while what it holds stays its file and a small ring, never the decoded piece.
+// A looping track plays, seeks and comes round again sample for sample as its whole decode reads,
+// while what it holds stays its file and a small ring, never the decoded track.
 TEST(StreamedMusic, PlaysTheWholeDecodesSamplesInBoundedMemoryAndLoopsWithoutASeam) {
     struct Case {
         const char* file;
@@ -79,7 +79,7 @@ TEST(StreamedMusic, PlaysTheWholeDecodesSamplesInBoundedMemoryAndLoopsWithoutASe
         EXPECT_EQ(FirstDifference(Render(mixer, frames + whole.frequency), whole, 0), -1);
         // Still playing, after every frame went through it: the heap holds the file, the decoder's state
         // (about 300 KiB for Vorbis) and the ring; the mono fixture's whole decode would be 576 KB.
-        EXPECT_LT(HeapInUse() - before, bytes.size() + 448 * 1024) << "the decoded piece is " << decodedBytes << " bytes";
+        EXPECT_LT(HeapInUse() - before, bytes.size() + 448 * 1024) << "the decoded track is " << decodedBytes << " bytes";
 
         const int64_t to = frames / 2 + 123;
         mixer.Seek(voice, static_cast<double>(to));
@@ -88,16 +88,16 @@ TEST(StreamedMusic, PlaysTheWholeDecodesSamplesInBoundedMemoryAndLoopsWithoutASe
         mixer.Seek(voice, static_cast<double>(frames - 300));
         EXPECT_EQ(FirstDifference(Render(mixer, 3000), whole, frames - 300), -1) << "over the seam after a seek";
 
-        std::vector<float> part(static_cast<size_t>(1000 * whole.channels));
-        ASSERT_TRUE(clip->GetData(part, static_cast<int>(to)));
-        EXPECT_TRUE(std::equal(part.begin(), part.end(), whole.samples.begin() + to * whole.channels));
-        EXPECT_FALSE(clip->GetData(part, static_cast<int>(frames - 10)));
-        EXPECT_FALSE(clip->SetData(part, 0)) << "a streamed clip is read-only";
+        std::vector<float> stretch(static_cast<size_t>(1000 * whole.channels));
+        ASSERT_TRUE(clip->GetData(stretch, static_cast<int>(to)));
+        EXPECT_TRUE(std::equal(stretch.begin(), stretch.end(), whole.samples.begin() + to * whole.channels));
+        EXPECT_FALSE(clip->GetData(stretch, static_cast<int>(frames - 10)));
+        EXPECT_FALSE(clip->SetData(stretch, 0)) << "a streamed clip is read-only";
         mixer.Release(voice);
     }
 }
 
-// A piece that does not loop ends on its last frame, and an effect is held at 16 bits.
+// A track that does not loop ends on its last frame, and an effect is held at 16 bits.
 TEST(StreamedMusic, APieceThatDoesNotLoopEndsAndEffectsAreHeldAtSixteenBits) {
     const std::vector<uint8_t> bytes = ReadFile(kRepo / "Tests/Platform/Audio/Fixtures/chord_mono_48000.ogg");
     const AudioPcm whole = AudioDecoder::Decode(bytes, "chord");
