@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include "Platform/Audio/AudioStream.h"
+#include "Platform/Core/Log.h"
 
 namespace Platform {
 
 struct AudioMixer::Voice {
     std::shared_ptr<const AudioPcm> pcm;
+    std::shared_ptr<AudioStreamCursor> stream;
     float volume = 1;
     float pitch = 1;
     bool loop = false;
@@ -37,9 +40,9 @@ AudioMixer::AudioMixer(int sampleRate)
     m_applying.reserve(256);
     m_active.reserve(kMaxVoices);
     m_touched.reserve(kMaxVoices);
-    m_retiredLocal.reserve(kMaxVoices * 2);
-    m_retiredShared.reserve(kMaxVoices * 4);
-    m_retiredMain.reserve(kMaxVoices * 4);
+    m_retiredLocal.reserve(kMaxVoices * 4);
+    m_retiredShared.reserve(kMaxVoices * 8);
+    m_retiredMain.reserve(kMaxVoices * 8);
 }
 
 AudioMixer::~AudioMixer() = default;
@@ -101,6 +104,18 @@ int64_t AudioMixer::Play(VoiceHandle voice, VoicePlay play) {
     if (!play.pcm) {
         Stop(voice);
         return DspFrames();
+    }
+    if (play.pcm->stream && !play.stream) {
+        try {
+            play.stream = std::make_shared<AudioStreamCursor>(*play.pcm);
+            // The first frames are decoded here rather than in the first block the voice sounds in.
+            const auto first = static_cast<int64_t>(std::max(0.0, play.startPosition));
+            play.stream->Frame(first, first, play.loop);
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("AudioMixer: ") + e.what());
+            Stop(voice);
+            return DspFrames();
+        }
     }
     double position = play.startPosition;
     VoiceState expected = play.startFrame == kNow || play.startFrame <= DspFrames() ? VoiceState::Playing : VoiceState::Scheduled;
@@ -182,9 +197,11 @@ void AudioMixer::CollectGarbage() {
 // Render thread ------------------------------------------------------------------------------
 
 void AudioMixer::Retire(Voice& v) {
-    if (!v.pcm) return;
-    if (m_retiredLocal.size() < m_retiredLocal.capacity()) m_retiredLocal.push_back(std::move(v.pcm));
+    // Two places a voice: a voice retires at most twice a block (a new play, then its end).
+    if (v.pcm && m_retiredLocal.size() < m_retiredLocal.capacity()) m_retiredLocal.push_back(std::move(v.pcm));
+    if (v.stream && m_retiredLocal.size() < m_retiredLocal.capacity()) m_retiredLocal.push_back(std::move(v.stream));
     v.pcm.reset();
+    v.stream.reset();
 }
 
 void AudioMixer::Touch(uint32_t index) {
@@ -203,6 +220,7 @@ void AudioMixer::Apply(Command& c, int64_t blockStart) {
             Retire(v);
             v.span = -1;
             v.pcm = std::move(c.play.pcm);
+            v.stream = std::move(c.play.stream);
             v.volume = c.play.volume;
             v.pitch = c.play.pitch;
             v.loop = c.play.loop;
@@ -250,10 +268,36 @@ void AudioMixer::Apply(Command& c, int64_t blockStart) {
 
 namespace {
 
+// The clip's frames as the mix reads them: frame i0 and the one it leans towards, i1.
+struct FloatFrames {
+    const float* data;
+    int channels;
+    const float* Frame(int64_t i, int64_t) const { return data + i * channels; }
+};
+
+struct Pcm16Frames {
+    const int16_t* data;
+    int channels;
+    float a[2], b[2];  // i0's samples, then i1's (the same frame at a clip's end)
+    const float* Frame(int64_t i, int64_t keep) {
+        float* to = i == keep ? a : b;
+        const int16_t* p = data + i * channels;
+        to[0] = p[0] * (1.0f / 32768.0f);
+        if (channels >= 2) to[1] = p[1] * (1.0f / 32768.0f);
+        return to;
+    }
+};
+
+struct StreamFrames {
+    AudioStreamCursor* cursor;
+    bool loop;
+    const float* Frame(int64_t i, int64_t keep) const { return cursor->Frame(i, keep, loop); }
+};
+
 // Adds frames [from, to) of the block, reading the clip at `position` advancing by `step`.
 // Returns false when a non-looping clip ran out.
-template <int Channels>
-bool MixSpan(const float* data, int64_t frames, int clipChannels, bool loop, double& position, double step, float gain,
+template <int Channels, class Frames>
+bool MixSpan(Frames& clip, int64_t frames, bool loop, double& position, double step, float gain,
              float* out, int from, int to, int& reached) {
     reached = to;
     for (int i = from; i < to; ++i) {
@@ -268,8 +312,8 @@ bool MixSpan(const float* data, int64_t frames, int clipChannels, bool loop, dou
         float f = static_cast<float>(position - static_cast<double>(i0));
         int64_t i1 = i0 + 1;
         if (i1 >= frames) i1 = loop ? 0 : i0;
-        const float* a = data + i0 * clipChannels;
-        const float* b = data + i1 * clipChannels;
+        const float* a = clip.Frame(i0, i0);
+        const float* b = clip.Frame(i1, i0);
         float l = a[0] + (b[0] - a[0]) * f;
         float r = l;
         if constexpr (Channels == 2) r = a[1] + (b[1] - a[1]) * f;
@@ -280,13 +324,20 @@ bool MixSpan(const float* data, int64_t frames, int clipChannels, bool loop, dou
     return loop || position < static_cast<double>(frames);
 }
 
+template <class Frames>
+bool MixClip(Frames clip, int channels, int64_t frames, bool loop, double& position, double step, float gain, float* out,
+             int from, int to, int& reached) {
+    return channels >= 2 ? MixSpan<2>(clip, frames, loop, position, step, gain, out, from, to, reached)
+                         : MixSpan<1>(clip, frames, loop, position, step, gain, out, from, to, reached);
+}
+
 }  // namespace
 
 AudioMixer::Sounded AudioMixer::MixVoice(Voice& v, float* out, int64_t blockStart, int frames, float gain) {
     if (v.state != VoiceState::Scheduled && v.state != VoiceState::Playing) return {};
     const int64_t blockEnd = blockStart + frames;
     int64_t length = v.pcm ? v.pcm->Frames() : 0;
-    if (length == 0) {
+    if (length == 0 || (v.pcm->stream && !v.stream)) {
         v.state = VoiceState::Stopped;
         return {};
     }
@@ -307,9 +358,12 @@ AudioMixer::Sounded AudioMixer::MixVoice(Voice& v, float* out, int64_t blockStar
     if (v.endFrame < blockEnd) to = static_cast<int>(std::max<int64_t>(from, v.endFrame - blockStart));
 
     int reached = to;
-    bool more = v.pcm->channels >= 2
-                    ? MixSpan<2>(v.pcm->samples.data(), length, v.pcm->channels, v.loop, v.position, step, gain * v.volume, out, from, to, reached)
-                    : MixSpan<1>(v.pcm->samples.data(), length, v.pcm->channels, v.loop, v.position, step, gain * v.volume, out, from, to, reached);
+    const AudioPcm& pcm = *v.pcm;
+    const float g = gain * v.volume;
+    bool more;
+    if (v.stream) more = MixClip(StreamFrames{v.stream.get(), v.loop}, pcm.channels, length, v.loop, v.position, step, g, out, from, to, reached);
+    else if (!pcm.pcm16.empty()) more = MixClip(Pcm16Frames{pcm.pcm16.data(), pcm.channels, {}, {}}, pcm.channels, length, v.loop, v.position, step, g, out, from, to, reached);
+    else more = MixClip(FloatFrames{pcm.samples.data(), pcm.channels}, pcm.channels, length, v.loop, v.position, step, g, out, from, to, reached);
     if (!more || v.endFrame <= blockEnd) {
         v.state = VoiceState::Stopped;
         v.position = 0;

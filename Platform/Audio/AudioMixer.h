@@ -20,8 +20,12 @@ struct VoiceStatus {
     bool IsPlaying() const { return state == VoiceState::Scheduled || state == VoiceState::Playing; }
 };
 
+class AudioStreamCursor;
+
 struct VoicePlay {
     std::shared_ptr<const AudioPcm> pcm;
+    // A streamed clip's reading, opened by Play on the main thread.
+    std::shared_ptr<AudioStreamCursor> stream;
     float volume = 1;
     float pitch = 1;
     bool loop = false;
@@ -51,7 +55,8 @@ struct MixRecord {
 // Mixes voices into interleaved stereo float at a fixed output rate, resampling linearly.
 // The main thread sends commands through a short-locked queue; Render applies them at the start of
 // each block, so a voice started at the clock's current frame starts exactly there. The clock
-// (DspFrames) counts frames handed out to the output, advanced by whole blocks.
+// (DspFrames) counts frames handed out to the output, advanced by whole blocks. A streamed clip (music)
+// is decoded by its voice's reading on the render thread as the mix reaches it (AudioStreamCursor).
 class AudioMixer {
 public:
     static constexpr int kMaxVoices = 256;
@@ -97,7 +102,7 @@ public:
     void Render(float* stereoOut, int frames);
     int ActiveVoices() const { return m_activeCount.load(std::memory_order_relaxed); }
 
-    // Main thread: frees sound buffers the render thread has let go of.
+    // Main thread: frees sound buffers and stream readings the render thread has let go of.
     void CollectGarbage();
 
     // Keeps a record of what each voice plays. Only for runs without a device, where the thread that
@@ -148,12 +153,12 @@ private:
     // Main thread.
     std::vector<Slot> m_slots;
     std::vector<uint32_t> m_free;
-    std::vector<std::shared_ptr<const AudioPcm>> m_retiredMain;
+    std::vector<std::shared_ptr<const void>> m_retiredMain;
 
     // Guarded by m_mutex.
     std::mutex m_mutex;
     std::vector<Command> m_queue;
-    std::vector<std::shared_ptr<const AudioPcm>> m_retiredShared;
+    std::vector<std::shared_ptr<const void>> m_retiredShared;
     std::atomic<int64_t> m_committed{0};
 
     // Render thread.
@@ -161,7 +166,7 @@ private:
     std::unique_ptr<Voice[]> m_voices;
     std::vector<uint32_t> m_active;
     std::vector<uint32_t> m_touched;
-    std::vector<std::shared_ptr<const AudioPcm>> m_retiredLocal;
+    std::vector<std::shared_ptr<const void>> m_retiredLocal;
     bool m_recording = false;
     MixRecord m_record;
     std::vector<float> m_voiceScratch;

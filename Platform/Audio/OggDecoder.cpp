@@ -207,24 +207,58 @@ struct VorbisFile {
     }
 };
 
+// Checks the pages and opens the decoder over them; the memory stream and the file stay where they are.
+const vorbis_info& OpenVorbis(std::span<const uint8_t> data, const std::string& source, MemoryStream& stream, VorbisFile& vorbis) {
+    CheckPages(data, source);
+    stream = MemoryStream{data};
+    const ov_callbacks callbacks{&MemoryStream::Read, &MemoryStream::Seek, nullptr, &MemoryStream::Tell};
+    if (const int error = ov_open_callbacks(&stream, &vorbis.file, nullptr, 0, callbacks); error < 0)
+        throw AudioFormatException(source, std::string("not a readable Vorbis stream (") + VorbisError(error) + ")");
+    vorbis.open = true;
+    const vorbis_info* info = ov_info(&vorbis.file, -1);
+    if (!info || info->channels < 1 || info->rate < 1000) throw AudioFormatException(source, "invalid stream parameters");
+    return *info;
+}
+
+class OggStream final : public AudioStreamDecoder {
+public:
+    OggStream(std::span<const uint8_t> data, const std::string& source, AudioStreamInfo& info) {
+        const vorbis_info& v = OpenVorbis(data, source, m_stream, m_vorbis);
+        const ogg_int64_t total = ov_pcm_total(&m_vorbis.file, -1);
+        if (total <= 0) throw AudioFormatException(source, "the stream does not say its length");
+        info = {v.channels, static_cast<int>(v.rate), static_cast<int64_t>(total)};
+        m_channels = v.channels;
+    }
+    int Read(float* out, int frames) override {
+        float** planes = nullptr;
+        int link = 0;
+        const long got = ov_read_float(&m_vorbis.file, &planes, frames, &link);
+        if (got <= 0) return 0;
+        const vorbis_info* now = ov_info(&m_vorbis.file, link);
+        if (!now || now->channels != m_channels) return 0;
+        for (long k = 0; k < got; ++k)
+            for (int c = 0; c < m_channels; ++c) *out++ = planes[c][k];
+        return static_cast<int>(got);
+    }
+    void Seek(int64_t frame) override { ov_pcm_seek(&m_vorbis.file, frame); }
+
+private:
+    MemoryStream m_stream;
+    VorbisFile m_vorbis;
+    int m_channels = 1;
+};
+
 }  // namespace
 
 namespace AudioDecoder {
 
 AudioPcm DecodeOgg(std::span<const uint8_t> data, const std::string& source) {
-    CheckPages(data, source);
-    MemoryStream stream{data};
+    MemoryStream stream;
     VorbisFile vorbis;
-    const ov_callbacks callbacks{&MemoryStream::Read, &MemoryStream::Seek, nullptr, &MemoryStream::Tell};
-    if (const int error = ov_open_callbacks(&stream, &vorbis.file, nullptr, 0, callbacks); error < 0)
-        throw AudioFormatException(source, std::string("not a readable Vorbis stream (") + VorbisError(error) + ")");
-    vorbis.open = true;
-
-    const vorbis_info* info = ov_info(&vorbis.file, -1);
-    if (!info || info->channels < 1 || info->rate < 1000) throw AudioFormatException(source, "invalid stream parameters");
+    const vorbis_info& info = OpenVorbis(data, source, stream, vorbis);
     AudioPcm pcm;
-    pcm.channels = info->channels;
-    pcm.frequency = static_cast<int>(info->rate);
+    pcm.channels = info.channels;
+    pcm.frequency = static_cast<int>(info.rate);
     const ogg_int64_t total = ov_pcm_total(&vorbis.file, -1);
     const size_t expected = total > 0 ? static_cast<size_t>(total) : 0;
     // The length comes from the last page's header; do not trust it further than the data could hold.
@@ -247,6 +281,10 @@ AudioPcm DecodeOgg(std::span<const uint8_t> data, const std::string& source) {
     if (expected > 0 && frames < expected)
         throw AudioFormatException(source, "decoding stopped after " + std::to_string(frames) + " of " + std::to_string(expected) + " frames");
     return pcm;
+}
+
+std::unique_ptr<AudioStreamDecoder> OpenOggStream(std::span<const uint8_t> data, const std::string& source, AudioStreamInfo& info) {
+    return std::make_unique<OggStream>(data, source, info);
 }
 
 }  // namespace AudioDecoder

@@ -1,5 +1,6 @@
 #include "Platform/Audio/AudioDecoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -74,11 +75,13 @@ float Sample(const uint8_t* p, const Format& f) {
     }
 }
 
-}  // namespace
+struct WavData {
+    Format format;
+    std::span<const uint8_t> body;
+    int64_t Frames() const { return static_cast<int64_t>(body.size() / format.blockAlign); }
+};
 
-namespace AudioDecoder {
-
-AudioPcm DecodeWav(std::span<const uint8_t> data, const std::string& source) {
+WavData ReadWav(std::span<const uint8_t> data, const std::string& source) {
     if (data.size() < 12 || !Tag(&data[0], "RIFF") || !Tag(&data[8], "WAVE"))
         throw AudioFormatException(source, "not a RIFF/WAVE file");
     std::optional<Format> format;
@@ -101,16 +104,56 @@ AudioPcm DecodeWav(std::span<const uint8_t> data, const std::string& source) {
     if (!format) throw AudioFormatException(source, "no fmt chunk");
     if (!body) throw AudioFormatException(source, "no data chunk");
     if (body->size() % format->blockAlign != 0) throw AudioFormatException(source, "data chunk ends inside a frame");
+    return {*format, *body};
+}
 
+// Frames [first, first + count) as interleaved floats.
+void ConvertFrames(const WavData& wav, int64_t first, int64_t count, float* out) {
+    const int bytes = wav.format.bits / 8;
+    const uint8_t* p = wav.body.data() + first * wav.format.blockAlign;
+    for (int64_t i = 0, n = count * wav.format.channels; i < n; ++i, p += bytes) out[i] = Sample(p, wav.format);
+}
+
+class WavStream final : public AudioStreamDecoder {
+public:
+    explicit WavStream(WavData wav) : m_wav(wav) {}
+    int Read(float* out, int frames) override {
+        const int64_t n = std::clamp<int64_t>(m_wav.Frames() - m_next, 0, frames);
+        ConvertFrames(m_wav, m_next, n, out);
+        m_next += n;
+        return static_cast<int>(n);
+    }
+    void Seek(int64_t frame) override { m_next = std::clamp<int64_t>(frame, 0, m_wav.Frames()); }
+
+private:
+    WavData m_wav;
+    int64_t m_next = 0;
+};
+
+}  // namespace
+
+namespace AudioDecoder {
+
+AudioPcm DecodeWav(std::span<const uint8_t> data, const std::string& source) {
+    const WavData wav = ReadWav(data, source);
     AudioPcm pcm;
-    pcm.channels = format->channels;
-    pcm.frequency = format->rate;
-    int bytes = format->bits / 8;
-    size_t count = body->size() / bytes;
-    pcm.samples.resize(count);
-    const uint8_t* p = body->data();
-    for (size_t i = 0; i < count; ++i, p += bytes) pcm.samples[i] = Sample(p, *format);
+    pcm.channels = wav.format.channels;
+    pcm.frequency = wav.format.rate;
+    pcm.samples.resize(static_cast<size_t>(wav.Frames()) * wav.format.channels);
+    ConvertFrames(wav, 0, wav.Frames(), pcm.samples.data());
     return pcm;
+}
+
+std::unique_ptr<AudioStreamDecoder> OpenWavStream(std::span<const uint8_t> data, const std::string& source, AudioStreamInfo& info) {
+    const WavData wav = ReadWav(data, source);
+    info = {wav.format.channels, wav.format.rate, wav.Frames()};
+    return std::make_unique<WavStream>(wav);
+}
+
+std::unique_ptr<AudioStreamDecoder> OpenStream(std::span<const uint8_t> data, const std::string& source, AudioStreamInfo& info) {
+    if (data.size() >= 4 && Tag(data.data(), "OggS")) return OpenOggStream(data, source, info);
+    if (data.size() >= 4 && Tag(data.data(), "RIFF")) return OpenWavStream(data, source, info);
+    return nullptr;
 }
 
 AudioPcm Decode(std::span<const uint8_t> data, const std::string& source) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Heap.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Tasks/WorkerActivity.h"
@@ -25,6 +26,7 @@ int64_t NowTicks() {
 Engine::Engine() : Engine(Settings{}) {}
 
 Engine::Engine(Settings settings) : m_settings(settings) {
+    Heap::UseOneArena();
     m_previous = g_engine;
     g_engine = this;
     m_scheduler = std::make_unique<TaskScheduler>();

@@ -171,9 +171,8 @@ bool TextToSpeech::IsReady() const { return SpeechEngine::Instance().CurrentStat
 std::shared_ptr<AudioClip> TextToSpeech::SynthesizeToClip(const std::string& text) {
     int rate = 0;
     std::vector<short> samples = SpeechEngine::Instance().Synthesize(text, rate);
-    std::vector<float> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), [](short s) { return s / 32768.0f; });
-    return AudioClip::Create(text, std::move(pcm), 1, rate);
+    // Held at the engine's own 16 bits: half of what floats would take.
+    return AudioClip::CreatePcm16(text, std::move(samples), 1, rate);
 }
 
 Task<std::shared_ptr<AudioClip>> TextToSpeech::SynthesizeToClipAsync(std::string text, CancellationToken ct) {

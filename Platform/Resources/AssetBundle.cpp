@@ -16,7 +16,9 @@
 namespace Platform {
 
 struct AssetBundle::Contents {
-    std::vector<uint8_t> data;
+    // Mapped, not read: a bundle of pictures stays the file's pages. Bundle files are delivered whole
+    // (shipped, or an asset pack) and never rewritten in place while loaded.
+    std::shared_ptr<const MappedFile> file;
     std::vector<AssetBundleFormat::Entry> entries;
     std::map<std::string, size_t, std::less<>> byPath;
 
@@ -25,7 +27,7 @@ struct AssetBundle::Contents {
         return it == byPath.end() ? nullptr : &entries[it->second];
     }
     std::span<const uint8_t> Bytes(const AssetBundleFormat::Entry& e) const {
-        return std::span<const uint8_t>(data).subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size));
+        return file->Bytes().subspan(static_cast<size_t>(e.offset), static_cast<size_t>(e.size));
     }
 };
 
@@ -49,10 +51,10 @@ void CheckNotLoaded(const std::string& key, const std::string& path) {
             throw InvalidOperationException("The asset bundle '" + path + "' is loaded already; unload it before loading it again");
 }
 
-std::shared_ptr<const AssetBundle::Contents> Parse(std::vector<uint8_t> bytes, const std::string& path) {
+std::shared_ptr<const AssetBundle::Contents> Parse(std::shared_ptr<const MappedFile> file, const std::string& path) {
     auto c = std::make_shared<AssetBundle::Contents>();
-    c->entries = AssetBundleFormat::ReadTable(bytes, path);
-    c->data = std::move(bytes);
+    c->entries = AssetBundleFormat::ReadTable(file->Bytes(), path);
+    c->file = std::move(file);
     for (size_t i = 0; i < c->entries.size(); ++i) c->byPath.emplace(c->entries[i].path, i);
     return c;
 }
@@ -111,9 +113,9 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
     PLATFORM_REQUIRE_MAIN_THREAD("AssetBundle.LoadFromFile");
     std::string key = KeyOf(path);
     CheckNotLoaded(key, path);
-    auto bytes = TryReadFileBytes(path);
-    if (!bytes) return nullptr;
-    return Create(path, key, Parse(std::move(*bytes), path));
+    auto file = MappedFile::TryOpen(path);
+    if (!file) return nullptr;
+    return Create(path, key, Parse(std::move(file), path));
 }
 
 Task<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromFileAsync(std::string path) {
@@ -127,9 +129,9 @@ Task<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromFileAsync(std::string pa
         auto main = SwitchToMainThread();
         co_await SwitchToThreadPool();
         try {
-            if (auto bytes = TryReadFileBytes(path)) {
+            if (auto file = MappedFile::TryOpen(path)) {
                 found = true;
-                contents = Parse(std::move(*bytes), path);
+                contents = Parse(std::move(file), path);
             }
         } catch (...) {
             error = std::current_exception();

@@ -12,7 +12,8 @@
 
 // Asset decoders by asset type. Resources and asset bundles find the file, then hand its bytes to the
 // loader registered for the requested type. Built in: Texture2D (and Texture), Sprite, TextAsset, Material,
-// TemplateAsset, AudioClip. Another module adds its own type with AssetLoaders::Register<T>.
+// TemplateAsset, AudioClip (a side file "<clip>.meta.json" with {"kind": "music"} streams it). Another
+// module adds its own type with AssetLoaders::Register<T>.
 
 namespace Platform {
 

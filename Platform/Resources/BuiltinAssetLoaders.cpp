@@ -95,8 +95,30 @@ std::shared_ptr<Object> DecodeTemplate(const AssetSource& source) {
     return std::make_shared<TemplateAsset>(source.assetName, std::move(t));
 }
 
+// Reads "<clip>.meta.json": {"kind": "music"} streams the clip as it plays; "effect" (or no file) decodes it whole.
+AudioClipKind ReadAudioKind(const AssetSource& source) {
+    auto bytes = source.readSide ? source.readSide(AssetLoaders::kMetaSuffix) : std::nullopt;
+    if (!bytes) return AudioClipKind::Effect;
+    const std::string file = source.sourceName + std::string(AssetLoaders::kMetaSuffix);
+    auto fail = [&](const std::string& why) -> void { throw InvalidDataException("Invalid clip settings in '" + file + "': " + why); };
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(DecodeTextWithBom(*bytes));
+    } catch (const nlohmann::json::exception& e) {
+        fail(std::string("malformed JSON: ") + e.what());
+    }
+    if (!j.is_object()) fail("expected an object");
+    AudioClipKind kind = AudioClipKind::Effect;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() != "kind") fail("unknown key \"" + it.key() + "\" (keys: kind)");
+        if (*it == "music") kind = AudioClipKind::Music;
+        else if (*it != "effect") fail("\"kind\" must be \"music\" or \"effect\"");
+    }
+    return kind;
+}
+
 std::shared_ptr<Object> DecodeAudioClip(const AssetSource& source) {
-    auto clip = AudioClip::Decode(source.bytes, source.sourceName);
+    auto clip = AudioClip::Decode(source.bytes, source.sourceName, ReadAudioKind(source));
     clip->SetName(source.assetName);
     return clip;
 }

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "Platform/Core/Exceptions.h"
 
 namespace Platform {
@@ -27,6 +31,33 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
     auto bytes = TryReadFileBytes(path);
     if (!bytes) throw Exception("File not found: '" + path + "'");
     return std::move(*bytes);
+}
+
+std::shared_ptr<const MappedFile> MappedFile::TryOpen(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    std::shared_ptr<MappedFile> file(new MappedFile());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw Exception("Cannot open '" + path + "': " + std::strerror(errno));
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (map != MAP_FAILED) {
+            file->m_map = map;
+            file->m_mapSize = static_cast<size_t>(st.st_size);
+            file->m_bytes = {static_cast<const uint8_t*>(map), file->m_mapSize};
+        }
+    }
+    ::close(fd);
+    if (!file->m_map) {
+        file->m_read = ReadFileBytes(path);
+        file->m_bytes = file->m_read;
+    }
+    return file;
+}
+
+MappedFile::~MappedFile() {
+    if (m_map) ::munmap(m_map, m_mapSize);
 }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include "Platform/Core/Heap.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Core/Template.h"
@@ -190,6 +191,8 @@ int Resources::UnloadUnusedAssets() {
     s.store->Templates()->Clear();
     int removed = s.store->UnloadUnused();
     for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) removed += bundle->UnloadUnusedAssets();
+    // A screen's pictures and tables went just now; the heap would keep their pages for reuse.
+    Heap::ReturnFreePages();
     return removed;
 }
 

@@ -72,7 +72,7 @@ public:
     // Forgets one asset (every type it is cached as); holders keep their object. False when not cached.
     static bool Unload(const Object* asset);
     // Forgets the assets nobody outside the cache holds, here and in every loaded bundle, and the parsed
-    // templates; returns how many asset entries went.
+    // templates, and hands the heap's free pages back to the system; returns how many asset entries went.
     static int UnloadUnusedAssets();
 
     // Inspection.

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -127,11 +129,11 @@ const Play& Plan::At(size_t index) {
 
 const char* const kUsage =
     "usage: myproject-autoplay [--seed N] [--time-limit SECONDS] [--works PATTERN] [--device mouse|finger]\n"
-    "                          [--size WIDTHxHEIGHT] [--shard K/N] [--only PLAY] [--list]\n"
+    "                          [--size WIDTHxHEIGHT] [--shard K/N] [--only PLAY] [--plays N] [--list]\n"
     "Plays every shipped work (mission 1, then random missions), every theme (stage 1, then runs of up to\n"
     "ten stages) and every comprehension-test level headless with forced answers, in an order drawn from\n"
     "the seed. The first round is always played whole; --time-limit adds random plays until then. Exits 1\n"
-    "on any failure.\n";
+    "on any failure. Each play's line gives the anonymous memory at its last task and after it ended.\n";
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;
@@ -152,7 +154,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.listOnly = true;
             continue;
         }
-        static const char* const kTaking[] = {"--seed", "--time-limit", "--works", "--device", "--size", "--shard", "--only"};
+        static const char* const kTaking[] = {"--seed", "--time-limit", "--works", "--device", "--size", "--shard", "--only", "--plays"};
         if (std::find(std::begin(kTaking), std::end(kTaking), arg) == std::end(kTaking)) {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -197,6 +199,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             size_t only = 0;
             ok = number(value, only);
             options.only = only;
+        } else if (arg == "--plays") {
+            size_t plays = 0;
+            ok = number(value, plays) && plays > 0;
+            options.plays = plays;
         }
         if (!ok) {
             error = "bad value for " + arg + ": " + value;
@@ -229,7 +235,12 @@ namespace {
 struct Outcome {
     enum class Status { Ok, Failed, Skipped } status = Status::Failed;
     std::string text;
+    // The most anonymous memory seen at the end of a mission's last task, with the work still open.
+    int64_t playingKiB = 0;
 };
+
+// Read with the work still on screen: what it holds while a child plays it.
+void NotePlaying(Outcome& outcome) { outcome.playingKiB = std::max(outcome.playingKiB, AnonymousKiB()); }
 
 const PlayableWork* RowOf(const std::vector<PlayableWork>& rows, const std::string& workId) {
     for (const PlayableWork& row : rows)
@@ -263,14 +274,18 @@ Outcome PlayWork(const Play& play, const PlayableWork& row, const Options& optio
     WorkPlayerSupport::PlayOptions playOptions;
     playOptions.sceneName = row.sceneName;
     const WorkPlayerSupport::AnswerFinder finder = row.finder();
-    if (player.Open(WorkId(play.id), MissionNumber(play.number), playOptions)) PlayTasks(player, finder, play.misses);
+    Outcome playing;
+    if (player.Open(WorkId(play.id), MissionNumber(play.number), playOptions)) {
+        PlayTasks(player, finder, play.misses);
+        NotePlaying(playing);
+    }
     const WorkPlayerSupport::PlayResult result = player.Finish();
     if (NoWrongAnswer(result.failure)) return {Outcome::Status::Skipped, "its finder has no wrong answer there: " + result.failure};
     if (!result.failure.empty()) return {Outcome::Status::Failed, result.failure};
     if (!result.workResult) return {Outcome::Status::Failed, "no grade was handed to the play log"};
     if (result.storedPlayLogs != 1) return {Outcome::Status::Failed, std::to_string(result.storedPlayLogs) + " play logs stored instead of 1"};
     if (result.missionSelectLoads != 1) return {Outcome::Status::Failed, "the host did not go back to mission select"};
-    return {Outcome::Status::Ok, Grade(result)};
+    return {Outcome::Status::Ok, Grade(result), playing.playingKiB};
 }
 
 using WorkPlayerSupport::OpenSealDialog;
@@ -291,6 +306,7 @@ Outcome PlayThemeStages(const Play& play, const std::vector<PlayableWork>& rows,
     SceneBaseLoader::Load(std::make_shared<ThemeWorkStageSelectSceneData>(nullptr, play.id, std::vector<std::shared_ptr<ThemeWorkStageData>>{}, true,
                                                                           nullptr, -1, false, false, std::nullopt, nullptr, std::vector<std::string>{}));
     std::string played;
+    Outcome playing;
     for (int number = 1; number <= play.number; ++number) {
         const size_t position = static_cast<size_t>((number - 1) % 10);
         auto stageOnMap = [&]() -> std::shared_ptr<ThemeWorkStageData> {
@@ -324,8 +340,10 @@ Outcome PlayThemeStages(const Play& play, const std::vector<PlayableWork>& rows,
         playOptions.sceneName = row->sceneName;
         player.RegisterHostScene(playOptions);
         Platform::UITestInput::Tap("Canvas/Map/Viewport/Content/Stage" + std::to_string(position) + "/Locked");
-        if (player.Attach(stage->WorkId(), MissionNumber(stage->MissionNumber()), [] { return StageMap() != nullptr; }, playOptions))
+        if (player.Attach(stage->WorkId(), MissionNumber(stage->MissionNumber()), [] { return StageMap() != nullptr; }, playOptions)) {
             PlayTasks(player, row->finder(), play.misses);
+            NotePlaying(playing);
+        }
         const WorkPlayerSupport::PlayResult result = player.Finish();
         if (NoWrongAnswer(result.failure)) return {Outcome::Status::Skipped, stageText + ": its finder has no wrong answer there: " + result.failure};
         if (!result.failure.empty()) return {Outcome::Status::Failed, stageText + ": " + result.failure};
@@ -349,7 +367,7 @@ Outcome PlayThemeStages(const Play& play, const std::vector<PlayableWork>& rows,
         const bool sealed = WorkPlayerSupport::CloseAchievementsUntil(engine, stored, kFrames);
         if (!sealed) return {Outcome::Status::Failed, stageText + ": the stage was not stored cleared with its seal"};
     }
-    return {Outcome::Status::Ok, Cleared(play.number, played)};
+    return {Outcome::Status::Ok, Cleared(play.number, played), playing.playingKiB};
 }
 
 Outcome PlayOne(const Play& play, const std::vector<PlayableWork>& rows, const Options& options) {
@@ -392,6 +410,13 @@ std::string ReplayCommand(uint64_t seed, const Options& options, std::optional<s
 
 }  // namespace
 
+int64_t AnonymousKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("RssAnon:")) return std::strtoll(line.c_str() + 8, nullptr, 10);
+    return 0;
+}
+
 int Run(const Options& options, const std::vector<PlayableWork>& rows, std::ostream& out) {
     const uint64_t seed = options.seed ? *options.seed : Sorvel::SequenceRandom::FreshSeed() >> 16;
     Platform::Log::SetEcho(false);
@@ -414,20 +439,32 @@ int Run(const Options& options, const std::vector<PlayableWork>& rows, std::ostr
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     int played = 0, skipped = 0;
     std::vector<size_t> failed;
+    // Anonymous memory at each played work's last task, and after each play (the low point between two).
+    std::vector<int64_t> playingKiB, afterKiB;
+    auto mib = [](int64_t kib) { return std::to_string((kib + 512) / 1024) + " MiB"; };
     for (size_t index = options.only.value_or(0);; ++index) {
         if (options.only ? index != *options.only : index >= plan.FirstRoundSize() && elapsed() >= options.timeLimitSeconds) break;
+        if (options.plays && static_cast<size_t>(played) >= *options.plays) break;
         if (!options.only && static_cast<int>(index % static_cast<size_t>(options.shards)) != options.shard) continue;
         const Play& play = plan.At(index);
         std::snprintf(g_crashLine, sizeof(g_crashLine), "play %zu %s seed %llu: CRASHED; replay with: %s\n", index, Describe(play).c_str(),
                       static_cast<unsigned long long>(seed), ReplayCommand(seed, options, index).c_str());
         const double began = elapsed();
         const Outcome outcome = PlayOne(play, rows, options);
+        // The play's engine is gone: with the free pages handed back as the app does at each screen
+        // (Resources::UnloadUnusedAssets), what is left is what stays held from one play to the next.
+        Platform::Resources::UnloadUnusedAssets();
+        const int64_t after = AnonymousKiB();
+        afterKiB.push_back(after);
+        if (outcome.playingKiB > 0) playingKiB.push_back(outcome.playingKiB);
         char took[32];
         std::snprintf(took, sizeof(took), "%.1f s", elapsed() - began);
         ++played;
         out << "play " << index << " " << Describe(play) << " seed " << seed << ": ";
         switch (outcome.status) {
-            case Outcome::Status::Ok: out << "ok, " << outcome.text << " (" << took << ")"; break;
+            case Outcome::Status::Ok:
+                out << "ok, " << outcome.text << " (" << took << ", anon " << mib(outcome.playingKiB) << " playing, " << mib(after) << " after)";
+                break;
             case Outcome::Status::Skipped:
                 ++skipped;
                 out << "skipped, " << outcome.text;
@@ -444,6 +481,14 @@ int Run(const Options& options, const std::vector<PlayableWork>& rows, std::ostr
     Platform::Log::SetEcho(true);
     out << "autoplay: seed " << seed << ", " << played << (played == 1 ? " play in " : " plays in ") << static_cast<int>(elapsed()) << " s, " << skipped << " skipped, "
         << failed.size() << " failed" << std::endl;
+    if (!afterKiB.empty()) {
+        std::vector<int64_t> sorted = playingKiB;
+        std::sort(sorted.begin(), sorted.end());
+        out << "autoplay: anonymous memory";
+        if (!sorted.empty()) out << " playing: median " << mib(sorted[sorted.size() / 2]) << ", most " << mib(sorted.back()) << ";";
+        out << " after a play: first " << mib(afterKiB.front()) << ", last " << mib(afterKiB.back()) << ", lowest "
+            << mib(*std::min_element(afterKiB.begin(), afterKiB.end())) << std::endl;
+    }
     if (failed.empty()) return 0;
     out << "autoplay: FAILED; replay the run with: " << ReplayCommand(seed, options, std::nullopt) << ", or one play with --only";
     for (size_t index : failed) out << " " << index;

@@ -80,7 +80,12 @@ struct Options {
     std::optional<size_t> only;
     // Print the first round without playing.
     bool listOnly = false;
+    // Stop after this many plays, even inside the first round (a memory trend over so many works).
+    std::optional<size_t> plays;
 };
+
+// The process's anonymous resident memory (RssAnon in /proc/self/status) in KiB; 0 where unknown.
+int64_t AnonymousKiB();
 
 // Options from the command line; nullopt, with the reason in error, for a bad one.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);

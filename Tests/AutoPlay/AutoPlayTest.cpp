@@ -1,6 +1,7 @@
 // The automatic-play run's plan (the order a seed gives) and its verdict on a failed play.
 #include <gtest/gtest.h>
 #include <csignal>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -84,7 +85,7 @@ TEST(AutoPlayPlan, TheFirstRoundHoldsEveryItemOnceThenRandomMissionsAndMisses) {
 TEST(AutoPlayOptions, TheCommandLineIsReadOrRefused) {
     std::string error;
     const auto options = ParseOptions({"--seed", "12", "--time-limit", "150", "--works", "^money_", "--device", "finger", "--size", "1024x768",
-                                       "--shard", "2/6", "--only", "40"},
+                                       "--shard", "2/6", "--only", "40", "--plays", "100"},
                                       error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->seed, 12u);
@@ -96,9 +97,10 @@ TEST(AutoPlayOptions, TheCommandLineIsReadOrRefused) {
     EXPECT_EQ(options->shard, 2);
     EXPECT_EQ(options->shards, 6);
     EXPECT_EQ(options->only, 40u);
+    EXPECT_EQ(options->plays, 100u);
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"--seed"}, {"--seed", "-3"}, {"--seed", "12x"}, {"--time-limit", "-1"}, {"--works", "("}, {"--device", "pen"},
-             {"--size", "1024"}, {"--size", "0x768"}, {"--shard", "6/6"}, {"--shard", "1/0"}, {"--fast"}}) {
+             {"--size", "1024"}, {"--size", "0x768"}, {"--shard", "6/6"}, {"--shard", "1/0"}, {"--plays", "0"}, {"--fast"}}) {
         EXPECT_FALSE(ParseOptions(bad, error)) << bad.front() << (bad.size() > 1 ? " " + bad[1] : "");
         EXPECT_FALSE(error.empty());
     }
@@ -136,6 +138,21 @@ TEST(AutoPlayRun, AFailedPlayExitsNonZeroAndPrintsTheSeedToReplayIt) {
     options.pattern = "^test_choice_work$";
     std::ostringstream passing;
     EXPECT_EQ(AutoPlay::Run(options, rows, passing), 0) << passing.str();
+
+    // --plays cuts the first round short; each ok play reports its anonymous memory, and the summary the trend.
+    options.pattern = "^test_(choice|throwing)_work$";
+    options.plays = 1;
+    std::ostringstream one;
+    AutoPlay::Run(options, rows, one);
+    const std::string oneText = one.str(), passingText = passing.str();
+    EXPECT_NE(oneText.find("1 play in"), std::string::npos) << oneText;
+    const std::regex column(R"(: ok, .*, anon ([0-9]+) MiB playing, ([0-9]+) MiB after\))");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(passingText, m, column)) << passingText;
+    EXPECT_GT(std::stoi(m[1]), 0);
+    EXPECT_GT(std::stoi(m[2]), 0);
+    EXPECT_NE(passingText.find("autoplay: anonymous memory playing: median "), std::string::npos) << passingText;
+    EXPECT_NE(passingText.find(", lowest "), std::string::npos) << passingText;
 }
 
 // A play that crashes the process names itself and the command that replays it before it dies.

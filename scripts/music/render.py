@@ -265,9 +265,21 @@ def effects(songs):
         yield "SE/" + name + ".ogg", played(name), 2, "effect"
 
 
+def write_side(path):
+    """Music is decoded as it plays, never held whole: its clip's settings say so beside it."""
+    with open(path + ".meta.json", "w") as f:
+        f.write('{"kind": "music"}\n')
+
+
 def main():
     os.makedirs(BGM, exist_ok=True)
     os.makedirs(SE, exist_ok=True)
+    if sys.argv[1:] == ["--side-files"]:
+        # Everything under BGM/ is music: the side files alone, without fluidsynth.
+        for name in sorted(os.listdir(BGM)):
+            if not name.endswith(".meta.json"):
+                write_side(os.path.join(BGM, name))
+        return
     songs = by_name()
     only = set(sys.argv[1:])
     for rel, samples, channels, kind in list(music(songs)) + list(effects(songs)):
@@ -282,6 +294,8 @@ def main():
             write_wav(path, samples, channels, 3)
         else:
             write_encoded(path, samples, channels)
+        if kind.startswith("music"):
+            write_side(path)
         seconds = len(samples) / channels / RATE
         print(f"render: {rel:58s} {seconds:6.2f} s  peak {20 * math.log10(peak(samples)):6.1f} dBFS"
               f"  rms {20 * math.log10(rms(samples)):6.1f} dBFS")

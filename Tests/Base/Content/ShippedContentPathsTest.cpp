@@ -123,10 +123,11 @@ protected:
                                              : ext == ".mp3" && Platform::AudioDecoder::LooksLikeMp3(data);
         if (!matches) return "the content is not " + ext;
         try {
-            const auto pcm = Platform::AudioClip::Decode(data, path)->Pcm();
-            if (pcm->Frames() == 0) return "no sound";
+            // Every frame as floats: the clips keep theirs at 16 bits or encoded.
+            const Platform::AudioPcm pcm = Platform::AudioDecoder::Decode(data, path);
+            if (pcm.Frames() == 0) return "no sound";
             float peak = 0;
-            for (float v : pcm->samples) peak = std::max(peak, std::abs(v));
+            for (float v : pcm.samples) peak = std::max(peak, std::abs(v));
             if (!(peak < kCeiling)) return "peak " + std::to_string(20 * std::log10(peak)) + " dBFS";
         } catch (const std::exception& e) {
             return e.what();
@@ -713,7 +714,9 @@ TEST_F(ShippedContentPaths, LoopingMusicJoinsItsEndToItsStartWithoutAClick) {
     auto pcmOf = [](const std::string& path) -> std::shared_ptr<const Platform::AudioPcm> {
         const fs::path file = SoundFile(path);
         if (file.empty()) return nullptr;
-        return Platform::AudioClip::LoadFromFile(file.string())->Pcm();
+        const std::string bytes = ReadText(file);
+        return std::make_shared<Platform::AudioPcm>(
+            Platform::AudioDecoder::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, path));
     };
     // The 95th percentile of the steps between neighbouring frames of a channel.
     auto typicalStep = [](const Platform::AudioPcm& pcm, int channel) {
@@ -776,9 +779,9 @@ TEST_F(ShippedContentPaths, TheRestMusicIsTheTwentyFourBitWaveItsNameSays) {
     auto u16 = [&](size_t at) { return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8; };
     EXPECT_EQ(u16(fmt + 8 + 14), 24) << "bits per sample";
     EXPECT_EQ(u16(fmt + 8 + 4) | u16(fmt + 8 + 6) << 16, 44100) << "sample rate";
-    const auto pcm = Platform::AudioClip::LoadFromFile(SoundFile(path).string())->Pcm();
-    EXPECT_EQ(pcm->frequency, 44100);
-    EXPECT_TRUE(std::any_of(pcm->samples.begin(), pcm->samples.end(), [](float v) { return std::abs(v) > 0.01f; })) << "not silent";
+    const Platform::AudioPcm pcm = Platform::AudioDecoder::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, path);
+    EXPECT_EQ(pcm.frequency, 44100);
+    EXPECT_TRUE(std::any_of(pcm.samples.begin(), pcm.samples.end(), [](float v) { return std::abs(v) > 0.01f; })) << "not silent";
 }
 
 TEST_F(ShippedContentPaths, TheCheckTellsAMissingPictureFromAPresentOne) {

@@ -181,6 +181,28 @@ TEST(AssetBundle, UnloadLetsGoOfTheAssetsAndFreesTheFile) {
     EXPECT_TRUE(AssetBundle::LoadFromFile(packed.file));
 }
 
+// A bundle of pictures is mapped, not copied into the process's own memory: the file shows among the
+// process's mappings while the bundle is loaded, and goes with it.
+TEST(AssetBundle, ALoadedBundleMapsItsFileInsteadOfReadingIt) {
+    PackedBundle packed;
+    const std::string file = std::filesystem::canonical(packed.file).string();
+    auto mapped = [&] {
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);)
+            if (line.ends_with(" " + file)) return true;
+        return false;
+    };
+    auto bundle = AssetBundle::LoadFromFile(packed.file);
+    ASSERT_TRUE(bundle);
+    EXPECT_TRUE(mapped());
+    auto apple = bundle->LoadAsset<Sprite>(kBase + "Sprite/apple.png");
+    ASSERT_TRUE(apple);
+    bundle->Unload(true);
+    bundle.reset();
+    EXPECT_FALSE(mapped());
+    EXPECT_EQ(apple->texture()->width(), 4) << "what was loaded from it stays";
+}
+
 TEST(AssetBundle, AMissingFileIsNull) {
     ScratchDir dir;
     EXPECT_EQ(AssetBundle::LoadFromFile((dir / "none").string()), nullptr);

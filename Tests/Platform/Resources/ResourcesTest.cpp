@@ -158,6 +158,7 @@ TEST(Resources, ADamagedFileThrowsNamingTheFile) {
                           Case{"Broken/bad_pixels", typeid(Sprite), "Broken/bad_pixels.png"},
                           Case{"Broken/bad_meta", typeid(Sprite), "Broken/bad_meta.png.meta.json"},
                           Case{"Broken/bad_sound", typeid(AudioClip), "Broken/bad_sound.wav"},
+                          Case{"Broken/bad_kind", typeid(AudioClip), "Broken/bad_kind.wav.meta.json"},
                           Case{"Broken/bad", typeid(TemplateAsset), "Broken/bad.template.json"},
                           Case{"Broken/overflow_meta", typeid(Sprite), "Broken/overflow_meta.png.meta.json"},
                           Case{"Broken/overflow", typeid(TemplateAsset), "Broken/overflow.template.json"}}) {
@@ -251,7 +252,7 @@ TEST(Resources, LoadAllFindsEveryAssetOfTheTypeUnderAFolder) {
         << "templates and side files are not text assets";
     EXPECT_EQ(Resources::FindAll("Prefabs/", typeid(TemplateAsset)),
               (Paths{"Prefabs/Badge", "Prefabs/Escape", "Prefabs/EscapeAsset", "Prefabs/FruitCard"}));
-    EXPECT_EQ(Resources::FindAll("", typeid(AudioClip)), (Paths{"Broken/bad_sound", "Sounds/beep"}));
+    EXPECT_EQ(Resources::FindAll("", typeid(AudioClip)), (Paths{"Broken/bad_kind", "Broken/bad_sound", "Sounds/beep"}));
     EXPECT_TRUE(Resources::LoadAll<Sprite>("Nothing/Here").empty());
 }
 
@@ -428,4 +429,36 @@ TEST(Resources, SceneFilesLoadThroughTheSharedTemplateLibrary) {
     std::vector<Node*> roots = InstantiateScene(*asset);
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(roots[1]->Name(), "Ground");
+}
+
+namespace {
+
+int64_t AnonymousKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("RssAnon:")) return std::stoll(line.substr(8));
+    return 0;
+}
+
+}  // namespace
+
+// A screen's assets leave the heap holed: pages whose blocks all went, between blocks still held.
+// Letting the unused assets go hands such pages back, so the process does not keep them resident.
+TEST(Resources, UnloadingUnusedAssetsHandsFreedHeapPagesBack) {
+    std::vector<char*> blocks(64 * 1024);
+    for (char*& b : blocks) {
+        b = new char[1000];
+        std::fill_n(b, 1000, 'x');
+    }
+    // One block in 64 stays, so the heap's top cannot simply shrink.
+    for (size_t i = 0; i < blocks.size(); ++i)
+        if (i % 64 != 63) {
+            delete[] blocks[i];
+            blocks[i] = nullptr;
+        }
+    const int64_t holed = AnonymousKiB();
+    Resources::UnloadUnusedAssets();
+    const int64_t after = AnonymousKiB();
+    for (char* b : blocks) delete[] b;
+    EXPECT_LT(after, holed - 32 * 1024) << "RssAnon " << holed << " KiB with the holes, " << after << " KiB after";
 }
