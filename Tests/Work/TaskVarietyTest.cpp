@@ -20,6 +20,7 @@
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroup.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
+#include "Platform/Core/Component.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
@@ -53,6 +54,8 @@ struct SeenTask {
     bool nothingWrong = false;
     // The header's title as set, with its markup.
     std::string title;
+    // The cards the right answer drags come two of each (d1 d1 d2 d2): every split of the pairs is right.
+    bool splitsPairs = false;
     // What each node of the right answer reads, its texts joined in node order (a word set one
     // character to a text reads as the word), for a choice.
     std::vector<std::string> rightTexts;
@@ -86,10 +89,19 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 // The texts and pictures (with their tint: a coloured cell of a grid is what it shows) shown under a
 // node, and what its listen buttons say, in node order.
-std::vector<std::string> ShownUnder(Platform::Node* node) {
+// Nodes kept out are ones a part scaled to nothing hides for the whole task (a blank's number).
+using Hidden = std::set<const Platform::Node*>;
+
+const Platform::Node* NodeOf(Platform::TextBase* text) {
+    const auto* component = dynamic_cast<const Platform::Component*>(text);
+    return component ? component->GetNode() : nullptr;
+}
+
+std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden = {}) {
     std::vector<std::string> shown;
     for (Platform::TextBase* text : node->GetComponentsInChildren<Platform::TextBase>(false))
-        if (std::string label = WorkPlayerSupport::ShownText(text->text()); !label.empty()) shown.push_back(std::move(label));
+        if (hidden.contains(NodeOf(text))) continue;
+        else if (std::string label = WorkPlayerSupport::ShownText(text->text()); !label.empty()) shown.push_back(std::move(label));
     for (Platform::UI::Image* image : node->GetComponentsInChildren<Platform::UI::Image>(false))
         if (image->Enabled() && image->color().a > 0.0f && image->sprite()) shown.push_back(PictureName(image->sprite().get()) + ColourName(image->color()));
     for (Platform::SpriteRenderer* renderer : node->GetComponentsInChildren<Platform::SpriteRenderer>(false))
@@ -115,12 +127,12 @@ std::vector<std::string> ShownUnder(Platform::Node* node) {
 // What the task shows at its start with the header title, sorted: the same question with its choices
 // shuffled reads the same. The right answer is read in its own order, since which of two rows of the
 // same numbers is in order is the question.
-std::string ShownOf(Platform::Node* task, const std::string& title, const std::vector<Platform::Node*>& right) {
-    std::vector<std::string> shown = ShownUnder(task);
+std::string ShownOf(Platform::Node* task, const std::string& title, const std::vector<Platform::Node*>& right, const Hidden& hidden = {}) {
+    std::vector<std::string> shown = ShownUnder(task, hidden);
     std::sort(shown.begin(), shown.end());
     std::string out = "title:" + WorkPlayerSupport::ShownText(title) + "\nshown:" + Joined(shown);
     if (!right.empty()) out += "\nright answer:";
-    for (Platform::Node* node : right) out += Joined(ShownUnder(node)) + ";";
+    for (Platform::Node* node : right) out += Joined(ShownUnder(node, hidden)) + ";";
     return out;
 }
 
@@ -145,9 +157,20 @@ bool NothingWrongIn(const std::vector<Platform::Node*>& right, const std::vector
     return true;
 }
 
+// The right answer drags cards (its even nodes; each drag names a card, then where it goes) that show each
+// picture or number exactly twice, at least two pairs: a task to split pairs. Every arrangement that
+// splits them is right, so the one the player makes stands where the cards stand, not where a drawn
+// answer was put.
+bool SplitsPairs(const std::vector<Platform::Node*>& right) {
+    if (right.size() < 8 || right.size() % 2 != 0) return false;
+    std::map<std::string, int> cards;
+    for (size_t i = 0; i < right.size(); i += 2) ++cards[Joined(ShownUnder(right[i]))];
+    return std::all_of(cards.begin(), cards.end(), [](const auto& card) { return !card.first.empty() && card.second == 2; });
+}
+
 // An answer is a choice among places when a wrong answer touches other places than the right one (a
 // tapped choice, a card dragged into a box). A drawing or a stepped value has no place to learn.
-SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSupport::AnswerFinder& finder, bool wrongIsNoMiss) {
+SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSupport::AnswerFinder& finder, bool wrongIsNoMiss, const Hidden& hidden) {
     std::vector<Platform::Node*> right, wrong;
     if (finder.answer && finder.picks) {
         right = finder.picks(task, true);
@@ -160,10 +183,10 @@ SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSup
     SeenTask seen;
     seen.title = title;
     if (missing(right) || missing(wrong)) {
-        seen.shown = ShownOf(task, title, {});
+        seen.shown = ShownOf(task, title, {}, hidden);
         return seen;
     }
-    seen.shown = ShownOf(task, title, right);
+    seen.shown = ShownOf(task, title, right, hidden);
     seen.rightPlace = PlacesOf(right);
     for (Platform::Node* node : right) {
         std::string reads;
@@ -171,6 +194,7 @@ SeenTask See(Platform::Node* task, const std::string& title, const WorkPlayerSup
         seen.rightTexts.push_back(std::move(reads));
     }
     seen.isChoice = seen.rightPlace != PlacesOf(wrong);
+    seen.splitsPairs = SplitsPairs(right);
     seen.nothingWrong = NothingWrongIn(right, wrong, wrongIsNoMiss);
     return seen;
 }
@@ -288,11 +312,30 @@ std::string PoolAlikeFault(const std::vector<SeenTask>& tasks, size_t pool) {
 
 // The draws a mission makes are replayed from these seeds, so a fault found here is found again. A fair
 // draw between two places puts all five right answers at one of them once in sixteen missions, so a
-// place is a fault only when a second seed's mission does the same.
-constexpr uint64_t kSeeds[] = {20240601, 7};
+// place is a fault only when every seed's mission does the same: one false alarm in 65,536 per work of
+// two choices, where two seeds gave one in 256 and a few over the menu.
+constexpr uint64_t kSeeds[] = {20240601, 7, 99, 12345};
+
+// The texts under a task that a part scaled to nothing hides, and still hides after a second, when an
+// entrance that scales choices in from nothing has ended.
+Hidden ScaledAway(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task) {
+    const auto away = [](const Platform::Node* node) {
+        const glm::vec3 scale = const_cast<Platform::Node*>(node)->LossyScale();
+        return std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f;
+    };
+    Hidden hidden;
+    for (Platform::TextBase* text : task->GetComponentsInChildren<Platform::TextBase>(false))
+        if (const Platform::Node* node = NodeOf(text); node && away(node)) hidden.insert(node);
+    if (hidden.empty()) return hidden;
+    player.Step(60);
+    std::erase_if(hidden, [&](const Platform::Node* node) { return !away(node); });
+    return hidden;
+}
 
 // Plays a mission of a work with no misses and records each task as it starts, and the row each task plays.
-std::vector<SeenTask> SeenMission(const PlayableWork& work, int mission, uint64_t seed, std::string& failure, std::vector<const WorkRow*>& rows) {
+// Read settled, a task is read once its entrance has ended, without the texts still scaled away.
+std::vector<SeenTask> SeenMission(const PlayableWork& work, int mission, uint64_t seed, std::string& failure, std::vector<const WorkRow*>& rows,
+                                  bool settled = false) {
     Sorvel::EngineRandom::InitState(static_cast<int>(seed));
     Sorvel::EnumerableExtensionMethods::Random().SetSeed(seed);
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
@@ -306,7 +349,9 @@ std::vector<SeenTask> SeenMission(const PlayableWork& work, int mission, uint64_
         for (const WorkMissionMaster* task : WorkMissionMasterTable::FindAllByWorkIdAndMissionNumber(WorkId(work.workId), MissionNumber(mission)))
             rows.push_back(WorkRows::FindShipped(task->PatternId()));
         for (int task = 1; task <= 5; ++task) {
-            seen.push_back(See(player.TaskRoot(), WorkPlayerSupport::HeaderTitleText(), finder, wrongIsNoMiss));
+            const std::string title = WorkPlayerSupport::HeaderTitleText();
+            const Hidden hidden = settled ? ScaledAway(player, player.TaskRoot()) : Hidden{};
+            seen.push_back(See(player.TaskRoot(), title, finder, wrongIsNoMiss, hidden));
             if (!player.PlayTask(finder, 0)) break;
         }
     }
@@ -339,9 +384,7 @@ const std::vector<std::string>& MenuWorkIds() {
 
 class TaskVarietyTest : public ::testing::TestWithParam<size_t> {};
 
-// Off while 72 shipped works still fail it (their content or core repeats a task, or the right answer
-// keeps one place); run it with --gtest_also_run_disabled_tests --gtest_filter='EveryMenuWork/*'.
-TEST_P(TaskVarietyTest, DISABLED_MissionOneMovesItsRightAnswerAndAsksNothingTwice) {
+TEST_P(TaskVarietyTest, MissionOneMovesItsRightAnswerAndAsksNothingTwice) {
     // Row 0 of the playable works is the tests' own work.
     const PlayableWork work = PlayableWorkAt(GetParam() + 1);
     ASSERT_EQ(work.workId, MenuWorkIds()[GetParam()]);
@@ -351,25 +394,39 @@ TEST_P(TaskVarietyTest, DISABLED_MissionOneMovesItsRightAnswerAndAsksNothingTwic
     std::vector<const WorkRow*> rows;
     const std::vector<SeenTask> tasks = SeenMission(work, 1, kSeeds[0], failure, rows);
     const std::string fixedByDesign = FixedByDesign(rows, tasks);
-    const bool placeByDesign = !ChoicesWrittenInRow(rows, tasks).empty();
+    const bool placeByDesign = !ChoicesWrittenInRow(rows, tasks).empty() ||
+                               std::all_of(tasks.begin(), tasks.end(), [](const SeenTask& task) { return task.splitsPairs; });
     std::string samePlace = failure.empty() && tasks.size() == 5 && fixedByDesign.empty() && !placeByDesign ? SamePlaceFault(tasks) : "";
-    if (!samePlace.empty()) {
+    for (size_t seed = 1; seed < std::size(kSeeds) && !samePlace.empty(); ++seed) {
         std::string again;
-        const std::vector<SeenTask> replay = SeenMission(work, 1, kSeeds[1], again, rows);
+        std::vector<const WorkRow*> replayRows;
+        const std::vector<SeenTask> replay = SeenMission(work, 1, kSeeds[seed], again, replayRows);
         if (again.empty() && SamePlaceFault(replay).empty()) samePlace.clear();
     }
     Platform::Log::SetEcho(true);
     ASSERT_EQ(failure, "") << work.workId;
     ASSERT_EQ(tasks.size(), 5u) << work.workId;
     if (!fixedByDesign.empty()) GTEST_SKIP() << work.workId << ": " << fixedByDesign;
-    EXPECT_EQ(samePlace, "") << work.workId << ", with both seeds";
+    EXPECT_EQ(samePlace, "") << work.workId << ", with every seed";
     size_t pool = SmallPoolOf(rows, tasks.size(), ShippedTableRows);
     if (pool == 0 && !AlikeFault(tasks).empty()) {
         Platform::Log::SetEcho(false);
         pool = WholeContentPool(work, tasks.size());
         Platform::Log::SetEcho(true);
     }
-    EXPECT_EQ(pool ? PoolAlikeFault(tasks, pool) : AlikeFault(tasks), "") << work.workId;
+    const auto alike = [&](const std::vector<SeenTask>& seen) { return pool ? PoolAlikeFault(seen, pool) : AlikeFault(seen); };
+    std::string repeated = alike(tasks);
+    if (!repeated.empty()) {
+        // A number a scaled-away part hides (the blank of a row) reads as shown at the start: read again
+        // once the entrance is over, without what stays hidden.
+        Platform::Log::SetEcho(false);
+        std::string again;
+        std::vector<const WorkRow*> settledRows;
+        const std::vector<SeenTask> settled = SeenMission(work, 1, kSeeds[0], again, settledRows, true);
+        Platform::Log::SetEcho(true);
+        if (again.empty() && settled.size() == tasks.size()) repeated = alike(settled);
+    }
+    EXPECT_EQ(repeated, "") << work.workId;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMenuWork, TaskVarietyTest, ::testing::Range<size_t>(0, MenuWorkIds().size()),
@@ -603,6 +660,25 @@ TEST(TaskVariety, OnlyAWorkWhoseDesignFixesItsTaskIsExempt) {
     EXPECT_EQ(ChoicesWrittenInRow({5, &listedWithTable}, middle), "") << "a panel beside a task table";
     EXPECT_EQ(ChoicesWrittenInRow({5, &listed}, answered({"まんなか", "いぬ", "まんなか", "まんなか", "まんなか"})), "") << "an answer the row does not list";
     EXPECT_EQ(ChoicesWrittenInRow({5, &written}, middle), "") << "a row without a list";
+
+    // Cards of two pairs split over two panels: any split is right. A card of its own among them, or a
+    // single pair, is an answer to place.
+    auto card = [&](const char* label) {
+        Platform::Node* node = Platform::Node::Create("Card", root);
+        Platform::Node::Create("Label", node)->AddComponent<Platform::Text>()->SetText(label);
+        return node;
+    };
+    Platform::Node* slot = Platform::Node::Create("Slot", root);
+    auto drags = [&](std::vector<const char*> labels) {
+        std::vector<Platform::Node*> moves;
+        for (const char* label : labels) moves.insert(moves.end(), {card(label), slot});
+        return moves;
+    };
+    EXPECT_TRUE(SplitsPairs(drags({"3", "3", "5", "5"})));
+    EXPECT_TRUE(SplitsPairs(drags({"いぬ", "いぬ", "ねこ", "ねこ", "うし", "うし"})));
+    EXPECT_FALSE(SplitsPairs(drags({"3", "3", "5", "6"}))) << "a card of its own";
+    EXPECT_FALSE(SplitsPairs(drags({"3", "3"}))) << "one pair";
+    EXPECT_FALSE(SplitsPairs(drags({"3", "5", "7", "9"}))) << "four cards to place";
     Platform::DestroyImmediate(root);
 }
 
