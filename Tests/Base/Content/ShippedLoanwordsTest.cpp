@@ -176,7 +176,10 @@ std::set<std::string> LetterTables(const std::vector<nlohmann::json>& rowsFiles)
 }
 
 // The title values a core fills with a catalogue picture: its name and its voice.
-bool NamesAPicture(const std::string& value) { return value == "name" || value == "picture" || value == "other_picture"; }
+bool NamesAPicture(const std::string& value) {
+    static const std::set<std::string> kValues{"name", "picture", "other_picture", "thing", "vehicle", "animal", "product", "x", "y"};
+    return kValues.count(value) > 0;
+}
 
 void FillTitle(const MyProject::WorkRowTitle& title, const std::string& where, const std::vector<CommonSpriteMaster>& pictures, std::vector<Text>& out) {
     const std::vector<std::string> names = MyProject::WorkRowTitleFormat::Names(title);
