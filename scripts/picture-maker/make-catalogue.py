@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
-from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
+from catalogue import COLOUR_VARIANTS, LOANWORDS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
 import appearing_pictures  # noqa: E402
 import listen_pictures  # noqa: E402
 import listen_select_pictures  # noqa: E402
@@ -85,7 +85,7 @@ def build_rows():
         row = {
             "a": sprite_id, "b": group, "c": name, "d": long_vowel_name(name), "e": small_h, "f": small_k, "g": kata,
             "h": category, "i": member_of.get(sprite_id, []), "j": use_number, "k": name in SMALL, "l": name in SMALL_WIDTH,
-            "m": voice_file(sprite_id), "n": SPRITE_DIRECTORY, "o": color(thing_color), "p": False,
+            "m": voice_file(sprite_id), "n": SPRITE_DIRECTORY, "o": color(thing_color), "p": False, "q": name in LOANWORDS,
         }
         row.update({
             "a1": f"{SPRITE_DIRECTORY}/id{sprite_id}.png",

@@ -1,7 +1,8 @@
 // A loanword is written in katakana wherever a child reads it: a word the shipped texts spell in
 // katakana inside a sentence is not spelled in hiragana in another one. The words are the texts' own,
-// not a list kept here. The texts: every text of every table and rows file and the text table, and the
-// word problems' sentences with the names of the pictures they tell of. Two kinds of text keep the
+// not a list kept here. The texts: every text of every table and rows file and the text table, the
+// word problems' sentences with the names of the pictures they tell of, and every title a core fills
+// with a picture's name, filled with each picture of the catalogue as a sentence writes its name. Two kinds of text keep the
 // hiragana on purpose. A word alone is a word list's entry: the picture catalogue keeps each name in
 // hiragana with its katakana form beside it, and the kana works' word lists hold the letters the works
 // turn into the script they teach. And a table that only letter works read (their kind, or its title,
@@ -16,6 +17,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
@@ -27,6 +30,7 @@ namespace {
 // Where a text stands, and the text.
 using Text = std::pair<std::string, std::string>;
 namespace Kana = Sorvel::StringHiraganaKatakanaExtensionMethods;
+using MyProject::CommonSpriteMaster;
 
 constexpr char32_t kLongVowel = U'\u30FC';
 
@@ -171,14 +175,66 @@ std::set<std::string> LetterTables(const std::vector<nlohmann::json>& rowsFiles)
     return out;
 }
 
+// The title values a core fills with a catalogue picture: its name and its voice.
+bool NamesAPicture(const std::string& value) {
+    static const std::set<std::string> kValues{"name", "picture", "other_picture", "thing", "vehicle", "animal", "product", "x", "y"};
+    return kValues.count(value) > 0;
+}
+
+void FillTitle(const MyProject::WorkRowTitle& title, const std::string& where, const std::vector<CommonSpriteMaster>& pictures, std::vector<Text>& out) {
+    const std::vector<std::string> names = MyProject::WorkRowTitleFormat::Names(title);
+    bool named = false;
+    for (const std::string& name : names) named = named || NamesAPicture(name);
+    if (!named) return;
+    for (const CommonSpriteMaster& picture : pictures) {
+        std::vector<MyProject::WorkTitleValue> values;
+        for (const std::string& name : names)
+            values.push_back(NamesAPicture(name) ? MyProject::WorkTitleValue{name, picture.SentenceName(), picture.VoiceFileName()}
+                                                 : MyProject::WorkTitleValue{name, "3", ""});
+        out.emplace_back(where + " with " + picture.CommonSpriteId(), MyProject::WorkRowTitleFormat::Format(title, values).text);
+    }
+}
+
+// Every title of a rows file (a row's, or a kind's, one alone or one per case) that names a picture,
+// filled with each of the pictures.
+void FilledTitles(const nlohmann::json& value, const std::string& where, const std::vector<CommonSpriteMaster>& pictures, std::vector<Text>& out) {
+    const auto titleOf = [](const nlohmann::json& title) {
+        MyProject::WorkRowTitle out{title.value("text", ""), {}};
+        for (const nlohmann::json& voice : title.value("voices", nlohmann::json::array())) out.voices.push_back(voice.get<std::string>());
+        return out;
+    };
+    if (value.is_array())
+        for (const nlohmann::json& item : value) FilledTitles(item, where, pictures, out);
+    if (!value.is_object()) return;
+    for (const auto& [key, item] : value.items()) {
+        if (key != "title" || !item.is_object()) {
+            FilledTitles(item, where, pictures, out);
+        } else if (item.contains("text")) {
+            FillTitle(titleOf(item), where + " " + value.value("id", value.value("kind", "")), pictures, out);
+        } else {
+            for (const auto& [titleCase, title] : item.items())
+                if (title.is_object()) FillTitle(titleOf(title), where + " " + value.value("id", value.value("kind", "")) + "." + titleCase, pictures, out);
+        }
+    }
+}
+
+std::vector<CommonSpriteMaster> ShippedPictures() {
+    std::ifstream in(fs::path(MasterTest::ShippedRoot()) / "Master" / "common_sprite.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return CommonSpriteMaster::ParseTable(text.str(), "common_sprite");
+}
+
 std::vector<Text> ShippedTexts() {
     std::vector<Text> texts;
     const fs::path root = MasterTest::ShippedRoot();
+    const std::vector<CommonSpriteMaster> pictures = ShippedPictures();
     std::vector<nlohmann::json> rowsFiles;
     for (const auto& entry : fs::directory_iterator(root / "Work" / "Rows")) {
         if (entry.path().extension() != ".json") continue;
         rowsFiles.push_back(ReadJson(entry.path()));
         Strings(rowsFiles.back(), entry.path().filename().string(), texts);
+        FilledTitles(rowsFiles.back(), entry.path().filename().string(), pictures, texts);
     }
     const std::set<std::string> letterTables = LetterTables(rowsFiles);
     for (const char* folder : {"Master", "MasterSource"}) {
@@ -194,9 +250,9 @@ std::vector<Text> ShippedTexts() {
     }
     for (const nlohmann::json& row : ReadJson(root / "Text" / "text_table.json").at("rows"))
         texts.emplace_back("text " + row.value("category", "") + "." + row.value("key", ""), row.value("text", ""));
-    // A word problem's sentence names its picture as the catalogue does ({0}).
+    // A word problem's sentence names its picture ({0}) as a sentence writes it.
     std::map<std::string, std::string> names;
-    for (const nlohmann::json& row : Rows("common_sprite")) names[row["a"].get<std::string>()] = row["c"].get<std::string>();
+    for (const CommonSpriteMaster& picture : pictures) names[picture.CommonSpriteId()] = picture.SentenceName();
     for (const char* table : {"work_number_addition_sentence_1_pattern", "work_number_subtract_sentence_1_pattern"}) {
         for (const nlohmann::json& row : Rows(table)) {
             for (const nlohmann::json& picture : row["e"]) {
@@ -237,6 +293,42 @@ TEST(ShippedLoanwords, TheCheckFindsAHiraganaSpellingOnlyOfAWordWrittenInKatakan
                                             "question: どーなつ, written ドーナツ elsewhere"};
     EXPECT_EQ(HiraganaLoanwords(texts), expected);
     EXPECT_EQ(KatakanaWords(texts), (std::set<std::u32string>{U"ドーナツ", U"マス"}));
+}
+
+CommonSpriteMaster Picture(const std::string& id, const std::string& name, const std::string& katakana, bool isLoanword) {
+    return CommonSpriteMaster(id, id, name, "", "", "", katakana, 4, {}, true, false, false, "common_sprite/" + id + ".ogg", "common_sprite", {}, false,
+                              isLoanword);
+}
+
+TEST(ShippedLoanwords, ATitleNamingAPictureIsFilledWithEachPictureAsASentenceWritesItsName) {
+    const nlohmann::json rowsFile = nlohmann::json::parse(R"({
+        "kinds": [{"kind": "Count", "title": {"text": "{picture|em}の  かずを  えらんでね", "voices": ["{picture}"]}}],
+        "rows": [{"id": "order", "kind": "Order", "title": {"left": {"text": "{picture}は  ひだりから  {place}ばんめかな？", "voices": []},
+                                                          "plain": {"text": "ひだりから  かぞえてね", "voices": []}}},
+                 {"id": "more", "kind": "More", "params": {"title": "{name}"}, "title": {"text": "{name}は  {other_picture}より  おおい？", "voices": []}}]
+    })");
+    // The doughnut is marked a loanword; the banana, a loanword too, is not: its name stays in hiragana.
+    const std::vector<CommonSpriteMaster> pictures{Picture("1", "どーなつ", "ドーナツ", true), Picture("2", "ばなな", "バナナ", false),
+                                                   Picture("3", "いぬ", "イヌ", false)};
+    std::vector<Text> texts;
+    FilledTitles(rowsFile, "f", pictures, texts);
+    const std::vector<Text> filled{
+        {"f Count with 1", "<style=em>ドーナツ</style>の  かずを  えらんでね"},
+        {"f Count with 2", "<style=em>ばなな</style>の  かずを  えらんでね"},
+        {"f Count with 3", "<style=em>いぬ</style>の  かずを  えらんでね"},
+        {"f order.left with 1", "ドーナツは  ひだりから  3ばんめかな？"},
+        {"f order.left with 2", "ばななは  ひだりから  3ばんめかな？"},
+        {"f order.left with 3", "いぬは  ひだりから  3ばんめかな？"},
+        {"f more with 1", "ドーナツは  ドーナツより  おおい？"},
+        {"f more with 2", "ばななは  ばななより  おおい？"},
+        {"f more with 3", "いぬは  いぬより  おおい？"},
+    };
+    EXPECT_EQ(texts, filled);
+    // Another text writes the banana in katakana: every title filled with its hiragana name is found.
+    texts.emplace_back("puzzle", "バナナを  かぞえよう");
+    EXPECT_EQ(HiraganaLoanwords(texts), (std::vector<std::string>{"f Count with 2: ばなな, written バナナ elsewhere",
+                                                                  "f order.left with 2: ばなな, written バナナ elsewhere",
+                                                                  "f more with 2: ばなな, written バナナ elsewhere"}));
 }
 
 TEST(ShippedLoanwords, ATableIsLetterMaterialOnlyWhenEveryWorkReadingItTeachesLetters) {

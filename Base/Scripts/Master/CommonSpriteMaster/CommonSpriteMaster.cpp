@@ -30,7 +30,7 @@ CommonSpriteMaster::CommonSpriteMaster(std::string commonSpriteId, std::string c
                                        std::string smallCharacterNameHiragana, std::string smallCharacterNameKatakana, std::string katakanaName,
                                        int spriteCategoryId, std::vector<int> spriteSubCategoryIds, bool isUseWorkNumber, bool isSmall,
                                        bool isSmallWidth, std::string voiceFileName, std::string spriteDirectoryName, Platform::Color color,
-                                       bool hasBackground)
+                                       bool hasBackground, bool isLoanword)
     : a(std::move(commonSpriteId)),
       b(std::move(commonSpriteGroupId)),
       c(std::move(name)),
@@ -46,7 +46,8 @@ CommonSpriteMaster::CommonSpriteMaster(std::string commonSpriteId, std::string c
       m(std::move(voiceFileName)),
       n(std::move(spriteDirectoryName)),
       o(color),
-      p(hasBackground) {
+      p(hasBackground),
+      q(isLoanword) {
     Import();
 }
 

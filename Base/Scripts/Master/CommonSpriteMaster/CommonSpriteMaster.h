@@ -25,7 +25,8 @@ public:
     CommonSpriteMaster(std::string commonSpriteId, std::string commonSpriteGroupId, std::string name, std::string longVowelName,
                        std::string smallCharacterNameHiragana, std::string smallCharacterNameKatakana, std::string katakanaName,
                        int spriteCategoryId, std::vector<int> spriteSubCategoryIds, bool isUseWorkNumber, bool isSmall, bool isSmallWidth,
-                       std::string voiceFileName, std::string spriteDirectoryName, Platform::Color color, bool hasBackground);
+                       std::string voiceFileName, std::string spriteDirectoryName, Platform::Color color, bool hasBackground,
+                       bool isLoanword = false);
 
     const std::string& CommonSpriteId() const { return a; }
     const std::string& CommonSpriteGroupId() const { return b; }
@@ -43,6 +44,7 @@ public:
     const std::string& SpriteDirectoryName() const { return n; }
     Platform::Color Color() const override { return o; }
     bool HasBackground() const override { return p; }
+    bool IsLoanword() const { return q; }
 
     const std::string& SpritePath() const override { return a1; }
     const std::string& LastCharacter() const { return b1; }
@@ -61,6 +63,9 @@ public:
     int SizeId() const override { return 1; }
 
     const std::string& GetName(bool isKatakana) const { return isKatakana ? g : c; }
+    // The name as a sentence writes it: a loanword in katakana (a child reads it so everywhere), any
+    // other name in hiragana. A letter work that teaches the hiragana reads Name instead.
+    const std::string& SentenceName() const override { return q ? g : c; }
     bool ContainsName(bool isKatakana, const std::string& value) const;
     const std::vector<std::string>& GetNameCharacters(bool isKatakana) const { return isKatakana ? i1 : h1; }
     const std::string& GetCapital(bool isKatakana) const { return isKatakana ? d1 : g1; }
@@ -95,7 +100,7 @@ private:
     template <class Self, class V>
     static void Fields(Self& s, V&& v) {
         v("a", s.a), v("b", s.b), v("c", s.c), v("d", s.d), v("e", s.e), v("f", s.f), v("g", s.g), v("h", s.h), v("i", s.i), v("j", s.j);
-        v("k", s.k), v("l", s.l), v("m", s.m), v("n", s.n), v("o", s.o), v("p", s.p);
+        v("k", s.k), v("l", s.l), v("m", s.m), v("n", s.n), v("o", s.o), v("p", s.p), v("q", s.q);
         v("a1", s.a1), v("b1", s.b1), v("c1", s.c1), v("d1", s.d1), v("e1", s.e1), v("f1", s.f1), v("g1", s.g1), v("h1", s.h1), v("i1", s.i1);
     }
 
@@ -106,6 +111,7 @@ private:
     std::string m, n;
     Platform::Color o;
     bool p = false;
+    bool q = false;
 
     std::string a1, b1, c1, d1;
     bool e1 = false, f1 = false;

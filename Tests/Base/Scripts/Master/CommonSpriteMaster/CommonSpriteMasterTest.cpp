@@ -279,8 +279,11 @@ TEST_F(ShippedCatalogue, EveryRowIsSoundAndCoversEveryCategory) {
         const CommonSpriteMaster rebuilt(row.CommonSpriteId(), row.CommonSpriteGroupId(), row.Name(), row.LongVowelName(),
                                          row.SmallCharacterNameHiragana(), row.SmallCharacterNameKatakana(), row.KatakanaName(),
                                          row.SpriteCategoryId(), row.SpriteSubCategoryIds(), row.IsUseWorkNumber(), row.IsSmall(),
-                                         row.IsSmallWidth(), row.VoiceFileName(), row.SpriteDirectoryName(), row.Color(), row.HasBackground());
+                                         row.IsSmallWidth(), row.VoiceFileName(), row.SpriteDirectoryName(), row.Color(), row.HasBackground(),
+                                         row.IsLoanword());
         EXPECT_EQ(rebuilt.ToString(), row.ToString());
+        // A sentence writes a loanword by its katakana name: it has one.
+        if (row.IsLoanword()) EXPECT_TRUE(row.HasKatakanaName());
         if (row.HasLongVowelName()) {
             EXPECT_NO_THROW(row.GetLongVowelData());
         }
