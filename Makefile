@@ -48,11 +48,17 @@ test: build
 	@cd $(BUILD_DIR) && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) monkey ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)
 	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) FUZZ_BUILD_DIR=$(BUILD_DIR)-fuzz $(if $(CI),MYPROJECT_WERROR=1) $(PHASE) fuzz bash scripts/fuzz.sh 3
 
+# Every benchmark row, then the loads, lookups and work rows again with twice the shipped master rows,
+# then each row beside its target (bench/report.py). Without a display the window rows get an X server of
+# their own, with a screen that holds a 1920x1080 window.
+BENCH_X = $(if $(DISPLAY),,$(if $(shell command -v xvfb-run),xvfb-run -a -s "-screen 0 2048x1280x24 +extension GLX"))
+BENCH_OUT = --benchmark_out_format=json --benchmark_out=bench
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target myproject_bench
-	@cd $(BUILD_DIR) && ./myproject_bench
-	@echo "With twice the shipped master rows:"
-	@cd $(BUILD_DIR) && MYPROJECT_BENCH_ROWS=2 ./myproject_bench --benchmark_filter='Load|Lookup|Work'
+	@rc=0; cd $(BUILD_DIR) && { $(BENCH_X) ./myproject_bench $(BENCH_OUT)-1x.json || rc=$$?; \
+		echo "With twice the shipped master rows:"; \
+		MYPROJECT_BENCH_ROWS=2 ./myproject_bench --benchmark_filter='Load|Lookup|Work' $(BENCH_OUT)-2x.json || rc=$$?; \
+		echo; python3 $(CURDIR)/bench/report.py 1x=bench-1x.json 2x=bench-2x.json; exit $$rc; }
 
 clean:
 	@rm -rf $(BUILD_DIR)

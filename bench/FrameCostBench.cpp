@@ -4,7 +4,7 @@
 // while it opens) and as shipped; what the paced frame loop costs on that dialog once it is still; and,
 // when there is a display, the title's share of a core in a 1280x720 window and its CPU and the X
 // server's for each frame in a window.
-// Targets: under 6 ms a frame on the software renderer; under 20 % of a core in the window.
+// Targets: under 6 ms a frame on the software renderer; at most 10 % of a core in a 1280x720 window.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <spawn.h>

@@ -1,5 +1,6 @@
 // Master tables: the load of every listed shipped table (read, decompress where gzip, parse) and a keyed
 // lookup once loaded. With MYPROJECT_BENCH_ROWS=2 every table holds twice its rows (bench/BenchResources.h).
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <map>
@@ -48,7 +49,14 @@ BENCHMARK(BM_LoadEveryListedTable)->Unit(benchmark::kMillisecond);
 
 void BM_KeyedLookupWorkAndKanjiWord(benchmark::State& state) {
     Platform::Resources::SetRoot(Root());
-    const std::vector<WorkId> works{WorkId("hiragana_table_1"), WorkId("addition_1digit_1"), WorkId("missing")};
+    // Two works the table holds (its first and last rows, so the keys follow the shipped rows) and one it
+    // does not.
+    const auto& all = WorkMasterTable::All();
+    if (all.empty()) {
+        state.SkipWithError("no work rows");
+        return;
+    }
+    const std::vector<WorkId> works{all.front().WorkId(), all.back().WorkId(), WorkId("missing")};
     const std::vector<std::string> words{"十", "先生", "ない"};
     WorkMasterTable::FindByWorkId(works[0]);
     KanjiWordMasterTable::FindByKanjiWord(words[0]);
@@ -64,11 +72,19 @@ BENCHMARK(BM_KeyedLookupWorkAndKanjiWord);
 
 void BM_MissionLookup(benchmark::State& state) {
     Platform::Resources::SetRoot(Root());
-    const WorkId work("hiragana_table_1");
     // A table of its own: the process-wide one, once read, would keep these rows for the work benchmarks.
     WorkMissionMasterTableCore missions;
+    if (missions.All().empty()) {
+        state.SkipWithError("no mission rows");
+        return;
+    }
+    // The first row's work, through its missions (every mission of a work has rows).
+    const WorkId work(missions.All().front().WorkId());
+    int count = 0;
+    for (const auto& row : missions.All())
+        if (row.WorkId() == work.ToString()) count = std::max(count, row.MissionNumber());
     int n = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(&missions.FindAllByWorkIdAndMissionNumber(work, MissionNumber(1 + n++ % 10)));
+    for (auto _ : state) benchmark::DoNotOptimize(&missions.FindAllByWorkIdAndMissionNumber(work, MissionNumber(1 + n++ % count)));
 }
 BENCHMARK(BM_MissionLookup);
 

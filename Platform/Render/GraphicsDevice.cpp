@@ -63,8 +63,9 @@ void main() { o_color = v_color; }
     return material;
 }
 
-// The still layer's pixels as they are: one texel per pixel, no filtering and no blending, through the
-// rasteriser like any draw (a framebuffer blit makes a software rasteriser finish the frame so far).
+// The still layer's pixels as they are in a region: one texel per pixel, no filtering and no blending,
+// through the rasteriser like any draw (a framebuffer blit makes a software rasteriser finish the frame
+// so far, the regions drawn before it included).
 Material& LayerCopy() {
     static Material material = [] {
         Material m(Shader::Create("Hidden/LayerCopy", Shader::SpriteVertexSource(), R"(#version 300 es
@@ -263,6 +264,19 @@ void GraphicsDevice::SetBackBufferLayer(RenderTexture* layer) {
 
 void GraphicsDevice::CopyFromLayer(RenderTexture& layer, int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return;
+    // The whole buffer starts a frame drawn in full, with nothing drawn before it that a blit would have
+    // to wait for: there a software rasteriser copies the rows, where a draw runs a fragment for every
+    // pixel (at 1920x1080 twenty times the cost).
+    if (x <= 0 && y <= 0 && x + width >= m_width && y + height >= m_height) {
+        RenderTexture* target = m_target;
+        SetRenderTarget(nullptr);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.NativeFramebuffer());
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        SetRenderTarget(target);
+        return;
+    }
     DrawList list;
     DrawItem state;
     state.texture = &layer;

@@ -495,27 +495,32 @@ size_t RenderSystem::PrepareStillLayer() {
     while (same < m_prefix.size() && same < m_lastPrefix.size() && m_prefix[same] != 0 && m_prefix[same] == m_lastPrefix[same]) ++same;
     std::swap(m_prefix, m_lastPrefix);
     const auto& now = m_lastPrefix;
-    m_sameRun = same == m_lastSame ? m_sameRun + 1 : 0;
+    // The fewest first items that stayed over this frame and the one before: an item that changes every
+    // other frame (an animation at half the frame rate) would otherwise make the count alternate and
+    // keep every run from starting, though the items beneath it never change.
+    const size_t kept = std::min(same, m_lastSame);
+    m_sameRun = kept == m_lastKept ? m_sameRun + 1 : 0;
     m_lastSame = same;
+    m_lastKept = kept;
     const bool valid = m_stillCount > 0 && m_stillCount <= now.size() && now[m_stillCount - 1] == m_stillSignature;
     // A lone plain-colour item (a fade) is drawn as fast as the layer's texels are copied.
-    bool worth = same > 1;
-    for (size_t p = 0, seen = 0; p < m_passCount && !worth && seen < same; ++p)
-        for (size_t k = 0; k < m_passes[p]->order.size() && !worth && seen < same; ++k, ++seen)
+    bool worth = kept > 1;
+    for (size_t p = 0, seen = 0; p < m_passCount && !worth && seen < kept; ++p)
+        for (size_t k = 0; k < m_passes[p]->order.size() && !worth && seen < kept; ++k, ++seen)
             worth = m_passes[p]->list.Items()[m_passes[p]->order[k]].texture != nullptr;
-    // Rebuilt only when the same first items held over three drawn frames: a run that changes length
-    // every frame or two would cost a full draw each time.
-    if (worth && m_sameRun >= 2 && (!valid || same != m_stillCount)) {
+    // Rebuilt only when that count held over three drawn frames: a run that changes length every frame
+    // or two would cost a full draw each time.
+    if (worth && m_sameRun >= 2 && (!valid || kept != m_stillCount)) {
         if (!m_still || m_still->width() != width || m_still->height() != height) m_still = RenderTexture::Create(width, height);
         size_t pass = 0, item = 0;
-        Locate(same, pass, item);
+        Locate(kept, pass, item);
         device.SetBackBufferLayer(m_still.get());
         m_stillCount = 0;
         DrawSpan({0, 0, width, height}, 0, 0, pass, item);
         device.SetBackBufferLayer(nullptr);
-        m_stillCount = same;
-        m_stillSignature = now[same - 1];
-        return same;
+        m_stillCount = kept;
+        m_stillSignature = now[kept - 1];
+        return kept;
     }
     return valid ? m_stillCount : 0;
 }

@@ -128,7 +128,8 @@ private:
     // By item position over the passes: a running hash of the items up to it.
     std::vector<uint64_t> m_prefix, m_lastPrefix;
     size_t m_lastSame = 0;
-    int m_sameRun = 0;   // drawn frames in a row that kept m_lastSame first items
+    size_t m_lastKept = 0;   // the fewer of the last two frames' same first items
+    int m_sameRun = 0;   // drawn frames in a row that kept m_lastKept first items
     size_t m_drawnStill = 0;
     uint64_t m_framePasses = 0;   // the pass signature of the frame being drawn
     uint64_t m_lastDevice = 0;

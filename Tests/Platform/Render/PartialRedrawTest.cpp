@@ -355,6 +355,30 @@ TEST_F(PartialRedraw, StillFirstItemsAreCopiedFromTheirLayerAndMatchAFullRedraw)
     step("rebuilt layer");
 }
 
+// An item changing every other frame (an animation at half the frame rate) over still ones, under one
+// that moves every frame: the still ones beneath it are copied from the layer all the same.
+TEST_F(PartialRedraw, ItemsBeneathOneChangingEveryOtherFrameAreCopiedFromTheLayer) {
+    MakeScene();
+    engine().Step();
+    int copied = 0;
+    for (int i = 1; i <= 10; ++i) {
+        mover->GetNode()->SetLocalPosition({-1.5f + 0.3f * i, 0.05f * i, 0});
+        if (i % 2) cover->SetColor(Color(0, 0, i % 4 == 1 ? 0.5f : 1.0f, 0.6f));
+        engine().Step();
+        const int still = renderer().LastFrame().stillItems;
+        // The four tiles; the cover and the mover above them are drawn.
+        EXPECT_TRUE(still == 0 || still == 4) << i << ": " << still;
+        if (still == 4) ++copied;
+        const Image kept = device().ReadBackBuffer();
+        renderer().SetPartialRedraw(false);
+        renderer().Invalidate();
+        renderer().RenderFrame();
+        EXPECT_TRUE(SameImage(kept, device().ReadBackBuffer())) << "frame " << i;
+        renderer().SetPartialRedraw(true);
+    }
+    EXPECT_GE(copied, 5) << "the layer serves once the fewest still first items held for three frames";
+}
+
 TEST(DamageTracker, FindsWhatChangedCameAndWentOrWasReordered) {
     using Item = DamageTracker::Item;
     int a = 0, b = 0, c = 0;
