@@ -9,6 +9,7 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
+#include "Tests/Support/WaitFrames.h"
 #include "Tests/Work/Common/WorkInWindow.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
@@ -81,7 +82,8 @@ TEST_P(CountLabelLayout, EveryCountedNumberStandsClearOfItsPicture) {
     ASSERT_TRUE(work.Open(workId));
     for (int taskNumber = 1; taskNumber <= 5; ++taskNumber) {
         SCOPED_TRACE("task " + std::to_string(taskNumber));
-        for (int steps = 0; steps < 2000 && !work.Player().IsTaskReady(taskNumber); ++steps) work.Player().Step(10);
+        // The next task builds on a worker: a loaded machine takes many frames.
+        for (int frames = 0; frames < TestSupport::kWorkerWaitFrames && !work.Player().IsTaskReady(taskNumber); frames += 10) work.Player().Step(10);
         ASSERT_TRUE(work.Player().IsTaskReady(taskNumber));
         const std::vector<SpriteButtonWithNumberSimple*> counted = AnswerUntilCounted(work);
         work.Shot(std::string(workId) + "_count_" + std::to_string(taskNumber));

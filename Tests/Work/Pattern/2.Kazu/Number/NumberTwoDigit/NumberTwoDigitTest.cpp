@@ -202,13 +202,17 @@ TEST(NumberTwoDigitScreens, TheSentenceGivesTheTensAndTheOnes) {
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
 }
 
-// Task 1 draws 1 ten and ones from 2 to 5: 14 here. The ones card on the tens slot is a miss; the ones
+// Task 1 draws 1 ten and its row's ones: 14 here. The ones card on the tens slot is a miss; the ones
 // first and then the tens end the task, and a placed card stays where it is.
 TEST(NumberTwoDigitScreens, TheCardsGoInEitherOrderAndAPlacedCardStays) {
     AdditionCoreTest::Board board;
     WorkMiss::Enter(board.host);
     const TestSupport::ShippedWorkRow work("number_two_digit_3");
-    Preset(1, {1}, 4, {2, 3, 4, 5});
+    const auto table = WorkNumberTwoDigit1Master::LoadTableObject(work.Row().TablePath("tasks"));
+    const auto task = std::find_if(table->All().begin(), table->All().end(), [](const WorkNumberTwoDigit1Master& row) { return row.TaskId() == 1; });
+    ASSERT_NE(task, table->All().end());
+    ASSERT_EQ(task->TensPlaceNumbers(), std::vector<int>{1});
+    Preset(1, task->TensPlaceNumbers(), 4, task->OnesPlaceNumbers());
     ASSERT_NE((Open<NumberTwoDigit::NumberTwoDigit3::NumberTwoDigit3Controller>(board, "NumberTwoDigit3", work, 1)), nullptr);
     EXPECT_NE(board.root->Find("Message")->GetComponent<Platform::TextMesh>()->text().find("14"), std::string::npos);
     std::map<int, DraggableNumberCard*> cards;
