@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
@@ -8,6 +11,8 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Base/Scripts/Master/MasterTestSupport.h"
+#include "Platform/Resources/Resources.h"
+#include <nlohmann/json.hpp>
 
 using namespace MyProject;
 using Strings = std::vector<std::string>;
@@ -67,6 +72,24 @@ TEST_F(ShippedPictures, ColourPicturesReadTheColourTable) {
     const auto found = ColorSpriteMasterExtensionMethods::FindAllByColorSpriteIds(rows, ids);
     EXPECT_EQ(found[0]->ColorType(), CommonSpriteColorType::BLUE);
     EXPECT_EQ(found[1], nullptr);
+}
+
+// A colour's short name heads the colour tables and fills the titles that its voice says, so it says what
+// the voice says: みず, ちゃ and はい would be water, tea and "yes" to a child who hears みずいろ.
+TEST_F(ShippedPictures, AColoursShortNameIsTheWordItsVoiceSays) {
+    auto read = [](const std::string& path) {
+        std::ifstream in(std::filesystem::path(Platform::Resources::DefaultRoot()) / path, std::ios::binary);
+        return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    const nlohmann::json colours = read("Master/common_sprite_color.json");
+    const nlohmann::json voices = read("Voice/voice_table.json").at("voices");
+    ASSERT_GE(colours.at("m_all").size(), 12u);
+    for (const nlohmann::json& row : colours.at("m_all")) {
+        std::string voice = row.at("k").get<std::string>();
+        voice = voice.substr(0, voice.rfind('.'));
+        ASSERT_TRUE(voices.contains(voice)) << voice;
+        EXPECT_EQ(row.at("n").get<std::string>(), voices.at(voice).get<std::string>()) << "colour " << row.at("a");
+    }
 }
 
 TEST_F(ShippedPictures, ComparisonPicturesTakeNameAndVoiceFromTheirType) {
