@@ -25,7 +25,7 @@ class AudioStreamCursor;
 struct VoicePlay {
     std::shared_ptr<const AudioPcm> pcm;
     // A streamed clip's reading, opened by Play on the main thread.
-    std::shared_ptr<AudioStreamCursor> stream;
+    std::shared_ptr<AudioStreamCursor> stream = nullptr;
     float volume = 1;
     float pitch = 1;
     bool loop = false;

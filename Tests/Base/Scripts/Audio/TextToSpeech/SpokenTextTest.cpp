@@ -108,7 +108,7 @@ TEST(SpokenText, ReadingsTableReadsOrNamesWhatIsWrong) {
     } read[] = {{"21こ", "にじゅういっこ"}, {"3ぼん", "さんぼん"}, {"12345", "いちまんにせんさんびゃくよんじゅうご"}, {"1000000", "ひゃくまん"},
                 {"0120123456", "ぜろいちにぜろいちにさんよんごろく"}, {"7まい", "ななまい"}};
     for (const auto& c : read) EXPECT_EQ(SpokenText::ForSpeech(c.text, r), c.spoken) << c.text;
-    for (const std::string bad : std::initializer_list<std::string>{"{", R"({"notParticles": []})", R"({"letterNames": {"ー": 1}})", R"({"letterNames": {}, "notParticles": "はは"})",
+    for (const std::string& bad : std::initializer_list<std::string>{"{", R"({"notParticles": []})", R"({"letterNames": {"ー": 1}})", R"({"letterNames": {}, "notParticles": "はは"})",
                             R"({"letterNames": {}, "notParticles": [1]})", R"({"letterNames": {}, "numbers": {"digits": ["ぜろ", "いち"]}})",
                             R"({"letterNames": {}, "counters": {"こ": {}}})",
                             R"({"letterNames": {}, "numbers": )" + kNumbers + R"(, "counters": {"つ": {"whole": {"ひとつ": "1"}}}})"}) {

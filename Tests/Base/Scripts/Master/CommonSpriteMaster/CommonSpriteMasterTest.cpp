@@ -283,7 +283,9 @@ TEST_F(ShippedCatalogue, EveryRowIsSoundAndCoversEveryCategory) {
                                          row.IsLoanword());
         EXPECT_EQ(rebuilt.ToString(), row.ToString());
         // A sentence writes a loanword by its katakana name: it has one.
-        if (row.IsLoanword()) EXPECT_TRUE(row.HasKatakanaName());
+        if (row.IsLoanword()) {
+            EXPECT_TRUE(row.HasKatakanaName()) << row.CommonSpriteId();
+        }
         if (row.HasLongVowelName()) {
             EXPECT_NO_THROW(row.GetLongVowelData());
         }
