@@ -554,6 +554,8 @@ def widget_pictures():
             for level, metal in enumerate(MEDAL_METALS, start=1):
                 out.append({"path": f"{folder}/{letter}{level}{suffix}", "shape": "medal", "metal": metal, "color": strong,
                             "label": str(level), "width": size, "height": size})
+    # The theme list's count of certificates: a gold rosette with a star, beside the seal count.
+    out.append({"path": "certificate/icon", "shape": "medal", "metal": "gold", "color": "#ff9f5a", "label": "★", "width": 128, "height": 128})
     for name, colour, strong, _, mark in WORK_TYPES:
         out.append({"path": f"work_file/work-{name}", "shape": "sheet", "color": strong, "label": mark})
         out.append({"path": f"work_file_large/work-{name}", "shape": "sheet", "color": strong, "label": mark, "width": 512, "height": 512})
