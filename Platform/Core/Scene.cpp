@@ -28,4 +28,9 @@ void Scene::DestroyAll() {
     }
 }
 
+bool InHiddenScene(const Node* node) {
+    const Scene* scene = node ? node->GetScene() : nullptr;
+    return scene && scene->IsHidden();
+}
+
 }  // namespace Platform

@@ -70,20 +70,25 @@ void SceneManager::CancelPendingLoads() {
     for (auto& p : pending) p->done.TrySetCanceled();
 }
 
+void SceneManager::UnloadAllBut(Scene* kept) {
+    std::vector<std::unique_ptr<Scene>> old;
+    for (auto& s : m_scenes)
+        if (s.get() != kept) old.push_back(std::move(s));
+    std::erase(m_scenes, nullptr);
+    for (auto& s : old) {
+        s->DestroyAll();
+        s->m_loaded = false;
+        sceneUnloaded.Invoke(s.get());
+    }
+}
+
 void SceneManager::DoLoad(const std::string& name, const SceneBuilder& builder, LoadSceneMode mode, const SceneBuilt& onBuilt) {
     auto scene = std::make_unique<Scene>(name, m_nextHandle++);
     Scene* raw = scene.get();
+    raw->m_hidden = mode == LoadSceneMode::Hidden;
     Scene* previousActive = mode == LoadSceneMode::Additive ? m_active : nullptr;
     m_active = raw;  // anything created while the old scenes go lands in the new one
-    if (mode == LoadSceneMode::Single) {
-        auto old = std::move(m_scenes);
-        m_scenes.clear();
-        for (auto& s : old) {
-            s->DestroyAll();
-            s->m_loaded = false;
-            sceneUnloaded.Invoke(s.get());
-        }
-    }
+    if (mode == LoadSceneMode::Single) UnloadAllBut(nullptr);
     m_scenes.push_back(std::move(scene));
     // Roots of an unloaded scene count as inactive, so nothing wakes while the scene is built.
     builder(*raw);
@@ -108,6 +113,18 @@ void SceneManager::DoLoad(const std::string& name, const SceneBuilder& builder, 
     // The scene is loaded whatever onBuilt did; its failure belongs to the one load that asked for it.
     sceneLoaded.Invoke(raw, mode);
     if (builtFailure) std::rethrow_exception(builtFailure);
+}
+
+void SceneManager::Show(Scene* scene) {
+    auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](auto& s) { return s.get() == scene; });
+    if (it == m_scenes.end() || !scene->m_hidden) return;
+    m_active = scene;
+    UnloadAllBut(scene);
+    scene->m_hidden = false;
+}
+
+bool SceneManager::HasHiddenScene() const {
+    return std::any_of(m_scenes.begin(), m_scenes.end(), [](auto& s) { return s->m_hidden; });
 }
 
 void SceneManager::UnloadScene(Scene* scene) {

@@ -13,7 +13,9 @@ namespace Platform {
 class Scene;
 class Node;
 
-enum class LoadSceneMode { Single, Additive };
+// Hidden: beside the others, becoming the active scene, with nothing of it drawn or hit until Show, so it
+// can start while the screen still shows the scenes it will replace.
+enum class LoadSceneMode { Single, Additive, Hidden };
 
 // Builds a scene's nodes, by code or from a scene file (SceneFileBuilder).
 using SceneBuilder = std::function<void(Scene&)>;
@@ -39,6 +41,11 @@ public:
     Task<> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single, SceneBuilt onBuilt = {});
     void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(Scene* scene);
+    // Puts a hidden scene on screen in place of every other scene but the keep-alive one, which are
+    // unloaded as a single load unloads them. Nothing when the scene is not a hidden one of this manager.
+    void Show(Scene* scene);
+    // A hidden scene waits to be shown.
+    bool HasHiddenScene() const;
     void RunPendingLoads();
     // Drops the loads asked for in this frame that have not run: their tasks end cancelled.
     void CancelPendingLoads();
@@ -59,6 +66,8 @@ public:
 
 private:
     void DoLoad(const std::string& name, const SceneBuilder& builder, LoadSceneMode mode, const SceneBuilt& onBuilt);
+    // Unloads every scene but kept (nullptr: all of them) and the keep-alive one.
+    void UnloadAllBut(Scene* kept);
     struct Pending;
     std::map<std::string, SceneBuilder, std::less<>> m_builders;
     std::vector<std::unique_ptr<Scene>> m_scenes;

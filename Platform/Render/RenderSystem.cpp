@@ -1,4 +1,5 @@
 #include "Platform/Render/RenderSystem.h"
+#include "Platform/Core/Scene.h"
 
 #include <algorithm>
 #include <bit>
@@ -62,7 +63,7 @@ std::vector<Camera*> RenderSystem::CamerasInDrawOrder() const {
 void RenderSystem::Collect(const Camera& camera, DrawList& list, std::vector<uint32_t>& order) {
     list.Clear();
     for (Renderer* r : m_renderers)
-        if (camera.SeesLayer(r->GetNode()->Layer())) r->CollectDraws(camera, list);
+        if (camera.SeesLayer(r->GetNode()->Layer()) && !InHiddenScene(r->GetNode())) r->CollectDraws(camera, list);
     for (IRenderSource* s : m_sources) s->CollectForCamera(camera, list);
     list.Sort(order);
 }
@@ -138,6 +139,7 @@ uint64_t RenderSystem::CollectFrame(int width, int height, bool& pendingChange, 
     sig.Mix((static_cast<uint64_t>(width) << 32) | static_cast<uint32_t>(height));
     sig.Mix(m_cameras.empty());
     for (Camera* camera : CamerasInDrawOrder()) {
+        if (InHiddenScene(camera->GetNode())) continue;
         Rect r = camera->pixelRect();
         int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
         int w = static_cast<int>(std::lround(r.xMax())) - x, h = static_cast<int>(std::lround(r.yMax())) - y;

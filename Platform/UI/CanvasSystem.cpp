@@ -1,4 +1,5 @@
 #include "Platform/UI/CanvasSystem.h"
+#include "Platform/Core/Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,7 +192,7 @@ void CanvasSystem::CollectOverlay(DrawList& list) {
     m_sequence = kSequenceBase;
     std::vector<Canvas*> canvases = m_canvases;
     for (Canvas* c : canvases) {
-        if (!c->IsActiveAndEnabled() || !c->isRootCanvas()) continue;
+        if (!c->IsActiveAndEnabled() || !c->isRootCanvas() || InHiddenScene(c->GetNode())) continue;
         // A camera canvas without its camera falls back to the overlay; a world canvas never does.
         const bool overlay = c->renderMode() == RenderMode::ScreenSpaceOverlay ||
                              (c->renderMode() == RenderMode::ScreenSpaceCamera && !c->worldCamera());
@@ -209,7 +210,7 @@ void CanvasSystem::CollectForCamera(const Camera& camera, DrawList& list) {
     m_sequence = kSequenceBase;
     std::vector<Canvas*> canvases = m_canvases;
     for (Canvas* c : canvases) {
-        if (!c->IsActiveAndEnabled() || !c->isRootCanvas()) continue;
+        if (!c->IsActiveAndEnabled() || !c->isRootCanvas() || InHiddenScene(c->GetNode())) continue;
         if (c->renderMode() == RenderMode::ScreenSpaceCamera) {
             if (c->worldCamera() != &camera) continue;
         } else if (c->renderMode() == RenderMode::WorldSpace) {

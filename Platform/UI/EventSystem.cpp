@@ -1,4 +1,5 @@
 #include "Platform/UI/EventSystem.h"
+#include "Platform/Core/Scene.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -146,6 +147,8 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
     results.clear();
     std::vector<IRaycaster*> casters = Raycasters();
     for (IRaycaster* caster : casters) caster->Raycast(data, results);
+    // A scene built under a cover takes no touch until it is shown.
+    std::erase_if(results, [](const RaycastResult& r) { return InHiddenScene(r.node.Get()); });
     std::stable_sort(results.begin(), results.end(), HitBefore);
 }
 

@@ -107,7 +107,11 @@ Platform::Task<> WorkSceneHost::StartAsync(IWorkMixScene& scene, const IHasWorkS
 
 Platform::Task<> WorkSceneHost::FadeInAsync(std::shared_ptr<WorkSceneData> data) {
     if (data->OnWorkFadeInAsync) co_await data->OnWorkFadeInAsync();
-    else Fade::FadeIn();
+    else {
+        // Built under the cover while it still came: the play-in starts with the fade-in, not before.
+        co_await Fade::UntilCoverCanLiftAsync();
+        Fade::FadeIn();
+    }
 }
 
 Platform::Task<> WorkSceneHost::LoadTaskTemplateAsync() {

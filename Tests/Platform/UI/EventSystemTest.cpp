@@ -2,7 +2,11 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Platform/Physics/BoxCollider2D.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/DrawList.h"
+#include "Platform/UI/CanvasSystem.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/ExecuteEvents.h"
 #include "Platform/UI/Physics2DRaycaster.h"
@@ -358,6 +362,55 @@ TEST_F(Events, CameraCanvasesAndWorldCollidersAreHitThroughTheCamera) {
     engine().Step();
     EXPECT_TRUE(button->Got("click1"));
     EXPECT_FALSE(ball->Got("click1"));
+}
+
+}  // namespace
+}  // namespace UITest
+
+namespace UITest {
+namespace {
+
+// A scene built under a cover: it wakes and runs beside the scene on screen, but none of it is drawn or
+// takes a touch until it is shown, and showing it unloads the scene it replaces.
+TEST_F(Events, AHiddenSceneRunsUnseenAndUntouchedUntilShown) {
+    DontDestroyOnLoad(es->GetNode());
+    Recorder* old = Target("Old", 0, 0, 200, 200);
+    Recorder* next = nullptr;
+    engine().Scenes().Register("Events.Next", [&](Scene&) {
+        Canvas* nextCanvas = MakeCanvas("NextCanvas", 10);
+        next = MakeImage("New", nextCanvas->GetNode(), 0, 0, 200, 200)->GetNode()->AddComponent<Recorder>();
+        MakeImage("Second", MakeCanvas("SecondCanvas", 11)->GetNode(), 250, 0, 50, 50);
+    });
+    engine().Scenes().LoadScene("Events.Next", LoadSceneMode::Hidden);
+    ASSERT_NE(next, nullptr);
+    Scene* hidden = next->GetNode()->GetScene();
+    EXPECT_TRUE(hidden->IsHidden());
+    EXPECT_TRUE(engine().Scenes().HasHiddenScene());
+    EXPECT_EQ(engine().Scenes().GetActiveScene(), hidden) << "what its start makes lands in it";
+    EXPECT_TRUE(next->IsActiveAndEnabled()) << "it wakes and runs while hidden";
+
+    auto drawnItems = [] {
+        DrawList list;
+        CanvasSystem::Get()->UpdateCanvases();
+        CanvasSystem::Get()->CollectOverlay(list);
+        return list.Items().size();
+    };
+    EXPECT_EQ(drawnItems(), 1u) << "only the scene on screen is drawn";
+    UITestInput::TapAt({100, 100});
+    engine().Step();
+    EXPECT_TRUE(old->Got("click1")) << "the scene on screen still takes the touch";
+    EXPECT_TRUE(next->log.empty()) << "the hidden scene's image lies on top yet takes nothing";
+
+    engine().Scenes().Show(hidden);
+    EXPECT_FALSE(hidden->IsHidden());
+    EXPECT_FALSE(engine().Scenes().HasHiddenScene());
+    EXPECT_TRUE(IsNull(old)) << "the scene it replaces is unloaded";
+    EXPECT_FALSE(IsNull(es)) << "the keep-alive scene stays";
+    EXPECT_EQ(engine().Scenes().SceneCount(), 1);
+    EXPECT_EQ(drawnItems(), 2u) << "one batch a canvas";
+    UITestInput::TapAt({100, 100});
+    engine().Step();
+    EXPECT_TRUE(next->Got("click1"));
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ Platform::Task<> FadeFacade<Self>::FadeInAsync() {
 }
 
 template <class Self>
+Platform::Task<> FadeFacade<Self>::UntilCoverCanLiftAsync() {
+    if (Image() == nullptr) return Completed();
+    return Image()->UntilCoverCanLiftAsync();
+}
+
+template <class Self>
 void FadeFacade<Self>::CompleteFadeOut() {
     if (Image() != nullptr) Image()->CompleteFadeOut();
 }

@@ -23,6 +23,8 @@ public:
     static bool IsFadeOut();
     static Platform::Task<> FadeOutAsync();
     static Platform::Task<> FadeInAsync();
+    // Completes once the fade-in may start (FadeImage::UntilCoverCanLiftAsync); at once without a cover.
+    static Platform::Task<> UntilCoverCanLiftAsync();
     static void FadeOut() { FadeOutAsync().Forget(); }
     static void FadeIn() { FadeInAsync().Forget(); }
     static void CompleteFadeOut();

@@ -1,7 +1,9 @@
 #include "Base/Scripts/System/Fade/FadeImage.h"
 #include <algorithm>
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskNextFrameExtensionMethods.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/SceneManager.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/Time.h"
 #include "Platform/UI/Canvas.h"
@@ -71,8 +73,17 @@ Platform::Task<> FadeImage::FadeOutAsync() {
     m_isPlaying = false;
 }
 
+Platform::Task<> FadeImage::UntilCoverCanLiftAsync() {
+    auto waits = [this] {
+        Platform::Engine* engine = Platform::Engine::CurrentOrNull();
+        return (m_isFadeOut && m_isPlaying) || (engine && engine->Scenes().HasHiddenScene());
+    };
+    while (waits()) co_await Sorvel::TaskNextFrameExtensionMethods::NextFrame(this);
+}
+
 Platform::Task<> FadeImage::FadeInAsync() {
     Initialize();
+    co_await UntilCoverCanLiftAsync();
     if (!m_isFadeOut) co_return;
     m_isPlaying = true;
     m_isFadeOut = false;

@@ -25,7 +25,10 @@ public:
     void Initialize();
     // Fails with the task system's cancellation when this component is destroyed mid-fade.
     Platform::Task<> FadeOutAsync();
+    // Waits first, as UntilCoverCanLiftAsync does, so it never shows a screen still being replaced.
     Platform::Task<> FadeInAsync();
+    // Completes once no fade-out is moving and no scene waits, built, under the cover to be shown.
+    Platform::Task<> UntilCoverCanLiftAsync();
     void FadeOut();
     void FadeIn();
     void CompleteFadeOut();

@@ -1,5 +1,7 @@
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include <cstdint>
+#include <exception>
+#include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/System/Scene/SceneBaseCommon.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Component.h"
@@ -10,6 +12,7 @@
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Resources/Resources.h"
+#include "Platform/Tasks/Waits.h"
 
 namespace MyProject {
 
@@ -80,13 +83,59 @@ Platform::Task<void> SceneBaseLoader::LoadRoutine(std::string sceneName, HandOve
     // The hand-over runs inside the load, after the nodes woke and before any of them starts.
     co_await Platform::Engine::Current().Scenes().LoadSceneAsync(sceneName, Platform::LoadSceneMode::Single, [&](Platform::Scene& scene) {
         Platform::Resources::UnloadUnusedAssets();
-        Platform::Component* root = FindRootComponent(scene, sceneName);
-        if (!root || !handOver(root)) {
-            Platform::Log::Info(FailureMessage);
-            return;
-        }
-        if (OnLoaded) OnLoaded(&scene);
+        if (HandOverTo(scene, sceneName, handOver) && OnLoaded) OnLoaded(&scene);
     });
+}
+
+bool SceneBaseLoader::HandOverTo(Platform::Scene& scene, const std::string& sceneName, const HandOver& handOver) {
+    Platform::Component* root = FindRootComponent(scene, sceneName);
+    if (!root || !handOver(root)) {
+        Platform::Log::Info(FailureMessage);
+        return false;
+    }
+    return true;
+}
+
+Platform::Task<void> SceneBaseLoader::BuildUnderFade(std::string sceneName, HandOver handOver) {
+    if (!IsLoadable(sceneName)) co_return;
+    const uint64_t generation = g_loadGeneration.Get();
+    auto block = TapBlocker::Block("SceneBaseLoader");
+    Platform::SceneManager& scenes = Platform::Engine::Current().Scenes();
+    Platform::Task<void> cover = SceneBaseCommon::FadeOutAsync();
+    int builtHandle = 0;
+    bool handedOver = false;
+    std::exception_ptr failure;
+    try {
+        co_await scenes.LoadSceneAsync(sceneName, Platform::LoadSceneMode::Hidden, [&](Platform::Scene& scene) {
+            builtHandle = scene.Handle();
+            handedOver = HandOverTo(scene, sceneName, handOver);
+        });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await std::move(cover);
+    // A cover asked for before this one may still be coming.
+    while (Fade::IsPlaying() && Fade::IsFadeOut()) co_await Platform::NextFrame();
+    // A single load made meanwhile has replaced what this one built.
+    Platform::Scene* built = nullptr;
+    for (Platform::Scene* scene : scenes.AllScenes())
+        if (scene->Handle() == builtHandle && scene->IsHidden()) built = scene;
+    if (!failure && !built) co_return;
+    if (g_loadGeneration.Get() != generation) {
+        // A later load stands: what this one built goes.
+        for (Platform::Scene* scene : scenes.AllScenes())
+            if (scene->IsHidden()) scenes.UnloadScene(scene);
+        co_return;
+    }
+    if (failure) {
+        // The screen is left as a single load that failed leaves it: the old scenes gone.
+        for (Platform::Scene* scene : scenes.AllScenes())
+            if (scene != scenes.KeepAliveScene()) scenes.UnloadScene(scene);
+        std::rethrow_exception(failure);
+    }
+    scenes.Show(built);
+    Platform::Resources::UnloadUnusedAssets();
+    if (handedOver && OnLoaded) OnLoaded(built);
 }
 
 }  // namespace MyProject

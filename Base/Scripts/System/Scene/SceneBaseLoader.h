@@ -61,6 +61,15 @@ public:
         LoadWithFadeAsync(std::move(entryData)).Forget();
     }
 
+    // Covers the screen and, while the cover comes, builds the scene hidden beside the one on screen and lets
+    // it start, so that it is whole when the cover lifts; the old scene goes once the screen is covered.
+    // Taps go nowhere meanwhile. A scene that fails to build fails the task after the cover is up, the old
+    // scenes gone, as a load after the fade would. Completes once the new scene is shown.
+    template <class TData>
+    static Platform::Task<void> LoadUnderFadeAsync(const std::string& sceneName, std::shared_ptr<TData> entryData) {
+        return BuildUnderFade(sceneName, HandOverOf(std::move(entryData)));
+    }
+
     // Drops every load asked for and not yet made (one waiting on its fade, or on the end of the frame), so
     // the next load is the one that stands. The fade itself is left as it is.
     static void CancelLoads();
@@ -84,6 +93,9 @@ private:
     static void StartLoad(const std::string& sceneName, HandOver handOver);
     static Platform::Task<void> FadeThenLoad(std::string sceneName, HandOver handOver);
     static Platform::Task<void> LoadRoutine(std::string sceneName, HandOver handOver);
+    static Platform::Task<void> BuildUnderFade(std::string sceneName, HandOver handOver);
+    // The scene's root takes the record; false, logged, when it has none that does.
+    static bool HandOverTo(Platform::Scene& scene, const std::string& sceneName, const HandOver& handOver);
 };
 
 }  // namespace MyProject

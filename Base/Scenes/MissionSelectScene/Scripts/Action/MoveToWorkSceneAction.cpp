@@ -8,7 +8,6 @@
 #include "Base/Scripts/System/Data/MissionData.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/WorkData.h"
-#include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -82,7 +81,6 @@ Platform::Task<void> MoveToWorkSceneAction::RunAsync(std::shared_ptr<PlayerData>
     }
     if (auto* checker = m_playerRestTimeChecker.Get()) checker->Stop();
     const std::string backgroundTemplatePath = WorkBackgroundTemplatePathManager::Get(*playerData);
-    co_await Fade::FadeOutAsync();
 
     auto state = std::make_shared<RunState>();
     state->playerData = playerData;
@@ -100,8 +98,9 @@ Platform::Task<void> MoveToWorkSceneAction::RunAsync(std::shared_ptr<PlayerData>
         [state](Platform::Component* component) { ReturnAsync(state, component, false).Forget(); },
         [state](Platform::Component* component) { ReturnAsync(state, component, true).Forget(); },
         [state](Platform::Component* component, WorkResult workResult) { return AddPlayLogAsync(state, component, workResult); }, nullptr);
-    SceneBaseLoader::Load(workData->WorkSceneName(), std::move(record));
     AnalyticsHelper::LogStartSelectionWorkMission(state->workId.Value(), state->missionNumber.Value());
+    // The work and its first task are built while the screen is covered.
+    co_await SceneBaseLoader::LoadUnderFadeAsync(workData->WorkSceneName(), std::move(record));
 }
 
 }  // namespace MyProject::MissionSelect

@@ -280,6 +280,63 @@ TEST_F(SceneBaseTest, LoadWithFadeWaitsForTheFadeOutHookOnly) {
     EXPECT_NE(Root<OtherScene>(), nullptr) << "no load after a failed fade";
 }
 
+// Under a cover the next scene is built and started beside the old one, unseen, and replaces it once the
+// cover is up; a build that fails fails the task then, and a load dropped meanwhile leaves nothing behind.
+TEST_F(SceneBaseTest, LoadUnderFadeBuildsAndStartsTheSceneHiddenUntilTheScreenIsCovered) {
+    auto& scenes = engine->Scenes();
+    auto sceneNamed = [&](const char* name) -> Platform::Scene* {
+        for (Platform::Scene* scene : scenes.AllScenes())
+            if (scene->Name() == name) return scene;
+        return nullptr;
+    };
+    OtherScene::Load();
+    ASSERT_NE(sceneNamed("OtherScene"), nullptr);
+    auto data = std::make_shared<ProbeSceneData>();
+    data->tag = 7;
+    Platform::TaskCompletionSource<void> fade;
+    SceneBaseCommon::OnFadeOutAsync = [&] { return fade.GetTask(); };
+    auto task = SceneBaseLoader::LoadUnderFadeAsync("ProbeScene", data);
+    ASSERT_NE(sceneNamed("ProbeScene"), nullptr) << "built while the cover comes";
+    EXPECT_TRUE(sceneNamed("ProbeScene")->IsHidden());
+    EXPECT_NE(sceneNamed("OtherScene"), nullptr) << "the old screen stays until covered";
+    EXPECT_TRUE(TapBlocker::IsBlock()) << "taps go nowhere meanwhile";
+    engine->Step();
+    EXPECT_EQ(seen.tagsAtStart, std::vector<int>{7}) << "it starts, with its record, while hidden";
+    EXPECT_FALSE(task.IsCompleted());
+    fade.TrySetResult();
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(sceneNamed("OtherScene"), nullptr);
+    ASSERT_NE(sceneNamed("ProbeScene"), nullptr);
+    EXPECT_FALSE(sceneNamed("ProbeScene")->IsHidden());
+    EXPECT_FALSE(scenes.HasHiddenScene());
+    EXPECT_FALSE(TapBlocker::IsBlock());
+
+    // Dropped while the cover comes: the screen stays as it was.
+    Platform::TaskCompletionSource<void> second;
+    SceneBaseCommon::OnFadeOutAsync = [&] { return second.GetTask(); };
+    auto dropped = SceneBaseLoader::LoadUnderFadeAsync("OtherScene", std::make_shared<OddRecord>());
+    EXPECT_TRUE(scenes.HasHiddenScene());
+    SceneBaseLoader::CancelLoads();
+    second.TrySetResult();
+    EXPECT_TRUE(dropped.IsCompleted());
+    EXPECT_FALSE(scenes.HasHiddenScene()) << "nothing is left under the cover to wait for";
+    EXPECT_NE(sceneNamed("ProbeScene"), nullptr);
+    EXPECT_EQ(sceneNamed("OtherScene"), nullptr);
+
+    // A build that fails reports once the screen is covered, as a load after the fade would.
+    Register("OtherScene", [](Platform::Scene&) { throw std::runtime_error("builder"); });
+    Platform::TaskCompletionSource<void> third;
+    SceneBaseCommon::OnFadeOutAsync = [&] { return third.GetTask(); };
+    auto failing = SceneBaseLoader::LoadUnderFadeAsync("OtherScene", std::make_shared<OddRecord>());
+    bool failed = false;
+    ObserveFailure(failing, failed).Forget();
+    EXPECT_FALSE(failed);
+    third.TrySetResult();
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(scenes.HasHiddenScene());
+    EXPECT_FALSE(TapBlocker::IsBlock());
+}
+
 TEST_F(SceneBaseTest, AnUnknownSceneIsLoggedByNameBeforeAnythingIsBlockedOrFaded) {
     ProbeScene::Load();
     Platform::Scene* before = engine->Scenes().GetActiveScene();
