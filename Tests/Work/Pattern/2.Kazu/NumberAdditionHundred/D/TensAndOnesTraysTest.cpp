@@ -77,6 +77,8 @@ TEST_P(TensAndOnesTrays, EveryPictureOfTheFullestProblemStaysOnItsTray) {
     ASSERT_NE(screen, nullptr);
     auto setup = screen->SetupAsync(work->Attach(b.Setup()), Problem(p.LeftNumber(), p.RightNumber()), step, source);
     b.Await(setup);
+    // The pictures come in with an overshoot: measure them where they settle.
+    b.Seconds(2.0f);
     Write(std::string("trays_") + GetParam().name + ".png");
     struct Tray {
         const char* name;
