@@ -72,6 +72,9 @@ TEST_P(TensAndOnesTrays, EveryPictureOfTheFullestProblemStaysOnItsTray) {
     const Problem& p = *std::max_element(drawable.begin(), drawable.end(), [&](const Problem& a, const Problem& b) { return of(a, step) < of(b, step); });
     SCOPED_TRACE(std::to_string(p.LeftNumber()) + " + " + std::to_string(p.RightNumber()));
 
+    // The pictures are drawn from the catalogue: the same ones each run.
+    Sorvel::RandomUtils::InitState(1);
+    Sorvel::EnumerableExtensionMethods::Random() = Sorvel::SequenceRandom(1);
     AdditionCoreTest::Board& b = MakeBoard();
     Screen42* screen = b.Make<Screen42>(WorkPatternTemplate::PathOf(row));
     ASSERT_NE(screen, nullptr);
