@@ -92,7 +92,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 // Nodes kept out are ones a part scaled to nothing hides for the whole task (a blank's number).
 using Hidden = std::set<const Platform::Node*>;
 
-const Platform::Node* NodeOf(Platform::TextBase* text) {
+Platform::Node* NodeOf(Platform::TextBase* text) {
     const auto* component = dynamic_cast<const Platform::Component*>(text);
     return component ? component->GetNode() : nullptr;
 }
@@ -281,6 +281,12 @@ std::string FixedByDesign(const std::vector<const WorkRow*>& rows, const std::ve
     return written.empty() ? NothingToGetWrong(tasks) : written;
 }
 
+// Whether the design fixes only where the right answer stands: a panel the row lists, or cards to split
+// into pairs, whose every arrangement is right.
+bool PlaceFixedByDesign(const std::vector<const WorkRow*>& rows, const std::vector<SeenTask>& tasks) {
+    return !ChoicesWrittenInRow(rows, tasks).empty() || std::all_of(tasks.begin(), tasks.end(), [](const SeenTask& task) { return task.splitsPairs; });
+}
+
 // How many questions a mission can ask when they are the rows of the one table its row reads (no
 // parameter, no other table) and that table holds fewer rows than the mission has tasks, as the three
 // hands for five tasks do; 0 for every other work. rowsIn(path) counts a table's rows.
@@ -319,16 +325,18 @@ constexpr uint64_t kSeeds[] = {20240601, 7, 99, 12345};
 // The texts under a task that a part scaled to nothing hides, and still hides after a second, when an
 // entrance that scales choices in from nothing has ended.
 Hidden ScaledAway(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task) {
-    const auto away = [](const Platform::Node* node) {
-        const glm::vec3 scale = const_cast<Platform::Node*>(node)->LossyScale();
+    const auto away = [](Platform::Node* node) {
+        const glm::vec3 scale = node->LossyScale();
         return std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f;
     };
-    Hidden hidden;
+    std::vector<Platform::Node*> scaledAway;
     for (Platform::TextBase* text : task->GetComponentsInChildren<Platform::TextBase>(false))
-        if (const Platform::Node* node = NodeOf(text); node && away(node)) hidden.insert(node);
-    if (hidden.empty()) return hidden;
+        if (Platform::Node* node = NodeOf(text); node && away(node)) scaledAway.push_back(node);
+    Hidden hidden;
+    if (scaledAway.empty()) return hidden;
     player.Step(60);
-    std::erase_if(hidden, [&](const Platform::Node* node) { return !away(node); });
+    for (Platform::Node* node : scaledAway)
+        if (away(node)) hidden.insert(node);
     return hidden;
 }
 
@@ -394,9 +402,7 @@ TEST_P(TaskVarietyTest, MissionOneMovesItsRightAnswerAndAsksNothingTwice) {
     std::vector<const WorkRow*> rows;
     const std::vector<SeenTask> tasks = SeenMission(work, 1, kSeeds[0], failure, rows);
     const std::string fixedByDesign = FixedByDesign(rows, tasks);
-    const bool placeByDesign = !ChoicesWrittenInRow(rows, tasks).empty() ||
-                               std::all_of(tasks.begin(), tasks.end(), [](const SeenTask& task) { return task.splitsPairs; });
-    std::string samePlace = failure.empty() && tasks.size() == 5 && fixedByDesign.empty() && !placeByDesign ? SamePlaceFault(tasks) : "";
+    std::string samePlace = failure.empty() && tasks.size() == 5 && fixedByDesign.empty() && !PlaceFixedByDesign(rows, tasks) ? SamePlaceFault(tasks) : "";
     for (size_t seed = 1; seed < std::size(kSeeds) && !samePlace.empty(); ++seed) {
         std::string again;
         std::vector<const WorkRow*> replayRows;
