@@ -42,6 +42,8 @@ std::vector<Platform::Slider*> Ribbons(Platform::Node* task, const char* area) {
 
 Platform::Color FillColor(Platform::Slider* ribbon) { return ribbon->GetNode()->Find("FillArea/Fill")->GetComponent<Platform::UI::Image>()->color(); }
 
+}  // namespace
+
 // Where the ribbon's end stands at that length, on the screen.
 glm::vec2 ScreenAt(Platform::Slider* ribbon, float value, const Platform::Camera& camera) {
     const Platform::Rect r = ribbon->GetNode()->Rect()->rect();
@@ -57,7 +59,6 @@ void DragTo(WorkPlayerSupport::WorkPlayer& player, Platform::Slider* ribbon, flo
     // The handle glides onto the whole length before the ribbon is checked.
     player.Step(60);
 }
-}  // namespace
 
 WorkPlayerSupport::AnswerFinder TouchEvery() {
     auto finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {

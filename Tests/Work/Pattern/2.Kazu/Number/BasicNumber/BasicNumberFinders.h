@@ -1,5 +1,11 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Camera;
+class Slider;
+}  // namespace Platform
 
 // How the work player answers the touch-counting, box-counting and ribbon-length works.
 namespace MyProject::BasicNumberFinders {
@@ -15,5 +21,10 @@ WorkPlayerSupport::AnswerFinder AddOrRemoveToTarget();
 // Ribbon length: the right answer drags each working ribbon's handle to the length of the sample ribbon of
 // its colour; the wrong one drags the first a unit off it (no miss, the task stays open).
 WorkPlayerSupport::AnswerFinder DragRibbonsToSamples();
+
+// A ribbon's end at that value, on the screen; a finger drags it there from where it stands and the
+// handle is given time to glide onto the whole length.
+glm::vec2 ScreenAt(Platform::Slider* ribbon, float value, const Platform::Camera& camera);
+void DragTo(WorkPlayerSupport::WorkPlayer& player, Platform::Slider* ribbon, float value, const Platform::Camera& camera);
 
 }  // namespace MyProject::BasicNumberFinders

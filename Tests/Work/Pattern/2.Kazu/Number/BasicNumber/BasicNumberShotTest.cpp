@@ -18,6 +18,7 @@
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/BasicNumber/BasicNumberFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/BasicNumber/NumberShots.h"
 #include "Platform/UI/Image.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/BasicNumber/Scripts/BasicNumber3/BasicNumber3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/CreateLength/Scripts/CreateLength1/CreateLength1Controller.h"
@@ -25,37 +26,9 @@
 namespace MyProject {
 namespace {
 
-// The work area under the header, in world units around the task's root.
-constexpr float kLeft = -9.2f, kRight = 9.2f, kBottom = -4.2f, kTop = 4.3f;
-
-void ExpectInWorkArea(Platform::Node* task) {
-    for (auto* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false)) {
-        Platform::Bounds b = renderer->bounds();
-        b.center -= task->Position();
-        EXPECT_GE(b.min().x, kLeft) << renderer->GetNode()->Name();
-        EXPECT_LE(b.max().x, kRight) << renderer->GetNode()->Name();
-        EXPECT_GE(b.min().y, kBottom) << renderer->GetNode()->Name();
-        EXPECT_LE(b.max().y, kTop) << renderer->GetNode()->Name();
-    }
-}
-
-// The same for the canvas images (the ribbons and rulers), by their corners in the world.
-void ExpectImagesInWorkArea(Platform::Node* task) {
-    for (auto* image : task->GetComponentsInChildren<Platform::UI::Image>(false)) {
-        const Platform::Rect r = image->GetNode()->Rect()->rect();
-        for (glm::vec2 corner : {glm::vec2(r.xMin(), r.yMin()), glm::vec2(r.xMax(), r.yMax())}) {
-            const glm::vec3 at = image->GetNode()->TransformPoint({corner.x, corner.y, 0.0f}) - task->Position();
-            EXPECT_GE(at.x, kLeft) << image->GetNode()->Name();
-            EXPECT_LE(at.x, kRight) << image->GetNode()->Name();
-            EXPECT_GE(at.y, kBottom) << image->GetNode()->Name();
-            EXPECT_LE(at.y, kTop) << image->GetNode()->Name();
-        }
-    }
-}
-
-void Shoot(Platform::Window& window, const std::string& name) {
-    window.Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
-}
+using NumberShots::ExpectImagesInWorkArea;
+using NumberShots::ExpectInWorkArea;
+using NumberShots::Shoot;
 
 TEST(BasicNumberShot, ATouchCountHalfDoneAndTheBoxSettled) {
     Platform::Log::SetEcho(false);

@@ -1,0 +1,82 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Scripts/Common/NumberLengthController.h"
+
+#include <string>
+#include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMastersExtras.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SpriteRendererExtensionMethods.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Master/Generated/Scripts/Runtime/WorkNumberLength1Master.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Scripts/Common/NumberLengthRows.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Scripts/Common/NumberLengthSteps.h"
+
+namespace MyProject::NumberLength {
+
+PLATFORM_REGISTER_COMPONENT(NumberLengthController, NumberLengthController);
+
+Platform::Task<> NumberLengthController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    m_scene = setupData.WorkMixScene();
+    m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
+    const WorkRow& row = setupData.Row();
+    m_variant = std::stoi(row.String("variant"));
+    const auto& tasks = setupData.Tables().Get<WorkNumberLength1Master>("tasks").All();
+    setupData.Tables().CheckOnce([&] {
+        NumberLengthRows::Check(row.Id(), row.TablePath("tasks"), NumberLengthRows::Family::Fixed, m_variant,
+                                NumberLengthRows::TasksOf(tasks, &WorkNumberLength1Master::MaxValue), static_cast<int>(m_colorTypes.size()),
+                                HowToCountTypeNumberMasterTable::All());
+    });
+    const WorkNumberLength1Master* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks, setupData.TaskId());
+    if (!task) throw Platform::InvalidOperationException(row.TablePath("tasks") + ": no row for task id " + std::to_string(setupData.TaskId()));
+    m_answer = UsedPatternIds::Get(task->CorrectValues());
+    m_isAnswered = false;
+    SetupDrag(*task, setupData);
+    co_return;
+}
+
+void NumberLengthController::PrepareCounting(int after, int count, bool withArrows) {
+    const NumberLengthTable& ruler = *m_numberLengthTable;
+    CorrectNumberEffect* source = m_correctNumberEffectSource.Get();
+    if (!source) throw Platform::NullReferenceException("the counted numbers' template");
+    const std::vector<glm::vec2> points = NumberLengthSteps::CellCentres(ruler, after, count, source->GetNode());
+    m_countNumbers = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, points);
+    m_countArrows.clear();
+    if (withArrows) {
+        Platform::SpriteRenderer* arrow = m_arrowSpriteRendererSource.Get();
+        if (!arrow) throw Platform::NullReferenceException("the counted units' arrow template");
+        // The arrow spans one unit of the ruler, in the arrow's own space.
+        const glm::vec3 a = arrow->GetNode()->Parent()->InverseTransformPoint(ruler.GetNode()->TransformPoint({0, 0, 0}));
+        const glm::vec3 b = arrow->GetNode()->Parent()->InverseTransformPoint(ruler.GetNode()->TransformPoint({ruler.ScaleLayoutSpacing(), 0, 0}));
+        Sorvel::SpriteRendererExtensionMethods::SetSizeX(arrow, b.x - a.x);
+        m_countArrows = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
+            arrow, NumberLengthSteps::CellCentres(ruler, after, count, arrow->GetNode()));
+        // Each arrow fades in with its number.
+        for (Platform::SpriteRenderer* copy : m_countArrows) {
+            Platform::Color color = copy->color();
+            color.a = 0.0f;
+            copy->SetColor(color);
+        }
+    }
+    CorrectNumberEffectExtensionMethods::Ready(m_countNumbers);
+}
+
+Platform::Task<> NumberLengthController::PlayCountingAsync() {
+    CorrectNumberEffectExtensionMethods::SequenceOptions options;
+    options.isForce = true;
+    std::vector<Platform::SpriteRenderer*> arrows = m_countArrows;
+    options.onStep = [arrows](int i) {
+        if (i < static_cast<int>(arrows.size())) TweenFadeInOneShotExtensionMethods::PlayFadeIn(arrows[static_cast<size_t>(i)]);
+    };
+    co_await CorrectNumberEffectExtensionMethods::PlaySequenceAsync(m_countNumbers, this, m_tweenJumpSetting, options);
+}
+
+}  // namespace MyProject::NumberLength

@@ -1,0 +1,44 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Scripts/Common/NumberLengthSteps.h"
+
+#include <glm/vec3.hpp>
+#include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMastersExtras.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/Component/NumberLengthTable/NumberLengthTable.h"
+
+namespace MyProject::NumberLengthSteps {
+
+std::vector<glm::vec2> CellCentres(const NumberLength::NumberLengthTable& ruler, int after, int count, Platform::Node* source) {
+    Platform::Node* space = source->Parent();
+    const std::vector<glm::vec2>& marks = ruler.ScaleLayoutPositions();
+    const float half = ruler.ScaleLayoutSpacing() / 2.0f;
+    Platform::Node* rulerNode = ruler.GetNode();
+    std::vector<glm::vec2> out;
+    for (int k = after + 1; k <= after + count; ++k) {
+        if (k < 1 || k >= static_cast<int>(marks.size())) throw Platform::ArgumentOutOfRangeException("unit cell " + std::to_string(k) + " is off the ruler");
+        const glm::vec2 local = marks[static_cast<size_t>(k)] - glm::vec2(half, 0.0f);
+        const glm::vec3 world = rulerNode->TransformPoint({local, 0.0f});
+        const float x = space ? space->InverseTransformPoint(world).x : world.x;
+        out.emplace_back(x, source->LocalPosition().y);
+    }
+    return out;
+}
+
+const HowToCountTypeNumberMaster& CounterRow(int length) {
+    const HowToCountTypeNumberMaster* row = HowToCountTypeMasterExtensionMethods::FindBy(HowToCountTypeNumberMasterTable::All(), HowToCountType::TU, length);
+    if (!row) throw Platform::InvalidOperationException("no reading of the length " + std::to_string(length) + " with the counter TU");
+    return *row;
+}
+
+WorkTitleValue LengthValue(const std::string& name, int length) {
+    const HowToCountTypeNumberMaster& row = CounterRow(length);
+    return {name, row.NumberText(), row.VoiceFileName()};
+}
+
+WorkTitleValue ColorValue(const std::string& name, const std::string& mark, CommonSpriteColorType type) {
+    return {name, ColorTagExtensionMethods::WithColorTag(mark, type), CommonSpriteColorTypeExtensionMethods::GetVoiceFileName(type)};
+}
+
+}  // namespace MyProject::NumberLengthSteps

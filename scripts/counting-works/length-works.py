@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Writes the length works (folder number_length): ribbons on a ruler whose lengths the child sets or compares in
+units ("めもり"). Their task tables (Resources/Master/work_number_length_*.json), templates
+(Resources/Work/Common/NumberLength/), work rows (Resources/Work/Rows/number_length.json), catalogue, mission, folder
+and title-voice rows, the header voices of their titles, and the readings of the longer
+lengths with the counter つ (how_to_count_type_number, which stops at 10 elsewhere). Edit the tables below and run
+it again; then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/counting-works/length-works.py
+"""
+import pathlib
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+import counting  # noqa: E402
+
+sys.path.insert(0, str(HERE.parent))
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, replace_in_place, save, script_module, title, write_kind_rows, write_work_rows  # noqa: E402
+
+basic = script_module(HERE / "basic-works.py")
+rect, image, checkmark_node, ref = basic.rect, basic.image, basic.checkmark_node, counting.ref
+
+FOLDER = "number_length"
+FOLDER_TITLE = "ながさを\nはかろう"
+TEMPLATES = ROOT / "Resources/Work/Common/NumberLength"
+ROWS_FILE = "number_length.json"
+TU = 10  # the counter つ of how_to_count_type
+
+
+# ---- the counter つ beyond 10 ---------------------------------------------------------------------------------
+# Lengths past 10 are read as the bare number (as 10 is とお, with no counter), so "めもり  12 ぶん" reads
+# "めもり  じゅうに  ぶん".
+LONG_READINGS = {11: "じゅういち", 12: "じゅうに", 13: "じゅうさん", 14: "じゅうよん", 15: "じゅうご", 16: "じゅうろく", 17: "じゅうなな",
+                 18: "じゅうはち", 19: "じゅうきゅう", 20: "にじゅう"}
+LONG_READING_VOICE_START = 255  # how_to_count/255_how_to_count on
+
+
+def long_readings():
+    rows, voices = [], {}
+    for k, (number, reading) in enumerate(sorted(LONG_READINGS.items())):
+        voice = f"how_to_count/{LONG_READING_VOICE_START + k:03d}_how_to_count"
+        chars = list(reading)
+        rows.append({"a": TU, "b": number, "c": reading, "d": "", "e": voice + ".ogg", "f": len(chars), "a1": f"{number} ",
+                     "a2": chars, "a3": list(range(len(chars))), "a4": []})
+        voices[voice] = reading
+    return rows, voices
+
+
+def write_long_readings():
+    rows, voices = long_readings()
+    table = load(MASTER / "how_to_count_type_number.json")
+    key = lambda r: (r["a"], r["b"])  # noqa: E731
+    table["m_all"] = replace_in_place(table["m_all"], rows, key, {key(r) for r in rows})
+    save(MASTER / "how_to_count_type_number.json", table)
+    add_voices(voices)
+
+
+# ---- the screens -----------------------------------------------------------------------------------------------
+# A world-space canvas at 100 pixels a world unit; the ruler and every ribbon are as wide as each other and centred,
+# so value v of a ribbon (0 to the ruler's units) lies over mark v.
+RULER_WIDTH = 1400
+RIBBON_HEIGHT = 56
+INK = counting.INK
+TRACK = [0.93, 0.93, 0.93, 1]
+COLOR_TYPES = [1, 2, 3, 4, 5, 6, 7, 8, 10, 11]
+
+
+def ruler(y):
+    base = "Canvas/Ruler"
+    return {"name": "Ruler", "components": [
+        rect((RULER_WIDTH, 0), (0, y)),
+        {"type": "NumberLengthTable", "m_largeScaleImageSource": ref(f"{base}/Large", "Image"),
+         "m_smallScaleImageSource": ref(f"{base}/Small", "Image"), "m_scaleLayoutSpacing": 1.0, "m_width": RULER_WIDTH}],
+        "children": [
+            {"name": "Line", "components": [rect((RULER_WIDTH, 5)), image("UI/Common/rounded_panel", INK)]},
+            {"name": "Large", "active": False, "components": [rect((7, 60)), image("UI/Common/rounded_panel", INK)]},
+            {"name": "Small", "active": False, "components": [rect((5, 30)), image("UI/Common/rounded_panel", INK)]}]}
+
+
+def ribbon(name, y, dragged):
+    # The coloured fill over a pale track; the dragged one has the handle the child moves, which settles on whole lengths.
+    path = f"Canvas/{name}"
+    slider = {"type": "Slider", "m_fillRect": ref(f"{path}/FillArea/Fill"), "m_minValue": 0, "m_maxValue": 10, "m_value": 1,
+              "m_wholeNumbers": False, "m_interactable": dragged, "m_transition": 0}
+    components = [rect((RULER_WIDTH, RIBBON_HEIGHT), (0, y)), slider]
+    children = [
+        {"name": "Track", "components": [rect(stretch=True), image("UI/Common/rounded_panel", TRACK, raycast=dragged, sliced=True)]},
+        {"name": "FillArea", "components": [rect(stretch=True)], "children": [
+            {"name": "Fill", "components": [rect(stretch=True), image("UI/Common/rounded_panel", [1, 1, 1, 1], sliced=True),
+                                            {"type": "SetColorComponent"}]}]}]
+    if dragged:
+        slider["m_handleRect"] = ref(f"{path}/HandleArea/Handle")
+        components.append({"type": "SliderHandleSmoothDampComponent", "m_slider": ref(path, "Slider")})
+        children.append({"name": "HandleArea", "components": [rect(stretch=True)], "children": [
+            {"name": "Handle", "components": [rect((48, 96)), image("Work/Common/NumberKeypad/key", [1, 1, 1, 1], raycast=True)]}]})
+    return {"name": name, "components": components, "children": children}
+
+
+def canvas(children):
+    return {"name": "Canvas", "scale": [0.01, 0.01, 1], "components": [
+        rect((1840, 850)), {"type": "Canvas", "m_renderMode": "WorldSpace", "m_sortingOrder": 5}, {"type": "GraphicRaycaster"}],
+        "children": children}
+
+
+def counting_parts(y):
+    # The numbers that pop up over the counted units of the ribbon's row, and the one-unit arrows laid under them
+    # (world units).
+    return {"name": "Counting", "position": [0, y, 0], "children": [
+        {"name": "NumberSource", "active": False, "position": [0, 0.75, 0], "components": [
+            {"type": "TextMesh", "m_text": "", "m_fontSize": 10, "m_color": [0.85, 0.21, 0.2, 1], "m_horizontalAlignment": "Center",
+             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [1.2, 1], "m_sortingOrder": 20,
+             "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]}, {"type": "CorrectNumberEffect"}]},
+        {"name": "ArrowSource", "active": False, "position": [0, -0.6, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_color": [0.95, 0.5, 0.15, 1], "m_drawMode": "Sliced",
+             "m_size": [0.9, 0.45], "m_sortingOrder": 15}, {"type": "TweenFadeInOneShot"}]}]}
+
+
+# Heights of the drag screens, in canvas pixels: the sample ribbon, the ruler and the dragged ribbon.
+SAMPLE_Y, RULER_Y, MAIN_Y = 170, 40, -110
+
+
+def drag_screen(variant):
+    sample = variant == 1
+    fields = {
+        "m_mainSlider": ref("Canvas/Main", "Slider"),
+        "m_numberLengthTable": ref("Canvas/Ruler", "NumberLengthTable"),
+        "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"),
+        "m_sliderHandleSmoothDampComponent": ref("Canvas/Main", "SliderHandleSmoothDampComponent"),
+        # Colours that stand out on the pale track (not black, the ink, nor grey); ten, so a mission of two
+        # ribbons a task shows no pair twice.
+        "m_colorTypes": COLOR_TYPES,
+    }
+    children = [canvas(([ribbon("Sample", SAMPLE_Y, False)] if sample else []) + [ruler(RULER_Y), ribbon("Main", MAIN_Y, True)]),
+                {**checkmark_node(0.6), "position": [8.3, MAIN_Y / 100, 0]}]
+    if sample:
+        fields.update({"m_sampleSlider": ref("Canvas/Sample", "Slider"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                       "m_dragTutorialStartNode": ref("HintFrom"), "m_dragTutorialEndNode": ref("HintTo"),
+                       "m_singleTouchEvent": ref("", "SingleTouchEvent")})
+        # The hand slides the dragged ribbon's end from one unit to three.
+        children += [{"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+                     {"name": "HintFrom", "position": [-7 + 14 / 8, MAIN_Y / 100, 0]}, {"name": "HintTo", "position": [-7 + 3 * 14 / 8, MAIN_Y / 100, 0]}]
+    else:
+        fields.update({"m_correctNumberEffectSource": ref("Counting/NumberSource", "CorrectNumberEffect"),
+                       "m_arrowSpriteRendererSource": ref("Counting/ArrowSource", "SpriteRenderer"),
+                       "m_tweenJumpSetting": {"m_endValue": 0.4, "m_duration": 0.15, "m_ease": 3}})
+        children.append(counting_parts(MAIN_Y / 100))
+    components = [{"type": "NumberLengthController", **fields}]
+    if sample:
+        components.append({"type": "SingleTouchEvent"})
+    return {"name": f"NumberLength{variant}", "components": components, "children": children}
+
+
+# ---- the rows --------------------------------------------------------------------------------------------------
+# By mission: the ruler's units and the lengths a task may ask. Never 1, the length a dragged ribbon starts at; at
+# least five lengths, so no mission asks one twice.
+DRAG_MISSIONS = [(6, range(2, 7)), (6, range(2, 7)), (8, range(2, 9)), (8, range(3, 9)), (10, range(3, 11)), (10, range(4, 11)),
+                 (12, range(4, 13)), (12, range(5, 13)), (15, range(5, 16)), (15, range(6, 16))]
+
+
+def drag_tasks():
+    return [{"a": m * 5 + k + 1, "b": units, "c": list(lengths), "d": 1} for m, (units, lengths) in enumerate(DRAG_MISSIONS) for k in range(5)]
+
+
+def table(variant):
+    return f"Master/work_number_length_{variant}"
+
+
+KIND = {"kind": "NumberLength",
+        "comment": "Coloured ribbons from mark 0 of a ruler. variant 1: drag the ribbon's right end to the sample's length; 3: to the "
+                   "length the title names, the units then counted. A ribbon of a wrong length is no miss.",
+        "template": "Work/Common/NumberLength/NumberLength{variant}",
+        "params": {"variant": {"type": "choice", "choices": ["1", "3"], "comment": "the work, and so its screen"},
+                   "mark": {"type": "string", "comment": "the mark a ribbon's colour is shown by in the title"}},
+        "tables": {"tasks": "WorkNumberLength1Master"},
+        "title": {"values": ["main", "sample", "length"]}}
+
+
+def rows():
+    return [
+        {"id": "number_length_1", "name": "NumberLength1Controller", "kind": "NumberLength", "params": {"variant": "1", "mark": "■"},
+         "tables": {"tasks": table(1)},
+         "title": title("{main} の  みぎはしを  <style=em>ゆびで  うごかして</style>\n{sample} と  <style=em>おなじ  ながさ</style>に  してね",
+                        "{main}", header_voice("の  みぎはしを  ゆびで  うごかして"), "{sample}", header_voice("と  おなじ  ながさに  してね"))},
+        {"id": "number_length_3", "name": "NumberLength3Controller", "kind": "NumberLength", "params": {"variant": "3", "mark": "■"},
+         "tables": {"tasks": table(3)},
+         "title": title("{main} の  みぎはしを  <style=em>ゆびで  うごかして</style>\nめもり  <style=em>{length}ぶんの  ながさ</style>に  してね",
+                        "{main}", header_voice("の  みぎはしを  ゆびで  うごかして  めもり"), "{length}",
+                        header_voice("ぶんの  ながさに  してね"))},
+    ]
+
+
+WORKS = [
+    counting.work("number_length_1", None, "おなじ\nながさに  しよう", "リボンの  はしを  うごかして  みほんと  おなじ  ながさに  しよう", 2),
+    counting.work("number_length_3", None, "めもりの\nかずだけ  のばそう", "めもりの  かずを  かぞえて  リボンを  のばそう", 2),
+]
+
+
+def main():
+    counting.ensure_category()
+    write_long_readings()
+    TEMPLATES.mkdir(parents=True, exist_ok=True)
+    for variant in (1, 3):
+        counting.write_template(TEMPLATES / f"NumberLength{variant}.template.json",
+                                f"// The drag-to-length screen {variant}, written for this app: a world-space canvas (100 pixels a unit) with "
+                                f"{'the sample ribbon above ' if variant == 1 else ''}the ruler and the ribbon the child drags.\n"
+                                "// Written by scripts/counting-works/length-works.py.\n", drag_screen(variant))
+        save(ROOT / "Resources" / f"{table(variant)}.json", {
+            "source": f"written for this project: the tasks of the length work {variant} (ids 1-50), by mission a ruler of 6 to 15 "
+                      "units and the lengths asked, from 2",
+            "m_all": drag_tasks()})
+    write_kind_rows(ROWS_FILE, "The length works as rows. Written by scripts/counting-works/length-works.py.", [KIND], rows())
+    write_work_rows(WORKS, counting.CATEGORY, FOLDER, FOLDER_TITLE)
+
+
+if __name__ == "__main__":
+    main()
