@@ -77,14 +77,15 @@ def ruler(y):
             {"name": "Small", "active": False, "components": [rect((5, 30)), image("UI/Common/rounded_panel", INK)]}]}
 
 
-def ribbon(name, y, dragged):
-    # The coloured fill over a pale track; the dragged one has the handle the child moves, which settles on whole lengths.
-    path = f"Canvas/{name}"
+def ribbon(name, y, dragged, path=None, tapped=False):
+    # The coloured fill over a pale track; the dragged one has the handle the child moves, which settles on whole lengths,
+    # a tapped one the button event its track takes taps for.
+    path = path or f"Canvas/{name}"
     slider = {"type": "Slider", "m_fillRect": ref(f"{path}/FillArea/Fill"), "m_minValue": 0, "m_maxValue": 10, "m_value": 1,
               "m_wholeNumbers": False, "m_interactable": dragged, "m_transition": 0}
-    components = [rect((RULER_WIDTH, RIBBON_HEIGHT), (0, y)), slider]
+    components = [rect((RULER_WIDTH, RIBBON_HEIGHT), (0, y)), slider] + ([{"type": "ButtonEvent"}] if tapped else [])
     children = [
-        {"name": "Track", "components": [rect(stretch=True), image("UI/Common/rounded_panel", TRACK, raycast=dragged, sliced=True)]},
+        {"name": "Track", "components": [rect(stretch=True), image("UI/Common/rounded_panel", TRACK, raycast=dragged or tapped, sliced=True)]},
         {"name": "FillArea", "components": [rect(stretch=True)], "children": [
             {"name": "Fill", "components": [rect(stretch=True), image("UI/Common/rounded_panel", [1, 1, 1, 1], sliced=True),
                                             {"type": "SetColorComponent"}]}]}]
@@ -102,17 +103,17 @@ def canvas(children):
         "children": children}
 
 
-def counting_parts(y):
+def counting_parts(y, arrows=True):
     # The numbers that pop up over the counted units of the ribbon's row, and the one-unit arrows laid under them
     # (world units).
     return {"name": "Counting", "position": [0, y, 0], "children": [
         {"name": "NumberSource", "active": False, "position": [0, 0.75, 0], "components": [
             {"type": "TextMesh", "m_text": "", "m_fontSize": 10, "m_color": [0.85, 0.21, 0.2, 1], "m_horizontalAlignment": "Center",
              "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [1.2, 1], "m_sortingOrder": 20,
-             "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]}, {"type": "CorrectNumberEffect"}]},
+             "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]}, {"type": "CorrectNumberEffect"}]}] + ([
         {"name": "ArrowSource", "active": False, "position": [0, -0.6, 0], "components": [
             {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_color": [0.95, 0.5, 0.15, 1], "m_drawMode": "Sliced",
-             "m_size": [0.9, 0.45], "m_sortingOrder": 15}, {"type": "TweenFadeInOneShot"}]}]}
+             "m_size": [0.9, 0.45], "m_sortingOrder": 15}, {"type": "TweenFadeInOneShot"}]}] if arrows else [])}
 
 
 # Heights of the drag screens, in canvas pixels: the sample ribbon, the ruler and the dragged ribbon.
@@ -150,6 +151,46 @@ def drag_screen(variant):
     return {"name": f"NumberLength{variant}", "components": components, "children": children}
 
 
+# The choice screens: the ruler above a centred column of ribbons (canvas pixels), a number button row under
+# the two ribbons of the difference work (world units).
+CHOICE_RULER_Y, CHOICE_SPACING = 300, 135
+DIFFERENCE_RIBBONS_Y, DIFFERENCE_SPACING, BUTTONS_Y = 120, 150, -2.7
+COUNTING = {"m_correctNumberEffectSource": ref("Counting/NumberSource", "CorrectNumberEffect"),
+            "m_correctNumberEffectParent": ref("Counting"), "m_tweenJumpSetting": {"m_endValue": 0.4, "m_duration": 0.15, "m_ease": 3}}
+
+
+def choice_screen(variant):
+    difference = variant == 5
+    ribbons_y = DIFFERENCE_RIBBONS_Y if difference else 0
+    fields = {
+        "m_sliderSource": ref("Canvas/Ribbons/Source", "Slider"),
+        "m_sliderRectTransform": ref("Canvas/Ribbons/Source", "RectTransform"),
+        "m_numberLengthTable": ref("Canvas/Ruler", "NumberLengthTable"),
+        "m_sliderLayoutSpacing": DIFFERENCE_SPACING if difference else CHOICE_SPACING,
+        "m_colorTypes": COLOR_TYPES,
+    }
+    ribbons = {"name": "Ribbons", "components": [rect((0, 0), (0, ribbons_y))],
+               "children": [ribbon("Source", 0, False, "Canvas/Ribbons/Source", tapped=not difference)]}
+    ribbons["children"][0]["active"] = False
+    parts = [ruler(CHOICE_RULER_Y), ribbons]
+    if not difference:
+        # Put at the chosen ribbon's end; a canvas image, so that it is drawn over the ribbons.
+        parts.append({"name": "Checkmark", "active": False, "components": [
+            rect((80, 80)), image("Work/Common/Checkmark/checkmark", [1, 1, 1, 1]), {"type": "TweenCheckmark"}]})
+        fields.update({"m_tweenCheckmark": ref("Canvas/Checkmark", "TweenCheckmark"), "m_checkmarkOffset": [45, RIBBON_HEIGHT / 2]})
+    children = [canvas(parts)]
+    if variant != 2:
+        fields.update(COUNTING)
+        children.append(counting_parts(0, arrows=difference))
+    if difference:
+        fields.update({"m_arrowSpriteRendererSource": ref("Counting/ArrowSource", "SpriteRenderer"),
+                       "m_numberButtonSource": ref("Buttons/Source", "NumberButton"), "m_numberButtonLayoutSpacing": 2.6})
+        children.append({"name": "Buttons", "position": [0, BUTTONS_Y, 0], "children": [
+            {"template": "Work/Common/NumberButton/NumberButton", "name": "Source", "active": False,
+             "children": [{**checkmark_node(0.4), "position": [0.9, 0.8, 0]}]}]})
+    return {"name": f"NumberLength{variant}", "components": [{"type": "NumberLengthController", **fields}], "children": children}
+
+
 # ---- the rows --------------------------------------------------------------------------------------------------
 # By mission: the ruler's units and the lengths a task may ask. Never 1, the length a dragged ribbon starts at; at
 # least five lengths, so no mission asks one twice.
@@ -157,8 +198,23 @@ DRAG_MISSIONS = [(6, range(2, 7)), (6, range(2, 7)), (8, range(2, 9)), (8, range
                  (12, range(4, 13)), (12, range(5, 13)), (15, range(5, 16)), (15, range(6, 16))]
 
 
-def drag_tasks():
-    return [{"a": m * 5 + k + 1, "b": units, "c": list(lengths), "d": 1} for m, (units, lengths) in enumerate(DRAG_MISSIONS) for k in range(5)]
+# The choice works by mission: the ruler's units, the lengths (the longest-ribbon work draws its ribbons from them, the
+# named-length work asks one and draws the others from the whole ruler) and how many ribbons.
+CHOICE_MISSIONS = [(6, range(1, 7), 2), (6, range(1, 7), 3), (8, range(1, 9), 3), (8, range(2, 9), 3), (10, range(2, 11), 3),
+                   (10, range(2, 11), 4), (12, range(3, 13), 4), (12, range(3, 13), 4), (15, range(3, 16), 4), (15, range(4, 16), 4)]
+# The difference work by mission: the ruler's units and the differences asked (at most 9, below the ruler's end).
+DIFFERENCE_MISSIONS = [(6, range(1, 6)), (6, range(1, 6)), (8, range(1, 8)), (8, range(2, 8)), (10, range(1, 10)), (10, range(2, 10)),
+                       (12, range(2, 10)), (12, range(3, 10)), (15, range(3, 10)), (15, range(4, 10))]
+
+
+def tasks(variant):
+    if variant in (1, 3):
+        missions = [(units, lengths, 1) for units, lengths in DRAG_MISSIONS]
+    elif variant == 5:
+        missions = [(units, differences, 2) for units, differences in DIFFERENCE_MISSIONS]
+    else:
+        missions = CHOICE_MISSIONS
+    return [{"a": m * 5 + k + 1, "b": units, "c": list(values), "d": count} for m, (units, values, count) in enumerate(missions) for k in range(5)]
 
 
 def table(variant):
@@ -167,9 +223,11 @@ def table(variant):
 
 KIND = {"kind": "NumberLength",
         "comment": "Coloured ribbons from mark 0 of a ruler. variant 1: drag the ribbon's right end to the sample's length; 3: to the "
-                   "length the title names, the units then counted. A ribbon of a wrong length is no miss.",
+                   "length the title names, the units then counted (a ribbon of a wrong length is no miss); 2: tap the longest ribbon; "
+                   "4: tap the ribbon of the named length; 5: tap the number of units the longer of two ribbons is longer (a wrong tap "
+                   "is a miss).",
         "template": "Work/Common/NumberLength/NumberLength{variant}",
-        "params": {"variant": {"type": "choice", "choices": ["1", "3"], "comment": "the work, and so its screen"},
+        "params": {"variant": {"type": "choice", "choices": ["1", "2", "3", "4", "5"], "comment": "the work, and so its screen"},
                    "mark": {"type": "string", "comment": "the mark a ribbon's colour is shown by in the title"}},
         "tables": {"tasks": "WorkNumberLength1Master"},
         "title": {"values": ["main", "sample", "length"]}}
@@ -186,12 +244,26 @@ def rows():
          "title": title("{main} の  みぎはしを  <style=em>ゆびで  うごかして</style>\nめもり  <style=em>{length}ぶんの  ながさ</style>に  してね",
                         "{main}", header_voice("の  みぎはしを  ゆびで  うごかして  めもり"), "{length}",
                         header_voice("ぶんの  ながさに  してね"))},
+        {"id": "number_length_2", "name": "NumberLength2Controller", "kind": "NumberLength", "params": {"variant": "2", "mark": "■"},
+         "tables": {"tasks": table(2)},
+         "title": title("<style=em>いちばん  ながい</style>  リボンは  どれかな？", header_voice("いちばん  ながい  リボンは  どれかな？"))},
+        {"id": "number_length_4", "name": "NumberLength4Controller", "kind": "NumberLength", "params": {"variant": "4", "mark": "■"},
+         "tables": {"tasks": table(4)},
+         "title": title("ながさが  めもり  <style=em>{length}ぶん</style>の  リボンは  どれかな", header_voice("ながさが  めもり"), "{length}",
+                        header_voice("ぶんの  リボンは  どれかな"))},
+        {"id": "number_length_5", "name": "NumberLength5Controller", "kind": "NumberLength", "params": {"variant": "5", "mark": "■"},
+         "tables": {"tasks": table(5)},
+         "title": title("ながい  リボンは  みじかい  リボン  よりも\n<style=em>めもり  いくつぶん  ながい</style>  かな？",
+                        header_voice("ながい  リボンは  みじかい  リボン  よりも  めもり  いくつぶん  ながい  かな？"))},
     ]
 
 
 WORKS = [
-    counting.work("number_length_1", None, "おなじ\nながさに  しよう", "リボンの  はしを  うごかして  みほんと  おなじ  ながさに  しよう", 2),
+    counting.work("number_length_1", None, "みほんの\nながさに  しよう", "リボンの  はしを  うごかして  みほんと  おなじ  ながさに  しよう", 2),
+    counting.work("number_length_2", None, "いちばん\nながい  リボン", "いちばん  ながい  リボンを  みつけよう", 2),
     counting.work("number_length_3", None, "めもりの\nかずだけ  のばそう", "めもりの  かずを  かぞえて  リボンを  のばそう", 2),
+    counting.work("number_length_4", None, "めもりで\nリボンを  えらぼう", "めもりを  かぞえて  いわれた  ながさの  リボンを  えらぼう", 2),
+    counting.work("number_length_5", None, "どれだけ\nながいかな", "2ほんの  リボンの  ながさの  ちがいを  めもりで  かぞえよう", 3),
 ]
 
 
@@ -199,15 +271,22 @@ def main():
     counting.ensure_category()
     write_long_readings()
     TEMPLATES.mkdir(parents=True, exist_ok=True)
-    for variant in (1, 3):
+    heads = {1: "the drag-to-length screen with a sample: the sample ribbon above the ruler, the ribbon the child drags below",
+             3: "the drag-to-length screen: the ruler and the ribbon the child drags",
+             2: "the longest-ribbon screen: the ruler above a column of ribbons the child taps",
+             4: "the named-length screen: the ruler above a column of ribbons the child taps",
+             5: "the difference screen: the ruler above two ribbons, three number buttons below"}
+    sources = {1: "the lengths asked, from 2", 3: "the lengths asked, from 2", 2: "the lengths the ribbons are drawn from and how many",
+               4: "the lengths asked and how many ribbons", 5: "the differences asked"}
+    for variant in range(1, 6):
         counting.write_template(TEMPLATES / f"NumberLength{variant}.template.json",
-                                f"// The drag-to-length screen {variant}, written for this app: a world-space canvas (100 pixels a unit) with "
-                                f"{'the sample ribbon above ' if variant == 1 else ''}the ruler and the ribbon the child drags.\n"
-                                "// Written by scripts/counting-works/length-works.py.\n", drag_screen(variant))
+                                f"// The length work {variant}, written for this app: {heads[variant]}, on a world-space canvas "
+                                "(100 pixels a unit).\n// Written by scripts/counting-works/length-works.py.\n",
+                                drag_screen(variant) if variant in (1, 3) else choice_screen(variant))
         save(ROOT / "Resources" / f"{table(variant)}.json", {
             "source": f"written for this project: the tasks of the length work {variant} (ids 1-50), by mission a ruler of 6 to 15 "
-                      "units and the lengths asked, from 2",
-            "m_all": drag_tasks()})
+                      f"units and {sources[variant]}",
+            "m_all": tasks(variant)})
     write_kind_rows(ROWS_FILE, "The length works as rows. Written by scripts/counting-works/length-works.py.", [KIND], rows())
     write_work_rows(WORKS, counting.CATEGORY, FOLDER, FOLDER_TITLE)
 

@@ -2,6 +2,7 @@
 // (where a released handle settles, when it is judged, what a touch in between does, the counted units).
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include "Platform/UI/PointerEventData.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Master/Generated/Scripts/Runtime/WorkNumberLength1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Scripts/Common/NumberLengthController.h"
@@ -73,7 +76,7 @@ TEST(NumberLengthRows, ARowNoVariantCanPlayFailsTheLoadNamingWorkTableAndRow) {
 }
 
 TEST(NumberLengthRows, EveryShippedRowPassesItsCheckOnItsShippedScreen) {
-    for (const char* id : {"number_length_1", "number_length_3"}) {
+    for (const char* id : {"number_length_1", "number_length_2", "number_length_3", "number_length_4", "number_length_5"}) {
         SCOPED_TRACE(id);
         KanaCoreTest::KanaCoreBoard board;
         const TestSupport::ShippedWorkRow shipped(id);
@@ -89,7 +92,8 @@ TEST(NumberLengthRows, EveryShippedRowPassesItsCheckOnItsShippedScreen) {
 }
 
 struct Ribbon : KanaCoreTest::KanaCoreBoard {
-    // Task taskId of the work, after the scene has asked every length of the task but `answer`.
+    // Task taskId of the work, after the scene has asked every length of the task but `answer` (once a scene:
+    // when it has asked them all it starts over).
     NumberLengthController* Open(const char* id, int taskId, int answer) {
         shipped = std::make_unique<TestSupport::ShippedWorkRow>(id);
         auto* work = Place<NumberLengthController>(WorkPatternTemplate::PathOf(shipped->Row()));
@@ -118,6 +122,30 @@ struct Ribbon : KanaCoreTest::KanaCoreBoard {
         ASSERT_FALSE(work->Handle()->IsMoving());
     }
     static bool Judged(NumberLengthController* work) { return !work->MainSlider()->interactable(); }
+    // A tap on ribbon i of a choice screen.
+    void Tap(NumberLengthController* work, size_t i) {
+        work->Ribbons()[i]->GetNode()->GetComponent<ButtonEvent>()->Click();
+        engine.Step(2);
+    }
+    // The numbers counted on screen, left to right by where they stand, and the arrows beside them.
+    std::vector<float> CountedXs(int* arrows = nullptr) const {
+        Platform::Node* counting = task->Find("Counting");
+        std::vector<float> xs;
+        for (int k = 0; k < counting->ChildCount(); ++k) {
+            Platform::Node* child = counting->GetChild(k);
+            if (!child->ActiveSelf()) continue;
+            if (child->GetComponent<CorrectNumberEffect>()) xs.push_back(child->Position().x);
+            else if (arrows) ++*arrows;
+        }
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    }
+    // The world x of the centre of unit k (between marks k - 1 and k).
+    float UnitCentre(int k) const {
+        auto* ruler = task->Find("Canvas/Ruler")->GetComponent<NumberLength::NumberLengthTable>();
+        const auto& marks = ruler->ScaleLayoutPositions();
+        return ruler->GetNode()->TransformPoint({(marks[static_cast<size_t>(k - 1)].x + marks[static_cast<size_t>(k)].x) / 2, 0, 0}).x;
+    }
     std::unique_ptr<TestSupport::ShippedWorkRow> shipped;
 };
 
@@ -190,22 +218,98 @@ TEST(NumberLength3, TheTitleNamesTheLengthAndARightRibbonIsCountedUnitByUnitAlon
     ASSERT_TRUE(Ribbon::Judged(work));
     ASSERT_TRUE(board.UntilAnswers(1, 600));
     // Twelve numbers and arrows, one over each unit from the left.
-    Platform::Node* counting = board.task->Find("Counting");
-    std::vector<float> xs;
     int arrows = 0;
-    for (int k = 0; k < counting->ChildCount(); ++k) {
-        Platform::Node* child = counting->GetChild(k);
-        if (!child->ActiveSelf()) continue;
-        if (child->GetComponent<CorrectNumberEffect>()) xs.push_back(child->Position().x);
-        else ++arrows;
-    }
+    const std::vector<float> xs = board.CountedXs(&arrows);
     ASSERT_EQ(xs.size(), 12u);
     EXPECT_EQ(arrows, 12);
-    auto* ruler = board.task->Find("Canvas/Ruler")->GetComponent<NumberLength::NumberLengthTable>();
-    for (size_t k = 0; k < xs.size(); ++k) {
-        // Unit k + 1 lies between marks k and k + 1.
-        const float centre = (ruler->ScaleLayoutPositions()[k].x + ruler->ScaleLayoutPositions()[k + 1].x) / 2;
-        EXPECT_NEAR(xs[k], ruler->GetNode()->TransformPoint({centre, 0, 0}).x, 1e-3) << "number " << k + 1;
+    for (size_t k = 0; k < xs.size(); ++k) EXPECT_NEAR(xs[k], board.UnitCentre(static_cast<int>(k) + 1), 1e-3) << "number " << k + 1;
+}
+
+TEST(NumberLength2, OnlyALongestRibbonIsRightAndAWrongTapIsOneMissThatChangesNothing) {
+    Ribbon board;
+    // Missions 1, 6 and 10: two ribbons on 6 units, four on 10 and on 15.
+    for (int taskId : {1, 26, 46}) {
+        SCOPED_TRACE(taskId);
+        auto* work = board.Open("number_length_2", taskId, 0);
+        const std::vector<int> lengths = work->Lengths();
+        const int longest = *std::max_element(lengths.begin(), lengths.end());
+        const size_t wrong = static_cast<size_t>(std::find_if(lengths.begin(), lengths.end(), [&](int v) { return v != longest; }) - lengths.begin());
+        ASSERT_LT(wrong, lengths.size());
+        board.host->answers.clear();
+        board.Tap(work, wrong);
+        EXPECT_EQ(board.host->answers, std::vector<bool>{false}) << "one miss";
+        for (size_t i = 0; i < lengths.size(); ++i) EXPECT_EQ(work->Ribbons()[i]->value(), static_cast<float>(lengths[i]));
+        const size_t right = static_cast<size_t>(std::max_element(lengths.begin(), lengths.end()) - lengths.begin());
+        board.Tap(work, right);
+        ASSERT_TRUE(board.UntilAnswers(2, 120));
+        EXPECT_TRUE(board.host->answers.back());
+        board.Tap(work, right);
+        board.engine.Step(90);
+        EXPECT_EQ(board.host->answers.size(), 2u) << "answered once";
+    }
+}
+
+TEST(NumberLength4, TheRibbonsAreDifferentLengthsWithTheNamedOneOnceAndItsUnitsAreCountedOnItsRow) {
+    Ribbon board;
+    auto* work = board.Open("number_length_4", 31, 7);
+    const std::vector<int> lengths = work->Lengths();
+    ASSERT_EQ(lengths.size(), 4u);
+    EXPECT_EQ(std::count(lengths.begin(), lengths.end(), 7), 1);
+    EXPECT_EQ(std::set<int>(lengths.begin(), lengths.end()).size(), lengths.size()) << "no two ribbons of one length";
+    const size_t right = static_cast<size_t>(std::find(lengths.begin(), lengths.end(), 7) - lengths.begin());
+    board.Tap(work, right == 0 ? 1 : 0);
+    EXPECT_EQ(board.host->answers, std::vector<bool>{false});
+    board.Tap(work, right);
+    ASSERT_TRUE(board.UntilAnswers(2, 600));
+    EXPECT_TRUE(board.host->answers.back());
+    const std::vector<float> xs = board.CountedXs();
+    ASSERT_EQ(xs.size(), 7u);
+    for (size_t k = 0; k < xs.size(); ++k) EXPECT_NEAR(xs[k], board.UnitCentre(static_cast<int>(k) + 1), 1e-3);
+    EXPECT_NEAR(board.task->Find("Counting")->Position().y, work->Ribbons()[right]->GetNode()->Position().y, 1e-4) << "on the chosen ribbon's row";
+}
+
+TEST(NumberLength5, TheDifferenceIsCountedFromTheShorterRibbonsEndToTheLongersOnTheShortersRow) {
+    struct Case {
+        int taskId, difference;
+    };
+    // A difference of 1 on 6 units, of 9 on 10 (the longer ribbon then the whole ruler).
+    for (const Case& c : {Case{1, 1}, Case{21, 9}, Case{36, 5}}) {
+        SCOPED_TRACE(c.taskId);
+        // A scene of its own, which has asked every other difference of the task.
+        Ribbon board;
+        auto* work = board.Open("number_length_5", c.taskId, c.difference);
+        const std::vector<int> lengths = work->Lengths();
+        ASSERT_EQ(lengths.size(), 2u);
+        const int shorter = std::min(lengths[0], lengths[1]), longer = std::max(lengths[0], lengths[1]);
+        EXPECT_EQ(longer - shorter, c.difference);
+        EXPECT_GE(shorter, 1);
+        EXPECT_LE(static_cast<float>(longer), work->Ribbons()[0]->maxValue());
+        const std::vector<int> choices = work->Choices();
+        ASSERT_EQ(choices.size(), 3u);
+        EXPECT_EQ(std::count(choices.begin(), choices.end(), c.difference), 1);
+        auto buttons = board.task->GetComponentsInChildren<NumberButton>(false);
+        ASSERT_EQ(buttons.size(), 3u);
+        const auto buttonOf = [&](bool right) {
+            for (size_t i = 0; i < choices.size(); ++i)
+                if ((choices[i] == c.difference) == right)
+                    for (NumberButton* b : buttons)
+                        if (b->NumberText()->text() == std::to_string(choices[i])) return b;
+            return static_cast<NumberButton*>(nullptr);
+        };
+        buttonOf(false)->GetNode()->GetComponentInChildren<ButtonEvent>()->Click();
+        board.engine.Step(2);
+        EXPECT_EQ(board.host->answers, std::vector<bool>{false});
+        EXPECT_TRUE(board.CountedXs().empty()) << "nothing is counted on a wrong number";
+        buttonOf(true)->GetNode()->GetComponentInChildren<ButtonEvent>()->Click();
+        ASSERT_TRUE(board.UntilAnswers(2, 600));
+        EXPECT_TRUE(board.host->answers.back());
+        int arrows = 0;
+        const std::vector<float> xs = board.CountedXs(&arrows);
+        ASSERT_EQ(static_cast<int>(xs.size()), c.difference);
+        EXPECT_EQ(arrows, c.difference);
+        for (size_t k = 0; k < xs.size(); ++k) EXPECT_NEAR(xs[k], board.UnitCentre(shorter + static_cast<int>(k) + 1), 1e-3);
+        const size_t shorterRow = lengths[0] < lengths[1] ? 0 : 1;
+        EXPECT_NEAR(board.task->Find("Counting")->Position().y, work->Ribbons()[shorterRow]->GetNode()->Position().y, 1e-4);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMastersExtras.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -14,7 +16,9 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Master/Generated/Scripts/Runtime/WorkNumberLength1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Scripts/Common/NumberLengthRows.h"
@@ -37,9 +41,13 @@ Platform::Task<> NumberLengthController::SetupAsync(const WorkMixPatternSetupDat
     });
     const WorkNumberLength1Master* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks, setupData.TaskId());
     if (!task) throw Platform::InvalidOperationException(row.TablePath("tasks") + ": no row for task id " + std::to_string(setupData.TaskId()));
-    m_answer = UsedPatternIds::Get(task->CorrectValues());
+    m_units = task->MaxValue();
     m_isAnswered = false;
-    SetupDrag(*task, setupData);
+    // The longest-ribbon work draws its lengths instead of an answer.
+    if (m_variant != 2) m_answer = UsedPatternIds::Get(task->CorrectValues());
+    if (m_variant == 1 || m_variant == 3) SetupDrag(*task, setupData);
+    else if (m_variant == 5) SetupDifference(*task, setupData);
+    else SetupChoice(*task, setupData);
     co_return;
 }
 
@@ -67,6 +75,22 @@ void NumberLengthController::PrepareCounting(int after, int count, bool withArro
         }
     }
     CorrectNumberEffectExtensionMethods::Ready(m_countNumbers);
+}
+
+void NumberLengthController::MakeRibbons(const std::vector<int>& lengths) {
+    Platform::Slider* source = m_sliderSource.Get();
+    if (!source) throw Platform::NullReferenceException("the ribbon template");
+    const int count = static_cast<int>(lengths.size());
+    m_rowPositions = LayoutPositionCalculator::GetPositions(count, 1, m_sliderLayoutSpacing);
+    m_ribbons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, m_rowPositions);
+    m_lengths = lengths;
+    const std::vector<CommonSpriteColorType> types = UsedColorTypes::UnusedElementsAtRandom(m_colorTypes, count);
+    for (size_t i = 0; i < m_ribbons.size(); ++i) {
+        SetColorComponentExtensionMethods::SetColor2(m_ribbons[i], CommonSpriteColorTypeExtensionMethods::GetColor(types[i]));
+        m_ribbons[i]->SetMaxValue(static_cast<float>(m_units));
+        m_ribbons[i]->SetValueWithoutNotify(static_cast<float>(lengths[i]));
+    }
+    m_numberLengthTable->Setup(m_units);
 }
 
 Platform::Task<> NumberLengthController::PlayCountingAsync() {

@@ -26,6 +26,12 @@ std::vector<glm::vec2> CellCentres(const NumberLength::NumberLengthTable& ruler,
     return out;
 }
 
+void MoveToRow(Platform::Node* parent, Platform::Node* ribbon) {
+    if (!parent) throw Platform::NullReferenceException("the counted numbers' parent");
+    const glm::vec3 at = parent->Position();
+    parent->SetPosition({at.x, ribbon->Position().y, at.z});
+}
+
 const HowToCountTypeNumberMaster& CounterRow(int length) {
     const HowToCountTypeNumberMaster* row = HowToCountTypeMasterExtensionMethods::FindBy(HowToCountTypeNumberMasterTable::All(), HowToCountType::TU, length);
     if (!row) throw Platform::InvalidOperationException("no reading of the length " + std::to_string(length) + " with the counter TU");

@@ -22,6 +22,9 @@ namespace MyProject::NumberLengthSteps {
 // k), left to right, for copies of `source`: the centres' x in its parent's space, its own local y.
 std::vector<glm::vec2> CellCentres(const NumberLength::NumberLengthTable& ruler, int after, int count, Platform::Node* source);
 
+// Moves `parent` (of the counted numbers and arrows) to the height of a ribbon's row, keeping its x.
+void MoveToRow(Platform::Node* parent, Platform::Node* ribbon);
+
 // The counter reading of a length ("3 つ" and its voice); InvalidOperationException when it has none.
 const HowToCountTypeNumberMaster& CounterRow(int length);
 // The title value `name` that shows a length with its counter and reads it.
