@@ -10,14 +10,11 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SpriteRendererExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Master/Generated/Scripts/Runtime/WorkNumberLength1Master.h"
@@ -52,29 +49,8 @@ Platform::Task<> NumberLengthController::SetupAsync(const WorkMixPatternSetupDat
 }
 
 void NumberLengthController::PrepareCounting(int after, int count, bool withArrows) {
-    const NumberLengthTable& ruler = *m_numberLengthTable;
-    CorrectNumberEffect* source = m_correctNumberEffectSource.Get();
-    if (!source) throw Platform::NullReferenceException("the counted numbers' template");
-    const std::vector<glm::vec2> points = NumberLengthSteps::CellCentres(ruler, after, count, source->GetNode());
-    m_countNumbers = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, points);
-    m_countArrows.clear();
-    if (withArrows) {
-        Platform::SpriteRenderer* arrow = m_arrowSpriteRendererSource.Get();
-        if (!arrow) throw Platform::NullReferenceException("the counted units' arrow template");
-        // The arrow spans one unit of the ruler, in the arrow's own space.
-        const glm::vec3 a = arrow->GetNode()->Parent()->InverseTransformPoint(ruler.GetNode()->TransformPoint({0, 0, 0}));
-        const glm::vec3 b = arrow->GetNode()->Parent()->InverseTransformPoint(ruler.GetNode()->TransformPoint({ruler.ScaleLayoutSpacing(), 0, 0}));
-        Sorvel::SpriteRendererExtensionMethods::SetSizeX(arrow, b.x - a.x);
-        m_countArrows = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
-            arrow, NumberLengthSteps::CellCentres(ruler, after, count, arrow->GetNode()));
-        // Each arrow fades in with its number.
-        for (Platform::SpriteRenderer* copy : m_countArrows) {
-            Platform::Color color = copy->color();
-            color.a = 0.0f;
-            copy->SetColor(color);
-        }
-    }
-    CorrectNumberEffectExtensionMethods::Ready(m_countNumbers);
+    if (withArrows && !m_arrowSpriteRendererSource) throw Platform::NullReferenceException("the counted units' arrow template");
+    m_counting.Prepare(*m_numberLengthTable, m_correctNumberEffectSource.Get(), withArrows ? m_arrowSpriteRendererSource.Get() : nullptr, after, count);
 }
 
 void NumberLengthController::MakeRibbons(const std::vector<int>& lengths) {
@@ -93,14 +69,6 @@ void NumberLengthController::MakeRibbons(const std::vector<int>& lengths) {
     m_numberLengthTable->Setup(m_units);
 }
 
-Platform::Task<> NumberLengthController::PlayCountingAsync() {
-    CorrectNumberEffectExtensionMethods::SequenceOptions options;
-    options.isForce = true;
-    std::vector<Platform::SpriteRenderer*> arrows = m_countArrows;
-    options.onStep = [arrows](int i) {
-        if (i < static_cast<int>(arrows.size())) TweenFadeInOneShotExtensionMethods::PlayFadeIn(arrows[static_cast<size_t>(i)]);
-    };
-    co_await CorrectNumberEffectExtensionMethods::PlaySequenceAsync(m_countNumbers, this, m_tweenJumpSetting, options);
-}
+Platform::Task<> NumberLengthController::PlayCountingAsync() { return m_counting.PlayAsync(this, m_tweenJumpSetting); }
 
 }  // namespace MyProject::NumberLength

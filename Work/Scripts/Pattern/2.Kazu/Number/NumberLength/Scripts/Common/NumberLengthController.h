@@ -17,6 +17,7 @@
 #include "Work/Scripts/Common/Common/Component/SliderHandleSmoothDampComponent/SliderHandleSmoothDampComponent.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectNumberEffect/CorrectNumberEffect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Scripts/Common/NumberLengthSteps.h"
 
 namespace MyProject {
 class IWorkMixScene;
@@ -99,8 +100,7 @@ private:
     std::vector<int> m_lengths;
     std::vector<glm::vec2> m_rowPositions;
     std::vector<int> m_choices;
-    CorrectNumberEffectExtensionMethods::Effects m_countNumbers;
-    std::vector<Platform::SpriteRenderer*> m_countArrows;
+    NumberLengthSteps::CountingRun m_counting;
 
 public:
     PLATFORM_FIELDS(NumberLengthController, m_sampleSlider, m_mainSlider, m_numberLengthTable, m_tweenCheckmark, m_dragTutorial,

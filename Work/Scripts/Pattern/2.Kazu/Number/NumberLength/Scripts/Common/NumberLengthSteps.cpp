@@ -4,7 +4,11 @@
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMastersExtras.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SpriteRendererExtensionMethods.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/NumberLengthTable/NumberLengthTable.h"
 
@@ -24,6 +28,38 @@ std::vector<glm::vec2> CellCentres(const NumberLength::NumberLengthTable& ruler,
         out.emplace_back(x, source->LocalPosition().y);
     }
     return out;
+}
+
+void CountingRun::Prepare(const NumberLength::NumberLengthTable& ruler, CorrectNumberEffect* numberSource, Platform::SpriteRenderer* arrowSource,
+                          int after, int count) {
+    if (!numberSource) throw Platform::NullReferenceException("the counted numbers' template");
+    m_numbers = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(numberSource, CellCentres(ruler, after, count, numberSource->GetNode()));
+    m_arrows.clear();
+    if (arrowSource) {
+        // The arrow spans one unit of the ruler, in the arrow's own space.
+        Platform::Node* space = arrowSource->GetNode()->Parent();
+        const glm::vec3 a = space->InverseTransformPoint(ruler.GetNode()->TransformPoint({0, 0, 0}));
+        const glm::vec3 b = space->InverseTransformPoint(ruler.GetNode()->TransformPoint({ruler.ScaleLayoutSpacing(), 0, 0}));
+        Sorvel::SpriteRendererExtensionMethods::SetSizeX(arrowSource, b.x - a.x);
+        m_arrows = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(arrowSource, CellCentres(ruler, after, count, arrowSource->GetNode()));
+        // Each arrow fades in with its number.
+        for (Platform::SpriteRenderer* copy : m_arrows) {
+            Platform::Color color = copy->color();
+            color.a = 0.0f;
+            copy->SetColor(color);
+        }
+    }
+    CorrectNumberEffectExtensionMethods::Ready(m_numbers);
+}
+
+Platform::Task<> CountingRun::PlayAsync(const Platform::Component* owner, TweenJumpSetting jump) const {
+    CorrectNumberEffectExtensionMethods::SequenceOptions options;
+    options.isForce = true;
+    std::vector<Platform::SpriteRenderer*> arrows = m_arrows;
+    options.onStep = [arrows](int i) {
+        if (i < static_cast<int>(arrows.size())) TweenFadeInOneShotExtensionMethods::PlayFadeIn(arrows[static_cast<size_t>(i)]);
+    };
+    co_await CorrectNumberEffectExtensionMethods::PlaySequenceAsync(m_numbers, owner, jump, options);
 }
 
 void MoveToRow(Platform::Node* parent, Platform::Node* ribbon) {

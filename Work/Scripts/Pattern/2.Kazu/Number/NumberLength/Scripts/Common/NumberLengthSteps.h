@@ -4,10 +4,14 @@
 #include <glm/vec2.hpp>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Common/Common/Tween/CorrectNumberEffect/CorrectNumberEffect.h"
 
 namespace Platform {
+class Component;
 class Node;
-}
+class SpriteRenderer;
+}  // namespace Platform
 namespace MyProject {
 class HowToCountTypeNumberMaster;
 namespace NumberLength {
@@ -21,6 +25,20 @@ namespace MyProject::NumberLengthSteps {
 // Places over the centres of unit cells after + 1 to after + count (cell k lies between marks k - 1 and
 // k), left to right, for copies of `source`: the centres' x in its parent's space, its own local y.
 std::vector<glm::vec2> CellCentres(const NumberLength::NumberLengthTable& ruler, int after, int count, Platform::Node* source);
+
+// A count of units along a ruler: a number over each unit cell (and an arrow under it), hidden until it plays.
+class CountingRun {
+public:
+    // The count units after mark `after`, from copies of the templates; arrowSource nullptr: no arrows.
+    void Prepare(const NumberLength::NumberLengthTable& ruler, CorrectNumberEffect* numberSource, Platform::SpriteRenderer* arrowSource, int after,
+                 int count);
+    // The numbers 1 to count one after another, each arrow fading in with its number, the count read at the end.
+    Platform::Task<> PlayAsync(const Platform::Component* owner, TweenJumpSetting jump) const;
+
+private:
+    CorrectNumberEffectExtensionMethods::Effects m_numbers;
+    std::vector<Platform::SpriteRenderer*> m_arrows;
+};
 
 // Moves `parent` (of the counted numbers and arrows) to the height of a ribbon's row, keeping its x.
 void MoveToRow(Platform::Node* parent, Platform::Node* ribbon);
