@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the length works (folder number_length): ribbons on a ruler whose lengths the child sets or compares in
-units ("めもり"). Their task tables (Resources/Master/work_number_length_*.json), templates
-(Resources/Work/Common/NumberLength/), work rows (Resources/Work/Rows/number_length.json), catalogue, mission, folder
+"""Writes the length works (folders number_length and number_length_shift): ribbons on a ruler whose lengths the child
+sets or compares in units ("めもり"), from mark 0 or from any mark. Their task tables
+(Resources/Master/work_number_length_*.json), templates (Resources/Work/Common/NumberLength/, NumberLengthShift/), work rows (Resources/Work/Rows/number_length.json), catalogue, mission, folder
 and title-voice rows, the header voices of their titles, and the readings of the longer
 lengths with the counter つ (how_to_count_type_number, which stops at 10 elsewhere). Edit the tables below and run
 it again; then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
@@ -77,6 +77,15 @@ def ruler(y):
             {"name": "Small", "active": False, "components": [rect((5, 30)), image("UI/Common/rounded_panel", INK)]}]}
 
 
+def ribbon_body(takes_touches):
+    # The pale track, which takes the ribbon's touches, and the coloured fill over it.
+    return [
+        {"name": "Track", "components": [rect(stretch=True), image("UI/Common/rounded_panel", TRACK, raycast=takes_touches, sliced=True)]},
+        {"name": "FillArea", "components": [rect(stretch=True)], "children": [
+            {"name": "Fill", "components": [rect(stretch=True), image("UI/Common/rounded_panel", [1, 1, 1, 1], sliced=True),
+                                            {"type": "SetColorComponent"}]}]}]
+
+
 def ribbon(name, y, dragged, path=None, tapped=False):
     # The coloured fill over a pale track; the dragged one has the handle the child moves, which settles on whole lengths,
     # a tapped one the button event its track takes taps for.
@@ -84,11 +93,7 @@ def ribbon(name, y, dragged, path=None, tapped=False):
     slider = {"type": "Slider", "m_fillRect": ref(f"{path}/FillArea/Fill"), "m_minValue": 0, "m_maxValue": 10, "m_value": 1,
               "m_wholeNumbers": False, "m_interactable": dragged, "m_transition": 0}
     components = [rect((RULER_WIDTH, RIBBON_HEIGHT), (0, y)), slider] + ([{"type": "ButtonEvent"}] if tapped else [])
-    children = [
-        {"name": "Track", "components": [rect(stretch=True), image("UI/Common/rounded_panel", TRACK, raycast=dragged or tapped, sliced=True)]},
-        {"name": "FillArea", "components": [rect(stretch=True)], "children": [
-            {"name": "Fill", "components": [rect(stretch=True), image("UI/Common/rounded_panel", [1, 1, 1, 1], sliced=True),
-                                            {"type": "SetColorComponent"}]}]}]
+    children = ribbon_body(dragged or tapped)
     if dragged:
         slider["m_handleRect"] = ref(f"{path}/HandleArea/Handle")
         components.append({"type": "SliderHandleSmoothDampComponent", "m_slider": ref(path, "Slider")})
@@ -120,21 +125,30 @@ def counting_parts(y, arrows=True):
 SAMPLE_Y, RULER_Y, MAIN_Y = 170, 40, -110
 
 
-def drag_screen(variant):
-    sample = variant == 1
+def drag_layout(sample, make_ribbon, slider, handling):
+    # The drag screens of both families: the sample ribbon (when there is one), the ruler, the dragged ribbon with
+    # the component that handles its release, and the checkmark past the ruler's end.
     fields = {
-        "m_mainSlider": ref("Canvas/Main", "Slider"),
+        "m_mainSlider": ref("Canvas/Main", slider),
         "m_numberLengthTable": ref("Canvas/Ruler", "NumberLengthTable"),
         "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"),
-        "m_sliderHandleSmoothDampComponent": ref("Canvas/Main", "SliderHandleSmoothDampComponent"),
+        handling[0]: ref("Canvas/Main", handling[1]),
         # Colours that stand out on the pale track (not black, the ink, nor grey); ten, so a mission of two
         # ribbons a task shows no pair twice.
         "m_colorTypes": COLOR_TYPES,
     }
-    children = [canvas(([ribbon("Sample", SAMPLE_Y, False)] if sample else []) + [ruler(RULER_Y), ribbon("Main", MAIN_Y, True)]),
-                {**checkmark_node(0.6), "position": [8.3, MAIN_Y / 100, 0]}]
     if sample:
-        fields.update({"m_sampleSlider": ref("Canvas/Sample", "Slider"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+        fields["m_sampleSlider"] = ref("Canvas/Sample", slider)
+    children = [canvas(([make_ribbon("Sample", SAMPLE_Y, False)] if sample else []) + [ruler(RULER_Y), make_ribbon("Main", MAIN_Y, True)]),
+                {**checkmark_node(0.6), "position": [8.3, MAIN_Y / 100, 0]}]
+    return fields, children
+
+
+def drag_screen(variant):
+    sample = variant == 1
+    fields, children = drag_layout(sample, ribbon, "Slider", ("m_sliderHandleSmoothDampComponent", "SliderHandleSmoothDampComponent"))
+    if sample:
+        fields.update({"m_dragTutorial": ref("DragTutorial", "DragTutorial"),
                        "m_dragTutorialStartNode": ref("HintFrom"), "m_dragTutorialEndNode": ref("HintTo"),
                        "m_singleTouchEvent": ref("", "SingleTouchEvent")})
         # The hand slides the dragged ribbon's end from one unit to three.
@@ -191,6 +205,33 @@ def choice_screen(variant):
     return {"name": f"NumberLength{variant}", "components": [{"type": "NumberLengthController", **fields}], "children": children}
 
 
+# The two-end ribbons: a range slider whose fill runs between its two values; the dragged one has a handle at
+# each end and the snapping beside it, the sample neither.
+def range_ribbon(name, y, dragged):
+    path = f"Canvas/{name}"
+    slider = {"type": "RangeSlider", "m_fillRect": ref(f"{path}/FillArea/Fill"), "m_lowerLimit": 0, "m_upperLimit": 100, "m_lowerValue": 0,
+              "m_upperValue": 10, "m_interactable": dragged, "m_transition": 0}
+    components = [rect((RULER_WIDTH, RIBBON_HEIGHT), (0, y)), slider]
+    children = ribbon_body(dragged)
+    if dragged:
+        slider.update({"m_lowerHandleRect": ref(f"{path}/HandleArea/Lower"), "m_upperHandleRect": ref(f"{path}/HandleArea/Upper")})
+        components.append({"type": "RangeSliderEventComponent", "m_rangeSlider": ref(path, "RangeSlider")})
+        children.append({"name": "HandleArea", "components": [rect(stretch=True)], "children": [
+            {"name": end, "components": [rect((48, 96)), image("Work/Common/NumberKeypad/key", [1, 1, 1, 1], raycast=True)]}
+            for end in ("Lower", "Upper")]})
+    return {"name": name, "components": components, "children": children}
+
+
+def shift_drag_screen(variant):
+    fields, children = drag_layout(variant == 1, range_ribbon, "RangeSlider", ("m_rangeSliderEventComponent", "RangeSliderEventComponent"))
+    if variant != 1:
+        fields.update({"m_correctNumberEffectSource": ref("Counting/NumberSource", "CorrectNumberEffect"),
+                       "m_arrowSpriteRendererSource": ref("Counting/ArrowSource", "SpriteRenderer"),
+                       "m_tweenJumpSetting": {"m_endValue": 0.4, "m_duration": 0.15, "m_ease": 3}})
+        children.append(counting_parts(MAIN_Y / 100))
+    return {"name": f"NumberLengthShift{variant}", "components": [{"type": "NumberLengthShiftController", **fields}], "children": children}
+
+
 # ---- the rows --------------------------------------------------------------------------------------------------
 # By mission: the ruler's units and the lengths a task may ask. Never 1, the length a dragged ribbon starts at; at
 # least five lengths, so no mission asks one twice.
@@ -207,6 +248,21 @@ DIFFERENCE_MISSIONS = [(6, range(1, 6)), (6, range(1, 6)), (8, range(1, 8)), (8,
                        (12, range(2, 10)), (12, range(3, 10)), (15, range(3, 10)), (15, range(4, 10))]
 
 
+# The two-end drag works by mission: a ruler of units that divide the ribbon's 100 slider units, and the lengths
+# asked. The named-length work never asks 1, the length its ribbon starts at.
+SHIFT_DRAG_MISSIONS = {
+    1: [(5, range(1, 6)), (5, range(1, 6)), (10, range(2, 8)), (10, range(3, 9)), (10, range(2, 11)), (10, range(4, 11)), (20, range(3, 11)),
+        (20, range(5, 13)), (20, range(6, 16)), (20, range(8, 19))],
+    3: [(10, range(2, 7)), (10, range(2, 8)), (10, range(3, 9)), (10, range(3, 10)), (10, range(4, 11)), (20, range(3, 11)), (20, range(5, 13)),
+        (20, range(6, 15)), (20, range(8, 17)), (20, range(10, 20))],
+}
+
+
+def shift_tasks(variant):
+    return [{"a": m * 5 + k + 1, "b": units, "c": list(values), "d": 1} for m, (units, values) in enumerate(SHIFT_DRAG_MISSIONS[variant])
+            for k in range(5)]
+
+
 def tasks(variant):
     if variant in (1, 3):
         missions = [(units, lengths, 1) for units, lengths in DRAG_MISSIONS]
@@ -221,6 +277,10 @@ def table(variant):
     return f"Master/work_number_length_{variant}"
 
 
+def shift_table(variant):
+    return f"Master/work_number_length_shift_{variant}"
+
+
 KIND = {"kind": "NumberLength",
         "comment": "Coloured ribbons from mark 0 of a ruler. variant 1: drag the ribbon's right end to the sample's length; 3: to the "
                    "length the title names, the units then counted (a ribbon of a wrong length is no miss); 2: tap the longest ribbon; "
@@ -231,6 +291,41 @@ KIND = {"kind": "NumberLength",
                    "mark": {"type": "string", "comment": "the mark a ribbon's colour is shown by in the title"}},
         "tables": {"tasks": "WorkNumberLength1Master"},
         "title": {"values": ["main", "sample", "length"]}}
+
+
+SHIFT_KIND = {"kind": "NumberLengthShift",
+              "comment": "Coloured ribbons that may start at any mark of a ruler. variant 1: drag both ends of the ribbon to the sample's "
+                         "place and length; 3: make the ribbon the named length anywhere, the units then counted. A ribbon that is not "
+                         "right yet is no miss.",
+              "template": "Work/Common/NumberLengthShift/NumberLengthShift{variant}",
+              "params": {"variant": {"type": "choice", "choices": ["1", "3"], "comment": "the work, and so its screen"},
+                         "mark": {"type": "string", "comment": "the mark a ribbon's colour is shown by in the title"}},
+              "tables": {"tasks": "WorkNumberLengthShift1Master"},
+              "title": {"values": ["main", "sample", "length"]}}
+
+
+def shift_rows():
+    both_ends = "の  ひだりはしと  みぎはしを  ゆびで  うごかして"
+    shown = "{main} の  ひだりはしと  みぎはしを  <style=em>ゆびで  うごかして</style>\n"
+    return [
+        {"id": "number_length_shift_1", "name": "NumberLengthShift1Controller", "kind": "NumberLengthShift",
+         "params": {"variant": "1", "mark": "■"}, "tables": {"tasks": shift_table(1)},
+         "title": title(shown + "{sample} の  <style=em>いち</style>と  <style=em>ながさ</style>に  あわせてね",
+                        "{main}", header_voice(both_ends), "{sample}", header_voice("の  いちと  ながさに  あわせてね"))},
+        {"id": "number_length_shift_3", "name": "NumberLengthShift3Controller", "kind": "NumberLengthShift",
+         "params": {"variant": "3", "mark": "■"}, "tables": {"tasks": shift_table(3)},
+         "title": title(shown + "めもり  <style=em>{length}ぶんの  ながさ</style>に  してね",
+                        "{main}", header_voice(both_ends + "  めもり"), "{length}", header_voice("ぶんの  ながさに  してね"))},
+    ]
+
+
+SHIFT_FOLDER = "number_length_shift"
+SHIFT_FOLDER_TITLE = "ずらして\nはかろう"
+SHIFT_TEMPLATES = ROOT / "Resources/Work/Common/NumberLengthShift"
+SHIFT_WORKS = [
+    counting.work("number_length_shift_1", None, "みほんと\nおなじ  ばしょに", "リボンの  りょうはしを  うごかして  みほんに  あわせよう", 3),
+    counting.work("number_length_shift_3", None, "どこでも\nめもりの  ながさ", "リボンの  りょうはしを  うごかして  いわれた  ながさに  しよう", 3),
+]
 
 
 def rows():
@@ -271,6 +366,7 @@ def main():
     counting.ensure_category()
     write_long_readings()
     TEMPLATES.mkdir(parents=True, exist_ok=True)
+    SHIFT_TEMPLATES.mkdir(parents=True, exist_ok=True)
     heads = {1: "the drag-to-length screen with a sample: the sample ribbon above the ruler, the ribbon the child drags below",
              3: "the drag-to-length screen: the ruler and the ribbon the child drags",
              2: "the longest-ribbon screen: the ruler above a column of ribbons the child taps",
@@ -287,8 +383,20 @@ def main():
             "source": f"written for this project: the tasks of the length work {variant} (ids 1-50), by mission a ruler of 6 to 15 "
                       f"units and {sources[variant]}",
             "m_all": tasks(variant)})
-    write_kind_rows(ROWS_FILE, "The length works as rows. Written by scripts/counting-works/length-works.py.", [KIND], rows())
+    shift_heads = {1: "the two-end drag screen with a sample: the sample ribbon above the ruler, the ribbon whose ends the child drags below",
+                   3: "the two-end drag screen: the ruler and the ribbon whose ends the child drags"}
+    for variant in (1, 3):
+        counting.write_template(SHIFT_TEMPLATES / f"NumberLengthShift{variant}.template.json",
+                                f"// The shiftable-length work {variant}, written for this app: {shift_heads[variant]}, on a world-space canvas "
+                                "(100 pixels a unit).\n// Written by scripts/counting-works/length-works.py.\n", shift_drag_screen(variant))
+        save(ROOT / "Resources" / f"{shift_table(variant)}.json", {
+            "source": f"written for this project: the tasks of the shiftable-length work {variant} (ids 1-50), by mission a ruler of 5, "
+                      "10 or 20 units and the lengths asked",
+            "m_all": shift_tasks(variant)})
+    write_kind_rows(ROWS_FILE, "The length works, fixed and shiftable, as rows. Written by scripts/counting-works/length-works.py.",
+                    [KIND, SHIFT_KIND], rows() + shift_rows())
     write_work_rows(WORKS, counting.CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows(SHIFT_WORKS, counting.CATEGORY, SHIFT_FOLDER, SHIFT_FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/Slider.h"
@@ -46,7 +45,7 @@ public:
     Platform::Slider* SampleSlider() const { return m_sampleSlider.Get(); }
     SliderHandleSmoothDampComponent* Handle() const { return m_sliderHandleSmoothDampComponent.Get(); }
     // A judgement waits for the handle to be left alone.
-    bool IsJudgementPending() const { return m_cts != nullptr; }
+    bool IsJudgementPending() const { return m_pending.IsPending(); }
     // The choice works' ribbons, top first, and their lengths.
     const std::vector<Platform::Slider*>& Ribbons() const { return m_ribbons; }
     const std::vector<int>& Lengths() const { return m_lengths; }
@@ -94,7 +93,7 @@ private:
     int m_answer = 0;
     int m_previousLength = 1;
     bool m_isAnswered = false;
-    std::shared_ptr<Platform::CancellationTokenSource> m_cts;
+    NumberLengthSteps::PendingJudgement m_pending;
     int m_units = 0;
     std::vector<Platform::Slider*> m_ribbons;
     std::vector<int> m_lengths;

@@ -5,6 +5,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SpriteRendererExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
@@ -60,6 +61,27 @@ Platform::Task<> CountingRun::PlayAsync(const Platform::Component* owner, TweenJ
         if (i < static_cast<int>(arrows.size())) TweenFadeInOneShotExtensionMethods::PlayFadeIn(arrows[static_cast<size_t>(i)]);
     };
     co_await CorrectNumberEffectExtensionMethods::PlaySequenceAsync(m_numbers, owner, jump, options);
+}
+
+Platform::Task<bool> PendingJudgement::WaitAsync(const Platform::Component* owner, double seconds) {
+    Drop();
+    auto cts = std::make_shared<Platform::CancellationTokenSource>();
+    m_cts = cts;
+    bool dropped = false;
+    try {
+        co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(owner, seconds, false, Platform::PlayerLoopTiming::Update, cts->Token());
+    } catch (const Platform::OperationCanceledException&) {
+        // Dropped by a touch or a later wait; the owner going cancels the caller too.
+        if (!cts->IsCancellationRequested()) throw;
+        dropped = true;
+    }
+    if (m_cts == cts) m_cts.reset();
+    co_return !dropped;
+}
+
+void PendingJudgement::Drop() {
+    if (m_cts) m_cts->Cancel();
+    m_cts.reset();
 }
 
 void MoveToRow(Platform::Node* parent, Platform::Node* ribbon) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectNumberEffect/CorrectNumberEffect.h"
 
@@ -38,6 +40,20 @@ public:
 private:
     CorrectNumberEffectExtensionMethods::Effects m_numbers;
     std::vector<Platform::SpriteRenderer*> m_arrows;
+};
+
+// The one judgement of a drag that waits for the ribbon to be left alone: a new wait drops the one before,
+// and Drop (a touch) drops the one waiting.
+class PendingJudgement {
+public:
+    // True once `seconds` of game time have passed undisturbed; false when dropped meanwhile. Cancelled
+    // (OperationCanceledException) when the owner goes.
+    Platform::Task<bool> WaitAsync(const Platform::Component* owner, double seconds);
+    void Drop();
+    bool IsPending() const { return m_cts != nullptr; }
+
+private:
+    std::shared_ptr<Platform::CancellationTokenSource> m_cts;
 };
 
 // Moves `parent` (of the counted numbers and arrows) to the height of a ribbon's row, keeping its x.

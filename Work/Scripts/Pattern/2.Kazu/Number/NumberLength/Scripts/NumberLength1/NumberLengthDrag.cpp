@@ -11,7 +11,6 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Input/SingleTouchEvent.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Common/Common/Component/SliderHandleSmoothDampComponent/SliderHandleSmoothDampComponent.h"
@@ -52,7 +51,7 @@ void NumberLengthController::SetupDrag(const WorkNumberLength1Master& task, cons
     main->SetMaxValue(units);
     main->SetValueWithoutNotify(1.0f);
     m_previousLength = 1;
-    m_cts.reset();
+    m_pending.Drop();
     handle->Setup([this] { OnDragStarted(); }, [this] { JudgeDragAsync().Forget(); });
     m_numberLengthTable->Setup(task.MaxValue());
     if (m_variant == 1) {
@@ -71,10 +70,7 @@ void NumberLengthController::SetupDrag(const WorkNumberLength1Master& task, cons
 
 void NumberLengthController::OnDragStarted() {
     // A touch drops the judgement that was waiting.
-    if (m_cts) {
-        m_cts->Cancel();
-        m_cts.reset();
-    }
+    m_pending.Drop();
 }
 
 Platform::Task<> NumberLengthController::JudgeDragAsync() {
@@ -86,16 +82,7 @@ Platform::Task<> NumberLengthController::JudgeDragAsync() {
     const int length = static_cast<int>(main->value());
     if (m_variant == 3 && length != m_previousLength) VoiceUtils::Play(this, length, nullptr, false);
     m_previousLength = length;
-    if (m_cts) m_cts->Cancel();
-    auto cts = std::make_shared<Platform::CancellationTokenSource>();
-    m_cts = cts;
-    try {
-        co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, JudgeDelaySeconds(m_variant), false, Platform::PlayerLoopTiming::Update,
-                                                                        cts->Token());
-    } catch (const Platform::OperationCanceledException&) {
-        co_return;
-    }
-    if (m_cts == cts) m_cts.reset();
+    if (!co_await m_pending.WaitAsync(this, JudgeDelaySeconds(m_variant))) co_return;
     if (m_isAnswered) co_return;
     const std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
     if (static_cast<int>(main->value()) != m_answer) co_return;
