@@ -108,11 +108,11 @@ def canvas(children):
         "children": children}
 
 
-def counting_parts(y, arrows=True):
+def counting_parts(y, arrows=True, number_y=0.75):
     # The numbers that pop up over the counted units of the ribbon's row, and the one-unit arrows laid under them
     # (world units).
     return {"name": "Counting", "position": [0, y, 0], "children": [
-        {"name": "NumberSource", "active": False, "position": [0, 0.75, 0], "components": [
+        {"name": "NumberSource", "active": False, "position": [0, number_y, 0], "components": [
             {"type": "TextMesh", "m_text": "", "m_fontSize": 10, "m_color": [0.85, 0.21, 0.2, 1], "m_horizontalAlignment": "Center",
              "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [1.2, 1], "m_sortingOrder": 20,
              "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]}, {"type": "CorrectNumberEffect"}]}] + ([
@@ -167,24 +167,25 @@ def drag_screen(variant):
 
 # The choice screens: the ruler above a centred column of ribbons (canvas pixels), a number button row under
 # the two ribbons of the difference work (world units).
-CHOICE_RULER_Y, CHOICE_SPACING = 300, 135
+CHOICE_RULER_Y, CHOICE_SPACING = 330, 135
 DIFFERENCE_RIBBONS_Y, DIFFERENCE_SPACING, BUTTONS_Y = 120, 150, -2.7
 COUNTING = {"m_correctNumberEffectSource": ref("Counting/NumberSource", "CorrectNumberEffect"),
             "m_correctNumberEffectParent": ref("Counting"), "m_tweenJumpSetting": {"m_endValue": 0.4, "m_duration": 0.15, "m_ease": 3}}
 
 
-def choice_screen(variant):
+def choice_screen(variant, shiftable=False):
     difference = variant == 5
     ribbons_y = DIFFERENCE_RIBBONS_Y if difference else 0
+    make_ribbon, slider = (range_ribbon, "RangeSlider") if shiftable else (ribbon, "Slider")
     fields = {
-        "m_sliderSource": ref("Canvas/Ribbons/Source", "Slider"),
+        "m_sliderSource": ref("Canvas/Ribbons/Source", slider),
         "m_sliderRectTransform": ref("Canvas/Ribbons/Source", "RectTransform"),
         "m_numberLengthTable": ref("Canvas/Ruler", "NumberLengthTable"),
         "m_sliderLayoutSpacing": DIFFERENCE_SPACING if difference else CHOICE_SPACING,
         "m_colorTypes": COLOR_TYPES,
     }
     ribbons = {"name": "Ribbons", "components": [rect((0, 0), (0, ribbons_y))],
-               "children": [ribbon("Source", 0, False, "Canvas/Ribbons/Source", tapped=not difference)]}
+               "children": [make_ribbon("Source", 0, False, "Canvas/Ribbons/Source", tapped=not difference)]}
     ribbons["children"][0]["active"] = False
     parts = [ruler(CHOICE_RULER_Y), ribbons]
     if not difference:
@@ -195,24 +196,26 @@ def choice_screen(variant):
     children = [canvas(parts)]
     if variant != 2:
         fields.update(COUNTING)
-        children.append(counting_parts(0, arrows=difference))
+        # The numbers stand between the chosen ribbon and the one above it, clear of the ruler.
+        children.append(counting_parts(0, arrows=difference, number_y=0.68))
     if difference:
         fields.update({"m_arrowSpriteRendererSource": ref("Counting/ArrowSource", "SpriteRenderer"),
                        "m_numberButtonSource": ref("Buttons/Source", "NumberButton"), "m_numberButtonLayoutSpacing": 2.6})
         children.append({"name": "Buttons", "position": [0, BUTTONS_Y, 0], "children": [
             {"template": "Work/Common/NumberButton/NumberButton", "name": "Source", "active": False,
              "children": [{**checkmark_node(0.4), "position": [0.9, 0.8, 0]}]}]})
-    return {"name": f"NumberLength{variant}", "components": [{"type": "NumberLengthController", **fields}], "children": children}
+    family = "NumberLengthShift" if shiftable else "NumberLength"
+    return {"name": f"{family}{variant}", "components": [{"type": f"{family}Controller", **fields}], "children": children}
 
 
 # The two-end ribbons: a range slider whose fill runs between its two values; the dragged one has a handle at
 # each end and the snapping beside it, the sample neither.
-def range_ribbon(name, y, dragged):
-    path = f"Canvas/{name}"
+def range_ribbon(name, y, dragged, path=None, tapped=False):
+    path = path or f"Canvas/{name}"
     slider = {"type": "RangeSlider", "m_fillRect": ref(f"{path}/FillArea/Fill"), "m_lowerLimit": 0, "m_upperLimit": 100, "m_lowerValue": 0,
               "m_upperValue": 10, "m_interactable": dragged, "m_transition": 0}
-    components = [rect((RULER_WIDTH, RIBBON_HEIGHT), (0, y)), slider]
-    children = ribbon_body(dragged)
+    components = [rect((RULER_WIDTH, RIBBON_HEIGHT), (0, y)), slider] + ([{"type": "ButtonEvent"}] if tapped else [])
+    children = ribbon_body(dragged or tapped)
     if dragged:
         slider.update({"m_lowerHandleRect": ref(f"{path}/HandleArea/Lower"), "m_upperHandleRect": ref(f"{path}/HandleArea/Upper")})
         components.append({"type": "RangeSliderEventComponent", "m_rangeSlider": ref(path, "RangeSlider")})
@@ -258,9 +261,20 @@ SHIFT_DRAG_MISSIONS = {
 }
 
 
+# The staggered difference work by mission: the ruler's units and the differences asked (a longer ribbon one unit
+# short of the ruler's end, at most 9).
+SHIFT_DIFFERENCE_MISSIONS = [(7, range(1, 6)), (7, range(1, 6)), (8, range(1, 7)), (8, range(2, 7)), (10, range(1, 9)), (10, range(2, 9)),
+                             (12, range(2, 10)), (12, range(3, 10)), (15, range(3, 10)), (15, range(4, 10))]
+
+
 def shift_tasks(variant):
-    return [{"a": m * 5 + k + 1, "b": units, "c": list(values), "d": 1} for m, (units, values) in enumerate(SHIFT_DRAG_MISSIONS[variant])
-            for k in range(5)]
+    if variant in (1, 3):
+        missions = [(units, values, 1) for units, values in SHIFT_DRAG_MISSIONS[variant]]
+    elif variant == 5:
+        missions = [(units, values, 2) for units, values in SHIFT_DIFFERENCE_MISSIONS]
+    else:
+        missions = CHOICE_MISSIONS
+    return [{"a": m * 5 + k + 1, "b": units, "c": list(values), "d": count} for m, (units, values, count) in enumerate(missions) for k in range(5)]
 
 
 def tasks(variant):
@@ -295,10 +309,11 @@ KIND = {"kind": "NumberLength",
 
 SHIFT_KIND = {"kind": "NumberLengthShift",
               "comment": "Coloured ribbons that may start at any mark of a ruler. variant 1: drag both ends of the ribbon to the sample's "
-                         "place and length; 3: make the ribbon the named length anywhere, the units then counted. A ribbon that is not "
-                         "right yet is no miss.",
+                         "place and length; 3: make the ribbon the named length anywhere, the units then counted (a ribbon that is not "
+                         "right yet is no miss); at staggered places, 2: tap the longest ribbon; 4: tap the one of the named length; 5: tap "
+                         "the number of units the longer of two is longer (a wrong tap is a miss); then the ribbons slide to mark 0.",
               "template": "Work/Common/NumberLengthShift/NumberLengthShift{variant}",
-              "params": {"variant": {"type": "choice", "choices": ["1", "3"], "comment": "the work, and so its screen"},
+              "params": {"variant": {"type": "choice", "choices": ["1", "2", "3", "4", "5"], "comment": "the work, and so its screen"},
                          "mark": {"type": "string", "comment": "the mark a ribbon's colour is shown by in the title"}},
               "tables": {"tasks": "WorkNumberLengthShift1Master"},
               "title": {"values": ["main", "sample", "length"]}}
@@ -316,7 +331,9 @@ def shift_rows():
          "params": {"variant": "3", "mark": "■"}, "tables": {"tasks": shift_table(3)},
          "title": title(shown + "めもり  <style=em>{length}ぶんの  ながさ</style>に  してね",
                         "{main}", header_voice(both_ends + "  めもり"), "{length}", header_voice("ぶんの  ながさに  してね"))},
-    ]
+    ] + [{**row, "id": row["id"].replace("number_length", "number_length_shift"), "name": row["name"].replace("NumberLength", "NumberLengthShift"),
+          "kind": "NumberLengthShift", "tables": {"tasks": shift_table(int(row["params"]["variant"]))}}
+         for row in rows() if row["params"]["variant"] in ("2", "4", "5")]
 
 
 SHIFT_FOLDER = "number_length_shift"
@@ -324,7 +341,10 @@ SHIFT_FOLDER_TITLE = "ずらして\nはかろう"
 SHIFT_TEMPLATES = ROOT / "Resources/Work/Common/NumberLengthShift"
 SHIFT_WORKS = [
     counting.work("number_length_shift_1", None, "みほんと\nおなじ  ばしょに", "リボンの  りょうはしを  うごかして  みほんに  あわせよう", 3),
+    counting.work("number_length_shift_2", None, "ずれた  リボンの\nいちばん  ながい", "ずれて  ならんだ  リボンから  いちばん  ながい  リボンを  みつけよう", 3),
     counting.work("number_length_shift_3", None, "どこでも\nめもりの  ながさ", "リボンの  りょうはしを  うごかして  いわれた  ながさに  しよう", 3),
+    counting.work("number_length_shift_4", None, "ずれた  リボンを\nめもりで  えらぼう", "ずれて  ならんだ  リボンから  いわれた  ながさの  リボンを  えらぼう", 3),
+    counting.work("number_length_shift_5", None, "ずれた  リボンの\nながさの  ちがい", "ずれて  ならんだ  2ほんの  リボンの  ながさの  ちがいを  かぞえよう", 3),
 ]
 
 
@@ -384,14 +404,21 @@ def main():
                       f"units and {sources[variant]}",
             "m_all": tasks(variant)})
     shift_heads = {1: "the two-end drag screen with a sample: the sample ribbon above the ruler, the ribbon whose ends the child drags below",
-                   3: "the two-end drag screen: the ruler and the ribbon whose ends the child drags"}
-    for variant in (1, 3):
+                   3: "the two-end drag screen: the ruler and the ribbon whose ends the child drags",
+                   2: "the staggered longest-ribbon screen: the ruler above a column of ribbons at different marks",
+                   4: "the staggered named-length screen: the ruler above a column of ribbons at different marks",
+                   5: "the staggered difference screen: the ruler above two ribbons at different marks, three number buttons below"}
+    shift_sources = {1: "a ruler of 5, 10 or 20 units and the lengths asked", 3: "a ruler of 10 or 20 units and the lengths asked",
+                     2: "a ruler of 6 to 15 units, the lengths the ribbons are drawn from and how many",
+                     4: "a ruler of 6 to 15 units, the lengths asked (the other ribbons take others of them) and how many ribbons",
+                     5: "a ruler of 7 to 15 units and the differences asked"}
+    for variant in range(1, 6):
         counting.write_template(SHIFT_TEMPLATES / f"NumberLengthShift{variant}.template.json",
                                 f"// The shiftable-length work {variant}, written for this app: {shift_heads[variant]}, on a world-space canvas "
-                                "(100 pixels a unit).\n// Written by scripts/counting-works/length-works.py.\n", shift_drag_screen(variant))
+                                "(100 pixels a unit).\n// Written by scripts/counting-works/length-works.py.\n",
+                                shift_drag_screen(variant) if variant in (1, 3) else choice_screen(variant, shiftable=True))
         save(ROOT / "Resources" / f"{shift_table(variant)}.json", {
-            "source": f"written for this project: the tasks of the shiftable-length work {variant} (ids 1-50), by mission a ruler of 5, "
-                      "10 or 20 units and the lengths asked",
+            "source": f"written for this project: the tasks of the shiftable-length work {variant} (ids 1-50), by mission {shift_sources[variant]}",
             "m_all": shift_tasks(variant)})
     write_kind_rows(ROWS_FILE, "The length works, fixed and shiftable, as rows. Written by scripts/counting-works/length-works.py.",
                     [KIND, SHIFT_KIND], rows() + shift_rows())

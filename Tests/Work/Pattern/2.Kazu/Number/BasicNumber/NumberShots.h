@@ -1,7 +1,8 @@
 #pragma once
 // What the number works' headless shots check and where they go: every picture and canvas image of the task
 // inside the work area under the header, and the frame written to $MYPROJECT_WORK_SHOTS (else the test's
-// data folder) to be looked at.
+// data folder) to be looked at; and a work's first task shot before and after its right answer.
+#include <memory>
 #include <string>
 #include <gtest/gtest.h>
 #include <glm/vec3.hpp>
@@ -12,7 +13,11 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Window.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject::NumberShots {
 
@@ -46,6 +51,30 @@ inline void ExpectImagesInWorkArea(Platform::Node* task) {
 
 inline void Shoot(Platform::Window& window, const std::string& name) {
     window.Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
+}
+
+// Mission `mission` of the work in a headless 1920 x 1080 window: the first task shot before its answer
+// ("<id>_before") and `frames` frames after the finder's right answer ("<id>_solved"), its pieces in the area.
+inline void ShootBeforeAndAnswered(const std::string& id, int mission, const WorkPlayerSupport::AnswerFinder& finder, int frames) {
+    SCOPED_TRACE(id);
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId(id), MissionNumber(mission))) << player.Failure();
+    player.Step(90);
+    Platform::Node* task = player.TaskRoot();
+    ASSERT_NE(task, nullptr);
+    ExpectInWorkArea(task);
+    ExpectImagesInWorkArea(task);
+    Shoot(*window, id + "_before");
+    if (finder.answer) {
+        ASSERT_TRUE(finder.answer(player, task, true));
+    } else {
+        Platform::Node* right = finder.right(task);
+        ASSERT_NE(right, nullptr);
+        Platform::UITestInput::Tap(right);
+    }
+    player.Step(frames);
+    Shoot(*window, id + "_solved");
 }
 
 }  // namespace MyProject::NumberShots

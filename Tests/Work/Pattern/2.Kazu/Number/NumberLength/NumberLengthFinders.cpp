@@ -24,7 +24,8 @@ Platform::Slider* SliderAt(Platform::Node* task, const char* path) {
     return node ? node->GetComponent<Platform::Slider>() : nullptr;
 }
 
-// The number the title's last emphasis starts with; 0 without one.
+}  // namespace
+
 int NamedLength() {
     const std::string title = WorkPlayerSupport::HeaderTitleText();
     const std::string em = "<style=em>";
@@ -37,19 +38,20 @@ int NamedLength() {
     }
 }
 
+namespace {
 // The asked length of a drag: the sample ribbon's, else the named one.
 int AskedLength(Platform::Node* task) {
     if (Platform::Slider* sample = SliderAt(task, "Canvas/Sample")) return static_cast<int>(sample->value());
     return NamedLength();
 }
 
-// The ribbons of a choice screen, top first.
-std::vector<Platform::Slider*> Ribbons(Platform::Node* task) {
-    std::vector<Platform::Slider*> out;
+// The ribbons of the fixed family's choice screens.
+std::vector<std::pair<Platform::Node*, int>> Ribbons(Platform::Node* task) {
+    std::vector<std::pair<Platform::Node*, int>> out;
     Platform::Node* column = task->Find("Canvas/Ribbons");
     for (int k = 0; column && k < column->ChildCount(); ++k)
         if (Platform::Node* child = column->GetChild(k); child->ActiveSelf())
-            if (auto* slider = child->GetComponent<Platform::Slider>()) out.push_back(slider);
+            if (auto* slider = child->GetComponent<Platform::Slider>()) out.emplace_back(child, static_cast<int>(slider->value()));
     return out;
 }
 }  // namespace
@@ -70,31 +72,28 @@ WorkPlayerSupport::AnswerFinder DragRibbonToLength() {
     return finder;
 }
 
-namespace {
-WorkPlayerSupport::AnswerFinder TapRibbon(bool longest) {
-    return WorkPlayerSupport::TapsFinder([longest](Platform::Node* task, bool isRight) {
-        const std::vector<Platform::Slider*> ribbons = Ribbons(task);
+WorkPlayerSupport::AnswerFinder TapRibbon(RibbonsOnScreen ribbonsOf, bool longest) {
+    return WorkPlayerSupport::TapsFinder([ribbonsOf, longest](Platform::Node* task, bool isRight) {
+        const auto ribbons = ribbonsOf(task);
         int asked = longest ? 0 : NamedLength();
-        for (Platform::Slider* ribbon : ribbons)
-            if (longest) asked = std::max(asked, static_cast<int>(ribbon->value()));
-        for (Platform::Slider* ribbon : ribbons)
-            if ((static_cast<int>(ribbon->value()) == asked) == isRight) return std::vector<Platform::Node*>{ribbon->GetNode()};
+        for (const auto& [node, length] : ribbons)
+            if (longest) asked = std::max(asked, length);
+        for (const auto& [node, length] : ribbons)
+            if ((length == asked) == isRight) return std::vector<Platform::Node*>{node};
         return std::vector<Platform::Node*>{};
     });
 }
 
-}  // namespace
-
-WorkPlayerSupport::AnswerFinder TapLongestRibbon() { return TapRibbon(true); }
-WorkPlayerSupport::AnswerFinder TapNamedRibbon() { return TapRibbon(false); }
-
-WorkPlayerSupport::AnswerFinder TapDifference() {
-    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) {
-        const std::vector<Platform::Slider*> ribbons = Ribbons(task);
-        if (ribbons.size() != 2) return -1;
-        return std::abs(static_cast<int>(ribbons[0]->value()) - static_cast<int>(ribbons[1]->value()));
+WorkPlayerSupport::AnswerFinder TapDifference(RibbonsOnScreen ribbonsOf) {
+    return WorkPlayerSupport::NumberButtonFinder([ribbonsOf](Platform::Node* task) {
+        const auto ribbons = ribbonsOf(task);
+        return ribbons.size() == 2 ? std::abs(ribbons[0].second - ribbons[1].second) : -1;
     });
 }
+
+WorkPlayerSupport::AnswerFinder TapLongestRibbon() { return TapRibbon(&Ribbons, true); }
+WorkPlayerSupport::AnswerFinder TapNamedRibbon() { return TapRibbon(&Ribbons, false); }
+WorkPlayerSupport::AnswerFinder TapDifference() { return TapDifference(&Ribbons); }
 
 }  // namespace MyProject::NumberLengthFinders
 

@@ -16,6 +16,7 @@
 #include "Platform/UI/PointerEventData.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberLength/CountedUnits.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
@@ -127,25 +128,8 @@ struct Ribbon : KanaCoreTest::KanaCoreBoard {
         work->Ribbons()[i]->GetNode()->GetComponent<ButtonEvent>()->Click();
         engine.Step(2);
     }
-    // The numbers counted on screen, left to right by where they stand, and the arrows beside them.
-    std::vector<float> CountedXs(int* arrows = nullptr) const {
-        Platform::Node* counting = task->Find("Counting");
-        std::vector<float> xs;
-        for (int k = 0; k < counting->ChildCount(); ++k) {
-            Platform::Node* child = counting->GetChild(k);
-            if (!child->ActiveSelf()) continue;
-            if (child->GetComponent<CorrectNumberEffect>()) xs.push_back(child->Position().x);
-            else if (arrows) ++*arrows;
-        }
-        std::sort(xs.begin(), xs.end());
-        return xs;
-    }
-    // The world x of the centre of unit k (between marks k - 1 and k).
-    float UnitCentre(int k) const {
-        auto* ruler = task->Find("Canvas/Ruler")->GetComponent<NumberLength::NumberLengthTable>();
-        const auto& marks = ruler->ScaleLayoutPositions();
-        return ruler->GetNode()->TransformPoint({(marks[static_cast<size_t>(k - 1)].x + marks[static_cast<size_t>(k)].x) / 2, 0, 0}).x;
-    }
+    std::vector<float> CountedXs(int* arrows = nullptr) const { return CountedUnits::NumberXs(task, arrows); }
+    float UnitCentre(int k) const { return CountedUnits::UnitCentre(task, k); }
     std::unique_ptr<TestSupport::ShippedWorkRow> shipped;
 };
 

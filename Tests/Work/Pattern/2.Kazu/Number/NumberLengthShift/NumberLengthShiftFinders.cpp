@@ -3,6 +3,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberLengthShift/NumberLengthShiftFinders.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include "Platform/Core/Node.h"
@@ -12,6 +13,7 @@
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberLength/NumberLengthFinders.h"
 #include "Work/Scripts/Common/Common/Component/NumberLengthTable/NumberLengthTable.h"
 
 namespace MyProject::NumberLengthShiftFinders {
@@ -47,17 +49,21 @@ void DragTo(WorkPlayerSupport::WorkPlayer& player, Platform::RangeSlider* ribbon
     for (bool upper : {upperFirst, !upperFirst}) DragEnd(player, ribbon, upper, (upper ? end : start) * rate, camera);
 }
 
-int NamedLength() {
-    const std::string title = WorkPlayerSupport::HeaderTitleText();
-    const size_t at = title.rfind("<style=em>");
-    if (at == std::string::npos) return 0;
-    try {
-        return std::stoi(title.substr(at + std::string("<style=em>").size()));
-    } catch (const std::exception&) {
-        return 0;
-    }
+// The staggered ribbons, top first, and their lengths in ruler units.
+std::vector<std::pair<Platform::Node*, int>> Ribbons(Platform::Node* task) {
+    std::vector<std::pair<Platform::Node*, int>> out;
+    Platform::Node* column = task->Find("Canvas/Ribbons");
+    for (int k = 0; column && k < column->ChildCount(); ++k)
+        if (Platform::Node* child = column->GetChild(k); child->ActiveSelf())
+            if (auto* slider = child->GetComponent<Platform::RangeSlider>())
+                out.emplace_back(child, static_cast<int>(slider->upperValue() - slider->lowerValue()));
+    return out;
 }
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder TapLongestRibbon() { return NumberLengthFinders::TapRibbon(&Ribbons, true); }
+WorkPlayerSupport::AnswerFinder TapNamedRibbon() { return NumberLengthFinders::TapRibbon(&Ribbons, false); }
+WorkPlayerSupport::AnswerFinder TapDifference() { return NumberLengthFinders::TapDifference(&Ribbons); }
 
 // The named stretch starts where the ribbon does, or ends at the ruler's end.
 WorkPlayerSupport::AnswerFinder DragBothEnds() {
@@ -76,7 +82,7 @@ WorkPlayerSupport::AnswerFinder DragBothEnds() {
             else DragEnd(player, ribbon, true, std::max(end * rate, ribbon->lowerValue() + rate), *camera);
             return true;
         }
-        const int asked = NamedLength();
+        const int asked = NumberLengthFinders::NamedLength();
         if (asked < 1) return false;
         const int length = isRight ? asked : asked + 1 <= units ? asked + 1 : asked - 1;
         const int start = std::min(static_cast<int>(ribbon->lowerValue() / rate), units - length);
@@ -91,6 +97,14 @@ WorkPlayerSupport::AnswerFinder DragBothEnds() {
 
 namespace MyProject {
 namespace {
-const AnswerRegistration registrations[]{{"NumberLengthShiftController", {&NumberLengthShiftFinders::DragBothEnds, WorkResult::AllCorrect}}};
+WorkAnswer ByVariant(const PlayedTemplate& played) {
+    using namespace NumberLengthShiftFinders;
+    return ByTemplateEnding(played, {{"NumberLengthShift1", {&DragBothEnds, WorkResult::AllCorrect}},
+                                     {"NumberLengthShift3", {&DragBothEnds, WorkResult::AllCorrect}},
+                                     {"NumberLengthShift2", {&TapLongestRibbon}},
+                                     {"NumberLengthShift4", {&TapNamedRibbon}},
+                                     {"NumberLengthShift5", {&TapDifference}}});
+}
+const AnswerRegistration registrations[]{{"NumberLengthShiftController", &ByVariant}};
 }  // namespace
 }  // namespace MyProject

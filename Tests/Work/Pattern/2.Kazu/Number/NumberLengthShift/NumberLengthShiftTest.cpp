@@ -2,6 +2,7 @@
 // when it is judged (work 1 also under a still finger) and that a task is answered once.
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -12,9 +13,13 @@
 #include "Platform/UI/PointerEventData.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberLength/CountedUnits.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Master/Generated/Scripts/Runtime/WorkNumberLengthShift1Master.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLengthShift/Scripts/Common/NumberLengthShiftController.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberLengthShift/Scripts/Common/StaggeredPlacement.h"
 
 namespace MyProject {
 namespace {
@@ -120,17 +125,105 @@ TEST(NumberLengthShift3, ARibbonOfTheNamedLengthIsRightAnywhereAndCountedFromIts
     board.engine.Step(15);
     ASSERT_TRUE(TwoEnds::Judged(work));
     ASSERT_TRUE(board.UntilAnswers(1, 600));
-    Platform::Node* counting = board.task->Find("Counting");
-    std::vector<float> xs;
-    for (int k = 0; k < counting->ChildCount(); ++k)
-        if (Platform::Node* child = counting->GetChild(k); child->ActiveSelf() && child->GetComponent<CorrectNumberEffect>())
-            xs.push_back(child->Position().x);
-    std::sort(xs.begin(), xs.end());
+    const std::vector<float> xs = CountedUnits::NumberXs(board.task);
     ASSERT_EQ(xs.size(), 7u);
-    auto* ruler = board.task->Find("Canvas/Ruler")->GetComponent<NumberLength::NumberLengthTable>();
-    const auto& marks = ruler->ScaleLayoutPositions();
     for (size_t k = 0; k < xs.size(); ++k)
-        EXPECT_NEAR(xs[k], ruler->GetNode()->TransformPoint({(marks[k + 2].x + marks[k + 3].x) / 2, 0, 0}).x, 1e-3) << "unit " << k + 3;
+        EXPECT_NEAR(xs[k], CountedUnits::UnitCentre(board.task, static_cast<int>(k) + 3), 1e-3) << "unit " << k + 3;
+}
+
+TEST(StaggeredPlacement, RibbonsShareNoStartAndNoEndWhereTheRulerLeavesRoomAndAlwaysFit) {
+    struct Case {
+        std::vector<int> lengths;
+        int units;
+        bool apart;
+    };
+    const std::vector<Case> cases{{{2, 3, 4}, 10, true}, {{4, 4, 4, 4}, 10, true}, {{2, 1}, 4, true}, {{5, 5, 5}, 5, false}, {{3, 3, 3}, 4, false}};
+    Platform::Engine engine;
+    for (const Case& c : cases) {
+        for (int round = 0; round < 40; ++round) {
+            const auto places = StaggeredPlacement::Place(c.lengths, c.units);
+            ASSERT_EQ(places.size(), c.lengths.size());
+            std::multiset<int> lengths, wanted(c.lengths.begin(), c.lengths.end());
+            std::set<int> starts, ends;
+            for (auto [start, end] : places) {
+                EXPECT_GE(start, 0);
+                EXPECT_LE(end, c.units);
+                lengths.insert(end - start);
+                starts.insert(start);
+                ends.insert(end);
+            }
+            EXPECT_EQ(lengths, wanted) << "each ribbon keeps its length";
+            if (c.apart) {
+                EXPECT_EQ(starts.size(), places.size()) << c.units << " units";
+                EXPECT_EQ(ends.size(), places.size()) << c.units << " units";
+            }
+        }
+    }
+}
+
+TEST(NumberLengthShift2, ARightTapSlidesEveryRibbonToMarkZeroWithTheCheckmarkOnTheChosenOne) {
+    TwoEnds board;
+    // Mission 6: four ribbons on 10 units.
+    auto* work = board.Open("number_length_shift_2", 26, 0);
+    const std::vector<int> lengths = work->Lengths();
+    ASSERT_EQ(lengths.size(), 4u);
+    const size_t right = static_cast<size_t>(std::max_element(lengths.begin(), lengths.end()) - lengths.begin());
+    const size_t wrong = right == 0 ? 1 : 0;
+    ASSERT_LT(lengths[wrong], lengths[right]) << "the task's lengths differ";
+    work->Ribbons()[wrong]->GetNode()->GetComponent<ButtonEvent>()->Click();
+    board.engine.Step(2);
+    EXPECT_EQ(board.host->answers, std::vector<bool>{false});
+    for (size_t i = 0; i < lengths.size(); ++i)
+        EXPECT_FLOAT_EQ(work->Ribbons()[i]->GetNode()->LocalPosition().x, 0.0f) << "a miss moves nothing";
+    work->Ribbons()[right]->GetNode()->GetComponent<ButtonEvent>()->Click();
+    ASSERT_TRUE(board.UntilAnswers(2, 300));
+    EXPECT_TRUE(board.host->answers.back());
+    const float unit = board.task->Find("Canvas/Ruler")->GetComponent<NumberLength::NumberLengthTable>()->ScaleLayoutSpacing();
+    for (size_t i = 0; i < lengths.size(); ++i)
+        EXPECT_NEAR(work->Ribbons()[i]->GetNode()->LocalPosition().x, -unit * static_cast<float>(work->Places()[i].first), 1e-3)
+            << "ribbon " << i << " starts at mark 0";
+    EXPECT_NE(work->Ribbons()[right]->GetNode()->GetComponentInChildren<TweenCheckmark>(false), nullptr) << "the checkmark rides on the chosen ribbon";
+}
+
+TEST(NumberLengthShift4, TheOtherRibbonsTakeOtherLengthsOfTheTasksOwnList) {
+    for (int taskId : {31, 46}) {
+        SCOPED_TRACE(taskId);
+        TwoEnds board;
+        auto* work = board.Open("number_length_shift_4", taskId, 0);
+        const WorkMixPatternSetupData data = board.shipped->Attach(board.SetupData(taskId));
+        std::vector<int> pool;
+        for (const WorkNumberLengthShift1Master& row : data.Tables().Get<WorkNumberLengthShift1Master>("tasks").All())
+            if (row.TaskId() == taskId) pool = row.CorrectValues();
+        for (int length : work->Lengths()) EXPECT_NE(std::find(pool.begin(), pool.end(), length), pool.end()) << length;
+        EXPECT_EQ(std::count(work->Lengths().begin(), work->Lengths().end(), work->AnswerLength()), 1);
+    }
+}
+
+TEST(NumberLengthShift5, AfterTheSlideTheDifferenceIsCountedFromTheShortersEndOnItsRow) {
+    TwoEnds board;
+    // Mission 5: a ruler of 10 units, a difference of 8 (so the longer ribbon is 9, a unit short of the end).
+    auto* work = board.Open("number_length_shift_5", 21, 8);
+    const std::vector<int> lengths = work->Lengths();
+    ASSERT_EQ(lengths.size(), 2u);
+    const int shorter = std::min(lengths[0], lengths[1]), longer = std::max(lengths[0], lengths[1]);
+    EXPECT_EQ(longer, 9);
+    EXPECT_EQ(shorter, 1);
+    const auto places = work->Places();
+    EXPECT_NE(places[0].first, places[1].first);
+    EXPECT_NE(places[0].second, places[1].second);
+    NumberButton* right = nullptr;
+    for (NumberButton* b : board.task->GetComponentsInChildren<NumberButton>(false))
+        if (b->NumberText()->text() == "8") right = b;
+    ASSERT_NE(right, nullptr);
+    right->GetNode()->GetComponentInChildren<ButtonEvent>()->Click();
+    ASSERT_TRUE(board.UntilAnswers(1, 900));
+    EXPECT_TRUE(board.host->answers.back());
+    const std::vector<float> xs = CountedUnits::NumberXs(board.task);
+    ASSERT_EQ(xs.size(), 8u);
+    for (size_t k = 0; k < xs.size(); ++k)
+        EXPECT_NEAR(xs[k], CountedUnits::UnitCentre(board.task, static_cast<int>(k) + 2), 1e-3) << "unit " << k + 2;
+    const size_t shorterRow = lengths[0] < lengths[1] ? 0 : 1;
+    EXPECT_NEAR(board.task->Find("Counting")->Position().y, work->Ribbons()[shorterRow]->GetNode()->Position().y, 1e-4);
 }
 
 }  // namespace

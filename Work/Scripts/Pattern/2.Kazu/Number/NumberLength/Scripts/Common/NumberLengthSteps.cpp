@@ -6,7 +6,17 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SpriteRendererExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
@@ -82,6 +92,44 @@ Platform::Task<bool> PendingJudgement::WaitAsync(const Platform::Component* owne
 void PendingJudgement::Drop() {
     if (m_cts) m_cts->Cancel();
     m_cts.reset();
+}
+
+bool JudgeChoice(const Platform::Component* owner, WorkVoicePlayer& voices, IWorkMixScene& scene, int chosen, int answer, bool readAloud) {
+    const bool isCorrect = chosen == answer;
+    voices.Stop();
+    SeTypeExtensionMethods::Play(isCorrect);
+    if (readAloud) VoiceUtils::Play(owner, chosen, nullptr, false);
+    if (!isCorrect) scene.Miss();
+    return isCorrect;
+}
+
+bool JudgeNumberButton(const Platform::Component* owner, WorkVoicePlayer& voices, IWorkMixScene& scene, int chosen, int answer, NumberButton* button) {
+    // The hop goes with the sound, before a wrong answer's miss is counted.
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, chosen == answer);
+    return JudgeChoice(owner, voices, scene, chosen, answer, true);
+}
+
+namespace {
+// Three number buttons around the difference, within 0 to 9.
+constexpr int kChoiceRange = 5, kLargestChoice = 9, kChoiceCount = 3;
+}  // namespace
+
+std::vector<int> DifferenceLengths(int difference, int longest) {
+    std::vector<int> longer;
+    for (int v = difference + 1; v <= longest; ++v) longer.push_back(v);
+    const int l = Sorvel::EnumerableExtensionMethods::ElementAtRandom(longer);
+    std::vector<int> lengths{l, l - difference};
+    Sorvel::EnumerableExtensionMethods::Shuffle(lengths);
+    return lengths;
+}
+
+std::vector<int> MakeDifferenceButtons(NumberButton* source, float spacing, int difference,
+                                       std::function<Platform::Task<>(int index, NumberButton* button)> onTap) {
+    if (!source) throw Platform::NullReferenceException("the number button template");
+    std::vector<int> choices = ChoiceNumbersCreator::Create(difference, kChoiceRange, kLargestChoice, kChoiceCount, 0);
+    const std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(source, kChoiceCount, spacing);
+    ISetupWithButtonExtensionMethods::Setup(buttons, choices, [onTap](int index, NumberButton* button) { return onTap(index, button); });
+    return choices;
 }
 
 void MoveToRow(Platform::Node* parent, Platform::Node* ribbon) {

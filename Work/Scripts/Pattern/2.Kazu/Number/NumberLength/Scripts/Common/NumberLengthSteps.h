@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ class SpriteRenderer;
 }  // namespace Platform
 namespace MyProject {
 class HowToCountTypeNumberMaster;
+class IWorkMixScene;
+class NumberButton;
+class WorkVoicePlayer;
 namespace NumberLength {
 class NumberLengthTable;
 }
@@ -55,6 +59,18 @@ public:
 private:
     std::shared_ptr<Platform::CancellationTokenSource> m_cts;
 };
+
+// A tapped choice judged as every length work judges one: the work's voices stop, the right or wrong sound
+// plays, the chosen number is read aloud when readAloud, and a wrong one counts a miss. True when right.
+bool JudgeChoice(const Platform::Component* owner, WorkVoicePlayer& voices, IWorkMixScene& scene, int chosen, int answer, bool readAloud);
+// The same for a number button, which also hops as right or wrong.
+bool JudgeNumberButton(const Platform::Component* owner, WorkVoicePlayer& voices, IWorkMixScene& scene, int chosen, int answer, NumberButton* button);
+
+// The difference works' two lengths, [longer, longer - difference] in random order, the longer at most
+// `longest`; and their three number buttons (choices around the difference, 0 to 9), from the template.
+std::vector<int> DifferenceLengths(int difference, int longest);
+std::vector<int> MakeDifferenceButtons(NumberButton* source, float spacing, int difference,
+                                       std::function<Platform::Task<>(int index, NumberButton* button)> onTap);
 
 // Moves `parent` (of the counted numbers and arrows) to the height of a ribbon's row, keeping its x.
 void MoveToRow(Platform::Node* parent, Platform::Node* ribbon);

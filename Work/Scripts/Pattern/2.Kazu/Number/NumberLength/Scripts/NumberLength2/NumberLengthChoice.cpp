@@ -2,8 +2,6 @@
 // the one of the named length.
 #include <algorithm>
 #include <numeric>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
@@ -43,15 +41,8 @@ Platform::Task<> NumberLengthController::ChooseAsync(int index) {
     if (m_isAnswered) co_return;
     const std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
     const int length = m_lengths[static_cast<size_t>(index)];
-    m_workVoicePlayer->Stop();
     // Two longest ribbons of one length are both right.
-    const bool isCorrect = length == m_answer;
-    SeTypeExtensionMethods::Play(isCorrect);
-    if (m_variant == 4) VoiceUtils::Play(this, length, nullptr, false);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
+    if (!NumberLengthSteps::JudgeChoice(this, *m_workVoicePlayer, *m_scene, length, m_answer, m_variant == 4)) co_return;
     m_isAnswered = true;
     const glm::vec2 size = m_sliderRectTransform->sizeDelta();
     const glm::vec2 row = m_rowPositions[static_cast<size_t>(index)];
