@@ -1,5 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberLength/Scripts/Common/NumberLengthSteps.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMastersExtras.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
@@ -41,10 +43,19 @@ std::vector<glm::vec2> CellCentres(const NumberLength::NumberLengthTable& ruler,
     return out;
 }
 
+namespace {
+// The world width a counted number needs (two digits at the template's size).
+constexpr float kNumberWidth = 1.0f;
+}  // namespace
+
 void CountingRun::Prepare(const NumberLength::NumberLengthTable& ruler, CorrectNumberEffect* numberSource, Platform::SpriteRenderer* arrowSource,
                           int after, int count) {
     if (!numberSource) throw Platform::NullReferenceException("the counted numbers' template");
     m_numbers = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(numberSource, CellCentres(ruler, after, count, numberSource->GetNode()));
+    // On a long ruler the units are narrower than a two-digit number: the numbers shrink to fit them.
+    const float unit = glm::length(ruler.GetNode()->TransformPoint({ruler.ScaleLayoutSpacing(), 0, 0}) - ruler.GetNode()->TransformPoint({0, 0, 0}));
+    const float fit = std::min(1.0f, unit / kNumberWidth);
+    for (CorrectNumberEffect* number : m_numbers) number->GetNode()->SetLocalScale(number->GetNode()->LocalScale() * fit);
     m_arrows.clear();
     if (arrowSource) {
         // The arrow spans one unit of the ruler, in the arrow's own space.
