@@ -38,7 +38,7 @@ void DecompressInto(std::span<const uint8_t> data, std::string_view sourceName, 
     Decompressor dec;
     if (!dec.d) Fail(sourceName, "cannot start the decoder");
     out.clear();
-    out.resize(std::max<size_t>(SizeHint(data), 64 * 1024));
+    out.resize(std::max<size_t>(SizeHint(data), 256));
     size_t used = 0;
     size_t pos = 0;
     for (int member = 1;; ++member) {
@@ -57,6 +57,8 @@ void DecompressInto(std::span<const uint8_t> data, std::string_view sourceName, 
             Fail(sourceName, std::to_string(data.size() - pos) + " bytes after the end of member " + std::to_string(member));
     }
     out.resize(used);
+    // Grown past a short hint: small texts are kept, and should not keep the slack.
+    if (out.capacity() - used > used / 4 + 4096) out.shrink_to_fit();
 }
 
 }  // namespace
