@@ -8,7 +8,7 @@ packages=(
     libfreetype-dev libharfbuzz-dev fonts-noto-cjk fonts-noto-color-emoji
     nlohmann-json3-dev zlib1g-dev libsqlite3-dev libglm-dev libutfcpp-dev libstb-dev
     libbox2d-dev libsodium-dev libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data libicu-dev libvorbis-dev libmpg123-dev
-    libjpeg62-turbo-dev libpng-dev libdeflate-dev
+    libjpeg62-turbo-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
 )
 

@@ -1,7 +1,7 @@
 #include "Platform/Resources/Gzip.h"
 
 #include <algorithm>
-#include <libdeflate.h>
+#include <zlib.h>
 #include "Platform/Resources/FileBytes.h"
 #include "Platform/Resources/ResourceErrors.h"
 #include "Platform/Resources/TextDecoding.h"
@@ -14,9 +14,12 @@ namespace {
     throw InvalidDataException("Invalid gzip data in '" + std::string(source) + "': " + why);
 }
 
-struct Decompressor {
-    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
-    ~Decompressor() { libdeflate_free_decompressor(d); }
+struct Inflater {
+    z_stream z{};
+    bool open = false;
+    ~Inflater() {
+        if (open) inflateEnd(&z);
+    }
 };
 
 // The decompressed size the last member's trailer gives (modulo 2^32), bounded so that a damaged
@@ -29,32 +32,46 @@ size_t SizeHint(std::span<const uint8_t> data) {
     return std::min(claimed, data.size() * 64);
 }
 
-// Inflates straight into out (bytes or text), each member in one call into a buffer the trailer has
-// sized: several times as fast as a stream of chunks (the mission table is megabytes). A member that
-// does not fit grows the buffer and is read again.
+// Inflates straight into out (bytes or text), into one buffer the trailer has sized: far faster than
+// a stream of small chunks copied on (the mission table is megabytes). A buffer too small grows and
+// the inflate goes on where it stopped.
 template <typename Buffer>
 void DecompressInto(std::span<const uint8_t> data, std::string_view sourceName, Buffer& out) {
     if (!HasGzipSignature(data)) Fail(sourceName, data.empty() ? "no data" : "not a gzip stream");
-    Decompressor dec;
-    if (!dec.d) Fail(sourceName, "cannot start the decoder");
+    Inflater inf;
+    // 16 + MAX_WBITS: the gzip wrapper only, so its header and CRC-32 trailer are checked.
+    if (inflateInit2(&inf.z, 16 + MAX_WBITS) != Z_OK) Fail(sourceName, "cannot start the decoder");
+    inf.open = true;
     out.clear();
     out.resize(std::max<size_t>(SizeHint(data), 256));
     size_t used = 0;
     size_t pos = 0;
-    for (int member = 1;; ++member) {
-        size_t read = 0;
-        size_t written = 0;
-        // Header, deflate data, CRC-32 and length are all checked; a cut-off member is damaged data.
-        libdeflate_result rc;
-        while ((rc = libdeflate_gzip_decompress_ex(dec.d, data.data() + pos, data.size() - pos, out.data() + used, out.size() - used, &read, &written)) ==
-               LIBDEFLATE_INSUFFICIENT_SPACE)
-            out.resize(out.size() * 2);
-        if (rc != LIBDEFLATE_SUCCESS) Fail(sourceName, "member " + std::to_string(member) + ": damaged or truncated data");
-        used += written;
-        pos += read;
-        if (pos == data.size()) break;
-        if (!HasGzipSignature(data.subspan(pos)))
-            Fail(sourceName, std::to_string(data.size() - pos) + " bytes after the end of member " + std::to_string(member));
+    int member = 1;
+    while (true) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        // zlib counts in uInt: feed and fill huge buffers in pieces.
+        const size_t left = data.size() - pos, room = out.size() - used;
+        const uInt feed = left > 0x40000000u ? 0x40000000u : static_cast<uInt>(left);
+        const uInt space = room > 0x40000000u ? 0x40000000u : static_cast<uInt>(room);
+        inf.z.next_in = const_cast<Bytef*>(data.data() + pos);
+        inf.z.avail_in = feed;
+        inf.z.next_out = reinterpret_cast<Bytef*>(out.data() + used);
+        inf.z.avail_out = space;
+        const int rc = inflate(&inf.z, Z_NO_FLUSH);
+        if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR)
+            Fail(sourceName, "member " + std::to_string(member) + ": " + (inf.z.msg ? inf.z.msg : "damaged data"));
+        pos += feed - inf.z.avail_in;
+        used += space - inf.z.avail_out;
+        if (rc == Z_STREAM_END) {
+            if (pos == data.size()) break;
+            if (!HasGzipSignature(data.subspan(pos)))
+                Fail(sourceName, std::to_string(data.size() - pos) + " bytes after the end of member " + std::to_string(member));
+            ++member;
+            if (inflateReset(&inf.z) != Z_OK) Fail(sourceName, "cannot restart the decoder");
+            continue;
+        }
+        // Z_BUF_ERROR only says no progress was possible: with output room left, the input ran out.
+        if (inf.z.avail_out != 0 && pos == data.size()) Fail(sourceName, "truncated (member " + std::to_string(member) + " does not end)");
     }
     out.resize(used);
     // Grown past a short hint: small texts are kept, and should not keep the slack.
