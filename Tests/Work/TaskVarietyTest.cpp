@@ -24,6 +24,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Texture2D.h"
@@ -118,6 +119,15 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
                     strokes += std::to_string(std::lround(p->x * 10)) + "," + std::to_string(std::lround(p->y * 10)) + " ";
             }
             shown.push_back(std::move(strokes));
+        }
+    // A picture drawn only as its outline (a closed line) is where the line starts and where it is
+    // halfway, to a tenth.
+    for (Platform::LineRenderer* line : node->GetComponentsInChildren<Platform::LineRenderer>(false))
+        if (line->Enabled() && line->loop() && line->positionCount() > 1) {
+            std::string outline = "outline:";
+            for (const int i : {0, line->positionCount() / 2})
+                outline += std::to_string(std::lround(line->GetPosition(i).x * 10)) + "," + std::to_string(std::lround(line->GetPosition(i).y * 10)) + " ";
+            shown.push_back(std::move(outline));
         }
     // A question asked aloud is what its listen button says, in the order it says it.
     for (ListenButton* listen : node->GetComponentsInChildren<ListenButton>(false)) shown.push_back("heard:" + Joined(listen->VoiceFileNames()));
