@@ -237,19 +237,22 @@ def pictures_template():
         "type": "MemoryPicturesController", "sourcePictures": ref("SourcePictures", "MemoryPicturesSpritePictures"),
         "destPictures": ref("DestPictures", "MemoryPicturesSpritePictures"), "memoryPhase": ref("MemoryPhase"),
         "memoryButton": ref("MemoryPhase/MemoryButton", "ButtonEvent"), "answerPhase": ref("AnswerPhase"),
-        "curtain": ref("Curtain", "SpriteRenderer"), "answerButtonSource": ref(button, "MemoryPicturesAnswerButton")}], "children": [
+        "curtain": ref("CurtainBase/Curtain", "SpriteRenderer"), "answerButtonSource": ref(button, "MemoryPicturesAnswerButton")}], "children": [
         sprite("Band", "UI/Common/rounded_panel", -1, position=(0, 1.375, 0), size=(18.4, 4.4), color=[1.0, 0.95, 0.8, 1]),
         picture_set("SourcePictures", (0, 1.375, 0), True),
         picture_set("DestPictures", (0, 1.375, 0), False),
         {"name": "MemoryPhase", "children": [memory_button("MemoryPhase/MemoryButton", (0, -2.75, 0))]},
-        {"name": "AnswerPhase", "active": False, "children": [
-            {"name": "AnswerButton", "position": [0, -2.75, 0], "active": False, "components": [
+        # The buttons are laid out in a row about their parent.
+        {"name": "AnswerPhase", "position": [0, -2.75, 0], "active": False, "children": [
+            {"name": "AnswerButton", "active": False, "components": [
                 {"type": "MemoryPicturesAnswerButton", "buttonEvent": ref(button, "ButtonEvent"),
                  "spriteRenderer": ref(f"{button}/Picture", "SpriteRenderer")},
                 {"type": "BoxCollider2D", "m_size": [2.5, 2.5]}, {"type": "ButtonEvent"}], "children": [
                 sprite("Plate", "UI/Common/rounded_panel", 0, size=(2.5, 2.5), color=PLATE),
                 sprite("Picture", "common_sprite/id1", 1, scale=0.65)]}]},
-        sprite("Curtain", "UI/Common/rounded_panel", 20, position=(0, 9, -4), size=(18.8, 4.8), color=[0.55, 0.35, 0.6, 1], active=False)]}
+        # The curtain moves about the band's height: local y 0 covers it.
+        {"name": "CurtainBase", "position": [0, 1.375, 0], "children": [
+            sprite("Curtain", "UI/Common/rounded_panel", 20, position=(0, 9, -4), size=(18.8, 4.8), color=[0.55, 0.35, 0.6, 1], active=False)]}]}
     write_template(ROOT / "Resources/Work/MemoryPictures1.template.json",
                    "// The picture-set change task, written by scripts/thinking-works/memory-change-works.py: the set on a band\n"
                    "// at the top (an arrangement for each count of 1 to 10 pictures), the memory button below it, and in the\n"
@@ -259,7 +262,7 @@ def pictures_template():
 # --- the works -----------------------------------------------------------------------------------------------
 
 WORKS = [
-    (SPRITE_WORK, f"{SPRITE_WORK}_1", None, "きえた\nえは どれ", "おぼえた  えが  きえるよ。おなじ  えを  えらぼう", None, 2),
+    (SPRITE_WORK, f"{SPRITE_WORK}_1", None, "きえた\nえは  どれ", "おぼえた  えが  きえるよ。おなじ  えを  えらぼう", None, 2),
     (PICTURES_WORK, f"{PICTURES_WORK}_1", None, "なにが\nかわったかな", "えの  ならびを  おぼえて、きえた  えや  ふえた  えを  みつけよう", None, 3),
 ]
 
