@@ -85,11 +85,13 @@ def sprite_row():
 
 MAX_PICTURES = 10
 # Per mission: (set sizes, buttons of a disappear task). A disappear task draws the set and the buttons
-# but one from one category, ten pictures at most.
+# but one from one category, ten pictures at most; an appear task offers its whole set as buttons, which
+# stand in one row of six at most.
 PICTURES_MISSIONS = [
     ([3], 2), ([3, 4], 3), ([4], 3), ([4, 5], 3), ([5], 3),
     ([5, 6], 4), ([6], 4), ([6, 7], 4), ([7], 4), ([7, 8], 3),
 ]
+MAX_BUTTONS = 6
 CATEGORIES = list(range(1, 10))
 
 PICTURES_KIND = {
@@ -108,8 +110,9 @@ def pictures_rows():
         categories = rng.sample(CATEGORIES, 5)
         for t in range(1, 6):
             disappear = (t + m) % 2 == 1
+            size = sizes[(t - 1) % len(sizes)]
             rows.append({"a": PICTURES_WORK, "b": m, "c": t, "d": categories[t - 1], "e": disappear,
-                         "f": sizes[(t - 1) % len(sizes)], "g": answers})
+                         "f": size if disappear else min(size, MAX_BUTTONS), "g": answers})
     return rows
 
 

@@ -106,6 +106,8 @@ TEST(MemorySprite1Draw, NoOtherChoiceSharesTheRightPicturesGroupAndAShortPoolIsR
 TEST(MemoryPicturesRows, TheLoadCheckRefusesARowTheScreenCouldNotPlayNamingWorkMissionAndTask) {
     MasterTest::RootScope masters{MasterTest::ShippedRoot()};
     const int insects = static_cast<int>(CommonSpriteMasterTable::FindAllBySpriteCategory(*CommonSpriteCategoryMasterTable::FindBy(2), false).size());
+    // The category must be short enough that a row of buttons can ask for more than it has.
+    ASSERT_LE(insects - 8, MemoryPictures::kMaxButtons);
     auto row = [](int category, bool disappear, int pictures, int answers) {
         return MemoryPicturesTaskMaster(kPicturesWork, 3, 4, category, disappear, pictures, answers);
     };
@@ -116,11 +118,13 @@ TEST(MemoryPicturesRows, TheLoadCheckRefusesARowTheScreenCouldNotPlayNamingWorkM
     };
     const std::vector<Case> cases{
         {"four gone among three", row(2, true, 4, 3), nullptr},
-        {"ten and one more", row(2, false, 10, 0), nullptr},
+        {"six and one more", row(2, false, 6, 0), nullptr},
+        {"eight gone among three", row(2, true, 8, 3), nullptr},
+        {"more buttons than a row holds", row(2, false, 7, 0), "7 buttons, one row holds 6"},
         {"no such category", row(99, true, 4, 3), "category 99 has no row"},
         {"one picture", row(2, false, 1, 0), "a set of 1 pictures"},
         {"one button", row(2, true, 4, 1), "1 buttons leave nothing wrong to pick"},
-        {"no arrangement", row(2, false, 11, 0), "no arrangement for 11 pictures"},
+        {"no arrangement", row(2, true, 11, 2), "no arrangement for 11 pictures"},
         // Ten shown and the rest of the buttons never shown: one picture more than the category has.
         {"more pictures than the category", row(2, true, 10, insects - 8), "pictures, the task takes"},
     };

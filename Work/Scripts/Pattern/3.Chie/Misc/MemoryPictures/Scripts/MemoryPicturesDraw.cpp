@@ -21,6 +21,8 @@ int PicturesNeeded(const MemoryPicturesTaskMaster& row) {
     return row.IsDisappearTask() ? row.PictureCount() + row.AnswerCount() - 1 : row.PictureCount();
 }
 
+int ButtonCount(const MemoryPicturesTaskMaster& row) { return row.IsDisappearTask() ? row.AnswerCount() : row.PictureCount(); }
+
 TaskPictures Draw(const MemoryPicturesTaskMaster& row, const Pictures& categoryPictures) {
     const int needed = PicturesNeeded(row);
     if (static_cast<int>(categoryPictures.size()) < needed)
@@ -63,6 +65,8 @@ void Validate(const MemoryPicturesTaskMaster& row, const std::string& tableName,
     if (!category) fail("category " + std::to_string(row.SpriteCategoryId()) + " has no row");
     if (row.PictureCount() < 2) fail("a set of " + std::to_string(row.PictureCount()) + " pictures");
     if (row.IsDisappearTask() && row.AnswerCount() < 2) fail(std::to_string(row.AnswerCount()) + " buttons leave nothing wrong to pick");
+    if (ButtonCount(row) > kMaxButtons)
+        fail(std::to_string(ButtonCount(row)) + " buttons, one row holds " + std::to_string(kMaxButtons));
     if (row.PictureCount() > arrangements)
         fail("no arrangement for " + std::to_string(row.PictureCount()) + " pictures (the screen lays out " + std::to_string(arrangements) + ")");
     const int has = static_cast<int>(CommonSpriteMasterTable::FindAllBySpriteCategory(*category, false).size());
