@@ -204,7 +204,7 @@ def sprite1_template():
                    "// picture's place in rows of two from the bottom.\n", body)
 
 
-SLOT = 1.9  # between the pictures of a set
+SLOT = 2.3  # between the pictures of a set
 
 
 def arrangement(count):
@@ -217,11 +217,16 @@ def arrangement(count):
     return out
 
 
+def slot_scale(count):
+    """Few pictures in one row stand larger; two rows keep them apart."""
+    return 0.75 if count <= 3 else 0.62 if count <= 5 else 0.5
+
+
 def picture_set(name, position, active):
     groups = []
     for count in range(1, MAX_PICTURES + 1):
         group = f"{name}/Group{count}"
-        slots = [sprite(f"Slot{i + 1}", "common_sprite/id1", 2, position=(x, y, 0), scale=0.5)
+        slots = [sprite(f"Slot{i + 1}", "common_sprite/id1", 2, position=(x, y, 0), scale=slot_scale(count))
                  for i, (x, y) in enumerate(arrangement(count))]
         groups.append({"name": f"Group{count}", "active": False, "components": [
             {"type": "MemoryPicturesSpriteGroup", "spriteRenderers": [ref(f"{group}/Slot{i + 1}", "SpriteRenderer") for i in range(count)]}],
