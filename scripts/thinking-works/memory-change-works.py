@@ -39,9 +39,14 @@ def simple_colour(colour):
     return next((c for c, lo, hi in HUES if lo <= degrees < hi), None)
 
 
+# Pictures whose main colour is not the colour a child names them by: many colours at once, or a dish.
+NOT_ONE_COLOUR = {"にじ", "おすし", "おべんとう", "やきいも", "めだまやき"}
+
+
 def colour_rows(catalogue):
-    rows = [{"a": p["a"], "b": c} for p in catalogue if (c := simple_colour(p["o"])) is not None]
-    return rows
+    """Pictures of people and of the body (outside every category) are named by no colour."""
+    return [{"a": p["a"], "b": c} for p in catalogue
+            if p["h"] != -1 and p["c"] not in NOT_ONE_COLOUR and (c := simple_colour(p["o"])) is not None]
 
 
 # --- the vanishing picture ---------------------------------------------------------------------------------
