@@ -19,7 +19,7 @@ import spot_the_change  # noqa: E402
 from work_rows import MASTER, add_voices, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_memory"
-FOLDER_TITLE = "よく  みて\nおぼえよう"
+FOLDER_TITLE = "おぼえよう"
 SOURCE = "written for this project by scripts/thinking-works/memory-curtain-works.py"
 
 # The header voices these works speak, at their own numbers: each says its title's words.
