@@ -1,4 +1,4 @@
-// The card memory works headless in their host at 1920 x 1080: mission 10's first task while memorising,
+// The card memory and memorise-all works headless in their host at 1920 x 1080: mission 10's first task while memorising,
 // with one card turned, and with the choices out; the frames go to $MYPROJECT_WORK_SHOTS (else the
 // test's data folder) to be looked at.
 #include <memory>
@@ -24,7 +24,7 @@ TEST(MemoryCardShot, MemorisingTurnedAndChoosing) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    for (const char* workId : {"memory_card_1", "memory_card_2", "memory_trump_1", "memory_trump_2"}) {
+    for (const char* workId : {"memory_card_1", "memory_card_2", "memory_trump_1", "memory_trump_2", "memory_card_all_1", "memory_trump_all_1"}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(10))) << player.Failure();

@@ -1,5 +1,8 @@
 // The card memory screen on its shipped template, driven by rows that name small fixture tables: the
-// turn on the memory button, which choices a set offers, and the task rows refused before the first task.
+// turn on the memory button, which choices a set offers, memorise-all card by card, and the task rows
+// refused before the first task.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,6 +19,7 @@
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/MemoryCard/MemoryCardFinders.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/MemoryCard/Scripts/MemoryCardAll1/MemoryCardAll1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/MemoryCard/Scripts/MemoryCardCore1/MemoryCardCore1Controller.h"
 
 namespace MyProject {
@@ -160,10 +164,17 @@ TEST(MemoryCardScreen, ATaskWhosePatternsCannotServeItIsRefusedNamingTaskAndPatt
          Json::array({{{"a", 1}, {"b", first(3)}}, {{"a", 2}, {"b", first(2)}}, {{"a", 3}, {"b", first(4)}}}), "task 1 pattern 2: 2 pictures, needs 3"},
         {"fewer groups than cards", "memory_card_2", Json::array({Task(1, {1, 2}, 3, 2)}),
          Json::array({{{"a", 1}, {"b", first(3)}}, {{"a", 2}, {"b", first(3)}}}), "task 1: 2 patterns for 3 cards"},
+        {"memorise-all: a set smaller than the cards", "memory_card_all_1", Json::array({Task(1, {1, 2}, 4, 4)}),
+         Json::array({{{"a", 1}, {"b", first(5)}}, {{"a", 2}, {"b", first(3)}}}), "task 1 pattern 2: 3 pictures, needs 4"},
+        {"memorise-all over playing-card rows: a number naming a set smaller than the cards", "memory_trump_all_1",
+         Json::array({{{"a", 3}, {"b", {1, 2}}, {"c", {1}}, {"d", 3}, {"e", 3}, {"f", 0.0}}}),
+         Json::array({{{"a", 1}, {"b", first(2)}}, {{"a", 2}, {"b", first(5)}}}), "task 3 pattern 1: 2 pictures, needs 3"},
     };
     for (const Case& c : cases) {
         const WorkRow& row = fixture.Row(c.work, c.tasks, c.patterns);
-        auto* screen = board.Make<MemoryCardCore1Controller>(row.Kind().templatePath);
+        board.Make<Platform::Component>(row.Kind().templatePath);
+        auto* screen = board.root->GetComponent<IWorkMixPatternBase>();
+        ASSERT_NE(screen, nullptr) << c.label;
         try {
             auto setup = screen->SetupAsync(Data(board, fixture, row, 1));
             board.engine.RunUntil([&] { return setup.IsCompleted(); }, 10'000);
@@ -178,6 +189,45 @@ TEST(MemoryCardScreen, ATaskWhosePatternsCannotServeItIsRefusedNamingTaskAndPatt
     }
 }
 
+
+// Memorise-all: every card turns, the choices are the cards' pictures in another order, and the child
+// names them from the left; a picture found before costs nothing, a wrong one a miss and the cursor stays.
+TEST(MemoryCardScreen, MemoriseAllAsksTheCardsFromTheLeftAndForgivesAPictureFoundBefore) {
+    AdditionCoreTest::Board board;
+    Fixture fixture;
+    const WorkRow& row = fixture.Row("memory_card_all_1", Json::array({Task(1, {1}, 4, 4)}), Json::array({{{"a", 1}, {"b", Pictures(4)}}}));
+    auto* screen = board.Make<MemoryCard::MemoryCardAll1::MemoryCardAll1Controller>(row.Kind().templatePath);
+    ASSERT_NE(screen, nullptr);
+    auto setup = screen->SetupAsync(Data(board, fixture, row, 1));
+    board.Await(setup);
+    Platform::Node* task = board.root;
+    const std::vector<Platform::Node*> cards = Finders::Cards(task);
+    ASSERT_EQ(cards.size(), 4u);
+    board.Tap(task->Find("MemoryButtonBase/MemoryButton"));
+    board.Seconds(1.0f);
+    for (Platform::Node* card : cards) EXPECT_TRUE(card->Find("Back")->ActiveSelf()) << "every card face down";
+    std::vector<std::string> cardOrder, choiceOrder;
+    for (Platform::Node* card : cards) cardOrder.push_back(Picture(card->Find("Front/Picture")));
+    for (Platform::Node* choice : Finders::Choices(task)) choiceOrder.push_back(Picture(choice->Find("Picture")));
+    EXPECT_NE(choiceOrder, cardOrder) << "four choices never stand in the cards' order";
+    EXPECT_TRUE(std::is_permutation(choiceOrder.begin(), choiceOrder.end(), cardOrder.begin(), cardOrder.end()));
+    Platform::Node* cursor = task->Find("Cards/Cursor");
+    const auto cursorOn = [&](Platform::Node* card) { return std::abs(cursor->LocalPosition().x - card->LocalPosition().x) < 0.01f; };
+
+    board.Tap(Finders::ChoiceFor(task, cards[0], true));
+    board.Seconds(0.5f);
+    EXPECT_TRUE(cards[0]->Find("Front")->ActiveSelf()) << "the first card found turns up";
+    EXPECT_TRUE(cursorOn(cards[1])) << "the cursor moves on";
+    board.Tap(Finders::ChoiceFor(task, cards[0], true));
+    EXPECT_EQ(board.host.Misses(), 0) << "the first picture again costs nothing";
+    board.Tap(Finders::ChoiceFor(task, cards[1], false));
+    EXPECT_EQ(board.host.Misses(), 1);
+    EXPECT_TRUE(cursorOn(cards[1])) << "a wrong pick leaves the cursor on the card asked";
+    EXPECT_TRUE(cards[1]->Find("Back")->ActiveSelf());
+    for (size_t k = 1; k < cards.size(); ++k) board.Tap(Finders::ChoiceFor(task, cards[k], true));
+    EXPECT_EQ(board.host.Rights(), 1) << "the last card ends the task once";
+    EXPECT_EQ(board.host.Misses(), 1);
+}
 
 // A draw whose hidden card is not among the choices would leave no right answer: the set-up fails.
 TEST(MemoryCardScreen, ADrawWithoutTheHiddenCardAmongTheChoicesFailsTheSetUp) {

@@ -23,26 +23,6 @@ namespace {
 
 using Pictures = std::vector<const CommonSpriteMaster*>;
 
-[[noreturn]] void Refuse(const std::string& where, const std::string& what) { throw Platform::InvalidOperationException(where + ": " + what); }
-
-template <class PatternRow>
-Pictures PicturesOf(const PatternRow& pattern, const std::string& where) {
-    Pictures pictures;
-    for (const std::string& id : pattern.CommonSpriteIds()) {
-        const CommonSpriteMaster* picture = CommonSpriteMasterTable::FindByCommonSpriteId(id);
-        if (!picture) Refuse(where, "picture " + id + " is not in the catalogue");
-        pictures.push_back(picture);
-    }
-    return pictures;
-}
-
-template <class PatternRow>
-const PatternRow& PatternOf(const MasterTableObject<PatternRow>& patterns, int id, const std::string& where) {
-    const PatternRow* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), id);
-    if (!pattern) Refuse(where, "no pattern " + std::to_string(id));
-    return *pattern;
-}
-
 const WorkMemoryCard1Master& TaskOf(const WorkMixPatternSetupData& setupData) {
     const auto& tasks = setupData.Tables().Get<WorkMemoryCard1Master>("tasks");
     const WorkMemoryCard1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks.All(), setupData.TaskId());
@@ -128,21 +108,12 @@ void CheckPictureTasks(const std::string& where, const MasterTableObject<WorkMem
         const std::string task = where + " task " + std::to_string(row.TaskId());
         if (row.CardCount() < 1 || row.ChoiceCount() < 1) Refuse(task, "needs a card and a choice");
         if (row.Interval() < 0) Refuse(task, "negative pause");
-        if (row.PatternIds().empty()) Refuse(task, "no pattern");
         if (groupPerCard && static_cast<int>(row.PatternIds().size()) < row.CardCount())
             Refuse(task, std::to_string(row.PatternIds().size()) + " patterns for " + std::to_string(row.CardCount()) + " cards");
         // A set gives the cards and the wrong choices; a group gives only the hidden card's choices.
         const int needed = groupPerCard ? row.ChoiceCount() : row.CardCount() + row.ChoiceCount() - 1;
-        for (int id : row.PatternIds()) {
-            const std::string at = task + " pattern " + std::to_string(id);
-            const Pictures pictures = PicturesOf(PatternOf(patterns, id, task), at);
-            Pictures distinct = pictures;
-            std::sort(distinct.begin(), distinct.end());
-            distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-            if (static_cast<int>(distinct.size()) < needed)
-                Refuse(at, std::to_string(distinct.size()) + " pictures, needs " + std::to_string(needed) + " for " + std::to_string(row.CardCount()) +
-                               " cards and " + std::to_string(row.ChoiceCount()) + " choices");
-        }
+        CheckPatterns(task, row.PatternIds(), needed,
+                      std::to_string(row.CardCount()) + " cards and " + std::to_string(row.ChoiceCount()) + " choices", patterns);
     }
 }
 

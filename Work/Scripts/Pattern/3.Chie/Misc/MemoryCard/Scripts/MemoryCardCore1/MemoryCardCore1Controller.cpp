@@ -1,12 +1,8 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/MemoryCard/Scripts/MemoryCardCore1/MemoryCardCore1Controller.h"
 #include <algorithm>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
-#include "Base/Scripts/UI/TweenExtensions/TweenRotateExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
@@ -18,40 +14,17 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Render/Sprite.h"
-#include "Platform/Render/SpriteRenderer.h"
-#include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To0/TweenScaleOneShot1To0.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/MemoryCard/Scripts/Common/MemoryCardScreen.h"
 
 namespace MyProject::MemoryCard::MemoryCardCore1 {
 
 PLATFORM_REGISTER_COMPONENT(MemoryCardCore1Controller, MemoryCardCore1Controller);
-
-namespace {
-// The side's own answer tween sits under it.
-const Platform::Component* SideFeedback(Platform::Node* side) { return side ? side->GetComponentInChildren<TweenSpriteCorrect>(true) : nullptr; }
-
-template <class T>
-T* Part(const Platform::Component* holder, std::string_view path) {
-    Platform::Node* node = holder->GetNode()->Find(std::string(path));
-    T* part = node ? node->GetComponent<T>() : nullptr;
-    if (!part) throw Platform::InvalidOperationException("card memory: the template has no " + std::string(path));
-    return part;
-}
-
-std::vector<const ILoadableSprite*> Pictures(const std::vector<Card>& cards) {
-    std::vector<const ILoadableSprite*> out;
-    for (const Card& card : cards) out.push_back(card.picture);
-    return out;
-}
-}  // namespace
 
 struct MemoryCardCore1Controller::Context {
     WorkMixPatternSetupData setupData;
@@ -75,57 +48,29 @@ Platform::Task<> MemoryCardCore1Controller::SetupAsync(const WorkMixPatternSetup
     context->correctIndex = CorrectIndex(context->draw, given);
     const CardDraw& draw = context->draw;
     const int count = static_cast<int>(draw.cards.size());
-
-    std::vector<MemoryCardComponent*> cards = CloneExtensionMethods::Clone(m_memoryCardSource.Get(), count, m_memoryCardLayoutSpacing);
-    context->choiceButtons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(draw.choices.size()), m_choiceButtonLayoutSpacing);
-    context->hidden = cards.at(static_cast<size_t>(draw.hideIndex));
-    std::vector<CommonSpriteColorType> colorTypes;
+    std::vector<CommonSpriteColorType> tints;
     if (context->named) {
         if (static_cast<size_t>(count) > m_colorTypes.size()) throw Platform::InvalidOperationException(Where(given) + ": more cards than card colours");
-        colorTypes = UsedColorTypes::UnusedElementsAtRandom(m_colorTypes, count);
+        tints = UsedColorTypes::UnusedElementsAtRandom(m_colorTypes, count);
     }
-
-    auto cardLoad = ILoadableSpriteExtensionMethods::LoadSpritesAsync(Pictures(draw.cards), this);
-    auto choiceLoad = ILoadableSpriteExtensionMethods::LoadSpritesAsync(Pictures(draw.choices), this);
-    const std::vector<std::shared_ptr<Platform::Sprite>> cardSprites = co_await cardLoad;
-    const std::vector<std::shared_ptr<Platform::Sprite>> choiceSprites = co_await choiceLoad;
-
-    for (size_t i = 0; i < cards.size(); ++i) cards[i]->Setup(cardSprites.at(i));
-    TweenSequenceInExtensionMethods::TweenSequenceIn(cards);
-    if (context->named) {
-        const std::vector<Platform::Color> tints = CommonSpriteColorTypeExtensionMethods::GetMostLightColors(colorTypes);
-        for (size_t i = 0; i < cards.size(); ++i) Part<Platform::SpriteRenderer>(cards[i], "Front/Plate")->SetColor(tints.at(i));
-    }
-    for (size_t i = 0; i < context->choiceButtons.size(); ++i) {
-        ButtonEvent* button = context->choiceButtons[i];
-        Part<Platform::SpriteRenderer>(button, "Picture")->SetSprite(choiceSprites.at(i));
-        const Card& choice = draw.choices[i];
-        Part<Platform::TextMesh>(button, "Name")->SetText(context->named && choice.named ? choice.named->Name() : "");
-        button->GetNode()->SetLocalScale({0, 0, 1});
-    }
+    const Sources sources{m_memoryCardSource.Get(), m_choiceButtonSource.Get(), m_memoryCardLayoutSpacing, m_choiceButtonLayoutSpacing};
+    LaidOut laidOut = co_await LayOutAsync(this, sources, draw.cards, draw.choices, tints);
+    context->hidden = laidOut.cards.at(static_cast<size_t>(draw.hideIndex));
+    context->choiceButtons = std::move(laidOut.choices);
     m_memoryButtonBase->SetActive(true);
     m_choiceButtonBase->SetActive(false);
     m_memoryButton->SetOnClick([this, context] { OnClickMemoryButton(context).Forget(); });
-    given.SetRowTitle("memorise", {});
+    context->setupData.SetRowTitle("memorise", {});
 }
 
 Platform::Task<> MemoryCardCore1Controller::OnClickMemoryButton(std::shared_ptr<Context> context) {
     auto block = TapBlocker::Block("MemoryCardCore1.Memory");
-    // The button acts once: its group goes away below.
-    m_memoryButton->SetOnClick(nullptr);
-    SeTypeExtensionMethods::Play(SeType::POCO);
-    co_await context->voicePlayer->PlayAsync(context->setupData.Row().String("memory_voice"), true);
-    auto turn = TweenRotateExtensionMethods::DORotateY(context->hidden, 180.0f, m_hideRotateDuration, Platform::RotateMode::Fast).SetEase(m_hideRotateEase);
-    co_await TweenAddToExtensionMethods::AddTo(turn, this);
-    co_await TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0Async(m_memoryButton.Get());
-    m_memoryButtonBase->SetActive(false);
-    m_choiceButtonBase->SetActive(true);
-    co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, context->draw.interval);
-    co_await TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1Async(context->choiceButtons);
-    for (size_t i = 0; i < context->choiceButtons.size(); ++i)
-        context->choiceButtons[i]->SetOnClick([this, context, i] { AnswerAsync(context, static_cast<int>(i)).Forget(); });
-    context->setupData.SetRowTitle("question", {});
-    IWorkMixSceneExtensionMethods::SpeechTitleText(*context->scene);
+    // Temporaries in an awaited call are destroyed twice by this compiler: the arguments are locals.
+    const Groups groups{m_memoryButton.Get(), m_memoryButtonBase.Get(), m_choiceButtonBase.Get()};
+    const std::vector<MemoryCardComponent*> turned{context->hidden};
+    co_await TurnDownAsync(this, groups, context->setupData, *context->voicePlayer, turned, m_hideRotateDuration, m_hideRotateEase);
+    co_await PopInAsync(this, context->draw.interval, context->choiceButtons);
+    Ask(context->choiceButtons, [this, context](int i) { AnswerAsync(context, i).Forget(); }, context->setupData, *context->scene);
 }
 
 Platform::Task<> MemoryCardCore1Controller::AnswerAsync(std::shared_ptr<Context> context, int index) {
@@ -149,8 +94,7 @@ Platform::Task<> MemoryCardCore1Controller::AnswerAsync(std::shared_ptr<Context>
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     co_await context->voicePlayer->Task();
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    auto turn = TweenRotateExtensionMethods::DORotateY(context->hidden, 0.0f, m_showRotateDuration, Platform::RotateMode::Fast).SetEase(m_showRotateEase);
-    co_await TweenAddToExtensionMethods::AddTo(turn, this);
+    co_await TurnAsync(this, context->hidden, 0.0f, m_showRotateDuration, m_showRotateEase);
     SeTypeExtensionMethods::Play(true);
     if (const Platform::Component* front = SideFeedback(context->hidden->FrontBase())) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(front);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
