@@ -234,17 +234,17 @@ def screen(name, controller, fields, cards_extra=()):
                   "m_hideRotateDuration": 0.5, "m_hideRotateEase": 3, "m_showRotateDuration": 0.5, "m_showRotateEase": 3,
                   "m_colorTypes": CARD_COLOURS}
     return {"name": name, "components": [controller], "children": [
-        {"name": "Cards", "position": [0, 1.6, 0], "children": [card_source(), *cards_extra]},
+        {"name": "Cards", "position": [0, 1.7, 0], "children": [card_source(), *cards_extra]},
         {"name": "MemoryButtonBase", "position": [0, -3.0, 0], "children": [
             {"name": "MemoryButton", "components": [panel((4.4, 1.6), (1.0, 0.62, 0.25, 1), 3), {"type": "BoxCollider2D", "m_size": [4.4, 1.6]},
                                                     {"type": "ButtonEvent"}, {"type": "TweenScaleOneShot1To0"}],
              "children": [{"name": "Label", "components": [text("おぼえた！", 8, (4.2, 1.4), 6, WHITE)]}]}]},
-        {"name": "ChoiceButtonBase", "position": [0, -2.7, 0], "children": [choice_source()]}]}
+        {"name": "ChoiceButtonBase", "position": [0, -3.0, 0], "children": [choice_source()]}]}
 
 
 # The mark under the asked card: it pulses and moves on card by card.
 CURSOR = {"name": "Cursor", "children": [
-    {"name": "Mark", "position": [0, -1.95, 0], "components": [
+    {"name": "Mark", "position": [0, -1.9, 0], "components": [
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.8, 0.4], "m_color": [1.0, 0.62, 0.25, 1],
          "m_sortingOrder": 4},
         {"type": "SetAlphaComponent"}, {"type": "TweenFadeInOneShot"}, {"type": "TweenFadeOutOneShot"}]}]}
