@@ -174,8 +174,8 @@ def card_row(work_id, picker, look, tasks, pictures, title):
 # --- the templates: the two screens share their cards, choices and memory button ---------------------------
 
 TEMPLATES = ROOT / "Resources/Work/Common/MemoryCard"
-CARD_SIZE = (2.8, 3.4)
-CHOICE_SIZE = (2.6, 3.0)
+CARD_SIZE = (2.6, 3.2)
+CHOICE_SIZE = (2.4, 2.8)
 # Colours a card's tint is drawn from: red, green, blue, yellow, orange, pink, yellow-green, aqua.
 CARD_COLOURS = [1, 2, 3, 4, 5, 10, 6, 7]
 INK = (0.2, 0.21, 0.24, 1)
@@ -201,7 +201,7 @@ def card_source():
             "children": [
                 {"name": "Front", "components": [{"type": "TweenSpriteCorrect"}], "children": [
                     {"name": "Plate", "components": [panel(CARD_SIZE, (0.95, 0.95, 0.97, 1), 3)]},
-                    {"name": "Picture", "scale": [0.9, 0.9, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]}]},
+                    {"name": "Picture", "scale": [0.85, 0.85, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]}]},
                 {"name": "Back", "rotation": [0, 180, 0], "components": [{"type": "TweenSpriteCorrect"}], "children": [
                     {"name": "Plate", "components": [panel(CARD_SIZE, (0.42, 0.55, 0.85, 1), 3)]},
                     {"name": "Mark", "components": [text("？", 14, (2, 2), 6, WHITE)]}]}]}
@@ -216,9 +216,9 @@ def choice_source():
                            {"type": "TweenScaleOneShot0To1"}],
             "children": [
                 {"name": "Plate", "components": [panel(CHOICE_SIZE, (1, 0.97, 0.9, 1), 3)]},
-                {"name": "Picture", "position": [0, 0.2, 0], "scale": [0.7, 0.7, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]},
-                {"name": "Name", "position": [0, -1.1, 0], "components": [text("", 6, (2.6, 0.7), 7), {"type": "TweenTextInOut"}]},
-                {"name": "Checkmark", "active": False, "position": [0.9, -0.9, 0], "scale": [0.8, 0.8, 1], "components": [
+                {"name": "Picture", "position": [0, 0.2, 0], "scale": [0.65, 0.65, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]},
+                {"name": "Name", "position": [0, -1.0, 0], "components": [text("", 6, (2.4, 0.7), 7), {"type": "TweenTextInOut"}]},
+                {"name": "Checkmark", "active": False, "position": [0.8, -0.6, 0], "scale": [0.8, 0.8, 1], "components": [
                     {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 10},
                     {"type": "TweenCheckmark", "m_isIgnoreTimeScale": False}]}]}
 
@@ -230,21 +230,21 @@ def screen(name, controller, fields, cards_extra=()):
                   "m_choiceButtonSource": {"node": "ChoiceButtonBase/ChoiceSource", "component": "ButtonEvent"},
                   "m_memoryButtonBase": {"node": "MemoryButtonBase"}, "m_choiceButtonBase": {"node": "ChoiceButtonBase"},
                   **fields,
-                  "m_memoryCardLayoutSpacing": 3.2, "m_choiceButtonLayoutSpacing": 3.0,
+                  "m_memoryCardLayoutSpacing": 3.0, "m_choiceButtonLayoutSpacing": 2.8,
                   "m_hideRotateDuration": 0.5, "m_hideRotateEase": 3, "m_showRotateDuration": 0.5, "m_showRotateEase": 3,
                   "m_colorTypes": CARD_COLOURS}
     return {"name": name, "components": [controller], "children": [
-        {"name": "Cards", "position": [0, 1.7, 0], "children": [card_source(), *cards_extra]},
-        {"name": "MemoryButtonBase", "position": [0, -3.0, 0], "children": [
+        {"name": "Cards", "position": [0, 1.5, 0], "children": [card_source(), *cards_extra]},
+        {"name": "MemoryButtonBase", "position": [0, -2.8, 0], "children": [
             {"name": "MemoryButton", "components": [panel((4.4, 1.6), (1.0, 0.62, 0.25, 1), 3), {"type": "BoxCollider2D", "m_size": [4.4, 1.6]},
                                                     {"type": "ButtonEvent"}, {"type": "TweenScaleOneShot1To0"}],
              "children": [{"name": "Label", "components": [text("おぼえた！", 8, (4.2, 1.4), 6, WHITE)]}]}]},
-        {"name": "ChoiceButtonBase", "position": [0, -3.0, 0], "children": [choice_source()]}]}
+        {"name": "ChoiceButtonBase", "position": [0, -2.6, 0], "children": [choice_source()]}]}
 
 
 # The mark under the asked card: it pulses and moves on card by card.
 CURSOR = {"name": "Cursor", "children": [
-    {"name": "Mark", "position": [0, -1.9, 0], "components": [
+    {"name": "Mark", "position": [0, -1.8, 0], "components": [
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.8, 0.4], "m_color": [1.0, 0.62, 0.25, 1],
          "m_sortingOrder": 4},
         {"type": "SetAlphaComponent"}, {"type": "TweenFadeInOneShot"}, {"type": "TweenFadeOutOneShot"}]}]}
