@@ -9,6 +9,7 @@
 #include <iterator>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
@@ -35,14 +36,15 @@ class Fixture {
 public:
     Fixture() { Platform::Resources::AddSearchRoot(m_folder.Path().string()); std::filesystem::create_directories(m_folder.Path() / "Master"); }
 
-    // A row like the shipped `shippedId` whose tables hold these task and pattern rows.
-    const WorkRow& Row(const std::string& shippedId, const Json& tasks, const Json& patterns) {
+    // A row like the shipped `shippedId` whose tables hold these task and pattern rows; with a
+    // pictures path, its pictures are that shipped table instead.
+    const WorkRow& Row(const std::string& shippedId, const Json& tasks, const Json& patterns, const std::string& pictures = {}) {
         const std::string name = "memcard_fixture_" + std::to_string(++m_count);
         Write("Master/" + name, tasks);
         Write("Master/" + name + "_pattern", patterns);
         Json row = ShippedRow(shippedId);
         row["id"] = name;
-        row["tables"] = {{"tasks", "Master/" + name}, {"pictures", "Master/" + name + "_pattern"}};
+        row["tables"] = {{"tasks", "Master/" + name}, {"pictures", pictures.empty() ? "Master/" + name + "_pattern" : pictures}};
         const Json file = {{"rows", Json::array({row})}};
         m_rows.push_back(std::make_unique<WorkRows>(WorkRows::Parse({{"shipped", ShippedText()}, {"fixture", file.dump()}}, [](const std::string&) { return true; })));
         const WorkRow* made = m_rows.back()->Find(name);
@@ -153,7 +155,9 @@ TEST(MemoryCardScreen, ATaskWhosePatternsCannotServeItIsRefusedNamingTaskAndPatt
         Json tasks;
         Json patterns;
         const char* names;
+        std::string pictures = {};
     };
+    const Json noPatterns = Json::array();
     const Case cases[] = {
         {"a set of 3 for 3 cards and 3 choices", "memory_card_1", Json::array({Task(1, {1}, 2, 2), Task(2, {1}, 3, 3)}),
          Json::array({{{"a", 1}, {"b", first(3)}}}), "task 2 pattern 1: 3 pictures, needs 5"},
@@ -169,9 +173,15 @@ TEST(MemoryCardScreen, ATaskWhosePatternsCannotServeItIsRefusedNamingTaskAndPatt
         {"memorise-all over playing-card rows: a number naming a set smaller than the cards", "memory_trump_all_1",
          Json::array({{{"a", 3}, {"b", {1, 2}}, {"c", {1}}, {"d", 3}, {"e", 3}, {"f", 0.0}}}),
          Json::array({{{"a", 1}, {"b", first(2)}}, {{"a", 2}, {"b", first(5)}}}), "task 3 pattern 1: 2 pictures, needs 3"},
+        {"one suit: fewer numbers than cards", "memory_trump_1", Json::array({{{"a", 1}, {"b", {2, 3}}, {"c", {1}}, {"d", 3}, {"e", 2}, {"f", 0.0}}}),
+         noPatterns, "task 1: 2 numbers for 3 cards", "Master/work_trump_sprite"},
+        {"one number: fewer suits than cards", "memory_trump_2", Json::array({{{"a", 1}, {"b", {5}}, {"c", {1, 3}}, {"d", 3}, {"e", 2}, {"f", 0.0}}}),
+         noPatterns, "task 1: 2 suits for 3 cards", "Master/work_trump_sprite"},
+        {"a number without a card", "memory_trump_1", Json::array({{{"a", 1}, {"b", {1, 2, 99}}, {"c", {1}}, {"d", 2}, {"e", 2}, {"f", 0.0}}}),
+         noPatterns, "task 1: no card 99", "Master/work_trump_sprite"},
     };
     for (const Case& c : cases) {
-        const WorkRow& row = fixture.Row(c.work, c.tasks, c.patterns);
+        const WorkRow& row = fixture.Row(c.work, c.tasks, c.patterns, c.pictures);
         board.Make<Platform::Component>(row.Kind().templatePath);
         auto* screen = board.root->GetComponent<IWorkMixPatternBase>();
         ASSERT_NE(screen, nullptr) << c.label;
@@ -227,6 +237,60 @@ TEST(MemoryCardScreen, MemoriseAllAsksTheCardsFromTheLeftAndForgivesAPictureFoun
     for (size_t k = 1; k < cards.size(); ++k) board.Tap(Finders::ChoiceFor(task, cards[k], true));
     EXPECT_EQ(board.host.Rights(), 1) << "the last card ends the task once";
     EXPECT_EQ(board.host.Misses(), 1);
+}
+
+// The playing-card draws over the shipped cards: one suit offers the hidden card's neighbours that are
+// not on the table, topped up by one card of the suit; one number offers the hidden card and its
+// twin of the same colour, whatever the choice count.
+TEST(MemoryCardScreen, PlayingCardDrawsOfferNeighboursOffTheTableOrTheSameColourTwin) {
+    AdditionCoreTest::Board board;
+    Fixture fixture;
+    const auto cardOf = [](const MemoryCard::Card& card) { return static_cast<const WorkTrumpSpriteMaster*>(card.picture); };
+    struct Case {
+        const char* label;
+        const char* work;
+        std::vector<int> numbers;
+        std::vector<int> suits;
+        int cards;
+        int choices;
+    };
+    const Case cases[] = {
+        {"one suit, five numbers", "memory_trump_1", {1, 2, 3, 4, 5}, {3}, 3, 3},
+        {"one suit, the numbers far apart", "memory_trump_1", {1, 4, 7, 10, 13}, {1}, 3, 3},
+        {"one number, every suit", "memory_trump_2", {7}, {1, 2, 3, 4}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const Json task = {{"a", 1}, {"b", c.numbers}, {"c", c.suits}, {"d", c.cards}, {"e", c.choices}, {"f", 0.0}};
+        const WorkRow& row = fixture.Row(c.work, Json::array({task}), Json::array(), "Master/work_trump_sprite");
+        const WorkMixPatternSetupData data = Data(board, fixture, row, 1);
+        const MemoryCard::Picker& picker = MemoryCard::PickerOf(data);
+        EXPECT_NO_THROW(picker.check(data)) << c.label;
+        for (int draw = 0; draw < 20; ++draw) {
+            const MemoryCard::CardDraw drawn = picker.draw(data);
+            ASSERT_EQ(static_cast<int>(drawn.cards.size()), c.cards) << c.label;
+            const WorkTrumpSpriteMaster* hidden = cardOf(drawn.cards.at(static_cast<size_t>(drawn.hideIndex)));
+            std::set<const WorkTrumpSpriteMaster*> onTable;
+            for (const MemoryCard::Card& card : drawn.cards) onTable.insert(cardOf(card));
+            int hiddenOffered = 0, topUps = 0;
+            for (const MemoryCard::Card& choice : drawn.choices) {
+                const WorkTrumpSpriteMaster* card = cardOf(choice);
+                if (card == hidden) {
+                    ++hiddenOffered;
+                } else if (row.Is("picker", "trump_2")) {
+                    EXPECT_EQ(card->Number(), hidden->Number()) << c.label;
+                    EXPECT_EQ(card->ColorType(), hidden->ColorType()) << c.label << ": the twin has the hidden card's colour";
+                } else {
+                    EXPECT_EQ(card->GetTrumpType(), hidden->GetTrumpType()) << c.label;
+                    const bool neighbourOffTable = std::abs(card->Number() - hidden->Number()) == 1 && !onTable.contains(card);
+                    if (!neighbourOffTable) ++topUps;
+                }
+            }
+            EXPECT_EQ(hiddenOffered, 1) << c.label;
+            EXPECT_LE(topUps, 1) << c.label << ": only the one top-up card may be no free neighbour";
+            if (row.Is("picker", "trump_2")) EXPECT_EQ(drawn.choices.size(), 2u) << c.label << ": the hidden card and its twin";
+            else EXPECT_LE(static_cast<int>(drawn.choices.size()), c.choices) << c.label;
+        }
+    }
 }
 
 // A draw whose hidden card is not among the choices would leave no right answer: the set-up fails.
