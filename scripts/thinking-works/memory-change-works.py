@@ -16,8 +16,6 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, ROOT, header_voice, load, plain, save, write_kind_rows, write_template, write_work_rows  # noqa: E402
 
-FOLDER = "thinking_memory"
-FOLDER_TITLE = "おぼえよう"
 SOURCE = "written for this project by scripts/thinking-works/memory-change-works.py"
 SPRITE_WORK = "memory_sprite_1"
 PICTURES_WORK = "memory_pictures_1"
@@ -295,7 +293,8 @@ def main():
     sprite1_template()
     pictures_template()
     write_kind_rows("chie_memory_change.json", ROWS_COMMENT, [SPRITE_KIND, PICTURES_KIND], [sprite_row(), pictures_row()])
-    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, shared_folder=True)
+    # memory-card-works.py places every memory game in its folder.
+    write_work_rows(WORKS, "かたち", None, None)
 
 
 if __name__ == "__main__":

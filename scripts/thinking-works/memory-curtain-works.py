@@ -18,8 +18,6 @@ sys.dont_write_bytecode = True
 import spot_the_change  # noqa: E402
 from work_rows import MASTER, add_voices, save, task_ids, title, write_kind_rows, write_work_rows  # noqa: E402
 
-FOLDER = "thinking_memory"
-FOLDER_TITLE = "おぼえよう"
 SOURCE = "written for this project by scripts/thinking-works/memory-curtain-works.py"
 
 # The header voices these works speak, at their own numbers: each says its title's words.
@@ -155,7 +153,8 @@ def main():
     save(MASTER / "work_select_same_shadow_1_pattern.json", {"source": SOURCE + ": groups of four catalogue pictures of one kind that look alike",
                                                              "m_all": look_alike_rows()})
     write_kind_rows("chie_memory_curtain.json", ROWS_COMMENT, [ILLUSTRATION_KIND, SHAPE_KIND], ROWS)
-    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, shared_folder=True)
+    # memory-card-works.py places every memory game in its folder.
+    write_work_rows(WORKS, "かたち", None, None)
 
 
 if __name__ == "__main__":
