@@ -139,7 +139,7 @@ TEST_P(SceneChangeUnderCover, TheWorkIsBuiltUnderTheCoverAndWholeWhenItLifts) {
     EXPECT_TRUE(late.empty()) << late.size() << " pictures arrived after the fade, the first " << late.front();
 }
 
-TEST_P(SceneChangeUnderCover, MissionSelectIsBuiltUnderTheCoverFromTheWorkCard) {
+TEST_P(SceneChangeUnderCover, MissionSelectIsBuiltUnderTheCoverFromTheWorkCardAndWorkSelectOnTheWayBack) {
     ASSERT_NE(window, nullptr);
     const WorkId workId(GetParam());
     player->Layer().SignIn();
@@ -180,6 +180,21 @@ TEST_P(SceneChangeUnderCover, MissionSelectIsBuiltUnderTheCoverFromTheWorkCard) 
     EXPECT_FALSE(FindMissionSelect()->ButtonArray()->Buttons().empty()) << "the missions are there as the cover lifts";
     const std::vector<std::string> late = PicturesAfterTheCover();
     EXPECT_TRUE(late.empty()) << late.size() << " pictures arrived after the fade, the first " << late.front();
+
+    // Back to work select: built under the cover in its turn.
+    ASSERT_TRUE(MissionSelectTest::RunUntilStarted(engine()));
+    ASSERT_TRUE(player->WaitUntil([] { return !TapBlocker::IsBlock(); }, kFrames, "mission select takes taps")) << player->Failure();
+    Platform::UITestInput::Tap("BackButton");
+    ASSERT_TRUE(player->WaitUntil([&] { return workSelect() != nullptr; }, kFrames, "work select is built")) << player->Failure();
+    EXPECT_TRUE(Covering()) << "work select is built while the cover still comes";
+    EXPECT_TRUE(workSelect()->GetNode()->GetScene()->IsHidden());
+    EXPECT_NE(FindMissionSelect(), nullptr) << "mission select stays until the screen is covered";
+    ASSERT_TRUE(player->WaitUntil([] { return Revealing(); }, kFrames, "the cover lifts")) << player->Failure();
+    EXPECT_EQ(FindMissionSelect(), nullptr);
+    ASSERT_NE(workSelect(), nullptr);
+    EXPECT_FALSE(workSelect()->GetNode()->GetScene()->IsHidden());
+    const std::vector<std::string> lateBack = PicturesAfterTheCover();
+    EXPECT_TRUE(lateBack.empty()) << lateBack.size() << " pictures arrived after the fade, the first " << lateBack.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SceneChangeUnderCover, ::testing::Values("number_addition_and_1", "draw_hiragana_1", "shiritori_maze_1"));

@@ -97,7 +97,7 @@ Platform::Task<void> MissionSelectScene::DoStart(Platform::CancellationToken) {
     m_onBack = data->OnBack();
     if (!m_onBack) {
         m_onBack = [child = m_currentPlayerData, workId = m_workId] {
-            SceneBaseLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(child, false, workId, 0, nullptr, false));
+            SceneBaseLoader::LoadUnderFadeAsync(std::make_shared<WorkSelectSceneData>(child, false, workId, 0, nullptr, false)).Forget();
         };
     }
     m_onUpdateSeal = data->OnUpdateSelectionWorkPlayLog();

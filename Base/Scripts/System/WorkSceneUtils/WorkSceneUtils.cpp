@@ -108,7 +108,7 @@ void WorkSceneUtils::MoveToMissionSelectScene(Platform::Component* workMixScene,
         return;
     }
     auto onBack = [workId] {
-        SceneBaseLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false));
+        SceneBaseLoader::LoadUnderFadeAsync(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false)).Forget();
     };
     // Built under the cover, so that it is whole when the cover lifts.
     SceneBaseLoader::LoadUnderFadeAsync(std::make_shared<MissionSelectSceneData>(nullptr, workId, "", std::vector<std::shared_ptr<MissionData>>{}, std::move(onBack), true,

@@ -89,7 +89,7 @@ Platform::Task<> WorkHeaderBackButton::Back() {
 
 void WorkHeaderBackButton::OpenMissionSelect(const WorkId& workId, MissionNumber missionNumber) {
     auto onBack = [workId] {
-        SceneBaseLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false));
+        SceneBaseLoader::LoadUnderFadeAsync(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false)).Forget();
     };
     // Built under the cover, so that it is whole when the cover lifts.
     SceneBaseLoader::LoadUnderFadeAsync(std::make_shared<MissionSelectSceneData>(nullptr, workId, "", std::vector<std::shared_ptr<MissionData>>{}, onBack,
