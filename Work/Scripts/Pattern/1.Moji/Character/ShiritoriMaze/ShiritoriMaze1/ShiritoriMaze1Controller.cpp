@@ -183,7 +183,8 @@ void ShiritoriMaze1Controller::Validate(const TaskTable& tasks, const std::strin
         const Pictures chain = FindAllByName(pictures, names);
         for (size_t i = 0; i < names.size(); ++i) {
             if (!chain[i]) throw Platform::InvalidDataException(where + "no picture named " + names[i]);
-            if (i > 0 && EndsOf(*chain[i - 1]).last != EndsOf(*chain[i]).first) throw Platform::InvalidDataException(where + names[i - 1] + " does not chain to " + names[i]);
+            if (i > 0 && EndsOf(*chain[i - 1]).last != EndsOf(*chain[i]).first)
+                throw Platform::InvalidDataException(where + names[i - 1] + " does not chain to " + names[i]);
         }
         // Each neighbour shuts out the candidates that would chain with it; with more candidates than the
         // four neighbours that shut out most can take, every other cell of every grid finds one.
