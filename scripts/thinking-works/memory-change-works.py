@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, header_voice, load, plain, save, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, write_kind_rows, write_template, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/memory-change-works.py"
 SPRITE_WORK = "memory_sprite_1"
@@ -281,7 +281,18 @@ ROWS_COMMENT = """The vanishing-picture and picture-set change memory works, eac
 Written by scripts/thinking-works/memory-change-works.py."""
 
 
+# The screens' header voices at the numbers their screens name; the rows find them by their words.
+HEADER_VOICES = {
+    "work_header/026_work_header": "なにが  かいてあるか  おぼえてね",
+    "work_header/027_work_header": "いなくなったのは　どれかな",
+    "work_header/028_work_header": "ふえたのは　どれかな",
+    "work_header/133_work_header": "いなくなった",
+    "work_header/135_work_header": "の  ものを  えらんでね",
+}
+
+
 def main():
+    add_voices(HEADER_VOICES, replace=False)
     catalogue = load(MASTER / "common_sprite.json")["m_all"]
     save(MASTER / "work_common_sprite_color.json",
          {"source": SOURCE + ": the simple colour of each catalogue picture whose own colour is clearly one",
