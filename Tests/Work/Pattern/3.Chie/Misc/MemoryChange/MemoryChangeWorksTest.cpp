@@ -78,7 +78,9 @@ TEST(MemorySprite1Rows, TheLoadCheckRefusesARowSomeColourOrCategoryCouldNotServe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string fault = Thrown([&] { Sprite::Validate(c.row, CommonSpriteMasterTable::All(), "tasks"); });
-        if (c.fault.empty()) EXPECT_EQ(fault, "");
+        if (c.fault.empty()) {
+            EXPECT_EQ(fault, "");
+        }
         for (const char* part : c.fault) EXPECT_NE(fault.find(part), std::string::npos) << fault;
     }
 }
@@ -95,7 +97,9 @@ TEST(MemorySprite1Draw, NoOtherChoiceSharesTheRightPicturesGroupAndAShortPoolIsR
         ASSERT_EQ(problem.choices.size(), 3u);
         EXPECT_EQ(std::count(problem.choices.begin(), problem.choices.end(), problem.right), 1);
         for (const CommonSpriteMaster* c : problem.choices)
-            if (c != problem.right) EXPECT_NE(c->CommonSpriteGroupId(), problem.right->CommonSpriteGroupId());
+            if (c != problem.right) {
+                EXPECT_NE(c->CommonSpriteGroupId(), problem.right->CommonSpriteGroupId());
+            }
     }
     // Five choices need four of other groups: no picture here has them.
     EXPECT_NE(Thrown([&] { Sprite::Draw(pool, 5); }), "");
@@ -176,7 +180,9 @@ TEST(MemoryPicturesDraw, TheChangedPictureIsTheOneRightButtonOfAnExactlyLargeEno
                 ASSERT_EQ(static_cast<int>(task.answers.size()), c.answers);
                 // The wrong buttons are pictures the child never saw.
                 for (const CommonSpriteMaster* a : task.answers)
-                    if (a != target) EXPECT_EQ(std::count(full.begin(), full.end(), a), 0);
+                    if (a != target) {
+                        EXPECT_EQ(std::count(full.begin(), full.end(), a), 0);
+                    }
             } else {
                 EXPECT_EQ(task.answers, task.dest) << "the buttons in the order of the answer-phase set";
             }

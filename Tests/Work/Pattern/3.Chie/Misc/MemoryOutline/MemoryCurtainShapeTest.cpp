@@ -130,7 +130,9 @@ TEST(MemoryCurtainShape, TheChoicesAreTheTasksCountOfOneGroupInTheRowsLook) {
                 EXPECT_EQ(choice->m_picture->color().a, 0.0f);
                 EXPECT_EQ(choice->m_outline->GetNode()->ActiveSelf(), outline);
                 EXPECT_EQ(choice->m_shadow->GetNode()->ActiveSelf(), !outline);
-                if (outline) EXPECT_GE(choice->m_outline->positionCount(), 3);
+                if (outline) {
+                    EXPECT_GE(choice->m_outline->positionCount(), 3);
+                }
             }
             EXPECT_EQ(pictures.size(), work->Choices().size()) << "different pictures";
             EXPECT_EQ(board.host->title.voiceFileNames, board.shipped.Row().Title("memorise").voices);

@@ -51,6 +51,7 @@ const SetAlphaComponent* MemoryCardAll1Controller::CursorMark() const {
 }
 
 struct MemoryCardAll1Controller::Context {
+    explicit Context(const WorkMixPatternSetupData& given) : setupData(given) {}
     WorkMixPatternSetupData setupData;
     IWorkMixScene* scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> voicePlayer;
@@ -66,7 +67,7 @@ struct MemoryCardAll1Controller::Context {
 
 Platform::Task<> MemoryCardAll1Controller::SetupAsync(const WorkMixPatternSetupData& given) {
     given.Tables().CheckOnce([&] { Check(given); });
-    auto context = std::make_shared<Context>(Context{given});
+    auto context = std::make_shared<Context>(given);
     context->scene = given.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
     const AllDraw draw = Draw(given);

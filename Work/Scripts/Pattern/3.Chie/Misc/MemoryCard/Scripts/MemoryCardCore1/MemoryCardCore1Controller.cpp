@@ -27,6 +27,7 @@ namespace MyProject::MemoryCard::MemoryCardCore1 {
 PLATFORM_REGISTER_COMPONENT(MemoryCardCore1Controller, MemoryCardCore1Controller);
 
 struct MemoryCardCore1Controller::Context {
+    explicit Context(const WorkMixPatternSetupData& given) : setupData(given) {}
     WorkMixPatternSetupData setupData;
     IWorkMixScene* scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> voicePlayer;
@@ -40,7 +41,7 @@ struct MemoryCardCore1Controller::Context {
 Platform::Task<> MemoryCardCore1Controller::SetupAsync(const WorkMixPatternSetupData& given) {
     const Picker& picker = PickerOf(given);
     given.Tables().CheckOnce([&] { picker.check(given); });
-    auto context = std::make_shared<Context>(Context{given});
+    auto context = std::make_shared<Context>(given);
     context->scene = given.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
     context->named = given.Row().Is("look", "picture");
