@@ -238,9 +238,9 @@ def screen(name, controller, fields, cards_extra=()):
     return {"name": name, "components": [controller], "children": [
         {"name": "Cards", "position": [0, 1.5, 0], "children": [card_source(), *cards_extra]},
         {"name": "MemoryButtonBase", "position": [0, -2.8, 0], "children": [
-            {"name": "MemoryButton", "components": [panel((4.4, 1.6), (1.0, 0.62, 0.25, 1), 3), {"type": "BoxCollider2D", "m_size": [4.4, 1.6]},
+            {"name": "MemoryButton", "components": [panel((4.4, 1.6), (0.99, 0.74, 0.35, 1), 3), {"type": "BoxCollider2D", "m_size": [4.4, 1.6]},
                                                     {"type": "ButtonEvent"}, {"type": "TweenScaleOneShot1To0"}],
-             "children": [{"name": "Label", "components": [text("おぼえた！", 8, (4.2, 1.4), 6, WHITE)]}]}]},
+             "children": [{"name": "Label", "components": [text("おぼえた！", 8, (4.2, 1.4), 6, (0.23, 0.25, 0.29, 1))]}]}]},
         {"name": "ChoiceButtonBase", "position": [0, -2.6, 0], "children": [choice_source()]}]}
 
 

@@ -162,9 +162,9 @@ def ref(node, component=None):
 def memory_button(path, position):
     return {"name": path.rsplit("/", 1)[-1], "position": list(position), "components": [
         {"type": "BoxCollider2D", "m_size": [4.2, 1.5]}, {"type": "ButtonEvent"}], "children": [
-        sprite("Plate", "UI/Common/rounded_panel", 10, size=(4.2, 1.5), color=[1.0, 0.62, 0.25, 1]),
+        sprite("Plate", "UI/Common/rounded_panel", 10, size=(4.2, 1.5), color=[0.99, 0.74, 0.35, 1]),
         {"name": "Text", "components": [
-            {"type": "TextMesh", "m_text": "おぼえた", "m_font": "NotoSansCJK-Bold", "m_fontSize": 5, "m_color": [1, 1, 1, 1],
+            {"type": "TextMesh", "m_text": "おぼえた", "m_font": "NotoSansCJK-Bold", "m_fontSize": 5, "m_color": [0.23, 0.25, 0.29, 1],
              "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
              "m_rectSize": [4, 1.2], "m_sortingOrder": 11}]}]}
 
