@@ -265,6 +265,27 @@ TEST(MemoryChangeScreen, ASecondTapOnTheMemoryButtonDropsTheCurtainOnce) {
     Platform::Log::SetEcho(true);
 }
 
+// A tap on the picture while it is remembered pops its name; the hidden choices have no label to stop.
+TEST(MemoryChangeScreen, ATapOnThePictureBeingRememberedPopsItsName) {
+    Platform::Log::SetEcho(false);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId(kSpriteWork), MissionNumber(1))) << player.Failure();
+    Platform::Node* task = player.TaskRoot();
+    Platform::Node* label = task->Find("Correct/Label");
+    ASSERT_TRUE(label && task->Find("Choices"));
+    ASSERT_FALSE(task->Find("Choices")->ActiveInHierarchy()) << "the choices hidden while remembering";
+    ASSERT_TRUE(player.WaitUntil([&] { return !TapBlocker::IsBlock(); }, 600, "the play-in"));
+    Platform::UITestInput::Tap(task->Find("Correct/Picture"));
+    float largest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_NO_THROW(player.Step());
+        largest = std::max(largest, label->LocalScale().x);
+    }
+    EXPECT_TRUE(player.Failure().empty()) << player.Failure();
+    EXPECT_GT(largest, 0.5f) << "the name label popped";
+    Platform::Log::SetEcho(true);
+}
+
 void Shoot(Platform::Window& window, const std::string& name) {
     window.Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
 }

@@ -120,7 +120,11 @@ Platform::Task<> MemorySprite1Controller::SetupAsync(const WorkMixPatternSetupDa
 }
 
 void MemorySprite1Controller::OnName() {
-    TweenTextInOutExtensionMethods::PlayTweenTextInOut(m_correctSprite.Get(), m_choiceButtons);
+    // While the picture is remembered the choices are hidden: no label of theirs pops to be stopped.
+    if (m_spriteButtonBase->ActiveInHierarchy())
+        TweenTextInOutExtensionMethods::PlayTweenTextInOut(m_correctSprite.Get(), m_choiceButtons);
+    else
+        TweenTextInOutExtensionMethods::PlayTweenTextInOut(m_correctSprite.Get());
     m_voicePlayer->Play(*m_correctCommonSpriteMaster, true);
 }
 
