@@ -31,12 +31,14 @@
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RawImage.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableWorks.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/ListenButton/ListenButton.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/SolidNode.h"
 
 namespace MyProject {
 namespace {
@@ -129,6 +131,13 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
                 outline += std::to_string(std::lround(line->GetPosition(i).x * 10)) + "," + std::to_string(std::lround(line->GetPosition(i).y * 10)) + " ";
             shown.push_back(std::move(outline));
         }
+    // A solid is the template it was copied from, seen at its view angle, through a picture of its tint.
+    for (NumberSolid::SolidNode* solid : node->GetComponentsInChildren<NumberSolid::SolidNode>(false)) {
+        const glm::vec3 view = solid->GetNode()->LocalEulerAngles();
+        shown.push_back("solid:" + solid->GetNode()->Name() + "@" + std::to_string(std::lround(view.x)) + "," + std::to_string(std::lround(view.y)));
+    }
+    for (Platform::RawImage* image : node->GetComponentsInChildren<Platform::RawImage>(false))
+        if (image->Enabled() && image->texture()) shown.push_back("rendered" + ColourName(image->color()));
     // A question asked aloud is what its listen button says, in the order it says it.
     for (ListenButton* listen : node->GetComponentsInChildren<ListenButton>(false)) shown.push_back("heard:" + Joined(listen->VoiceFileNames()));
     return shown;

@@ -113,6 +113,7 @@ THUMBNAIL_MARKS = {
     "number_draw": "かく1", "number_table": "●▲", "number_fruit_table": "りんご",
     "block_count_1": "■■■", "basic_number_1": "1 2", "basic_number_2": "1 2 3", "basic_number_3": "●●●",
     "create_length_1": "ながさ", "erase_color_1": "■×",
+    "number_solid": "▲●■", "number_solid_1": "■=■", "number_solid_shadow_1": "●→■", "number_solid_2": "■■▲", "number_solid_3": "■?▲",
     "draw_number_sample": "かく1", "draw_number_subtraction_1": "3−1", "draw_number_subtraction_2": "5−2",
     "draw_number_select_count_1": "●●かく", "draw_number_select_count_3": "●▲かく", "draw_number_select_large_number_1": "かく>",
     "number_table_1": "●▲?", "number_table_2": "●▲×", "number_table_3": "●▲2", "number_table_4": "●▲=", "number_table_5": "●▲あか",
