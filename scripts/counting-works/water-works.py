@@ -134,10 +134,10 @@ def number_circle(path):
     return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberDot/dot", "m_sortingOrder": 20}, {"type": "SetColorComponent"},
         {"type": "TweenScaleOneShot0To1"}, {"type": "NumberCircle", "m_numberText": ref(f"{path}/Number", "TextMesh")}],
-        "scale": [0.9, 0.9, 1],
+        "scale": [0.6, 0.6, 1],
         "children": [{"name": "Number", "components": [
-            {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center",
-             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [1.2, 1.2], "m_sortingOrder": 21}]}]}
+            {"type": "TextMesh", "m_text": "", "m_fontSize": 11, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center",
+             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [2.0, 2.0], "m_sortingOrder": 21}]}]}
 
 
 def order_template(vessels):
@@ -195,7 +195,7 @@ WORKS = [
      "おなじ  いれものの  みずを  くらべて  おおい  ほうを  えらぼう", 1),
     ("number_water_volume_2", "NumberWaterVolume2Controller", SELECT, "widths", WIDTHS, PICK_TITLE, "いれものの\nひろさ",
      "ひろさの  ちがう  いれものの  みずを  くらべよう", 2),
-    ("number_water_volume_3", "NumberWaterVolume3Controller", ORDER, "heights", ORDER_HEIGHTS, ORDER_TITLE, "おおい\nじゅんに",
+    ("number_water_volume_3", "NumberWaterVolume3Controller", ORDER, "heights", ORDER_HEIGHTS, ORDER_TITLE, "みずの\nじゅんばん",
      "みずの  たかさを  くらべて  じゅんばんに  えらぼう", 2),
     ("number_water_volume_4", "NumberWaterVolume4Controller", ORDER, "widths", ORDER_WIDTHS, ORDER_TITLE, "ひろさで\nならべよう",
      "ひろさの  ちがう  いれものの  みずを  じゅんばんに  えらぼう", 3),
