@@ -38,12 +38,15 @@ HEIGHTS = [(2, [1.0, 2.0, 3.0], 1.4, 2.4), (2, [1.0, 1.5, 2.0, 2.5, 3.0], 1.4, 2
            (4, [1.0, 1.5, 2.0, 2.5, 3.0, 3.5], 1.3, 2.0), (4, [1.5, 1.75, 2.0, 2.5, 3.0, 3.25], 1.3, 2.0),
            (4, [1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0], 1.3, 2.0), (5, [1.0, 1.5, 2.0, 2.5, 3.0, 3.5], 1.2, 1.9),
            (5, [1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0], 1.2, 1.9)]
-# One water height, the widths differ.
-WIDTHS = [(2, [1.0, 2.0, 3.0], 2.0, 0.8), (2, [1.0, 1.5, 2.0, 2.5, 3.0], 2.0, 0.8), (3, [1.0, 2.0, 3.0, 3.5], 2.0, 0.7),
-          (3, [1.0, 1.5, 2.0, 2.5, 3.0], 2.0, 0.7), (3, [1.5, 2.0, 2.5, 3.0, 3.5], 1.8, 0.7),
-          (4, [1.0, 1.5, 2.0, 2.5, 3.0], 1.8, 0.6), (4, [1.0, 1.25, 1.5, 2.0, 2.5, 3.0], 1.8, 0.6),
-          (4, [1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0], 1.6, 0.6), (4, [1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75], 1.6, 0.6),
-          (4, [1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75], 1.6, 0.6)]
+# One water height, the widths differ: the height of every row is the level mark's (the mark of these
+# screens stays where the template puts it).
+WIDTHS_WATER = 2.0
+WIDTHS = [(2, [1.0, 2.0, 3.0], WIDTHS_WATER, 0.8), (2, [1.0, 1.5, 2.0, 2.5, 3.0], WIDTHS_WATER, 0.8),
+          (3, [1.0, 2.0, 3.0, 3.5], WIDTHS_WATER, 0.7), (3, [1.0, 1.5, 2.0, 2.5, 3.0], WIDTHS_WATER, 0.7),
+          (3, [1.5, 2.0, 2.5, 3.0, 3.5], WIDTHS_WATER, 0.7), (4, [1.0, 1.5, 2.0, 2.5, 3.0], WIDTHS_WATER, 0.6),
+          (4, [1.0, 1.25, 1.5, 2.0, 2.5, 3.0], WIDTHS_WATER, 0.6), (4, [1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0], WIDTHS_WATER, 0.6),
+          (4, [1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75], WIDTHS_WATER, 0.6),
+          (4, [1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75], WIDTHS_WATER, 0.6)]
 # Two sides of two vessels that share one amount: the sides differ by the other two.
 SIDES = [(2, [0.5, 1.5, 2.5, 3.0], 1.2, 1.6), (2, [0.5, 1.0, 2.0, 3.0], 1.2, 1.6), (2, [1.0, 1.5, 2.0, 2.5, 3.0], 1.2, 1.6),
          (2, [0.5, 1.0, 1.5, 2.5, 3.0], 1.2, 1.6), (2, [1.0, 1.5, 2.0, 2.5, 3.0, 3.5], 1.2, 1.6),
@@ -121,7 +124,9 @@ def row_template(vessels):
     source = "Vessels/VesselSource"
     controller = {"type": "NumberWaterVolumeSelectController", "m_waterSpriteRendererSource": ref(source, "WaterSpriteRenderer"),
                   "m_scaleTransform": ref("Vessels/Level")}
-    children = [{"name": "Vessels", "position": [0, -0.6, 0], "children": [vessel(source, True), level_mark("Level", MAX_ROW)]}]
+    # Vessels of one width move the mark to the right water; of one water height it stands on that height.
+    mark = dict(level_mark("Level", MAX_ROW), position=[0, WIDTHS_WATER + WATER_BOTTOM if vessels == "widths" else 0, 0])
+    children = [{"name": "Vessels", "position": [0, -0.6, 0], "children": [vessel(source, True), mark]}]
     return name, {"name": name, "components": [controller], "children": children}
 
 

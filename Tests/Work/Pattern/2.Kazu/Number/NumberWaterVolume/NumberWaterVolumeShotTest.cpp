@@ -1,6 +1,7 @@
 // The water works in their host, 1920 x 1080 headless, at their first and last missions (the last has
 // the most and the widest vessels). The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder)
 // to be looked at.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,19 @@ TEST(NumberWaterVolumeShot, EveryVesselStandsOnTheScreenApartFromTheOthersWithIt
                     EXPECT_TRUE(BoxOf(side->Find("Panel")).Holds(frame)) << side->Name();
             }
             EXPECT_GE(frames.size(), 2u);
+            // The level mark of the pick-one rows lies on the right water's surface (one width: the vessel
+            // with the most or least; one water height: every vessel).
+            if (Platform::Node* mark = player.TaskRoot()->Find("Vessels/Level")) {
+                const float markY = 0.5f * (BoxOf(mark).min.y + BoxOf(mark).max.y);
+                int onMark = 0, vessels = 0;
+                for (auto* vessel : player.TaskRoot()->GetComponentsInChildren<NumberWaterVolume::WaterSpriteRenderer>(false)) {
+                    if (!vessel->GetNode()->ActiveInHierarchy()) continue;
+                    ++vessels;
+                    onMark += std::abs(BoxOf(vessel->GetNode()->Find("Water")).max.y - markY) < 3.0f;
+                }
+                if (std::string(workId) == "number_water_volume_2") EXPECT_EQ(onMark, vessels);
+                else EXPECT_GE(onMark, 1);
+            }
         }
     }
     Platform::Log::SetEcho(true);
