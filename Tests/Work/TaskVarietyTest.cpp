@@ -107,9 +107,14 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
         else if (std::string label = WorkPlayerSupport::ShownText(text->text()); !label.empty()) shown.push_back(std::move(label));
     for (Platform::UI::Image* image : node->GetComponentsInChildren<Platform::UI::Image>(false))
         if (image->Enabled() && image->color().a > 0.0f && image->sprite()) shown.push_back(PictureName(image->sprite().get()) + ColourName(image->color()));
+    // A picture drawn at a size set from code (a vessel's water) shows that size too, to a tenth.
     for (Platform::SpriteRenderer* renderer : node->GetComponentsInChildren<Platform::SpriteRenderer>(false))
-        if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite())
-            shown.push_back(PictureName(renderer->sprite().get()) + ColourName(renderer->color()));
+        if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite()) {
+            std::string picture = PictureName(renderer->sprite().get()) + ColourName(renderer->color());
+            if (renderer->drawMode() != Platform::SpriteDrawMode::Simple)
+                picture += "@" + std::to_string(std::lround(renderer->size().x * 10)) + "x" + std::to_string(std::lround(renderer->size().y * 10));
+            shown.push_back(std::move(picture));
+        }
     // A character to trace or copy is drawn from its strokes, not a text: where each stroke starts and ends
     // names it. Only the ends, to a tenth: the points between move by a hundredth from one build to the next.
     for (SplineGroup::SplineGroupRenderer* field : node->GetComponentsInChildren<SplineGroup::SplineGroupRenderer>(false))
