@@ -50,8 +50,9 @@ TEST(NumberWaterVolumeShot, EveryVesselStandsOnTheScreenApartFromTheOthersWithIt
                 for (const ScreenBox& other : frames) EXPECT_FALSE(frame.Grown(-1.0f).Overlaps(other)) << frame << " on " << other;
                 frames.push_back(frame);
                 // Two sides of two vessels each, inside the panel of their side.
-                if (Platform::Node* side = node->Parent() ? node->Parent()->Parent() : nullptr; side && side->Find("Panel"))
+                if (Platform::Node* side = node->Parent() ? node->Parent()->Parent() : nullptr; side && side->Find("Panel")) {
                     EXPECT_TRUE(BoxOf(side->Find("Panel")).Holds(frame)) << side->Name();
+                }
             }
             EXPECT_GE(frames.size(), 2u);
             // The level mark of the pick-one rows lies on the right water's surface (one width: the vessel
