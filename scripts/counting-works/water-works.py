@@ -13,11 +13,12 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import ROOT, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import ROOT, add_voices, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title, header = counting.INK, counting.ref, counting.title, counting.header_voice
 
 FOLDER = "number_water_volume"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberWaterVolume"
+VOICES = pathlib.Path(__file__).resolve().parent / "water-voices.json"
 FRAME = "UI/Common/rounded_frame"
 FILL = "Work/Common/DrawSquare/fill"
 CHECKMARK = "Work/Common/Checkmark/checkmark"
@@ -178,7 +179,8 @@ def sides_template():
 
 
 def row_title(text_many, text_few, words_many, words_few):
-    return {"many": title(text_many, header(words_many)), "few": title(text_few, header(words_few))}
+    # Named at write time, once the pinned header voices are in the table.
+    return lambda: {"many": title(text_many, header(words_many)), "few": title(text_few, header(words_few))}
 
 
 PICK_TITLE = row_title("はいっている  みずが\n<style=em>いちばん  おおい</style>のは  どれかな",
@@ -234,7 +236,7 @@ def kinds():
 
 def rows():
     return [{"id": work_id, "name": controller, "kind": kind, "params": {"vessels": vessels},
-             "title": row_title_, "tables": {"tasks": task_table(work_id)}}
+             "title": row_title_(), "tables": {"tasks": task_table(work_id)}}
             for work_id, controller, kind, vessels, _, row_title_, _, _, _ in WORKS]
 
 
@@ -251,6 +253,8 @@ def check(work_id, vessels, missions):
 
 def main():
     counting.ensure_category()
+    # The titles' header voices keep the numbers their screens name: header_voice then finds them by their words.
+    add_voices(load(VOICES), replace=False)
     for work_id, _, _, vessels, missions, _, _, _, _ in WORKS:
         check(work_id, vessels, missions)
         save(ROOT / "Resources" / f"{task_table(work_id)}.json", {
