@@ -7,7 +7,8 @@
 //   build    the other frames the screen stays covered (the new scene's start, reads on workers)
 //   first    the first frame after the fade-in ended
 //   left     all of it less the design's two fades: what is neither a fade nor a wait of the design
-// Target: left at most 150 ms for every work. MYPROJECT_BENCH_WORKS=<n> opens only the first n works.
+// Target: left at most 150 ms for every work. MYPROJECT_BENCH_WORKS=<n> opens only the first n works,
+// MYPROJECT_BENCH_WORK_IDS=<id>,<id>... only those of the menu's works.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -116,6 +117,18 @@ int WorkLimit() {
     return text ? std::max(1, std::atoi(text)) : 1 << 30;
 }
 
+// The ids MYPROJECT_BENCH_WORK_IDS names; empty for every work.
+std::vector<std::string> ChosenWorks() {
+    std::vector<std::string> ids;
+    const char* text = std::getenv("MYPROJECT_BENCH_WORK_IDS");
+    for (std::string rest = text ? text : ""; !rest.empty();) {
+        const size_t comma = rest.find(',');
+        if (comma) ids.push_back(rest.substr(0, comma));
+        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+    }
+    return ids;
+}
+
 struct Row {
     std::string work;
     Split toMissionSelect, toFirstTask;
@@ -170,7 +183,10 @@ void BM_EveryMenuWorkOpened(benchmark::State& state) {
             if (k == 0) {
                 workIds.clear();
                 workIds.push_back("");
-                for (const WorkData* work : child->WorkDatas()) workIds.push_back(work->WorkId().Value());
+                const std::vector<std::string> chosen = ChosenWorks();
+                for (const WorkData* work : child->WorkDatas())
+                    if (chosen.empty() || std::find(chosen.begin(), chosen.end(), work->WorkId().Value()) != chosen.end())
+                        workIds.push_back(work->WorkId().Value());
                 continue;
             }
             Row row{workIds[k], {}, {}};

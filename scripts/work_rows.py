@@ -282,6 +282,9 @@ def add_voices(voices, replace=True):
                        check=True)
     finally:
         Path(f.name).unlink()
+    # Header voices are found in the table as it now stands (a voice pinned at its number after a first lookup).
+    global _header_voices
+    _header_voices = None
 
 
 VOICE_PLAYER = "WorkVoicePlayerComponent"

@@ -49,9 +49,20 @@ void Camera::VisitFields(FieldVisitor& v) {
     v.Visit("m_depth", ValueOf(m_depth));
     v.Visit("m_cullingMask", ValueOf(m_cullingMask));
     v.Visit("m_rect", ValueOf(m_rect));
+    v.Visit("m_depthTextureMode", ValueOf(m_depthTextureMode));
 }
 
 void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> target) { m_target = std::move(target); }
+
+namespace {
+RenderTexture& Sized(std::shared_ptr<RenderTexture>& texture, int width, int height) {
+    if (!texture || texture->width() != width || texture->height() != height) texture = RenderTexture::Create(width, height);
+    return *texture;
+}
+}  // namespace
+
+RenderTexture& Camera::PostProcessSource(int width, int height) { return Sized(m_postSource, width, height); }
+RenderTexture& Camera::DepthNormalsTarget(int width, int height) { return Sized(m_depthNormals, width, height); }
 
 glm::vec2 Camera::TargetSize() const {
     if (m_target) return {static_cast<float>(m_target->width()), static_cast<float>(m_target->height())};

@@ -12,7 +12,15 @@
 
 namespace Platform {
 
+class Material;
 class RenderTexture;
+
+// What a camera renders besides its picture, as flags.
+namespace DepthTextureMode {
+constexpr int None = 0;
+// The view-space normals and nearness of the solids it sees (Camera::depthNormalsTexture).
+constexpr int DepthNormals = 2;
+}  // namespace DepthTextureMode
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 PLATFORM_ENUM_NAMES(CameraClearFlags, SolidColor, Depth, Nothing)
@@ -63,6 +71,25 @@ public:
     const std::shared_ptr<RenderTexture>& targetTexture() const { return m_target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> target);
 
+    // DepthTextureMode flags.
+    int depthTextureMode() const { return m_depthTextureMode; }
+    void SetDepthTextureMode(int flags) { m_depthTextureMode = flags; }
+    // With DepthNormals, each frame, before its picture, the camera draws the solids it sees into this
+    // texture of its pixel size (made by the renderer); the colour a solid's view-space normal times 0.5
+    // plus 0.5, the alpha its nearness, 0 where no solid is. nullptr before the first frame.
+    const std::shared_ptr<RenderTexture>& depthNormalsTexture() const { return m_depthNormals; }
+
+    // Set: the camera draws its picture into a texture of its own, then passes it through the material
+    // (one full pass over its pixel rect, the picture as the main texture, the depth-and-normals texture
+    // as "_CameraDepthNormalsTexture") into its target. The material's blending decides how it lays over
+    // what the target holds. nullptr: drawn straight to the target.
+    const std::shared_ptr<Material>& postProcessMaterial() const { return m_postProcess; }
+    void SetPostProcessMaterial(std::shared_ptr<Material> material) { m_postProcess = std::move(material); }
+
+    // Internal (renderer): the texture the camera draws into before its post-process pass.
+    RenderTexture& PostProcessSource(int width, int height);
+    RenderTexture& DepthNormalsTarget(int width, int height);
+
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
@@ -101,6 +128,10 @@ private:
     int m_cullingMask = -1;               // every layer; files keep the bits as a signed integer
     glm::vec4 m_rect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height
     std::shared_ptr<RenderTexture> m_target;
+    int m_depthTextureMode = DepthTextureMode::None;
+    std::shared_ptr<RenderTexture> m_depthNormals;
+    std::shared_ptr<Material> m_postProcess;
+    std::shared_ptr<RenderTexture> m_postSource;
 };
 
 }  // namespace Platform

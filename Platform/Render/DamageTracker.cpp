@@ -6,8 +6,6 @@
 namespace Platform {
 
 namespace {
-// Drawing one more region costs about as much as this many pixels (its passes, clears and draw calls).
-constexpr int64_t kRegionCost = 64 * 64;
 // Past this many changed boxes a frame is one region: joining them pair by pair would cost more.
 constexpr size_t kManyBoxes = 128;
 
@@ -46,7 +44,7 @@ void DamageTracker::Subtract(const ScissorRect& region, const ScissorRect& hole,
     if (rx1 > hx1) out.push_back({hx1, hy0, rx1 - hx1, hy1 - hy0});
 }
 
-void DamageTracker::Merge(std::vector<ScissorRect>& rects, int maxCount) {
+void DamageTracker::Merge(std::vector<ScissorRect>& rects, int maxCount, int64_t regionCost) {
     std::erase_if(rects, Empty);
     std::vector<ScissorRect> pieces;
     if (rects.size() > kManyBoxes) {
@@ -66,7 +64,7 @@ void DamageTracker::Merge(std::vector<ScissorRect>& rects, int maxCount) {
                 for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
                     const ScissorRect u = Union(rects[i], rects[j]);
                     const bool overlap = Overlap(rects[i], rects[j]);
-                    if (Area(u) <= Area(rects[i]) + Area(rects[j]) + kRegionCost || (overlap && cuts >= kManyBoxes)) {
+                    if (Area(u) <= Area(rects[i]) + Area(rects[j]) + regionCost || (overlap && cuts >= kManyBoxes)) {
                         rects[i] = u;
                         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
                         joined = true;

@@ -32,9 +32,11 @@ public:
     // The next End draws everything (nothing on the target can be trusted).
     void Forget() { m_hasPrevious = false; }
 
+    // Drawing one more region costs about as much as this many pixels (its passes, clears and draw calls).
+    static constexpr int64_t kDrawRegionCost = 64 * 64;
     // Grows and joins rectangles until they are disjoint, at most `maxCount`, and no join would cost
-    // less than drawing the two apart (a draw pass over a region has its own fixed cost).
-    static void Merge(std::vector<ScissorRect>& rects, int maxCount);
+    // less than handling the two apart, each of which has a fixed cost of `regionCost` pixels.
+    static void Merge(std::vector<ScissorRect>& rects, int maxCount, int64_t regionCost = kDrawRegionCost);
     // The smallest rectangle holding both; whether they share a pixel.
     static ScissorRect Union(const ScissorRect& a, const ScissorRect& b);
     static bool Overlap(const ScissorRect& a, const ScissorRect& b);

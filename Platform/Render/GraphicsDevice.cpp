@@ -8,6 +8,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Render/DamageTracker.h"
 #include "Platform/Render/DrawList.h"
 #include "Platform/Render/GlApi.h"
 #include "Platform/Render/Material.h"
@@ -233,6 +234,11 @@ void GraphicsDevice::AddPresentDamage(const ScissorRect& rect) {
         return;
     }
     damage.push_back(rect);
+    // Each copy to a window is a round trip to its server (a flush, a wait for the frame, a sync): on the
+    // software renderer over Xvfb one costs the app and the server about what copying this many pixels
+    // more does, so regions nearer than that are copied as the one around them.
+    constexpr int64_t kCopyCost = 256 * 256;
+    DamageTracker::Merge(damage, static_cast<int>(kMostRects), kCopyCost);
 }
 
 const std::vector<ScissorRect>& GraphicsDevice::PresentDamage() const { return m_gl->presentDamage; }

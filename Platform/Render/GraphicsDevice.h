@@ -49,7 +49,8 @@ public:
     int BackBufferAge() const { return m_age ? m_age(m_ageOwner) : 1; }
     // Where the frames drawn since the last present changed, for a window that shows only that: the
     // renderer adds each region it drew (a frame drawn in full, the whole buffer), the present takes them.
-    // Past a few dozen they stand as the whole buffer.
+    // Regions close enough that copying what lies between costs less than one more copy are joined; past a
+    // few dozen they stand as the whole buffer.
     void AddPresentDamage(const ScissorRect& rect);
     const std::vector<ScissorRect>& PresentDamage() const;
     void ClearPresentDamage();

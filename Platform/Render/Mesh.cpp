@@ -1,6 +1,7 @@
 #include "Platform/Render/Mesh.h"
 
 #include <string>
+#include <glm/geometric.hpp>
 #include "Platform/Core/Exceptions.h"
 
 namespace Platform {
@@ -20,10 +21,33 @@ void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
     m_triangles = std::move(triangles);
 }
 
+void Mesh::SetNormals(std::vector<glm::vec3> normals) {
+    if (!normals.empty() && normals.size() != m_vertices.size())
+        throw ArgumentException("Mesh normals need one per vertex (got " + std::to_string(normals.size()) + " for " +
+                                std::to_string(m_vertices.size()) + " vertices).");
+    m_normals = std::move(normals);
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<glm::vec3> sums(m_vertices.size(), glm::vec3(0.0f));
+    for (size_t t = 0; t + 2 < m_triangles.size(); t += 3) {
+        const uint32_t a = m_triangles[t], b = m_triangles[t + 1], c = m_triangles[t + 2];
+        // The cross product's length is twice the area: larger faces weigh more.
+        const glm::vec3 n = glm::cross(m_vertices[b] - m_vertices[a], m_vertices[c] - m_vertices[a]);
+        sums[a] += n, sums[b] += n, sums[c] += n;
+    }
+    for (glm::vec3& n : sums) {
+        const float length = glm::length(n);
+        n = length > 0.0f ? n / length : glm::vec3(0.0f);
+    }
+    m_normals = std::move(sums);
+}
+
 void Mesh::Clear() {
     m_vertices.clear();
     m_uv.clear();
     m_colors.clear();
+    m_normals.clear();
     m_triangles.clear();
     m_bounds = {};
 }

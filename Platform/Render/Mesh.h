@@ -11,7 +11,7 @@
 
 namespace Platform {
 
-// Triangles with per-vertex position, texture coordinate and colour, in the owner's local space.
+// Triangles with per-vertex position, texture coordinate, colour and normal, in the owner's local space.
 class Mesh final : public Object {
 public:
     static std::shared_ptr<Mesh> Create() { return std::make_shared<Mesh>(); }
@@ -19,6 +19,8 @@ public:
     const std::vector<glm::vec3>& vertices() const { return m_vertices; }
     const std::vector<glm::vec2>& uv() const { return m_uv; }
     const std::vector<Color32>& colors() const { return m_colors; }
+    // Empty: the mesh is drawn unlit.
+    const std::vector<glm::vec3>& normals() const { return m_normals; }
     const std::vector<uint32_t>& triangles() const { return m_triangles; }
     int vertexCount() const { return static_cast<int>(m_vertices.size()); }
 
@@ -26,6 +28,11 @@ public:
     // Missing UVs read as (0,0), missing colours as white.
     void SetUVs(std::vector<glm::vec2> uv) { m_uv = std::move(uv); }
     void SetColors(std::vector<Color32> colors) { m_colors = std::move(colors); }
+    // One per vertex (ArgumentException otherwise), or none.
+    void SetNormals(std::vector<glm::vec3> normals);
+    // Each vertex the unit average of the triangles it belongs to, weighted by their area: vertices
+    // shared by faces give smooth shading, a face of vertices of its own is flat.
+    void RecalculateNormals();
     // Three indices per triangle; ArgumentException for an index past the vertices.
     void SetTriangles(std::vector<uint32_t> triangles);
     void Clear();
@@ -37,6 +44,7 @@ private:
     std::vector<glm::vec3> m_vertices;
     std::vector<glm::vec2> m_uv;
     std::vector<Color32> m_colors;
+    std::vector<glm::vec3> m_normals;
     std::vector<uint32_t> m_triangles;
     Bounds m_bounds;
 };

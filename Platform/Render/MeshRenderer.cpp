@@ -1,8 +1,16 @@
 #include "Platform/Render/MeshRenderer.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Material.h"
 #include "Platform/Render/Mesh.h"
+#include "Platform/Render/Shader.h"
 #include "Platform/Render/Texture.h"
 
 namespace Platform {
@@ -22,6 +30,28 @@ Bounds MeshRenderer::bounds() const {
     return b;
 }
 
+namespace {
+// The light's direction in the camera's frame (+z looks ahead): above left, from the camera's side.
+const glm::vec3 kTowardsLight = glm::normalize(glm::vec3(-0.5f, 0.7f, -1.0f));
+// Faces turned away from the light keep this much of their colour, so no face goes black.
+constexpr float kAmbient = 0.45f;
+
+// Normals of a mesh that has one per vertex, turned into world space; none otherwise.
+bool WorldNormals(const Mesh& mesh, const glm::mat4& localToWorld, std::vector<glm::vec3>& out) {
+    const auto& normals = mesh.normals();
+    if (normals.size() != mesh.vertices().size()) return false;
+    // The inverse transpose keeps normals at right angles to a surface that is scaled unevenly.
+    const glm::mat3 m = glm::transpose(glm::inverse(glm::mat3(localToWorld)));
+    out.resize(normals.size());
+    for (size_t i = 0; i < normals.size(); ++i) {
+        const glm::vec3 n = m * normals[i];
+        const float length = glm::length(n);
+        out[i] = length > 0.0f ? n / length : glm::vec3(0.0f);
+    }
+    return true;
+}
+}  // namespace
+
 void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list) {
     if (!m_mesh || m_mesh->triangles().empty()) return;
     DrawItem item = BaseItem(camera);
@@ -33,13 +63,45 @@ void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list) {
     const auto& colors = m_mesh->colors();
     const glm::mat4& m = transform()->LocalToWorldMatrix();
     const Color tint = m_color;
+    const bool lit = WorldNormals(*m_mesh, m, m_normalScratch);
+    const glm::vec3 towardsLight = camera.transform()->Rotation() * kTowardsLight;
     m_scratch.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         Vertex& v = m_scratch[i];
         v.position = glm::vec3(m * glm::vec4(vertices[i], 1.0f));
         v.uv = i < uv.size() ? uv[i] : glm::vec2(0.0f);
         Color c = i < colors.size() ? colors[i].ToColor() * tint : tint;
+        if (lit) {
+            const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(m_normalScratch[i], towardsLight));
+            c = Color(c.r * light, c.g * light, c.b * light, c.a);
+        }
         v.color = Color32::FromColor(c);
+    }
+    list.Add(item, m_scratch, m_mesh->triangles());
+}
+
+void MeshRenderer::CollectDepthNormals(const Camera& camera, DrawList& list) {
+    if (!m_depthTest || !m_mesh || m_mesh->triangles().empty()) return;
+    static const std::shared_ptr<Material> material = [] {
+        auto made = Material::Create(Shader::DepthNormals());
+        made->SetBlendMode(BlendMode::Opaque);
+        return made;
+    }();
+    DrawItem item = BaseItem(camera);
+    item.material = material.get();
+    item.depthTest = true;
+    item.depthWrite = true;
+    const auto& vertices = m_mesh->vertices();
+    const glm::mat4& m = transform()->LocalToWorldMatrix();
+    if (!WorldNormals(*m_mesh, m, m_normalScratch)) m_normalScratch.assign(vertices.size(), glm::vec3(0.0f));
+    const glm::quat toView = glm::inverse(camera.transform()->Rotation());
+    m_scratch.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        Vertex& v = m_scratch[i];
+        v.position = glm::vec3(m * glm::vec4(vertices[i], 1.0f));
+        v.uv = glm::vec2(0.0f);
+        const glm::vec3 n = toView * m_normalScratch[i] * 0.5f + 0.5f;
+        v.color = Color32::FromColor(Color(n.x, n.y, n.z, 1.0f));
     }
     list.Add(item, m_scratch, m_mesh->triangles());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <vector>
+#include <glm/vec3.hpp>
 #include "Platform/Core/Color.h"
 #include "Platform/Render/Renderer.h"
 
@@ -10,6 +11,8 @@ class Mesh;
 class Texture;
 
 // Draws a mesh with its node's full transform: texture times vertex colour times the renderer's colour.
+// A mesh with normals is lit by one light that stands above left of the camera, on its side, so a solid
+// shows its faces in different shades however the camera looks at it.
 class MeshRenderer final : public Renderer, public IColorTarget {
 public:
     const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }
@@ -27,6 +30,8 @@ public:
 
     Bounds bounds() const override;
     void CollectDraws(const Camera& camera, DrawList& list) override;
+    // A mesh that tests depth is a solid: it writes its normals and depth.
+    void CollectDepthNormals(const Camera& camera, DrawList& list) override;
     // The mesh is made by code; the texture, colour and depth test are serialised.
     void VisitFields(FieldVisitor& visitor) override;
 
@@ -36,6 +41,7 @@ private:
     Color m_color = Color::White();
     bool m_depthTest = false;
     std::vector<Vertex> m_scratch;
+    std::vector<glm::vec3> m_normalScratch;
 };
 
 }  // namespace Platform

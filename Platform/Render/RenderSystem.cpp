@@ -144,15 +144,55 @@ uint64_t RenderSystem::CollectFrame(int width, int height, bool& pendingChange, 
         int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
         int w = static_cast<int>(std::lround(r.xMax())) - x, h = static_cast<int>(std::lround(r.yMax())) - y;
         if (w <= 0 || h <= 0) continue;
+        const glm::mat4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        RenderTexture* depthNormals = nullptr;
+        if (camera->depthTextureMode() & DepthTextureMode::DepthNormals) {
+            Pass& pass = next();
+            depthNormals = &camera->DepthNormalsTarget(w, h);
+            pass.target = depthNormals;
+            pass.x = 0, pass.y = 0, pass.width = w, pass.height = h;
+            pass.clearColor = true;
+            pass.clearDepth = true;
+            pass.background = Color(0, 0, 0, 0);
+            pass.viewProjection = viewProjection;
+            pass.list.Clear();
+            for (Renderer* r : m_renderers)
+                if (camera->SeesLayer(r->GetNode()->Layer()) && !InHiddenScene(r->GetNode())) r->CollectDepthNormals(*camera, pass.list);
+            pass.list.Sort(pass.order);
+        }
+        Material* post = camera->postProcessMaterial().get();
         Pass& pass = next();
-        pass.target = camera->targetTexture().get();
-        pass.x = x, pass.y = y, pass.width = w, pass.height = h;
+        RenderTexture* source = post ? &camera->PostProcessSource(w, h) : nullptr;
+        pass.target = post ? source : camera->targetTexture().get();
+        pass.x = post ? 0 : x, pass.y = post ? 0 : y, pass.width = w, pass.height = h;
         CameraClearFlags flags = camera->clearFlags();
         pass.clearColor = flags == CameraClearFlags::SolidColor;
         pass.clearDepth = flags != CameraClearFlags::Nothing;
         pass.background = camera->backgroundColor();
-        pass.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        pass.viewProjection = viewProjection;
         Collect(*camera, pass.list, pass.order);
+        if (post) {
+            // Set only when it changes: every edit is a new material revision, and so a frame drawn again.
+            if (depthNormals && post->GetTexture("_CameraDepthNormalsTexture") != depthNormals)
+                post->SetTexture("_CameraDepthNormalsTexture", camera->depthNormalsTexture());
+            Pass& image = next();
+            image.target = camera->targetTexture().get();
+            image.x = x, image.y = y, image.width = w, image.height = h;
+            image.clearColor = false;
+            image.clearDepth = false;
+            image.background = Color::Black();
+            image.viewProjection = glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1.0f, 1.0f);
+            image.list.Clear();
+            DrawItem item;
+            item.texture = source;
+            item.material = post;
+            item.owner = camera;
+            const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+            const glm::vec3 corners[4] = {{0, 0, 0}, {0, fh, 0}, {fw, fh, 0}, {fw, 0, 0}};
+            const glm::vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            image.list.AddQuad(item, corners, uvs, Color32{255, 255, 255, 255});
+            image.list.Sort(image.order);
+        }
     }
     m_list.Clear();
     for (IRenderSource* s : m_sources) s->CollectOverlay(m_list);

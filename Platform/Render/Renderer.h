@@ -51,6 +51,9 @@ public:
 
     // Internal (render system): adds this renderer's items for the camera.
     virtual void CollectDraws(const Camera& camera, DrawList& list) = 0;
+    // Internal (render system): adds the items of a camera's depth-and-normals texture (the colour the
+    // view-space normal, n * 0.5 + 0.5, drawn with Shader::DepthNormals()); flat pictures add none.
+    virtual void CollectDepthNormals(const Camera& /*camera*/, DrawList& /*list*/) {}
 
     // Overrides must call these: they keep the render system's list current.
     void OnEnable() override;

@@ -34,12 +34,15 @@ public:
 
     // Texture times vertex colour, straight alpha.
     static const std::shared_ptr<Shader>& SpriteDefault();
+    // What solids draw into a camera's depth-and-normals texture (Renderer::CollectDepthNormals).
+    static const std::shared_ptr<Shader>& DepthNormals();
     // The sprite vertex stage, for shaders that only change the fragment stage (it passes v_uv and v_color).
     static const char* SpriteVertexSource();
 
     // Named shaders templates and material files refer to: "Sprites/Default", "MyProject/Tint",
     // "MyProject/GrayOut", "MyProject/Outline", "MyProject/UVTransform", "MyProject/LineDrawing",
-    // "MyProject/Mosaic", "MyProject/ArcReveal", and whatever was registered. nullptr when unknown.
+    // "MyProject/Mosaic", "MyProject/ArcReveal", "MyProject/SolidOutline" (a camera's post-process: lines
+    // where its depth-and-normals texture changes), and whatever was registered. nullptr when unknown.
     static std::shared_ptr<Shader> Find(std::string_view name);
     // Adds a shader under its name, replacing one of the same name.
     static void Register(std::shared_ptr<Shader> shader);

@@ -140,6 +140,43 @@ void main() {
 }
 )";
 
+// A camera's depth-and-normals texture: the vertex colour carries the view-space normal; alpha is the
+// nearness (1 at the near plane, towards 0 at the far one) and stays above 0 wherever a solid is, so
+// the cleared background (alpha 0) tells where none is.
+constexpr const char* kDepthNormals = R"(
+void main() { o_color = vec4(v_color.rgb, max(1.0 - gl_FragCoord.z, 1.0 / 255.0)); }
+)";
+
+// Lines where the camera's depth-and-normals texture changes: around a solid (inside and outside its
+// edge), where two faces meet at an angle, and where a nearer part stands in front of a farther one.
+constexpr const char* kSolidOutline = R"(
+uniform sampler2D _CameraDepthNormalsTexture;
+uniform vec4 _OutlineColor;
+uniform float _OutlineWidth;
+uniform float _NormalThreshold;
+uniform float _DepthThreshold;
+float Edge(vec4 a, vec4 b) {
+    bool solidA = a.a > 0.0, solidB = b.a > 0.0;
+    if (solidA != solidB) return 1.0;
+    if (!solidA) return 0.0;
+    vec3 na = a.rgb * 2.0 - 1.0, nb = b.rgb * 2.0 - 1.0;
+    if (distance(na, nb) > _NormalThreshold) return 1.0;
+    return abs(a.a - b.a) > _DepthThreshold ? 1.0 : 0.0;
+}
+void main() {
+    vec4 c = texture(u_mainTexture, v_uv) * v_color;
+    vec2 step = u_mainTextureTexelSize.xy * _OutlineWidth;
+    vec4 here = texture(_CameraDepthNormalsTexture, v_uv);
+    float edge = 0.0;
+    edge = max(edge, Edge(here, texture(_CameraDepthNormalsTexture, v_uv + vec2(step.x, 0.0))));
+    edge = max(edge, Edge(here, texture(_CameraDepthNormalsTexture, v_uv - vec2(step.x, 0.0))));
+    edge = max(edge, Edge(here, texture(_CameraDepthNormalsTexture, v_uv + vec2(0.0, step.y))));
+    edge = max(edge, Edge(here, texture(_CameraDepthNormalsTexture, v_uv - vec2(0.0, step.y))));
+    float a = edge * _OutlineColor.a;
+    o_color = vec4(mix(c.rgb, _OutlineColor.rgb, a), max(c.a, a));
+}
+)";
+
 std::shared_ptr<Shader> Effect(const char* name, const char* body) {
     return Shader::Create(name, Shader::SpriteVertexSource(), std::string(kHead) + body);
 }
@@ -180,11 +217,27 @@ struct Library {
         auto arc = Effect("MyProject/ArcReveal", kArcReveal);
         arc->DeclareFloat("_Arc1", 360.0f).DeclareVector("_ArcCenter", {0.5f, 0.5f, 0, 0});
         add(arc);
+        add(Shader::DepthNormals());
+        auto solidOutline = Effect("MyProject/SolidOutline", kSolidOutline);
+        solidOutline->DeclareVector("_OutlineColor", {0, 0, 0, 1})
+            .DeclareFloat("_OutlineWidth", 1.0f)
+            .DeclareFloat("_NormalThreshold", 0.4f)
+            .DeclareFloat("_DepthThreshold", 0.05f);
+        add(solidOutline);
         auto mask = Effect("Hidden/SpriteMask", kMaskCutoff);
         mask->DeclareFloat("_Cutoff", 0.5f);
         add(mask);
     }
 };
+
+}  // namespace
+
+const std::shared_ptr<Shader>& Shader::DepthNormals() {
+    static const std::shared_ptr<Shader> shader = Effect("Hidden/DepthNormals", kDepthNormals);
+    return shader;
+}
+
+namespace {
 
 Library& Get() {
     static Library library;

@@ -32,6 +32,12 @@ uint32_t Texture::LiveHandle() const {
     return (m_handle != 0 && m_deviceSerial == GraphicsDevice::CurrentSerial()) ? m_handle : 0;
 }
 
+void Texture::ReleaseNative() {
+    if (uint32_t h = LiveHandle()) glDeleteTextures(1, &h);
+    m_handle = 0;
+    m_deviceSerial = 0;
+}
+
 uint32_t Texture::NativeTexture() {
     uint64_t serial = GraphicsDevice::CurrentSerial();
     if (serial == 0) throw InvalidOperationException("Texture '" + Name() + "' needs a graphics device to be drawn.");

@@ -37,6 +37,8 @@ protected:
     virtual bool WantsMipmaps() const { return false; }
     // The GL name when it belongs to the current device, else 0.
     uint32_t LiveHandle() const;
+    // Frees the GL texture; the next use makes it again.
+    void ReleaseNative();
 
     int m_width;
     int m_height;

@@ -69,6 +69,10 @@ bool StartsWith(std::span<const uint8_t> b, std::initializer_list<uint8_t> mark)
 
 }  // namespace
 
+bool HasByteOrderMark(std::span<const uint8_t> b) {
+    return StartsWith(b, {0xEF, 0xBB, 0xBF}) || StartsWith(b, {0xFF, 0xFE}) || StartsWith(b, {0xFE, 0xFF}) || StartsWith(b, {0x00, 0x00, 0xFE, 0xFF});
+}
+
 std::string DecodeTextWithBom(std::span<const uint8_t> b) {
     // Copied as one block: the master tables are megabytes of text.
     if (StartsWith(b, {0xEF, 0xBB, 0xBF})) return std::string(reinterpret_cast<const char*>(b.data()) + 3, b.size() - 3);

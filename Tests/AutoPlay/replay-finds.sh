@@ -8,7 +8,7 @@ finds=(
     # the next task's balloons, made where the last task's taken balloons stood, were pushed through
     # their walls out of reach, so the task never ended
     "work number_hundred_2 mission 9|--seed 7 --works ^number_hundred_2\$ --device mouse --size 1280x720 --only 5"
-    "work number_hundred_2 mission 9|--seed 2347636796 --device mouse --size 1280x720 --only 1254"
+    "work number_hundred_2 mission 9|--seed 2347636796 --works ^number_hundred_2\$ --device mouse --size 1280x720 --only 29"
     # a full-size kana written well was taken for the small kana of the same name (ここなっつ, ココナッツ),
     # after a miss and without one
     "work hiragana_incorrect_4 mission 10|--seed 31122026 --works ^hiragana_incorrect_4\$ --device mouse --size 1280x720 --only 8"

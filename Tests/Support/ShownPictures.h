@@ -1,7 +1,9 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
+#include "Base/Scripts/UI/Speaker/TweenSpeaker.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
@@ -16,7 +18,8 @@ namespace TestSupport {
 // The picture holders on screen: every active, enabled UI image and sprite renderer of the loaded scenes
 // (the keep-alive one left out), with the sprite it draws (nullptr: none yet). A screen that is whole
 // when its fade ends gives none of these holders a picture later; holders that come on later are the
-// design's own entrances and are not counted.
+// design's own entrances and are not counted, nor is a title's speaker, which blinks between its own two
+// pictures while the title is spoken.
 struct ShownPictures {
     struct Shown {
         Platform::Ref<Platform::Component> holder;
@@ -32,8 +35,10 @@ struct ShownPictures {
             if (scene == keepAlive) continue;
             for (Platform::Node* root : scene->GetRootNodes()) {
                 if (root->IsDestroyQueued()) continue;
+                std::set<const Platform::Component*> blinking;
+                for (auto* speaker : root->GetComponentsInChildren<MyProject::TweenSpeaker>()) blinking.insert(speaker->m_image.Get());
                 for (auto* image : root->GetComponentsInChildren<Platform::UI::Image>())
-                    if (image->IsActiveAndEnabled()) out.Add(image, image->sprite().get(), root);
+                    if (image->IsActiveAndEnabled() && !blinking.count(image)) out.Add(image, image->sprite().get(), root);
                 for (auto* renderer : root->GetComponentsInChildren<Platform::SpriteRenderer>())
                     if (renderer->IsActiveAndEnabled()) out.Add(renderer, renderer->sprite().get(), root);
             }

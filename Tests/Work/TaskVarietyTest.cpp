@@ -24,18 +24,21 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RawImage.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableWorks.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/ListenButton/ListenButton.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/SolidNode.h"
 
 namespace MyProject {
 namespace {
@@ -104,9 +107,14 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
         else if (std::string label = WorkPlayerSupport::ShownText(text->text()); !label.empty()) shown.push_back(std::move(label));
     for (Platform::UI::Image* image : node->GetComponentsInChildren<Platform::UI::Image>(false))
         if (image->Enabled() && image->color().a > 0.0f && image->sprite()) shown.push_back(PictureName(image->sprite().get()) + ColourName(image->color()));
+    // A picture drawn at a size set from code (a vessel's water) shows that size too, to a tenth.
     for (Platform::SpriteRenderer* renderer : node->GetComponentsInChildren<Platform::SpriteRenderer>(false))
-        if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite())
-            shown.push_back(PictureName(renderer->sprite().get()) + ColourName(renderer->color()));
+        if (renderer->Enabled() && renderer->color().a > 0.0f && renderer->sprite()) {
+            std::string picture = PictureName(renderer->sprite().get()) + ColourName(renderer->color());
+            if (renderer->drawMode() != Platform::SpriteDrawMode::Simple)
+                picture += "@" + std::to_string(std::lround(renderer->size().x * 10)) + "x" + std::to_string(std::lround(renderer->size().y * 10));
+            shown.push_back(std::move(picture));
+        }
     // A character to trace or copy is drawn from its strokes, not a text: where each stroke starts and ends
     // names it. Only the ends, to a tenth: the points between move by a hundredth from one build to the next.
     for (SplineGroup::SplineGroupRenderer* field : node->GetComponentsInChildren<SplineGroup::SplineGroupRenderer>(false))
@@ -119,6 +127,22 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
             }
             shown.push_back(std::move(strokes));
         }
+    // A picture drawn only as its outline (a closed line) is where the line starts and where it is
+    // halfway, to a tenth.
+    for (Platform::LineRenderer* line : node->GetComponentsInChildren<Platform::LineRenderer>(false))
+        if (line->Enabled() && line->loop() && line->positionCount() > 1) {
+            std::string outline = "outline:";
+            for (const int i : {0, line->positionCount() / 2})
+                outline += std::to_string(std::lround(line->GetPosition(i).x * 10)) + "," + std::to_string(std::lround(line->GetPosition(i).y * 10)) + " ";
+            shown.push_back(std::move(outline));
+        }
+    // A solid is the template it was copied from, seen at its view angle, through a picture of its tint.
+    for (NumberSolid::SolidNode* solid : node->GetComponentsInChildren<NumberSolid::SolidNode>(false)) {
+        const glm::vec3 view = solid->GetNode()->LocalEulerAngles();
+        shown.push_back("solid:" + solid->GetNode()->Name() + "@" + std::to_string(std::lround(view.x)) + "," + std::to_string(std::lround(view.y)));
+    }
+    for (Platform::RawImage* image : node->GetComponentsInChildren<Platform::RawImage>(false))
+        if (image->Enabled() && image->texture()) shown.push_back("rendered" + ColourName(image->color()));
     // A question asked aloud is what its listen button says, in the order it says it.
     for (ListenButton* listen : node->GetComponentsInChildren<ListenButton>(false)) shown.push_back("heard:" + Joined(listen->VoiceFileNames()));
     return shown;

@@ -61,6 +61,7 @@ FOLDERS = [
                                    "draw_number_select_large_number_1"]),
     ("number_table", "かたちの\nひょう", [f"number_table_{n}" for n in range(1, 6)]),
     ("number_fruit_table", "くだものの\nひょう", [f"number_table_{n}" for n in range(11, 16)]),
+    ("number_water_volume", "みずの\nかさ", [f"number_water_volume_{n}" for n in range(1, 6)]),
 ]
 FOLDER_TITLES = {folder: title for folder, title, _ in FOLDERS}
 
@@ -113,9 +114,11 @@ THUMBNAIL_MARKS = {
     "number_draw": "かく1", "number_table": "●▲", "number_fruit_table": "りんご",
     "block_count_1": "■■■", "basic_number_1": "1 2", "basic_number_2": "1 2 3", "basic_number_3": "●●●",
     "create_length_1": "ながさ", "erase_color_1": "■×",
+    "number_solid": "▲●■", "number_solid_1": "■=■", "number_solid_shadow_1": "●→■", "number_solid_2": "■■▲", "number_solid_3": "■?▲",
     "draw_number_sample": "かく1", "draw_number_subtraction_1": "3−1", "draw_number_subtraction_2": "5−2",
     "draw_number_select_count_1": "●●かく", "draw_number_select_count_3": "●▲かく", "draw_number_select_large_number_1": "かく>",
     "number_table_1": "●▲?", "number_table_2": "●▲×", "number_table_3": "●▲2", "number_table_4": "●▲=", "number_table_5": "●▲あか",
+    "number_water_volume": "みず", "number_water_volume_1": "たかさ", "number_water_volume_2": "ひろさ", "number_water_volume_3": "1 2 3", "number_water_volume_4": "ひろ 1 2", "number_water_volume_5": "+みず",
     "number_table_11": "りんご+", "number_table_12": "りんご?", "number_table_13": "りんご>", "number_table_14": "りんご<", "number_table_15": "りんご2",
 }
 

@@ -25,6 +25,7 @@ FOLDER_TITLE = "ながさを\nはかろう"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberLength"
 ROWS_FILE = "number_length.json"
 TU = 10  # the counter つ of how_to_count_type
+VOICES = HERE / "length-voices.json"
 
 
 # ---- the counter つ beyond 10 ---------------------------------------------------------------------------------
@@ -384,6 +385,8 @@ WORKS = [
 
 def main():
     counting.ensure_category()
+    # The titles' header voices keep the numbers their screens name: header_voice then finds them by their words.
+    add_voices(load(VOICES), replace=False)
     write_long_readings()
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     SHIFT_TEMPLATES.mkdir(parents=True, exist_ok=True)

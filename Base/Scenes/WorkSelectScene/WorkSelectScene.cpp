@@ -16,7 +16,9 @@
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Scene.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tasks/Waits.h"
 
 namespace MyProject {
 
@@ -79,6 +81,10 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
     if (mainGrid) mainGrid->JumpToIndex(m_filteredWorkFileOrFolderDatas, m_workId);
     if (mainGrid && isBackFromWorkSearchScene && !isReset) m_saveData.Get().LoadBeforeSearch(*mainGrid);
 
+    // Built under the cover; what the child sees move begins as the screen is shown, as it did when the
+    // scene was built after the cover had come.
+    while (Platform::InHiddenScene(GetNode())) co_await Platform::NextFrame(GetNode()->DestroyToken());
+    if (!self) throw Platform::OperationCanceledException();
     const bool isOpenFolder = folder && !isReset;
     if (isOpenFolder) {
         if (auto* back = m_backButton.Get()) AndroidBackKey::Add(this, back);

@@ -11,6 +11,7 @@ Platform::Task<void> WorkSelectSceneLoader::LoadWithFadeAsync(std::shared_ptr<Wo
     return SceneBaseLoader::LoadWithFadeAsync(std::move(sceneData));
 }
 
-void WorkSelectSceneLoader::LoadWithFade(std::shared_ptr<WorkSelectSceneData> sceneData) { LoadWithFadeAsync(std::move(sceneData)).Forget(); }
+// Built under the cover, so that it is whole when the cover lifts.
+void WorkSelectSceneLoader::LoadWithFade(std::shared_ptr<WorkSelectSceneData> sceneData) { SceneBaseLoader::LoadUnderFadeAsync(std::move(sceneData)).Forget(); }
 
 }  // namespace MyProject

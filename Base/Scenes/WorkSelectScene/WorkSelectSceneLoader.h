@@ -11,7 +11,9 @@ class WorkSelectSceneLoader final {
 public:
     WorkSelectSceneLoader() = delete;
 
+    // Completes once the load has been started, after the cover has come.
     static Platform::Task<void> LoadWithFadeAsync(std::shared_ptr<WorkSelectSceneData> sceneData);
+    // Builds the scene while the cover comes (SceneBaseLoader::LoadUnderFadeAsync).
     static void LoadWithFade(std::shared_ptr<WorkSelectSceneData> sceneData);
 };
 

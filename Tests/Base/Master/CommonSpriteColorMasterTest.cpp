@@ -6,6 +6,7 @@
 #include "Base/Master/Generated/Scripts/Runtime/WorkCommonSpriteColorMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileNameExtensionMethods.h"
 #include "Base/Scripts/Master/MasterTestSupport.h"
 #include "Platform/Core/Exceptions.h"
@@ -53,7 +54,14 @@ TEST_F(ShippedColors, EveryColourHasOneRowWithNamesVoiceAndTag) {
     EXPECT_EQ(voices.size(), 12u);
     EXPECT_EQ(Ext::GetName(CommonSpriteColorType::RED), "あか");
     EXPECT_EQ(CommonSpriteColorMasterTable::FindByColorType(CommonSpriteColorType::NONE), nullptr);
-    EXPECT_TRUE(WorkCommonSpriteColorMasterTable::All().empty());
+    // The pictures' own colours: each names a catalogue picture and one of the simple colours the
+    // colour questions ask, and that colour's row.
+    EXPECT_FALSE(WorkCommonSpriteColorMasterTable::All().empty());
+    for (const WorkCommonSpriteColorMaster& row : WorkCommonSpriteColorMasterTable::All()) {
+        EXPECT_NE(CommonSpriteMasterTable::FindByCommonSpriteId(row.CommonSpriteId()), nullptr) << row.CommonSpriteId();
+        EXPECT_TRUE(CommonSpriteColorTypeUtils::IsSimple(row.ColorType())) << row.CommonSpriteId();
+        EXPECT_NE(CommonSpriteColorMasterTable::FindByColorType(row.ColorType()), nullptr) << row.CommonSpriteId();
+    }
 }
 
 TEST_F(ShippedColors, MarksUseTheTableColours) {

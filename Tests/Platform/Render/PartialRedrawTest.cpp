@@ -412,6 +412,7 @@ TEST(DamageTracker, MergeKeepsRegionsFewAndDisjoint) {
         std::vector<ScissorRect> in;
         int maxCount;
         std::vector<ScissorRect> expected;
+        int64_t regionCost = DamageTracker::kDrawRegionCost;
     };
     const Case cases[] = {
         {"far apart stay apart", {{0, 0, 100, 100}, {300, 200, 100, 100}}, 8, {{0, 0, 100, 100}, {300, 200, 100, 100}}},
@@ -426,10 +427,39 @@ TEST(DamageTracker, MergeKeepsRegionsFewAndDisjoint) {
          {{0, 0, 100, 100}, {150, 0, 100, 100}, {600, 600, 100, 100}},
          2,
          {{0, 0, 250, 100}, {600, 600, 100, 100}}},
+        {"a gap that drawing keeps apart", {{0, 0, 100, 100}, {150, 0, 100, 100}}, 8, {{0, 0, 100, 100}, {150, 0, 100, 100}}},
+        {"the same gap joined where each region costs more", {{0, 0, 100, 100}, {150, 0, 100, 100}}, 8, {{0, 0, 250, 100}}, 256 * 128},
     };
     for (const Case& c : cases) {
         std::vector<ScissorRect> rects = c.in;
-        DamageTracker::Merge(rects, c.maxCount);
+        DamageTracker::Merge(rects, c.maxCount, c.regionCost);
         EXPECT_EQ(rects, c.expected) << c.label;
     }
+}
+
+// What a present copies to the window: every region drawn, in as few copies as pay (each is a round trip
+// to the server).
+TEST_F(PartialRedraw, PresentCopiesDrawnRegionsInFewCopies) {
+    struct Case {
+        const char* label;
+        std::vector<ScissorRect> drawn;
+        std::vector<ScissorRect> copied;
+    };
+    const ScissorRect whole{0, 0, kWidth, kHeight};
+    std::vector<ScissorRect> many;
+    for (int i = 0; i < 40; ++i) many.push_back({(i % 10) * 40, (i / 10) * 75, 2, 2});
+    const Case cases[] = {
+        {"far apart: two copies", {{10, 10, 50, 50}, {330, 230, 60, 60}}, {{10, 10, 50, 50}, {330, 230, 60, 60}}},
+        {"close: one copy around both", {{10, 10, 100, 100}, {150, 10, 100, 100}}, {{10, 10, 240, 100}}},
+        {"the same region of two frames: one copy", {{10, 10, 100, 100}, {10, 10, 100, 100}}, {{10, 10, 100, 100}}},
+        {"a frame drawn in full", {{10, 10, 50, 50}, whole}, {whole}},
+        {"dozens of specks: one copy around them", many, {{0, 0, 362, 227}}},
+    };
+    GraphicsDevice& d = device();
+    for (const Case& c : cases) {
+        d.ClearPresentDamage();
+        for (const ScissorRect& r : c.drawn) d.AddPresentDamage(r);
+        EXPECT_EQ(d.PresentDamage(), c.copied) << c.label;
+    }
+    d.ClearPresentDamage();
 }

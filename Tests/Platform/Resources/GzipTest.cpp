@@ -19,7 +19,9 @@ TEST(Gzip, TextComesBackWholeWithTheByteOrderMarkHonoured) {
                           Case{"utf-8 mark", "\xEF\xBB\xBF{\"a\":1}", "{\"a\":1}"},
                           Case{"no mark", "{\"b\":\"とけい\"}", "{\"b\":\"とけい\"}"},
                           Case{"utf-16 mark", utf16, "かず1"},
-                          Case{"large", big, big}}) {
+                          Case{"large", big, big},
+                          // Far past the output buffer the input's size bounds: it grows and reads again.
+                          Case{"a thousand times smaller", std::string(2 << 20, 'a'), std::string(2 << 20, 'a')}}) {
         EXPECT_EQ(Gzip::DecompressText(GzipOf(c.stored), c.name), c.expected) << c.name;
     }
 }
@@ -31,6 +33,14 @@ TEST(Gzip, ConcatenatedMembersReadAsOneStream) {
         data.insert(data.end(), member.begin(), member.end());
     }
     EXPECT_EQ(Gzip::DecompressText(data, "members"), "first,second,third");
+
+    // The buffer is sized by the last member's trailer: a larger member before it still comes back whole.
+    std::string large;
+    for (int i = 0; i < 50000; ++i) large += std::to_string(i * 7919 % 100003) + ",";
+    std::vector<uint8_t> uneven = GzipOf(large);
+    const auto last = GzipOf("end");
+    uneven.insert(uneven.end(), last.begin(), last.end());
+    EXPECT_EQ(Gzip::DecompressText(uneven, "uneven members"), large + "end");
 }
 
 TEST(Gzip, DamagedDataThrowsNamingTheSource) {

@@ -41,8 +41,10 @@
 #include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioHandle.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
+#include "Platform/Core/Scene.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Tasks/Waits.h"
 #include "Platform/Tasks/WhenAll.h"
 
 namespace MyProject {
@@ -73,7 +75,6 @@ Platform::Task<void> MissionSelectScene::DoStart(Platform::CancellationToken) {
     std::shared_ptr<MissionSelectSceneData> data = EntryData();
     Platform::Task<void> initialize = SceneInitializer::InitializeAndCreateDummyPlayerAsync(this);
     co_await std::move(initialize);
-    BgmTypeExtensionMethods::Play(BgmType::TITLE);
 
     m_currentPlayerData = data->PlayerData();
     if (!m_currentPlayerData) {
@@ -96,7 +97,7 @@ Platform::Task<void> MissionSelectScene::DoStart(Platform::CancellationToken) {
     m_onBack = data->OnBack();
     if (!m_onBack) {
         m_onBack = [child = m_currentPlayerData, workId = m_workId] {
-            SceneBaseLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(child, false, workId, 0, nullptr, false));
+            SceneBaseLoader::LoadUnderFadeAsync(std::make_shared<WorkSelectSceneData>(child, false, workId, 0, nullptr, false)).Forget();
         };
     }
     m_onUpdateSeal = data->OnUpdateSelectionWorkPlayLog();
@@ -135,6 +136,11 @@ Platform::Task<void> MissionSelectScene::DoStart(Platform::CancellationToken) {
         });
 
     Setup(isFirstClearedLastMission);
+    // Built under the cover; what the child sees and hears begins as the screen is shown, as it did when
+    // the scene was built after the cover had come.
+    while (Platform::InHiddenScene(GetNode())) co_await Platform::NextFrame(GetNode()->DestroyToken());
+    if (!self) co_return;
+    BgmTypeExtensionMethods::Play(BgmType::TITLE);
     if (auto* array = m_missionButtonArray.Get()) {
         array->Play(data->IsSkipTween());
         array->Play(data->BackMissionNumber() ? std::optional<int>(data->BackMissionNumber()->Value()) : std::nullopt);

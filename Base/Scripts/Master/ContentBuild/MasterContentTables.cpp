@@ -139,6 +139,7 @@ std::map<std::string, Value> Make() {
         {"work_apple_maze_1", &F<WorkAppleMaze1Master>::Run},
         {"work_aha_1", &F<WorkTaskPatternMaster>::Run},
         {"work_spot_the_difference_illustration_1_pattern", &F<WorkSpotTheDifferenceIllustration1PatternMaster>::Run},
+        {"work_select_same_shadow_1_pattern", &F<WorkSelectSameShadow1PatternMaster>::Run},
         {"work_appear_illustration_1", &F<WorkTaskPatternMaster>::Run},
         {"work_appear_illustration_1_pattern", &F<WorkAppearIllustration1PatternMaster>::Run},
         {"work_hidden_number_1", &F<WorkTaskPatternMaster>::Run},

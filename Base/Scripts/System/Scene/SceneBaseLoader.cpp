@@ -113,7 +113,14 @@ Platform::Task<void> SceneBaseLoader::BuildUnderFade(std::string sceneName, Hand
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await std::move(cover);
+    try {
+        co_await std::move(cover);
+    } catch (...) {
+        // No screen to change under a cover that failed: what was built goes, the old screen stays.
+        for (Platform::Scene* scene : scenes.AllScenes())
+            if (scene->Handle() == builtHandle && scene->IsHidden()) scenes.UnloadScene(scene);
+        throw;
+    }
     // A cover asked for before this one may still be coming.
     while (Fade::IsPlaying() && Fade::IsFadeOut()) co_await Platform::NextFrame();
     // A single load made meanwhile has replaced what this one built.

@@ -69,6 +69,11 @@ public:
     static Platform::Task<void> LoadUnderFadeAsync(const std::string& sceneName, std::shared_ptr<TData> entryData) {
         return BuildUnderFade(sceneName, HandOverOf(std::move(entryData)));
     }
+    // Named after the record.
+    template <class TData>
+    static Platform::Task<void> LoadUnderFadeAsync(std::shared_ptr<TData> entryData) {
+        return BuildUnderFade(SceneNameOf(TData::TypeName), HandOverOf(std::move(entryData)));
+    }
 
     // Drops every load asked for and not yet made (one waiting on its fade, or on the end of the frame), so
     // the next load is the one that stands. The fade itself is left as it is.

@@ -108,10 +108,12 @@ void WorkSceneUtils::MoveToMissionSelectScene(Platform::Component* workMixScene,
         return;
     }
     auto onBack = [workId] {
-        SceneBaseLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false));
+        SceneBaseLoader::LoadUnderFadeAsync(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false)).Forget();
     };
-    SceneBaseLoader::LoadWithFade(std::make_shared<MissionSelectSceneData>(nullptr, workId, "", std::vector<std::shared_ptr<MissionData>>{}, std::move(onBack), true,
-                                                                           std::vector<const WorkData*>{}, missionNumber, std::nullopt, std::nullopt, true));
+    // Built under the cover, so that it is whole when the cover lifts.
+    SceneBaseLoader::LoadUnderFadeAsync(std::make_shared<MissionSelectSceneData>(nullptr, workId, "", std::vector<std::shared_ptr<MissionData>>{}, std::move(onBack), true,
+                                                                           std::vector<const WorkData*>{}, missionNumber, std::nullopt, std::nullopt, true))
+        .Forget();
 }
 
 Platform::Task<> WorkSceneUtils::OnAddPlayLogAsync(Platform::Component* component, WorkId workId, MissionNumber missionNumber, WorkResult workResult) {

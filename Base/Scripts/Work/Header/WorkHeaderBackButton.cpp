@@ -89,11 +89,13 @@ Platform::Task<> WorkHeaderBackButton::Back() {
 
 void WorkHeaderBackButton::OpenMissionSelect(const WorkId& workId, MissionNumber missionNumber) {
     auto onBack = [workId] {
-        SceneBaseLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false));
+        SceneBaseLoader::LoadUnderFadeAsync(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false)).Forget();
     };
-    SceneBaseLoader::LoadWithFade(std::make_shared<MissionSelectSceneData>(nullptr, workId, "", std::vector<std::shared_ptr<MissionData>>{}, onBack,
+    // Built under the cover, so that it is whole when the cover lifts.
+    SceneBaseLoader::LoadUnderFadeAsync(std::make_shared<MissionSelectSceneData>(nullptr, workId, "", std::vector<std::shared_ptr<MissionData>>{}, onBack,
                                                                          true, std::vector<const WorkData*>{}, std::nullopt, missionNumber,
-                                                                         std::nullopt, true));
+                                                                         std::nullopt, true))
+        .Forget();
 }
 
 }  // namespace MyProject

@@ -1,5 +1,6 @@
 #include "Base/Scripts/Scene/Common/WorkGridScreen/WorkGridScreen.h"
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,11 +11,12 @@
 #include "Base/Scripts/System/Data/WorkFileOrFolderDatas.h"
 #include "Base/Scripts/System/Data/WorkFolderData.h"
 #include "Base/Scripts/System/Data/WorkFolderDatas.h"
-#include "Base/Scripts/System/PlayerDataWithFadeExtensionMethods/PlayerDataWithFadeCollectionsExtensionMethods.h"
+#include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/UI/DevelopmentDisplay/VisibleDisabledWork.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFileOrFolderButtonGridView.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFolderDialog.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Ref.h"
 
 namespace MyProject::WorkGridScreen {
@@ -71,13 +73,29 @@ Platform::Task<void> OpenFolderAsync(WorkFolderDialog* dialog, WorkFileOrFolderB
 
 Platform::Task<void> OpenMissionSelectAsync(Platform::Component* owner, std::shared_ptr<PlayerData> playerData, WorkId workId,
                                             std::string workCategoryColorId, std::function<void()> onBack) {
+    if (!playerData) throw Platform::ArgumentNullException("playerData");
     Platform::Ref<Platform::Component> self(owner);
-    Platform::Task<std::vector<std::shared_ptr<MissionData>>> load =
-        PlayerDataWithFadeExtensionMethods::GetOrLoadMissionDataArrayWithFadeAsync(playerData, owner, workId);
-    std::vector<std::shared_ptr<MissionData>> missions = co_await std::move(load);
-    if (!self) co_return;
-    SceneBaseLoader::Load(std::make_shared<MissionSelectSceneData>(std::move(playerData), std::move(workId), std::move(workCategoryColorId),
-                                                                   std::move(missions), std::move(onBack), false, std::vector<const WorkData*>{}));
+    // The cover starts at the tap and the missions are read meanwhile; the scene is then built under it.
+    Platform::Task<> cover = Fade::FadeOutAsync();
+    Platform::Task<std::vector<std::shared_ptr<MissionData>>> load = playerData->GetOrLoadMissionDataArrayAsync(owner, workId);
+    std::vector<std::shared_ptr<MissionData>> missions;
+    std::exception_ptr failure;
+    try {
+        missions = co_await std::move(load);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure || !self) {
+        // Nothing to open: the failure is reported once the screen is covered, the cover's own first.
+        co_await std::move(cover);
+        if (failure) std::rethrow_exception(failure);
+        co_return;
+    }
+    auto record = std::make_shared<MissionSelectSceneData>(std::move(playerData), std::move(workId), std::move(workCategoryColorId), std::move(missions),
+                                                           std::move(onBack), false, std::vector<const WorkData*>{});
+    Platform::Task<void> open = SceneBaseLoader::LoadUnderFadeAsync(std::move(record));
+    co_await std::move(open);
+    co_await std::move(cover);
 }
 
 }  // namespace MyProject::WorkGridScreen

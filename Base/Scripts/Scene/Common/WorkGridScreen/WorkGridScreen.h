@@ -51,7 +51,8 @@ Placement FindPlacement(const PlayerData& playerData, const Menu& menu, const Wo
 Platform::Task<void> OpenFolderAsync(WorkFolderDialog* dialog, WorkFileOrFolderButtonGridView* mainGrid, std::shared_ptr<PlayerData> playerData,
                                      const WorkFolderData* workFolderData, bool isPlayOpenAnimation, std::function<void(const WorkData&)> onChosen);
 
-// Loads the work's missions under the fade and opens mission select for it; nothing when owner is gone meanwhile.
+// Loads the work's missions under the fade and builds mission select for it there, shown as the cover lifts;
+// nothing when owner is gone before the missions are read.
 Platform::Task<void> OpenMissionSelectAsync(Platform::Component* owner, std::shared_ptr<PlayerData> playerData, WorkId workId,
                                             std::string workCategoryColorId, std::function<void()> onBack);
 

@@ -323,6 +323,19 @@ TEST_F(SceneBaseTest, LoadUnderFadeBuildsAndStartsTheSceneHiddenUntilTheScreenIs
     EXPECT_NE(sceneNamed("ProbeScene"), nullptr);
     EXPECT_EQ(sceneNamed("OtherScene"), nullptr);
 
+    // A cover that fails changes nothing: the task fails and what was built goes.
+    Platform::TaskCompletionSource<void> broken;
+    SceneBaseCommon::OnFadeOutAsync = [&] { return broken.GetTask(); };
+    auto uncovered = SceneBaseLoader::LoadUnderFadeAsync("OtherScene", std::make_shared<OddRecord>());
+    bool uncoveredFailed = false;
+    ObserveFailure(uncovered, uncoveredFailed).Forget();
+    EXPECT_TRUE(scenes.HasHiddenScene());
+    broken.TrySetException(std::make_exception_ptr(std::runtime_error("fade")));
+    EXPECT_TRUE(uncoveredFailed);
+    EXPECT_FALSE(scenes.HasHiddenScene()) << "nothing is left under a cover that never came";
+    EXPECT_NE(sceneNamed("ProbeScene"), nullptr);
+    EXPECT_FALSE(TapBlocker::IsBlock());
+
     // A build that fails reports once the screen is covered, as a load after the fade would.
     Register("OtherScene", [](Platform::Scene&) { throw std::runtime_error("builder"); });
     Platform::TaskCompletionSource<void> third;

@@ -166,6 +166,10 @@ TEST(ShiritoriMaze1, RowsThatCannotMakeAMazeAreRefusedNamingTheRow) {
                                          catalogue.pictures));
     // Two other pictures that chain with each other: four neighbours can shut both out.
     const Catalogue few({"りす", "すいか", "かめ", "めだか", "かさ", "さる", "いぬ", "ぬい"});
+    // いぬ beside ぬい is shut out both ways, yet once: the worst four neighbours shut two of these four.
+    const Catalogue justEnough({"りす", "すいか", "かめ", "めだか", "かさ", "さる", "いぬ", "ぬい", "たこ", "やま"});
+    EXPECT_NO_THROW(Controller::Validate(Controller::TaskTable(oneTask), "chains", Controller::PatternTable({Pattern(1, 3, 2, kChain)}),
+                                         justEnough.pictures));
 
     struct Case {
         std::vector<WorkTaskPatternMaster> tasks;

@@ -18,6 +18,7 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Common/WorkTaskShot.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
@@ -25,19 +26,8 @@
 namespace MyProject {
 namespace {
 
-void Shoot(Platform::Window& window, const std::string& name) {
-    window.Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
-}
-
-// The work area under the header, in world units.
-void ExpectInWorkArea(Platform::Node* task, const std::string& name) {
-    for (Platform::SpriteRenderer* renderer : task->GetComponentsInChildren<Platform::SpriteRenderer>(false)) {
-        const glm::vec3 at = renderer->GetNode()->Position();
-        EXPECT_LT(std::abs(at.x), 9.2f) << name << ": " << renderer->GetNode()->Name();
-        EXPECT_GT(at.y, -4.2f) << name << ": " << renderer->GetNode()->Name();
-        EXPECT_LT(at.y, 4.3f) << name << ": " << renderer->GetNode()->Name();
-    }
-}
+using WorkTaskShot::ExpectInWorkArea;
+using WorkTaskShot::Shoot;
 
 int ActiveChildren(Platform::Node* parent) {
     int count = 0;

@@ -3,6 +3,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Time.h"
 
 namespace MyProject {
 namespace {
@@ -58,6 +59,32 @@ TEST_F(Curtain, DestroyingTheNodeEndsTheWaitAsCancelled) {
     engine.Step(2);
     ASSERT_TRUE(in.IsCompleted());
     EXPECT_THROW(in.GetResult(), Platform::OperationCanceledException);
+}
+
+// Under a slowed game clock the curtain that ignores the time scale drops and rises in its own time;
+// the other one keeps the game's pace.
+TEST_F(Curtain, OnlyTheCurtainThatIgnoresTheTimeScaleKeepsItsPaceUnderASlowClock) {
+    struct Case { bool ignoreTimeScale; bool coveredInTime; };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.ignoreTimeScale ? "unscaled" : "scaled");
+        curtain->m_ignoreTimeScale = c.ignoreTimeScale;
+        Platform::Time::SetTimeScale(0.25f);
+        auto in = curtain->PlayInAsync();
+        engine.Step(3 * kHalfSecond + 2);
+        const bool covered = in.IsCompleted();
+        auto out = covered ? curtain->PlayOutAsync(0) : Platform::Task<>{};
+        if (covered) engine.Step(2 * kHalfSecond + 2);
+        const bool hidden = covered && out.IsCompleted() && !node->ActiveSelf();
+        Platform::Time::SetTimeScale(1.0f);
+        EXPECT_EQ(covered, c.coveredInTime);
+        EXPECT_EQ(hidden, c.coveredInTime);
+        if (!covered) {
+            // At the game's pace again it covers in its own time.
+            EXPECT_FLOAT_EQ(node->LocalPosition().y, 10) << "still in its delay at a quarter of the pace";
+            engine.Step(10 * kHalfSecond);
+            EXPECT_TRUE(in.IsCompleted());
+        }
+    }
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ void WorkSamplePictureMaze1PatternMaster::Import() {
 }
 void WorkSelectSameShadow1PatternMaster::Import() { a1 = {b, c, d, e}; }
 void WorkShadowSame1PatternMaster::Import() { a1 = {b, c}; }
+void WorkShadowPart1PatternMaster::Import() {
+    a1 = "Sprites/" + b + "/" + c + ".png";
+    b1 = "Sprites/shadow_part_1/" + b;
+    c1 = b1 + "/" + d + ".png";
+    d1 = glm::vec2(e, f);
+}
 std::vector<const CommonSpriteMaster*> WorkShadowSame1PatternMaster::CommonSpriteMasters() const {
     return CommonSpriteMasterTable::FindAllByCommonSpriteId(a1);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include "Base/Master/WordMazeMaster/Master/Generated/Scripts/Runtime/WordMazeMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
@@ -55,20 +56,48 @@ namespace {
 using Pictures = ShiritoriMaze1Controller::Pictures;
 constexpr int kMaxNeighbours = 4;
 
-std::vector<std::string> Kana(const std::string& name) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(name); }
-std::string First(const std::string& name) {
-    const auto kana = Kana(name);
-    return kana.empty() ? std::string() : kana.front();
+// A name's first and last kana, split once: a maze compares them for every pair of pictures.
+struct Ends {
+    std::string first, last;
+};
+Ends EndsOf(const CommonSpriteMaster& picture) {
+    const std::vector<std::string> kana = Sorvel::StringExtensionMethods::SplitByOneCharacter(picture.Name());
+    return kana.empty() ? Ends{} : Ends{kana.front(), kana.back()};
 }
-std::string Last(const std::string& name) {
-    const auto kana = Kana(name);
-    return kana.empty() ? std::string() : kana.back();
+std::vector<Ends> EndsOf(const Pictures& pictures) {
+    std::vector<Ends> ends;
+    ends.reserve(pictures.size());
+    for (const CommonSpriteMaster* p : pictures) ends.push_back(EndsOf(*p));
+    return ends;
 }
 
 // Whether `candidate` may stand beside `neighbour`: neither word would follow the other.
-bool Unchained(const std::string& candidate, const std::string& neighbour) {
-    return Last(candidate) != First(neighbour) && First(candidate) != Last(neighbour);
-}
+bool Unchained(const Ends& candidate, const Ends& neighbour) { return candidate.last != neighbour.first && candidate.first != neighbour.last; }
+
+// How many of the candidates a neighbour shuts out, counted by kana instead of candidate by candidate.
+class ShutCounts {
+public:
+    explicit ShutCounts(const std::vector<Ends>& candidates) {
+        for (const Ends& c : candidates) {
+            ++m_byFirst[c.first];
+            ++m_byLast[c.last];
+            ++m_byBoth[{c.first, c.last}];
+        }
+    }
+    // Those ending with the neighbour's first kana, those beginning with its last, less those that do both.
+    size_t Of(const Ends& neighbour) const {
+        return Count(m_byLast, neighbour.first) + Count(m_byFirst, neighbour.last) - Count(m_byBoth, std::pair{neighbour.last, neighbour.first});
+    }
+
+private:
+    template <class Map, class Key>
+    static size_t Count(const Map& map, const Key& key) {
+        const auto at = map.find(key);
+        return at == map.end() ? 0 : at->second;
+    }
+    std::map<std::string, size_t> m_byFirst, m_byLast;
+    std::map<std::pair<std::string, std::string>, size_t> m_byBoth;
+};
 
 std::string PatternName(const WorkShiritoriMaze1PatternMaster& pattern) { return "word-chain pattern " + std::to_string(pattern.PatternId()); }
 
@@ -87,7 +116,7 @@ Pictures ShiritoriMaze1Controller::FindAllByName(const Pictures& pictures, const
 Pictures ShiritoriMaze1Controller::OtherCandidates(const Pictures& pictures, const Pictures& chain) {
     Pictures out;
     for (const CommonSpriteMaster* p : pictures) {
-        if (static_cast<int>(Kana(p->Name()).size()) >= kMaxOtherNameLength) continue;
+        if (static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(p->Name()).size()) >= kMaxOtherNameLength) continue;
         if (std::find(chain.begin(), chain.end(), p) != chain.end()) continue;
         out.push_back(p);
     }
@@ -95,6 +124,7 @@ Pictures ShiritoriMaze1Controller::OtherCandidates(const Pictures& pictures, con
 }
 
 std::optional<Pictures> ShiritoriMaze1Controller::CellPictures(const NumberMaze1::GridMazeData& grid, const Pictures& chain, const Pictures& candidates) {
+    const std::vector<Ends> candidateEnds = EndsOf(candidates);
     Pictures cells(static_cast<size_t>(grid.CellCount()), nullptr);
     for (int i = 0; i < grid.CellCount(); ++i) {
         const int k = grid.Grid()[static_cast<size_t>(i)];
@@ -106,16 +136,16 @@ std::optional<Pictures> ShiritoriMaze1Controller::CellPictures(const NumberMaze1
     for (int i = 0; i < grid.CellCount(); ++i) {
         if (grid.Grid()[static_cast<size_t>(i)] != 0) continue;
         const NumberMaze1::GridMazeData::Point at = grid.GetPoint(i);
-        std::vector<const CommonSpriteMaster*> neighbours;
+        std::vector<Ends> neighbours;
         for (auto [x, y] : {std::pair{at.x - 1, at.y}, std::pair{at.x + 1, at.y}, std::pair{at.x, at.y - 1}, std::pair{at.x, at.y + 1}}) {
             if (x < 0 || y < 0 || x >= grid.Column() || y >= grid.Row()) continue;
             // Later cells are checked against this one when their turn comes.
-            if (const CommonSpriteMaster* n = cells[static_cast<size_t>(grid.GetIndex({x, y}))]) neighbours.push_back(n);
+            if (const CommonSpriteMaster* n = cells[static_cast<size_t>(grid.GetIndex({x, y}))]) neighbours.push_back(EndsOf(*n));
         }
         Pictures kept;
-        for (const CommonSpriteMaster* c : candidates)
-            if (std::all_of(neighbours.begin(), neighbours.end(), [&](const CommonSpriteMaster* n) { return Unchained(c->Name(), n->Name()); }))
-                kept.push_back(c);
+        for (size_t c = 0; c < candidates.size(); ++c)
+            if (std::all_of(neighbours.begin(), neighbours.end(), [&](const Ends& n) { return Unchained(candidateEnds[c], n); }))
+                kept.push_back(candidates[c]);
         if (kept.empty()) return std::nullopt;
         cells[static_cast<size_t>(i)] = Sorvel::EnumerableExtensionMethods::ElementAtRandom(kept);
     }
@@ -153,17 +183,17 @@ void ShiritoriMaze1Controller::Validate(const TaskTable& tasks, const std::strin
         const Pictures chain = FindAllByName(pictures, names);
         for (size_t i = 0; i < names.size(); ++i) {
             if (!chain[i]) throw Platform::InvalidDataException(where + "no picture named " + names[i]);
-            if (i > 0 && Last(names[i - 1]) != First(names[i])) throw Platform::InvalidDataException(where + names[i - 1] + " does not chain to " + names[i]);
+            if (i > 0 && EndsOf(*chain[i - 1]).last != EndsOf(*chain[i]).first)
+                throw Platform::InvalidDataException(where + names[i - 1] + " does not chain to " + names[i]);
         }
         // Each neighbour shuts out the candidates that would chain with it; with more candidates than the
         // four neighbours that shut out most can take, every other cell of every grid finds one.
         const Pictures candidates = OtherCandidates(pictures, chain);
+        const std::vector<Ends> candidateEnds = EndsOf(candidates);
+        const ShutCounts counts(candidateEnds);
         std::vector<size_t> shut;
-        Pictures neighbours = chain;
-        neighbours.insert(neighbours.end(), candidates.begin(), candidates.end());
-        for (const CommonSpriteMaster* n : neighbours)
-            shut.push_back(static_cast<size_t>(
-                std::count_if(candidates.begin(), candidates.end(), [&](const CommonSpriteMaster* c) { return !Unchained(c->Name(), n->Name()); })));
+        for (const Ends& n : EndsOf(chain)) shut.push_back(counts.Of(n));
+        for (const Ends& n : candidateEnds) shut.push_back(counts.Of(n));
         std::sort(shut.begin(), shut.end(), std::greater<>());
         size_t worst = 0;
         for (size_t i = 0; i < shut.size() && i < static_cast<size_t>(kMaxNeighbours); ++i) worst += shut[i];

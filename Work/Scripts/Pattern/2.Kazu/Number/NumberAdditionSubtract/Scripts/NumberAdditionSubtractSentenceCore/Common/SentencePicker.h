@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -63,6 +65,9 @@ struct SentenceFamilyRows {
 
     // Every task row against the tables and the core: a fault would draw without end or fail mid-mission.
     void Check(const std::vector<Task>& tasks, const PerPictureRows<Pattern>& patterns, const FormulaTable& formulas, const Limits& limits) const {
+        // A counting word depends on the counter and the number alone: each pair is looked up once, not once
+        // per story and formula, and the first one missing still names the story it is missing for.
+        std::set<std::pair<decltype(std::declval<const Pattern&>().GetHowToCountType()), int>> counted;
         for (const Task& task : tasks) {
             const std::string name = TaskName(task);
             if (keysOf(task).empty()) throw Platform::InvalidOperationException(name + ": no numbers to draw from");
@@ -82,7 +87,8 @@ struct SentenceFamilyRows {
                     }
                     for (const Pattern* story : stories)
                         for (int number : {formula->FirstNumber(), formula->SecondNumber(), formula->ResultNumber()})
-                            IWorkNumberAdditionSubtractSentencePatternMasterExtensionMethods::CountingWord(*story, number);
+                            if (counted.emplace(story->GetHowToCountType(), number).second)
+                                IWorkNumberAdditionSubtractSentencePatternMasterExtensionMethods::CountingWord(*story, number);
                 }
             }
         }

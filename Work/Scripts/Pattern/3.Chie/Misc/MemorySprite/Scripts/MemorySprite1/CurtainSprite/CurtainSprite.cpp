@@ -18,14 +18,14 @@ Platform::Task<> CurtainSprite::PlayInAsync() {
     Platform::Node* node = GetNode();
     node->SetActive(true);
     SetY(UP);
-    auto move = Platform::DOLocalMoveY(node, 0, DURATION).SetDelay(IN_DELAY).SetEase(IN_EASE).SetLink(node);
+    auto move = Platform::DOLocalMoveY(node, 0, DURATION).SetDelay(IN_DELAY).SetEase(IN_EASE).SetUpdate(m_ignoreTimeScale).SetLink(node);
     co_await Platform::ToTask(move, node->DestroyToken(), Platform::TweenCancelBehaviour::KillAndCancelAwait);
 }
 
 Platform::Task<> CurtainSprite::PlayOutAsync(float outDelay) {
     Platform::Node* node = GetNode();
     SetY(0);
-    auto move = Platform::DOLocalMoveY(node, UP, DURATION).SetDelay(outDelay).SetEase(OUT_EASE).SetLink(node);
+    auto move = Platform::DOLocalMoveY(node, UP, DURATION).SetDelay(outDelay).SetEase(OUT_EASE).SetUpdate(m_ignoreTimeScale).SetLink(node);
     co_await Platform::ToTask(move, node->DestroyToken(), Platform::TweenCancelBehaviour::KillAndCancelAwait);
     node->SetActive(false);
 }

@@ -1,0 +1,85 @@
+#include "Work/Scripts/Pattern/3.Chie/Misc/MemoryPictures/Scripts/MemoryPicturesDraw.h"
+
+#include <algorithm>
+#include "Base/Master/MemoryChangeMaster/Master/Generated/Scripts/Runtime/MemoryPicturesTaskMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteCategoryMasterTable.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
+#include "Platform/Core/Exceptions.h"
+
+namespace MyProject::MemoryPictures {
+
+namespace {
+std::string Where(const std::string& tableName, const std::string& workId, int mission, int task) {
+    return tableName + " " + workId + " mission " + std::to_string(mission) + " task " + std::to_string(task) + ": ";
+}
+}  // namespace
+
+int PicturesNeeded(const MemoryPicturesTaskMaster& row) {
+    return row.IsDisappearTask() ? row.PictureCount() + row.AnswerCount() - 1 : row.PictureCount();
+}
+
+int ButtonCount(const MemoryPicturesTaskMaster& row) { return row.IsDisappearTask() ? row.AnswerCount() : row.PictureCount(); }
+
+TaskPictures Draw(const MemoryPicturesTaskMaster& row, const Pictures& categoryPictures) {
+    const int needed = PicturesNeeded(row);
+    if (static_cast<int>(categoryPictures.size()) < needed)
+        throw Platform::InvalidOperationException("picture set: category " + std::to_string(row.SpriteCategoryId()) + " has " +
+                                                  std::to_string(categoryPictures.size()) + " pictures, the task takes " + std::to_string(needed));
+    Pictures pool = categoryPictures;
+    Sorvel::EnumerableExtensionMethods::Shuffle(pool);
+    const auto count = static_cast<size_t>(row.PictureCount());
+    const Pictures full(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(count));
+
+    TaskPictures task;
+    task.isDisappearTask = row.IsDisappearTask();
+    task.correctSpriteIndex = Sorvel::EngineRandom::Range(0, row.PictureCount());
+    const CommonSpriteMaster* target = full[static_cast<size_t>(task.correctSpriteIndex)];
+    Pictures reduced;
+    for (const CommonSpriteMaster* p : full)
+        if (p != target) reduced.push_back(p);
+    Sorvel::EnumerableExtensionMethods::Shuffle(reduced);
+
+    if (task.isDisappearTask) {
+        task.answers.push_back(target);
+        task.answers.insert(task.answers.end(), pool.begin() + static_cast<std::ptrdiff_t>(count),
+                            pool.begin() + static_cast<std::ptrdiff_t>(count) + row.AnswerCount() - 1);
+        Sorvel::EnumerableExtensionMethods::Shuffle(task.answers);
+        task.source = full;
+        task.dest = reduced;
+    } else {
+        task.answers = full;
+        task.source = reduced;
+        task.dest = full;
+    }
+    task.correctButtonIndex = static_cast<int>(std::find(task.answers.begin(), task.answers.end(), target) - task.answers.begin());
+    return task;
+}
+
+void Validate(const MemoryPicturesTaskMaster& row, const std::string& tableName, int arrangements) {
+    const std::string where = Where(tableName, row.WorkId(), row.MissionNumber(), row.TaskNumber());
+    auto fail = [&](const std::string& why) { throw Platform::InvalidOperationException(where + why); };
+    const CommonSpriteCategoryMaster* category = CommonSpriteCategoryMasterTable::FindBy(row.SpriteCategoryId());
+    if (!category) fail("category " + std::to_string(row.SpriteCategoryId()) + " has no row");
+    if (row.PictureCount() < 2) fail("a set of " + std::to_string(row.PictureCount()) + " pictures");
+    if (row.IsDisappearTask() && row.AnswerCount() < 2) fail(std::to_string(row.AnswerCount()) + " buttons leave nothing wrong to pick");
+    if (ButtonCount(row) > kMaxButtons)
+        fail(std::to_string(ButtonCount(row)) + " buttons, one row holds " + std::to_string(kMaxButtons));
+    if (row.PictureCount() > arrangements)
+        fail("no arrangement for " + std::to_string(row.PictureCount()) + " pictures (the screen lays out " + std::to_string(arrangements) + ")");
+    const int has = static_cast<int>(CommonSpriteMasterTable::FindAllBySpriteCategory(*category, false).size());
+    if (has < PicturesNeeded(row))
+        fail("category " + std::to_string(row.SpriteCategoryId()) + " has " + std::to_string(has) + " pictures, the task takes " +
+             std::to_string(PicturesNeeded(row)));
+}
+
+const MemoryPicturesTaskMaster& FindRow(const std::vector<MemoryPicturesTaskMaster>& rows, const std::string& tableName,
+                                        const std::string& workId, int missionNumber, int taskNumber) {
+    for (const MemoryPicturesTaskMaster& row : rows)
+        if (row.WorkId() == workId && row.MissionNumber() == missionNumber && row.TaskNumber() == taskNumber) return row;
+    throw Platform::InvalidOperationException(Where(tableName, workId, missionNumber, taskNumber) + "no row");
+}
+
+}  // namespace MyProject::MemoryPictures
