@@ -188,6 +188,9 @@ def choice_screen(variant, shiftable=False):
     ribbons = {"name": "Ribbons", "components": [rect((0, 0), (0, ribbons_y))],
                "children": [make_ribbon("Source", 0, False, "Canvas/Ribbons/Source", tapped=not difference)]}
     ribbons["children"][0]["active"] = False
+    if shiftable:
+        # A staggered ribbon slides to mark 0 once answered: a track as wide as the ruler would slide past the panel.
+        ribbons["children"][0]["children"][0]["components"][1]["m_color"] = [1, 1, 1, 0]
     parts = [ruler(CHOICE_RULER_Y), ribbons]
     if not difference:
         # Put at the chosen ribbon's end; a canvas image, so that it is drawn over the ribbons.

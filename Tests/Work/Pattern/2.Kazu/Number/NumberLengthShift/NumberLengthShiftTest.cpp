@@ -50,7 +50,7 @@ struct TwoEnds : KanaCoreTest::KanaCoreBoard {
         work->Snapping()->OnPointerUp(data);
         engine.Step();
     }
-    float Units(NumberLengthShiftController* work) const {
+    float Units(NumberLengthShiftController*) const {
         return static_cast<float>(task->Find("Canvas/Ruler")->GetComponent<NumberLength::NumberLengthTable>()->ScaleCount() - 1);
     }
     static bool Judged(NumberLengthShiftController* work) { return !work->MainSlider()->interactable(); }
