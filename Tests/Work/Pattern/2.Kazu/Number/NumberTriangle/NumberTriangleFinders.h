@@ -1,0 +1,17 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+// Answers for the triangle-tile works, read off the boards on screen.
+namespace MyProject::NumberTriangleFinders {
+
+// The triangles of the shape drawn by the board at path (its hidden triangles, counted before any is laid out).
+int TrianglesOn(Platform::Node* task, const char* boardPath);
+
+// The number button telling the board's triangle count.
+WorkPlayerSupport::AnswerFinder CountTriangles();
+
+}  // namespace MyProject::NumberTriangleFinders

@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""Writes the triangle-tile works of the folder number_triangle: the stage files
+(Resources/TextAsset/number_triangle_stage, one shape each, named by its pattern id in four digits), the task
+and pattern tables, the templates (Resources/Work/Common/NumberTriangle), the work rows
+(Resources/Work/Rows/number_triangle.json) and, through counting.py and scripts/work_rows.py, the catalogue,
+pattern, mission, folder and voice rows. Edit the tables below and run it again; then run
+`master_content_build Resources`, `scripts/picture-maker/make-catalogue.py` and counting.py.
+
+    scripts/counting-works/triangle-works.py
+"""
+import json
+import pathlib
+import random
+import sys
+
+import counting  # noqa: E402
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, ROOT, add_voices, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+INK, ref, title = counting.INK, counting.ref, counting.title
+
+FOLDER = "number_triangle"
+STAGE_DIR = ROOT / "Resources/TextAsset/number_triangle_stage"
+TEMPLATES = ROOT / "Resources/Work/Common/NumberTriangle"
+TRIANGLE = "Work/Common/NumberTriangle/triangle"
+
+# ---- stages ------------------------------------------------------------------------------------------------
+
+# Cell codes: 0 empty, 1-4 a half-square triangle, 5 a full square. The full sides of each triangle
+# (its right angle's two legs): 1 lower left, 2 upper left, 4 upper right, 3 lower right; a clockwise
+# quarter turn takes 1 -> 2 -> 4 -> 3 -> 1.
+LEGS = {1: ("left", "down"), 2: ("up", "left"), 4: ("up", "right"), 3: ("down", "right")}
+STEPS = {"left": (-1, 0), "right": (1, 0), "up": (0, -1), "down": (0, 1)}
+TURN = {0: 0, 1: 2, 2: 4, 4: 3, 3: 1, 5: 5}
+# Shapes stay within 5 x 4 cells, so any turn of one fits the boards; the counting grid holds 25.
+MAX_COLUMNS, MAX_ROWS, MAX_TRIANGLES = 5, 4, 25
+STAGE_COUNTS = range(2, 21)
+STAGES_PER_COUNT = 6
+TRIES_PER_COUNT = 400
+
+
+def triangles(cells):
+    return sum(0 if c == 0 else 2 if c == 5 else 1 for c in cells)
+
+
+def turned(width, height, cells):
+    """The grid a quarter turn clockwise, its codes turned too."""
+    out = [0] * (width * height)
+    for y in range(height):
+        for x in range(width):
+            out[x * height + (height - 1 - y)] = TURN[cells[y * width + x]]
+    return height, width, out
+
+
+def canonical(width, height, cells):
+    """The same shape in any turn gives the same key."""
+    keys = []
+    for _ in range(4):
+        keys.append((width, height, tuple(cells)))
+        width, height, cells = turned(width, height, cells)
+    return min(keys)
+
+
+def grow(rng, count):
+    """A connected patch of cells in the box holding count triangles: some cells full, the others half
+    squares leaning on their neighbours."""
+    size = rng.randint((count + 1) // 2, min(count, MAX_COLUMNS * MAX_ROWS))
+    full = count - size
+    start = (rng.randrange(MAX_COLUMNS), rng.randrange(MAX_ROWS))
+    patch = {start}
+    while len(patch) < size:
+        x, y = rng.choice(sorted(patch))
+        dx, dy = rng.choice(list(STEPS.values()))
+        if 0 <= x + dx < MAX_COLUMNS and 0 <= y + dy < MAX_ROWS:
+            patch.add((x + dx, y + dy))
+    cells = sorted(patch)
+    # Inner cells (most neighbours) are the full squares, so the half squares lie along the edge.
+    def neighbours(c):
+        return sum((c[0] + dx, c[1] + dy) in patch for dx, dy in STEPS.values())
+    by_inside = sorted(cells, key=lambda c: (-neighbours(c), rng.random()))
+    codes = {c: 5 for c in by_inside[:full]}
+    for c in by_inside[full:]:
+        def leaning(code):
+            return sum((c[0] + STEPS[s][0], c[1] + STEPS[s][1]) in patch for s in LEGS[code])
+        best = max(leaning(code) for code in LEGS)
+        codes[c] = rng.choice([code for code in sorted(LEGS) if leaning(code) == best])
+    left, top = min(x for x, _ in cells), min(y for _, y in cells)
+    width, height = max(x for x, _ in cells) - left + 1, max(y for _, y in cells) - top + 1
+    grid = [0] * (width * height)
+    for (x, y), code in codes.items():
+        grid[(y - top) * width + (x - left)] = code
+    return width, height, grid
+
+
+def make_stages():
+    """Up to STAGES_PER_COUNT different shapes of each count (no two the same in any turn; two triangles make
+    few), drawn with a fixed seed so a rerun writes the same files; pattern ids from 1 in count order."""
+    rng = random.Random(39)
+    stages, seen = [], set()
+    for count in STAGE_COUNTS:
+        made = 0
+        for _ in range(TRIES_PER_COUNT):
+            if made == STAGES_PER_COUNT:
+                break
+            width, height, cells = grow(rng, count)
+            key = canonical(width, height, cells)
+            if key in seen:
+                continue
+            seen.add(key)
+            stages.append({"a": width, "b": height, "c": cells, "d": count})
+            made += 1
+    for stage in stages:
+        assert triangles(stage["c"]) == stage["d"] <= MAX_TRIANGLES
+    return stages
+
+
+STAGES = make_stages()
+
+
+def stage_ids(counts):
+    return [i for i, s in enumerate(STAGES, start=1) if s["d"] in counts]
+
+
+def write_stages():
+    STAGE_DIR.mkdir(parents=True, exist_ok=True)
+    for old in STAGE_DIR.glob("*.json"):
+        old.unlink()
+    for i, stage in enumerate(STAGES, start=1):
+        (STAGE_DIR / f"{i:04d}.json").write_text(json.dumps(stage, separators=(", ", ": ")) + "\n", encoding="utf-8")
+
+
+# ---- tables --------------------------------------------------------------------------------------------------
+
+# Ten missions of the count work: the triangle counts a task draws from, more triangles later.
+COUNT_MISSIONS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7, 8], [6, 7, 8, 9], [8, 9, 10, 11], [9, 10, 11, 12],
+                  [10, 11, 12, 13, 14], [12, 13, 14, 15, 16], [14, 15, 16, 17, 18]]
+# The widest window of candidates around a count reaches four past it; wrong numbers stay below the top.
+CANDIDATE_REACH = 4
+
+
+def write_tables():
+    save(MASTER / "work_number_triangle_count_1.json", {
+        "source": "written for this project: the triangle count work's tasks (ids 1-50): the turns a shape may be shown in, the "
+                  "top of the wrong numbers and the stages a task draws from",
+        "m_all": [{"a": t, "b": [0, 1, 2, 3], "c": max(counts) + CANDIDATE_REACH + 1, "d": stage_ids(counts)}
+                  for m, counts in enumerate(COUNT_MISSIONS, start=1) for t in task_ids(m)]})
+    save(MASTER / "work_number_triangle_pattern.json", {
+        "source": "written for this project: every triangle stage file and its triangle count",
+        "m_all": [{"a": i, "b": s["d"]} for i, s in enumerate(STAGES, start=1)]})
+
+
+# ---- templates -----------------------------------------------------------------------------------------------
+
+SPACING = 1.28
+# The triangle picture is 2.56 units across (drawn within its margin); a cell is 1.28.
+PIECE_SCALE = 0.5
+# The picture's own orientation is code 1; the others are it turned (degrees, counter-clockwise).
+ANGLES = {1: 0, 2: -90, 4: 180, 3: 90}
+
+
+def checkmark(position, scale=0.4):
+    return {"name": "Checkmark", "active": False, "position": [position[0], position[1], 0], "scale": [scale, scale, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 230}, {"type": "TweenCheckmark"}]}
+
+
+def piece(name, angle, order, extra=()):
+    return {"name": name, "rotation": [0, 0, angle], "scale": [PIECE_SCALE, PIECE_SCALE, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": TRIANGLE, "m_sortingOrder": order}, {"type": "SetColorComponent"}, *extra]}
+
+
+def hidden_triangle(path, angle):
+    # The number stands upright beside the triangle's right angle, where most of it is.
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
+        {"type": "NumberTriangle::InvisibleSprite", "m_spriteRenderer": ref(f"{path}/Picture", "SpriteRenderer"),
+         "m_correctNumberEffect": ref(f"{path}/Number", "CorrectNumberEffect"),
+         "m_tweenJumpSetting": {"m_endValue": 0.3, "m_duration": 0.15, "m_ease": 3}}],
+        "children": [piece("Picture", angle, 12),
+                     {"name": "Number", "active": False, "position": [-0.18, -0.18, 0], "components": [
+                         counting_text(6, (1.2, 1.0), 20), {"type": "CorrectNumberEffect"}]}]}
+
+
+def counting_text(size, rect, order):
+    return {"type": "TextMesh", "m_text": "", "m_fontSize": size, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center",
+            "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": list(rect), "m_sortingOrder": order,
+            "m_outlineWidth": 0.2, "m_outlineColor": INK}
+
+
+def shape_source(board, code):
+    path = f"{board}/Sources/Code{code}"
+    if code == 5:
+        halves = [(1, "Triangle1"), (4, "Triangle2")]
+        visible = [piece(f"Visible{c}", ANGLES[c], 10, [{"type": "NumberTriangle::VisibleSprite"}]) for c, _ in halves]
+        hidden = [hidden_triangle(f"{path}/{name}", ANGLES[c]) for c, name in halves]
+    else:
+        halves = [(code, "Triangle1")]
+        visible = [piece("Visible", ANGLES[code], 10, [{"type": "NumberTriangle::VisibleSprite"}])]
+        hidden = [hidden_triangle(f"{path}/Triangle1", ANGLES[code])]
+    return {"name": f"Code{code}", "components": [
+        {"type": "NumberTriangle::ShapeSprite",
+         "m_visibleSprites": [ref(f"{path}/{v['name']}", "NumberTriangle::VisibleSprite") for v in visible],
+         "m_invisibleSprites": [ref(f"{path}/{h['name']}", "NumberTriangle::InvisibleSprite") for h in hidden]}],
+        "children": visible + hidden}
+
+
+def board(path, position, scale):
+    return {"name": path.rsplit("/", 1)[-1], "position": [position[0], position[1], 0], "scale": [scale, scale, 1], "components": [
+        {"type": "NumberTriangle::Board", "m_shapeSpriteSources": [ref(f"{path}/Sources/Code{c}", "NumberTriangle::ShapeSprite") for c in range(1, 6)],
+         "m_parent": ref(f"{path}/Shape"), "m_layoutSpacing": SPACING}],
+        "children": [{"name": "Sources", "children": [shape_source(path, c) for c in range(1, 6)]}, {"name": "Shape"}]}
+
+
+def number_button(name, position):
+    return {"template": "Work/Common/NumberButton/NumberButton", "name": name, "position": [position[0], position[1], 0],
+            "children": [{**checkmark((0.9, 0.8))}]}
+
+
+BUTTON_YS = [2.4, 0.2, -2.0]
+
+
+def count_template():
+    buttons = [number_button(f"Button{i + 1}", (5.6, y)) for i, y in enumerate(BUTTON_YS)]
+    return {"name": "NumberTriangleCount1", "components": [
+        {"type": "NumberTriangleCount1Controller", "m_board": ref("Board", "NumberTriangle::Board"),
+         "m_numberButtons": [ref(f"Button{i + 1}", "NumberButton") for i in range(len(BUTTON_YS))],
+         "m_textAssetsSetting": {"m_settings": [f"TextAsset/number_triangle_stage/{i:04d}" for i in range(1, len(STAGES) + 1)]},
+         "m_colorTypes": [1, 2, 3, 5, 6, 7, 8, 10]}],
+        "children": [board("Board", (-3.2, -0.3), 0.78), *buttons]}
+
+
+def write_templates():
+    counting.write_template(TEMPLATES / "NumberTriangleCount1.template.json",
+                            "// The task of the work \"さんかくは  なんこ\". Written by scripts/counting-works/triangle-works.py.\n", count_template())
+
+
+# ---- rows ------------------------------------------------------------------------------------------------------
+
+# The title voices keep the numbers the screens were made with; the voice says ⊿ as さんかく.
+COUNT_TITLES = {
+    "left": ("みぎの  かたちは\n⊿ が  <style=em>なんこ</style>で  つくられているかな？", 432,
+             "みぎの  かたちは  さんかくが  なんこで  つくられているかな？"),
+    "right": ("ひだりの  かたちは\n⊿ が  <style=em>なんこ</style>で  つくられているかな？", 437,
+              "ひだりの  かたちは  さんかくが  なんこで  つくられているかな？"),
+}
+
+
+def header(number):
+    return f"work_header_2/{number:03d}_work_header_2"
+
+
+def write_rows():
+    add_voices({header(number): words for _, number, words in COUNT_TITLES.values()}, replace=False)
+    write_kind_rows("number_triangle.json", "The triangle-tile works. Written by scripts/counting-works/triangle-works.py.",
+                    [{"kind": "NumberTriangleCount1", "comment": "A shape of triangle tiles, turned; tap the number button that tells how "
+                                                                  "many triangles make it. Title by the child's hand: the shape stands "
+                                                                  "on the side of the hand that does not tap.",
+                      "template": "Work/Common/NumberTriangle/NumberTriangleCount1", "title": {"values": [], "cases": ["left", "right"]},
+                      "tables": {"tasks": "WorkNumberTriangleCount1Master"}}],
+                    [{"id": "number_triangle_count_1", "name": "NumberTriangleCount1Controller", "kind": "NumberTriangleCount1",
+                      "tables": {"tasks": "Master/work_number_triangle_count_1"},
+                      "title": {case: title(text, header(number) + ".ogg") for case, (text, number, _) in COUNT_TITLES.items()}}])
+
+
+def main():
+    counting.ensure_category()
+    write_stages()
+    write_tables()
+    write_templates()
+    write_rows()
+    write_work_rows([counting.work("number_triangle_count_1", None, "さんかくは\nなんこ", "かたちを  つくる  さんかくの  かずを  かぞえよう", 2)],
+                    counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
+
+
+if __name__ == "__main__":
+    main()
