@@ -134,6 +134,9 @@ def write_stages():
 # Ten missions of the count work: the triangle counts a task draws from, more triangles later.
 COUNT_MISSIONS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7, 8], [6, 7, 8, 9], [8, 9, 10, 11], [9, 10, 11, 12],
                   [10, 11, 12, 13, 14], [12, 13, 14, 15, 16], [14, 15, 16, 17, 18]]
+# Ten missions of the compare works: the counts a task may set side by side, nearer counts later.
+COMPARE_MISSIONS = [[2, 4, 6], [3, 5, 7], [4, 6, 8], [5, 7, 9, 11], [6, 8, 10, 12], [7, 8, 9, 10], [8, 9, 10, 11, 12],
+                    [10, 11, 12, 13], [12, 13, 14, 15, 16], [14, 15, 16, 17, 18]]
 # The widest window of candidates around a count reaches four past it; wrong numbers stay below the top.
 CANDIDATE_REACH = 4
 
@@ -144,6 +147,10 @@ def write_tables():
                   "top of the wrong numbers and the stages a task draws from",
         "m_all": [{"a": t, "b": [0, 1, 2, 3], "c": max(counts) + CANDIDATE_REACH + 1, "d": stage_ids(counts)}
                   for m, counts in enumerate(COUNT_MISSIONS, start=1) for t in task_ids(m)]})
+    save(MASTER / "work_number_triangle_compare_1.json", {
+        "source": "written for this project: the triangle compare works' tasks (ids 1-50): the triangle counts a task may compare "
+                  "(at least two different)",
+        "m_all": [{"a": t, "b": counts} for m, counts in enumerate(COMPARE_MISSIONS, start=1) for t in task_ids(m)]})
     save(MASTER / "work_number_triangle_pattern.json", {
         "source": "written for this project: every triangle stage file and its triangle count",
         "m_all": [{"a": i, "b": s["d"]} for i, s in enumerate(STAGES, start=1)]})
@@ -222,14 +229,64 @@ def count_template():
     return {"name": "NumberTriangleCount1", "components": [
         {"type": "NumberTriangleCount1Controller", "m_board": ref("Board", "NumberTriangle::Board"),
          "m_numberButtons": [ref(f"Button{i + 1}", "NumberButton") for i in range(len(BUTTON_YS))],
-         "m_textAssetsSetting": {"m_settings": [f"TextAsset/number_triangle_stage/{i:04d}" for i in range(1, len(STAGES) + 1)]},
-         "m_colorTypes": [1, 2, 3, 5, 6, 7, 8, 10]}],
+         "m_textAssetsSetting": STAGE_FILES, "m_colorTypes": COLOURS}],
         "children": [board("Board", (-3.2, -0.3), 0.78), *buttons]}
 
 
+STAGE_FILES = {"m_settings": [f"TextAsset/number_triangle_stage/{i:04d}" for i in range(1, len(STAGES) + 1)]}
+COLOURS = [1, 2, 3, 5, 6, 7, 8, 10]
+FRAME = "Work/Common/EraseColor/cell_border"
+# The compare boards stand side by side, each on a frame as wide as its counting grid.
+PAIR_XS = [-4.6, 4.6]
+PAIR_SCALE = 0.6
+FRAME_SIZE = 5.0
+
+
+def paired_board(name, x, y, tappable):
+    path = name
+    tap = [{"type": "BoxCollider2D", "m_size": [FRAME_SIZE, FRAME_SIZE]}, {"type": "ButtonEvent"}] if tappable else []
+    return {"name": name, "position": [x, y, 0], "components": [*tap, {"type": "TweenSpriteCorrect"}], "children": [
+        {"name": "Frame", "scale": [FRAME_SIZE, FRAME_SIZE, 1], "components": [{"type": "SpriteRenderer", "m_sprite": FRAME, "m_sortingOrder": 2}]},
+        # The boards pop in to their full size: the holder scales them down.
+        {"name": "Holder", "scale": [PAIR_SCALE, PAIR_SCALE, 1], "children": [board(f"{path}/Holder/Board", (0, 0), 1.0)]},
+        checkmark((FRAME_SIZE / 2 - 0.3, FRAME_SIZE / 2 - 0.3))]}
+
+
+def compare1_template():
+    pairs = [paired_board(f"Pair{i + 1}", x, -0.1, True) for i, x in enumerate(PAIR_XS)]
+    return {"name": "NumberTriangleCompare1", "components": [
+        {"type": "NumberTriangleCompare1Controller", "m_boards": [ref(f"Pair{i + 1}/Holder/Board", "NumberTriangle::Board") for i in range(2)],
+         "m_buttons": [ref(f"Pair{i + 1}", "ButtonEvent") for i in range(2)], "m_textAssetsSetting": STAGE_FILES, "m_colorTypes": COLOURS}],
+        "children": pairs}
+
+
+def answer_key(path, label, x, component):
+    # A keypad-key answer: it hops, shakes and shows its checkmark.
+    return {"name": path.rsplit("/", 1)[-1], "position": [x, 0, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [3.8, 1.9]}, {"type": "ButtonEvent"}, {"type": component, "m_button": ref(path, "ButtonEvent")},
+        {"type": "TweenSpriteCorrect"}],
+        "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
+                     {"name": "Label", "components": [{**counting_text(7, (3.6, 1.6), 12), "m_text": label, "m_color": INK, "m_outlineWidth": 0}]},
+                     checkmark((1.6, 0.6))]}
+
+
+def compare2_template():
+    pairs = [paired_board(f"Pair{i + 1}", x, 0.5, False) for i, x in enumerate(PAIR_XS)]
+    return {"name": "NumberTriangleCompare2", "components": [
+        {"type": "NumberTriangleCompare2Controller", "m_boards": [ref(f"Pair{i + 1}/Holder/Board", "NumberTriangle::Board") for i in range(2)],
+         "m_sameButton": ref("Answers/Same", "SameButton"), "m_differentButton": ref("Answers/Different", "DifferentButton"),
+         "m_tweenSpriteCorrects": [ref(f"Pair{i + 1}", "TweenSpriteCorrect") for i in range(2)],
+         "m_textAssetsSetting": STAGE_FILES, "m_colorTypes": COLOURS}],
+        "children": [*pairs, {"name": "Answers", "position": [0, -3.4, 0], "children": [
+            answer_key("Answers/Same", "おなじ", -2.4, "SameButton"), answer_key("Answers/Different", "ちがう", 2.4, "DifferentButton")]}]}
+
+
 def write_templates():
-    counting.write_template(TEMPLATES / "NumberTriangleCount1.template.json",
-                            "// The task of the work \"さんかくは  なんこ\". Written by scripts/counting-works/triangle-works.py.\n", count_template())
+    for name, work_title, body in [("NumberTriangleCount1", "さんかくは  なんこ", count_template()),
+                                   ("NumberTriangleCompare1", "さんかくが  おおいのは", compare1_template()),
+                                   ("NumberTriangleCompare2", "さんかくの  かずは  おなじ", compare2_template())]:
+        counting.write_template(TEMPLATES / f"{name}.template.json",
+                                f"// The task of the work \"{work_title}\". Written by scripts/counting-works/triangle-works.py.\n", body)
 
 
 # ---- rows ------------------------------------------------------------------------------------------------------
@@ -243,21 +300,38 @@ COUNT_TITLES = {
 }
 
 
+COMPARE1_TITLE = ("⊿ の  かずが  <style=em>おおい</style>のは  どちらかな？", 435, "さんかくの  かずが  おおいのは  どちらかな？")
+COMPARE2_TITLE = ("⊿ の  かずは  <style=em>おなじ</style>  かな？", 434, "さんかくの  かずは  おなじ  かな？")
+COMPARE_TABLES = {"tasks": "Master/work_number_triangle_compare_1", "patterns": "Master/work_number_triangle_pattern"}
+COMPARE_KIND_TABLES = {"tasks": "WorkNumberTriangleCompare1Master", "patterns": "WorkNumberTrianglePatternMaster"}
+
+
 def header(number):
     return f"work_header_2/{number:03d}_work_header_2"
 
 
 def write_rows():
-    add_voices({header(number): words for _, number, words in COUNT_TITLES.values()}, replace=False)
+    titles = [*COUNT_TITLES.values(), COMPARE1_TITLE, COMPARE2_TITLE]
+    add_voices({header(number): words for _, number, words in titles}, replace=False)
     write_kind_rows("number_triangle.json", "The triangle-tile works. Written by scripts/counting-works/triangle-works.py.",
                     [{"kind": "NumberTriangleCount1", "comment": "A shape of triangle tiles, turned; tap the number button that tells how "
                                                                   "many triangles make it. Title by the child's hand: the shape stands "
                                                                   "on the side of the hand that does not tap.",
                       "template": "Work/Common/NumberTriangle/NumberTriangleCount1", "title": {"values": [], "cases": ["left", "right"]},
-                      "tables": {"tasks": "WorkNumberTriangleCount1Master"}}],
+                      "tables": {"tasks": "WorkNumberTriangleCount1Master"}},
+                     {"kind": "NumberTriangleCompare1", "comment": "Two shapes of triangle tiles with different counts; tap the one made "
+                                                                    "of more triangles.",
+                      "template": "Work/Common/NumberTriangle/NumberTriangleCompare1", "title": {"values": []}, "tables": COMPARE_KIND_TABLES},
+                     {"kind": "NumberTriangleCompare2", "comment": "Two shapes of triangle tiles; tell whether they are made of as many "
+                                                                    "triangles (same or different).",
+                      "template": "Work/Common/NumberTriangle/NumberTriangleCompare2", "title": {"values": []}, "tables": COMPARE_KIND_TABLES}],
                     [{"id": "number_triangle_count_1", "name": "NumberTriangleCount1Controller", "kind": "NumberTriangleCount1",
                       "tables": {"tasks": "Master/work_number_triangle_count_1"},
-                      "title": {case: title(text, header(number) + ".ogg") for case, (text, number, _) in COUNT_TITLES.items()}}])
+                      "title": {case: title(text, header(number) + ".ogg") for case, (text, number, _) in COUNT_TITLES.items()}},
+                     {"id": "number_triangle_compare_1", "name": "NumberTriangleCompare1Controller", "kind": "NumberTriangleCompare1",
+                      "tables": COMPARE_TABLES, "title": title(COMPARE1_TITLE[0], header(COMPARE1_TITLE[1]) + ".ogg")},
+                     {"id": "number_triangle_compare_2", "name": "NumberTriangleCompare2Controller", "kind": "NumberTriangleCompare2",
+                      "tables": COMPARE_TABLES, "title": title(COMPARE2_TITLE[0], header(COMPARE2_TITLE[1]) + ".ogg")}])
 
 
 def main():
@@ -266,7 +340,9 @@ def main():
     write_tables()
     write_templates()
     write_rows()
-    write_work_rows([counting.work("number_triangle_count_1", None, "さんかくは\nなんこ", "かたちを  つくる  さんかくの  かずを  かぞえよう", 2)],
+    write_work_rows([counting.work("number_triangle_count_1", None, "さんかくは\nなんこ", "かたちを  つくる  さんかくの  かずを  かぞえよう", 2),
+                     counting.work("number_triangle_compare_1", None, "さんかくが\nおおいのは", "さんかくが  おおい  かたちを  えらぼう", 2),
+                     counting.work("number_triangle_compare_2", None, "さんかくの\nかずくらべ", "ふたつの  かたちの  さんかくの  かずが  おなじか  くらべよう", 2)],
                     counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 

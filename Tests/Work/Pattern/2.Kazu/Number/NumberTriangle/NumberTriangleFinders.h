@@ -13,5 +13,9 @@ int TrianglesOn(Platform::Node* task, const char* boardPath);
 
 // The number button telling the board's triangle count.
 WorkPlayerSupport::AnswerFinder CountTriangles();
+// The board with more triangles; wrong: the other.
+WorkPlayerSupport::AnswerFinder TapMoreTriangles();
+// Same when both boards hold as many triangles, else different.
+WorkPlayerSupport::AnswerFinder SameOrDifferent();
 
 }  // namespace MyProject::NumberTriangleFinders

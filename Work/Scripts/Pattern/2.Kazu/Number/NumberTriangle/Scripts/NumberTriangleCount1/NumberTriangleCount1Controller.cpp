@@ -1,5 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTriangle/Scripts/NumberTriangleCount1/NumberTriangleCount1Controller.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -23,6 +25,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Rows/TaskTable.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTriangle/Master/Generated/Scripts/Runtime/WorkNumberTriangleCount1Master.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberTriangle/Scripts/Common/TriangleAnswer.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTriangle/Scripts/Common/TriangleRows.h"
 
 namespace MyProject::NumberTriangle::NumberTriangleCount1 {
@@ -78,7 +81,6 @@ Platform::Task<> NumberTriangleCount1Controller::SetupAsync(const WorkMixPattern
 
 Platform::Task<> NumberTriangleCount1Controller::AnswerAsync(int index, NumberButton* button) {
     auto block = TapBlocker::Block("NumberTriangleCount1.Answer");
-    const Platform::Ref<NumberTriangleCount1Controller> self(this);
     IWorkMixScene& scene = *m_scene;
     const int number = m_choices[static_cast<size_t>(index)];
     const bool isCorrect = number == m_correctNumber;
@@ -89,19 +91,13 @@ Platform::Task<> NumberTriangleCount1Controller::AnswerAsync(int index, NumberBu
         scene.Miss();
         co_return;
     }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!self.Get()) co_return;
-    co_await m_board->PlayCorrectMoveAsync(false);
-    if (!self.Get()) co_return;
-    co_await m_board->PlayCorrectRotateAsync(false);
-    if (!self.Get()) co_return;
-    co_await m_board->PlayCorrectNumberAsync(false, false);
-    if (!self.Get()) co_return;
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!self.Get()) co_return;
-    co_await scene.Answer();
+    // Named before the await: a capturing temporary inside it is destroyed twice by the compiler.
+    std::function<Platform::Task<>()> animate = [board = Platform::Ref<Board>(m_board.Get())]() -> Platform::Task<> {
+        if (board.Get()) co_await board->PlayCorrectMoveAsync(false);
+        if (board.Get()) co_await board->PlayCorrectRotateAsync(false);
+        if (board.Get()) co_await board->PlayCorrectNumberAsync(false, false);
+    };
+    co_await TriangleAnswer::PlayRightAsync(this, button, scene, std::move(animate), std::nullopt);
 }
 
 }  // namespace MyProject::NumberTriangle::NumberTriangleCount1
