@@ -717,9 +717,10 @@ def block_count_pictures():
 
 def triangle_tile_pictures():
     """The triangle-tile works' piece: a white half square, its right angle at the lower left, for the works to
-    tint and turn (2.56 units across, drawn within the margin so pieces side by side show their edges)."""
+    tint and turn (2.56 units across, drawn within the margin and short of the diagonal, so pieces side by side and
+    the two halves of a full square show their edges)."""
     return [{"path": "Work/Common/NumberTriangle/triangle", "shape": "panel", "color": "#ffffff", "fill": "#ffffff",
-             "body": [0, 0, 0, 0], "tail": [[0, 1], [1, 1], [0, 0]]}]
+             "body": [0, 0, 0, 0], "tail": [[0, 1], [0.94, 1], [0, 0.06]]}]
 
 
 def calendar_pictures():
