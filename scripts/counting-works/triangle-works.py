@@ -225,12 +225,16 @@ BUTTON_YS = [2.4, 0.2, -2.0]
 
 
 def count_template():
-    buttons = [number_button(f"Button{i + 1}", (5.6, y)) for i, y in enumerate(BUTTON_YS)]
+    # The shape stands on the side of the hand that does not tap, as the title says: both sides mirror
+    # for a left-handed child.
+    buttons = [number_button(f"Button{i + 1}", (0, y)) for i, y in enumerate(BUTTON_YS)]
+    shape = board("Board", (-3.2, -0.3), 0.78)
+    shape["components"].append({"type": "LeftHandedComponent"})
     return {"name": "NumberTriangleCount1", "components": [
         {"type": "NumberTriangleCount1Controller", "m_board": ref("Board", "NumberTriangle::Board"),
-         "m_numberButtons": [ref(f"Button{i + 1}", "NumberButton") for i in range(len(BUTTON_YS))],
+         "m_numberButtons": [ref(f"Buttons/Button{i + 1}", "NumberButton") for i in range(len(BUTTON_YS))],
          "m_textAssetsSetting": STAGE_FILES, "m_colorTypes": COLOURS}],
-        "children": [board("Board", (-3.2, -0.3), 0.78), *buttons]}
+        "children": [shape, {"name": "Buttons", "position": [5.6, 0, 0], "components": [{"type": "LeftHandedComponent"}], "children": buttons}]}
 
 
 STAGE_FILES = {"m_settings": [f"TextAsset/number_triangle_stage/{i:04d}" for i in range(1, len(STAGES) + 1)]}

@@ -1,11 +1,16 @@
-// The triangle count work on its shipped template and row, 1920 x 1080 headless: the shape and its buttons
+// The triangle count work on its shipped template and row: 1920 x 1080 headless, the shape and its buttons
 // stand in the work area, a wrong number counts a miss and leaves the shape as it was, and the right one
-// lays every triangle on its counting place, upright, numbered 1 to n. The frames go to
-// $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// lays every triangle on its counting place, upright, numbered 1 to n (the frames go to
+// $MYPROJECT_WORK_SHOTS, else the test's data folder, to be looked at); the sides and the title by the
+// child's hand; the window of wrong numbers.
 #include <cmath>
 #include <memory>
+#include <set>
+#include <vector>
 #include <string>
 #include <gtest/gtest.h>
+#include "Base/Scripts/System/LayoutRule/LeftHandedComponent.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Window.h"
@@ -14,7 +19,10 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Common/WorkTaskShot.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberTriangle/Scripts/NumberTriangleCount1/NumberTriangleCount1Controller.h"
 
@@ -75,6 +83,47 @@ TEST(NumberTriangleCount, AWrongNumberIsAMissAndTheRightOneLaysOutTurnsAndCounts
     for (auto* piece : board->VisibleSprites()) EXPECT_FALSE(piece->GetNode()->ActiveInHierarchy());
     WorkTaskShot::ExpectInWorkArea(task, "the count");
     WorkTaskShot::Shoot(*window, "number_triangle_count_1_counted");
+}
+
+// The shape stands on the side away from the child's hand, and the title names that side.
+TEST(NumberTriangleCount, ALeftHandedChildSeesTheShapeOnTheRightAndATitleThatSaysSo) {
+    const TestSupport::ShippedWorkRow row("number_triangle_count_1");
+    for (bool isLeft : {false, true}) {
+        AdditionCoreTest::Board b;
+        LeftHandedComponent::SetIsLeft(isLeft);
+        auto* screen = b.Make<NumberTriangleCount1Controller>(row.Row().Kind().templatePath);
+        ASSERT_NE(screen, nullptr);
+        auto setup = screen->SetupAsync(row.Attach(WorkMixPatternSetupData(&b.host, WorkId("number_triangle_count_1"), MissionNumber(1), 1, 1,
+                                                                           isLeft, false)));
+        b.Await(setup);
+        EXPECT_EQ(screen->ShapeBoard()->GetNode()->Position().x > 0, isLeft) << "left-handed " << isLeft;
+        for (auto* button : b.root->GetComponentsInChildren<NumberButton>(false))
+            EXPECT_EQ(button->GetNode()->Position().x < 0, isLeft) << "left-handed " << isLeft;
+        const WorkTitle title = row.Title({}, isLeft ? "left" : "right");
+        EXPECT_EQ(b.host.title.voiceFileNames, title.voices) << "left-handed " << isLeft;
+        EXPECT_EQ(b.host.title.text, title.text) << "left-handed " << isLeft;
+        EXPECT_EQ(b.host.title.text.rfind(isLeft ? "みぎの" : "ひだりの", 0), 0u) << b.host.title.text;
+        LeftHandedComponent::SetIsLeft(false);
+    }
+}
+
+// The wrong numbers lie in a window around the count, wider for the counts that would otherwise crowd
+// 0 or whose neighbours read alike, and never at 0 or the row's top.
+TEST(NumberTriangleCount, TheWrongChoicesComeFromTheWindowAroundTheCountAndStayAboveZero) {
+    struct Case {
+        int count;
+        int top;
+        std::set<int> offered;
+    };
+    const std::vector<Case> cases{{1, 20, {2, 3, 4}}, {2, 20, {1, 3, 4, 5}}, {5, 20, {3, 4, 6, 7}}, {9, 20, {6, 7, 8, 10, 11, 12}},
+                                  {12, 20, {8, 9, 10, 11, 13, 14, 15, 16}}, {12, 15, {8, 9, 10, 11, 13, 14}}};
+    for (const Case& c : cases) {
+        std::set<int> offered;
+        for (int draw = 0; draw < 200; ++draw)
+            for (int n : ChoiceNumbersCreator::Create(c.count, NumberTriangleCount1Controller::Spread(c.count), c.top, 3, 0))
+                if (n != c.count) offered.insert(n);
+        EXPECT_EQ(offered, c.offered) << "count " << c.count << ", top " << c.top;
+    }
 }
 
 }  // namespace

@@ -65,15 +65,6 @@ Platform::Task<> NumberTriangleCount1Controller::SetupAsync(const WorkMixPattern
         shown.push_back(button);
     }
     NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(shown.begin(), shown.end()));
-    // The shape stands on the side of the hand that does not tap, as the title says.
-    if (setupData.IsLeftHanded()) {
-        std::vector<Platform::Node*> mirrored{m_board->GetNode()};
-        for (NumberButton* button : shown) mirrored.push_back(button->GetNode());
-        for (Platform::Node* node : mirrored) {
-            const glm::vec3 at = node->LocalPosition();
-            node->SetLocalPosition({-at.x, at.y, at.z});
-        }
-    }
     TweenSequenceInExtensionMethods::TweenSequenceIn(shown);
     setupData.SetRowTitle(setupData.IsLeftHanded() ? "left" : "right", {});
     co_return;
