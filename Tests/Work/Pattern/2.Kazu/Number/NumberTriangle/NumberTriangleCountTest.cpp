@@ -107,6 +107,42 @@ TEST(NumberTriangleCount, ALeftHandedChildSeesTheShapeOnTheRightAndATitleThatSay
     }
 }
 
+// The board on the shipped template: an even number of columns or rows puts the cells on the counting
+// grid's lattice, and triangles already upright skip the turn.
+TEST(NumberTriangleBoard, EvenSidesShiftHalfACellAndUprightTrianglesSkipTheTurn) {
+    const TestSupport::ShippedWorkRow row("number_triangle_count_1");
+    AdditionCoreTest::Board b;
+    auto* screen = b.Make<NumberTriangleCount1Controller>(row.Row().Kind().templatePath);
+    ASSERT_NE(screen, nullptr);
+    Board* board = screen->ShapeBoard();
+    // Two columns, three rows: half a cell right, not down.
+    board->Setup({1, 1, 0, 1, 1, 1}, 2, 3, Platform::Color(1, 0, 0, 1));
+    ASSERT_EQ(board->ShapeSprites().size(), 5u);
+    const float s = 1.28f;
+    const glm::vec3 first = board->ShapeSprites()[0]->GetNode()->LocalPosition();
+    const glm::vec3 last = board->ShapeSprites()[4]->GetNode()->LocalPosition();
+    EXPECT_NEAR(first.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(first.y, s, 1e-4f);
+    EXPECT_NEAR(last.x, s, 1e-4f);
+    EXPECT_NEAR(last.y, -s, 1e-4f);
+    EXPECT_EQ(board->InvisibleSprites().size(), 5u);
+
+    Platform::Task<> move = board->PlayCorrectMoveAsync(true);
+    ASSERT_TRUE(b.engine.RunUntil([&] { return move.IsCompleted(); }, 1000));
+    Platform::Task<> upright = board->PlayCorrectRotateAsync(true);
+    EXPECT_TRUE(upright.IsCompleted()) << "every triangle already stands upright";
+
+    // A full square holds a triangle turned half round: the turn runs.
+    board->Setup({5}, 1, 1, Platform::Color(1, 0, 0, 1));
+    Platform::Task<> move2 = board->PlayCorrectMoveAsync(true);
+    ASSERT_TRUE(b.engine.RunUntil([&] { return move2.IsCompleted(); }, 1000));
+    Platform::Task<> turn = board->PlayCorrectRotateAsync(true);
+    EXPECT_FALSE(turn.IsCompleted());
+    ASSERT_TRUE(b.engine.RunUntil([&] { return turn.IsCompleted(); }, 1000));
+    for (InvisibleSprite* triangle : board->InvisibleSprites())
+        EXPECT_NEAR(std::remainder(triangle->SpriteRenderer()->GetNode()->LocalEulerAngles().z, 360.0f), 0.0f, 0.01f);
+}
+
 // The wrong numbers lie in a window around the count, wider for the counts that would otherwise crowd
 // 0 or whose neighbours read alike, and never at 0 or the row's top.
 TEST(NumberTriangleCount, TheWrongChoicesComeFromTheWindowAroundTheCountAndStayAboveZero) {
