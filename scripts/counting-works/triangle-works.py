@@ -16,7 +16,7 @@ import sys
 import counting  # noqa: E402
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, add_voices, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 INK, ref, title = counting.INK, counting.ref, counting.title
 
 FOLDER = "number_triangle"
@@ -137,6 +137,9 @@ COUNT_MISSIONS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7, 8], [6, 7, 8, 9], [
 # Ten missions of the compare works: the counts a task may set side by side, nearer counts later.
 COMPARE_MISSIONS = [[2, 4, 6], [3, 5, 7], [4, 6, 8], [5, 7, 9, 11], [6, 8, 10, 12], [7, 8, 9, 10], [8, 9, 10, 11, 12],
                     [10, 11, 12, 13], [12, 13, 14, 15, 16], [14, 15, 16, 17, 18]]
+# Ten missions of the puzzle: the triangle counts of the shapes to fill, more pieces later.
+PUZZLE_MISSIONS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9, 10], [8, 9, 10, 11], [10, 11, 12],
+                   [11, 12, 13, 14], [12, 13, 14, 15, 16]]
 # The widest window of candidates around a count reaches four past it; wrong numbers stay below the top.
 CANDIDATE_REACH = 4
 
@@ -151,6 +154,9 @@ def write_tables():
         "source": "written for this project: the triangle compare works' tasks (ids 1-50): the triangle counts a task may compare "
                   "(at least two different)",
         "m_all": [{"a": t, "b": counts} for m, counts in enumerate(COMPARE_MISSIONS, start=1) for t in task_ids(m)]})
+    save(MASTER / "work_number_triangle_puzzle_1.json", {
+        "source": "written for this project: the triangle puzzle's tasks (ids 1-50): the stages a task draws from",
+        "m_all": [{"a": t, "b": stage_ids(counts)} for m, counts in enumerate(PUZZLE_MISSIONS, start=1) for t in task_ids(m)]})
     save(MASTER / "work_number_triangle_pattern.json", {
         "source": "written for this project: every triangle stage file and its triangle count",
         "m_all": [{"a": i, "b": s["d"]} for i, s in enumerate(STAGES, start=1)]})
@@ -285,38 +291,123 @@ def compare2_template():
             answer_key("Answers/Same", "おなじ", -2.4, "SameButton"), answer_key("Answers/Different", "ちがう", 2.4, "DifferentButton")]}]}
 
 
+# The puzzle: the frame on the left, the panel of loose pieces and the rotate button on the right. A frame
+# cell and a piece are one size, so a placed piece fills its cell.
+PUZZLE_CELL = 1.4
+# Ease.OutCubic, as the engine numbers its eases.
+OUT_CUBIC = 9
+PUZZLE_FRAME = (-4.4, 0.6)
+PUZZLE_PANEL = (4.6, 1.1)
+PIECE_PANEL_SCALE = PUZZLE_CELL / 2.56
+PANEL_SIZE = (7.6, 6.3)
+ROTATE_FACE = [1.0, 0.86, 0.55, 1]
+OUTLINE = [0.78, 0.8, 0.84, 1]
+
+
+def panel_layout(count):
+    """The panel's columns and spacing for a count: three columns up to nine pieces, then four, then five."""
+    return {"m_triangleCount": count, "m_scale": PIECE_PANEL_SCALE, "m_column": 3 if count <= 9 else 4 if count <= 16 else 5,
+            "m_layoutSpacing": 1.7 if count <= 16 else 1.55}
+
+
+def drop_target(code):
+    # A target is its cell's outline; a full square shows both halves. The collider stays inside the cell,
+    # so a piece let go over a cell meets no neighbour.
+    halves = [1, 4] if code == 5 else [code]
+    return {"name": f"Code{code}", "components": [
+        {"type": "BoxCollider2D", "m_size": [0.9, 0.9]}, {"type": "DropComponent"}],
+        "children": [{"name": f"Outline{c}", "rotation": [0, 0, ANGLES[c]], "scale": [PIECE_SCALE, PIECE_SCALE, 1], "components": [
+            {"type": "SpriteRenderer", "m_sprite": TRIANGLE, "m_color": OUTLINE, "m_sortingOrder": 2}]} for c in halves]}
+
+
+def puzzle_piece():
+    # The collider is the card's own, unturned, so the loose pieces can be taken the same way in any turn.
+    path = "Pieces/Piece"
+    return {"name": "Piece", "components": [
+        {"type": "SortingGroup", "m_sortingOrder": 5}, {"type": "DragComponent"}, {"type": "BoxCollider2D", "m_size": [0.7, 0.7]},
+        {"type": "DraggableSpriteCard", "m_collider2D": ref(path, "BoxCollider2D"), "m_dragComponent": ref(path, "DragComponent"),
+         "m_sortingGroup": ref(path, "SortingGroup"), "m_tweenSpriteCorrect": ref(f"{path}/Sprite", "TweenSpriteCorrect"),
+         "m_spriteRenderer": ref(f"{path}/Sprite", "SpriteRenderer"), "m_boxCollider2D": ref(path, "BoxCollider2D"),
+         "m_dragShadow": ref(f"{path}/Shadow", "DragShadow")}],
+        "children": [
+            {"name": "Shadow", "components": [{"type": "SpriteRenderer", "m_sprite": TRIANGLE, "m_color": [0, 0, 0, 0.3], "m_sortingOrder": 20},
+                                              {"type": "DragShadow", "m_spriteRenderer": ref(f"{path}/Shadow", "SpriteRenderer")}]},
+            {"name": "Sprite", "components": [{"type": "SpriteRenderer", "m_sprite": TRIANGLE, "m_sortingOrder": 21}, {"type": "SetColorComponent"},
+                                              {"type": "TweenSpriteCorrect"}]}]}
+
+
+def puzzle_template():
+    frame_scale = PUZZLE_CELL / SPACING
+    panel_w, panel_h = PANEL_SIZE
+    return {"name": "NumberTrianglePuzzle1", "components": [
+        {"type": "NumberTrianglePuzzle1Controller",
+         "m_dropComponentSources": [ref(f"Frame/Cells/Code{c}", "DropComponent") for c in range(1, 6)],
+         "m_draggableSpriteCardSource": ref("Pieces/Piece", "DraggableSpriteCard"), "m_textAssetsSetting": STAGE_FILES,
+         "m_triangleSprite": TRIANGLE, "m_rotateButton": ref("RotateButton", "ButtonEvent"),
+         "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"), "m_tweenSpriteCorrect": ref("Frame", "TweenSpriteCorrect"),
+         "m_trianglePanelParent": ref("Panel"), "m_tweenFadeOutOneShot": ref("Panel", "TweenFadeOutOneShot"), "m_layoutSpacing": SPACING,
+         "m_colorTypes": COLOURS, "m_datas": [panel_layout(n) for n in sorted({s["d"] for s in STAGES})],
+         "m_rotateDuration": 0.375, "m_rotateEase": OUT_CUBIC}],
+        "children": [
+            {"name": "Frame", "position": [PUZZLE_FRAME[0], PUZZLE_FRAME[1], 0], "scale": [frame_scale, frame_scale, 1],
+             "components": [{"type": "TweenSpriteCorrect"}],
+             "children": [{"name": "Cells", "children": [{**drop_target(c), "active": False} for c in range(1, 6)]}]},
+            {"name": "Panel", "position": [PUZZLE_PANEL[0], PUZZLE_PANEL[1], 0], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                 "m_size": [panel_w / PIECE_PANEL_SCALE, panel_h / PIECE_PANEL_SCALE], "m_color": [0.95, 0.95, 0.97, 1], "m_sortingOrder": 1},
+                {"type": "TweenFadeOutOneShot"}]},
+            {"name": "Pieces", "position": [PUZZLE_PANEL[0], PUZZLE_PANEL[1], 0], "children": [{**puzzle_piece(), "active": False}]},
+            {"name": "RotateButton", "position": [PUZZLE_PANEL[0], -2.75, 0], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [3.2, 1.2],
+                 "m_color": ROTATE_FACE, "m_sortingOrder": 5},
+                {"type": "BoxCollider2D", "m_size": [3.2, 1.2]}, {"type": "ButtonEvent"}],
+             "children": [{"name": "Label", "components": [{**counting_text(7, (3.2, 1.2), 6), "m_text": "まわす", "m_color": INK, "m_outlineWidth": 0}]}]},
+            checkmark((PUZZLE_FRAME[0] + 3.4, PUZZLE_FRAME[1] + 3.2), 0.6)]}
+
+
 def write_templates():
     for name, work_title, body in [("NumberTriangleCount1", "さんかくは  なんこ", count_template()),
                                    ("NumberTriangleCompare1", "さんかくが  おおいのは", compare1_template()),
-                                   ("NumberTriangleCompare2", "さんかくの  かずは  おなじ", compare2_template())]:
+                                   ("NumberTriangleCompare2", "さんかくの  かずは  おなじ", compare2_template()),
+                                   ("NumberTrianglePuzzle1", "さんかくで  わくを  うめよう", puzzle_template())]:
         counting.write_template(TEMPLATES / f"{name}.template.json",
                                 f"// The task of the work \"{work_title}\". Written by scripts/counting-works/triangle-works.py.\n", body)
 
 
 # ---- rows ------------------------------------------------------------------------------------------------------
 
-# The title voices keep the numbers the screens were made with; the voice says ⊿ as さんかく.
-COUNT_TITLES = {
-    "left": ("みぎの  かたちは\n⊿ が  <style=em>なんこ</style>で  つくられているかな？", 432,
-             "みぎの  かたちは  さんかくが  なんこで  つくられているかな？"),
-    "right": ("ひだりの  かたちは\n⊿ が  <style=em>なんこ</style>で  つくられているかな？", 437,
-              "ひだりの  かたちは  さんかくが  なんこで  つくられているかな？"),
+# The title voices stand at the numbers the screens were made with: written once, then found by their words
+# like every header voice. The voice says ⊿ as さんかく.
+HEADER_VOICES = {
+    "work_header_2/432_work_header_2": "みぎの  かたちは  さんかくが  なんこで  つくられているかな？",
+    "work_header_2/433_work_header_2": "さんかくを  ゆびで  うごかして  わくを  うめよう",
+    "work_header_2/434_work_header_2": "さんかくの  かずは  おなじ  かな？",
+    "work_header_2/435_work_header_2": "さんかくの  かずが  おおいのは  どちらかな？",
+    "work_header_2/437_work_header_2": "ひだりの  かたちは  さんかくが  なんこで  つくられているかな？",
 }
-
-
-COMPARE1_TITLE = ("⊿ の  かずが  <style=em>おおい</style>のは  どちらかな？", 435, "さんかくの  かずが  おおいのは  どちらかな？")
-COMPARE2_TITLE = ("⊿ の  かずは  <style=em>おなじ</style>  かな？", 434, "さんかくの  かずは  おなじ  かな？")
+COUNT_TITLES = {
+    "left": ("みぎの  かたちは\n⊿ が  <style=em>なんこ</style>で  つくられているかな？", 432),
+    "right": ("ひだりの  かたちは\n⊿ が  <style=em>なんこ</style>で  つくられているかな？", 437),
+}
+COMPARE1_TITLE = ("⊿ の  かずが  <style=em>おおい</style>のは  どちらかな？", 435)
+COMPARE2_TITLE = ("⊿ の  かずは  <style=em>おなじ</style>  かな？", 434)
+PUZZLE_TITLE = ("⊿ を  <style=em>ゆびで  うごかして</style>  わくを  <style=em>うめよう</style>", 433)
 COMPARE_TABLES = {"tasks": "Master/work_number_triangle_compare_1", "patterns": "Master/work_number_triangle_pattern"}
 COMPARE_KIND_TABLES = {"tasks": "WorkNumberTriangleCompare1Master", "patterns": "WorkNumberTrianglePatternMaster"}
 
 
 def header(number):
-    return f"work_header_2/{number:03d}_work_header_2"
+    key = f"work_header_2/{number:03d}_work_header_2"
+    return header_voice(HEADER_VOICES[key])
+
+
+def titled(text_and_number):
+    text, number = text_and_number
+    return title(text, header(number))
 
 
 def write_rows():
-    titles = [*COUNT_TITLES.values(), COMPARE1_TITLE, COMPARE2_TITLE]
-    add_voices({header(number): words for _, number, words in titles}, replace=False)
+    add_voices(HEADER_VOICES, replace=False)
     write_kind_rows("number_triangle.json", "The triangle-tile works. Written by scripts/counting-works/triangle-works.py.",
                     [{"kind": "NumberTriangleCount1", "comment": "A shape of triangle tiles, turned; tap the number button that tells how "
                                                                   "many triangles make it. Title by the child's hand: the shape stands "
@@ -328,14 +419,21 @@ def write_rows():
                       "template": "Work/Common/NumberTriangle/NumberTriangleCompare1", "title": {"values": []}, "tables": COMPARE_KIND_TABLES},
                      {"kind": "NumberTriangleCompare2", "comment": "Two shapes of triangle tiles; tell whether they are made of as many "
                                                                     "triangles (same or different).",
-                      "template": "Work/Common/NumberTriangle/NumberTriangleCompare2", "title": {"values": []}, "tables": COMPARE_KIND_TABLES}],
+                      "template": "Work/Common/NumberTriangle/NumberTriangleCompare2", "title": {"values": []}, "tables": COMPARE_KIND_TABLES},
+                     {"kind": "NumberTrianglePuzzle1", "comment": "The frame of a shape of triangle tiles and a panel of loose pieces in "
+                                                                   "one orientation, turned together by the rotate button; drag them "
+                                                                   "into the frame until it is full.",
+                      "template": "Work/Common/NumberTriangle/NumberTrianglePuzzle1", "title": {"values": []},
+                      "tables": {"tasks": "WorkTaskPatternMaster"}}],
                     [{"id": "number_triangle_count_1", "name": "NumberTriangleCount1Controller", "kind": "NumberTriangleCount1",
                       "tables": {"tasks": "Master/work_number_triangle_count_1"},
-                      "title": {case: title(text, header(number) + ".ogg") for case, (text, number, _) in COUNT_TITLES.items()}},
+                      "title": {case: titled(t) for case, t in COUNT_TITLES.items()}},
                      {"id": "number_triangle_compare_1", "name": "NumberTriangleCompare1Controller", "kind": "NumberTriangleCompare1",
-                      "tables": COMPARE_TABLES, "title": title(COMPARE1_TITLE[0], header(COMPARE1_TITLE[1]) + ".ogg")},
+                      "tables": COMPARE_TABLES, "title": titled(COMPARE1_TITLE)},
                      {"id": "number_triangle_compare_2", "name": "NumberTriangleCompare2Controller", "kind": "NumberTriangleCompare2",
-                      "tables": COMPARE_TABLES, "title": title(COMPARE2_TITLE[0], header(COMPARE2_TITLE[1]) + ".ogg")}])
+                      "tables": COMPARE_TABLES, "title": titled(COMPARE2_TITLE)},
+                     {"id": "number_triangle_puzzle_1", "name": "NumberTrianglePuzzle1Controller", "kind": "NumberTrianglePuzzle1",
+                      "tables": {"tasks": "Master/work_number_triangle_puzzle_1"}, "title": titled(PUZZLE_TITLE)}])
 
 
 def main():
@@ -346,7 +444,8 @@ def main():
     write_rows()
     write_work_rows([counting.work("number_triangle_count_1", None, "さんかくは\nなんこ", "かたちを  つくる  さんかくの  かずを  かぞえよう", 2),
                      counting.work("number_triangle_compare_1", None, "さんかくが\nおおいのは", "さんかくが  おおい  かたちを  えらぼう", 2),
-                     counting.work("number_triangle_compare_2", None, "さんかくの\nかずくらべ", "ふたつの  かたちの  さんかくの  かずが  おなじか  くらべよう", 2)],
+                     counting.work("number_triangle_compare_2", None, "さんかくの\nかずくらべ", "ふたつの  かたちの  さんかくの  かずが  おなじか  くらべよう", 2),
+                     counting.work("number_triangle_puzzle_1", None, "さんかく\nパズル", "さんかくを  まわして  かたちの  わくに  はめよう", 2)],
                     counting.CATEGORY, FOLDER, counting.FOLDER_TITLES[FOLDER])
 
 

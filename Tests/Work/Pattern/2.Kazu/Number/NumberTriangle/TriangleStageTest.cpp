@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Resources/TextAsset.h"
@@ -144,6 +145,11 @@ TEST(TriangleRows, TaskAndPatternRowsThatCannotBePlayedFailTheLoadNamingTheRow) 
     EXPECT_NO_THROW(TriangleRows::CheckCountsLaidOut(stages, {2, 3}, "NumberTrianglePuzzle1"));
     ExpectThrowsMentioning([&] { TriangleRows::CheckCountsLaidOut(stages, {2}, "NumberTrianglePuzzle1"); }, {"NumberTrianglePuzzle1", "0002", "3 triangles"},
                            "a count without its piece layout");
+
+    EXPECT_NO_THROW(TriangleRows::CheckPuzzle("puzzle", {WorkTaskPatternMaster(1, {1, 2})}, stages));
+    for (const auto& [ids, word] : std::vector<std::pair<std::vector<int>, const char*>>{{{}, "no stage"}, {{2, 9}, "stage 9"}})
+        ExpectThrowsMentioning([&] { TriangleRows::CheckPuzzle("Master/puzzle", {WorkTaskPatternMaster(1, {1}), WorkTaskPatternMaster(6, ids)}, stages); },
+                               {"Master/puzzle", "task id 6", word}, word);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Platform/Resources/TextAsset.h"
 #include "Work/Scripts/Common/Common/Utils/TextAssetsSetting.h"
@@ -37,6 +38,12 @@ std::string RowName(const std::string& table, size_t i, const char* key, int id)
     return table + ": row " + std::to_string(i) + " (" + key + " " + std::to_string(id) + ")";
 }
 
+void CheckStagesNamed(const std::string& name, const std::vector<int>& patternIds, const std::map<int, JsonStage>& stages) {
+    if (patternIds.empty()) throw MasterDataException(name + " names no stage");
+    for (int id : patternIds)
+        if (!stages.contains(id)) throw MasterDataException(name + " names the stage " + std::to_string(id) + ", which has no stage file");
+}
+
 }  // namespace
 
 JsonStage LoadStage(const TextAssetsSetting& stages, int patternId, const std::string& where) {
@@ -64,10 +71,12 @@ void CheckCount(const std::string& taskTable, const std::vector<WorkNumberTriang
         if (tasks[i].RotateCounts().empty()) throw MasterDataException(name + " allows no turn of the shape");
         for (int turn : tasks[i].RotateCounts())
             if (turn < 0 || turn > 3) throw MasterDataException(name + " turns the shape " + std::to_string(turn) + " times; 0 to 3 quarter turns");
-        if (tasks[i].PatternIds().empty()) throw MasterDataException(name + " names no stage");
-        for (int id : tasks[i].PatternIds())
-            if (!stages.contains(id)) throw MasterDataException(name + " names the stage " + std::to_string(id) + ", which has no stage file");
+        CheckStagesNamed(name, tasks[i].PatternIds(), stages);
     }
+}
+
+void CheckPuzzle(const std::string& taskTable, const std::vector<WorkTaskPatternMaster>& tasks, const std::map<int, JsonStage>& stages) {
+    for (size_t i = 0; i < tasks.size(); ++i) CheckStagesNamed(RowName(taskTable, i, "task id", tasks[i].TaskId()), tasks[i].PatternIds(), stages);
 }
 
 void CheckCompare(const std::string& taskTable, const std::vector<WorkNumberTriangleCompare1Master>& tasks, const std::string& patternTable,

@@ -9,6 +9,7 @@ struct TextAssetsSetting;
 class WorkNumberTriangleCount1Master;
 class WorkNumberTriangleCompare1Master;
 class WorkNumberTrianglePatternMaster;
+class WorkTaskPatternMaster;
 }  // namespace MyProject
 
 // The load checks of the triangle works: every stage file a template holds, and the task and pattern
@@ -28,6 +29,8 @@ void CheckCount(const std::string& taskTable, const std::vector<WorkNumberTriang
 // and the stage's count.
 void CheckCompare(const std::string& taskTable, const std::vector<WorkNumberTriangleCompare1Master>& tasks, const std::string& patternTable,
                   const std::vector<WorkNumberTrianglePatternMaster>& patterns, const std::map<int, JsonStage>& stages);
+// Puzzle tasks: at least one pattern each, and each with its stage.
+void CheckPuzzle(const std::string& taskTable, const std::vector<WorkTaskPatternMaster>& tasks, const std::map<int, JsonStage>& stages);
 // The puzzle lays out its pieces by count: every stage's count among `counts`.
 void CheckCountsLaidOut(const std::map<int, JsonStage>& stages, const std::vector<int>& counts, const std::string& where);
 
