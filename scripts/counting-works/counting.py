@@ -62,6 +62,8 @@ FOLDERS = [
     ("number_table", "かたちの\nひょう", [f"number_table_{n}" for n in range(1, 6)]),
     ("number_fruit_table", "くだものの\nひょう", [f"number_table_{n}" for n in range(11, 16)]),
     ("number_water_volume", "みずの\nかさ", [f"number_water_volume_{n}" for n in range(1, 6)]),
+    ("number_triangle", "さんかくの\nかたち", ["number_triangle_count_1", "number_triangle_compare_1", "number_triangle_compare_2",
+                                                  "number_triangle_puzzle_1"]),
 ]
 FOLDER_TITLES = {folder: title for folder, title, _ in FOLDERS}
 
@@ -119,6 +121,8 @@ THUMBNAIL_MARKS = {
     "draw_number_select_count_1": "●●かく", "draw_number_select_count_3": "●▲かく", "draw_number_select_large_number_1": "かく>",
     "number_table_1": "●▲?", "number_table_2": "●▲×", "number_table_3": "●▲2", "number_table_4": "●▲=", "number_table_5": "●▲あか",
     "number_water_volume": "みず", "number_water_volume_1": "たかさ", "number_water_volume_2": "ひろさ", "number_water_volume_3": "1 2 3", "number_water_volume_4": "ひろ 1 2", "number_water_volume_5": "+みず",
+    "number_triangle": "◣◥", "number_triangle_count_1": "◣◥=?",
+    "number_triangle_compare_1": "◣◥>◣", "number_triangle_compare_2": "◣◥=◣◥", "number_triangle_puzzle_1": "◣◥→■",
     "number_table_11": "りんご+", "number_table_12": "りんご?", "number_table_13": "りんご>", "number_table_14": "りんご<", "number_table_15": "りんご2",
 }
 

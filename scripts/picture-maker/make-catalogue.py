@@ -715,6 +715,14 @@ def block_count_pictures():
              "width": 100, "height": 100}]
 
 
+def triangle_tile_pictures():
+    """The triangle-tile works' piece: a white half square, its right angle at the lower left, for the works to
+    tint and turn (2.56 units across, drawn within the margin and short of the diagonal, so pieces side by side and
+    the two halves of a full square show their edges)."""
+    return [{"path": "Work/Common/NumberTriangle/triangle", "shape": "panel", "color": "#ffffff", "fill": "#ffffff",
+             "body": [0, 0, 0, 0], "tail": [[0, 1], [0.94, 1], [0, 0.06]]}]
+
+
 def calendar_pictures():
     """The calendar works' red frame round one date (1.5 x 1.25 units)."""
     return [{"path": "Work/Common/Calendar/cursor", "shape": "panel", "color": "#e53935", "line": 0.07, "width": 150, "height": 125}]
@@ -1476,6 +1484,7 @@ def main(argv):
     pictures += calendar_pictures()
     pictures += coordinate_pictures()
     pictures += block_count_pictures()
+    pictures += triangle_tile_pictures()
     pictures += draw_square_pictures()
     for script in ("sentence-works.py", "sentence-write-works.py"):
         pictures += script_module(os.path.join(REPO, "scripts/sentence-works", script)).bubble_pictures()
