@@ -52,8 +52,8 @@ PAIRS_PER_SIZE = 10
 GRID_MISSIONS = [((3, 2), False, False), ((3, 2), False, True), ((3, 3), False, False), ((3, 3), False, True), ((3, 3), True, True),
                  ((3, 3), True, True), ((4, 3), False, True), ((4, 3), True, True), ((4, 4), False, True), ((4, 4), True, True)]
 SQUARE_SPACING = 1.5
-# By grid width from 2: a shape's grid stays under about three units wide.
-GRID_SCALES = [0.75, 0.6, 0.47, 0.4]
+# By grid width from 2: a sample grid stays within its half of the samples' plate.
+GRID_SCALES = [0.9, 0.72, 0.56, 0.46]
 
 
 def grid_text(cells, width):
@@ -135,11 +135,11 @@ def grid_template():
          "m_colorSpriteRenderer": ref(f"{square}/Fill", "SpriteRenderer"), "m_borderSpriteRenderer": ref(f"{square}/Frame", "SpriteRenderer")}],
         "children": [{"name": "Frame", "components": [sprite(FRAME, 4, LINE)]}, {"name": "Fill", "components": [sprite(FILL, 3)]}]}
     children = [
-        {"name": "Samples", "position": [-3.7, -0.4, 0], "components": [HOP], "children": [
-            dict(plate((7.4, 3.8)), position=[0, 0, 0]),
-            {"name": "Left", "position": [-1.8, 0, 0]}, {"name": "Right", "position": [1.8, 0, 0]}, sample_source]},
-        {"name": "Paint", "position": [3.9, -0.4, 0], "scale": [1.25, 1.25, 1], "components": [HOP], "children": [
-            plate((3.8, 3.8)),
+        {"name": "Samples", "position": [-4.3, -0.5, 0], "components": [HOP], "children": [
+            plate((8.8, 4.4)),
+            {"name": "Left", "position": [-2.1, 0, 0]}, {"name": "Right", "position": [2.1, 0, 0]}, sample_source]},
+        {"name": "Paint", "position": [4.6, -0.5, 0], "scale": [1.2, 1.2, 1], "components": [HOP], "children": [
+            plate((4.4, 4.4)),
             {"name": "Grid", "children": [
                 square_source,
                 {"name": "Hint", "components": [sprite(FRAME, 6, (1, 1, 1, 1)), {"type": "HintSquare"}]},
@@ -192,7 +192,8 @@ def shape_row(path, positions, order, scale, extra=()):
 
 def shape_template():
     sample_positions = [(i * SAMPLE_SPACING, 0) for i in range(MAX_SHAPES)]
-    half = (MAX_SHAPES - 1) / 2
+    # Centred for three shapes, so stacks of two and four stand off the middle by a quarter step only.
+    half = 1
     stack_positions = [((i - half) * STACK_STEP[0], (i - half) * STACK_STEP[1]) for i in range(MAX_SHAPES)]
     buttons = []
     for k, x in enumerate((-3.4, 3.4)):
@@ -201,7 +202,7 @@ def shape_template():
             {"type": "BoxCollider2D", "m_size": [4.6, 3.4]}, {"type": "ButtonEvent"}, dict(HOP, m_incorrectSetting={"RotationEndValue": 12, "RotationDuration": 0.15})],
             "children": [{"name": "Plate", "components": [sprite(PANEL, 2, PLATE, m_drawMode="Sliced", m_size=[4.6, 3.4])]},
                          {"name": "Shapes", **shape_row(f"{path}/Shapes", stack_positions, 10, 0.62)},
-                         {"name": "Checkmark", "active": False, "position": [1.8, -1.2, 0], "scale": [0.7, 0.7, 1], "components": [
+                         {"name": "Checkmark", "active": False, "position": [1.6, -0.9, 0], "scale": [0.6, 0.6, 1], "components": [
                              sprite(CHECKMARK, 30), {"type": "TweenCheckmark", "m_isIgnoreTimeScale": False}]}]})
     controller = {"type": "OverlapShape1Controller",
                   "m_sampleShapeSpriteRenderers": ref("Sample/Row", "ShapeSpriteRenderers"),
