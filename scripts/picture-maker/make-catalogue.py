@@ -825,6 +825,12 @@ def colour_picture(row):
     return {"path": row["a1"][:-len(".png")], "shape": thing or "blot", "color": PAINT_COLOURS[colour]}
 
 
+def overlap_shape_pictures():
+    """The overlap shapes work's shapes, one picture per row of its picture table (shape_colour)."""
+    return [{"path": f"Sprites/overlap_shape/{row['c']}", "shape": row["c"].split("_", 1)[0], "color": SHAPE_COLOURS[row["c"].split("_", 1)[1]]}
+            for row in table_rows("work_overlap_shape_sprite")]
+
+
 def colour_shape_pictures():
     """The white shapes of the colour shape buttons, tinted by nothing: they stand on the coloured base."""
     return [{"path": f"Work/SelectColor6/{shape}", "shape": shape, "color": "#ffffff"} for shape in ("circle", "triangle", "square", "star", "heart")]
@@ -1504,6 +1510,7 @@ def main(argv):
     pictures += achievement_card_pictures()
     pictures += stroke_order_pictures()
     pictures += colour_shape_pictures()
+    pictures += overlap_shape_pictures()
     pictures += colour_rocket_pictures()
     pictures += listen_select_pictures.pictures()
     manifest = {
