@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the outline works: a picture's outline drawn as a coloured line, matched with a picture of the
 same shape. outline_same_1 to _3 are rows of the one outline-same kind (same or different buttons, drag
-the matching card, turn the cards and drag); their task tables, the pairs of pictures of similar shape
-they share (work_shadow_same_1_pattern), the screens' templates (Resources/Work/Common/OutlineSame/),
-their rows in Resources/Work/Rows/chie_outline.json, missions, catalogue rows, menu folder and title
-voices. Run again after editing the lists below; then `master_content_build Resources` and
+the matching card, turn the cards and drag); outline_part_1, the row of the outline-part kind, lays the
+outline of one thing of a scene back onto it. Their task tables, the pairs of pictures of similar shape
+(work_shadow_same_1_pattern), the scenes and their parts (work_shadow_part_1_pattern, from
+scripts/picture-maker/outline_parts.py, which make-catalogue.py draws), the screens' templates
+(Resources/Work/Common/OutlineSame/, .../OutlinePart/), their rows in Resources/Work/Rows/chie_outline.json,
+missions, catalogue rows, menu folder and title voices. Run again after editing the lists below; then `master_content_build Resources` and
 `scripts/picture-maker/make-catalogue.py` (scripts/generate.py thinking-works runs them so).
 
     scripts/thinking-works/outline-works.py
@@ -14,6 +16,9 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
+sys.path.insert(0, str(HERE.parent / "picture-maker"))
+sys.dont_write_bytecode = True
+import outline_parts  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, header_voice, plain, save, script_module, task_ids, title, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
 
@@ -29,7 +34,10 @@ HEADER_VOICES = {
     "work_header_2/407_work_header_2": "せんと  おなじ  かたち  かな？",
     "work_header_2/408_work_header_2": "せんと  おなじ  かたちの  ものを  ゆびで  うごかしてね",
     "work_header_2/411_work_header_2": "えを  まわして  せんと  おなじ  かたちに  なるものを  ゆびで  うごかしてね",
+    "work_header_2/467_work_header_2": "せんを  おなじ  かたちの  ものに  うごかしてね",
 }
+PART_TITLE = "せんを  <style=em>おなじ  かたち</style>の  ものに  うごかしてね"
+PART_WORK = ("outline_part_1", "せんを\nえに  あわせよう", "えの  なかの  おなじ  かたちの  ところに  せんを  うごかそう", 2)
 TITLES = {
     "buttons": "せんと  <style=em>おなじ  かたち</style>  かな？",
     "drag": "せんと  <style=em>おなじ  かたち</style>の  ものを\nゆびで  うごかしてね",
@@ -205,6 +213,58 @@ def write_templates():
                    "and the rotate button below them"), cards_template("rotate"))
 
 
+PART_TEMPLATES = ROOT / "Resources/Work/Common/OutlinePart"
+PART_LINE = [0.9, 0.22, 0.21, 1]
+ILLUSTRATION_SCALE = 1.5
+ILLUSTRATION_X, CARD_X = -3.2, 5.0
+
+
+def part_template():
+    """The illustration at the left (the drop target moved onto the part, the hop node around both), the card
+    of lines at the right on a plate of its own (the plate stays when the card goes)."""
+    card = "Card"
+    controller = {"type": "OutlinePart1Controller", "m_illustrationSpriteRenderer": ref("Correct/Illustration", "SpriteRenderer"),
+                  "m_draggableSpriteCard": ref(card, "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                  "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"), "m_dropComponent": ref("Correct/Illustration/Drop", "DropComponent"),
+                  "m_tweenSpriteCorrect": ref("Correct", "TweenSpriteCorrect"),
+                  "m_splineContainerSource": ref(f"{card}/Lines/SplineSource", "SplineContainer"),
+                  "m_lineRendererSource": ref(f"{card}/Lines/LineSource", "LineRenderer"), "m_segments": 192}
+    size = outline_parts.SIZE / outline_parts.PIXELS_PER_UNIT * ILLUSTRATION_SCALE
+    return {"name": "OutlinePart1", "components": [controller], "children": [
+        {"name": "Correct", "position": [ILLUSTRATION_X, -0.3, 0], "components": [{"type": "TweenSpriteCorrect"}], "children": [
+            {"name": "Illustration", "scale": [ILLUSTRATION_SCALE, ILLUSTRATION_SCALE, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}],
+             "children": [{"name": "Drop", "components": [{"type": "BoxCollider2D", "m_size": [1.2, 1.2]}, {"type": "DropComponent"}]}]}]},
+        checkmark((ILLUSTRATION_X + size / 2 - 0.3, -0.3 - size / 2 + 0.3), 0.6),
+        panel("Tray", (4.8, 4.8), CREAM, 1, (CARD_X, -0.3)),
+        {"name": card, "position": [CARD_X, -0.3, 0], "scale": [ILLUSTRATION_SCALE, ILLUSTRATION_SCALE, 1], "components": [
+            {"type": "SortingGroup", "m_sortingOrder": 5}, {"type": "DragComponent"},
+            {"type": "DraggableSpriteCard", "m_collider2D": ref(f"{card}/Sprite", "BoxCollider2D"), "m_dragComponent": ref(card, "DragComponent"),
+             "m_sortingGroup": ref(card, "SortingGroup"), "m_tweenSpriteCorrect": ref(f"{card}/Sprite", "TweenSpriteCorrect"),
+             "m_spriteRenderer": ref(f"{card}/Sprite", "SpriteRenderer"), "m_boxCollider2D": ref(f"{card}/Sprite", "BoxCollider2D"),
+             "m_dragShadow": ref(f"{card}/Shadow", "DragShadow")}],
+         "children": [
+             {"name": "Shadow", "components": [{"type": "SpriteRenderer", "m_color": [0, 0, 0, 0.3], "m_sortingOrder": 20},
+                                               {"type": "DragShadow", "m_spriteRenderer": ref(f"{card}/Shadow", "SpriteRenderer")}]},
+             {"name": "Sprite", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "BoxCollider2D", "m_size": [2.4, 2.4]},
+                                               {"type": "TweenSpriteCorrect"}]},
+             {"name": "Lines", "children": [
+                 {"name": "SplineSource", "active": False, "components": [{"type": "SplineContainer"}]},
+                 {"name": "LineSource", "active": False, "components": [
+                     {"type": "LineRenderer", "m_useWorldSpace": False, "m_loop": True, "m_startWidth": 0.08, "m_endWidth": 0.08,
+                      "m_numCapVertices": 2, "m_startColor": PART_LINE, "m_endColor": PART_LINE, "m_sortingOrder": 22}]}]}]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
+def part_rows():
+    rows = []
+    for name, _, _, _, parts in outline_parts.SCENES:
+        for part in parts:
+            x, y = outline_parts.part_position(name, part)
+            rows.append({"a": len(rows) + 1, "b": outline_parts.DIRECTORY, "c": name, "d": outline_parts.part_name(name, part), "e": x, "f": y,
+                         "g": [], "h": 0.0, "i": 0, "j": 0})
+    return rows
+
+
 # --- rows ---------------------------------------------------------------------------------------------
 SAME_KIND = {
     "kind": "OutlineSame",
@@ -218,13 +278,25 @@ SAME_KIND = {
     "title": {"values": []},
 }
 PATTERNS = "Master/work_shadow_same_1_pattern"
+PART_KIND = {
+    "kind": "OutlinePart",
+    "comment": "An illustration and a card that carries the outline of one of its things, a line for each outline of the thing's own "
+               "picture; the child drags the card onto that thing. Every drop on it is right.",
+    "template": "Work/Common/OutlinePart/OutlinePart1",
+    "params": {},
+    "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkShadowPart1PatternMaster"},
+    "title": {"values": []},
+}
+PART_PATTERNS = "Master/work_shadow_part_1_pattern"
 
 
 def same_rows():
     return [{"id": work_id, "name": f"{''.join(p.capitalize() for p in work_id.split('_'))}Controller", "kind": "OutlineSame",
              "params": {"answer": answer_name}, "tables": {"tasks": f"Master/work_{work_id}", "patterns": PATTERNS},
              "title": title(TITLES[answer_name], header_voice(plain(TITLES[answer_name])))}
-            for work_id, answer_name, _, _, _ in SAME_WORKS]
+            for work_id, answer_name, _, _, _ in SAME_WORKS] + [
+        {"id": PART_WORK[0], "name": "OutlinePart1Controller", "kind": "OutlinePart", "params": {},
+         "tables": {"tasks": f"Master/work_{PART_WORK[0]}", "patterns": PART_PATTERNS}, "title": title(PART_TITLE, header_voice(plain(PART_TITLE)))}]
 
 
 def main():
@@ -236,10 +308,19 @@ def main():
     for work_id, _, _, _, _ in SAME_WORKS:
         save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the tasks of {work_id} (ids 1-50), each drawing from every pair",
                                                "m_all": task_rows(len(patterns))})
+    parts = part_rows()
+    save(MASTER / "work_shadow_part_1_pattern.json", {"source": SOURCE + ": the scenes of scripts/picture-maker/outline_parts.py, one row a "
+                                                      "part, with where the part's centre stands in its scene", "m_all": parts})
+    save(MASTER / f"work_{PART_WORK[0]}.json", {"source": SOURCE + f": the tasks of {PART_WORK[0]} (ids 1-50), each drawing from every part",
+                                                "m_all": task_rows(len(parts))})
     write_templates()
+    write_template(PART_TEMPLATES / "OutlinePart1.template.json", "// The outline-part screen in world units: the illustration at the left, "
+                   "the card of outline lines at the right.\n// Written by scripts/thinking-works/outline-works.py.\n", part_template())
     write_kind_rows("chie_outline.json", "The outline works: a picture's outline matched with a picture of the same shape.\n"
-                    "Written by scripts/thinking-works/outline-works.py.", [SAME_KIND], same_rows())
-    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level in SAME_WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+                    "Written by scripts/thinking-works/outline-works.py.", [SAME_KIND, PART_KIND], same_rows())
+    works = [(w, w, None, t, d, None, level) for w, _, t, d, level in SAME_WORKS]
+    works.insert(0, (PART_WORK[0], PART_WORK[0], None, *PART_WORK[1:3], None, PART_WORK[3]))
+    write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -47,12 +47,12 @@ int TurnsNeeded(Platform::Node* task) {
     return (((QuarterTurns(outline->LocalEulerAngles().z) - turned) % 4) + 4) % 4;
 }
 
-namespace {
-
 void Settle(WorkPlayerSupport::WorkPlayer& player) {
     player.Step(3);
     for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
 }
+
+namespace {
 
 Platform::Node* SameOrDifferent(Platform::Node* task, bool isRight) {
     const bool same = IsOutlineOf(task, task ? task->Find("Sample/Scale/Picture") : nullptr);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/UI/UITestInput.h"
@@ -25,7 +24,7 @@ using WorkPlayerSupport::WorkPlayer;
 
 void Settle(WorkPlayer& player) {
     player.Step(20);
-    for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
+    OutlineSameFinders::Settle(player);
 }
 
 bool NextTask(WorkPlayer& player, int task) {
