@@ -165,23 +165,25 @@ def buttons_template():
 
 
 def card_source():
-    """A picture card: the scalable node, under it the node the rotate button turns, the shadow and the picture."""
+    """A picture card: the scalable node, the hop (above the turn, so the card hops up however it is turned), the node
+    the rotate button turns, and under it the shadow and the picture."""
     path = "Cards/CardSource"
-    turn = f"{path}/Scale/Turn"
+    hop = f"{path}/Scale/Hop"
+    turn = f"{hop}/Turn"
     return {"name": "CardSource", "active": False, "components": [
         {"type": "SortingGroup", "m_sortingOrder": 5}, {"type": "DragComponent"},
         {"type": "DraggableSpriteCard", "m_collider2D": ref(f"{turn}/Sprite", "BoxCollider2D"), "m_dragComponent": ref(path, "DragComponent"),
-         "m_sortingGroup": ref(path, "SortingGroup"), "m_tweenSpriteCorrect": ref(f"{turn}/Sprite", "TweenSpriteCorrect"),
+         "m_sortingGroup": ref(path, "SortingGroup"), "m_tweenSpriteCorrect": ref(hop, "TweenSpriteCorrect"),
          "m_spriteRenderer": ref(f"{turn}/Sprite", "SpriteRenderer"), "m_boxCollider2D": ref(f"{turn}/Sprite", "BoxCollider2D"),
          "m_dragShadow": ref(f"{turn}/Shadow", "DragShadow")}],
         "children": [{"name": "Scale", "scale": [PICTURE_SCALE, PICTURE_SCALE, 1], "components": [{"type": "SetLocalScaleComponent"}], "children": [
-            {"name": "Turn", "components": [{"type": "SetLocalEulerAngleZComponent"}], "children": [
-                {"name": "Shadow", "components": [
-                    {"type": "SpriteRenderer", "m_color": [0, 0, 0, 0.3], "m_sortingOrder": 20},
-                    {"type": "DragShadow", "m_spriteRenderer": ref(f"{turn}/Shadow", "SpriteRenderer")}]},
-                {"name": "Sprite", "components": [
-                    {"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "BoxCollider2D", "m_size": [2.6, 2.6]},
-                    {"type": "TweenSpriteCorrect"}]}]}]}]}
+            {"name": "Hop", "components": [{"type": "TweenSpriteCorrect"}], "children": [
+                {"name": "Turn", "components": [{"type": "SetLocalEulerAngleZComponent"}], "children": [
+                    {"name": "Shadow", "components": [
+                        {"type": "SpriteRenderer", "m_color": [0, 0, 0, 0.3], "m_sortingOrder": 20},
+                        {"type": "DragShadow", "m_spriteRenderer": ref(f"{turn}/Shadow", "SpriteRenderer")}]},
+                    {"name": "Sprite", "components": [
+                        {"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "BoxCollider2D", "m_size": [2.6, 2.6]}]}]}]}]}]}
 
 
 def cards_template(answer_name):

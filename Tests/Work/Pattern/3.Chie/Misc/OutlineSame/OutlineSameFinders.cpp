@@ -35,7 +35,7 @@ std::vector<Platform::Node*> Cards(Platform::Node* task) {
     return cards;
 }
 
-Platform::Node* CardPicture(Platform::Node* card) { return card->Find("Scale/Turn/Sprite"); }
+Platform::Node* CardPicture(Platform::Node* card) { return card->Find("Scale/Hop/Turn/Sprite"); }
 
 int QuarterTurns(float degrees) { return static_cast<int>(std::lround(degrees / -90.0f)); }
 
@@ -43,7 +43,7 @@ int TurnsNeeded(Platform::Node* task) {
     const std::vector<Platform::Node*> cards = Cards(task);
     Platform::Node* outline = task ? task->Find("Outline") : nullptr;
     if (!outline || cards.empty()) return 0;
-    const int turned = QuarterTurns(cards.front()->Find("Scale/Turn")->LocalEulerAngles().z);
+    const int turned = QuarterTurns(cards.front()->Find("Scale/Hop/Turn")->LocalEulerAngles().z);
     return (((QuarterTurns(outline->LocalEulerAngles().z) - turned) % 4) + 4) % 4;
 }
 

@@ -51,7 +51,6 @@ namespace {
 
 constexpr float QUARTER_TURN = -90.0f;
 constexpr float SLIDE_SECONDS = 1.0f;
-constexpr float FADE_IN_SECONDS = 0.375f;
 constexpr std::array<int, 3> ROTATE_COUNTS{1, 2, 3};
 
 OutlineSameController::Answer AnswerOf(const WorkRow& row) {
