@@ -140,6 +140,8 @@ std::map<std::string, Value> Make() {
         {"work_aha_1", &F<WorkTaskPatternMaster>::Run},
         {"work_spot_the_difference_illustration_1_pattern", &F<WorkSpotTheDifferenceIllustration1PatternMaster>::Run},
         {"work_select_same_shadow_1_pattern", &F<WorkSelectSameShadow1PatternMaster>::Run},
+        {"work_shadow_same_1_pattern", &F<WorkShadowSame1PatternMaster>::Run},
+        {"work_shadow_part_1_pattern", &F<WorkShadowPart1PatternMaster>::Run},
         {"work_appear_illustration_1", &F<WorkTaskPatternMaster>::Run},
         {"work_appear_illustration_1_pattern", &F<WorkAppearIllustration1PatternMaster>::Run},
         {"work_hidden_number_1", &F<WorkTaskPatternMaster>::Run},

@@ -1,0 +1,108 @@
+// Answers the outline works from what stands on screen: the outline line starts at the first corner of
+// the picture it was drawn from, so a picture whose outline begins where the line begins is the one it
+// shows; the turned screens are turned until the cards stand like the outline.
+#include <cmath>
+#include <vector>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/OutlineSame/OutlineSameFinders.h"
+#include "Work/Scripts/Common/Common/Outline/OutlineSpline.h"
+
+namespace MyProject::OutlineSameFinders {
+
+bool IsOutlineOf(Platform::Node* task, Platform::Node* picture) {
+    Platform::Node* line = task ? task->Find("Outline/Scale/Line") : nullptr;
+    auto* renderer = line ? line->GetComponent<Platform::LineRenderer>() : nullptr;
+    auto* sprite = picture ? picture->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    if (!renderer || renderer->positionCount() == 0 || !sprite || !sprite->sprite()) return false;
+    const glm::vec2 start = OutlineSpline::Corners(*sprite->sprite()).front();
+    const glm::vec3 drawn = renderer->GetPositions().front();
+    return std::abs(start.x - drawn.x) < 1e-4f && std::abs(start.y - drawn.y) < 1e-4f;
+}
+
+std::vector<Platform::Node*> Cards(Platform::Node* task) {
+    std::vector<Platform::Node*> cards;
+    Platform::Node* parent = task ? task->Find("Cards") : nullptr;
+    if (!parent) return cards;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (Platform::Node* card = parent->GetChild(i); card->ActiveSelf()) cards.push_back(card);
+    return cards;
+}
+
+Platform::Node* CardPicture(Platform::Node* card) { return card->Find("Scale/Hop/Turn/Sprite"); }
+
+int QuarterTurns(float degrees) { return static_cast<int>(std::lround(degrees / -90.0f)); }
+
+int TurnsNeeded(Platform::Node* task) {
+    const std::vector<Platform::Node*> cards = Cards(task);
+    Platform::Node* outline = task ? task->Find("Outline") : nullptr;
+    if (!outline || cards.empty()) return 0;
+    const int turned = QuarterTurns(cards.front()->Find("Scale/Hop/Turn")->LocalEulerAngles().z);
+    return (((QuarterTurns(outline->LocalEulerAngles().z) - turned) % 4) + 4) % 4;
+}
+
+void Settle(WorkPlayerSupport::WorkPlayer& player) {
+    player.Step(3);
+    for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
+}
+
+namespace {
+
+Platform::Node* SameOrDifferent(Platform::Node* task, bool isRight) {
+    const bool same = IsOutlineOf(task, task ? task->Find("Sample/Scale/Picture") : nullptr);
+    return task ? task->Find(same == isRight ? "Answers/Same" : "Answers/Different") : nullptr;
+}
+
+Platform::Node* CardShowing(Platform::Node* task, bool outlined) {
+    for (Platform::Node* card : Cards(task))
+        if (IsOutlineOf(task, CardPicture(card)) == outlined) return card;
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder Buttons() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.right = [](Platform::Node* task) { return SameOrDifferent(task, true); };
+    finder.wrong = [](Platform::Node* task) { return SameOrDifferent(task, false); };
+    return finder;
+}
+
+// Right: the rotate button as often as the cards need (none on the drag screen), then the card the
+// outline shows onto it. Wrong: the other card onto the outline.
+WorkPlayerSupport::AnswerFinder Drag() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.picks = [](Platform::Node* task, bool isRight) {
+        return std::vector<Platform::Node*>{CardShowing(task, isRight), task->Find("Outline/Drop")};
+    };
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        Platform::Node* card = CardShowing(task, isRight);
+        Platform::Node* drop = task ? task->Find("Outline/Drop") : nullptr;
+        if (!card || !drop) return false;
+        if (isRight) {
+            Platform::Node* rotate = task->Find("Rotate");
+            for (int k = TurnsNeeded(task); rotate && k > 0; --k) {
+                Platform::UITestInput::Tap(rotate);
+                Settle(player);
+            }
+        }
+        Platform::UITestInput::DragTo(card, drop, 10);
+        player.Step(14);
+        if (!isRight) Settle(player);
+        return true;
+    };
+    return finder;
+}
+
+WorkAnswer ByScreen(const PlayedTemplate& played) {
+    return ByTemplateEnding(played, {{"/OutlineSame_buttons", {&Buttons}}, {"/OutlineSame_drag", {&Drag}}, {"/OutlineSame_rotate", {&Drag}}});
+}
+
+const AnswerRegistration registrations[]{{"OutlineSameController", &ByScreen}};
+
+}  // namespace
+}  // namespace MyProject::OutlineSameFinders

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+namespace Platform {
+class Node;
+}
+namespace MyProject::WorkPlayerSupport {
+class WorkPlayer;
+}
+
+// What the outline finders read off the screen, for the works' own tests.
+namespace MyProject::OutlineSameFinders {
+
+// The task's outline line was drawn from the picture the node shows.
+bool IsOutlineOf(Platform::Node* task, Platform::Node* picture);
+// The picture cards copied from the hidden source, in card order.
+std::vector<Platform::Node*> Cards(Platform::Node* task);
+Platform::Node* CardPicture(Platform::Node* card);
+// Presses of the rotate button that turn the cards to stand like the outline (0 to 3).
+int TurnsNeeded(Platform::Node* task);
+// Steps until the answer or turn a touch started has let the taps go again.
+void Settle(WorkPlayerSupport::WorkPlayer& player);
+
+}  // namespace MyProject::OutlineSameFinders
