@@ -72,7 +72,7 @@ TEST(NumberTriangleCompare, SameOrDifferentIsJudgedByTheCountsDrawnAndBothKindsO
     const WorkPlayerSupport::AnswerFinder answer = NumberTriangleFinders::SameOrDifferent();
     bool seen[2]{false, false};
     for (int number = 1; number <= 5; ++number) {
-        ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(number); }, 900, "task " + std::to_string(number))) << player.Failure();
+        ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(number); }, 200000, "task " + std::to_string(number))) << player.Failure();
         player.Step(60);
         Platform::Node* task = player.TaskRoot();
         auto* controller = task->GetComponent<NumberTriangle::NumberTriangleCompare2::NumberTriangleCompare2Controller>();

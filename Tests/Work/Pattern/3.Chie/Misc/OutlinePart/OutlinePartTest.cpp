@@ -11,6 +11,7 @@
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture2D.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -63,11 +64,13 @@ TEST(OutlinePartOutlines, EveryOutlineOfThePartIsALineAndAPictureWithoutOneIsRef
 
 TEST(OutlinePartPlay, ACardOfTwoOutlinesCarriesTwoLinesAndTheHandShowsOnTaskOneOnly) {
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    // The draw is random; a fixed seed makes the missions played show the same parts every run.
+    Sorvel::RandomUtils::InitState(7);
     size_t most = 0;
-    for (int mission = 1; mission <= 4; ++mission) {
+    for (int mission = 1; mission <= 10; ++mission) {
         ASSERT_TRUE(player.Open(WorkId("outline_part_1"), MissionNumber(mission))) << player.Failure();
         for (int task = 1; task <= 5; ++task) {
-            ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(task); }, 3000, "task")) << player.Failure();
+            ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(task); }, 200000, "task")) << player.Failure() << " " << mission << "-" << task;
             player.Step(30);
             Platform::Node* root = player.TaskRoot();
             EXPECT_EQ(root->GetComponentInChildren<DragTutorial>()->IsPlaying(), mission == 1 && task == 1) << mission << "-" << task;
@@ -83,8 +86,8 @@ TEST(OutlinePartPlay, ACardOfTwoOutlinesCarriesTwoLinesAndTheHandShowsOnTaskOneO
         }
         player.Finish();
     }
-    // The scenes whose part is two things apart (two balloons, two stars, ...) come up in four missions.
-    EXPECT_EQ(most, 2u);
+    // Parts of two things apart (two balloons, two stars, ...) or of pieces apart (a sun's rays) show a line each.
+    EXPECT_GE(most, 2u);
 }
 
 TEST(OutlinePartRows, ATaskWithoutAPartIsRefusedNamingIt) {

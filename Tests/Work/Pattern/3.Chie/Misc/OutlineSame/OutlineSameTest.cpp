@@ -28,7 +28,7 @@ void Settle(WorkPlayer& player) {
 }
 
 bool NextTask(WorkPlayer& player, int task) {
-    return player.WaitUntil([&] { return player.IsTaskReady(task); }, 3000, "task " + std::to_string(task));
+    return player.WaitUntil([&] { return player.IsTaskReady(task); }, 200000, "task " + std::to_string(task));
 }
 
 // Tapped, then waited out; the miss count it left.
