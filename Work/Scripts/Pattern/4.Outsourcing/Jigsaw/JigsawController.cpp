@@ -52,15 +52,23 @@ void JigsawController::OnDestroy() {
     }
 }
 
+void JigsawController::SetCamera(Platform::Camera* camera) { m_camera = camera; }
+
+const Platform::Camera* JigsawController::TouchCamera() const {
+    const Platform::Camera* camera = m_camera.Get();
+    return camera ? camera : Platform::Camera::main();
+}
+
 glm::vec3 JigsawController::TouchWorld(glm::vec2 screenPoint, const glm::vec3& depthOf) const {
-    const Platform::Camera* camera = Platform::Camera::main();
+    const Platform::Camera* camera = TouchCamera();
     const float depth = camera->WorldToScreenPoint(depthOf).z;
     return camera->ScreenToWorldPoint({screenPoint, depth});
 }
 
 void JigsawController::OnStarted(glm::vec2 screenPoint) {
     m_tween.Complete();
-    const Platform::Camera* camera = Platform::Camera::main();
+    // Through the camera the finger's test uses: in a letterboxed window the main camera sees otherwise.
+    const Platform::Camera* camera = TouchCamera();
     if (!camera) return;
     const Platform::Ray ray = camera->ScreenPointToRay({screenPoint, 0.0f});
     Platform::Node* top = nullptr;

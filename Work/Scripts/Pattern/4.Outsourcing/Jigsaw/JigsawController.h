@@ -10,6 +10,10 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tween/Tween.h"
 
+namespace Platform {
+class Camera;
+}
+
 namespace Sorvel {
 class SingleTouchEvent;
 }
@@ -31,6 +35,8 @@ public:
     void SetAudioClip(std::string audioClip) { m_audioClip = std::move(audioClip); }
     ButtonEvent* ClearButton() const { return m_clearButton.Get(); }
     void SetClearButton(ButtonEvent* button) { m_clearButton = button; }
+    // The camera the work area is seen through, which the finger's test uses too (none: the main camera).
+    void SetCamera(Platform::Camera* camera);
 
     // Run by the finish button: a loose tile left only sounds wrong; else the correct feedback and OnComplete.
     void OnClickClearButton();
@@ -51,6 +57,7 @@ public:
 
 private:
     void OnTileLocked();
+    const Platform::Camera* TouchCamera() const;
     glm::vec3 TouchWorld(glm::vec2 screenPoint, const glm::vec3& depthOf) const;
 
     glm::vec3 offset{0.0f};
@@ -60,6 +67,7 @@ private:
     Platform::Tween m_tween;
     Platform::Ref<Sorvel::SingleTouchEvent> m_singleTouchEventCache;
     Platform::Ref<ButtonEvent> m_clearButton;
+    Platform::Ref<Platform::Camera> m_camera;
     std::string m_audioClip;
     uint64_t m_startedId = 0, m_movedId = 0, m_endedId = 0;
 

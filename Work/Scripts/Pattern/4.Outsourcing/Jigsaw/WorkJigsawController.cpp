@@ -4,6 +4,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkArea.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Input/SingleTouchEventExtensionMethods.h"
@@ -47,6 +48,7 @@ Platform::Task<> WorkJigsawController::SetupAsync(const WorkMixPatternSetupData&
 
     m_jigsaw->OnComplete = [this] { FinishAsync().Forget(); };
     Sorvel::SingleTouchEventExtensionMethods::SetData(m_jigsaw->SingleTouchEvent(), &m_scene->WorkArea());
+    m_jigsaw->SetCamera(m_scene->WorkArea().Camera());
     m_jigsaw->SetAudioClip(m_audioClip);
     m_jigsaw->SetClearButton(m_clearButton.Get());
     if (ButtonEvent* button = m_clearButton.Get()) {
