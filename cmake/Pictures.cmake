@@ -6,7 +6,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(PICTURE_MAKER_DIR ${CMAKE_SOURCE_DIR}/scripts/picture-maker)
 add_library(picture_maker_core STATIC
     ${PICTURE_MAKER_DIR}/Canvas.cpp ${PICTURE_MAKER_DIR}/Glyphs.cpp ${PICTURE_MAKER_DIR}/Picture.cpp
-    ${PICTURE_MAKER_DIR}/Maker.cpp ${PICTURE_MAKER_DIR}/Outline.cpp ${PICTURE_MAKER_DIR}/StbImplementation.cpp)
+    ${PICTURE_MAKER_DIR}/Maker.cpp ${PICTURE_MAKER_DIR}/Outline.cpp ${PICTURE_MAKER_DIR}/Cut.cpp ${PICTURE_MAKER_DIR}/StbImplementation.cpp)
 target_include_directories(picture_maker_core PUBLIC ${PICTURE_MAKER_DIR})
 target_link_libraries(picture_maker_core PUBLIC nlohmann_json::nlohmann_json PRIVATE PkgConfig::FREETYPE ZLIB::ZLIB Threads::Threads)
 target_compile_options(picture_maker_core PRIVATE ${MYPROJECT_WARNINGS})

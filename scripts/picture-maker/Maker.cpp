@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -75,6 +76,31 @@ void AddStrokes(nlohmann::json& manifest, const fs::path& manifestDir) {
     }
 }
 
+// A cut may draw what another entry draws ("cut": {"from": path, ...}), so a picture cut into many
+// tiles is written out once: its drawing is copied in here, before any is drawn.
+void AddCutSources(nlohmann::json& manifest) {
+    std::map<std::string, const nlohmann::json*> byPath;
+    for (const auto& entry : manifest["pictures"])
+        if (entry.contains("path")) byPath[entry["path"].get<std::string>()] = &entry;
+    std::vector<std::pair<size_t, nlohmann::json>> filled;
+    const auto& pictures = manifest["pictures"];
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const auto& entry = pictures[i];
+        if (!entry.contains("cut") || !entry["cut"].contains("from")) continue;
+        const std::string from = entry["cut"]["from"].get<std::string>();
+        const auto source = byPath.find(from);
+        if (source == byPath.end() || (source->second->contains("cut") && source->second->at("cut").contains("from")))
+            throw std::invalid_argument("cut from '" + from + "', which is no drawn picture (" + entry.value("path", std::string("?")) + ")");
+        nlohmann::json merged = *source->second;
+        merged.erase("outline");
+        merged["path"] = entry["path"];
+        merged["cut"] = entry["cut"];
+        merged["cut"].erase("from");
+        filled.emplace_back(i, std::move(merged));
+    }
+    for (auto& [i, merged] : filled) manifest["pictures"][i] = std::move(merged);
+}
+
 }  // namespace
 
 bool IsSafeResourcePath(const std::string& path) {
@@ -100,6 +126,7 @@ MakeResult MakePictures(const MakeOptions& options) {
     nlohmann::json& pictures = manifest.at("pictures");
     if (!pictures.is_array()) throw std::invalid_argument("\"pictures\" must be an array");
     AddStrokes(manifest, fs::path(options.manifestPath).parent_path());
+    AddCutSources(manifest);
     std::set<std::string> seen;
     for (const auto& entry : pictures) {
         const std::string path = entry.at("path").get<std::string>();

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <nlohmann/json.hpp>
 #include <stb/stb_image_write.h>
+#include "Cut.h"
 #include "Glyphs.h"
 
 namespace PictureMaker {
@@ -1027,6 +1028,17 @@ PictureSettings ReadSettings(const Json& manifest) {
 
 Canvas RenderPicture(const Json& entry, const PictureSettings& s, const Fonts& fonts) {
     const std::string path = entry.value("path", std::string("?"));
+    if (entry.contains("cut")) {
+        // A share of the picture the rest of the entry draws (one tile of a jigsaw).
+        Json whole = entry;
+        whole.erase("cut");
+        const Canvas picture = RenderPicture(whole, s, fonts);
+        try {
+            return CutPicture(picture, entry["cut"]);
+        } catch (const std::exception& e) {
+            throw std::invalid_argument(path + ": " + e.what());
+        }
+    }
     try {
         // A picture may take its own size (a wide badge, a tall card); the margin scales with it.
         const int width = entry.value("width", s.size), height = entry.value("height", s.size);

@@ -615,3 +615,34 @@ TEST(PictureMaker, StrokeOrderPicturesDrawTheNamedCharactersStrokesFromTheStroke
     manifest["pictures"][0]["character"] = "一";
     EXPECT_THROW(MakePictures(MakeOptions{WriteManifest(dir.Path(), manifest).string(), (dir.Path() / "out").string(), "", ""}), std::invalid_argument);
 }
+
+// A tile cut from another entry's drawing: the box's size, the drawing inside the outline, clear
+// outside it and the edge line on its border; a cut from nothing, or a box off the picture, is refused.
+TEST(PictureMaker, ACutKeepsTheBoxOfItsSourceInsideItsOutlineOnly) {
+    TempDir dir;
+    const nlohmann::json stage{{"path", "whole"}, {"shape", "stage"}, {"part", "ground"}, {"color", "#2060a0"}, {"width", 64}, {"height", 64}};
+    // The lower right of the picture: a triangle over the lower left half of a 32 x 32 box.
+    const nlohmann::json tile{{"path", "tile"},
+                              {"cut", {{"from", "whole"}, {"offset", {0, 0}}, {"box", {32, 32, 64, 64}}, {"outline", "32 32 32 64 64 64"},
+                                       {"line", "#ffffffff"}, {"lineWidth", 2}}}};
+    MakePictures(MakeOptions{WriteManifest(dir.Path(), Manifest(nlohmann::json::array({stage, tile}))).string(), (dir.Path() / "out").string(), "", ""});
+    const Decoded cut = Decode(dir.Path() / "out/tile.png");
+    ASSERT_EQ(cut.width, 32);
+    ASSERT_EQ(cut.height, 32);
+    EXPECT_EQ(cut.Alpha(28, 4), 0) << "outside the triangle";
+    EXPECT_EQ(cut.Alpha(8, 24), 255);
+    const size_t inside = (24u * 32u + 8u) * 4u;
+    EXPECT_NEAR(cut.rgba[inside + 2], 0xa0, 3) << "the source's colour";
+    EXPECT_GT(cut.rgba[(31u * 32u + 16u) * 4u], 0xe0) << "the edge line along the bottom";
+
+    for (const nlohmann::json& bad : {nlohmann::json{{"from", "nothing"}, {"offset", {0, 0}}, {"box", {0, 0, 8, 8}}, {"outline", "0 0 8 0 8 8"}},
+                                      nlohmann::json{{"from", "whole"}, {"offset", {0, 0}}, {"box", {40, 40, 80, 80}}, {"outline", "0 0 8 0 8 8"}},
+                                      nlohmann::json{{"from", "whole"}, {"offset", {0, 0}}, {"box", {0, 0, 8, 8}}, {"outline", "0 0 8"}}}) {
+        TempDir bent;
+        const nlohmann::json broken{{"path", "tile"}, {"cut", bad}};
+        EXPECT_THROW(MakePictures(MakeOptions{WriteManifest(bent.Path(), Manifest(nlohmann::json::array({stage, broken}))).string(),
+                                              (bent.Path() / "out").string(), "", ""}),
+                     std::invalid_argument)
+            << bad.dump();
+    }
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Tests/Support/SoundLog.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Base/Master/PictureDragMaster/Master/Generated/Scripts/Runtime/WorkPictureDrag1Masters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
@@ -70,18 +71,7 @@ TEST(PictureDrag1, ATaskWithoutStripsToSortIsRefusedNamingIt) {
     }
 }
 
-// The sound effects asked for while this lives (no clip is played).
-struct SoundLog {
-    SoundLog() {
-        AudioSeam::FindBySeType = [this](AudioSeam::SeType type) -> std::optional<AudioSeam::SeRow> {
-            played.push_back(type);
-            return std::nullopt;
-        };
-    }
-    ~SoundLog() { AudioSeam::ResetLookups(); }
-    int Count(AudioSeam::SeType type) const { return static_cast<int>(std::count(played.begin(), played.end(), type)); }
-    std::vector<AudioSeam::SeType> played;
-};
+using TestSupport::SoundLog;
 
 // A puzzle screen: its cards, the label each shows and the labels of the solved row.
 struct Board : KanaCoreBoard {

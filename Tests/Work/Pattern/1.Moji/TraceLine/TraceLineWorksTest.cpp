@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Tests/Support/SoundLog.h"
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
@@ -48,18 +49,7 @@ void TraceStroke(LineBoard& board, SplineGroup::SplineGroupRenderer& renderer, s
     SplineFigureTest::FollowWithFinger(board.engine, renderer.GetNode(), renderer.GetSplineGroup()->PointsList()[index]);
 }
 
-// The sound effects asked for while it lives (none of them sounds).
-struct SoundLog {
-    SoundLog() {
-        AudioSeam::FindBySeType = [this](SeType type) -> std::optional<AudioSeam::SeRow> {
-            asked.push_back(type);
-            return std::nullopt;
-        };
-    }
-    ~SoundLog() { AudioSeam::ResetLookups(); }
-    int Count(SeType type) const { return static_cast<int>(std::count(asked.begin(), asked.end(), type)); }
-    std::vector<SeType> asked;
-};
+using TestSupport::SoundLog;
 
 TEST(TraceLine, EachMissionAndTaskShowsItsOwnPictureAndTitle) {
     LineBoard board;
