@@ -297,7 +297,7 @@ PUZZLE_CELL = 1.4
 # Ease.OutCubic, as the engine numbers its eases.
 OUT_CUBIC = 9
 PUZZLE_FRAME = (-4.4, 0.6)
-PUZZLE_PANEL = (4.6, 1.1)
+PUZZLE_PANEL = (4.6, 0.8)
 PIECE_PANEL_SCALE = PUZZLE_CELL / 2.56
 PANEL_SIZE = (7.6, 6.3)
 ROTATE_FACE = [1.0, 0.86, 0.55, 1]
@@ -357,12 +357,12 @@ def puzzle_template():
                  "m_size": [panel_w / PIECE_PANEL_SCALE, panel_h / PIECE_PANEL_SCALE], "m_color": [0.95, 0.95, 0.97, 1], "m_sortingOrder": 1},
                 {"type": "TweenFadeOutOneShot"}]},
             {"name": "Pieces", "position": [PUZZLE_PANEL[0], PUZZLE_PANEL[1], 0], "children": [{**puzzle_piece(), "active": False}]},
-            {"name": "RotateButton", "position": [PUZZLE_PANEL[0], -2.75, 0], "components": [
+            {"name": "RotateButton", "position": [PUZZLE_PANEL[0], -3.25, 0], "components": [
                 {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [3.2, 1.2],
                  "m_color": ROTATE_FACE, "m_sortingOrder": 5},
                 {"type": "BoxCollider2D", "m_size": [3.2, 1.2]}, {"type": "ButtonEvent"}],
              "children": [{"name": "Label", "components": [{**counting_text(7, (3.2, 1.2), 6), "m_text": "まわす", "m_color": INK, "m_outlineWidth": 0}]}]},
-            checkmark((PUZZLE_FRAME[0] + 3.4, PUZZLE_FRAME[1] + 3.2), 0.6)]}
+            checkmark((PUZZLE_FRAME[0] + 3.2, PUZZLE_FRAME[1] - 2.7), 0.6)]}
 
 
 def write_templates():
