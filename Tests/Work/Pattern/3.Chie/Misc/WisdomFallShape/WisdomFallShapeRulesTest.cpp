@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Component/ShapeButton/ShapeData.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/Scripts/Common/WisdomFallShapeUtils.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/Scripts/WisdomFallShape1/WisdomFallShape1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomReversi/Scripts/WisdomReversi1/Stage.h"
 
 namespace {
 
@@ -188,6 +189,17 @@ TEST(WisdomFallShapeRules, TheLoadCheckRefusesATaskOrPatternNamingTableTaskAndPa
             EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
         }
     }
+}
+
+// The board turn of the sandwiched stars, on the grid cells these works keep.
+TEST(WisdomReversi1Stage, AQuarterTurnClockwiseMovesTheLeftColumnToTheTopRow) {
+    const std::vector<FaceShapeCell> board{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}};
+    const std::vector<FaceShapeCell> once = WisdomReversi1::Stage::RotateClockwise(board, 3, 3);
+    EXPECT_EQ(once[2], board[0]) << "top-left to top-right";
+    EXPECT_EQ(once[0], board[6]) << "bottom-left to top-left";
+    std::vector<FaceShapeCell> turned = board;
+    for (int k = 0; k < 4; ++k) turned = WisdomReversi1::Stage::RotateClockwise(turned, 3, 3);
+    EXPECT_EQ(turned, board);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace MyProject::WisdomFallShape1 {
@@ -29,7 +30,9 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     int Count() const { return m_width * m_height; }
-    const std::vector<FaceShapeCell>& List() const { return m_cells; }
+    const std::vector<FaceShapeCell>& List() const& { return m_cells; }
+    // A grid made for one look (a fall's result) hands its cells over rather than leave them dangling.
+    std::vector<FaceShapeCell> List() && { return std::move(m_cells); }
     const FaceShapeCell& At(int x, int y) const { return m_cells[static_cast<size_t>(x + y * m_width)]; }
     // The largest value: how many colours the grid shows.
     int MaxValue() const;
