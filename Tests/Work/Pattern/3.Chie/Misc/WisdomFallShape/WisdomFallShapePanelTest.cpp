@@ -1,6 +1,7 @@
 // The ball panel of the shipped template on its own: the fall moves each ball by the vanished balls
 // below it only (an empty gap stays), for its own time, and ends at once when nothing falls; the drop-in
-// gives hidden balls their time slot; the last ball is the bottom-right cell's even when it is hidden.
+// gives hidden balls their time slot and lands before a fall; the last ball is the bottom-right cell's even
+// when it is hidden.
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,18 @@ TEST_F(WisdomFallShapePanel, EachBallFallsByTheVanishedBallsBelowItForItsOwnTime
     EXPECT_NEAR(Y(panel, 1), before[1] - 1.6f, 1e-3f);
     for (int i : {6, 7}) EXPECT_FLOAT_EQ(Y(panel, i), before[static_cast<size_t>(i)]) << "the floor row stays";
     for (int i : {3, 4, 5}) EXPECT_FLOAT_EQ(Y(panel, i), before[static_cast<size_t>(i)]) << "vanishing balls do not move";
+}
+
+// A right answer while the balls still drop in: they land first, shown, and fall from their places.
+TEST_F(WisdomFallShapePanel, AFallDuringTheDropInStartsFromTheLandedBalls) {
+    ShapePanel* panel = Panel("2\n1");
+    const float place = Y(panel, 0);
+    panel->PlayInTween(0.3f, 1.5f, 0.5f, 0.2f);
+    engine.Step(2);
+    Platform::Task<> fall = panel->PlayMoveAsync(0.4f, 0.1f, Platform::Ease::Linear);
+    ASSERT_TRUE(engine.RunUntil([&] { return fall.IsCompleted(); }, 120));
+    EXPECT_NEAR(Y(panel, 0), place - 0.8f, 1e-3f);
+    EXPECT_EQ(panel->ShapeSprites()[0]->SpriteRenderer()->GetColor().a, 1.0f);
 }
 
 TEST_F(WisdomFallShapePanel, NothingAboveAVanishingBallEndsTheFallAtOnce) {

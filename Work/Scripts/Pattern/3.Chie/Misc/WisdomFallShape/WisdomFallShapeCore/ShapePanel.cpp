@@ -43,7 +43,8 @@ void ShapePanel::Setup(const FaceShapeData& shapeData, std::span<const Platform:
 }
 
 Platform::Sequence ShapePanel::PlayInTween(float fadeInDuration, float moveInEndValue, float moveInDuration, float interval) {
-    m_sequence.Kill();
+    // A sequence still running ends where it was going, so no ball is left halfway.
+    m_sequence.Complete();
     m_sequence = Platform::Sequence::Create().SetLink(GetNode());
     for (size_t i = 0; i < m_shapeSprites.size(); ++i) {
         ShapeSprite* ball = m_shapeSprites[i];
@@ -68,7 +69,7 @@ Platform::Task<> ShapePanel::PlayScaleOutAsync() {
 }
 
 Platform::Task<> ShapePanel::PlayMoveAsync(float duration, float durationRate, Platform::Ease ease) {
-    m_sequence.Kill();
+    m_sequence.Complete();
     m_sequence = Platform::Sequence::Create().SetLink(GetNode());
     bool anyMoves = false;
     const FaceShapeData& grid = *m_shapeData;
