@@ -1,6 +1,6 @@
 // The falling balls' grid rules: the fall, the wrong basket (only kinds the fallen grid allows, and it
 // always differs), the colours of the values, the face on a sample, and the load check that refuses a
-// task or pattern the screen could not play, naming table, task and pattern.
+// task or pattern the screen could not play, naming table, task and pattern, over fixtures and the shipped rows.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 #include "Base/Master/WisdomFallShapeMaster/Master/Generated/Scripts/Runtime/WorkWisdomFallShape1Master.h"
 #include "Base/Master/WisdomFallShapeMaster/Master/Generated/Scripts/Runtime/WorkWisdomFallShape1PatternMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Work/Scripts/Common/Common/Component/ShapeButton/ShapeData.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/Scripts/Common/WisdomFallShapeUtils.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/Scripts/WisdomFallShape1/WisdomFallShape1Controller.h"
@@ -189,6 +193,18 @@ TEST(WisdomFallShapeRules, TheLoadCheckRefusesATaskOrPatternNamingTableTaskAndPa
             EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
         }
     }
+}
+
+// Every shipped task the missions play has its row, and the whole table passes the load check.
+TEST(WisdomFallShapeContent, EveryShippedTaskAndGridPassesTheLoadCheck) {
+    Platform::Engine engine;
+    MasterTest::RootScope masters{MasterTest::ShippedRoot()};
+    TestSupport::ShippedWorkRow shipped("wisdom_fall_shape_1_1");
+    WorkRowTables tables(shipped.Row());
+    const auto& tasks = tables.Get<WorkWisdomFallShape1Master>("tasks");
+    EXPECT_NO_THROW(WisdomFallShape1Controller::Validate(tasks, shipped.Row().TablePath("tasks"), tables.Get<WorkWisdomFallShape1PatternMaster>("patterns"),
+                                                         shipped.Row().TablePath("patterns")));
+    for (int id = 1; id <= 50; ++id) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks.All(), id), nullptr) << "task " << id;
 }
 
 // The board turn of the sandwiched stars, on the grid cells these works keep.
