@@ -18,9 +18,11 @@ const Platform::AssetRef<Platform::Sprite>& SquareSpriteSetting::RefOf(CommonSpr
     }
 }
 
-Platform::Sprite* SphereFaceSpriteSetting::GetSprite(int index) const {
+Platform::Sprite* SphereFaceSpriteSetting::GetSprite(int index) const { return SharedSprite(index).get(); }
+
+const std::shared_ptr<Platform::Sprite>& SphereFaceSpriteSetting::SharedSprite(int index) const {
     if (index < 0 || index >= static_cast<int>(m_sprites.size())) throw Platform::IndexOutOfRangeException();
-    return m_sprites[static_cast<size_t>(index)].Get();
+    return m_sprites[static_cast<size_t>(index)].Shared();
 }
 
 }  // namespace MyProject

@@ -34,6 +34,7 @@ struct SphereFaceSpriteSetting {
 
     // Outside the list: IndexOutOfRangeException.
     Platform::Sprite* GetSprite(int index) const;
+    const std::shared_ptr<Platform::Sprite>& SharedSprite(int index) const;
 
     PLATFORM_RECORD(SphereFaceSpriteSetting, m_sprites)
 };

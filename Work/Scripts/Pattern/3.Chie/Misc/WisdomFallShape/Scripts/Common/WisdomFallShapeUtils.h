@@ -1,0 +1,36 @@
+#pragma once
+#include <span>
+#include <vector>
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/FaceShapeData.h"
+
+namespace MyProject::WisdomFallShape1 {
+
+// The kinds of wrong basket: a ball added, a ball taken away, two balls of different colours swapped.
+enum class IncorrectType : int { ADD = 1, REMOVE = 2, CHANGE = 3 };
+
+// The grid rules of the falling balls, shared by every work that shows the fall: what the balls do
+// when the vanishing colour goes, which colour each value wears, and the wrong basket.
+class WisdomFallShapeUtils final {
+public:
+    WisdomFallShapeUtils() = delete;
+
+    static constexpr int BLUE_NUMBER = 1;
+
+    // Each vanishing ball leaves its column and everything above it moves down one row; a gap
+    // that was empty before stays.
+    static FaceShapeData CreateCorrectPattern(const FaceShapeData& correctShapeData);
+    // The kinds of incorrectTypes, once each in their order, that the fallen grid can show: ADD an
+    // empty place on the floor or on a ball, REMOVE a ball with nothing above it, CHANGE two colours.
+    // ArgumentOutOfRangeException for a kind outside 1 to 3.
+    static std::vector<int> AllowedIncorrectTypes(const FaceShapeData& correctShapeData, std::span<const int> incorrectTypes);
+    // The fallen grid changed in one place by a kind drawn from the allowed ones, so it always differs;
+    // InvalidOperationException when none is allowed.
+    static FaceShapeData CreateIncorrectPattern(const FaceShapeData& correctShapeData, std::span<const int> incorrectTypes);
+    // The colour of each value, value v at v - 1: the vanishing colour first, then as many others of
+    // colorTypes as the sample needs, drawn without repeats; InvalidOperationException when too few.
+    static std::vector<CommonSpriteColorType> BallColorTypes(const FaceShapeData& sample, CommonSpriteColorType vanishColorType,
+                                                             std::span<const CommonSpriteColorType> colorTypes);
+};
+
+}  // namespace MyProject::WisdomFallShape1
