@@ -1,0 +1,24 @@
+#pragma once
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+class Node;
+class Sprite;
+}  // namespace Platform
+
+// What the select-alignment finders read off the screen, for the works' own tests.
+namespace MyProject::SelectAlignmentFinders {
+
+// Where each picture stands on a panel: the shown sprite and its place in hundredths of a unit.
+using Placement = std::map<const Platform::Sprite*, std::pair<int, int>>;
+
+// The panels copied from the hidden source under `parent` (a path under the task), in copy order.
+std::vector<Platform::Node*> Panels(Platform::Node* task, const char* parent);
+// The pictures a panel shows, by where their cells stand.
+Placement PlacementOf(Platform::Node* panel);
+// The button or panel that answers the task right (isRight) or wrong; nullptr before the screen stands.
+Platform::Node* Answer(Platform::Node* task, bool isRight);
+
+}  // namespace MyProject::SelectAlignmentFinders

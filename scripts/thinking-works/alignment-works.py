@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Writes the select-alignment works: panels of pictures of one category compared with each other.
+wisdom_select_alignment_1 asks whether two panels place the same pictures in the same order (the same
+or the different button). Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
+their kinds and rows in Resources/Work/Rows/chie_alignment.json, missions, catalogue rows, menu folder
+and title voices (pinned at their numbers in alignment-voices.json). Run again after editing the lists
+below; then `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`
+(scripts/generate.py thinking-works runs them so).
+
+    scripts/thinking-works/alignment-works.py
+"""
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.dont_write_bytecode = True
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, \
+    write_template, write_work_rows  # noqa: E402
+
+SOURCE = "written for this project by scripts/thinking-works/alignment-works.py"
+VOICES = HERE / "alignment-voices.json"
+FOLDER = "thinking_alignment"
+FOLDER_TITLE = "ならびかた"
+CATEGORY = "かたち"
+TEMPLATES = ROOT / "Resources/Work/Common/SelectAlignment"
+OUTLINE = script_module(HERE / "outline-works.py")
+ref, panel, text, answer = OUTLINE.ref, OUTLINE.panel, OUTLINE.text, OUTLINE.answer
+
+# --- same or different arrangement ------------------------------------------------------------------
+SAME_WORK = ("wisdom_select_alignment_1", "ならびかたは\nおなじ？", "ふたつの  えの  ならびかたが  おなじか  ちがうか  こたえよう", 2)
+SAME_TITLE = "ならびかたは  <style=em>おなじ</style>かな？"
+# Per mission, each task's (pictures, grid columns, grid places): two pictures swap places first, then
+# more pictures and empty places among them.
+SAME_MISSIONS = [
+    [(2, 2, 2)] * 5,
+    [(2, 2, 2), (2, 2, 4), (2, 2, 4), (3, 3, 3), (2, 2, 4)],
+    [(3, 3, 3)] * 5,
+    [(3, 3, 3), (3, 2, 4), (3, 2, 4), (3, 3, 3), (3, 2, 4)],
+    [(3, 2, 4)] * 5,
+    [(4, 2, 4), (3, 2, 4), (4, 2, 4), (4, 2, 4), (3, 3, 6)],
+    [(4, 2, 4), (4, 3, 6), (4, 2, 4), (4, 3, 6), (4, 3, 6)],
+    [(4, 3, 6)] * 5,
+    [(4, 3, 6), (5, 3, 6), (4, 3, 9), (5, 3, 6), (5, 3, 9)],
+    [(5, 3, 6), (5, 3, 9), (5, 3, 9), (6, 3, 9), (5, 3, 9)],
+]
+# Panel scale by grid columns (entry columns - 1): a wider grid is drawn smaller to stay on its plate.
+SAME_SCALES = [1.1, 1.1, 0.85]
+PANEL_SPACING = 7.6
+CELL_SPACING = 1.8
+PLATE = (6.4, 4.8)
+ROW_Y = 0.9
+CREAM = OUTLINE.CREAM
+PICTURE_SCALE = 0.7
+
+
+def same_task_rows():
+    return [{"a": t, "b": n, "c": w, "d": places} for m, tasks in enumerate(SAME_MISSIONS, start=1)
+            for t, (n, w, places) in zip(task_ids(m), tasks)]
+
+
+def cell_source(path):
+    """The inactive picture cell: its picture hops and shakes with its panel."""
+    return {"name": "CellSource", "active": False, "components": [
+        {"type": "WisdomSelectAlignment1SpritePanelSpriteRenderer", "m_spriteRenderer": ref(f"{path}/CellSource/Picture", "SpriteRenderer")},
+        {"type": "TweenSpriteCorrect"}],
+        "children": [{"name": "Picture", "scale": [PICTURE_SCALE, PICTURE_SCALE, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 3}]}]}
+
+
+def same_template():
+    source = "Panels/PanelSource"
+    controller = {"type": "WisdomSelectAlignment1Controller", "m_spritePanelSource": ref(source, "WisdomSelectAlignment1SpritePanel"),
+                  "m_sameButton": ref("Answers/Same", "SameButton"), "m_differentButton": ref("Answers/Different", "DifferentButton"),
+                  "m_spritePanelLayoutSpacing": PANEL_SPACING, "m_spriteLayoutSpacing": CELL_SPACING, "m_scales": SAME_SCALES}
+    panel_source = {"name": "PanelSource", "active": False, "components": [
+        {"type": "WisdomSelectAlignment1SpritePanel", "m_scaleBase": ref(f"{source}/Scale"),
+         "m_spriteRendererSource": ref(f"{source}/Scale/CellSource", "WisdomSelectAlignment1SpritePanelSpriteRenderer")}],
+        "children": [panel("Plate", PLATE, CREAM, 1), {"name": "Scale", "children": [cell_source(f"{source}/Scale")]}]}
+    return {"name": "WisdomSelectAlignment1", "components": [controller], "children": [
+        {"name": "Panels", "position": [0, ROW_Y, 0], "children": [panel_source]},
+        {"name": "Answers", "position": [0, -3.1, 0],
+         "children": [answer("Same", "SameButton", "おなじ", -2.4), answer("Different", "DifferentButton", "ちがう", 2.4)]}]}
+
+
+SAME_KIND = {
+    "kind": "WisdomSelectAlignment1",
+    "comment": "Two panels of the same pictures of one category, placed in the same order or with two of them exchanged; the "
+               "child answers with the same or the different button. A wrong answer is a miss.",
+    "template": "Work/Common/SelectAlignment/WisdomSelectAlignment1",
+    "params": {},
+    "tables": {"tasks": "WorkWisdomSelectAlignment1Master"},
+    "title": {"values": []},
+}
+
+
+def rows():
+    work_id = SAME_WORK[0]
+    return [{"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
+             "tables": {"tasks": f"Master/work_{work_id}"}, "title": title(SAME_TITLE, header_voice(plain(SAME_TITLE)))}]
+
+
+def main():
+    add_voices(load(VOICES), replace=False)
+    save(MASTER / f"work_{SAME_WORK[0]}.json", {"source": SOURCE + f": the tasks of {SAME_WORK[0]} (ids 1-50): pictures, grid columns "
+                                                "and grid places", "m_all": same_task_rows()})
+    write_template(TEMPLATES / "WisdomSelectAlignment1.template.json", "// The same-or-different arrangement screen in world units: the "
+                   "two panels copied from the hidden PanelSource, the same and the different button below.\n"
+                   "// Written by scripts/thinking-works/alignment-works.py.\n", same_template())
+    write_kind_rows("chie_alignment.json", "The select-alignment works: panels of pictures of one category compared.\n"
+                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND], rows())
+    works = [(w, w, None, t, d, None, level) for w, t, d, level in [SAME_WORK]]
+    write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
+
+
+if __name__ == "__main__":
+    main()
