@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the select-alignment works: panels of pictures of one category compared with each other.
 wisdom_select_alignment_1 asks whether two panels place the same pictures in the same order (the same
-or the different button). Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
+or the different button); wisdom_select_alignment_2 which answer panel places them like the sample;
+wisdom_same_sprite_2 which answer panel holds all of the sample's things. Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
 their kinds and rows in Resources/Work/Rows/chie_alignment.json, missions, catalogue rows, menu folder
 and title voices (pinned at their numbers in alignment-voices.json). Run again after editing the lists
 below; then `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`
@@ -95,8 +96,83 @@ SAME_KIND = {
 
 def rows():
     work_id = SAME_WORK[0]
-    return [{"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
+    return [*[choice_row(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS], {"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
              "tables": {"tasks": f"Master/work_{work_id}"}, "title": title(SAME_TITLE, header_voice(plain(SAME_TITLE)))}]
+
+
+# --- sample and answer panels ------------------------------------------------------------------------
+CHOICE_WORKS = [
+    # id, class, menu title, description, level, title cases
+    ("wisdom_select_alignment_2", "WisdomSelectAlignment2", "おなじ\nならびかた", "みほんと  おなじ  ならびかたの  えを  えらぼう", 2,
+     {"": "みほんと  <style=em>おなじ  ならびかた</style>の  ものを  えらんでね"}),
+    ("wisdom_same_sprite_2", "WisdomSameSprite2", "みほんが\nぜんぶ  ある", "みほんの  ものが  ぜんぶ  ある  えを  えらぼう", 2,
+     {"living": "みほんの  {category}が\n<style=em>すべて</style>  <style=em>いる</style>ものを  えらんでね",
+      "thing": "みほんの  {category}が\n<style=em>すべて</style>  <style=em>ある</style>ものを  えらんでね"}),
+]
+# Pictures per panel and per row, answer panels and their columns; the sample is the same grid drawn larger.
+CHOICE_SPRITES, CHOICE_COLUMN, CHOICE_PANELS, CHOICE_PANEL_COLUMN = 3, 3, 4, 2
+CHOICE_PANEL_SPACING = 5.2
+CHOICE_CELL_SPACING, SAMPLE_CELL_SPACING = 1.4, 1.75
+CHOICE_PICTURE, SAMPLE_PICTURE = 0.6, 0.68
+CHOICE_PLATE, SAMPLE_PLATE = (4.6, 2.0), (5.6, 2.4)
+SAMPLE_X, CHOICES_X, CHOICE_Y = -6.1, 2.2, -0.1
+CORRECT_PLATE = [1.0, 0.9, 0.55, 1]
+
+
+def choice_cell(path, scale):
+    cell = cell_source(path)
+    cell["children"][0]["scale"] = [scale, scale, 1]
+    return cell
+
+
+def plate(size, correct_look):
+    node = panel("Plate", size, CREAM, 1)
+    if correct_look:
+        node["components"].append({"type": "CorrectColorSprite", "m_color": CORRECT_PLATE})
+    return node
+
+
+def choice_template(name, checkmark, correct_look):
+    source = "Panels/PanelSource"
+    controller = {"type": f"{name}Controller", "m_sampleSpritePanel": ref("Sample", "WisdomSelectAlignment2SampleSpritePanel"),
+                  "m_spritePanelSource": ref(source, "WisdomSelectAlignment2SpritePanel"), "m_spritePanelCount": CHOICE_PANELS,
+                  "m_spritePanelColumn": CHOICE_PANEL_COLUMN, "m_spritePanelLayoutSpacing": CHOICE_PANEL_SPACING,
+                  "m_spriteCount": CHOICE_SPRITES, "m_spriteColumn": CHOICE_COLUMN, "m_spriteLayoutSpacing": CHOICE_CELL_SPACING,
+                  "m_sampleSpritePanelLayoutSpacing": SAMPLE_CELL_SPACING}
+    children = [plate(CHOICE_PLATE, correct_look), choice_cell(source, CHOICE_PICTURE)]
+    if checkmark:
+        children.append(OUTLINE.checkmark((CHOICE_PLATE[0] / 2 - 0.3, -CHOICE_PLATE[1] / 2 + 0.3), 0.45))
+    panel_source = {"name": "PanelSource", "active": False, "components": [
+        {"type": "WisdomSelectAlignment2SpritePanel", "m_spriteRendererSource": ref(f"{source}/CellSource", "WisdomSelectAlignment1SpritePanelSpriteRenderer"),
+         "m_button": ref(source, "ButtonEvent")},
+        {"type": "BoxCollider2D", "m_size": list(CHOICE_PLATE)}, {"type": "ButtonEvent"}], "children": children}
+    sample = {"name": "Sample", "position": [SAMPLE_X, CHOICE_Y, 0], "components": [
+        {"type": "WisdomSelectAlignment2SampleSpritePanel", "m_spriteRendererSource": ref("Sample/CellSource", "WisdomSelectAlignment1SpritePanelSpriteRenderer")}],
+        "children": [plate(SAMPLE_PLATE, correct_look), choice_cell("Sample", SAMPLE_PICTURE),
+                     {"name": "Label", "position": [0, SAMPLE_PLATE[1] / 2 + 0.55, 0], "components": [text("みほん", 6, (3.0, 0.9), 12)]}]}
+    return {"name": name, "components": [controller], "children": [
+        sample, {"name": "Panels", "position": [CHOICES_X, CHOICE_Y, 0], "children": [panel_source]}]}
+
+
+def choice_kind(work_id, name, cases):
+    comment = {
+        "WisdomSelectAlignment2": "A sample and four answer panels of the same three pictures of one category, every panel in an order of "
+                                  "its own; the child taps the one placed like the sample. A wrong tap is a miss.",
+        "WisdomSameSprite2": "A sample of three things of one category and four panels of three things; one holds all of the sample's, "
+                             "each other lacks one of them and holds another thing of the category. A wrong tap is a miss.",
+    }[name]
+    title_spec = {"values": ["category"], "cases": list(cases)} if "" not in cases else {"values": []}
+    return {"kind": name, "comment": comment, "template": f"Work/Common/SelectAlignment/{name}", "params": {}, "tables": {}, "title": title_spec}
+
+
+def choice_row(work_id, name, cases):
+    def case_title(words):
+        head, _, tail = plain(words).partition("{category}")
+        if not tail:
+            return title(words, header_voice(head))
+        return title(words, header_voice(head.strip()), "{category}", header_voice(tail))
+    titles = case_title(cases[""]) if "" in cases else {case: case_title(words) for case, words in cases.items()}
+    return {"id": work_id, "name": f"{name}Controller", "kind": name, "params": {}, "tables": {}, "title": titles}
 
 
 def main():
@@ -106,9 +182,14 @@ def main():
     write_template(TEMPLATES / "WisdomSelectAlignment1.template.json", "// The same-or-different arrangement screen in world units: the "
                    "two panels copied from the hidden PanelSource, the same and the different button below.\n"
                    "// Written by scripts/thinking-works/alignment-works.py.\n", same_template())
+    for _, name, _, _, _, _ in CHOICE_WORKS:
+        write_template(TEMPLATES / f"{name}.template.json", "// A sample-and-panels screen in world units: the sample at the left, the "
+                       "answer panels copied from the hidden PanelSource at the right.\n// Written by scripts/thinking-works/alignment-works.py.\n",
+                       choice_template(name, name == "WisdomSelectAlignment2", name == "WisdomSameSprite2"))
     write_kind_rows("chie_alignment.json", "The select-alignment works: panels of pictures of one category compared.\n"
-                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND], rows())
+                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND, *[choice_kind(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS]], rows())
     works = [(w, w, None, t, d, None, level) for w, t, d, level in [SAME_WORK]]
+    works += [(w, w, None, t, d, None, level) for w, _, t, d, level, _ in CHOICE_WORKS]
     write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 
 

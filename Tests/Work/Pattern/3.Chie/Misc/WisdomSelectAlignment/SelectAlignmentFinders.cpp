@@ -2,6 +2,7 @@
 // of their cells.
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomSelectAlignment/SelectAlignmentFinders.h"
 
+#include <algorithm>
 #include <cmath>
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -44,7 +45,42 @@ Placement PlacementOf(Platform::Node* panel) {
     return placement;
 }
 
-Platform::Node* Answer(Platform::Node* task, bool isRight) {
+std::vector<const Platform::Sprite*> InReadingOrder(const Placement& placement) {
+    std::vector<std::pair<std::pair<int, int>, const Platform::Sprite*>> byPlace;
+    for (const auto& [sprite, place] : placement) byPlace.push_back({{-place.second, place.first}, sprite});
+    std::sort(byPlace.begin(), byPlace.end());
+    std::vector<const Platform::Sprite*> sprites;
+    for (const auto& [place, sprite] : byPlace) sprites.push_back(sprite);
+    return sprites;
+}
+
+namespace {
+// The first answer panel the rule says is right (or, for a wrong answer, is not).
+template <class Rule>
+Platform::Node* PanelWhere(Platform::Node* task, bool isRight, Rule isMatch) {
+    Platform::Node* sample = task ? task->Find("Sample") : nullptr;
+    if (!sample) return nullptr;
+    const Placement expected = PlacementOf(sample);
+    for (Platform::Node* panel : Panels(task, "Panels"))
+        if (isMatch(expected, PlacementOf(panel)) == isRight) return panel;
+    return nullptr;
+}
+}  // namespace
+
+Platform::Node* SameOrder(Platform::Node* task, bool isRight) {
+    return PanelWhere(task, isRight, [](const Placement& sample, const Placement& panel) { return InReadingOrder(sample) == InReadingOrder(panel); });
+}
+
+Platform::Node* AllThings(Platform::Node* task, bool isRight) {
+    return PanelWhere(task, isRight, [](const Placement& sample, const Placement& panel) {
+        std::vector<const Platform::Sprite*> a = InReadingOrder(sample), b = InReadingOrder(panel);
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        return a == b;
+    });
+}
+
+Platform::Node* SameOrDifferent(Platform::Node* task, bool isRight) {
     const std::vector<Platform::Node*> panels = Panels(task, "Panels");
     if (panels.size() != 2) return nullptr;
     const bool same = PlacementOf(panels[0]) == PlacementOf(panels[1]);
@@ -53,14 +89,17 @@ Platform::Node* Answer(Platform::Node* task, bool isRight) {
 
 namespace {
 
-WorkPlayerSupport::AnswerFinder SameOrDifferentButtons() {
+template <Platform::Node* (*Target)(Platform::Node*, bool)>
+WorkPlayerSupport::AnswerFinder Tap() {
     WorkPlayerSupport::AnswerFinder finder;
-    finder.right = [](Platform::Node* task) { return Answer(task, true); };
-    finder.wrong = [](Platform::Node* task) { return Answer(task, false); };
+    finder.right = [](Platform::Node* task) { return Target(task, true); };
+    finder.wrong = [](Platform::Node* task) { return Target(task, false); };
     return finder;
 }
 
-const AnswerRegistration registrations[]{{"WisdomSelectAlignment1Controller", {&SameOrDifferentButtons}}};
+const AnswerRegistration registrations[]{{"WisdomSelectAlignment1Controller", {&Tap<&SameOrDifferent>}},
+                                         {"WisdomSelectAlignment2Controller", {&Tap<&SameOrder>}},
+                                         {"WisdomSameSprite2Controller", {&Tap<&AllThings>}}};
 
 }  // namespace
 }  // namespace MyProject::SelectAlignmentFinders

@@ -18,7 +18,14 @@ using Placement = std::map<const Platform::Sprite*, std::pair<int, int>>;
 std::vector<Platform::Node*> Panels(Platform::Node* task, const char* parent);
 // The pictures a panel shows, by where their cells stand.
 Placement PlacementOf(Platform::Node* panel);
-// The button or panel that answers the task right (isRight) or wrong; nullptr before the screen stands.
-Platform::Node* Answer(Platform::Node* task, bool isRight);
+// The pictures of a panel or the sample in reading order of their places (top row first).
+std::vector<const Platform::Sprite*> InReadingOrder(const Placement& placement);
+
+// What answers a task right (isRight) or wrong; nullptr before the screen stands. Two panels: the
+// same or the different button. A sample and answer panels: the panel placed like the sample, or the
+// panel holding every picture of the sample.
+Platform::Node* SameOrDifferent(Platform::Node* task, bool isRight);
+Platform::Node* SameOrder(Platform::Node* task, bool isRight);
+Platform::Node* AllThings(Platform::Node* task, bool isRight);
 
 }  // namespace MyProject::SelectAlignmentFinders

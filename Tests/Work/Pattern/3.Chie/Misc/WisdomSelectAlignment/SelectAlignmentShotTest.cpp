@@ -3,6 +3,7 @@
 // folder) to be looked at.
 #include <memory>
 #include <string>
+#include <utility>
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
@@ -23,14 +24,19 @@ TEST(SelectAlignmentShot, EachScreenAtStartAndSolved) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    for (const std::string workId : {"wisdom_select_alignment_1"}) {
+    const std::pair<std::string, Platform::Node* (*)(Platform::Node*, bool)> works[] = {
+        {"wisdom_select_alignment_1", &SelectAlignmentFinders::SameOrDifferent},
+        {"wisdom_select_alignment_2", &SelectAlignmentFinders::SameOrder},
+        {"wisdom_same_sprite_2", &SelectAlignmentFinders::AllThings},
+    };
+    for (const auto& [workId, answer] : works) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(9))) << player.Failure();
         player.Step(90);
         const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
         window->Device().ReadBackBuffer().WritePng((folder / (workId + "_start.png")).string());
-        Platform::Node* right = SelectAlignmentFinders::Answer(player.TaskRoot(), true);
+        Platform::Node* right = answer(player.TaskRoot(), true);
         ASSERT_TRUE(right);
         Platform::UITestInput::Tap(right);
         player.Step(40);

@@ -1,14 +1,22 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomSelectAlignment/Scripts/Common/SelectAlignmentPanels.h"
 
 #include <utility>
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Packages/Sorvel.Library/Runtime/Components/DefaultTransform.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 // The cell, sample and answer panel share names with other works' pieces.
 namespace MyProject::WisdomSelectAlignment1 {
@@ -62,5 +70,30 @@ void SpritePanel::Setup(int count, const std::vector<WisdomSelectAlignment1::Spr
                         bool isPlaySe, std::function<void()> onClick) {
     WisdomSelectAlignment1::PlaceCellsPoppingIn(m_spriteRendererSource.Get(), First(count, sprites), layoutPositions, isPlaySe);
     if (auto* button = m_button.Get()) button->SetOnClick(std::move(onClick));
+}
+
+Platform::Task<> AnswerPanelAsync(Platform::Component* owner, IWorkMixScene& scene, SampleSpritePanel* sample, SpritePanel* panel,
+                                  const std::vector<SpritePanel*>& panels, PanelAnswer answer) {
+    auto block = TapBlocker::Block("SelectAlignment.Answer");
+    const Platform::Ref<Platform::Component> alive(owner);
+    SeTypeExtensionMethods::Play(answer.isCorrect);
+    IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
+    if (!answer.isCorrect) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectAll(sample);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectAll(panel);
+        scene.Miss();
+        co_return;
+    }
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrectAll(panels);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(sample);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(panel);
+    if (answer.isPlayCorrectLooks) {
+        CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(sample);
+        CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(panel);
+    }
+    if (answer.isPlayCheckmark) TweenCheckmarkExtensionMethods::PlayCheckmarkIn(panel);
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    if (!alive) co_return;
+    co_await scene.Answer();
 }
 }  // namespace MyProject::WisdomSelectAlignment2

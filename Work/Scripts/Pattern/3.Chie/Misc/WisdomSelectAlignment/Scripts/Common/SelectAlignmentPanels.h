@@ -6,11 +6,15 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomSelectAlignment/Scripts/Common/SpritePanelSpriteRenderer.h"
 
 namespace Platform {
 class Sprite;
+}
+namespace MyProject {
+class IWorkMixScene;
 }
 
 namespace MyProject::WisdomSelectAlignment1 {
@@ -49,5 +53,16 @@ public:
 
     PLATFORM_FIELDS(SpritePanel, m_spriteRendererSource, m_button)
 };
+
+// The answer to a tap on an answer panel of a sample-and-panels screen, under the tap block: wrong, the
+// sample and the panel shake and the miss is counted; right, the other panels' feedback stops, sample
+// and panel hop (with their correct looks or the panel's checkmark as asked) and the task is answered.
+struct PanelAnswer {
+    bool isCorrect = false;
+    bool isPlayCorrectLooks = false;
+    bool isPlayCheckmark = false;
+};
+Platform::Task<> AnswerPanelAsync(Platform::Component* owner, IWorkMixScene& scene, SampleSpritePanel* sample, SpritePanel* panel,
+                                  const std::vector<SpritePanel*>& panels, PanelAnswer answer);
 
 }  // namespace MyProject::WisdomSelectAlignment2
