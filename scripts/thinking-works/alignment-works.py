@@ -2,7 +2,8 @@
 """Writes the select-alignment works: panels of pictures of one category compared with each other.
 wisdom_select_alignment_1 asks whether two panels place the same pictures in the same order (the same
 or the different button); wisdom_select_alignment_2 which answer panel places them like the sample;
-wisdom_same_sprite_2 which answer panel holds all of the sample's things. Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
+wisdom_same_sprite_2 which answer panel holds all of the sample's things; wisdom_same_sprite_1 which
+thing one panel lacks. Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
 their kinds and rows in Resources/Work/Rows/chie_alignment.json, missions, catalogue rows, menu folder
 and title voices (pinned at their numbers in alignment-voices.json). Run again after editing the lists
 below; then `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`
@@ -96,7 +97,7 @@ SAME_KIND = {
 
 def rows():
     work_id = SAME_WORK[0]
-    return [*[choice_row(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS], {"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
+    return [missing_row(), *[choice_row(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS], {"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
              "tables": {"tasks": f"Master/work_{work_id}"}, "title": title(SAME_TITLE, header_voice(plain(SAME_TITLE)))}]
 
 
@@ -175,6 +176,63 @@ def choice_row(work_id, name, cases):
     return {"id": work_id, "name": f"{name}Controller", "kind": name, "params": {}, "tables": {}, "title": titles}
 
 
+# --- missing thing --------------------------------------------------------------------------------------
+MISSING_WORK = ("wisdom_same_sprite_1", "なくなった\nものは  どれ", "ふたつの  えを  くらべて  かたほうに  ない  ものを  えらぼう", 2)
+MISSING_TITLES = {
+    "left": "<style=em>ひだり</style>の  えに  <style=em>あって</style>\n<style=em>みぎ</style>の  えに  <style=em>ない</style>ものを  えらんでね",
+    "right": "<style=em>みぎ</style>の  えに  <style=em>あって</style>\n<style=em>ひだり</style>の  えに  <style=em>ない</style>ものを  えらんでね",
+}
+# Things of the full panel per mission; the other panel shows one fewer.
+MISSING_COUNTS = [3, 3, 4, 4, 5, 5, 6, 6, 7, 8]
+MISSING_PANEL_SPACING, MISSING_BUTTON_SPACING = 8.6, 1.7
+MISSING_PLATE = (8.0, 7.4)
+MISSING_PICTURE = 0.62
+MISSING_Y = -0.15
+
+
+def missing_button(path):
+    return {"name": "ButtonSource", "active": False, "components": [
+        {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": ref(f"{path}/ScaleBase")},
+        {"type": "SpriteButton", "m_text": ref(f"{path}/Label", "Text_TextRuby"), "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"),
+         "m_button": ref(path, "ButtonEvent")},
+        {"type": "BoxCollider2D", "m_size": [1.5, 1.5]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+        "children": [
+            {"name": "ScaleBase", "components": [{"type": "SetLocalScaleComponent"}],
+             "children": [{"name": "Picture", "scale": [MISSING_PICTURE, MISSING_PICTURE, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 3}]}]},
+            {"name": "Label", "position": [0, -0.9, 0], "components": [text("", 4, (2.0, 0.6), 12), {"type": "Text_TextRuby"}, {"type": "TweenTextInOut"}]},
+            OUTLINE.checkmark((0.55, -0.55), 0.35)]}
+
+
+def missing_template():
+    source = "Panels/PanelSource"
+    controller = {"type": "WisdomSameSprite1Controller", "m_spritePanelSource": ref(source, "WisdomSameSprite1SpritePanel"),
+                  "m_spritePanelLayoutSpacing": MISSING_PANEL_SPACING, "m_spriteButtonLayoutSpacing": MISSING_BUTTON_SPACING,
+                  "m_maxColumnRowData": {"column": 4, "row": 4}}
+    panel_source = {"name": "PanelSource", "active": False, "components": [
+        {"type": "WisdomSameSprite1SpritePanel", "m_spriteButtonSource": ref(f"{source}/ButtonSource", "SpriteButtonWithCheckmark")}],
+        "children": [plate(MISSING_PLATE, True), missing_button(f"{source}/ButtonSource")]}
+    return {"name": "WisdomSameSprite1", "components": [controller], "children": [
+        {"name": "Panels", "position": [0, MISSING_Y, 0], "children": [panel_source]}]}
+
+
+MISSING_KIND = {
+    "kind": "WisdomSameSprite1",
+    "comment": "Two panels of picture buttons of one category, the second lacking one thing; the child taps the thing the second lacks. "
+               "The full panel stands on the child's handed side. A wrong tap is a miss.",
+    "template": "Work/Common/SelectAlignment/WisdomSameSprite1",
+    "params": {},
+    "tables": {"tasks": "WorkWisdomSameSprite1Master"},
+    "title": {"values": [], "cases": ["left", "right"]},
+}
+
+
+def missing_row():
+    work_id = MISSING_WORK[0]
+    return {"id": work_id, "name": "WisdomSameSprite1Controller", "kind": "WisdomSameSprite1", "params": {},
+            "tables": {"tasks": f"Master/work_{work_id}"},
+            "title": {case: title(words, header_voice(plain(words))) for case, words in MISSING_TITLES.items()}}
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     save(MASTER / f"work_{SAME_WORK[0]}.json", {"source": SOURCE + f": the tasks of {SAME_WORK[0]} (ids 1-50): pictures, grid columns "
@@ -182,14 +240,19 @@ def main():
     write_template(TEMPLATES / "WisdomSelectAlignment1.template.json", "// The same-or-different arrangement screen in world units: the "
                    "two panels copied from the hidden PanelSource, the same and the different button below.\n"
                    "// Written by scripts/thinking-works/alignment-works.py.\n", same_template())
+    save(MASTER / f"work_{MISSING_WORK[0]}.json", {"source": SOURCE + f": the tasks of {MISSING_WORK[0]} (ids 1-50): things of the full panel",
+                                                   "m_all": [{"a": t, "b": n} for m, n in enumerate(MISSING_COUNTS, start=1) for t in task_ids(m)]})
+    write_template(TEMPLATES / "WisdomSameSprite1.template.json", "// The missing-thing screen in world units: the two panels of picture "
+                   "buttons copied from the hidden PanelSource.\n// Written by scripts/thinking-works/alignment-works.py.\n", missing_template())
     for _, name, _, _, _, _ in CHOICE_WORKS:
         write_template(TEMPLATES / f"{name}.template.json", "// A sample-and-panels screen in world units: the sample at the left, the "
                        "answer panels copied from the hidden PanelSource at the right.\n// Written by scripts/thinking-works/alignment-works.py.\n",
                        choice_template(name, name == "WisdomSelectAlignment2", name == "WisdomSameSprite2"))
     write_kind_rows("chie_alignment.json", "The select-alignment works: panels of pictures of one category compared.\n"
-                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND, *[choice_kind(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS]], rows())
+                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND, MISSING_KIND, *[choice_kind(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS]], rows())
     works = [(w, w, None, t, d, None, level) for w, t, d, level in [SAME_WORK]]
     works += [(w, w, None, t, d, None, level) for w, _, t, d, level, _ in CHOICE_WORKS]
+    works.insert(2, (MISSING_WORK[0], MISSING_WORK[0], None, *MISSING_WORK[1:3], None, MISSING_WORK[3]))
     write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 
 

@@ -8,6 +8,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomSelectAlignment/Scripts/Common/SpritePanelSpriteRenderer.h"
 
 namespace MyProject::SelectAlignmentFinders {
@@ -80,6 +81,29 @@ Platform::Node* AllThings(Platform::Node* task, bool isRight) {
     });
 }
 
+std::vector<std::pair<Platform::Node*, const Platform::Sprite*>> PictureButtons(Platform::Node* panel) {
+    std::vector<std::pair<Platform::Node*, const Platform::Sprite*>> buttons;
+    for (int i = 0; panel && i < panel->ChildCount(); ++i) {
+        Platform::Node* child = panel->GetChild(i);
+        auto* button = child->ActiveSelf() ? child->GetComponent<SpriteButtonWithCheckmark>() : nullptr;
+        const Platform::SpriteRenderer* renderer = button ? button->SpriteRenderer() : nullptr;
+        if (renderer) buttons.push_back({child, renderer->sprite().get()});
+    }
+    return buttons;
+}
+
+Platform::Node* MissingThing(Platform::Node* task, bool isRight) {
+    const std::vector<Platform::Node*> panels = Panels(task, "Panels");
+    if (panels.size() != 2) return nullptr;
+    auto full = PictureButtons(panels[0]), lacking = PictureButtons(panels[1]);
+    if (full.size() < lacking.size()) std::swap(full, lacking);
+    if (lacking.empty()) return nullptr;
+    if (!isRight) return lacking.front().first;
+    for (const auto& [node, sprite] : full)
+        if (std::none_of(lacking.begin(), lacking.end(), [sprite](const auto& other) { return other.second == sprite; })) return node;
+    return nullptr;
+}
+
 Platform::Node* SameOrDifferent(Platform::Node* task, bool isRight) {
     const std::vector<Platform::Node*> panels = Panels(task, "Panels");
     if (panels.size() != 2) return nullptr;
@@ -99,7 +123,8 @@ WorkPlayerSupport::AnswerFinder Tap() {
 
 const AnswerRegistration registrations[]{{"WisdomSelectAlignment1Controller", {&Tap<&SameOrDifferent>}},
                                          {"WisdomSelectAlignment2Controller", {&Tap<&SameOrder>}},
-                                         {"WisdomSameSprite2Controller", {&Tap<&AllThings>}}};
+                                         {"WisdomSameSprite2Controller", {&Tap<&AllThings>}},
+                                         {"WisdomSameSprite1Controller", {&Tap<&MissingThing>}}};
 
 }  // namespace
 }  // namespace MyProject::SelectAlignmentFinders

@@ -27,5 +27,9 @@ std::vector<const Platform::Sprite*> InReadingOrder(const Placement& placement);
 Platform::Node* SameOrDifferent(Platform::Node* task, bool isRight);
 Platform::Node* SameOrder(Platform::Node* task, bool isRight);
 Platform::Node* AllThings(Platform::Node* task, bool isRight);
+// Two panels of picture buttons, one lacking a thing: the thing it lacks, or a button of that panel.
+Platform::Node* MissingThing(Platform::Node* task, bool isRight);
+// The picture buttons of a panel and the picture each shows.
+std::vector<std::pair<Platform::Node*, const Platform::Sprite*>> PictureButtons(Platform::Node* panel);
 
 }  // namespace MyProject::SelectAlignmentFinders

@@ -28,6 +28,7 @@ TEST(SelectAlignmentShot, EachScreenAtStartAndSolved) {
         {"wisdom_select_alignment_1", &SelectAlignmentFinders::SameOrDifferent},
         {"wisdom_select_alignment_2", &SelectAlignmentFinders::SameOrder},
         {"wisdom_same_sprite_2", &SelectAlignmentFinders::AllThings},
+        {"wisdom_same_sprite_1", &SelectAlignmentFinders::MissingThing},
     };
     for (const auto& [workId, answer] : works) {
         SCOPED_TRACE(workId);
