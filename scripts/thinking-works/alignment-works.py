@@ -3,7 +3,7 @@
 wisdom_select_alignment_1 asks whether two panels place the same pictures in the same order (the same
 or the different button); wisdom_select_alignment_2 which answer panel places them like the sample;
 wisdom_same_sprite_2 which answer panel holds all of the sample's things; wisdom_same_sprite_1 which
-thing one panel lacks. Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
+thing one panel lacks; wisdom_select_shadow_2 moves picture cards onto the shadows of their shapes. Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
 their kinds and rows in Resources/Work/Rows/chie_alignment.json, missions, catalogue rows, menu folder
 and title voices (pinned at their numbers in alignment-voices.json). Run again after editing the lists
 below; then `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`
@@ -97,7 +97,7 @@ SAME_KIND = {
 
 def rows():
     work_id = SAME_WORK[0]
-    return [missing_row(), *[choice_row(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS], {"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
+    return [shadow_row(), missing_row(), *[choice_row(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS], {"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
              "tables": {"tasks": f"Master/work_{work_id}"}, "title": title(SAME_TITLE, header_voice(plain(SAME_TITLE)))}]
 
 
@@ -233,6 +233,64 @@ def missing_row():
             "title": {case: title(words, header_voice(plain(words))) for case, words in MISSING_TITLES.items()}}
 
 
+# --- shadow shape ---------------------------------------------------------------------------------------
+SHADOW_WORK = ("wisdom_select_shadow_2", "かげと\nおなじ  かたち", "かげと  おなじ  かたちの  えを  ゆびで  うごかそう", 2)
+SHADOW_TITLES = {
+    "all": ("かげと  <style=em>おなじかたち</style>の  ものを  <style=em>すべて</style>  うごかしてね", "work_header/244_work_header"),
+    "one": ("かげと  <style=em>おなじかたち</style>の  ものを  うごかしてね", "work_header/245_work_header"),
+}
+# Per mission: (cards, shadows, all of one category).
+SHADOW_MISSIONS = [(3, 1, False), (3, 1, True), (4, 1, False), (4, 2, False), (4, 2, True),
+                   (5, 2, False), (5, 2, True), (5, 3, False), (6, 3, False), (6, 2, True)]
+# Pictures whose outlines look alike (the memory works' look-alike groups) would leave a shadow two right cards.
+SHADOW_EXCLUDED = sorted({i for group in script_module(HERE / "memory-curtain-works.py").LOOK_ALIKES for i in group}, key=int)
+SHADOW_EXCLUDE_FILE = ROOT / "Resources/TextAsset/wisdom_select_shadow_2_exclude.txt"
+SHADOW_SPACING, CARD_SPACING = 3.6, 2.9
+SHADOW_Y, CARD_Y = 1.6, -2.5
+SHADOW_PICTURE = 0.75
+INK_SHADOW = [0.27, 0.27, 0.33, 1]
+# The shadow maze's material: the picture's shape in one colour.
+SILHOUETTE = "Work/Common/PictureMaze/Silhouette"
+
+
+def shadow_template():
+    shadow = "Shadows/ShadowSource"
+    controller = {"type": "WisdomSelectShadow2Controller", "m_spriteShadowSource": ref(shadow, "WisdomSelectShadow2SpriteShadow"),
+                  "m_spriteEntitySource": ref("Cards/CardSource", "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                  "m_excludeCommonSpriteIdTextAsset": "TextAsset/wisdom_select_shadow_2_exclude",
+                  "m_spriteShadowLayoutSpacing": SHADOW_SPACING, "m_spriteEntityLayoutSpacing": CARD_SPACING}
+    shadow_source = {"name": "ShadowSource", "active": False, "components": [
+        {"type": "WisdomSelectShadow2SpriteShadow", "m_spriteRenderer": ref(f"{shadow}/Picture", "SpriteRenderer")},
+        {"type": "BoxCollider2D", "m_size": [2.6, 2.6]}, {"type": "DropComponent"}],
+        "children": [panel("Plate", (3.2, 3.2), CREAM, 1),
+                     {"name": "Picture", "scale": [SHADOW_PICTURE, SHADOW_PICTURE, 1], "components": [
+                         {"type": "SpriteRenderer", "m_material": SILHOUETTE, "m_color": INK_SHADOW, "m_sortingOrder": 2}]}]}
+    card = OUTLINE.card_source()
+    card["children"][0]["scale"] = [SHADOW_PICTURE, SHADOW_PICTURE, 1]
+    return {"name": "WisdomSelectShadow2", "components": [controller], "children": [
+        {"name": "Shadows", "position": [0, SHADOW_Y, 0], "children": [shadow_source]},
+        {"name": "Cards", "position": [0, CARD_Y, 0], "children": [card]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
+SHADOW_KIND = {
+    "kind": "WisdomSelectShadow2",
+    "comment": "A row of shadows of pictures and a row of picture cards, some matching no shadow; the child moves every card onto the "
+               "shadow of its shape. A wrong drop is a miss and the card goes home.",
+    "template": "Work/Common/SelectAlignment/WisdomSelectShadow2",
+    "params": {},
+    "tables": {"tasks": "WorkWisdomSelectShadow2Master"},
+    "title": {"values": [], "cases": ["all", "one"]},
+}
+
+
+def shadow_row():
+    work_id = SHADOW_WORK[0]
+    return {"id": work_id, "name": "WisdomSelectShadow2Controller", "kind": "WisdomSelectShadow2", "params": {},
+            "tables": {"tasks": f"Master/work_{work_id}"},
+            "title": {case: title(words, voice + ".ogg") for case, (words, voice) in SHADOW_TITLES.items()}}
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     save(MASTER / f"work_{SAME_WORK[0]}.json", {"source": SOURCE + f": the tasks of {SAME_WORK[0]} (ids 1-50): pictures, grid columns "
@@ -244,14 +302,22 @@ def main():
                                                    "m_all": [{"a": t, "b": n} for m, n in enumerate(MISSING_COUNTS, start=1) for t in task_ids(m)]})
     write_template(TEMPLATES / "WisdomSameSprite1.template.json", "// The missing-thing screen in world units: the two panels of picture "
                    "buttons copied from the hidden PanelSource.\n// Written by scripts/thinking-works/alignment-works.py.\n", missing_template())
+    save(MASTER / f"work_{SHADOW_WORK[0]}.json", {"source": SOURCE + f": the tasks of {SHADOW_WORK[0]} (ids 1-50): cards, shadows, one category",
+                                                  "m_all": [{"a": t, "b": c, "c": k, "d": f} for m, (c, k, f) in enumerate(SHADOW_MISSIONS, start=1)
+                                                            for t in task_ids(m)]})
+    SHADOW_EXCLUDE_FILE.write_text("".join(f"{i}\n" for i in SHADOW_EXCLUDED), encoding="utf-8")
+    write_template(TEMPLATES / "WisdomSelectShadow2.template.json", "// The shadow-shape screen in world units: the shadows copied from the "
+                   "hidden ShadowSource above, the cards copied from the hidden CardSource below.\n"
+                   "// Written by scripts/thinking-works/alignment-works.py.\n", shadow_template())
     for _, name, _, _, _, _ in CHOICE_WORKS:
         write_template(TEMPLATES / f"{name}.template.json", "// A sample-and-panels screen in world units: the sample at the left, the "
                        "answer panels copied from the hidden PanelSource at the right.\n// Written by scripts/thinking-works/alignment-works.py.\n",
                        choice_template(name, name == "WisdomSelectAlignment2", name == "WisdomSameSprite2"))
     write_kind_rows("chie_alignment.json", "The select-alignment works: panels of pictures of one category compared.\n"
-                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND, MISSING_KIND, *[choice_kind(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS]], rows())
+                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND, MISSING_KIND, SHADOW_KIND, *[choice_kind(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS]], rows())
     works = [(w, w, None, t, d, None, level) for w, t, d, level in [SAME_WORK]]
     works += [(w, w, None, t, d, None, level) for w, _, t, d, level, _ in CHOICE_WORKS]
+    works.append((SHADOW_WORK[0], SHADOW_WORK[0], None, *SHADOW_WORK[1:3], None, SHADOW_WORK[3]))
     works.insert(2, (MISSING_WORK[0], MISSING_WORK[0], None, *MISSING_WORK[1:3], None, MISSING_WORK[3]))
     write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 

@@ -15,6 +15,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomSelectAlignment/SelectAlignmentFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/WisdomSelectShadow/SelectShadowFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -30,6 +31,7 @@ TEST(SelectAlignmentShot, EachScreenAtStartAndSolved) {
         {"wisdom_same_sprite_2", &SelectAlignmentFinders::AllThings},
         {"wisdom_same_sprite_1", &SelectAlignmentFinders::MissingThing},
     };
+    // The shadow work is answered by drags: each right card onto its shadow.
     for (const auto& [workId, answer] : works) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
@@ -42,6 +44,18 @@ TEST(SelectAlignmentShot, EachScreenAtStartAndSolved) {
         Platform::UITestInput::Tap(right);
         player.Step(40);
         window->Device().ReadBackBuffer().WritePng((folder / (workId + "_solved.png")).string());
+    }
+    {
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId("wisdom_select_shadow_2"), MissionNumber(9))) << player.Failure();
+        player.Step(90);
+        const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+        window->Device().ReadBackBuffer().WritePng((folder / "wisdom_select_shadow_2_start.png").string());
+        for (const auto& [card, shadow] : SelectShadowFinders::Moves(player.TaskRoot(), true)) {
+            Platform::UITestInput::DragTo(card, shadow, 10);
+            player.Step(45);
+        }
+        window->Device().ReadBackBuffer().WritePng((folder / "wisdom_select_shadow_2_solved.png").string());
     }
     Platform::Log::SetEcho(true);
 }
