@@ -1516,6 +1516,7 @@ def main(argv):
     pictures += overlap_shape_pictures()
     pictures += colour_rocket_pictures()
     pictures += listen_select_pictures.pictures()
+    pictures += script_module(os.path.join(REPO, "scripts/thinking-works", "alignment-works.py")).same_position_pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],

@@ -3,7 +3,8 @@
 wisdom_select_alignment_1 asks whether two panels place the same pictures in the same order (the same
 or the different button); wisdom_select_alignment_2 which answer panel places them like the sample;
 wisdom_same_sprite_2 which answer panel holds all of the sample's things; wisdom_same_sprite_1 which
-thing one panel lacks; wisdom_select_shadow_2 moves picture cards onto the shadows of their shapes. Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
+thing one panel lacks; wisdom_select_shadow_2 moves picture cards onto the shadows of their shapes; wisdom_same_position_2 puts
+cookie cards in the cells of an empty box where the sample has them. Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
 their kinds and rows in Resources/Work/Rows/chie_alignment.json, missions, catalogue rows, menu folder
 and title voices (pinned at their numbers in alignment-voices.json). Run again after editing the lists
 below; then `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`
@@ -97,7 +98,7 @@ SAME_KIND = {
 
 def rows():
     work_id = SAME_WORK[0]
-    return [shadow_row(), missing_row(), *[choice_row(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS], {"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
+    return [position_row(), shadow_row(), missing_row(), *[choice_row(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS], {"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
              "tables": {"tasks": f"Master/work_{work_id}"}, "title": title(SAME_TITLE, header_voice(plain(SAME_TITLE)))}]
 
 
@@ -291,6 +292,91 @@ def shadow_row():
             "title": {case: title(words, voice + ".ogg") for case, (words, voice) in SHADOW_TITLES.items()}}
 
 
+# --- same position ----------------------------------------------------------------------------------
+POSITION_WORK = ("wisdom_same_position_2", "おなじ\nばしょ", "みほんと  おなじ  ばしょに  クッキーを  おこう", 2)
+POSITION_TITLE = ("みほんと  <style=em>おなじ  ばしょ</style>に  <style=em>おなじ  クッキー</style>を  おいてね", "work_header_2/233_work_header_2")
+# Per mission: (grid columns, grid rows, cookies).
+POSITION_MISSIONS = [(2, 2, 1), (2, 2, 2), (2, 2, 3), (3, 3, 2), (3, 3, 3),
+                     (3, 3, 4), (4, 4, 2), (4, 4, 3), (4, 4, 4), (4, 4, 4)]
+# Per grid size (4, 9, 16 cells): cell spacing of both boxes, spacing of the card column, cookie scale.
+POSITION_CELL_SPACINGS = [1.9, 1.6, 1.3]
+POSITION_CARD_SPACINGS = [2.0, 1.8, 1.6]
+POSITION_SCALES = [0.55, 0.5, 0.44]
+POSITION_CELL = 1.2
+POSITION_DROP = 1.0
+# In the cookie's own units (2.6 is the whole picture): at the smallest scale it stays 0.9 wide.
+POSITION_CARD_COLLIDER = 2.0
+POSITION_BOX_X = (-5.6, 1.1)
+POSITION_CARD_X = 6.8
+POSITION_Y = -0.3
+POSITION_BOX_SCALE = 2.4
+PICTURES = "Work/WisdomSamePosition"
+# Cookies: a shape in a biscuit or a chocolate colour.
+COOKIES = [(shape, colour) for colour in ("#d9a066", "#8d5a3b") for shape in ("circle", "star", "heart", "square", "triangle")]
+# Trays: 13 rims, each with a light fill of its own colour (two sizes of grid share a colour index).
+TRAYS = ["#f4a259", "#5b8e7d", "#e56b6f", "#6d9dc5", "#b388eb", "#f2c14e", "#4f9d69", "#ef8354",
+         "#5c7aea", "#d16ba5", "#86bbd8", "#c08552", "#7fb069"]
+
+
+def same_position_pictures():
+    """The cookies and the trays of the same-position work, for the picture manifest."""
+    return [{"path": f"{PICTURES}/cookie_{i:02d}", "shape": shape, "color": colour} for i, (shape, colour) in enumerate(COOKIES)] + \
+        [{"path": f"{PICTURES}/box_{i:02d}", "shape": "panel", "color": rim, "fill": "#fffaf2", "line": 0.05} for i, rim in enumerate(TRAYS)]
+
+
+def position_template():
+    sample, drop = "Sample/CellSource", "Drop/CellSource"
+    controller = {"type": "WisdomSamePosition2Controller", "m_sampleSpritePanelSource": ref(sample, "WisdomSamePosition2SampleSpritePanel"),
+                  "m_spritePanelSource": ref(drop, "WisdomSamePosition1SpritePanel"), "m_spriteCardSource": ref("Cards/CardSource", "DraggableSpriteCard"),
+                  "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"),
+                  "m_boxSpriteRenderers": [ref("Sample/Box", "SpriteRenderer"), ref("Drop/Box", "SpriteRenderer")],
+                  "m_boxSprites": [f"{PICTURES}/box_{i:02d}" for i in range(len(TRAYS))],
+                  "m_cookieSprites": [f"{PICTURES}/cookie_{i:02d}" for i in range(len(COOKIES))],
+                  "m_spritePanelLayoutSpacings": POSITION_CELL_SPACINGS, "m_spriteCardLayoutSpacings": POSITION_CARD_SPACINGS, "m_scales": POSITION_SCALES}
+
+    def box(name, x, cell):
+        return {"name": name, "position": [x, POSITION_Y, 0], "children": [
+            {"name": "Box", "scale": [POSITION_BOX_SCALE, POSITION_BOX_SCALE, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 0}]},
+            cell]}
+
+    sample_cell = {"name": "CellSource", "active": False, "components": [
+        {"type": "WisdomSamePosition2SampleSpritePanel", "m_spriteRenderer": ref(f"{sample}/Hop/Picture", "SpriteRenderer")}, {"type": "TweenSpriteCorrect"}],
+        "children": [panel("Plate", (POSITION_CELL, POSITION_CELL), CREAM, 1),
+                     {"name": "Hop", "children": [{"name": "Picture", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 3}]}]}]}
+    drop_cell = {"name": "CellSource", "active": False, "components": [
+        {"type": "WisdomSamePosition1SpritePanel"}, {"type": "BoxCollider2D", "m_size": [POSITION_DROP, POSITION_DROP]}, {"type": "DropComponent"}],
+        "children": [panel("Plate", (POSITION_CELL, POSITION_CELL), CREAM, 1)]}
+    # The card is drawn at the sample's size; its collider stays inside one cell, as a drop is taken by the
+    # first cell it overlaps.
+    card = OUTLINE.card_source()
+    card["children"][0]["scale"] = [1, 1, 1]
+    sprite = card["children"][0]["children"][0]["children"][0]["children"][1]
+    next(c for c in sprite["components"] if c["type"] == "BoxCollider2D")["m_size"] = [POSITION_CARD_COLLIDER] * 2
+    return {"name": "WisdomSamePosition2", "components": [controller], "children": [
+        box("Sample", POSITION_BOX_X[0], sample_cell), box("Drop", POSITION_BOX_X[1], drop_cell),
+        {"name": "Cards", "position": [POSITION_CARD_X, POSITION_Y, 0], "children": [card]},
+        OUTLINE.checkmark((POSITION_BOX_X[1], POSITION_Y), 0.8),
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
+POSITION_KIND = {
+    "kind": "WisdomSamePosition2",
+    "comment": "A sample box with cookies in some cells of a grid of 4, 9 or 16 and an empty box of the same grid; the child drags each "
+               "cookie card into the cell matching the sample. A wrong drop is a miss and the card goes home.",
+    "template": "Work/Common/SelectAlignment/WisdomSamePosition2",
+    "params": {},
+    "tables": {"tasks": "WorkWisdomSamePosition1Master"},
+    "title": {"values": []},
+}
+
+
+def position_row():
+    work_id = POSITION_WORK[0]
+    words, voice = POSITION_TITLE
+    return {"id": work_id, "name": "WisdomSamePosition2Controller", "kind": "WisdomSamePosition2", "params": {},
+            "tables": {"tasks": f"Master/work_{work_id}"}, "title": title(words, voice + ".ogg")}
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     save(MASTER / f"work_{SAME_WORK[0]}.json", {"source": SOURCE + f": the tasks of {SAME_WORK[0]} (ids 1-50): pictures, grid columns "
@@ -309,15 +395,22 @@ def main():
     write_template(TEMPLATES / "WisdomSelectShadow2.template.json", "// The shadow-shape screen in world units: the shadows copied from the "
                    "hidden ShadowSource above, the cards copied from the hidden CardSource below.\n"
                    "// Written by scripts/thinking-works/alignment-works.py.\n", shadow_template())
+    save(MASTER / f"work_{POSITION_WORK[0]}.json", {"source": SOURCE + f": the tasks of {POSITION_WORK[0]} (ids 1-50): grid columns, "
+                                                    "grid rows, cookies", "m_all": [{"a": t, "b": w, "c": h, "d": k, "e": ""}
+                                                                                   for m, (w, h, k) in enumerate(POSITION_MISSIONS, start=1) for t in task_ids(m)]})
+    write_template(TEMPLATES / "WisdomSamePosition2.template.json", "// The same-position screen in world units: the sample box at the left, "
+                   "the empty box beside it, each cell copied from its box's hidden CellSource, and the cookie cards at the right.\n"
+                   "// Written by scripts/thinking-works/alignment-works.py.\n", position_template())
     for _, name, _, _, _, _ in CHOICE_WORKS:
         write_template(TEMPLATES / f"{name}.template.json", "// A sample-and-panels screen in world units: the sample at the left, the "
                        "answer panels copied from the hidden PanelSource at the right.\n// Written by scripts/thinking-works/alignment-works.py.\n",
                        choice_template(name, name == "WisdomSelectAlignment2", name == "WisdomSameSprite2"))
     write_kind_rows("chie_alignment.json", "The select-alignment works: panels of pictures of one category compared.\n"
-                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND, MISSING_KIND, SHADOW_KIND, *[choice_kind(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS]], rows())
+                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND, MISSING_KIND, SHADOW_KIND, POSITION_KIND, *[choice_kind(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS]], rows())
     works = [(w, w, None, t, d, None, level) for w, t, d, level in [SAME_WORK]]
     works += [(w, w, None, t, d, None, level) for w, _, t, d, level, _ in CHOICE_WORKS]
     works.append((SHADOW_WORK[0], SHADOW_WORK[0], None, *SHADOW_WORK[1:3], None, SHADOW_WORK[3]))
+    works.append((POSITION_WORK[0], POSITION_WORK[0], None, *POSITION_WORK[1:3], None, POSITION_WORK[3]))
     works.insert(2, (MISSING_WORK[0], MISSING_WORK[0], None, *MISSING_WORK[1:3], None, MISSING_WORK[3]))
     write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 #include <gtest/gtest.h>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -14,6 +15,7 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/WisdomSamePosition/SamePositionFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomSelectAlignment/SelectAlignmentFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomSelectShadow/SelectShadowFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -31,7 +33,6 @@ TEST(SelectAlignmentShot, EachScreenAtStartAndSolved) {
         {"wisdom_same_sprite_2", &SelectAlignmentFinders::AllThings},
         {"wisdom_same_sprite_1", &SelectAlignmentFinders::MissingThing},
     };
-    // The shadow work is answered by drags: each right card onto its shadow.
     for (const auto& [workId, answer] : works) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
@@ -45,17 +46,27 @@ TEST(SelectAlignmentShot, EachScreenAtStartAndSolved) {
         player.Step(40);
         window->Device().ReadBackBuffer().WritePng((folder / (workId + "_solved.png")).string());
     }
-    {
+    // The drag works are answered card by card, each right card onto its place.
+    using Moves = std::vector<std::pair<Platform::Node*, Platform::Node*>> (*)(Platform::Node*, bool);
+    const std::pair<std::string, Moves> dragWorks[] = {
+        {"wisdom_select_shadow_2", &SelectShadowFinders::Moves},
+        {"wisdom_same_position_2", &SamePositionFinders::Moves},
+    };
+    for (const auto& [workId, moves] : dragWorks) {
+        SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId("wisdom_select_shadow_2"), MissionNumber(9))) << player.Failure();
+        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(9))) << player.Failure();
         player.Step(90);
         const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
-        window->Device().ReadBackBuffer().WritePng((folder / "wisdom_select_shadow_2_start.png").string());
-        for (const auto& [card, shadow] : SelectShadowFinders::Moves(player.TaskRoot(), true)) {
-            Platform::UITestInput::DragTo(card, shadow, 10);
+        window->Device().ReadBackBuffer().WritePng((folder / (workId + "_start.png")).string());
+        const auto right = moves(player.TaskRoot(), true);
+        ASSERT_FALSE(right.empty());
+        for (const auto& [card, place] : right) {
+            for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
+            Platform::UITestInput::DragTo(card, place, 10);
             player.Step(45);
         }
-        window->Device().ReadBackBuffer().WritePng((folder / "wisdom_select_shadow_2_solved.png").string());
+        window->Device().ReadBackBuffer().WritePng((folder / (workId + "_solved.png")).string());
     }
     Platform::Log::SetEcho(true);
 }

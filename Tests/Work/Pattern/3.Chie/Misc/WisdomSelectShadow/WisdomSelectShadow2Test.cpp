@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include "Base/Master/SelectAlignmentMaster/Master/Generated/Scripts/Runtime/WorkWisdomSelectShadow2Master.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/WisdomSelectAlignment/DragPlay.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomSelectShadow/SelectShadowFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
@@ -57,15 +57,8 @@ TEST(WisdomSelectShadow2Check, RowsThatCannotBePlayedAreRefusedNamingTheTask) {
     }
 }
 
-bool NextTask(WorkPlayer& player, int task) {
-    return player.WaitUntil([&] { return player.IsTaskReady(task); }, 200000, "task " + std::to_string(task));
-}
-
-void Drop(WorkPlayer& player, Platform::Node* card, Platform::Node* shadow) {
-    Platform::UITestInput::DragTo(card, shadow, 10);
-    player.Step(40);
-    for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
-}
+using DragPlay::Drop;
+using DragPlay::NextTask;
 
 TEST(WisdomSelectShadow2Play, WrongCardsAreMissesAndTheTaskEndsWithTheLastShadow) {
     WorkPlayer player(TestWork::AllContents());
