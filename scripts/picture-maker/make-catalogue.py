@@ -1517,6 +1517,7 @@ def main(argv):
     pictures += colour_rocket_pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works/fall-shape-works.py")).ball_pictures()
     pictures += listen_select_pictures.pictures()
+    pictures += script_module(os.path.join(REPO, "scripts/thinking-works", "alignment-works.py")).same_position_pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],
