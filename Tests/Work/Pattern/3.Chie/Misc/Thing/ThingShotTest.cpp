@@ -1,0 +1,48 @@
+// The thing works headless in their host at 1920 x 1080: each screen after its play-in and again once
+// answered right (the line from the picture to its own name); the frames are written to
+// $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+#include <memory>
+#include <string>
+#include <gtest/gtest.h>
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomSelectName1/WisdomSelectName1Controller.h"
+
+namespace MyProject {
+namespace {
+
+TEST(ThingShot, EachScreenAtStartAndSolved) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    for (const auto& [workId, mission] : {std::pair{std::string("wisdom_select_name_1"), 1}, std::pair{std::string("wisdom_select_name_1"), 10}}) {
+        const std::string shot = workId + "_" + std::to_string(mission);
+        SCOPED_TRACE(shot);
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
+        player.Step(90);
+        const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+        window->Device().ReadBackBuffer().WritePng((folder / (shot + "_start.png")).string());
+        Platform::Node* root = player.TaskRoot();
+        auto* work = root->GetComponent<WisdomSelectName1::WisdomSelectName1Controller>();
+        ASSERT_NE(work, nullptr);
+        for (const char* panel : {"Core/TextPanel1", "Core/TextPanel2"})
+            if (root->Find(std::string(panel) + "/Body/Text")->GetComponent<Platform::TextMesh>()->text() == work->CorrectText())
+                Platform::UITestInput::DragTo(root->Find("Core/SpritePanel1/Dot"), root->Find(std::string(panel) + "/Dot"), 10);
+        player.Step(40);
+        window->Device().ReadBackBuffer().WritePng((folder / (shot + "_solved.png")).string());
+    }
+    Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject
