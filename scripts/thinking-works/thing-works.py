@@ -89,6 +89,9 @@ KINDS = [
      "tables": {"tasks": "the categories, name lengths and script of each task (WorkWisdomSelectName1Master)"}},
 ]
 KINDS += [
+    {"kind": "WisdomHiddenName1", "comment": "A picture whose name hides another thing's name; the card of that thing dragged onto it "
+     "(pairs from the catalogue, five by five and then all twenty, katakana after task id 25).", "template": "Work/WisdomHiddenName1",
+     "title": {"values": ["category"]}},
     {"kind": "WisdomSelectThing2", "comment": "A thing picture and two descriptions to tap: its own kind and another kind that fits it not.",
      "template": "Work/WisdomSelectThing2",
      "tables": {"tasks": "the thing pictures each task may show (WorkTaskPatternMaster)", "kinds": "the kinds of thing (WorkThingPatternMaster)",
@@ -106,6 +109,9 @@ def rows():
         {"id": "wisdom_select_thing_2_1", "name": "WisdomSelectThing2Controller", "kind": "WisdomSelectThing2",
          "tables": {"tasks": "Master/work_wisdom_select_thing_2", **THING_TABLES},
          "title": {"text": "<style=em>{thing}</style>は  どんな  もの  かな？", "voices": ["{thing}", header_voice("わ  どんな  もの  かな？")]}},
+        {"id": "wisdom_hidden_name_1_1", "name": "WisdomHiddenName1Controller", "kind": "WisdomHiddenName1",
+         "title": {"text": "なまえの  なかに  <style=em>かくれている</style>  {category}を\nゆびで  うごかしてね",
+                   "voices": [header_voice("なまえの  なかに  かくれている"), "{category}", header_voice("を  ゆびで  うごかしてね")]}},
         {"id": "wisdom_select_name_1_1", "name": "WisdomSelectName1Controller", "kind": "WisdomSelectName1",
          "tables": {"tasks": "Master/work_wisdom_select_name_1"}},
     ]
@@ -116,6 +122,8 @@ WORKS = [
      "いわれた  なかまの  えを  えらんでみよう", None, 2),
     ("wisdom_select_thing_2", "wisdom_select_thing_2_1", None, "なんの\nなかまかな",
      "えを  みて  あてはまる  ことばを  えらぼう", None, 2),
+    ("wisdom_hidden_name_1", "wisdom_hidden_name_1_1", None, "かくれた\nなまえ",
+     "なまえの  なかに  かくれている  ものを  みつけよう", None, 2),
     ("wisdom_select_name_1", "wisdom_select_name_1_1", None, "なまえを\nえらぼう",
      "えと  おなじ  なまえを  せんで  つなごう", None, 2),
 ]
