@@ -126,6 +126,9 @@ Platform::Task<> WisdomHiddenName1Controller::SetupAsync(const WorkMixPatternSet
         card->SetText(InScript(picture->Name(), katakana));
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(cardList);
+    for (size_t i = 0; i < cardList.size(); ++i)
+        if (m_cardPictures[i] == m_pair.correct && m_dragTutorial && m_dropComponent)
+            m_dragTutorial->Setup(taskId == kFirstTaskId, cardList[i], m_dropComponent.Get());
     const CommonSpriteCategoryMaster* category = m_pair.correct->CategoryMaster();
     setupData.SetRowTitle({{"category", category->Name(), category->VoiceFileName()}});
 }

@@ -10,6 +10,8 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomHiddenName1/WisdomHiddenNameMasterTable.h"
 
 namespace MyProject {
@@ -46,7 +48,11 @@ public:
     Platform::Ref<Platform::TextMesh> m_nameText;
     Platform::Ref<Platform::TextMesh> m_answerText;
     std::vector<Platform::Ref<DraggableSpriteCard>> m_commonSpriteCards;
-    PLATFORM_FIELDS(WisdomHiddenName1Controller, m_spriteRenderer, m_spriteButton, m_nameButton, m_nameText, m_answerText, m_commonSpriteCards)
+    // The hand hint, shown on the first task id only, from the right card to the drop area.
+    Platform::Ref<DragTutorial> m_dragTutorial;
+    Platform::Ref<DropComponent> m_dropComponent;
+    PLATFORM_FIELDS(WisdomHiddenName1Controller, m_spriteRenderer, m_spriteButton, m_nameButton, m_nameText, m_answerText, m_commonSpriteCards,
+                    m_dragTutorial, m_dropComponent)
 
 private:
     Platform::Task<> AnswerAsync(DraggableSpriteCard* card);
