@@ -14,6 +14,7 @@
 #include "Work/Scripts/Pattern/1.Moji/DakutenHandakuten/Scripts/DakutenHandakutenSelect3/DakutenHandakutenSelect3Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/FillHiragana/FillHiraganaController.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Common/Component/DragConnectCharacterCore/DragConnectNameFinder.h"
 
 namespace MyProject::KanaVoicedWorks {
 
@@ -33,18 +34,7 @@ WorkPlayerSupport::AnswerFinder MarkedButtons() {
 }
 
 WorkPlayerSupport::AnswerFinder NameLine() {
-    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
-        Moves moves;
-        auto* work = task->GetComponent<DakutenHandakutenSelect3::DakutenHandakutenSelect3Controller>();
-        Platform::Node* pictureDot = task->Find("Core/SpritePanel1/Dot");
-        if (!work || !pictureDot) return moves;
-        for (const char* panel : {"Core/TextPanel1", "Core/TextPanel2"}) {
-            Platform::Node* text = task->Find(std::string(panel) + "/Body/Text");
-            if (text && (text->GetComponent<Platform::TextMesh>()->text() == work->CorrectText()) == isRight)
-                moves.emplace_back(pictureDot, task->Find(std::string(panel) + "/Dot"));
-        }
-        return moves;
-    });
+    return DragConnectNameFinder::OwnNameLine<DakutenHandakutenSelect3::DakutenHandakutenSelect3Controller, &DakutenHandakutenSelect3::DakutenHandakutenSelect3Controller::CorrectText>();
 }
 
 namespace {

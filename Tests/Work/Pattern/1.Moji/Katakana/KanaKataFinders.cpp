@@ -13,6 +13,7 @@
 #include "Work/Scripts/Pattern/1.Moji/SimilarCharacter/Scripts/SimilarCharacterSelect1/SimilarCharacterSelect1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SimilarCharacter/Scripts/SimilarCharacterSelect2/SimilarCharacterSelect2Controller.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Common/Component/DragConnectCharacterCore/DragConnectNameFinder.h"
 
 namespace MyProject::KanaKataWorks {
 
@@ -67,18 +68,7 @@ WorkPlayerSupport::AnswerFinder SimilarCircleKana() {
 }
 
 WorkPlayerSupport::AnswerFinder SimilarNameLine() {
-    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
-        WorkPlayerSupport::Moves moves;
-        auto* work = task->GetComponent<SimilarCharacterSelect2Controller>();
-        Platform::Node* pictureDot = task->Find("Core/SpritePanel1/Dot");
-        if (!work || !pictureDot) return moves;
-        for (const char* panel : {"Core/TextPanel1", "Core/TextPanel2"}) {
-            Platform::Node* text = task->Find(std::string(panel) + "/Body/Text");
-            if (text && (text->GetComponent<Platform::TextMesh>()->text() == work->CorrectName()) == isRight)
-                moves.emplace_back(pictureDot, task->Find(std::string(panel) + "/Dot"));
-        }
-        return moves;
-    });
+    return DragConnectNameFinder::OwnNameLine<SimilarCharacterSelect2Controller, &SimilarCharacterSelect2Controller::CorrectName>();
 }
 
 }  // namespace MyProject::KanaKataWorks

@@ -10,6 +10,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName3/SelectKatakanaName3Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName5/SelectKatakanaName5Controller.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Common/Component/DragConnectCharacterCore/DragConnectNameFinder.h"
 
 namespace MyProject::KanaNameWorks {
 
@@ -49,18 +50,7 @@ WorkPlayerSupport::AnswerFinder CircleKatakana() {
 }
 
 WorkPlayerSupport::AnswerFinder OwnName() {
-    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
-        WorkPlayerSupport::Moves moves;
-        auto* work = task->GetComponent<SelectKatakanaName5::SelectKatakanaName5Controller>();
-        Platform::Node* pictureDot = task->Find("Core/SpritePanel1/Dot");
-        if (!work || !pictureDot) return moves;
-        for (const char* panel : {"Core/TextPanel1", "Core/TextPanel2"}) {
-            Platform::Node* text = task->Find(std::string(panel) + "/Body/Text");
-            if (text && (text->GetComponent<Platform::TextMesh>()->text() == work->CorrectText()) == isRight)
-                moves.emplace_back(pictureDot, task->Find(std::string(panel) + "/Dot"));
-        }
-        return moves;
-    });
+    return DragConnectNameFinder::OwnNameLine<SelectKatakanaName5::SelectKatakanaName5Controller, &SelectKatakanaName5::SelectKatakanaName5Controller::CorrectText>();
 }
 
 WorkPlayerSupport::AnswerFinder NamedPicture() {

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""The thing works: the picture of a kind of thing tapped among everyday things, and a picture joined to
+its own name beside another thing's name of the same length. Writes the kinds of thing and their
+pictures (work_thing_pattern, work_thing_common_sprite) with the kinds' voices, their task tables, their kinds and rows (Resources/Work/Rows/chie_thing.json) and, through
+scripts/work_rows.py, their missions, catalogue, folder and title-voice rows.
+
+    scripts/thinking-works/thing-works.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, add_voices, header_voice, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+
+HERE = Path(__file__).resolve().parent
+# The header voices these works name, at the numbers they were given.
+VOICES = HERE / "thing-voices.json"
+SOURCE = "written for this project by scripts/thinking-works/thing-works.py"
+ROWS_FILE = "chie_thing.json"
+ROWS_COMMENT = """The thing works, each a row of its own controller: the kind names the tables the controller reads.
+Written by scripts/thinking-works/thing-works.py."""
+
+FOLDER = "thinking_things"
+FOLDER_TITLE = "ものの\nなまえ"
+
+# Picture categories of the catalogue.
+ANIMALS, SEA, FRUIT, VEGETABLES, FOODS, VEHICLES, THINGS = 1, 3, 5, 6, 4, 8, 9
+
+# Choose the name: per mission (categories, name lengths, katakana). Short hiragana names of animals
+# first, longer names and more categories later, katakana in the last four missions.
+SELECT_NAME_MISSIONS = [
+    ([ANIMALS], [2], False),
+    ([ANIMALS, SEA], [3], False),
+    ([FRUIT, VEGETABLES, THINGS], [3], False),
+    ([ANIMALS, THINGS], [4], False),
+    ([ANIMALS, SEA, FRUIT, VEGETABLES, THINGS], [2, 3], False),
+    ([FOODS, VEGETABLES, VEHICLES, THINGS], [4, 5], False),
+    ([FOODS, VEHICLES], [4], True),
+    ([FOODS, FRUIT, VEHICLES], [3], True),
+    ([FOODS, VEHICLES], [5, 6], True),
+    ([ANIMALS, FOODS, FRUIT, VEHICLES, THINGS], [3, 4, 5], True),
+]
+
+# Kinds of thing: (description, catalogue pictures of the kind, catalogue pictures never offered beside
+# it: everyday things that could pass for it, and pictures of other kinds it fits too). The
+# description is the title ("... を  えらんでね") and a choice; its voice is work_thing/NNN by kind.
+THING_KINDS = [
+    ("そらを  とぶ  いきもの", ["34", "23", "22", "244", "39", "44", "45"], ["183", "47", "48", "53", "55", "154", "162", "163", "168"]),
+    ("みずの  なかに  すむ  いきもの", ["57", "58", "59", "60", "61", "64", "65", "68", "72"], ["31", "71", "66", "70"]),
+    ("ちいさな  むし", ["46", "47", "48", "49", "53", "55", "54"], ["44", "45"]),
+    ("ひとが  のる  のりもの", ["130", "134", "152", "155", "154", "156", "153"], []),
+    ("きれいに  さく  はな", ["157", "158", "159", "151", "144"], ["148"]),
+    ("よつあしで  あるく  どうぶつ", ["1", "2", "4", "5", "6", "11", "12", "13", "29"], ["209"]),
+]
+# Which kinds each mission of the picture choice draws from: three first, all from mission 3.
+SELECT_THING_KINDS = [[1, 2, 6], [1, 4, 6]] + [[1, 2, 3, 4, 5, 6]] * 8
+
+
+def thing_voice(kind):
+    return f"work_thing/{kind:03d}_work_thing"
+
+
+def kind_rows():
+    return [{"a": kind, "b": kind, "c": text, "d": text, "e": text, "f": text, "g": text, "h": excluded, "i": thing_voice(kind) + ".ogg"}
+            for kind, (text, _, excluded) in enumerate(THING_KINDS, start=1)]
+
+
+def picture_rows():
+    rows = []
+    for kind, (_, pictures, _) in enumerate(THING_KINDS, start=1):
+        rows += [{"a": len(rows) + n, "b": picture, "c": kind} for n, picture in enumerate(pictures, start=1)]
+    return rows
+
+
+def select_thing_tasks(pictures):
+    return [{"a": task_id, "b": [p["a"] for p in pictures if p["c"] in kinds]}
+            for mission, kinds in enumerate(SELECT_THING_KINDS, start=1) for task_id in task_ids(mission)]
+
+
+THING_TABLES = {"kinds": "Master/work_thing_pattern", "pictures": "Master/work_thing_common_sprite"}
+KINDS = [
+    {"kind": "WisdomSelectThing1", "comment": "Picture buttons: the one picture of the title's kind of thing among everyday things, two more "
+     "of them every ten task ids.", "template": "Work/WisdomSelectThing1",
+     "tables": {"tasks": "the thing pictures each task may show (WorkTaskPatternMaster)", "kinds": "the kinds of thing (WorkThingPatternMaster)",
+                "pictures": "the thing pictures (WorkThingCommonSpriteMaster)"},
+     "title": {"values": ["thing"]}},
+    {"kind": "WisdomSelectName1", "comment": "The drag-connect core: a picture of the task row's categories joined to its own name beside "
+     "another thing's name of the same length.", "template": "Work/WisdomSelectName1",
+     "tables": {"tasks": "the categories, name lengths and script of each task (WorkWisdomSelectName1Master)"}},
+]
+KINDS += [
+    {"kind": "WisdomHiddenName1", "comment": "A picture whose name hides another thing's name; the card of that thing dragged onto it "
+     "(pairs from the catalogue, five by five and then all twenty, katakana after task id 25).", "template": "Work/WisdomHiddenName1",
+     "title": {"values": ["category"]}},
+    {"kind": "WisdomSelectThing2", "comment": "A thing picture and two descriptions to tap: its own kind and another kind that fits it not.",
+     "template": "Work/WisdomSelectThing2",
+     "tables": {"tasks": "the thing pictures each task may show (WorkTaskPatternMaster)", "kinds": "the kinds of thing (WorkThingPatternMaster)",
+                "pictures": "the thing pictures (WorkThingCommonSpriteMaster)"},
+     "title": {"values": ["thing"]}},
+]
+
+
+def rows():
+    """The work rows; the header voices are looked up by their words once the pinned ones are in."""
+    return [
+        {"id": "wisdom_select_thing_1_1", "name": "WisdomSelectThing1Controller", "kind": "WisdomSelectThing1",
+         "tables": {"tasks": "Master/work_wisdom_select_thing_1", **THING_TABLES},
+         "title": {"text": "<style=em>{thing}</style>を  えらんでね", "voices": ["{thing}", header_voice("を  えらんでね")]}},
+        {"id": "wisdom_select_thing_2_1", "name": "WisdomSelectThing2Controller", "kind": "WisdomSelectThing2",
+         "tables": {"tasks": "Master/work_wisdom_select_thing_2", **THING_TABLES},
+         "title": {"text": "<style=em>{thing}</style>は  どんな  もの  かな？", "voices": ["{thing}", header_voice("わ  どんな  もの  かな？")]}},
+        {"id": "wisdom_hidden_name_1_1", "name": "WisdomHiddenName1Controller", "kind": "WisdomHiddenName1",
+         "title": {"text": "なまえの  なかに  <style=em>かくれている</style>  {category}を\nゆびで  うごかしてね",
+                   "voices": [header_voice("なまえの  なかに  かくれている"), "{category}", header_voice("を  ゆびで  うごかしてね")]}},
+        {"id": "wisdom_select_name_1_1", "name": "WisdomSelectName1Controller", "kind": "WisdomSelectName1",
+         "tables": {"tasks": "Master/work_wisdom_select_name_1"}},
+    ]
+
+# (work id, pattern id, template (None: a work row), title, description, voice number (None: numbered), level)
+WORKS = [
+    ("wisdom_select_thing_1", "wisdom_select_thing_1_1", None, "どんな\nものかな",
+     "いわれた  なかまの  えを  えらんでみよう", None, 2),
+    ("wisdom_select_thing_2", "wisdom_select_thing_2_1", None, "なんの\nなかまかな",
+     "えを  みて  あてはまる  ことばを  えらぼう", None, 2),
+    ("wisdom_hidden_name_1", "wisdom_hidden_name_1_1", None, "かくれた\nなまえ",
+     "なまえの  なかに  かくれている  ものを  みつけよう", None, 2),
+    ("wisdom_select_name_1", "wisdom_select_name_1_1", None, "なまえを\nえらぼう",
+     "えと  おなじ  なまえを  せんで  つなごう", None, 2),
+]
+
+
+def select_name_tasks():
+    return [{"a": task_id, "b": categories, "c": lengths, "d": katakana}
+            for mission, (categories, lengths, katakana) in enumerate(SELECT_NAME_MISSIONS, start=1) for task_id in task_ids(mission)]
+
+
+def main():
+    # The titles' header voices keep the numbers they were given: header_voice then finds them by their words.
+    add_voices(load(VOICES), replace=False)
+    add_voices({thing_voice(kind): text for kind, (text, _, _) in enumerate(THING_KINDS, start=1)}, replace=True)
+    pictures = picture_rows()
+    save(MASTER / "work_thing_pattern.json", {"source": SOURCE + ": kinds of thing, each with the pictures never offered beside it",
+                                              "m_all": kind_rows()})
+    save(MASTER / "work_thing_common_sprite.json", {"source": SOURCE + ": the catalogue pictures of each kind of thing", "m_all": pictures})
+    save(MASTER / "work_wisdom_select_thing_1.json",
+         {"source": SOURCE + ": thing picture choice tasks, more kinds from mission 3", "m_all": select_thing_tasks(pictures)})
+    save(MASTER / "work_wisdom_select_thing_2.json",
+         {"source": SOURCE + ": thing description choice tasks, more kinds from mission 3", "m_all": select_thing_tasks(pictures)})
+    save(MASTER / "work_wisdom_select_name_1.json",
+         {"source": SOURCE + ": choose-the-name tasks, longer names and more kinds of things mission by mission", "m_all": select_name_tasks()})
+    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE)
+    write_kind_rows(ROWS_FILE, ROWS_COMMENT, KINDS, rows())
+
+
+if __name__ == "__main__":
+    main()
