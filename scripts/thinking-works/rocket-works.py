@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the move-the-rocket works: the child steers a character with a finger and touches every target of a
-stage. Rocket 1 flies a rocket to the stars of its stage. The stage and task tables, the screen's template
+stage. Rocket 1 flies a rocket to the stars of its stage; rockets 2 and 3 walk an elephant over the fruits laid
+along a path (2: one curve, mirrored on some tasks; 3: a group of curves with chosen points left out). The stage and task tables, the screen's template
 (Resources/Work/Common/MoveRocket/), the rows in Resources/Work/Rows/chie_rocket.json, missions, catalogue
 rows, menu folder and title voices. Run again after editing the lists below.
 
@@ -22,11 +23,33 @@ TEMPLATES = ROOT / "Resources/Work/Common/MoveRocket"
 # The title voices at the numbers their screens name: written once, then found by their words.
 VOICES = HERE / "rocket-voices.json"
 
-ROCKET_TITLE = "ろけっとを  <style=em>ゆびで  うごかして</style>\nほしを  <style=em>すべて</style>  あつめよう"
+ROCKET_TITLE = "ロケットを  <style=em>ゆびで  うごかして</style>\nほしを  <style=em>すべて</style>  あつめよう"
+ELEPHANT_TITLE = "ぞうを  <style=em>ゆびで  うごかして</style>\n{fruit}を  <style=em>すべて</style>  あつめよう"
 
 WORKS = [
-    ("move_rocket_1", "move_rocket_1", None, "ろけっとで\nほしあつめ", "ろけっとを  ゆびで  うごかして  ほしを  あつめよう", None, 2),
+    ("move_rocket_1", "move_rocket_1", None, "ロケットで\nほしあつめ", "ロケットを  ゆびで  うごかして  ほしを  あつめよう", None, 2),
+    ("move_rocket_2", "move_rocket_2", None, "ぞうさんの\nくだものあつめ", "ぞうを  ゆびで  うごかして  くだものを  あつめよう", None, 2),
+    ("move_rocket_3", "move_rocket_3", None, "ぞうさんの\nくだものあつめ  2", "ぞうを  うごかして  とびとびの  くだものを  あつめよう", None, 3),
 ]
+
+# The fruits by the task index modulo their count: the name in the title, the title voice's number (the title
+# with that name, in rocket-voices.json), the picture file and the emoji the picture maker draws it from.
+FRUITS = [("りんご", 399, "apple", "🍎"), ("もも", 400, "peach", "🍑"), ("ようなし", 401, "pear", "🍐"),
+          ("パイナップル", 402, "pineapple", "🍍"), ("いちご", 403, "strawberry", "🍓"), ("みかん", 404, "mandarin", "🍊"),
+          ("れもん", 418, "lemon", "🍋")]
+FRUIT_EMOJI = {file: emoji for _, _, file, emoji in FRUITS}
+# The elephant's colours: a scarf on the emoji elephant; two frames, the second a little hop up.
+ELEPHANT_COLOURS = ["#ef5350", "#42a5f5", "#ffca28"]
+
+
+def elephant_path(colour, frame):
+    return f"Work/MoveRocket/elephant_{colour}_{frame}"
+
+
+def elephant_pictures():
+    return [{"path": elephant_path(c, f), "layers": [{"emoji": "🐘", "at": [0.5, 0.52 - 0.04 * f], "size": [0.86, 0.86]},
+                                                      {"text": "●", "color": paint, "at": [0.62, 0.66 - 0.04 * f], "size": [0.2, 0.2]}]}
+            for c, paint in enumerate(ELEPHANT_COLOURS) for f in (0, 1)]
 
 # --- stages -------------------------------------------------------------------------------------------------
 
@@ -62,6 +85,110 @@ def rocket_tables():
     return stages, tasks
 
 
+# --- paths ------------------------------------------------------------------------------------------------
+
+# The fruits lie this far apart along a path.
+SEGMENT_LENGTH = 1.375
+
+
+def curve(fn, steps=400):
+    return [fn(i / steps) for i in range(steps + 1)]
+
+
+def sample(points, segment=SEGMENT_LENGTH):
+    """n + 1 points at equal steps of length along a dense polyline, n = ceil(length / segment)."""
+    lengths = [0.0]
+    for a, b in zip(points, points[1:]):
+        lengths.append(lengths[-1] + math.dist(a, b))
+    total = lengths[-1]
+    assert total > 0
+    n = math.ceil(total / segment)
+    out, j = [], 0
+    for i in range(n + 1):
+        want = total * i / n
+        while j + 1 < len(lengths) - 1 and lengths[j + 1] < want:
+            j += 1
+        span = lengths[j + 1] - lengths[j]
+        t = 0.0 if span == 0 else (want - lengths[j]) / span
+        (ax, ay), (bx, by) = points[j], points[j + 1]
+        out.append((round(ax + (bx - ax) * t, 3), round(ay + (by - ay) * t, 3)))
+    return out
+
+
+def polyline(*corners):
+    """Straight legs through the corners, densely."""
+    out = []
+    for a, b in zip(corners, corners[1:]):
+        out += [(a[0] + (b[0] - a[0]) * k / 50, a[1] + (b[1] - a[1]) * k / 50) for k in range(50)]
+    return out + [corners[-1]]
+
+
+# Work 2's curves, short to long; each fits the work area (x within 6.2, y within 2.6 once centred).
+CURVES = [
+    ("bend", curve(lambda t: (-5 + 10 * t, 2.4 * t * t - 1.2))),
+    ("slope", curve(lambda t: (-5 + 10 * t, -2 + 4 * t))),
+    ("arc", curve(lambda t: (5 * math.cos(math.pi * (1 - t)), 2.4 * math.sin(math.pi * t) - 1.2))),
+    ("wave", curve(lambda t: (-6 + 12 * t, 1.8 * math.sin(2 * math.pi * t)))),
+    ("zigzag", polyline((-6, -2), (-3, 2), (0, -2), (3, 2), (6, -2))),
+    ("valley", curve(lambda t: (-5.5 + 11 * t, 2.4 * math.cos(2 * math.pi * t) * 0.9))),
+    ("loop", curve(lambda t: (5.2 * math.cos(2 * math.pi * t * 0.92), 2.4 * math.sin(2 * math.pi * t * 0.92)))),
+    ("double_wave", curve(lambda t: (-6 + 12 * t, 2.0 * math.sin(4 * math.pi * t)))),
+    ("steps", polyline((-6, -2.2), (-6, 0), (-2, 0), (-2, 2.2), (2, 2.2), (2, 0), (6, 0), (6, -2.2))),
+    ("spiral", curve(lambda t: ((1 - 0.7 * t) * 5.6 * math.cos(4 * math.pi * t), (1 - 0.7 * t) * 2.5 * math.sin(4 * math.pi * t)))),
+]
+# Work 3's groups: curves walked one after another; the join of two curves is a point of each. Every third
+# point after the start is left out (and the second of every join), so the fruits stand apart in runs.
+GROUPS = [
+    ("two_lines", [polyline((-5, 1.5), (5, 1.5)), polyline((5, 1.5), (5, -1.5), (-5, -1.5))]),
+    ("arch_and_line", [curve(lambda t: (-5 + 5 * t, 2.2 * math.sin(math.pi * t))), polyline((0, 0), (5, 0), (5, -2.2))]),
+    ("waves", [curve(lambda t: (-6 + 6 * t, 1.2 + 1.0 * math.sin(2 * math.pi * t))), curve(lambda t: (6 * t, 1.2 - 2.4 * t))]),
+    ("square", [polyline((-4, 2), (4, 2)), polyline((4, 2), (4, -2)), polyline((4, -2), (-4, -2)), polyline((-4, -2), (-4, 1))]),
+    ("zigzags", [polyline((-6, 2), (-4, -2), (-2, 2)), polyline((-2, 2), (0, -2), (2, 2)), polyline((2, 2), (4, -2), (6, 2))]),
+    ("rings", [curve(lambda t: (-3 + 2.4 * math.cos(2 * math.pi * t), 2.4 * math.sin(2 * math.pi * t))),
+               curve(lambda t: (3 + 2.4 * math.cos(math.pi + 2 * math.pi * t), 2.4 * math.sin(math.pi + 2 * math.pi * t)))]),
+]
+
+
+def group_points(splines, skip_every=3):
+    points = [p for spline in splines for p in sample(spline)]
+    joins, at = set(), 0
+    for spline in splines[:-1]:
+        at += len(sample(spline))
+        joins.add(at)
+    skip = {i for i in range(1, len(points)) if i % skip_every == 0} | joins
+    return [p for i, p in enumerate(points) if i not in skip], sorted(skip)
+
+
+def flat(points):
+    return [v for p in points for v in p]
+
+
+def elephant_tables():
+    """Work 2's and work 3's stages (ids from 101 and 201) and tasks. Work 2 walks each curve as drawn and
+    mirrored; its later missions start at the screen's own place. Work 3 walks the groups."""
+    stages, tasks2, tasks3 = [], [], []
+    ids = []
+    for k, (_, points) in enumerate(CURVES):
+        for flip_x, flip_y in ((False, False), (True, False), (False, True), (True, True)):
+            default = k >= 6 and flip_y
+            stages.append({"a": 101 + len(ids), "b": flat(sample(points)), "c": 0 if default else 1, "d": 0, "e": flip_x, "f": flip_y, "g": default})
+            ids.append(101 + len(ids))
+    for mission in range(1, 11):
+        # Two neighbouring curves a mission, each drawn four ways: eight stages for five tasks.
+        first = min(mission - 1, len(CURVES) - 2)
+        tasks2 += [{"a": t, "b": ids[first * 4:first * 4 + 8]} for t in task_ids(mission)]
+    ids3 = []
+    for _, splines in GROUPS:
+        points, _ = group_points(splines)
+        for flip_x in (False, True):
+            stages.append({"a": 201 + len(ids3), "b": flat(points), "c": 1, "d": 0, "e": flip_x, "f": False, "g": False})
+            ids3.append(201 + len(ids3))
+    for mission in range(1, 11):
+        first = min((mission - 1) // 2, len(GROUPS) - 3)
+        tasks3 += [{"a": t, "b": ids3[first * 2:first * 2 + 6]} for t in task_ids(mission)]
+    return stages, tasks2, tasks3
+
+
 # --- the screen ---------------------------------------------------------------------------------------------
 
 ROCKET_COLOURS = ["red", "green", "blue", "yellow", "orange", "yellow_green", "aqua", "purple", "pink"]
@@ -93,16 +220,44 @@ def rocket_template():
             "children": [{"name": "Stage", "position": [0, -0.9, 0], "children": [rocket, {"name": "Stars", "children": [star]}]}]}
 
 
+def elephant_template():
+    elephant = {"name": "Elephant", "components": [
+        {"type": "BoxCollider2D", "m_size": [1.2, 1.0], "m_isTrigger": True},
+        {"type": "Rigidbody2D", "m_bodyType": "Kinematic"},
+        {"type": "SpriteRenderer", "m_sortingOrder": 20},
+        {"type": "ElephantCore", "m_spriteRenderer": ref("Stage/Elephant", "SpriteRenderer")},
+        {"type": "Elephant", "m_spriteRenderer": ref("Stage/Elephant", "SpriteRenderer"), "m_elephantCore": ref("Stage/Elephant", "ElephantCore"),
+         "m_duration": 0.2}], "scale": [0.7, 0.7, 1]}
+    fruit = {"name": "FruitSource", "active": False, "components": [
+        {"type": "CircleCollider2D", "m_radius": 0.45, "m_isTrigger": True},
+        {"type": "Fruit", "m_spriteRenderer": ref("Stage/Fruits/FruitSource/Picture", "SpriteRenderer"),
+         "m_collider2D": ref("Stage/Fruits/FruitSource", "CircleCollider2D"), "m_rotateDuration": 2.0}],
+        "children": [{"name": "Picture", "scale": [0.42, 0.42, 1], "components": [{"type": "SpriteRenderer"}]}]}
+    controller = {"type": "MoveRocketCoreController", "m_starParent": ref("Stage/Fruits"),
+                  "m_elephant": ref("Stage/Elephant", "Elephant"), "m_fruitSource": ref("Stage/Fruits/FruitSource", "Fruit"),
+                  "m_defaultPositionFrom": ref("Stage/DefaultFrom"), "m_defaultPositionTo": ref("Stage/DefaultTo"),
+                  "m_elephantSprites": [elephant_path(c, f) for c in range(len(ELEPHANT_COLOURS)) for f in (0, 1)]}
+    return {"name": "MoveRocket_elephant", "components": [controller],
+            "children": [{"name": "Stage", "position": [0, -0.9, 0], "children": [
+                elephant, {"name": "Fruits", "children": [fruit]},
+                {"name": "DefaultFrom", "position": [-6.8, -2.6, 0]}, {"name": "DefaultTo", "position": [-5.8, -2.6, 0]}]}]}
+
+
 # --- rows ---------------------------------------------------------------------------------------------------
 
 KINDS = [
     {"kind": "MoveRocket",
      "comment": "A character steered with one finger and the targets of a stage (Master/work_move_rocket_stage rows, drawn from the task "
                 "row's pattern ids); touching the last target ends the task as right. Nothing is wrong and nothing is a miss.",
-     "template": "Work/Common/MoveRocket/MoveRocket_{mover}",
-     "params": {"mover": {"type": "choice", "choices": ["rocket"], "comment": "the character and its targets (rocket: stars of its colour), and so the screen"}},
+     "template": "Work/Common/MoveRocket/MoveRocket_rocket",
      "tables": {"tasks": "WorkTaskPatternMaster", "stages": "WorkMoveRocketStageMaster"},
      "title": {"values": []}},
+    {"kind": "MoveRocketElephant",
+     "comment": "The same core with an elephant and fruits along the stage's path, which pop in after the play-in and only then can be "
+                "touched; the fruit (Master/work_move_rocket_fruit) and the elephant's colour go by the task index.",
+     "template": "Work/Common/MoveRocket/MoveRocket_elephant",
+     "tables": {"tasks": "WorkTaskPatternMaster", "stages": "WorkMoveRocketStageMaster", "fruits": "WorkMoveRocketFruitMaster"},
+     "title": {"values": ["fruit"]}},
 ]
 
 ROWS_COMMENT = "The move-the-rocket works, rows of one kind. Written by scripts/thinking-works/rocket-works.py."
@@ -112,18 +267,31 @@ def main():
     # The titles' header voices keep the numbers they were given: header_voice then finds them by their words.
     add_voices(load(VOICES), replace=False)
     stages, tasks = rocket_tables()
-    save(MASTER / "work_move_rocket_stage.json", {"source": SOURCE + ": the rocket's start, then its stars, more stars later",
-                                                 "m_all": stages})
+    elephant_stages, tasks2, tasks3 = elephant_tables()
+    save(MASTER / "work_move_rocket_stage.json", {
+        "source": SOURCE + ": ids 1-60 the rocket's start, then its stars, more stars later; from 101 work 2's curves sampled "
+                  f"{SEGMENT_LENGTH} apart, drawn four ways; from 201 work 3's groups of curves, points left out", "m_all": stages + elephant_stages})
     save(MASTER / "work_move_rocket_1.json", {"source": SOURCE + ": the rocket work's tasks, each drawing from its mission's stages",
                                              "m_all": tasks})
+    save(MASTER / "work_move_rocket_2.json", {"source": SOURCE + ": the elephant work's tasks, longer curves later", "m_all": tasks2})
+    save(MASTER / "work_move_rocket_3.json", {"source": SOURCE + ": the second elephant work's tasks, more curves later", "m_all": tasks3})
+    save(MASTER / "work_move_rocket_fruit.json", {"source": SOURCE + ": the fruits by task index, their title voices and pictures",
+                                                 "m_all": [{"a": i, "b": name, "c": f"work_header_2/{number:03d}_work_header_2.ogg", "d": file}
+                                                           for i, (name, number, file, _) in enumerate(FRUITS)]})
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     write_template(TEMPLATES / "MoveRocket_rocket.template.json",
                    "// The rocket screen, in world units: the rocket and the hidden star the stage's stars are copied from. "
                    "Written by scripts/thinking-works/rocket-works.py.\n", rocket_template())
+    write_template(TEMPLATES / "MoveRocket_elephant.template.json",
+                   "// The elephant screen, in world units: the elephant, the hidden fruit the path's fruits are copied from and the "
+                   "screen's own start. Written by scripts/thinking-works/rocket-works.py.\n", elephant_template())
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE)
-    rows = [{"id": "move_rocket_1", "name": "MoveRocket1Controller", "kind": "MoveRocket", "params": {"mover": "rocket"},
+    rows = [{"id": "move_rocket_1", "name": "MoveRocket1Controller", "kind": "MoveRocket",
              "tables": {"tasks": "Master/work_move_rocket_1", "stages": "Master/work_move_rocket_stage"},
              "title": {"text": ROCKET_TITLE, "voices": [header_voice(plain(ROCKET_TITLE))]}}]
+    rows += [{"id": f"move_rocket_{n}", "name": f"MoveRocket{n}Controller", "kind": "MoveRocketElephant",
+              "tables": {"tasks": f"Master/work_move_rocket_{n}", "stages": "Master/work_move_rocket_stage", "fruits": "Master/work_move_rocket_fruit"},
+              "title": {"text": ELEPHANT_TITLE, "voices": ["{fruit}"]}} for n in (2, 3)]
     write_kind_rows("chie_rocket.json", ROWS_COMMENT, KINDS, rows)
 
 

@@ -5,6 +5,8 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Work/Scripts/Common/Common/Component/Rocket/Elephant.h"
+#include "Work/Scripts/Common/Common/Component/Rocket/Fruit.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/MoveRocket/Scripts/MoveRocket1/Rocket.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/MoveRocket/Scripts/MoveRocket1/Star.h"
 
@@ -16,22 +18,27 @@ namespace {
 constexpr int kFramesToReach = 240;
 constexpr int kMovesPerLeg = 8;
 
-Platform::Node* RocketOf(Platform::Node* task) {
-    auto* rocket = task ? task->GetComponentInChildren<WisdomMoveRocket1::Rocket>() : nullptr;
-    return rocket ? rocket->GetNode() : nullptr;
+// The rocket or the elephant.
+Platform::Node* MoverOf(Platform::Node* task) {
+    if (!task) return nullptr;
+    if (auto* rocket = task->GetComponentInChildren<WisdomMoveRocket1::Rocket>()) return rocket->GetNode();
+    auto* elephant = task->GetComponentInChildren<MoveRocket::Elephant>();
+    return elephant ? elephant->GetNode() : nullptr;
 }
 
 glm::vec2 At(Platform::Node* node) { return glm::vec2(node->Position()); }
 
 }  // namespace
 
-std::vector<Platform::Node*> StarsInFlightOrder(Platform::Node* task) {
+std::vector<Platform::Node*> TargetsInFlightOrder(Platform::Node* task) {
     std::vector<Platform::Node*> left, out;
-    Platform::Node* rocket = RocketOf(task);
-    if (!rocket) return out;
+    Platform::Node* mover = MoverOf(task);
+    if (!mover) return out;
     for (auto* star : task->GetComponentsInChildren<WisdomMoveRocket1::Star>(false))
         if (!star->IsHit()) left.push_back(star->GetNode());
-    glm::vec2 from = At(rocket);
+    for (auto* fruit : task->GetComponentsInChildren<MoveRocket::Fruit>(false))
+        if (!fruit->IsHit()) left.push_back(fruit->GetNode());
+    glm::vec2 from = At(mover);
     while (!left.empty()) {
         const auto next = std::ranges::min_element(left, {}, [&](Platform::Node* s) { return glm::distance(from, At(s)); });
         from = At(*next);
@@ -41,26 +48,29 @@ std::vector<Platform::Node*> StarsInFlightOrder(Platform::Node* task) {
     return out;
 }
 
-bool FlyThroughStars(Platform::Node* task, const std::function<void()>& step) {
-    Platform::Node* rocket = RocketOf(task);
-    const std::vector<Platform::Node*> stars = StarsInFlightOrder(task);
-    if (!rocket || stars.empty()) return false;
-    glm::vec2 finger = Platform::UITestInput::ScreenPosition(rocket);
+bool ReachEveryTarget(Platform::Node* task, const std::function<void()>& step) {
+    Platform::Node* mover = MoverOf(task);
+    const std::vector<Platform::Node*> targets = TargetsInFlightOrder(task);
+    if (!mover || targets.empty()) return false;
+    glm::vec2 finger = Platform::UITestInput::ScreenPosition(mover);
     Platform::UITestInput::Press(finger);
     step();
-    for (Platform::Node* star : stars) {
-        // Read before the leg: the last star reached ends the task and takes the screen down.
-        const glm::vec2 to = Platform::UITestInput::ScreenPosition(star);
-        auto* waiting = star->GetComponent<WisdomMoveRocket1::Star>();
+    for (Platform::Node* target : targets) {
+        // Read before the leg: the last target reached ends the task and takes the screen down.
+        const glm::vec2 to = Platform::UITestInput::ScreenPosition(target);
+        const auto reached = [target] {
+            if (auto* s = target->GetComponent<WisdomMoveRocket1::Star>()) return s->IsHit();
+            return target->GetComponent<MoveRocket::Fruit>()->IsHit();
+        };
         for (int k = 1; k <= kMovesPerLeg; ++k) {
             Platform::UITestInput::MoveTo(finger + (to - finger) * (static_cast<float>(k) / kMovesPerLeg));
             step();
         }
         finger = to;
-        const bool last = star == stars.back();
+        const bool last = target == targets.back();
         int frames = 0;
-        while (!waiting->IsHit() && frames++ < kFramesToReach) step();
-        if (!waiting->IsHit()) return false;
+        while (!reached() && frames++ < kFramesToReach) step();
+        if (!reached()) return false;
         if (last) break;
     }
     Platform::UITestInput::Release(finger);
@@ -68,14 +78,14 @@ bool FlyThroughStars(Platform::Node* task, const std::function<void()>& step) {
     return true;
 }
 
-WorkPlayerSupport::AnswerFinder StarsOfTheStage() {
+WorkPlayerSupport::AnswerFinder EveryTargetOfTheStage() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        if (isRight) return FlyThroughStars(task, [&] { player.Step(); });
-        // A finger lifted where it went down flies nowhere: no star is reached, and nothing is a miss.
-        Platform::Node* rocket = RocketOf(task);
-        if (!rocket) return false;
-        Platform::UITestInput::Tap(rocket);
+        if (isRight) return ReachEveryTarget(task, [&] { player.Step(); });
+        // A finger lifted where it went down moves nothing: no target is reached, and nothing is a miss.
+        Platform::Node* mover = MoverOf(task);
+        if (!mover) return false;
+        Platform::UITestInput::Tap(mover);
         player.Step(5);
         return true;
     };
@@ -89,7 +99,7 @@ WorkPlayerSupport::AnswerFinder StarsOfTheStage() {
 namespace MyProject {
 namespace {
 const AnswerRegistration registrations[]{
-    {"MoveRocketCoreController", {&MoveRocketFinders::StarsOfTheStage, WorkResult::AllCorrect}},
+    {"MoveRocketCoreController", {&MoveRocketFinders::EveryTargetOfTheStage, WorkResult::AllCorrect}},
 };
 }  // namespace
 }  // namespace MyProject

@@ -11,14 +11,14 @@ struct AnswerFinder;
 
 namespace MyProject::MoveRocketFinders {
 
-// The stars still waiting, nearest first from the rocket on, each from the one before.
-std::vector<Platform::Node*> StarsInFlightOrder(Platform::Node* task);
+// The targets still waiting (stars or fruits), nearest first from the character on, each from the one before.
+std::vector<Platform::Node*> TargetsInFlightOrder(Platform::Node* task);
 
-// One finger on the rocket, led over every star in turn, each time until the star is reached; false when
-// one is not reached in time. step runs one frame.
-bool FlyThroughStars(Platform::Node* task, const std::function<void()>& step);
+// One finger on the character, led over every target in turn, each time until the target is reached; false
+// when one is not reached in time. step runs one frame.
+bool ReachEveryTarget(Platform::Node* task, const std::function<void()>& step);
 
-// The work player's answer: right flies through every star, wrong taps the rocket (no star, no miss).
-WorkPlayerSupport::AnswerFinder StarsOfTheStage();
+// The work player's answer: right leads the character over every target, wrong taps it (nothing reached, no miss).
+WorkPlayerSupport::AnswerFinder EveryTargetOfTheStage();
 
 }  // namespace MyProject::MoveRocketFinders

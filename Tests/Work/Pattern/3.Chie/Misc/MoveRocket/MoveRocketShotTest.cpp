@@ -1,5 +1,5 @@
-// The rocket work in its host, 1920 x 1080 headless, at its first and last missions (the last has the most
-// stars), at the start and with every star reached. The frames go to $MYPROJECT_WORK_SHOTS (else the
+// The move-the-rocket works in their host, 1920 x 1080 headless, at their first and last missions (the last
+// has the most stars, the longest paths), at the start and with every target reached. The frames go to $MYPROJECT_WORK_SHOTS (else the
 // test's data folder) to be looked at.
 #include <memory>
 #include <string>
@@ -32,32 +32,36 @@ void Shoot(Platform::Window& window, const std::string& name) {
     shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
 }
 
-TEST(MoveRocketShot, TheRocketAndItsStarsStandApartInTheWorkAreaAndAllAreReached) {
+TEST(MoveRocketShot, TheTargetsStandInTheWorkAreaTheStarsApartAndAllAreReached) {
     Platform::Log::SetEcho(false);
-    for (int mission : {1, 10}) {
-        SCOPED_TRACE("mission " + std::to_string(mission));
+    for (const auto& [work, mission] : {std::pair{"move_rocket_1", 1}, std::pair{"move_rocket_1", 10}, std::pair{"move_rocket_2", 1},
+                                        std::pair{"move_rocket_2", 10}, std::pair{"move_rocket_3", 1}, std::pair{"move_rocket_3", 10}}) {
+        const std::string name = std::string(work) + "_" + std::to_string(mission);
+        SCOPED_TRACE(name);
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId("move_rocket_1"), MissionNumber(mission))) << player.Failure();
-        player.Step(60);
-        Shoot(*window, "move_rocket_1_" + std::to_string(mission));
+        ASSERT_TRUE(player.Open(WorkId(work), MissionNumber(mission))) << player.Failure();
+        player.Step(90);
+        Shoot(*window, name);
         Platform::Node* task = player.TaskRoot();
-        std::vector<Platform::Node*> nodes{task->GetComponentInChildren<WisdomMoveRocket1::Rocket>()->GetNode()->Find("Picture")};
-        for (Platform::Node* star : MoveRocketFinders::StarsInFlightOrder(task)) nodes.push_back(star->Find("Picture"));
+        const auto* rocket = task->GetComponentInChildren<WisdomMoveRocket1::Rocket>();
         std::vector<ScreenBox> boxes;
-        for (Platform::Node* node : nodes) {
-            const ScreenBox box = BoxOf(node);
-            EXPECT_TRUE(kArea.Holds(box, 10.0f)) << node->Parent()->Name() << " " << box;
-            for (const ScreenBox& other : boxes) EXPECT_FALSE(box.Overlaps(other)) << box << " on " << other;
+        for (Platform::Node* target : MoveRocketFinders::TargetsInFlightOrder(task)) {
+            const ScreenBox box = BoxOf(target->Find("Picture"));
+            EXPECT_TRUE(kArea.Holds(box, 10.0f)) << box;
+            // The stars lie apart; the fruits of a path stand in a row, touching.
+            if (rocket) {
+                for (const ScreenBox& other : boxes) EXPECT_FALSE(box.Overlaps(other)) << box << " on " << other;
+            }
             boxes.push_back(box);
         }
         // Shot while the last star jumps away, before the task closes.
         bool shot = false;
-        ASSERT_TRUE(MoveRocketFinders::FlyThroughStars(task, [&] {
+        ASSERT_TRUE(MoveRocketFinders::ReachEveryTarget(task, [&] {
             player.Step();
-            if (!shot && MoveRocketFinders::StarsInFlightOrder(task).empty()) {
+            if (!shot && MoveRocketFinders::TargetsInFlightOrder(task).empty()) {
                 player.Step(10);
-                Shoot(*window, "move_rocket_1_" + std::to_string(mission) + "_solved");
+                Shoot(*window, name + "_solved");
                 shot = true;
             }
         }));

@@ -12,6 +12,8 @@
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Physics/Collider2D.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
@@ -23,6 +25,8 @@
 namespace MyProject {
 namespace {
 
+using MoveRocket::Elephant;
+using MoveRocket::Fruit;
 using MoveRocket::MoveRocketCoreController;
 
 // A path of `count` points along x from 0, one unit apart, the odd ones raised by one.
@@ -106,10 +110,13 @@ TEST(MoveRocketRows, AStageOrTaskThatCouldNeverEndIsRefusedNamingIt) {
 }
 
 TEST(MoveRocketRows, EveryShippedStageAndTaskPlays) {
-    const TestSupport::ShippedWorkRow row("move_rocket_1");
-    WorkRowTables tables(row.Row());
-    EXPECT_NO_THROW(MoveRocket::CheckStages(row.Row().TablePath("tasks"), tables.Get<WorkTaskPatternMaster>("tasks").All(), row.Row().TablePath("stages"),
-                                            tables.Get<WorkMoveRocketStageMaster>("stages").All()));
+    for (const char* id : {"move_rocket_1", "move_rocket_2", "move_rocket_3"}) {
+        const TestSupport::ShippedWorkRow row(id);
+        WorkRowTables tables(row.Row());
+        EXPECT_NO_THROW(MoveRocket::CheckStages(row.Row().TablePath("tasks"), tables.Get<WorkTaskPatternMaster>("tasks").All(),
+                                                row.Row().TablePath("stages"), tables.Get<WorkMoveRocketStageMaster>("stages").All()))
+            << id;
+    }
 }
 
 WorkMixPatternSetupData Data(AdditionCoreTest::Board& board, const TestSupport::ShippedWorkRow& row, int mission, int task) {
@@ -129,7 +136,7 @@ TEST(MoveRocketScreen, EveryStarReachedEndsTheTaskAsRightAndOnlyTheLastOne) {
         ASSERT_NE(screen, nullptr);
         auto setup = screen->SetupAsync(Data(board, row, mission, task));
         board.Await(setup);
-        const std::vector<Platform::Node*> stars = MoveRocketFinders::StarsInFlightOrder(board.root);
+        const std::vector<Platform::Node*> stars = MoveRocketFinders::TargetsInFlightOrder(board.root);
         ASSERT_GE(stars.size(), 3u) << "mission " << mission;
         for (Platform::Node* star : stars) {
             const Platform::Color tint = star->GetComponent<WisdomMoveRocket1::Star>()->m_spriteRenderer->color();
@@ -144,7 +151,7 @@ TEST(MoveRocketScreen, EveryStarReachedEndsTheTaskAsRightAndOnlyTheLastOne) {
         EXPECT_TRUE(board.host.answers.empty());
         EXPECT_EQ(board.host.Misses(), 0);
 
-        ASSERT_TRUE(MoveRocketFinders::FlyThroughStars(board.root, [&] {
+        ASSERT_TRUE(MoveRocketFinders::ReachEveryTarget(board.root, [&] {
             board.engine.Step();
             // Every star but the last leaves the task open.
             if (board.host.Rights() > 0) {
@@ -165,7 +172,7 @@ TEST(MoveRocketScreen, OnlyTheRocketReachesAStar) {
     auto* screen = board.Make<MoveRocketCoreController>(WorkPatternTemplate::PathOf(row.Row()));
     auto setup = screen->SetupAsync(Data(board, row, 1, 2));
     board.Await(setup);
-    Platform::Node* star = MoveRocketFinders::StarsInFlightOrder(board.root).front();
+    Platform::Node* star = MoveRocketFinders::TargetsInFlightOrder(board.root).front();
     // A body of another name laid on the star.
     Platform::Node* other = Platform::Node::Create("Elephant", board.root);
     other->AddComponent("BoxCollider2D");
@@ -179,6 +186,50 @@ TEST(MoveRocketScreen, OnlyTheRocketReachesAStar) {
     other->SetPosition(star->Position());
     board.engine.Step(10);
     EXPECT_TRUE(star->GetComponent<WisdomMoveRocket1::Star>()->IsHit());
+}
+
+TEST(MoveRocketElephantScreen, TheFruitsPopInUntouchableAndTheLastOneReachedEndsTheTask) {
+    const TestSupport::ShippedWorkRow row("move_rocket_2");
+    WorkRowTables own(row.Row());
+    const auto& fruits = own.Get<WorkMoveRocketFruitMaster>("fruits").All();
+    // Mission 2, task 3 (k = 7) shows fruit 0 again with elephant colour 1.
+    for (const auto& [mission, task] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{10, 2}}) {
+        const int k = (mission - 1) * 5 + task - 1;
+        AdditionCoreTest::Board board;
+        auto* screen = board.Make<MoveRocketCoreController>(WorkPatternTemplate::PathOf(row.Row()));
+        ASSERT_NE(screen, nullptr);
+        auto setup = screen->SetupAsync(Data(board, row, mission, task));
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        setup.GetResult();
+        // Before the play-in: every fruit unseen, none can be touched.
+        std::vector<Fruit*> shown = board.root->GetComponentsInChildren<Fruit>(false);
+        ASSERT_FALSE(shown.empty());
+        for (Fruit* fruit : shown) {
+            EXPECT_EQ(fruit->GetNode()->LocalScale().x, 0.0f) << "mission " << mission;
+            EXPECT_FALSE(fruit->GetNode()->GetComponent<Platform::Collider2D>()->Enabled());
+        }
+        const WorkMoveRocketFruitMaster& fruit = fruits[static_cast<size_t>(k % static_cast<int>(fruits.size()))];
+        const WorkTitle expected = row.Title({{"fruit", fruit.Name(), fruit.TitleVoice()}});
+        EXPECT_EQ(board.host.title.text, expected.text) << "mission " << mission;
+        EXPECT_EQ(board.host.title.voiceFileNames, expected.voices);
+        const auto* elephant = board.root->GetComponentInChildren<Elephant>();
+        EXPECT_EQ(elephant->GetNode()->GetComponent<Platform::SpriteRenderer>()->sprite(), screen->m_elephantSprites.at(static_cast<size_t>(2 * (k % 3))).Shared());
+
+        auto playIn = screen->OnAfterPlayInAsync();
+        ASSERT_TRUE(board.engine.RunUntil([&] { return playIn.IsCompleted(); }, 600));
+        for (Fruit* f : shown) {
+            EXPECT_NEAR(f->GetNode()->LocalScale().x, 1.0f, 1e-4f);
+            EXPECT_TRUE(f->GetNode()->GetComponent<Platform::Collider2D>()->Enabled());
+        }
+        ASSERT_TRUE(MoveRocketFinders::ReachEveryTarget(board.root, [&] {
+            board.engine.Step();
+            if (board.host.Rights() > 0) {
+                for (Fruit* f : shown) EXPECT_TRUE(f->IsHit()) << "answered with fruits waiting";
+            }
+        })) << "mission " << mission << ": a fruit was not reached";
+        EXPECT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 600)) << "mission " << mission;
+        EXPECT_EQ(board.host.Misses(), 0);
+    }
 }
 
 }  // namespace
