@@ -30,7 +30,22 @@ WORKS = [
     ("move_rocket_1", "move_rocket_1", None, "ロケットで\nほしあつめ", "ロケットを  ゆびで  うごかして  ほしを  あつめよう", None, 2),
     ("move_rocket_2", "move_rocket_2", None, "ぞうさんの\nくだものあつめ", "ぞうを  ゆびで  うごかして  くだものを  あつめよう", None, 2),
     ("move_rocket_3", "move_rocket_3", None, "ぞうさんの\nくだものあつめ  2", "ぞうを  うごかして  とびとびの  くだものを  あつめよう", None, 3),
+    ("wisdom_arrow_order_1", "wisdom_arrow_order_1", None, "やじるしの\nじゅんばん", "やじるしの  じゅんに  すすんだ  ますを  えらぼう", None, 3),
 ]
+
+# --- the arrow order ------------------------------------------------------------------------------------------
+
+ARROW_TITLE = "{name}が  <style=em>やじるしの  じゅん</style>に  すすんだら\nどこに  いくかな？"
+ARROW_VOICE = "work_header_2/054_work_header_2.ogg"
+# The walking pictures (common sprite ids); the very first task shows the first alone.
+ARROW_FIRST_PICTURE = "24"
+ARROW_PICTURES = ["24", "1", "2", "16", "18", "20", "21", "29", "48", "52", "53", "54", "58"]
+# By mission: board width, height and arrows. Task 1 is 3 x 3, so it starts on the middle square.
+ARROW_MISSIONS = [(3, 3, 2), (2, 2, 3), (3, 3, 3), (3, 2, 4), (3, 3, 4), (3, 3, 5), (4, 3, 4), (4, 3, 5), (4, 4, 5), (4, 4, 6)]
+# The board's scale by its height from 2 rows.
+ARROW_SCALES = [1.0, 1.0, 0.85]
+SQUARE_SPACING = 1.6
+PANEL_SPACING = 0.95
 
 # The fruits by the task index modulo their count: the name in the title, the title voice's number (the title
 # with that name, in rocket-voices.json), the picture file and the emoji the picture maker draws it from.
@@ -243,6 +258,62 @@ def elephant_template():
                 {"name": "DefaultFrom", "position": [-6.8, -2.6, 0]}, {"name": "DefaultTo", "position": [-5.8, -2.6, 0]}]}]}
 
 
+def text(value, size, colour, order, rect):
+    return {"type": "TextMesh", "m_text": value, "m_font": "NotoSansCJK-Bold", "m_fontSize": size, "m_color": list(colour),
+            "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_rectSize": list(rect), "m_sortingOrder": order}
+
+
+PANEL = "UI/Common/rounded_panel"
+INK = (0.25, 0.27, 0.32, 1)
+
+
+def arrow_template():
+    square_path = "Board/SquareSource"
+    square = {"name": "SquareSource", "active": False, "components": [
+        {"type": "BoxCollider2D", "m_size": [1.3, 1.3]}, {"type": "ButtonEvent"},
+        {"type": "WisdomArrowOrder1BoardSquare", "m_button": ref(square_path, "ButtonEvent"), "m_star": ref(f"{square_path}/Star"),
+         "m_arrowText": ref(f"{square_path}/Arrow", "TextMesh")}],
+        "children": [
+            {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": PANEL, "m_color": [0.86, 0.93, 1.0, 1], "m_drawMode": "Sliced",
+                                              "m_size": [1.3, 1.3], "m_sortingOrder": 2}]},
+            {"name": "Star", "scale": [0, 0, 1], "children": [{"name": "Picture", "scale": [0.4, 0.4, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/SelectColor5/star", "m_color": [1.0, 0.8, 0.2, 1], "m_sortingOrder": 3}]}]},
+            {"name": "Arrow", "components": [text("", 7, (0.9, 0.2, 0.2, 1), 4, (1.2, 1.2))]}]}
+    road = {"name": "RoadSource", "active": False, "components": [
+        {"type": "SpriteRenderer", "m_sprite": PANEL, "m_color": [0.7, 0.74, 0.8, 1], "m_drawMode": "Sliced", "m_size": [0.6, 0.6],
+         "m_sortingOrder": 1}]}
+    target = {"name": "Target", "position": [0, 0, -0.1], "components": [
+        {"type": "SpriteRenderer", "m_sortingOrder": 30}, {"type": "WisdomArrowOrder1TargetSprite", "m_spriteRenderer": ref("Board/Target", "SpriteRenderer")},
+        {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2},
+         "m_incorrectSetting": {"RotationEndValue": 12, "RotationDuration": 0.15}, "m_isIgnoreTimeScale": False}], "scale": [0.42, 0.42, 1]}
+    panel_path = "Arrows/PanelSource"
+    panel = {"name": "PanelSource", "active": False, "components": [
+        {"type": "WisdomArrowOrder1ArrowPanel", "m_numberText": ref(f"{panel_path}/Number", "TextMesh"), "m_arrowText": ref(f"{panel_path}/Arrow", "TextMesh")}],
+        "children": [
+            {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": PANEL, "m_color": [1.0, 0.98, 0.93, 1], "m_drawMode": "Sliced",
+                                              "m_size": [2.0, 0.85], "m_sortingOrder": 2}]},
+            {"name": "Number", "position": [-0.5, 0, 0], "components": [text("", 4, INK, 3, (0.8, 0.8))]},
+            {"name": "Arrow", "position": [0.45, 0, 0], "components": [text("", 6, INK, 3, (0.9, 0.8))]}]}
+    controller = {"type": "WisdomArrowOrder1Controller", "m_boardParent": ref("Board"), "m_boardSquareSource": ref(square_path, "WisdomArrowOrder1BoardSquare"),
+                  "m_arrowPanelSource": ref(panel_path, "WisdomArrowOrder1ArrowPanel"), "m_targetSprite": ref("Board/Target", "WisdomArrowOrder1TargetSprite"),
+                  "m_tweenSpriteCorrects": [], "m_tweenCorrect": ref("", "WisdomArrowOrder1TweenCorrect"),
+                  "m_roadSpriteRendererSource": ref("Board/RoadSource", "SpriteRenderer"), "m_boardSquareLayoutSpacing": SQUARE_SPACING,
+                  "m_arrowPanelLayoutSpacing": PANEL_SPACING, "m_scales": ARROW_SCALES}
+    return {"name": "WisdomArrowOrder1", "components": [
+        controller, {"type": "WisdomArrowOrder1TweenCorrect", "m_targetSprite": ref("Board/Target", "WisdomArrowOrder1TargetSprite"), "m_moveDuration": 0.4}],
+        "children": [{"name": "Board", "position": [-1.8, -0.7, 0], "children": [square, road, target]},
+                     {"name": "Arrows", "position": [5.6, -0.7, 0], "children": [panel]}]}
+
+
+def arrow_tasks():
+    rows = []
+    for mission, (width, height, count) in enumerate(ARROW_MISSIONS, start=1):
+        assert 2 <= height < 2 + len(ARROW_SCALES) and count < width * height, (mission, width, height, count)
+        rows += [{"a": t, "b": width, "c": height, "d": count} for t in task_ids(mission)]
+    assert rows[0]["b"] == rows[0]["c"] == 3
+    return rows
+
+
 # --- rows ---------------------------------------------------------------------------------------------------
 
 KINDS = [
@@ -258,9 +329,17 @@ KINDS = [
      "template": "Work/Common/MoveRocket/MoveRocket_elephant",
      "tables": {"tasks": "WorkTaskPatternMaster", "stages": "WorkMoveRocketStageMaster", "fruits": "WorkMoveRocketFruitMaster"},
      "title": {"values": ["fruit"]}},
+    {"kind": "WisdomArrowOrder1",
+     "comment": "A picture on a board of squares joined by roads and a numbered column of arrows, one move a square; the child taps the square "
+                "the picture reaches. A wrong square is a miss; the right one shows the walk.",
+     "template": "Work/Common/WisdomArrowOrder/WisdomArrowOrder1",
+     "params": {"pictures": {"type": "strings", "comment": "the common sprite ids the walking picture is drawn from"},
+                "firstPicture": {"type": "string", "comment": "the picture of the work's very first task"}},
+     "tables": {"tasks": "WorkWisdomArrowOrder1Master"},
+     "title": {"values": ["name"]}},
 ]
 
-ROWS_COMMENT = "The move-the-rocket works, rows of one kind. Written by scripts/thinking-works/rocket-works.py."
+ROWS_COMMENT = "The move-the-rocket works (rows of one core on two screens) and the arrow-order work. Written by scripts/thinking-works/rocket-works.py."
 
 
 def main():
@@ -285,6 +364,11 @@ def main():
     write_template(TEMPLATES / "MoveRocket_elephant.template.json",
                    "// The elephant screen, in world units: the elephant, the hidden fruit the path's fruits are copied from and the "
                    "screen's own start. Written by scripts/thinking-works/rocket-works.py.\n", elephant_template())
+    save(MASTER / "work_wisdom_arrow_order_1.json", {"source": SOURCE + ": the arrow order's boards and arrows by mission, larger later",
+                                                    "m_all": arrow_tasks()})
+    write_template(ROOT / "Resources/Work/Common/WisdomArrowOrder/WisdomArrowOrder1.template.json",
+                   "// The arrow-order screen, in world units: the board (squares and roads copied from the hidden sources, the walking "
+                   "picture) and the column of arrows. Written by scripts/thinking-works/rocket-works.py.\n", arrow_template())
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE)
     rows = [{"id": "move_rocket_1", "name": "MoveRocket1Controller", "kind": "MoveRocket",
              "tables": {"tasks": "Master/work_move_rocket_1", "stages": "Master/work_move_rocket_stage"},
@@ -292,6 +376,9 @@ def main():
     rows += [{"id": f"move_rocket_{n}", "name": f"MoveRocket{n}Controller", "kind": "MoveRocketElephant",
               "tables": {"tasks": f"Master/work_move_rocket_{n}", "stages": "Master/work_move_rocket_stage", "fruits": "Master/work_move_rocket_fruit"},
               "title": {"text": ELEPHANT_TITLE, "voices": ["{fruit}"]}} for n in (2, 3)]
+    rows.append({"id": "wisdom_arrow_order_1", "name": "WisdomArrowOrder1Controller", "kind": "WisdomArrowOrder1",
+                 "params": {"pictures": ARROW_PICTURES, "firstPicture": ARROW_FIRST_PICTURE},
+                 "tables": {"tasks": "Master/work_wisdom_arrow_order_1"}, "title": {"text": ARROW_TITLE, "voices": ["{name}", ARROW_VOICE]}})
     write_kind_rows("chie_rocket.json", ROWS_COMMENT, KINDS, rows)
 
 
