@@ -31,7 +31,142 @@ WORKS = [
     ("move_rocket_2", "move_rocket_2", None, "ぞうさんの\nくだものあつめ", "ぞうを  ゆびで  うごかして  くだものを  あつめよう", None, 2),
     ("move_rocket_3", "move_rocket_3", None, "ぞうさんの\nくだものあつめ  2", "ぞうを  うごかして  とびとびの  くだものを  あつめよう", None, 3),
     ("wisdom_arrow_order_1", "wisdom_arrow_order_1", None, "やじるしの\nじゅんばん", "やじるしの  じゅんに  すすんだ  ますを  えらぼう", None, 3),
+    ("wisdom_create_shape_1", "wisdom_create_shape_1", None, "2つで\nできる  かたち", "2つの  かたちを  くみあわせて  みほんを  つくろう", None, 3),
 ]
+
+# --- the two-piece shape -------------------------------------------------------------------------------------
+
+CREATE_TITLE = "みほんの  かたちは\nどれと  どれを  <style=em>くみあわせる</style>と  できるかな？"
+# By mission: the sample's box and how many of its squares are filled (None: all).
+CREATE_MISSIONS = [((3, 2), None), ((3, 2), None), ((3, 3), 7), ((3, 3), None), ((4, 2), None), ((4, 3), 10), ((4, 3), None), ((4, 4), 12),
+                   ((5, 3), 12), ((5, 4), 15)]
+CREATE_PER_MISSION = 6
+# The sample's scale by its width from 3 squares.
+CREATE_SCALES = [1.0, 0.9, 0.75]
+
+
+def connected(cells):
+    cells = set(cells)
+    if not cells:
+        return False
+    seen, todo = set(), [next(iter(cells))]
+    while todo:
+        c = todo.pop()
+        if c in seen:
+            continue
+        seen.add(c)
+        todo += [n for n in ((c[0] + 1, c[1]), (c[0] - 1, c[1]), (c[0], c[1] + 1), (c[0], c[1] - 1)) if n in cells]
+    return seen == cells
+
+
+def box_rows(cells, mark=lambda c: "1"):
+    """Digit rows of the cells' box, (row, column) cells."""
+    r0, r1 = min(r for r, _ in cells), max(r for r, _ in cells)
+    c0, c1 = min(c for _, c in cells), max(c for _, c in cells)
+    return "\n".join("".join(mark((r, c)) if (r, c) in cells else "0" for c in range(c0, c1 + 1)) for r in range(r0, r1 + 1))
+
+
+def normal(cells):
+    r0, c0 = min(r for r, _ in cells), min(c for _, c in cells)
+    return frozenset((r - r0, c - c0) for r, c in cells)
+
+
+def turns(cells):
+    """The piece turned and mirrored every way: a wrong piece is none of a right one's, so it is plainly another shape."""
+    out, shape = set(), set(cells)
+    for _ in range(4):
+        shape = {(c, -r) for r, c in shape}
+        out |= {normal(shape), normal({(r, -c) for r, c in shape})}
+    return out
+
+
+def create_pattern(size, filled, rng):
+    width, height = size
+    box = [(r, c) for r in range(height) for c in range(width)]
+    while True:
+        sample = set(box)
+        while filled is not None and len(sample) > filled:
+            cut = rng.choice(sorted(sample))
+            if connected(sample - {cut}) and any(r == 0 for r, _ in sample - {cut}) and any(r == height - 1 for r, _ in sample - {cut}) \
+                    and any(c == 0 for _, c in sample - {cut}) and any(c == width - 1 for _, c in sample - {cut}):
+                sample.discard(cut)
+        first = {rng.choice(sorted(sample))}
+        # Neither piece is a scrap: each holds at least a third of the sample, and three squares.
+        least = max(3, len(sample) // 3)
+        want = rng.randint(least, len(sample) - least)
+        while len(first) < want:
+            grow = [n for r, c in first for n in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)) if n in sample and n not in first]
+            first.add(rng.choice(sorted(grow)))
+        second = sample - first
+        if not connected(second):
+            continue
+        # The wrong piece: the second with one square moved, a piece of another shape that still holds together.
+        wrong = None
+        for _ in range(50):
+            out = rng.choice(sorted(second))
+            rest = second - {out}
+            grow = sorted({n for r, c in rest for n in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1))} - second)
+            if not rest or not grow:
+                continue
+            moved = rest | {rng.choice(grow)}
+            if connected(moved) and not (turns(moved) & (turns(first) | turns(second))):
+                wrong = moved
+                break
+        if wrong is None:
+            continue
+        return {"b": box_rows(sample, lambda c: "1" if c in first else "2"), "c": box_rows(first), "d": box_rows(second), "e": box_rows(wrong)}
+
+
+def create_tables():
+    rng = random.Random(41106)
+    patterns, tasks = [], []
+    for mission, (size, filled) in enumerate(CREATE_MISSIONS, start=1):
+        assert size[0] <= 2 + len(CREATE_SCALES)
+        ids, seen = [], set()
+        while len(ids) < CREATE_PER_MISSION:
+            p = create_pattern(size, filled, rng)
+            if p["b"] in seen:
+                continue
+            seen.add(p["b"])
+            patterns.append({"a": len(patterns) + 1, **p})
+            ids.append(len(patterns))
+        tasks += [{"a": t, "b": ids} for t in task_ids(mission)]
+    return patterns, tasks
+
+
+def create_template():
+    square = {"name": "SquareSource", "active": False, "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill",
+                                                                      "m_sortingOrder": 5, "m_size": [0.94, 0.94]}], "scale": [0.94, 0.94, 1]}
+
+    def shape(path):
+        return {"components": [{"type": "WisdomCreateShape1Shape", "m_shapeSpriteSource": ref(f"{path}/SquareSource", "SpriteRenderer")},
+                               {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2},
+                                "m_isIgnoreTimeScale": False}],
+                "children": [square]}
+
+    buttons = []
+    for k, y in enumerate((2.4, 0.0, -2.4)):
+        path = f"Pieces/Button{k}"
+        buttons.append({"name": f"Button{k}", "position": [8.4, y, 0], "components": [
+            {"type": "BoxCollider2D", "m_size": [2, 2]}, {"type": "ButtonEvent"},
+            {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2},
+             "m_incorrectSetting": {"RotationEndValue": 12, "RotationDuration": 0.15}, "m_isIgnoreTimeScale": False},
+            {"type": "WisdomCreateShape1ShapeButton", "m_scaleBase": ref(f"{path}/ScaleBase"), "m_shape": ref(f"{path}/ScaleBase/Shape", "WisdomCreateShape1Shape"),
+             "m_button": ref(path, "ButtonEvent"), "m_collider": ref(path, "BoxCollider2D"), "m_checkmark": ref(f"{path}/ScaleBase/Checkmark"),
+             "m_checkMarkOffset": 0.4}],
+            "children": [{"name": "ScaleBase", "children": [
+                {"name": "Shape", **shape(f"{path}/ScaleBase/Shape")},
+                {"name": "Checkmark", "active": False, "position": [0, 0, -0.1], "scale": [0.8, 0.8, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20},
+                    {"type": "TweenCheckmark", "m_isIgnoreTimeScale": False}]}]}]})
+    controller = {"type": "WisdomCreateShape1Controller", "m_sampleShape": ref("Sample", "WisdomCreateShape1Shape"), "m_pieceParent": ref("Pieces"),
+                  "m_shapeButtons": [ref(f"Pieces/Button{k}", "WisdomCreateShape1ShapeButton") for k in range(3)], "m_layoutSpacing": 1.0,
+                  "m_scales": CREATE_SCALES, "m_buttonScale": 0.5}
+    sample = shape("Sample")
+    sample["components"][0]["m_shapeSpriteSource"] = ref("Sample/SquareSource", "SpriteRenderer")
+    return {"name": "WisdomCreateShape1", "components": [controller],
+            "children": [{"name": "Sample", "position": [-4.0, -0.6, 0], **sample},
+                         {"name": "Pieces", "position": [-4.0, -0.6, 0], "children": buttons}]}
 
 # --- the arrow order ------------------------------------------------------------------------------------------
 
@@ -337,9 +472,15 @@ KINDS = [
                 "firstPicture": {"type": "string", "comment": "the picture of the work's very first task"}},
      "tables": {"tasks": "WorkWisdomArrowOrder1Master"},
      "title": {"values": ["name"]}},
+    {"kind": "WisdomCreateShape1",
+     "comment": "A sample shape of squares made of two pieces and three pieces offered; the child taps the two that make it. A wrong piece is a "
+                "miss; both right ones fly onto the sample and grow to its size.",
+     "template": "Work/Common/WisdomCreateShape/WisdomCreateShape1",
+     "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkWisdomCreateShape1PatternMaster"},
+     "title": {"values": []}},
 ]
 
-ROWS_COMMENT = "The move-the-rocket works (rows of one core on two screens) and the arrow-order work. Written by scripts/thinking-works/rocket-works.py."
+ROWS_COMMENT = "The move-the-rocket works (rows of one core on two screens), the arrow-order work and the two-piece shape work. Written by scripts/thinking-works/rocket-works.py."
 
 
 def main():
@@ -369,6 +510,13 @@ def main():
     write_template(ROOT / "Resources/Work/Common/WisdomArrowOrder/WisdomArrowOrder1.template.json",
                    "// The arrow-order screen, in world units: the board (squares and roads copied from the hidden sources, the walking "
                    "picture) and the column of arrows. Written by scripts/thinking-works/rocket-works.py.\n", arrow_template())
+    patterns, create_tasks = create_tables()
+    save(MASTER / "work_wisdom_create_shape_1_pattern.json", {"source": SOURCE + ": samples split into two pieces, with a wrong piece of another shape",
+                                                             "m_all": patterns})
+    save(MASTER / "work_wisdom_create_shape_1.json", {"source": SOURCE + ": the two-piece shape's tasks, larger samples later", "m_all": create_tasks})
+    write_template(ROOT / "Resources/Work/Common/WisdomCreateShape/WisdomCreateShape1.template.json",
+                   "// The two-piece shape screen, in world units: the sample and the three piece buttons, which share the sample's place so "
+                   "a right piece flies onto its cells. Written by scripts/thinking-works/rocket-works.py.\n", create_template())
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE)
     rows = [{"id": "move_rocket_1", "name": "MoveRocket1Controller", "kind": "MoveRocket",
              "tables": {"tasks": "Master/work_move_rocket_1", "stages": "Master/work_move_rocket_stage"},
@@ -379,6 +527,9 @@ def main():
     rows.append({"id": "wisdom_arrow_order_1", "name": "WisdomArrowOrder1Controller", "kind": "WisdomArrowOrder1",
                  "params": {"pictures": ARROW_PICTURES, "firstPicture": ARROW_FIRST_PICTURE},
                  "tables": {"tasks": "Master/work_wisdom_arrow_order_1"}, "title": {"text": ARROW_TITLE, "voices": ["{name}", ARROW_VOICE]}})
+    rows.append({"id": "wisdom_create_shape_1", "name": "WisdomCreateShape1Controller", "kind": "WisdomCreateShape1",
+                 "tables": {"tasks": "Master/work_wisdom_create_shape_1", "patterns": "Master/work_wisdom_create_shape_1_pattern"},
+                 "title": {"text": CREATE_TITLE, "voices": [header_voice(plain(CREATE_TITLE))]}})
     write_kind_rows("chie_rocket.json", ROWS_COMMENT, KINDS, rows)
 
 
