@@ -30,7 +30,7 @@ WORKS = [
     ("move_rocket_1", "move_rocket_1", None, "ロケットで\nほしあつめ", "ロケットを  ゆびで  うごかして  ほしを  あつめよう", None, 2),
     ("move_rocket_2", "move_rocket_2", None, "ぞうさんの\nくだものあつめ", "ぞうを  ゆびで  うごかして  くだものを  あつめよう", None, 2),
     ("move_rocket_3", "move_rocket_3", None, "ぞうさんの\nくだものあつめ  2", "ぞうを  うごかして  とびとびの  くだものを  あつめよう", None, 3),
-    ("wisdom_arrow_order_1", "wisdom_arrow_order_1", None, "やじるしの\nじゅんばん", "やじるしの  じゅんに  すすんだ  ますを  えらぼう", None, 3),
+    ("wisdom_arrow_order_1", "wisdom_arrow_order_1", None, "やじるしの\nじゅんばん", "やじるしの  じゅんに  すすんだ  マスを  えらぼう", None, 3),
     ("wisdom_create_shape_1", "wisdom_create_shape_1", None, "2つで\nできる  かたち", "2つの  かたちを  くみあわせて  みほんを  つくろう", None, 3),
 ]
 
@@ -413,7 +413,7 @@ def arrow_template():
                                               "m_size": [1.3, 1.3], "m_sortingOrder": 2}]},
             {"name": "Star", "scale": [0, 0, 1], "children": [{"name": "Picture", "scale": [0.4, 0.4, 1], "components": [
                 {"type": "SpriteRenderer", "m_sprite": "Work/SelectColor5/star", "m_color": [1.0, 0.8, 0.2, 1], "m_sortingOrder": 3}]}]},
-            {"name": "Arrow", "components": [text("", 7, (0.9, 0.2, 0.2, 1), 4, (1.2, 1.2))]}]}
+            {"name": "Arrow", "components": [text("", 7, (0.72, 0.1, 0.1, 1), 4, (1.2, 1.2))]}]}
     road = {"name": "RoadSource", "active": False, "components": [
         {"type": "SpriteRenderer", "m_sprite": PANEL, "m_color": [0.7, 0.74, 0.8, 1], "m_drawMode": "Sliced", "m_size": [0.6, 0.6],
          "m_sortingOrder": 1}]}

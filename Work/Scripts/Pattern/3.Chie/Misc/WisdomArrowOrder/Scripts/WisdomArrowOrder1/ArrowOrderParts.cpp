@@ -19,7 +19,7 @@ namespace {
 constexpr float kPulseScale = 1.25f;
 constexpr float kPulseSeconds = 0.15f;
 constexpr float kPopSeconds = 0.2f;
-const Platform::Color kWalkedArrow{0.9f, 0.2f, 0.2f, 1.0f};
+const Platform::Color kWalkedArrow{0.72f, 0.1f, 0.1f, 1.0f};
 
 void Pop(Platform::Node* node) {
     node->SetLocalScale({0, 0, 1});
