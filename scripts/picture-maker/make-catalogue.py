@@ -844,6 +844,13 @@ def colour_rocket_pictures():
         [{"path": "Work/SelectColor5/star", "shape": "star", "color": "#ffffff"}]
 
 
+def move_rocket_pictures():
+    """The elephant works' elephant, two frames in each colour, and their fruits (scripts/thinking-works/rocket-works.py)."""
+    rocket = script_module(os.path.join(REPO, "scripts/thinking-works/rocket-works.py"))
+    return rocket.elephant_pictures() + [{"path": f"Sprites/move_rocket/{row['d']}", "emoji": rocket.FRUIT_EMOJI[row["d"]]}
+                                         for row in table_rows("work_move_rocket_fruit")]
+
+
 def table_pictures(rows):
     """Pictures the thinking and letter tables name that the catalogue already draws."""
     emoji_by_id = {r["a"]: emoji for r, emoji in rows}
@@ -1516,6 +1523,7 @@ def main(argv):
     pictures += overlap_shape_pictures()
     pictures += colour_rocket_pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works/fall-shape-works.py")).ball_pictures()
+    pictures += move_rocket_pictures()
     pictures += listen_select_pictures.pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works", "alignment-works.py")).same_position_pictures()
     manifest = {
