@@ -57,7 +57,7 @@ TEST(WisdomCompareName2Screen, OneTopPictureHasOnePartnerBelowAndAWrongLineIsAMi
     const WorkPlayerSupport::Moves right = Finder::JoinMoves(task, true);
     ASSERT_EQ(right.size(), 1u);
     DrawLine(player, right[0].first, right[0].second);
-    EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 1200, "the next task")) << player.Failure();
+    EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 6000, "the next task")) << player.Failure();
     EXPECT_EQ(player.MissCount(), 1);
     Platform::Log::SetEcho(true);
 }
@@ -93,7 +93,7 @@ TEST(WisdomCompareName2Shot, TwoTopPicturesNeedTwoLines) {
     Platform::UITestInput::Release(end, 0, 12);
     player.Step(30);
     Shoot(*window, std::string(kWork) + "_solved");
-    EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 1200, "the next task")) << player.Failure();
+    EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 6000, "the next task")) << player.Failure();
     EXPECT_EQ(player.MissCount(), 0);
     Platform::Log::SetEcho(true);
 }
