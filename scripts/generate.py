@@ -116,7 +116,9 @@ class RowWriters:
                     continue
                 first = self.writer.get((path, key))
                 owner = self.owners.get(f"{path}#{key[1]}", self.owners.get(path))
-                if first and first != script and owner != script:
+                # A row several scripts add to (a folder of several families) names them all.
+                owners = owner if isinstance(owner, list) else [owner]
+                if first and first != script and script not in owners:
                     what = "removes" if key not in new else "changes"
                     faults.append(f"{script} {what} {key[0]} {key[1]} of {path}, which {first} wrote")
                 self.writer[(path, key)] = script

@@ -61,6 +61,8 @@ class SharedRows(unittest.TestCase):
             ("the file's owner", changed, {self.TABLE: "b.py"}, []),
             ("the row's owner", changed, {f"{self.TABLE}#1": "b.py"}, []),
             ("another row's owner", changed, {f"{self.TABLE}#2": "b.py"}, [f"b.py changes m_all 1 of {self.TABLE}, which a.py wrote"]),
+            ("one of the row's owners", changed, {f"{self.TABLE}#1": ["c.py", "b.py"]}, []),
+            ("not among the row's owners", changed, {f"{self.TABLE}#1": ["c.py", "d.py"]}, [f"b.py changes m_all 1 of {self.TABLE}, which a.py wrote"]),
         ]
         for name, second, owners, expected in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:

@@ -7,7 +7,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSpriteCombine/Scripts/Common/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceSquareSpriteRenderer.h"
 

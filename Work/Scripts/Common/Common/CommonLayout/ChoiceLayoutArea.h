@@ -2,9 +2,9 @@
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Platform/Core/Serialization/Fields.h"
 
-namespace MyProject::SentenceSpriteCombine {
+namespace MyProject {
 
-// The most columns and rows the picture buttons may be laid out in, as the template writes them.
+// The most columns and rows picture buttons may be laid out in, as a template writes them.
 struct ChoiceLayoutArea {
     int column = 3;
     int row = 1;
@@ -12,4 +12,4 @@ struct ChoiceLayoutArea {
     PLATFORM_RECORD(ChoiceLayoutArea, column, row)
 };
 
-}  // namespace MyProject::SentenceSpriteCombine
+}  // namespace MyProject
