@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the square painting works: copy (paint the sample's shape) and mirror (paint it mirrored across
-the centre line), rows of one paint kind. Their task and shape tables, the screens' templates
+"""Writes the square painting works: copy (paint the sample's shape), mirror (paint it mirrored across
+the centre line) and palette (paint it in the sample's colours picked from a palette), rows of one paint kind. Their task and shape tables, the screens' templates
 (Resources/Work/Common/WisdomDrawSquare/), their rows in Resources/Work/Rows/chie_paint.json, missions,
 catalogue rows, menu folder and title voices. The shapes are drawn here from a fixed seed, so a rerun
 writes the same. Run again after editing the lists below.
@@ -27,10 +27,12 @@ TEMPLATES = ROOT / "Resources/Work/Common/WisdomDrawSquare"
 VOICES = HERE / "paint-voices.json"
 
 COPY_TITLE = "マスを  <style=em>なぞって</style>  みほんと  <style=em>おなじ  かたち</style>を  つくってね"
+PALETTE_TITLE = "みほんと  <style=em>おなじ</style>に  なるように  いろを  <style=em>ぬってね</style>"
 MIRROR_TITLE = "まんなかの  せんで  <style=em>はんたい</style>に  なるように\nマスを  <style=em>なぞって</style>  いろを  ぬってね"
 
 WORKS = [
     ("wisdom_draw_square_1", "wisdom_draw_square_1", None, "おなじ\nかたち", "みほんと  おなじ  かたちに  マスを  ぬろう", None, 2),
+    ("wisdom_draw_square_2", "wisdom_draw_square_2", None, "おなじ\nいろ", "みほんと  おなじ  いろで  マスを  ぬろう", None, 3),
     ("wisdom_draw_square_3", "wisdom_draw_square_3", None, "はんたいの\nかたち", "まんなかの  せんで  はんたいに  なるように  ぬろう", None, 3),
 ]
 
@@ -38,7 +40,15 @@ WORKS = [
 # there) and 7 squares (the drag hint crosses seven); the mirror's stay narrow, as the sample stands beside.
 COPY_MISSIONS = [(3, 3, 4), (3, 3, 5), (4, 3, 5), (4, 3, 6), (4, 4, 6), (4, 4, 7), (5, 4, 7), (5, 4, 8), (5, 5, 9), (5, 5, 10)]
 MIRROR_MISSIONS = [(2, 3, 3), (2, 3, 4), (3, 3, 4), (3, 3, 5), (3, 3, 6), (3, 4, 5), (3, 4, 6), (4, 4, 6), (4, 4, 7), (4, 4, 8)]
+# By mission: (width, height, colours besides white, squares painted, turned). The colour table offers
+# rows of two and three colours, none of them white.
+PALETTE_MISSIONS = [(3, 3, 2, 5, False), (3, 3, 2, 6, False), (4, 3, 2, 7, False), (4, 4, 2, 8, False), (3, 3, 3, 6, False),
+                    (4, 4, 3, 9, False), (3, 3, 2, 6, True), (4, 4, 2, 9, True), (4, 4, 3, 10, True), (5, 5, 3, 12, True)]
 SHAPES_PER_MISSION = 8
+# Palette grids by their longer side from 2: the sample smaller than the grid it is painted on.
+PALETTE_SAMPLE_SCALES = [1.0, 0.8, 0.62, 0.5]
+PALETTE_DRAW_SCALES = [1.0, 1.0, 0.8, 0.66]
+COLORS_TABLE = "Master/work_wisdom_draw_square_2_color_pattern"
 # Copy grid scale by height from 3, so a grid of 5 rows stays inside its plate.
 COPY_SCALES = [1.0, 0.8, 0.66]
 SPACING = 1.4375
@@ -72,12 +82,28 @@ def shapes(seed, width, height, squares, mirror):
     raise SystemExit(f"only {len(out)} shapes of {squares} squares in {width} x {height}")
 
 
-def tables(missions, mirror, seed):
+def coloured(rng, lines, colours):
+    """The painted squares in colours 1 to colours, each used at least once."""
+    cells = [(y, x) for y, line in enumerate(lines) for x, c in enumerate(line) if c == "1"]
+    picks = list(range(1, colours + 1)) + [rng.randint(1, colours) for _ in range(len(cells) - colours)]
+    rng.shuffle(picks)
+    out = [list(line) for line in lines]
+    for (y, x), colour in zip(cells, picks):
+        out[y][x] = str(colour)
+    return ["".join(line) for line in out]
+
+
+def tables(missions, mode, seed):
     patterns, tasks = [], []
-    for mission, (width, height, squares) in enumerate(missions, start=1):
+    for mission, spec in enumerate(missions, start=1):
+        width, height, *rest = spec
+        colours, squares, turned = rest if mode == "palette" else (1, rest[0], False)
+        rng = random.Random(seed * 7 + mission)
         ids = []
-        for lines in shapes(seed + mission, width, height, squares, mirror):
-            patterns.append({"a": len(patterns) + 1, "b": "\n".join(lines)})
+        for lines in shapes(seed + mission, width, height, squares, mode == "mirror"):
+            if mode == "palette":
+                lines = coloured(rng, lines, colours)
+            patterns.append({"a": len(patterns) + 1, "b": "\n".join(lines), "c": turned})
             ids.append(len(patterns))
         tasks += [{"a": t, "b": ids} for t in task_ids(mission)]
     return patterns, tasks
@@ -116,6 +142,33 @@ def mirror_square_source(path):
         "children": [{"name": "Frame", "components": [sprite(FRAME, 4, LINE)]}, {"name": "Fill", "components": [sprite(FILL, 3)]}]}
 
 
+def palette_square_source(path):
+    return {"name": "SquareSource", "active": False, "components": [
+        {"type": "BoxCollider2D", "m_size": [1.4, 1.4]}, {"type": "DrawSquareComponent"},
+        {"type": "WisdomDrawSquare2ColorSquare", "m_drawSquareComponent": ref(path, "DrawSquareComponent")}],
+        "children": [{"name": "Frame", "components": [sprite(FRAME, 4, LINE)]},
+                     {"name": "Fill", "components": [sprite(FILL, 3), {"type": "SetColorComponent"}]}]}
+
+
+def palette_sample_source(path):
+    return {"name": "SampleSource", "active": False, "components": [
+        {"type": "WisdomDrawSquare2SampleColorSquare", "m_colorSpriteRenderer": ref(f"{path}/Fill", "SpriteRenderer")}], "children": [
+        {"name": "Frame", "components": [sprite(FRAME, 4, LINE)]}, {"name": "Fill", "components": [sprite(FILL, 3)]}]}
+
+
+def pot_source(path):
+    """A paint pot: a ring round the paint that shows its colour, a check mark while chosen."""
+    return {"name": "PotSource", "active": False, "components": [
+        {"type": "BoxCollider2D", "m_size": [1.4, 1.4]}, {"type": "ButtonEvent"},
+        {"type": "ColorPalette", "m_button": ref(path, "ButtonEvent"), "m_iconSpriteRenderer": ref(f"{path}/Icon", "SpriteRenderer"),
+         "m_tweenCheckmark": ref(f"{path}/Checkmark", "TweenCheckmark"), "m_iconSprites": []}],
+        "children": [{"name": "Ring", "scale": [1.05, 1.05, 1], "components": [sprite("UI/Common/circle", 2, LINE)]},
+                     {"name": "Paint", "scale": [0.92, 0.92, 1], "components": [sprite("UI/Common/circle", 3), {"type": "SetColorComponent"}]},
+                     {"name": "Icon", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}]},
+                     {"name": "Checkmark", "active": False, "position": [0.5, -0.25, 0], "scale": [0.45, 0.45, 1], "components": [
+                         sprite(CHECKMARK, 10), {"type": "TweenCheckmark", "m_isIgnoreTimeScale": False}]}]}
+
+
 def hint():
     return {"name": "Hint", "components": [sprite(FRAME, 6, (1, 1, 1, 1)), {"type": "HintSquare"}]}
 
@@ -142,6 +195,29 @@ def copy_template():
             plate((6.6, 6.6)), {"name": "Grid", "children": [copy_square_source("Paint/Grid/SquareSource"), hint()]}]},
         drag_tutorial()]
     return {"name": "WisdomDrawSquare_copy", "components": [controller, {"type": "DrawSquareStateComponent"}], "children": children}
+
+
+def palette_template():
+    controller = {"type": "WisdomDrawSquareController",
+                  "m_hintSquare": ref("Paint/Grid/Hint", "HintSquare"),
+                  "m_paletteSampleSource": ref("Sample/Grid/SampleSource", "WisdomDrawSquare2SampleColorSquare"),
+                  "m_paletteSquareSource": ref("Paint/Grid/SquareSource", "WisdomDrawSquare2ColorSquare"),
+                  "m_colorPaletteSource": ref("Pots/PotSource", "ColorPalette"),
+                  "m_tweenSpriteCorrects": [ref("Sample", "TweenSpriteCorrect"), ref("Paint", "TweenSpriteCorrect")],
+                  "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                  "m_drawSquareStateComponent": ref("", "DrawSquareStateComponent"),
+                  "m_rotationBases": [ref("Sample/Grid"), ref("Paint/Grid")], "m_sampleBase": ref("Sample/Grid"), "m_drawBase": ref("Paint/Grid"),
+                  "m_layoutSpacing": [SPACING, SPACING], "m_colorPaletteLayoutSpacing": 1.5,
+                  "m_sampleScales": PALETTE_SAMPLE_SCALES, "m_drawScales": PALETTE_DRAW_SCALES,
+                  "m_offsets": [0.0] * max(h for _, h, *_ in PALETTE_MISSIONS)}
+    children = [
+        {"name": "Sample", "position": [-5.6, -0.5, 0], "scale": [0.8, 0.8, 1], "components": [HOP], "children": [
+            plate((6.6, 6.6)), {"name": "Grid", "children": [palette_sample_source("Sample/Grid/SampleSource")]}]},
+        {"name": "Paint", "position": [1.2, -0.5, 0], "components": [HOP], "children": [
+            plate((6.6, 6.6)), {"name": "Grid", "children": [palette_square_source("Paint/Grid/SquareSource"), hint()]}]},
+        {"name": "Pots", "position": [6.6, -0.5, 0], "children": [plate((2.2, 6.6)), pot_source("Pots/PotSource")]},
+        drag_tutorial()]
+    return {"name": "WisdomDrawSquare_palette", "components": [controller, {"type": "DrawSquareStateComponent"}], "children": children}
 
 
 def mirror_template():
@@ -177,11 +253,12 @@ def mirror_template():
 KINDS = [
     {"kind": "WisdomDrawSquare",
      "comment": "A sample shape and a grid of squares; the child slides a finger over the squares to paint the shape: as it stands (copy) "
-                "or mirrored across the centre line (mirror). The first square of a stroke decides paint or erase; wrong painting is no miss, "
-                "a hint blinks over the first wrong square after a pause, and the grid equal to the answer finishes the task.",
+                "or mirrored across the centre line (mirror), both in one colour, the first square of a stroke deciding paint or erase; or in "
+                "the sample's colours taken from a palette (palette), the sample and grid turned alike when the pattern says so. Wrong "
+                "painting is no miss: a hint blinks over the first wrong square after a pause, and the grid equal to the answer finishes the task.",
      "template": "Work/Common/WisdomDrawSquare/WisdomDrawSquare_{mode}",
-     "params": {"mode": {"type": "choice", "choices": ["copy", "mirror"], "comment": "how the painting answers the sample, and so the screen"}},
-     "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkDrawSquare1PatternMaster"},
+     "params": {"mode": {"type": "choice", "choices": ["copy", "mirror", "palette"], "comment": "how the painting answers the sample, and so the screen"}},
+     "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkDrawSquare2PatternMaster", "colors": "WorkWisdomDrawSquare2ColorPatternMaster"},
      "title": {"values": []}},
 ]
 
@@ -192,18 +269,21 @@ def main():
     add_voices(load(VOICES), replace=False)
     rows = []
     for work_id, mode, missions, seed, text, name in (("wisdom_draw_square_1", "copy", COPY_MISSIONS, 100, COPY_TITLE, "WisdomDrawSquare1Controller"),
+                                                       ("wisdom_draw_square_2", "palette", PALETTE_MISSIONS, 200, PALETTE_TITLE, "WisdomDrawSquare2Controller"),
                                                        ("wisdom_draw_square_3", "mirror", MIRROR_MISSIONS, 300, MIRROR_TITLE, "WisdomDrawSquare3Controller")):
-        patterns, tasks = tables(missions, mode == "mirror", seed)
+        patterns, tasks = tables(missions, mode, seed)
         save(MASTER / f"work_{work_id}_pattern.json", {"source": SOURCE + f": the {mode} shapes, joined squares, larger grids later",
                                                        "m_all": patterns})
         save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the {mode} work's tasks, each drawing from its mission's shapes",
                                                "m_all": tasks})
         rows.append({"id": work_id, "name": name, "kind": "WisdomDrawSquare", "params": {"mode": mode},
-                     "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/work_{work_id}_pattern"},
+                     "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/work_{work_id}_pattern", "colors": COLORS_TABLE},
                      "title": title(text, header_voice(plain(text)))})
     head = "// {}, in world units. Written by scripts/thinking-works/paint-works.py.\n"
     write_template(TEMPLATES / "WisdomDrawSquare_copy.template.json",
                    head.format("The copy screen: the sample grid and the paint grid, squares copied from the hidden sources"), copy_template())
+    write_template(TEMPLATES / "WisdomDrawSquare_palette.template.json",
+                   head.format("The palette screen: the sample grid, the paint grid and the column of paint pots"), palette_template())
     write_template(TEMPLATES / "WisdomDrawSquare_mirror.template.json",
                    head.format("The mirror screen: the sample left of the centre line, the paint grid right of it"), mirror_template())
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE)

@@ -1,5 +1,6 @@
 // The square painting works answered as a child sees them: square i of the paint grid takes the fill
-// that cell i of the sample shows (the mirror's cell i stands mirrored across the line from square i).
+// that cell i of the sample shows (the mirror's cell i stands mirrored across the line from square i),
+// in the palette work the colour of the pot that matches it.
 #include <functional>
 #include <vector>
 #include "Platform/Core/Node.h"
@@ -12,6 +13,10 @@
 #include "Work/Scripts/Common/Common/Component/DrawSquare/ColorSquare.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquare3ColorSquare.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/SampleColorSquare.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/WisdomDrawSquare2/ColorPalette.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/WisdomDrawSquare2/ColorSquare.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include <glm/geometric.hpp>
 
 namespace MyProject::WisdomDrawSquareFinders {
 
@@ -78,7 +83,85 @@ WorkPlayerSupport::AnswerFinder PaintShape(std::function<std::vector<bool>(Platf
     return finder;
 }
 
-WorkPlayerSupport::AnswerFinder PaintSample() { return PaintShape(&SampleShape); }
+namespace {
+
+bool Same(const Platform::Color& a, const Platform::Color& b) { return glm::length(glm::vec4(a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a)) < 1e-3f; }
+
+Platform::Color FillColor(Platform::Node* node) {
+    Platform::Node* fill = node->Find("Fill");
+    const auto* renderer = fill ? fill->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    return renderer ? renderer->color() : Platform::Color::White();
+}
+
+struct Palette {
+    std::vector<Platform::Color> sample, squares, pots;
+    std::vector<Platform::Node*> squareNodes, potNodes;
+};
+
+Palette PaletteOf(Platform::Node* task) {
+    Palette out;
+    for (auto* sample : task->GetComponentsInChildren<WisdomDrawSquare2::SampleColorSquare>(false))
+        if (sample->GetNode()->ActiveInHierarchy()) out.sample.push_back(FillColor(sample->GetNode()));
+    for (auto* square : task->GetComponentsInChildren<WisdomDrawSquare2::ColorSquare>(false))
+        if (square->GetNode()->ActiveInHierarchy()) {
+            out.squares.push_back(FillColor(square->GetNode()));
+            out.squareNodes.push_back(square->GetNode());
+        }
+    for (auto* pot : task->GetComponentsInChildren<WisdomDrawSquare2::ColorPalette>(false))
+        if (pot->GetNode()->ActiveInHierarchy()) {
+            const auto* paint = pot->GetNode()->Find("Paint")->GetComponent<Platform::SpriteRenderer>();
+            out.pots.push_back(paint->color());
+            out.potNodes.push_back(pot->GetNode());
+        }
+    return out;
+}
+
+void PaintWith(WorkPlayerSupport::WorkPlayer& player, Platform::Node* pot, Platform::Node* square) {
+    Platform::UITestInput::Tap(pot);
+    player.Step(3);
+    Touch(player, square);
+}
+
+// Right takes, for each square whose colour differs from the sample's, the pot of the sample's colour;
+// wrong paints a square in a colour the sample has not there, which is no miss.
+WorkPlayerSupport::AnswerFinder PaintColours() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const Palette palette = PaletteOf(task);
+        if (palette.squares.empty() || palette.squares.size() != palette.sample.size() || palette.pots.empty()) return false;
+        for (size_t i = 0; i < palette.squares.size(); ++i) {
+            for (size_t k = 0; k < palette.pots.size(); ++k) {
+                const bool fits = Same(palette.pots[k], palette.sample[i]);
+                if (isRight && fits && !Same(palette.squares[i], palette.sample[i])) PaintWith(player, palette.potNodes[k], palette.squareNodes[i]);
+                if (!isRight && !fits && !Same(palette.pots[k], Platform::Color::White())) {
+                    PaintWith(player, palette.potNodes[k], palette.squareNodes[i]);
+                    return true;
+                }
+            }
+        }
+        return isRight;
+    };
+    finder.wrongTaken = [](Platform::Node* task) {
+        const Palette palette = PaletteOf(task);
+        for (size_t i = 0; i < palette.squares.size() && i < palette.sample.size(); ++i)
+            if (!Same(palette.squares[i], Platform::Color::White()) && !Same(palette.squares[i], palette.sample[i])) return true;
+        return false;
+    };
+    return finder;
+}
+
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder PaintSample() {
+    const WorkPlayerSupport::AnswerFinder shape = PaintShape(&SampleShape), colours = PaintColours();
+    const auto isPalette = [](Platform::Node* task) { return !task->GetComponentsInChildren<WisdomDrawSquare2::ColorPalette>(false).empty(); };
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [=](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        return (isPalette(task) ? colours : shape).answer(player, task, isRight);
+    };
+    finder.wrongTaken = [=](Platform::Node* task) { return (isPalette(task) ? colours : shape).wrongTaken(task); };
+    return finder;
+}
 
 }  // namespace MyProject::WisdomDrawSquareFinders
 

@@ -30,7 +30,7 @@ void Touch(WorkPlayerSupport::WorkPlayer& player, Platform::Node* square);
 // Right paints every square of the shape and clears the rest; wrong paints one square outside it,
 // which is no miss.
 WorkPlayerSupport::AnswerFinder PaintShape(std::function<std::vector<bool>(Platform::Node*)> shapeOf);
-// The shape the sample shows.
+// The shape the sample shows; on the palette screen its colours.
 WorkPlayerSupport::AnswerFinder PaintSample();
 
 }  // namespace MyProject::WisdomDrawSquareFinders

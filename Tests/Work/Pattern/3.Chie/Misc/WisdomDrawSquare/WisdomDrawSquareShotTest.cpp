@@ -18,6 +18,8 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomDrawSquare/WisdomDrawSquareFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/SampleColorSquare.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/WisdomDrawSquare2/ColorPalette.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/WisdomDrawSquare2/ColorSquare.h"
 
 namespace MyProject {
 namespace {
@@ -50,7 +52,8 @@ TEST(WisdomDrawSquareShot, TheGridsStandInsideTheirPlatesApartFromEachOtherAndTh
         const char* samplePlate;  // the plate of the sample grid; the paint grid's is the same for the mirror
         const char* paintPlate;
     };
-    for (const Case& c : {Case{"wisdom_draw_square_1", "Sample/Plate", "Paint/Plate"}, Case{"wisdom_draw_square_3", "Board/Plate", "Board/Plate"}}) {
+    for (const Case& c : {Case{"wisdom_draw_square_1", "Sample/Plate", "Paint/Plate"}, Case{"wisdom_draw_square_2", "Sample/Plate", "Paint/Plate"},
+                          Case{"wisdom_draw_square_3", "Board/Plate", "Board/Plate"}}) {
         for (int mission : {1, 10}) {
             SCOPED_TRACE(std::string(c.id) + " mission " + std::to_string(mission));
             std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
@@ -63,7 +66,11 @@ TEST(WisdomDrawSquareShot, TheGridsStandInsideTheirPlatesApartFromEachOtherAndTh
             std::vector<Platform::Node*> samples, squares;
             for (auto* sample : task->GetComponentsInChildren<WisdomDrawSquare1::SampleColorSquare>(false))
                 if (sample->GetNode()->ActiveInHierarchy()) samples.push_back(sample->GetNode());
+            for (auto* sample : task->GetComponentsInChildren<WisdomDrawSquare2::SampleColorSquare>(false))
+                if (sample->GetNode()->ActiveInHierarchy()) samples.push_back(sample->GetNode());
             for (const auto& square : WisdomDrawSquareFinders::PaintSquares(task)) squares.push_back(square.node);
+            for (auto* square : task->GetComponentsInChildren<WisdomDrawSquare2::ColorSquare>(false))
+                if (square->GetNode()->ActiveInHierarchy()) squares.push_back(square->GetNode());
             ASSERT_FALSE(squares.empty());
             const ScreenBox sampleGrid = Around(samples), paintGrid = Around(squares);
             EXPECT_TRUE(kArea.Holds(BoxOf(task->Find(c.samplePlate)), 10.0f)) << BoxOf(task->Find(c.samplePlate));
@@ -72,6 +79,14 @@ TEST(WisdomDrawSquareShot, TheGridsStandInsideTheirPlatesApartFromEachOtherAndTh
             EXPECT_TRUE(BoxOf(task->Find(c.paintPlate)).Holds(paintGrid)) << paintGrid;
             // The sample stands left of the paint grid; the mirror's two meet at the line, their frames touching.
             EXPECT_LE(sampleGrid.max.x, paintGrid.min.x + 2.0f) << sampleGrid << " on " << paintGrid;
+            // The paint pots stand right of the grid, on their plate.
+            if (Platform::Node* pots = task->Find("Pots")) {
+                EXPECT_TRUE(kArea.Holds(BoxOf(pots->Find("Plate")), 10.0f)) << BoxOf(pots->Find("Plate"));
+                for (auto* pot : pots->GetComponentsInChildren<WisdomDrawSquare2::ColorPalette>(false)) {
+                    EXPECT_TRUE(BoxOf(pots->Find("Plate")).Holds(BoxOf(pot->GetNode()->Find("Ring")))) << BoxOf(pot->GetNode()->Find("Ring"));
+                    EXPECT_GT(BoxOf(pot->GetNode()->Find("Ring")).min.x, paintGrid.max.x);
+                }
+            }
 
             ASSERT_TRUE(WisdomDrawSquareFinders::PaintSample().answer(player, task, true));
             player.Step(40);

@@ -3,6 +3,7 @@
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
@@ -16,10 +17,15 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Vector2ExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Tweens.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/ColorSquareExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareColorManager.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareUtils.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/WisdomDrawSquare2/Stage.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/Component/ShapeButton/ShapeData.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
@@ -55,43 +61,77 @@ std::vector<glm::vec2> WisdomDrawSquareController::GetPositions(int count, int m
     return out;
 }
 
+namespace {
+
+// The colour rows a palette of colorCount entries (white included) can take.
+std::vector<const WorkWisdomDrawSquare2ColorPatternMaster*> ColorRowsFor(const MasterTableObject<WorkWisdomDrawSquare2ColorPatternMaster>& colors,
+                                                                         int colorCount, bool hasWhite) {
+    std::vector<const WorkWisdomDrawSquare2ColorPatternMaster*> out;
+    for (const auto& row : colors)
+        if (row.ColorCount() + 1 == colorCount && (hasWhite || !row.IsUseWhite())) out.push_back(&row);
+    return out;
+}
+
+}  // namespace
+
 void WisdomDrawSquareController::CheckRows(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName,
-                                           const MasterTableObject<WorkDrawSquare1PatternMaster>& patterns, const std::string& patternsName,
-                                           bool isMirror, int scaleCount) {
+                                           const MasterTableObject<WorkDrawSquare2PatternMaster>& patterns, const std::string& patternsName,
+                                           Mode mode, int scaleCount, int offsetCount,
+                                           const MasterTableObject<WorkWisdomDrawSquare2ColorPatternMaster>* colors) {
     for (const WorkTaskPatternMaster& task : tasks) {
         const std::string where = tasksName + ": task " + std::to_string(task.TaskId()) + ": ";
         if (task.PatternIds().empty()) throw MasterDataException(where + "no patterns");
         for (int id : task.PatternIds()) {
-            const WorkDrawSquare1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns, id);
+            const WorkDrawSquare2PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns, id);
             const std::string named = where + patternsName + " pattern " + std::to_string(id) + ": ";
             if (!pattern) throw MasterDataException(named + "no row");
-            const WisdomFallShape1::ShapeData grid(pattern->Stage());
-            if (grid.Count() == 0 || std::none_of(grid.List().begin(), grid.List().end(), [](int v) { return v == 1; }))
-                throw MasterDataException(named + "no square to paint");
-            if (isMirror) continue;
-            if (grid.Height() < 3 || grid.Height() - 3 >= scaleCount)
-                throw MasterDataException(named + "no grid scale for " + std::to_string(grid.Height()) + " rows");
-            if (grid.Count() <= kDragHintEnd) throw MasterDataException(named + "fewer squares than the drag hint crosses");
+            const WisdomDrawSquare2::Stage grid(pattern->Stage(), pattern->IsRotate());
+            const auto& cells = grid.List();
+            const int largest = cells.empty() ? 0 : *std::max_element(cells.begin(), cells.end());
+            if (largest == 0) throw MasterDataException(named + "no square to paint");
+            if (mode != Mode::Palette && pattern->IsRotate()) throw MasterDataException(named + "only a palette grid turns");
+            if (mode == Mode::Mirror) continue;
+            if (mode == Mode::Copy) {
+                if (grid.Height() < 3 || grid.Height() - 3 >= scaleCount)
+                    throw MasterDataException(named + "no grid scale for " + std::to_string(grid.Height()) + " rows");
+                if (grid.Count() <= kDragHintEnd) throw MasterDataException(named + "fewer squares than the drag hint crosses");
+                continue;
+            }
+            const int longer = std::max(grid.Width(), grid.Height());
+            if (longer < 2 || longer - 2 >= scaleCount || grid.Height() - 1 >= offsetCount)
+                throw MasterDataException(named + "no grid scale for " + std::to_string(grid.Width()) + "x" + std::to_string(grid.Height()));
+            const bool hasWhite = std::find(cells.begin(), cells.end(), 0) != cells.end();
+            if (!colors || ColorRowsFor(*colors, largest + 1, hasWhite).empty())
+                throw MasterDataException(named + "no colour row of " + std::to_string(largest) + " colours" + (hasWhite ? "" : " without white"));
         }
     }
 }
 
 Platform::Task<> WisdomDrawSquareController::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkRow& row = setupData.Row();
-    const bool isMirror = row.Is("mode", "mirror");
+    const Mode mode = row.Is("mode", "mirror") ? Mode::Mirror : row.Is("mode", "palette") ? Mode::Palette : Mode::Copy;
     WorkRowTables& tables = setupData.Tables();
-    const auto& patterns = tables.Get<WorkDrawSquare1PatternMaster>("patterns");
+    const auto& patterns = tables.Get<WorkDrawSquare2PatternMaster>("patterns");
+    const auto& colors = tables.Get<WorkWisdomDrawSquare2ColorPatternMaster>("colors");
+    const int scaleCount = mode == Mode::Palette ? static_cast<int>(std::min(m_sampleScales.size(), m_drawScales.size()))
+                                                 : static_cast<int>(m_scales.size());
     const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
         setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) {
-            CheckRows(table, name, patterns, row.TablePath("patterns"), isMirror, static_cast<int>(m_scales.size()));
+            CheckRows(table, name, patterns, row.TablePath("patterns"), mode, scaleCount, static_cast<int>(m_offsets.size()), &colors);
         });
     m_scene = setupData.WorkMixScene();
+    setupData.SetRowTitle({});
 
-    // The copy asks no shape twice in a work scene; the mirror none twice in the app's run.
-    const int patternId = isMirror ? UsedValuesStatic::Get(task.PatternIds()) : UsedPatternIds::GetUnusedPatternId(task);
-    const WorkDrawSquare1PatternMaster& pattern = *IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns, patternId);
+    // The copy and the palette ask no pattern twice in a work scene; the mirror none twice in the app's run.
+    const int patternId = mode == Mode::Mirror ? UsedValuesStatic::Get(task.PatternIds()) : UsedPatternIds::GetUnusedPatternId(task);
+    const WorkDrawSquare2PatternMaster& pattern = *IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns, patternId);
+    if (mode == Mode::Palette) {
+        SetupPalette(setupData, pattern, colors);
+        co_return;
+    }
     const WisdomFallShape1::ShapeData grid(pattern.Stage());
     const Platform::Color color = DrawSquareColorManager::GetColor(setupData);
+    const bool isMirror = mode == Mode::Mirror;
 
     std::vector<glm::vec2> samplePositions;
     if (isMirror) {
@@ -134,8 +174,79 @@ Platform::Task<> WisdomDrawSquareController::SetupAsync(const WorkMixPatternSetu
             t->Setup(setupData.TaskId() == 1, squares.front(), squares[kDragHintEnd]);
     }
 
-    setupData.SetRowTitle({});
     co_return;
+}
+
+void WisdomDrawSquareController::SetupPalette(const WorkMixPatternSetupData& setupData, const WorkDrawSquare2PatternMaster& pattern,
+                                              const MasterTableObject<WorkWisdomDrawSquare2ColorPatternMaster>& colorRows) {
+    const WisdomDrawSquare2::Stage stage(pattern.Stage(), pattern.IsRotate());
+    m_positions = LayoutPositionCalculator::GetPositions(stage.Count(), stage.Width(), m_layoutSpacing);
+    m_answerIndexes = stage.List();
+    m_selectedIndexes.assign(m_answerIndexes.size(), 0);
+    const int colorCount = *std::max_element(m_answerIndexes.begin(), m_answerIndexes.end()) + 1;
+    const bool hasWhite = std::find(m_answerIndexes.begin(), m_answerIndexes.end(), 0) != m_answerIndexes.end();
+    m_selectedPalette = 1;
+    const float angle = pattern.IsRotate() ? 90.0f * static_cast<float>(Sorvel::RandomUtils::Range(4)) : 0.0f;
+
+    // Which colour an index gets changes from task to task: the row's colours come shuffled.
+    const WorkWisdomDrawSquare2ColorPatternMaster* colorRow = UsedPatternMasters::Get(ColorRowsFor(colorRows, colorCount, hasWhite));
+    const std::vector<CommonSpriteColorType> types = colorRow->GetColorTypesPrependNone(colorCount);
+    m_colors.clear();
+    for (CommonSpriteColorType type : types)
+        m_colors.push_back(type == CommonSpriteColorType::NONE ? Platform::Color::White() : CommonSpriteColorTypeExtensionMethods::GetColor(type));
+
+    const auto samples = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_paletteSampleSource.Get(), m_positions);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i]->Setup(m_colors[static_cast<size_t>(m_answerIndexes[i])]);
+
+    m_paletteSquares = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_paletteSquareSource.Get(), m_positions);
+    for (size_t i = 0; i < m_paletteSquares.size(); ++i) {
+        SetColorComponentExtensionMethods::SetColor2(m_paletteSquares[i], m_colors[0]);
+        m_paletteSquares[i]->Setup([this, i] { PaintPaletteSquare(static_cast<int>(i)); });
+    }
+
+    // Pot 0 is white, so painting with it clears a square; each pot's paint shows its colour.
+    const auto palettePositions = LayoutPositionCalculator::GetPositions(colorCount, 1, m_colorPaletteLayoutSpacing);
+    m_palettes = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_colorPaletteSource.Get(), palettePositions);
+    for (size_t i = 0; i < m_palettes.size(); ++i) {
+        m_palettes[i]->Setup(static_cast<int>(i) == m_selectedPalette, types[i], [this, i] { SelectPalette(static_cast<int>(i)); });
+        SetColorComponentExtensionMethods::SetColor2(m_palettes[i], m_colors[i]);
+    }
+
+    const int longer = std::max(stage.Width(), stage.Height());
+    const float sampleScale = m_sampleScales[static_cast<size_t>(longer - 2)], drawScale = m_drawScales[static_cast<size_t>(longer - 2)];
+    if (Platform::Node* node = m_sampleBase.Get()) node->SetLocalScale({sampleScale, sampleScale, node->LocalScale().z});
+    if (Platform::Node* node = m_drawBase.Get()) {
+        node->SetLocalScale({drawScale, drawScale, node->LocalScale().z});
+        glm::vec3 at = node->LocalPosition();
+        at.y += m_offsets[static_cast<size_t>(stage.Height() - 1)];
+        node->SetLocalPosition(at);
+    }
+    for (const auto& base : m_rotationBases)
+        if (Platform::Node* node = base.Get()) node->SetLocalEulerAngles({0.0f, 0.0f, angle});
+    if (DragTutorial* t = m_dragTutorial.Get(); t && m_paletteSquares.size() > 1)
+        t->Setup(setupData.TaskId() == 1, m_paletteSquares.front(), m_paletteSquares.back());
+}
+
+void WisdomDrawSquareController::SelectPalette(int index) {
+    if (index == m_selectedPalette) return;
+    m_selectedPalette = index;
+    TweenCheckmarkExtensionMethods::ReadyCheckmarkIn(m_palettes);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(m_palettes[static_cast<size_t>(index)]);
+}
+
+// Every square entered takes the chosen colour: no stroke mode, and the title voice plays on.
+void WisdomDrawSquareController::PaintPaletteSquare(int index) {
+    if (DragTutorial* t = m_dragTutorial.Get()) t->Stop();
+    const auto at = static_cast<size_t>(index);
+    m_selectedIndexes[at] = m_selectedPalette;
+    SetColorComponentExtensionMethods::SetColor2(m_paletteSquares[at], m_colors[static_cast<size_t>(m_selectedPalette)]);
+    if (m_selectedIndexes == m_answerIndexes) {
+        FinishCopyAsync().Forget();
+        return;
+    }
+    std::vector<glm::vec3> positions;
+    for (auto* square : m_paletteSquares) positions.push_back(square->GetNode()->LocalPosition());
+    DrawSquareUtils::PlayMultipleHintAsync(m_hintSquare.Get(), m_answerIndexes, m_selectedIndexes, positions, m_colors, 4.0).Forget();
 }
 
 void WisdomDrawSquareController::PlayCorrect() {
