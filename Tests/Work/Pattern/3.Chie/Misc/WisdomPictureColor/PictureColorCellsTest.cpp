@@ -1,13 +1,22 @@
 // The colouring drawing's cells: the cell file read, the pen's disc and line stamped on the paintable
-// cells only, and the share of cells that shows the finish.
+// cells only, the share of cells that shows the finish, and the paint laid on the tile map.
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
+#include <climits>
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/Texture2D.h"
+#include "Platform/Tilemap/Tile.h"
+#include "Platform/Tilemap/Tilemap.h"
 #include "Tests/Platform/Resources/ResourcesTestSupport.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomPictureColor/Scripts/WisdomPictureColor1/PictureColorCells.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomPictureColor/Scripts/WisdomPictureColor1/PictureColorPainter.h"
 
 namespace MyProject::WisdomPictureColor1 {
 namespace {
@@ -91,6 +100,57 @@ TEST(PictureColorCells, TheFinishWaitsForItsShareOfTheDistinctCells) {
     };
     for (const Case& c : {Case{0.95f, 100, 95}, Case{0.95f, 20, 19}, Case{0.95f, 7, 6}, Case{1.0f, 3, 3}, Case{0.5f, 0, 0}})
         EXPECT_EQ(CorrectThreshold(c.rate, c.cells), c.threshold) << c.rate << " of " << c.cells;
+}
+
+std::shared_ptr<Platform::Tile> PaintTile() {
+    return Platform::Tile::Create(Platform::Sprite::Create(Platform::Texture2D::whiteTexture(), {0.5f, 0.5f}, 1.0f));
+}
+
+const Platform::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
+const Platform::Color kClear(0.0f, 0.0f, 0.0f, 0.0f);
+
+TEST(PictureColorPainter, TheFinishShowsOnTheSampleThatBringsTheTiledCellsToTheirShare) {
+    Platform::Engine engine;
+    auto* map = Platform::Node::Create("paint")->AddComponent<Platform::Tilemap>();
+    const auto tile = PaintTile();
+    // 100 paintable cells, a pen of one cell: the 95th painted cell shows the finish, once.
+    PictureColorPainter painter(Box(10, 10), 0.95f, 1, 8);
+    EXPECT_EQ(painter.Threshold(), 95);
+    int shown = 0, at = 0;
+    for (int n = 0; n < 100; ++n) {
+        painter.EndStroke();
+        if (painter.Paint(*map, {n % 10, n / 10, 0}, tile, kRed)) {
+            ++shown;
+            at = n + 1;
+        }
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(at, 95);
+    EXPECT_TRUE(painter.IsClear());
+}
+
+TEST(PictureColorPainter, PaintLandsOnlyOnThePaintableCellsAndTheEraserKeepsTheCount) {
+    Platform::Engine engine;
+    auto* map = Platform::Node::Create("paint")->AddComponent<Platform::Tilemap>();
+    const auto tile = PaintTile();
+    PictureColorPainter painter(Box(10, 1), 0.95f, 1, 8);
+    // Outside the drawing's cells: nothing, and the stroke's last cell still moves.
+    EXPECT_FALSE(painter.Paint(*map, {-4, 0, 0}, tile, kRed));
+    EXPECT_EQ(map->GetUsedTilesCount(), 0);
+    // From there a fast stroke to (4, 0) paints the band it crosses inside the drawing.
+    painter.Paint(*map, {4, 0, 0}, tile, kRed);
+    EXPECT_EQ(map->GetUsedTilesCount(), 5);
+    // The eraser over painted and unpainted cells: all transparent, and the count only rises.
+    painter.EndStroke();
+    painter.Paint(*map, {3, 0, 0}, tile, kClear);
+    painter.Paint(*map, {6, 0, 0}, tile, kClear);
+    EXPECT_EQ(map->GetUsedTilesCount(), 7);
+    EXPECT_EQ(map->GetTileColor({3, 0, 0}), kClear);
+    EXPECT_EQ(map->GetTileColor({6, 0, 0}), kClear);
+    EXPECT_EQ(map->GetTileColor({2, 0, 0}), kRed);
+    EXPECT_FALSE(map->HasTile({INT_MAX, INT_MAX, 0})) << "the padding changes placed a tile";
+    EXPECT_THROW(PictureColorPainter(Box(2, 2), 0.95f, 0, 8), Platform::ArgumentOutOfRangeException);
+    EXPECT_THROW(PictureColorPainter(Box(2, 2), 0.95f, 1, 0), Platform::ArgumentOutOfRangeException);
 }
 
 }  // namespace
