@@ -15,6 +15,7 @@
 #include "Platform/Tilemap/Tile.h"
 #include "Platform/Tilemap/Tilemap.h"
 #include "Tests/Platform/Resources/ResourcesTestSupport.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomPictureColor/Scripts/WisdomPictureColor1/PenButtons.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomPictureColor/Scripts/WisdomPictureColor1/PictureColorCells.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomPictureColor/Scripts/WisdomPictureColor1/PictureColorPainter.h"
 
@@ -151,6 +152,14 @@ TEST(PictureColorPainter, PaintLandsOnlyOnThePaintableCellsAndTheEraserKeepsTheC
     EXPECT_FALSE(map->HasTile({INT_MAX, INT_MAX, 0})) << "the padding changes placed a tile";
     EXPECT_THROW(PictureColorPainter(Box(2, 2), 0.95f, 0, 8), Platform::ArgumentOutOfRangeException);
     EXPECT_THROW(PictureColorPainter(Box(2, 2), 0.95f, 1, 0), Platform::ArgumentOutOfRangeException);
+}
+
+TEST(PictureColorPens, TheEraserComesFirstAndWhiteSlotsHoldNoPen) {
+    const Platform::Color blue(0.2f, 0.4f, 0.9f, 1.0f), nearWhite(1.0f, 1.0f, 0.999995f, 1.0f), offWhite(1.0f, 1.0f, 0.999f, 1.0f);
+    const auto colors = PenColors({kRed, Platform::Color::White(), blue, nearWhite});
+    EXPECT_EQ(colors, (std::vector<Platform::Color>{kClear, kRed, blue})) << "a slot within the tolerance of white is empty";
+    EXPECT_EQ(PenColors({offWhite}).size(), 2u) << "a colour just off white is a pen";
+    EXPECT_EQ(PenColors({Platform::Color::White(), Platform::Color::White()}), std::vector<Platform::Color>{kClear});
 }
 
 }  // namespace
