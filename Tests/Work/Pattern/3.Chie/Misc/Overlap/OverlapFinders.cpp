@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <vector>
 #include "Platform/Core/Node.h"
-#include "Platform/Render/Camera.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/AnswerRegistration.h"
-#include "Work/Scripts/Common/Common/Component/DrawSquare/ColorSquare.h"
-#include "Work/Scripts/Common/Common/Component/DrawSquare/SampleColorSquare.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/WisdomDrawSquare/WisdomDrawSquareFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/OverlapShape/Scripts/OverlapShape1/ShapeSpriteRenderers.h"
 
 namespace MyProject::OverlapFinders {
@@ -17,20 +15,7 @@ namespace {
 
 // Square i of a sample grid shows its fill.
 std::vector<bool> Filled(Platform::Node* sampleParent) {
-    std::vector<bool> out;
-    if (!sampleParent) return out;
-    for (auto* sample : sampleParent->GetComponentsInChildren<WisdomDrawSquare1::SampleColorSquare>(false)) {
-        Platform::Node* fill = sample->GetNode()->Find("Fill");
-        out.push_back(fill && fill->ActiveSelf());
-    }
-    return out;
-}
-
-std::vector<WisdomDrawSquare1::ColorSquare*> PaintSquares(Platform::Node* task) {
-    std::vector<WisdomDrawSquare1::ColorSquare*> out;
-    for (auto* square : task->GetComponentsInChildren<WisdomDrawSquare1::ColorSquare>(false))
-        if (square->GetNode()->ActiveInHierarchy()) out.push_back(square);
-    return out;
+    return sampleParent ? WisdomDrawSquareFinders::SampleShape(sampleParent) : std::vector<bool>{};
 }
 
 // Whether square i belongs to the shape the two samples make laid on each other.
@@ -38,12 +23,6 @@ std::vector<bool> Union(Platform::Node* task) {
     std::vector<bool> left = Filled(task->Find("Samples/Left")), right = Filled(task->Find("Samples/Right"));
     for (size_t i = 0; i < left.size() && i < right.size(); ++i) left[i] = left[i] || right[i];
     return left;
-}
-
-void Touch(WorkPlayerSupport::WorkPlayer& player, Platform::Node* square) {
-    const glm::vec2 at(Platform::Camera::main()->WorldToScreenPoint(square->Position()));
-    player.DrawStrokes({{at, at + glm::vec2(2.0f, 0.0f)}});
-    player.Step(2);
 }
 
 // The pictures a shape row shows, in slot order.
@@ -58,30 +37,7 @@ std::vector<const Platform::Sprite*> Shown(const OverlapShape::OverlapShape1::Sh
 
 // Right paints every square of the union and clears the rest; wrong paints one square outside it,
 // which is no miss.
-WorkPlayerSupport::AnswerFinder PaintUnion() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const std::vector<bool> shape = Union(task);
-        const auto squares = PaintSquares(task);
-        if (squares.empty() || squares.size() != shape.size() || !Platform::Camera::main()) return false;
-        for (size_t i = 0; i < squares.size(); ++i) {
-            if (isRight && squares[i]->IsOn() != shape[i]) Touch(player, squares[i]->GetNode());
-            if (!isRight && !shape[i] && !squares[i]->IsOn()) {
-                Touch(player, squares[i]->GetNode());
-                return true;
-            }
-        }
-        return isRight;
-    };
-    finder.wrongTaken = [](Platform::Node* task) {
-        const std::vector<bool> shape = Union(task);
-        const auto squares = PaintSquares(task);
-        for (size_t i = 0; i < squares.size() && i < shape.size(); ++i)
-            if (squares[i]->IsOn() && !shape[i]) return true;
-        return false;
-    };
-    return finder;
-}
+WorkPlayerSupport::AnswerFinder PaintUnion() { return WisdomDrawSquareFinders::PaintShape(&Union); }
 
 WorkPlayerSupport::AnswerFinder StackInOrder() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {

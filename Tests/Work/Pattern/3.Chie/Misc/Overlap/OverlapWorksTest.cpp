@@ -11,6 +11,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/WisdomDrawSquare/WisdomDrawSquareFinders.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/SampleColorSquare.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/OverlapGrid/Master/Generated/Scripts/Runtime/WorkOverlapGrid1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/OverlapGrid/Scripts/OverlapGrid1/OverlapGrid1Controller.h"
@@ -217,19 +218,7 @@ TEST(OverlapShapeScreen, TheButtonStackedInTheSampleOrderIsRightAndEachWrongTapI
     }
 }
 
-glm::vec2 ScreenOf(Platform::Node* node) { return glm::vec2(Platform::Camera::main()->WorldToScreenPoint(node->Position())); }
-
-// One stroke over the squares in order.
-void Stroke(AdditionCoreTest::Board& board, const std::vector<Platform::Node*>& squares) {
-    Platform::UITestInput::Press(ScreenOf(squares.front()));
-    board.engine.Step(2);
-    for (Platform::Node* square : squares) {
-        Platform::UITestInput::MoveTo(ScreenOf(square));
-        board.engine.Step(2);
-    }
-    Platform::UITestInput::Release(ScreenOf(squares.back()));
-    board.engine.Step(3);
-}
+void Stroke(AdditionCoreTest::Board& board, const std::vector<Platform::Node*>& squares) { WisdomDrawSquareFinders::Stroke(board.engine, squares); }
 
 std::vector<bool> Filled(Platform::Node* parent) {
     std::vector<bool> out;
