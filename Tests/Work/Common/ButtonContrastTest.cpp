@@ -169,8 +169,29 @@ std::optional<Color> TexelUnder(const Drawn& ground, Node* label) {
     return c;
 }
 
+bool IsAncestorOrSelf(const Node* a, const Node* n) {
+    for (; n; n = n->Parent())
+        if (n == a) return true;
+    return false;
+}
+
+// A face switched off on its own (one state of a button: selected, pressed, locked) lies under the
+// labels of that state only.
+bool ShownWith(const Node* ground, const Node* label) {
+    for (const Node* n = ground; n; n = n->Parent())
+        if (!n->ActiveSelf() && !IsAncestorOrSelf(n, label)) return false;
+    return true;
+}
+
 float Area(const TestSupport::ScreenBox& b) { return b.IsEmpty() ? 0.0f : (b.max.x - b.min.x) * (b.max.y - b.min.y); }
 bool Contains(const TestSupport::ScreenBox& b, glm::vec2 p) { return !b.IsEmpty() && p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y; }
+
+// A node's place in its tree, root first, as a layout names it.
+std::string PathOf(const Node* node) {
+    std::string path = node->Name();
+    for (const Node* n = node->Parent(); n; n = n->Parent()) path = n->Name() + "/" + path;
+    return path;
+}
 
 std::string Rgb(const Color& c) {
     std::ostringstream out;
@@ -182,7 +203,7 @@ std::string Rgb(const Color& c) {
 // against what it is drawn on: the last picture under its place drawn before it that is no mark itself
 // (marks that touch are strokes of one drawing), or its own outline.
 // Returns the grounds found.
-std::vector<Node*> ExpectReadable(Node* button, const std::vector<Node*>& nodes, const std::string& how) {
+std::vector<Node*> ExpectReadable(Node* button, const std::vector<Node*>& nodes, const std::string& how, bool marks = true) {
     const std::vector<Drawn> drawn = DrawnBy(nodes);
     float largest = 0.0f;
     for (const Drawn& d : drawn)
@@ -194,7 +215,7 @@ std::vector<Node*> ExpectReadable(Node* button, const std::vector<Node*>& nodes,
     };
     std::vector<Node*> grounds;
     for (const Drawn& label : drawn) {
-        if (!label.text && !isMark(label)) continue;
+        if (!label.text && (!marks || !isMark(label))) continue;
         const Color colour = label.text ? TintOf(label.node) : Times(TintOf(label.node), *label.plain);
         if (colour.a < 0.5f) continue;
         if (auto* text = label.node->GetComponent<Platform::TextBase>(); text && text->outlineWidth() > 0) {
@@ -206,7 +227,7 @@ std::vector<Node*> ExpectReadable(Node* button, const std::vector<Node*>& nodes,
         std::optional<Color> under;
         for (const Drawn& d : drawn) {
             // A ground is a face of the button's own colour, not a picture of a thing.
-            if (d.text || isMark(d) || !d.plain || TintOf(d.node).a < 0.5f || d.order >= label.order || !Contains(d.box, label.place) || (ground && d.order < ground->order))
+            if (d.text || isMark(d) || !d.plain || TintOf(d.node).a < 0.5f || d.order >= label.order || !Contains(d.box, label.place) || !ShownWith(d.node, label.node) || (ground && d.order < ground->order))
                 continue;
             if (const std::optional<Color> texel = TexelUnder(d, label.node)) {
                 ground = &d;
@@ -216,22 +237,22 @@ std::vector<Node*> ExpectReadable(Node* button, const std::vector<Node*>& nodes,
         if (!ground) continue;
         grounds.push_back(ground->node);
         const Color back = Times(TintOf(ground->node), *under);
-        EXPECT_GE(ContrastRatio(colour, back), kMinimumContrast) << button->Name() << " / " << (label.text ? "text " : "mark ") << label.node->Name() << " "
-                                                                 << Rgb(colour) << " on " << ground->node->Name() << " " << how << " " << Rgb(back);
+        EXPECT_GE(ContrastRatio(colour, back), kMinimumContrast) << PathOf(label.node) << " (" << (label.text ? "text" : "mark") << ") "
+                                                                 << Rgb(colour) << " on " << PathOf(ground->node) << " " << how << " " << Rgb(back);
     }
     return grounds;
 }
 
 // The buttons of one built template, as made and, where the random colouring paints a label's ground,
 // in each of its colours; a failure names the button, its label and both colours.
-void ExpectReadableButtons(Node* root, const std::vector<Color>& paints) {
+void ExpectReadableButtons(Node* root, const std::vector<Color>& paints, bool marks = true) {
     std::vector<Node*> buttons;
     root->VisitDepthFirst(true, [&](const Node& n) {
         if (IsButton(n)) buttons.push_back(const_cast<Node*>(&n));
         return false;
     });
     for (Node* button : buttons) {
-        const std::vector<Node*> grounds = ExpectReadable(button, OwnNodes(button), "as made");
+        const std::vector<Node*> grounds = ExpectReadable(button, OwnNodes(button), "as made", marks);
         if (!button->GetComponentInChildren<SetColorComponent>(true)) continue;
         // A source button is painted once it is copied out and shown: a copy on its own, shown.
         Node* copy = Platform::Instantiate(button);
@@ -243,7 +264,7 @@ void ExpectReadableButtons(Node* root, const std::vector<Color>& paints) {
         if (std::ranges::find(grounds, OwnNodes(button)[at]) == grounds.end()) continue;  // it paints no label's ground
         for (const Color& paint : paints) {
             NumberButtonExtensionMethods::Paint(copy->Components().front().get(), paint);
-            ExpectReadable(button, copyNodes, "painted");
+            ExpectReadable(button, copyNodes, "painted", marks);
         }
     }
 }
@@ -267,6 +288,27 @@ TEST(ShippedButtonContrast, EveryButtonLabelStandsOutFromItsFace) {
         Node* node = Platform::Instantiate(*library->GetTemplate(path));
         ASSERT_NE(node, nullptr);
         ExpectReadableButtons(node, paints);
+        ++built;
+    }
+    EXPECT_GT(built, 0);
+}
+
+// The menus' button texts likewise: every shipped scene as laid out, before its screen fills it in. A
+// menu's small pictures are decorations (stars, empty seal places, bars), not numerals' dots.
+TEST(ShippedButtonContrast, EveryMenuButtonLabelStandsOutFromItsFace) {
+    namespace fs = std::filesystem;
+    const fs::path resources = fs::path(MasterTest::ShippedRoot());
+    MasterTest::RootScope root{resources.string()};
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+    auto library = Platform::TemplateLibrary::FromFolder(resources.string());
+    const std::string extension(Platform::kSceneExtension);
+    int built = 0;
+    for (auto& entry : fs::recursive_directory_iterator(resources)) {
+        const std::string rel = fs::relative(entry.path(), resources).generic_string();
+        if (!entry.is_regular_file() || !rel.ends_with(extension)) continue;
+        SCOPED_TRACE(rel);
+        Platform::Engine engine;
+        for (Node* node : Platform::InstantiateScene(*library->GetScene(rel.substr(0, rel.size() - extension.size())))) ExpectReadableButtons(node, {}, false);
         ++built;
     }
     EXPECT_GT(built, 0);

@@ -58,7 +58,7 @@ TEST_F(MenuScreenshot, WorkSelectShowsTheTabsTheGridAndAnOpenFolder) {
     ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
     engine.Step(90);
     const Platform::Image grid = Shot("WorkSelectScene.png");
-    const Platform::Color32 selectedTab = At(grid, -500, 300);
+    const Platform::Color32 selectedTab = At(grid, -440, 300);  // the face beside its label
     EXPECT_TRUE(selectedTab.r > 220 && selectedTab.b < 130) << "the all-levels tab is selected";
     const Platform::Color32 background = At(grid, 0, -400);
     EXPECT_TRUE(background.r > 240 && background.g > 220) << "the cream ground under an empty row";
