@@ -90,9 +90,7 @@ Platform::Task<> WisdomScratch1Controller::SetupAsync(const WorkMixPatternSetupD
 void WisdomScratch1Controller::OnEnter(ColorSquare* square) {
     m_dragTutorial->Stop();
     square->Ease();
-    if (m_isAnswered || !m_correctSprite->IsShow()) return;
-    m_isAnswered = true;
-    AnswerAsync().Forget();
+    if (m_correctSprite->IsShow()) AnswerAsync().Forget();
 }
 
 Platform::Task<> WisdomScratch1Controller::AnswerAsync() {

@@ -99,8 +99,6 @@ private:
     std::vector<ColorSquare*> m_squares;
     const CommonSpriteMaster* m_picture = nullptr;
     int m_cell = 0;
-    // More squares may be rubbed away in the frames the answer takes; it runs once.
-    bool m_isAnswered = false;
 
 public:
     PLATFORM_FIELDS(WisdomScratch1Controller, m_colorSquareSource, m_correctSprite, m_dragTutorial, m_layoutSpacing)
