@@ -75,6 +75,10 @@ SCENES = {
     ]),
 }
 
+# Scenes of things alike (foods on a table, animals) ask the find-the-part work's title which one (どれ);
+# the others ask where the thing is (どこ).
+WHICH_SCENES = {"table", "forest"}
+
 # The names written with their describing word for the heard-word work, so a long one breaks into lines.
 LONG_NAMES = {"ふうせん": "あかい  ふうせん", "ねこ": "くろい  ねこ", "ケーキ": "いちごの  ケーキ", "ぞう": "おおきな  ぞう"}
 
@@ -121,7 +125,7 @@ def tables():
             path = voice(WORD_VOICES, n)
             voices[path] = spoken
             words.append({"a": n, "b": spoken, "c": FOLDER, "d": scene, "e": ox, "f": oy, "g": size, "h": size, "i": path + ".ogg",
-                          "a1": picture_path(scene)})
+                          "j": scene in WHICH_SCENES, "a1": picture_path(scene)})
     return sentences, words, voices
 
 

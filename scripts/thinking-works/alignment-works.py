@@ -4,7 +4,9 @@ wisdom_select_alignment_1 asks whether two panels place the same pictures in the
 or the different button); wisdom_select_alignment_2 which answer panel places them like the sample;
 wisdom_same_sprite_2 which answer panel holds all of the sample's things; wisdom_same_sprite_1 which
 thing one panel lacks; wisdom_select_shadow_2 moves picture cards onto the shadows of their shapes; wisdom_same_position_2 puts
-cookie cards in the cells of an empty box where the sample has them. Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
+cookie cards in the cells of an empty box where the sample has them; wisdom_select_part_1 taps the thing of a
+large picture its title names (the pictures and things are the table scripts/sentence-picture-works/parts.py
+writes). Their task table, the screens' templates (Resources/Work/Common/SelectAlignment/),
 their kinds and rows in Resources/Work/Rows/chie_alignment.json, missions, catalogue rows, menu folder
 and title voices (pinned at their numbers in alignment-voices.json). Run again after editing the lists
 below; then `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`
@@ -98,7 +100,7 @@ SAME_KIND = {
 
 def rows():
     work_id = SAME_WORK[0]
-    return [position_row(), shadow_row(), missing_row(), *[choice_row(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS], {"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
+    return [position_row(), part_row(), shadow_row(), missing_row(), *[choice_row(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS], {"id": work_id, "name": "WisdomSelectAlignment1Controller", "kind": "WisdomSelectAlignment1", "params": {},
              "tables": {"tasks": f"Master/work_{work_id}"}, "title": title(SAME_TITLE, header_voice(plain(SAME_TITLE)))}]
 
 
@@ -377,8 +379,77 @@ def position_row():
             "tables": {"tasks": f"Master/work_{work_id}"}, "title": title(words, voice + ".ogg")}
 
 
+# --- find the part ----------------------------------------------------------------------------------
+PART_WORK = ("wisdom_select_part_1", "えの  なかの\nものを  さがそう", "おおきな  えの  なかから  なまえを  いわれた  ものを  みつけよう", 1)
+PART_TITLES = {"which": ("{name}は  <style=em>どれかな？</style>", "work_header_2/242_work_header_2"),
+               "where": ("{name}は  <style=em>どこかな？</style>", "work_header_2/185_work_header_2")}
+# The pattern table the sentence-picture works write (scripts/sentence-picture-works/parts.py): its
+# pictures (1024 by 640 pixels, 100 to a unit) and each thing's box in them.
+PART_PATTERNS = "work_wisdom_select_part_1_pattern"
+PART_PICTURE = (10.24, 6.4)
+PART_BOARD_SCALE, PART_BOARD_Y = 1.2, -0.35
+PART_CIRCLE_OFFSET = 0.3
+
+
+def part_template():
+    parent = "Board/SpriteParent"
+    controller = {"type": "WisdomSelectPart1Controller", "m_spriteParent": ref(parent), "m_spriteRenderer": ref(f"{parent}/Picture", "SpriteRenderer"),
+                  "m_correctButton": ref(f"{parent}/Correct", "ButtonEvent"), "m_correctBoxCollider2D": ref(f"{parent}/Correct", "BoxCollider2D"),
+                  "m_incorrectButton": ref(parent, "ButtonEvent"),
+                  "m_circleLineRenderers": [ref(f"{parent}/Circles/Outer", "CircleLineRenderer"), ref(f"{parent}/Circles/Inner", "CircleLineRenderer")],
+                  "m_tweenScaleOneShot2": ref(f"{parent}/Circles", "TweenScaleOneShot0To1"), "m_circleSizeOffset": PART_CIRCLE_OFFSET}
+
+    def circle(name, colour, width, order):
+        return {"name": name, "components": [
+            {"type": "LineRenderer", "m_startColor": colour, "m_endColor": colour, "m_sortingOrder": order},
+            {"type": "CircleLineRenderer", "m_lineRenderer": ref(f"{parent}/Circles/{name}", "LineRenderer"), "m_radius": 1, "m_lineWidth": width}]}
+
+    # The part's button stands in front of the one over the whole picture, so a tap on it is never a miss.
+    sprite_parent = {"name": "SpriteParent", "components": [{"type": "BoxCollider2D", "m_size": list(PART_PICTURE)}, {"type": "ButtonEvent"}],
+                     "children": [
+                         {"name": "Picture", "scale": [2, 2, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}]},
+                         {"name": "Correct", "position": [0, 0, -0.5], "components": [{"type": "BoxCollider2D", "m_size": [1.5, 1.5]}, {"type": "ButtonEvent"}]},
+                         {"name": "Circles", "scale": [0, 0, 1], "components": [{"type": "TweenScaleOneShot0To1"}],
+                          "children": [circle("Outer", [1, 1, 1, 0.9], 0.22, 40), circle("Inner", [0.9, 0.16, 0.16, 1], 0.12, 41)]},
+                         {"name": "Corners", "children": [{"name": f"Corner{i + 1}", "position": [x * (PART_PICTURE[0] / 2 - 0.3), y * (PART_PICTURE[1] / 2 - 0.3), 0]}
+                                                          for i, (x, y) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])]}]}
+    return {"name": "WisdomSelectPart1", "components": [controller], "children": [
+        {"name": "Board", "position": [0, PART_BOARD_Y, 0], "scale": [PART_BOARD_SCALE, PART_BOARD_SCALE, 1], "children": [sprite_parent]}]}
+
+
+PART_KIND = {
+    "kind": "WisdomSelectPart1",
+    "comment": "One large picture; the title names a thing in it and asks which or where it is, and the child taps it. A tap "
+               "elsewhere on the picture is a miss; red circles pop onto the thing after the right tap.",
+    "template": "Work/Common/SelectAlignment/WisdomSelectPart1",
+    "params": {},
+    "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkWisdomSelectPart1PatternMaster: the pictures, the things' names and boxes"},
+    "title": {"values": ["name"], "cases": list(PART_TITLES)},
+}
+
+
+def part_row():
+    work_id = PART_WORK[0]
+    return {"id": work_id, "name": "WisdomSelectPart1Controller", "kind": "WisdomSelectPart1", "params": {},
+            "tables": {"tasks": f"Master/work_{work_id}_task", "patterns": f"Master/{PART_PATTERNS}"},
+            "title": {case: title(words, "{name}", voice + ".ogg") for case, (words, voice) in PART_TITLES.items()}}
+
+
+def part_task_rows():
+    # Every task draws from every thing: a work scene asks each once before any twice.
+    ids = [r["a"] for r in load(MASTER / f"{PART_PATTERNS}.json")["m_all"]]
+    if len(ids) < 10:
+        raise SystemExit(f"{PART_PATTERNS}: {len(ids)} things; ten missions of five tasks want at least ten")
+    return [{"a": t, "b": ids} for t in range(1, 51)]
+
+
 def main():
     add_voices(load(VOICES), replace=False)
+    save(MASTER / f"work_{PART_WORK[0]}_task.json", {"source": SOURCE + f": the tasks of {PART_WORK[0]} (ids 1-50): the things each may ask",
+                                                    "m_all": part_task_rows()})
+    write_template(TEMPLATES / "WisdomSelectPart1.template.json", "// The find-the-part screen in world units: the large picture, over it the "
+                   "button of the part in front of the one over the whole picture, and the red circles that pop onto the part.\n"
+                   "// Written by scripts/thinking-works/alignment-works.py.\n", part_template())
     save(MASTER / f"work_{SAME_WORK[0]}.json", {"source": SOURCE + f": the tasks of {SAME_WORK[0]} (ids 1-50): pictures, grid columns "
                                                 "and grid places", "m_all": same_task_rows()})
     write_template(TEMPLATES / "WisdomSelectAlignment1.template.json", "// The same-or-different arrangement screen in world units: the "
@@ -406,11 +477,12 @@ def main():
                        "answer panels copied from the hidden PanelSource at the right.\n// Written by scripts/thinking-works/alignment-works.py.\n",
                        choice_template(name, name == "WisdomSelectAlignment2", name == "WisdomSameSprite2"))
     write_kind_rows("chie_alignment.json", "The select-alignment works: panels of pictures of one category compared.\n"
-                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND, MISSING_KIND, SHADOW_KIND, POSITION_KIND, *[choice_kind(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS]], rows())
+                    "Written by scripts/thinking-works/alignment-works.py.", [SAME_KIND, MISSING_KIND, SHADOW_KIND, POSITION_KIND, PART_KIND, *[choice_kind(w, name, cases) for w, name, _, _, _, cases in CHOICE_WORKS]], rows())
     works = [(w, w, None, t, d, None, level) for w, t, d, level in [SAME_WORK]]
     works += [(w, w, None, t, d, None, level) for w, _, t, d, level, _ in CHOICE_WORKS]
     works.append((SHADOW_WORK[0], SHADOW_WORK[0], None, *SHADOW_WORK[1:3], None, SHADOW_WORK[3]))
     works.append((POSITION_WORK[0], POSITION_WORK[0], None, *POSITION_WORK[1:3], None, POSITION_WORK[3]))
+    works.append((PART_WORK[0], PART_WORK[0], None, *PART_WORK[1:3], None, PART_WORK[3]))
     works.insert(2, (MISSING_WORK[0], MISSING_WORK[0], None, *MISSING_WORK[1:3], None, MISSING_WORK[3]))
     write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 

@@ -56,7 +56,7 @@ TEST(PartRows, ImportJoinsThePicturePathAndBreaksTheSentenceAtEachDoubleSpace) {
     EXPECT_EQ(row.SentenceWithNewLine(), "そらを\nとぶ\nひこうき");
     EXPECT_EQ(row.Offset(), glm::vec2(1.5f, -0.5f));
     EXPECT_EQ(row.Size(), glm::vec2(2.0f, 1.0f));
-    const WorkWisdomSelectPart1PatternMaster word{4, "あかい  ふうせん", "sentence_part", "park", 0.0f, 0.0f, 1.0f, 1.0f, "w.ogg"};
+    const WorkWisdomSelectPart1PatternMaster word{4, "あかい  ふうせん", "sentence_part", "park", 0.0f, 0.0f, 1.0f, 1.0f, "w.ogg", false};
     EXPECT_EQ(word.SpritePath(), "Sprites/sentence_part/park.png");
 }
 

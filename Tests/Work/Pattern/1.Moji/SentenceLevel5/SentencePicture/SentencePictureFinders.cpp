@@ -44,7 +44,18 @@ std::vector<Platform::Node*> NameTaps(Platform::Node* task, bool isRight) {
     return {ButtonOf(*work, corrects[0]), ButtonOf(*work, corrects[1])};
 }
 
-// The right part's touch area, or the corner of the picture farthest from it.
+Platform::Node* Part(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<SentencePart::SentencePart1::SentencePart1Controller>() : nullptr;
+    return work ? PartTarget(task, work->m_correctButton->GetNode(), isRight) : nullptr;
+}
+
+Platform::Node* HeardPart(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<PartListenCore::PartListenCore1::PartListenCore1Controller>() : nullptr;
+    return work ? PartTarget(task, work->m_correctButton->GetNode(), isRight) : nullptr;
+}
+
+}  // namespace
+
 Platform::Node* PartTarget(Platform::Node* task, Platform::Node* correct, bool isRight) {
     if (!correct || isRight) return correct;
     Platform::Node* farthest = nullptr;
@@ -57,18 +68,6 @@ Platform::Node* PartTarget(Platform::Node* task, Platform::Node* correct, bool i
     }
     return farthest;
 }
-
-Platform::Node* Part(Platform::Node* task, bool isRight) {
-    auto* work = task ? task->GetComponent<SentencePart::SentencePart1::SentencePart1Controller>() : nullptr;
-    return work ? PartTarget(task, work->m_correctButton->GetNode(), isRight) : nullptr;
-}
-
-Platform::Node* HeardPart(Platform::Node* task, bool isRight) {
-    auto* work = task ? task->GetComponent<PartListenCore::PartListenCore1::PartListenCore1Controller>() : nullptr;
-    return work ? PartTarget(task, work->m_correctButton->GetNode(), isRight) : nullptr;
-}
-
-}  // namespace
 
 WorkPlayerSupport::AnswerFinder BlankPicture() {
     return {[](Platform::Node* task) { return BlankButton(task, true); }, [](Platform::Node* task) { return BlankButton(task, false); }};

@@ -12,5 +12,8 @@ WorkPlayerSupport::AnswerFinder TwoNamesInOrder();
 WorkPlayerSupport::AnswerFinder PictureParts();
 // The same once the listen button has been heard to its end.
 WorkPlayerSupport::AnswerFinder HeardPictureParts();
+// The right part's touch area, or the corner of the picture farthest from it (a find-the-part template's
+// Board/SpriteParent/Corners/Corner1 to Corner4).
+Platform::Node* PartTarget(Platform::Node* task, Platform::Node* correct, bool isRight);
 
 }  // namespace MyProject::SentencePictureFinders

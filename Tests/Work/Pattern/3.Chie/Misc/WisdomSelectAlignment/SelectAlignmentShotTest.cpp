@@ -17,6 +17,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomSamePosition/SamePositionFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomSelectAlignment/SelectAlignmentFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/WisdomSelectPart/SelectPartFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomSelectShadow/SelectShadowFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -32,6 +33,7 @@ TEST(SelectAlignmentShot, EachScreenAtStartAndSolved) {
         {"wisdom_select_alignment_2", &SelectAlignmentFinders::SameOrder},
         {"wisdom_same_sprite_2", &SelectAlignmentFinders::AllThings},
         {"wisdom_same_sprite_1", &SelectAlignmentFinders::MissingThing},
+        {"wisdom_select_part_1", &SelectPartFinders::Part},
     };
     for (const auto& [workId, answer] : works) {
         SCOPED_TRACE(workId);

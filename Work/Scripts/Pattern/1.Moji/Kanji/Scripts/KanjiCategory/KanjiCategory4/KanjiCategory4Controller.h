@@ -9,7 +9,7 @@
 #include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiChoice/KanjiChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 
 namespace MyProject {
 class WorkVoicePlayer;
@@ -26,7 +26,8 @@ public:
 
     Platform::Ref<ClickableCharacterText> m_kanjiButtonSource;
     Platform::Ref<DrawCharacterComponent> m_drawCharacterComponent;
-    KanjiCore::KanjiChoiceLayoutArea m_maxColumnRowData;
+    // Three columns unless the template says otherwise.
+    LayoutArea m_maxColumnRowData{3, 2};
     float m_layoutSpacing = 2.4f;
 
     // The kanji shown, in button order, and the one to write.

@@ -10,7 +10,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerScale/CharTweenerScale.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiChoice/KanjiChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 
 namespace MyProject {
 class IWorkMixScene;
@@ -45,7 +45,8 @@ public:
     Platform::Ref<CharTweenerScale> m_charTweenerScale;
     Platform::Ref<ClickableCharacterText> m_characterButtonSource;
     float m_layoutSpacing = 3.375f;
-    Kanji::KanjiCore::KanjiChoiceLayoutArea m_maxColumnRowData;
+    // Three columns unless the template says otherwise.
+    LayoutArea m_maxColumnRowData{3, 2};
 
 private:
     Platform::Task<> AnswerAsync(int index, ClickableCharacterText* characterButton);

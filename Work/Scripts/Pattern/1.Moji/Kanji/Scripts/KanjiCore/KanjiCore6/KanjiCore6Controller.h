@@ -8,7 +8,7 @@
 #include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiChoice/KanjiChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 
 namespace MyProject {
 class IWorkMixScene;
@@ -39,7 +39,8 @@ public:
     Platform::Ref<ClickableCharacterText> m_kanjiButton;
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
     float m_layoutSpacing = 1.44f;
-    KanjiChoiceLayoutArea m_maxColumnRowData;
+    // Three columns unless the template says otherwise.
+    LayoutArea m_maxColumnRowData{3, 2};
 
 private:
     Platform::Task<> AnswerAsync(int index, SpriteButtonWithCheckmark* spriteButton);

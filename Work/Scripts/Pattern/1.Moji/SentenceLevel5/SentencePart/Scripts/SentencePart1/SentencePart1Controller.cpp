@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
@@ -10,7 +9,6 @@
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
@@ -90,17 +88,9 @@ void SentencePart1Controller::ReadSentence() {
 }
 
 Platform::Task<> SentencePart1Controller::AnswerAsync(bool isCorrect) {
-    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
+    const std::shared_ptr<TapBlocker> blocker = co_await SentenceLevel5::PicturePart::RingAsync(this, *m_scene, isCorrect, *m_tweenScaleOneShot2);
+    if (!blocker) co_return;
     const Platform::Ref<Platform::Component> alive(this);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    SeTypeExtensionMethods::Play(isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    m_tweenScaleOneShot2->PlayTween();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
     co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpAsync(m_sentenceText.Get(), m_voicePlayer.get(), m_row->VoiceFileName());
     if (!alive) co_return;
     m_tweenSpriteCorrect->Play();
