@@ -118,9 +118,14 @@ def cell_path(sprite_id):
     return f"TextAsset/{DIRECTORY}/id{sprite_id}.json"
 
 
+FINISH_CORRECT = "Work/Common/WisdomPictureColor1/finish_correct"
+
+
 def pictures():
-    """Manifest entries of every drawing: outlines only, clear inside, so the paint shows through."""
-    return [{"path": sprite_path(sprite_id), "shape": "lineArt", "width": SIZE, "height": SIZE, "color": LINE, "lineWidth": LINE_WIDTH,
+    """Manifest entries of every drawing (outlines only, clear inside, so the paint shows through) and the
+    finish button's face once pressed (shown untinted, 3.2 x 1.6 units)."""
+    return [{"path": FINISH_CORRECT, "shape": "panel", "color": "#7cb342", "fill": "#dcedc8", "line": 0.05, "width": 320, "height": 160}] + \
+        [{"path": sprite_path(sprite_id), "shape": "lineArt", "width": SIZE, "height": SIZE, "color": LINE, "lineWidth": LINE_WIDTH,
              "paths": [{"points": _pixels(part["points"]), "closed": part["closed"]} for part in draw()],
              "cells": {"path": cell_path(sprite_id), "size": CELL}}
             for sprite_id, draw in DRAWINGS.items()]

@@ -13,6 +13,8 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TextAsset.h"
@@ -182,6 +184,15 @@ TEST(WisdomPictureColorScreen, PensPaintOnlyTheDrawingAndTheFinishPopsInAtItsSha
     EXPECT_TRUE(area.Holds(button, 10.0f)) << button;
     EXPECT_FALSE(button.Overlaps(drawing)) << button << " on " << drawing;
     Shoot(*window, "wisdom_picture_color_1_done");
+
+    // Pressed, the finish button keeps a face of its own (its white tint shows the picture as drawn)
+    // and the next drawing follows.
+    Platform::UITestInput::Tap(task->Find("Finish/ClearButton"));
+    player.Step(10);
+    const auto* face = task->Find("Finish/ClearButton")->GetComponent<Platform::SpriteRenderer>();
+    ASSERT_TRUE(face->sprite());
+    EXPECT_NE(face->sprite()->Name().find("finish_correct"), std::string::npos) << face->sprite()->Name();
+    EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 100000, "task 2")) << player.Failure();
 }
 
 }  // namespace
