@@ -60,8 +60,9 @@ def balloon():
 
 
 def tree():
-    return [region(box(0.43, 0.55, 0.57, 0.92)), region(circle(0.5, 0.3, 0.21)), region(circle(0.3, 0.48, 0.17)),
-            region(circle(0.7, 0.48, 0.17))]
+    # The trunk's top is a chord just inside the crown, so no line crosses the crown.
+    return [region(circle(0.5, 0.38, 0.3)), region([(0.43, 0.672), (0.57, 0.672), (0.57, 0.94), (0.43, 0.94)]),
+            region(circle(0.38, 0.36, 0.05)), region(circle(0.6, 0.28, 0.05)), region(circle(0.62, 0.5, 0.05))]
 
 
 def boat():
@@ -88,17 +89,19 @@ def ladybird():
 
 
 def turtle():
-    shell = ellipse(0.5, 0.6, 0.32, 0.3, start=180, end=360, n=32)
-    return [region(circle(0.88, 0.5, 0.08)), region(ellipse(0.3, 0.64, 0.07, 0.1)), region(ellipse(0.7, 0.64, 0.07, 0.1)),
-            region(shell), region(ellipse(0.5, 0.6, 0.33, 0.06)),
-            region([(0.42, 0.42), (0.58, 0.42), (0.62, 0.52), (0.38, 0.52)])]
+    # The shell a dome on its rim line, the feet below the rim, the head touching the shell's edge.
+    return [region(ellipse(0.5, 0.62, 0.3, 0.3, start=180, end=360, n=32)), region(circle(0.88, 0.56, 0.08)),
+            region(ellipse(0.32, 0.62, 0.07, 0.09, start=0, end=180, n=16)), region(ellipse(0.68, 0.62, 0.07, 0.09, start=0, end=180, n=16)),
+            region([(0.21, 0.56), (0.1, 0.62), (0.21, 0.62)]),
+            region([(0.44, 0.4), (0.56, 0.4), (0.62, 0.49), (0.56, 0.58), (0.44, 0.58), (0.38, 0.49)])]
 
 
 def sunflower():
-    petals = [region(ellipse(0.5 + 0.2 * math.cos(math.radians(a)), 0.34 + 0.2 * math.sin(math.radians(a)), 0.1, 0.05, turn=a, n=24))
+    # Petals round the middle, apart from it and from each other; the stalk starts below the lowest.
+    petals = [region(ellipse(0.5 + 0.22 * math.cos(math.radians(a)), 0.36 + 0.22 * math.sin(math.radians(a)), 0.085, 0.05, turn=a, n=24))
               for a in range(0, 360, 45)]
-    return petals + [region(circle(0.5, 0.34, 0.13)), region(box(0.47, 0.52, 0.53, 0.94)),
-                     region(ellipse(0.66, 0.74, 0.12, 0.05, turn=-30)), region(ellipse(0.34, 0.8, 0.12, 0.05, turn=30))]
+    return petals + [region(circle(0.5, 0.36, 0.13)), region(box(0.47, 0.665, 0.53, 0.95)),
+                     region(ellipse(0.62, 0.8, 0.11, 0.045, turn=-30)), region(ellipse(0.38, 0.86, 0.11, 0.045, turn=30))]
 
 
 # The drawings by the picture catalogue id of the thing they show (Resources/Master/common_sprite.json).

@@ -195,5 +195,23 @@ TEST(WisdomPictureColorScreen, PensPaintOnlyTheDrawingAndTheFinishPopsInAtItsSha
     EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 100000, "task 2")) << player.Failure();
 }
 
+// The later missions' four pens: the longest column, every button on the plate beside the drawing.
+TEST(WisdomPictureColorScreen, FourPensAndTheEraserStandOnTheirPlate) {
+    Platform::Log::SetEcho(false);
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId("wisdom_picture_color_1"), MissionNumber(10))) << player.Failure();
+    player.Step(30);
+    Platform::Node* task = player.TaskRoot();
+    WisdomPictureColor1Controller* controller = WisdomPictureColorFinder::Controller(task);
+    ASSERT_TRUE(controller);
+    Shoot(*window, "wisdom_picture_color_1_mission_10");
+    ASSERT_EQ(controller->PenButtons().size(), 4u);
+    const ScreenBox plate = BoxOf(task->Find("Pens/Plate"));
+    EXPECT_TRUE(plate.Holds(BoxOf(controller->EraseButtonOf()->GetNode()->Find("Face")))) << plate;
+    for (const auto* pen : controller->PenButtons()) EXPECT_TRUE(plate.Holds(BoxOf(pen->GetNode()->Find("Ring")))) << plate;
+    EXPECT_FALSE(plate.Overlaps(BoxOf(task->Find("Position/Drawing/Paper"))));
+}
+
 }  // namespace
 }  // namespace MyProject
