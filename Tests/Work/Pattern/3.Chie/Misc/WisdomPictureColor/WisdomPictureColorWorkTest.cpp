@@ -106,16 +106,28 @@ bool Marked(const Platform::Component* button) {
 using TestSupport::BoxOf;
 using TestSupport::ScreenBox;
 
-TEST(WisdomPictureColorScreen, PensPaintOnlyTheDrawingAndTheFinishPopsInAtItsShare) {
-    Platform::Log::SetEcho(false);
+// The work in its host, 1920 x 1080 headless, its first task settled; the frames go to
+// $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+class WisdomPictureColorScreen : public ::testing::Test {
+protected:
+    void Open(int mission, const std::string& shot) {
+        Platform::Log::SetEcho(false);
+        ASSERT_TRUE(player.Open(WorkId("wisdom_picture_color_1"), MissionNumber(mission))) << player.Failure();
+        player.Step(60);
+        task = player.TaskRoot();
+        controller = WisdomPictureColorFinder::Controller(task);
+        ASSERT_TRUE(controller);
+        Shoot(*window, shot);
+    }
+
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-    ASSERT_TRUE(player.Open(WorkId("wisdom_picture_color_1"), MissionNumber(1))) << player.Failure();
-    player.Step(60);
-    Platform::Node* task = player.TaskRoot();
-    WisdomPictureColor1Controller* controller = WisdomPictureColorFinder::Controller(task);
-    ASSERT_TRUE(controller);
-    Shoot(*window, "wisdom_picture_color_1_blank");
+    WorkPlayerSupport::WorkPlayer player{TestWork::AllContents()};
+    Platform::Node* task = nullptr;
+    WisdomPictureColor1Controller* controller = nullptr;
+};
+
+TEST_F(WisdomPictureColorScreen, PensPaintOnlyTheDrawingAndTheFinishPopsInAtItsShare) {
+    ASSERT_NO_FATAL_FAILURE(Open(1, "wisdom_picture_color_1_blank"));
 
     // Mission 1 gives three pens under the eraser, the first pen chosen; everything on the screen,
     // below the header, and the pens right of the drawing.
@@ -196,16 +208,8 @@ TEST(WisdomPictureColorScreen, PensPaintOnlyTheDrawingAndTheFinishPopsInAtItsSha
 }
 
 // The later missions' four pens: the longest column, every button on the plate beside the drawing.
-TEST(WisdomPictureColorScreen, FourPensAndTheEraserStandOnTheirPlate) {
-    Platform::Log::SetEcho(false);
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-    ASSERT_TRUE(player.Open(WorkId("wisdom_picture_color_1"), MissionNumber(10))) << player.Failure();
-    player.Step(30);
-    Platform::Node* task = player.TaskRoot();
-    WisdomPictureColor1Controller* controller = WisdomPictureColorFinder::Controller(task);
-    ASSERT_TRUE(controller);
-    Shoot(*window, "wisdom_picture_color_1_mission_10");
+TEST_F(WisdomPictureColorScreen, FourPensAndTheEraserStandOnTheirPlate) {
+    ASSERT_NO_FATAL_FAILURE(Open(10, "wisdom_picture_color_1_mission_10"));
     ASSERT_EQ(controller->PenButtons().size(), 4u);
     const ScreenBox plate = BoxOf(task->Find("Pens/Plate"));
     EXPECT_TRUE(plate.Holds(BoxOf(controller->EraseButtonOf()->GetNode()->Find("Face")))) << plate;
