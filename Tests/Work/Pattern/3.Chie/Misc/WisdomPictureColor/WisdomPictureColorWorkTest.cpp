@@ -9,6 +9,7 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -205,6 +206,26 @@ TEST_F(WisdomPictureColorScreen, PensPaintOnlyTheDrawingAndTheFinishPopsInAtItsS
     ASSERT_TRUE(face->sprite());
     EXPECT_NE(face->sprite()->Name().find("finish_correct"), std::string::npos) << face->sprite()->Name();
     EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 100000, "task 2")) << player.Failure();
+}
+
+// A sample while taps are blocked paints nothing and leaves the stroke's last cell where it was: the
+// next sample draws its line from the cell before the blocked one.
+TEST_F(WisdomPictureColorScreen, ABlockedSampleNeitherPaintsNorMovesTheStroke) {
+    ASSERT_NO_FATAL_FAILURE(Open(1, "wisdom_picture_color_1_blocked"));
+    // Two cells of the apple's body on row 30 (columns 11 to 63) and one twenty rows above.
+    const glm::ivec3 a(20, 30, 0), blocked(40, 50, 0), c(50, 30, 0);
+    for (const glm::ivec3& cell : {a, blocked, c}) ASSERT_TRUE(controller->CorrectPositions().contains(cell)) << cell.x << ", " << cell.y;
+    controller->OnStarted(WisdomPictureColorFinder::ScreenOfCell(*controller, a));
+    {
+        auto block = TapBlocker::Block("test");
+        controller->Draw(WisdomPictureColorFinder::ScreenOfCell(*controller, blocked));
+    }
+    EXPECT_FALSE(controller->Tilemap()->HasTile(blocked));
+    controller->Draw(WisdomPictureColorFinder::ScreenOfCell(*controller, c));
+    controller->EndDraw();
+    for (int x = a.x; x <= c.x; ++x) EXPECT_TRUE(controller->Tilemap()->HasTile({x, 30, 0})) << "the band from a to c at " << x;
+    EXPECT_FALSE(controller->Tilemap()->HasTile(blocked));
+    EXPECT_FALSE(controller->Tilemap()->HasTile({45, 40, 0})) << "no line from the blocked sample";
 }
 
 // The later missions' four pens: the longest column, every button on the plate beside the drawing.
