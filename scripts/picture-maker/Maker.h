@@ -16,13 +16,15 @@ struct MakeOptions {
 struct MakeResult {
     std::vector<std::string> paths;  // resource paths written, in manifest order
     std::vector<std::string> outlines;  // outline files written (".bytes" paths), in manifest order
+    std::vector<std::string> cells;     // colouring drawings' cell files written, in manifest order
     int removed = 0;                 // stale pictures deleted from outDir
 };
 
 // Renders every picture of the manifest into outDir as "<path>.png" with its "<path>.png.meta.json",
-// writes each entry's "outline" file (the picture's traced edge, gzip JSON), writes "pictures.json"
-// (the paths, the outlines and a CRC-32 of every byte written) and deletes pictures and outlines the
-// manifest no longer names.
+// writes each entry's "outline" file (the picture's traced edge, gzip JSON) and each line drawing's
+// "cells" file (the cells its closed paths cover, gzip JSON), writes "pictures.json" (the paths, the
+// outlines, the cell files and a CRC-32 of every byte written) and deletes pictures, outlines and cell
+// files the manifest no longer names.
 // Throws std::invalid_argument for a bad manifest (unsafe or repeated path, unknown kind).
 MakeResult MakePictures(const MakeOptions& options);
 

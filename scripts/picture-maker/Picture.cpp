@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <sstream>
 #include <stdexcept>
 #include <tuple>
 #include <nlohmann/json.hpp>
@@ -903,6 +904,26 @@ void DrawRocket(Canvas& canvas, const Json& entry, Point c, float half) {
     FillCircle(canvas, at(0.12f, 0.0f), half * 0.13f, ParseColor("#bfe6ff"));
 }
 
+std::vector<Point> LineArtPoints(const Json& path) {
+    std::vector<Point> points;
+    std::istringstream in(path.at("points").get<std::string>());
+    for (float x = 0, y = 0; in >> x >> y;) points.push_back({x, y});
+    if (!in.eof() || points.size() < 2) throw std::invalid_argument("a line-art path is two or more pairs of numbers");
+    return points;
+}
+
+// Outlines to colour in: each path a run of points in pixels ("x y x y ...", y down), closed back to
+// its first point or left open, stroked with round joins; nothing is filled, so what lies beneath shows.
+void DrawLineArt(Canvas& canvas, const Json& entry) {
+    const Rgba color = ColorOf(entry, "color", "#3a3f4b");
+    const float width = entry.value("lineWidth", 8.0f);
+    for (const Json& path : entry.at("paths")) {
+        const std::vector<Point> points = LineArtPoints(path);
+        for (size_t i = 1; i < points.size(); ++i) FillLine(canvas, points[i - 1], points[i], width, color);
+        if (path.value("closed", false)) FillLine(canvas, points.back(), points.front(), width, color);
+    }
+}
+
 void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const PictureSettings& s) {
     const std::string shape = entry.at("shape").get<std::string>();
     const float width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
@@ -1005,6 +1026,8 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawCar(canvas, entry, c, half);
     } else if (shape == "rocket") {
         DrawRocket(canvas, entry, c, half);
+    } else if (shape == "lineArt") {
+        DrawLineArt(canvas, entry);
     } else {
         throw std::invalid_argument("unknown shape '" + shape + "'");
     }
@@ -1103,6 +1126,22 @@ std::vector<unsigned char> EncodePng(const Canvas& canvas) {
 std::string SpriteMetaJson(const PictureSettings& s) {
     nlohmann::ordered_json j{{"pivot", {s.pivot[0], s.pivot[1]}}, {"pixelsPerUnit", s.pixelsPerUnit}};
     return j.dump() + "\n";
+}
+
+std::string LineArtCellsJson(const Json& entry, int width, int height, int cellSize) {
+    if (cellSize < 1) throw std::invalid_argument("a cell is at least one pixel");
+    std::vector<std::vector<Point>> regions;
+    for (const Json& path : entry.at("paths"))
+        if (path.value("closed", false)) regions.push_back(LineArtPoints(path));
+    Json cells = Json::array();
+    for (int row = 0; row < height / cellSize; ++row)
+        for (int column = 0; column < width / cellSize; ++column) {
+            const float x = (static_cast<float>(column) + 0.5f) * static_cast<float>(cellSize);
+            const float y = static_cast<float>(height) - (static_cast<float>(row) + 0.5f) * static_cast<float>(cellSize);
+            if (std::any_of(regions.begin(), regions.end(), [&](const std::vector<Point>& r) { return InPolygon(r, x, y); }))
+                cells.push_back({{"x", column}, {"y", row}});
+        }
+    return Json{{"a", cells}}.dump();
 }
 
 }  // namespace PictureMaker

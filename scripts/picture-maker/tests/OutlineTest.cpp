@@ -6,6 +6,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <stb/stb_image.h>
 #include <zlib.h>
 #include "Canvas.h"
 #include "Maker.h"
@@ -152,5 +153,53 @@ TEST(PictureOutline, TheMakerWritesEachNamedOutlineAndSweepsOldOnes) {
     for (const auto& pictures : bad) EXPECT_THROW(make(pictures, 100), std::invalid_argument) << pictures.dump();
     // Outlines need the box they are drawn in.
     EXPECT_THROW(make(both, nullptr), std::invalid_argument);
+    fs::remove_all(dir);
+}
+
+// A colouring drawing: strokes only, clear inside; its cell file holds the cells (rows from the bottom)
+// whose centres its closed paths hold, an open line adding none, and goes with its entry.
+TEST(PictureLineArt, StrokesTheOutlinesAndWritesTheCellsTheClosedPathsCover) {
+    std::string pattern = (fs::temp_directory_path() / "picture-line-art-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern, out = dir / "out";
+    auto make = [&](nlohmann::json pictures) {
+        const nlohmann::json manifest = {{"size", 64}, {"margin", 4}, {"pixelsPerUnit", 100}, {"pivot", {0.5, 0.5}},
+                                         {"fonts", {{"emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"}, {"text", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}}},
+                                         {"pictures", std::move(pictures)}};
+        std::ofstream(dir / "manifest.json") << manifest.dump();
+        return PictureMaker::MakePictures({(dir / "manifest.json").string(), out.string(), "", ""});
+    };
+    // A 16-pixel square in the middle of 32 and a line along the bottom, on cells of 8 pixels.
+    const nlohmann::json drawing = {{"path", "s/d"}, {"shape", "lineArt"}, {"width", 32}, {"height", 32}, {"lineWidth", 2},
+                                    {"paths", {{{"points", "8 8 24 8 24 24 8 24"}, {"closed", true}}, {{"points", "0 30 30 30"}, {"closed", false}}}},
+                                    {"cells", {{"path", "TextAsset/c/d.json"}, {"size", 8}}}};
+    const auto result = make(nlohmann::json::array({drawing}));
+    EXPECT_EQ(result.cells, (std::vector<std::string>{"TextAsset/c/d.json"}));
+    std::ifstream in(out / "TextAsset/c/d.json", std::ios::binary);
+    const nlohmann::json cells = nlohmann::json::parse(Gunzip(std::string(std::istreambuf_iterator<char>(in), {})));
+    const nlohmann::json expected = {{"a", {{{"x", 1}, {"y", 1}}, {{"x", 2}, {"y", 1}}, {{"x", 1}, {"y", 2}}, {{"x", 2}, {"y", 2}}}}};
+    EXPECT_EQ(cells, expected);
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* rgba = stbi_load((out / "s/d.png").string().c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(rgba, nullptr);
+    auto alpha = [&](int x, int y) { return rgba[(y * width + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(16, 16), 0) << "the inside stays clear for the paint beneath";
+    EXPECT_EQ(alpha(8, 16), 255) << "the square's edge";
+    EXPECT_EQ(alpha(15, 30), 255) << "the open line";
+    EXPECT_EQ(alpha(16, 4), 0);
+    stbi_image_free(rgba);
+
+    // Dropped from the manifest, the cell file leaves with its picture.
+    make(nlohmann::json::array({{{"path", "s/e"}, {"shape", "circle"}}}));
+    EXPECT_FALSE(fs::exists(out / "TextAsset/c/d.json"));
+
+    nlohmann::json onCircle = {{"path", "s/a"}, {"shape", "circle"}, {"cells", {{"path", "TextAsset/c/a.json"}, {"size", 8}}}};
+    nlohmann::json outsideTextAsset = drawing;
+    outsideTextAsset["cells"]["path"] = "c/d.json";
+    nlohmann::json brokenPoints = drawing;
+    brokenPoints["paths"][0]["points"] = "8 8 24";
+    for (const auto& bad : {onCircle, outsideTextAsset, brokenPoints})
+        EXPECT_THROW(make(nlohmann::json::array({bad})), std::invalid_argument) << bad.dump();
     fs::remove_all(dir);
 }

@@ -25,6 +25,7 @@ public:
 
     bool IsClear() const { return m_isClear; }
     int Threshold() const { return m_correctThreshold; }
+    const CellSet& CorrectPositions() const { return m_correctPositions; }
 
     // The change that places nothing: the batch is padded with it instead of being shrunk.
     static const Platform::TileChangeData DUMMY_TILE_CHANGE_DATA;
