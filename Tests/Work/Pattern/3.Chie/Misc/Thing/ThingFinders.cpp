@@ -1,10 +1,12 @@
 // How the playable-works table answers the thing works.
+#include <vector>
 #include "Platform/Core/Node.h"
-#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Thing/ThingFinders.h"
 #include "Tests/Work/AnswerRegistration.h"
 #include "Tests/Work/Common/Component/DragConnectCharacterCore/DragConnectNameFinder.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomHiddenName1/WisdomHiddenName1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomSelectName1/WisdomSelectName1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomSelectOrder1/WisdomSelectOrder1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomSelectThing1/WisdomSelectThing1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomSelectThing2/WisdomSelectThing2Controller.h"
 
@@ -54,12 +56,35 @@ WorkPlayerSupport::AnswerFinder HiddenCard() {
     });
 }
 
+WorkPlayerSupport::AnswerFinder OrderCards() { return WorkPlayerSupport::DragFinder(&ThingFinders::OrderMoves); }
+
 const AnswerRegistration registrations[]{
     {"WisdomHiddenName1Controller", {&HiddenCard}},
+    {"WisdomSelectOrder1Controller", {&OrderCards}},
     {"WisdomSelectName1Controller", {&DragConnectNameFinder::OwnNameLine<WisdomSelectName1Controller, &WisdomSelectName1Controller::CorrectText>}},
     {"WisdomSelectThing1Controller", {&ThingPicture}},
     {"WisdomSelectThing2Controller", {&ThingKind}},
 };
 
 }  // namespace
+
+WorkPlayerSupport::Moves ThingFinders::OrderMoves(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves moves;
+    auto* work = task->GetComponent<WisdomSelectOrder1::WisdomSelectOrder1Controller>();
+    if (!work) return moves;
+    std::vector<bool> used(work->Cards().size(), false);
+    for (size_t place = 0; place < work->Panels().size(); ++place) {
+        if (!work->Panels()[place]->IsHide()) continue;
+        Platform::Node* slot = work->Panels()[place]->GetNode()->Find("Invisible/Drop");
+        for (size_t card = 0; card < work->Cards().size(); ++card) {
+            if (used[card] || (work->CardPictures()[card] == work->PanelPictures()[place]) != isRight) continue;
+            used[card] = true;
+            moves.emplace_back(work->Cards()[card]->GetNode()->Find("Sprite"), slot);
+            if (!isRight) return moves;
+            break;
+        }
+    }
+    return moves;
+}
+
 }  // namespace MyProject
