@@ -119,6 +119,32 @@ def order_tasks():
     return rows
 
 
+# Category carry: per mission (pictures on screen, pictures of the category, the category of each of its
+# five tasks). The other pictures come from three sub-categories the category's row names as unlike it.
+CARRY_MISSIONS = [
+    ([4], [1], [1, 6, 10, 2, 7]),
+    ([5], [2], [6, 1, 10, 4, 8]),
+    ([6], [2], [10, 3, 6, 1, 9]),
+    ([6], [3], [1, 7, 11, 4, 6]),
+    ([7], [3], [2, 6, 10, 12, 8]),
+    ([8], [3, 4], [1, 9, 13, 4, 7]),
+    ([8], [4], [6, 10, 3, 11, 1]),
+    ([9], [4], [12, 1, 7, 14, 4]),
+    ([9], [4, 5], [10, 6, 2, 13, 8]),
+    ([10], [5], [1, 6, 10, 11, 9]),
+]
+
+
+def carry_tasks():
+    unlike = {row["a"]: row["j"] for row in load(MASTER / "common_sprite_sub_category.json")["m_all"]}
+    rows = []
+    for mission, (totals, counts, categories) in enumerate(CARRY_MISSIONS, start=1):
+        for task_id, category in zip(task_ids(mission), categories):
+            others = unlike[category]
+            rows.append({"a": task_id, "b": totals, "c": counts, "d": [category], "e": [others[0], others[len(others) // 2], others[-1]]})
+    return rows
+
+
 THING_TABLES = {"kinds": "Master/work_thing_pattern", "pictures": "Master/work_thing_common_sprite"}
 KINDS = [
     {"kind": "WisdomSelectThing1", "comment": "Picture buttons: the one picture of the title's kind of thing among everyday things, two more "
@@ -138,6 +164,11 @@ KINDS += [
      "per slot and one more dragged into them, then the groups marked and hopping.", "template": "Work/WisdomSelectOrder1",
      "tables": {"tasks": "the pattern, hidden numbers, size class and group mark of each task (WorkWisdomSelectOrder1Master)",
                 "sets": "the picture sets by size class (WorkWisdomSelectOrder1PatternMaster)"}},
+    {"kind": "WisdomSelectCategory1", "comment": "Pictures to carry into a tray: every picture of the named category, the tray's "
+     "counter showing how many lie in it; a wrong picture only sounds wrong.", "template": "Work/WisdomSelectCategory1",
+     "tables": {"tasks": "the picture counts, category and other sub-categories of each task (WorkWisdomSelectCategory1Master)",
+                "categories": "the picture sub-categories (CommonSpriteSubCategoryMaster)"},
+     "title": {"values": ["category"], "cases": ["one", "all"]}},
     {"kind": "WisdomSelectThing2", "comment": "A thing picture and two descriptions to tap: its own kind and another kind that fits it not.",
      "template": "Work/WisdomSelectThing2",
      "tables": {"tasks": "the thing pictures each task may show (WorkTaskPatternMaster)", "kinds": "the kinds of thing (WorkThingPatternMaster)",
@@ -162,6 +193,12 @@ def rows():
          "tables": {"tasks": "Master/work_wisdom_select_order_1", "sets": "Master/work_wisdom_select_order_1_pattern"},
          "title": {"text": "<style=em>じゅんばん</style>を  かんがえて  ものを  ならべてね",
                    "voices": [header_voice("じゅんばんを  かんがえて  ものを  ならべてね")]}},
+        {"id": "wisdom_select_category_1_1", "name": "WisdomSelectCategory1Controller", "kind": "WisdomSelectCategory1",
+         "tables": {"tasks": "Master/work_wisdom_select_category_1", "categories": "Master/common_sprite_sub_category"},
+         "title": {"one": {"text": "<style=em>{category}</style>を  はこんでね",
+                           "voices": ["{category}", header_voice("を  はこんでね", folder="work_header")]},
+                   "all": {"text": "<style=em>{category}</style>を  <style=em>すべて</style>  はこんでね",
+                           "voices": ["{category}", header_voice("を  すべて  はこんでね", folder="work_header")]}}},
         {"id": "wisdom_select_name_1_1", "name": "WisdomSelectName1Controller", "kind": "WisdomSelectName1",
          "tables": {"tasks": "Master/work_wisdom_select_name_1"}},
     ]
@@ -178,6 +215,8 @@ WORKS = [
      "えと  おなじ  なまえを  せんで  つなごう", None, 2),
     ("wisdom_select_order_1", "wisdom_select_order_1_1", None, "じゅんばんに\nならべよう",
      "きまりを  みつけて  えを  ならべよう", None, 2),
+    ("wisdom_select_category_1", "wisdom_select_category_1_1", None, "なかまを\nはこぼう",
+     "いわれた  なかまの  えを  かごに  はこぼう", None, 2),
 ]
 
 
@@ -204,6 +243,8 @@ def main():
          {"source": SOURCE + ": pattern order tasks, longer groups and more hidden pictures mission by mission", "m_all": order_tasks()})
     save(MASTER / "work_wisdom_select_order_1_pattern.json",
          {"source": SOURCE + ": picture sets of the pattern order work", "m_all": [{"a": ids, "b": ORDER_SIZE} for ids in ORDER_SETS]})
+    save(MASTER / "work_wisdom_select_category_1.json",
+         {"source": SOURCE + ": category carry tasks, more pictures mission by mission", "m_all": carry_tasks()})
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE)
     write_kind_rows(ROWS_FILE, ROWS_COMMENT, KINDS, rows())
 

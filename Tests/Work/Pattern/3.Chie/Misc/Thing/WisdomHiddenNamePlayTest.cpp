@@ -14,6 +14,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Thing/OpenThingWork.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomHiddenName1/WisdomHiddenName1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomHiddenName1/WisdomHiddenNameMasterTable.h"
@@ -25,23 +26,14 @@ using WisdomHiddenName1::WisdomHiddenName1Controller;
 
 float LabelScale(const WisdomHiddenName1Controller& work, size_t card) { return work.m_commonSpriteCards[card]->GetNode()->Find("Sprite/Label")->LocalScale().x; }
 
-struct OpenWork {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    WorkPlayerSupport::WorkPlayer player{TestWork::AllContents()};
-    WisdomHiddenName1Controller* work = nullptr;
+// The index of the right card, found once the work is open.
+struct OpenWork : ThingFinders::OpenThingWork<WisdomHiddenName1Controller> {
     size_t right = 0;
-
-    explicit OpenWork(int mission) {
-        Platform::Log::SetEcho(false);
-        if (!player.Open(WorkId("wisdom_hidden_name_1"), MissionNumber(mission))) return;
-        if (!player.WaitUntil([&] { return player.IsTaskReady(1); }, 600, "the first task")) return;
-        player.Step(60);
-        work = player.TaskRoot()->GetComponent<WisdomHiddenName1Controller>();
+    explicit OpenWork(int mission) : OpenThingWork("wisdom_hidden_name_1", mission) {
         if (work)
             for (size_t i = 0; i < work->CardPictures().size(); ++i)
                 if (work->CardPictures()[i] == work->Pair().correct) right = i;
     }
-    ~OpenWork() { Platform::Log::SetEcho(true); }
 };
 
 TEST(WisdomHiddenNamePlay, AHeldCardsLabelPopsUpAWrongDropPopsItOutAndTheRightOnePopsTheHiddenNameIn) {

@@ -18,6 +18,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Common/WorkTaskShot.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Thing/OpenThingWork.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Thing/ThingFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomSelectOrder1/WisdomSelectOrder1Controller.h"
@@ -96,21 +97,8 @@ TEST(WisdomSelectOrder1, OnePlaceInsideTheRowHidesPerNumberAnyOfItsPlaces) {
     }
 }
 
-struct OpenOrder {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    WorkPlayerSupport::WorkPlayer player{TestWork::AllContents()};
-    Platform::Node* task = nullptr;
-    WisdomSelectOrder1Controller* work = nullptr;
-
-    explicit OpenOrder(int mission) {
-        Platform::Log::SetEcho(false);
-        if (!player.Open(WorkId("wisdom_select_order_1"), MissionNumber(mission))) return;
-        if (!player.WaitUntil([&] { return player.IsTaskReady(1); }, 600, "the first task")) return;
-        player.Step(60);
-        task = player.TaskRoot();
-        work = task->GetComponent<WisdomSelectOrder1Controller>();
-    }
-    ~OpenOrder() { Platform::Log::SetEcho(true); }
+struct OpenOrder : ThingFinders::OpenThingWork<WisdomSelectOrder1Controller> {
+    explicit OpenOrder(int mission) : OpenThingWork("wisdom_select_order_1", mission) {}
 };
 
 TEST(WisdomSelectOrder1Play, AWrongSlotIsAMissTheLastCardMarksTheGroupsAndHopsThemFromTheLeft) {
