@@ -1,7 +1,7 @@
 // The pattern order work: the rows refused at load, the places it hides and the group lengths; on its
 // shipped template and rows, 1920 x 1080 headless, a card in another picture's slot is a miss and
 // returns, one let go away from the slots is none, and the last card placed marks the groups, slides the
-// row to its place and hops the groups from the left; a row that hides every picture offers a second
+// row to its place with the placed card and hops the groups from the left; a row that hides every picture offers a second
 // card of one of them. The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <map>
 #include <memory>
@@ -140,6 +140,11 @@ TEST(WisdomSelectOrder1Play, AWrongSlotIsAMissTheLastCardMarksTheGroupsAndHopsTh
     Platform::Node* row = work.m_tweenCorrect->m_iconPanelParent.Get();
     ASSERT_TRUE(player.WaitUntil([&] { return std::abs(row->LocalPosition().y - WisdomSelectOrder1::TweenCorrect::kRowY) < 1e-4f; }, 600, "the row at its place"))
         << player.Failure();
+    // The placed card went along with its slot.
+    const glm::vec3 card = right[0].first->Position();
+    const glm::vec3 slot = right[0].second->Position();
+    EXPECT_NEAR(card.x, slot.x, 0.01f);
+    EXPECT_NEAR(card.y, slot.y, 0.01f) << "the placed card stayed where the slot was before the row slid";
     // The groups hop one after another from the left: while the first is up the last is at rest.
     ASSERT_TRUE(player.WaitUntil([&] { return up(0, 2); }, 300, "the first group's hop")) << player.Failure();
     EXPECT_FALSE(up(last, hops.size())) << "the last group hopped with the first";
