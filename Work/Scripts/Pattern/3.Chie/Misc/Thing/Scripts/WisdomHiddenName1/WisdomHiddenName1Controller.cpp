@@ -21,8 +21,10 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
@@ -80,6 +82,13 @@ const CommonSpriteMaster* WisdomHiddenName1Controller::OtherCard(const WisdomHid
     return ElementAtRandom(others, nullptr);
 }
 
+float WisdomHiddenName1Controller::FontSize(size_t shownLength) const {
+    if (shownLength == 0 || shownLength > m_fontSizes.size())
+        throw Platform::InvalidOperationException("hidden name: no font size for a shown name of " + std::to_string(shownLength) + " characters (the template has " +
+                                                  std::to_string(m_fontSizes.size()) + ")");
+    return m_fontSizes[shownLength - 1];
+}
+
 Platform::Task<> WisdomHiddenName1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const auto& pairs = WisdomHiddenNameMasterTable::All();
     if (pairs.size() < static_cast<size_t>(kAllRows))
@@ -96,6 +105,7 @@ Platform::Task<> WisdomHiddenName1Controller::SetupAsync(const WorkMixPatternSet
     m_cardPictures = {m_pair.correct, other};
     Sorvel::EnumerableExtensionMethods::Shuffle(m_cardPictures);
     m_correctName = Emphasised(m_pair.target->Name(), m_pair.correct->Name());
+    const float fontSize = FontSize(Length(*m_pair.target));
 
     Platform::Task<CommonSpriteLoader::SpritePtr> shown = CommonSpriteLoader::LoadSpriteAndAudioClipAsync(this, m_pair.target);
     Platform::Task<std::vector<CommonSpriteLoader::SpritePtr>> cards = CommonSpriteLoader::LoadSpritesAndAudioClipsAsync(this, m_cardPictures);
@@ -108,27 +118,32 @@ Platform::Task<> WisdomHiddenName1Controller::SetupAsync(const WorkMixPatternSet
     m_nameButton->SetOnClick(speakName);
     m_nameText->SetText(InScript(m_pair.target->Name(), katakana));
     m_answerText->SetText(InScript(StringExtensionMethods::Em(m_pair.correct->Name()), katakana));
-    m_answerText->GetNode()->SetActive(false);
+    for (Platform::TextMesh* text : {m_nameText.Get(), m_answerText.Get()}) text->SetFontSize(fontSize);
 
-    std::vector<DraggableSpriteCard*> cardList;
-    for (const auto& card : m_commonSpriteCards) cardList.push_back(card.Get());
-    for (size_t i = 0; i < cardList.size(); ++i) {
-        DraggableSpriteCard* card = cardList[i];
+    m_cards.clear();
+    for (const auto& card : m_commonSpriteCards) m_cards.push_back(card.Get());
+    for (size_t i = 0; i < m_cards.size(); ++i) {
+        DraggableSpriteCard* card = m_cards[i];
         const CommonSpriteMaster* picture = m_cardPictures[i];
         card->Setup(
             cardSprites[i], [this, picture](DropComponent*) { return picture == m_pair.correct; },
-            [this, card, cardList, picture] {
-                IHasSortingOrderExtensionMethods::SetSortingOrders(cardList, card, kDragSortingOrder);
+            [this, card, picture] {
+                IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, kDragSortingOrder);
+                TweenTextInOutExtensionMethods::StopTweenTextInOut(m_cards);
+                TweenTextInOutExtensionMethods::PlayTweenTextInOutInOnly(card);
                 m_voicePlayer->Play(picture->VoiceFileName());
             },
-            {}, [this, card](DropComponent*) { AnswerAsync(card).Forget(); });
+            [this, card](DropComponent*) {
+                if (!m_isAnswer) TweenTextInOutExtensionMethods::PlayTweenTextInOutOutOnly(card);
+            },
+            [this, card](DropComponent*) { AnswerAsync(card).Forget(); });
         card->SetShadowSprite(cardSprites[i]);
         card->SetText(InScript(picture->Name(), katakana));
     }
-    TweenSequenceInExtensionMethods::TweenSequenceIn(cardList);
-    for (size_t i = 0; i < cardList.size(); ++i)
+    TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
+    for (size_t i = 0; i < m_cards.size(); ++i)
         if (m_cardPictures[i] == m_pair.correct && m_dragTutorial && m_dropComponent)
-            m_dragTutorial->Setup(taskId == kFirstTaskId, cardList[i], m_dropComponent.Get());
+            m_dragTutorial->Setup(taskId == kFirstTaskId, m_cards[i], m_dropComponent.Get());
     const CommonSpriteCategoryMaster* category = m_pair.correct->CategoryMaster();
     setupData.SetRowTitle({{"category", category->Name(), category->VoiceFileName()}});
 }
@@ -140,8 +155,11 @@ Platform::Task<> WisdomHiddenName1Controller::AnswerAsync(DraggableSpriteCard* c
     SeTypeExtensionMethods::Play(true);
     m_voicePlayer->Stop();
     for (const auto& other : m_commonSpriteCards) other->SetCanDrag(false);
+    TweenTextInOutExtensionMethods::PlayTweenTextInOutOutOnly(card);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(card);
-    m_answerText->GetNode()->SetActive(true);
+    TweenFadeOutOneShotExtensionMethods::PlayFadeOut(card);
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(m_tweenScaleOneShot2.Get());
+    TweenTextInOutExtensionMethods::StopTweenTextInOut(m_cards);
     m_nameText->SetText(InScript(m_correctName, m_isKatakana));
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, kAnswerSeconds);
     co_await m_scene->Answer();

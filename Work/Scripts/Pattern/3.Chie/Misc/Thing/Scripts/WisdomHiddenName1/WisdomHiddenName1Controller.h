@@ -12,6 +12,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Thing/Scripts/WisdomHiddenName1/WisdomHiddenNameMasterTable.h"
 
 namespace MyProject {
@@ -41,24 +42,31 @@ public:
     const WisdomHiddenNameMaster& Pair() const { return m_pair; }
     // The cards' pictures in card order.
     const std::vector<const CommonSpriteMaster*>& CardPictures() const { return m_cardPictures; }
+    // The size of the shown and the hidden name by the shown name's length (entry length - 1).
+    // InvalidOperationException for a length the table lacks.
+    float FontSize(size_t shownLength) const;
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ButtonEvent> m_spriteButton;
     Platform::Ref<ButtonEvent> m_nameButton;
     Platform::Ref<Platform::TextMesh> m_nameText;
     Platform::Ref<Platform::TextMesh> m_answerText;
+    // Pops the hidden name in once the right card is dropped.
+    Platform::Ref<TweenScaleOneShot0To1> m_tweenScaleOneShot2;
     std::vector<Platform::Ref<DraggableSpriteCard>> m_commonSpriteCards;
     // The hand hint, shown on the first task id only, from the right card to the drop area.
     Platform::Ref<DragTutorial> m_dragTutorial;
     Platform::Ref<DropComponent> m_dropComponent;
-    PLATFORM_FIELDS(WisdomHiddenName1Controller, m_spriteRenderer, m_spriteButton, m_nameButton, m_nameText, m_answerText, m_commonSpriteCards,
-                    m_dragTutorial, m_dropComponent)
+    std::vector<float> m_fontSizes;
+    PLATFORM_FIELDS(WisdomHiddenName1Controller, m_spriteRenderer, m_spriteButton, m_nameButton, m_nameText, m_answerText, m_tweenScaleOneShot2,
+                    m_commonSpriteCards, m_dragTutorial, m_dropComponent, m_fontSizes)
 
 private:
     Platform::Task<> AnswerAsync(DraggableSpriteCard* card);
 
     WisdomHiddenNameMaster m_pair;
     std::vector<const CommonSpriteMaster*> m_cardPictures;
+    std::vector<DraggableSpriteCard*> m_cards;
     std::string m_correctName;
     bool m_isAnswer = false;
     bool m_isKatakana = false;
