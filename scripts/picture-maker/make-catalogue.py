@@ -1516,6 +1516,7 @@ def main(argv):
     pictures += overlap_shape_pictures()
     pictures += colour_rocket_pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works/fall-shape-works.py")).ball_pictures()
+    pictures += script_module(os.path.join(REPO, "scripts/thinking-works/reversi-works.py")).board_pictures()
     pictures += listen_select_pictures.pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
