@@ -1525,6 +1525,7 @@ def main(argv):
     pictures += colour_rocket_pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works/fall-shape-works.py")).ball_pictures()
     pictures += move_rocket_pictures()
+    pictures += script_module(os.path.join(REPO, "scripts/thinking-works/reversi-works.py")).board_pictures()
     pictures += listen_select_pictures.pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works", "alignment-works.py")).same_position_pictures()
     manifest = {

@@ -125,9 +125,10 @@ PANEL = (3.6, 2.8)
 PANEL_X, TOP_Y, BOTTOM_Y = 3.4, 2.3, -2.6
 
 
-def join_panel(name, position, dot_y, marker):
-    """A picture panel with its name below the picture and one line dot at the edge facing the other row:
-    the top dots only start lines and the bottom dots only end them."""
+def join_panel(name, position, dot_y):
+    """A picture panel with its name below the picture and one line dot at the edge facing the other row.
+    Every dot both starts and ends lines: a line drawn upwards counts, and one between two pictures of a
+    row is judged like any other (their characters differ, so it is a miss)."""
     return {"name": name, "position": [position[0], position[1], 0], "components": [
         {"type": "CompareNameSpritePanel", "m_spriteRenderer": ref(f"{name}/Picture", "SpriteRenderer"),
          "m_nameText": ref(f"{name}/Label", "TextMesh"), "m_button": ref(name, "ButtonEvent")},
@@ -137,7 +138,8 @@ def join_panel(name, position, dot_y, marker):
         label("Label", (0, -0.95, 0), 3.3, 4, extra=[{"type": "TweenTextInOut"}]),
         {"name": "Dot", "position": [0, dot_y, 0], "scale": [0.3, 0.3, 1], "components": [
             {"type": "SpriteRenderer", "m_sprite": "shape/circle_orange", "m_sortingOrder": 31},
-            {"type": "CircleCollider2D", "m_radius": 1.6}, {"type": marker}, {"type": "DragConnectDot"}]}]}
+            {"type": "CircleCollider2D", "m_radius": 1.6}, {"type": "DragConnectDotBegin"}, {"type": "DragConnectDotEnd"},
+            {"type": "DragConnectDot"}]}]}
 
 
 def join_template():
@@ -147,9 +149,8 @@ def join_template():
         "m_spritePanels1": [ref(n, "CompareNameSpritePanel") for n in ("Top1", "Top2")],
         "m_spritePanels2": [ref(n, "CompareNameSpritePanel") for n in ("Bottom1", "Bottom2")]}], "children": [
         {"template": "Work/Common/DragConnect/DragConnect", "name": "DragConnect"},
-        join_panel("Top1", (-PANEL_X, TOP_Y), -dot_y, "DragConnectDotBegin"), join_panel("Top2", (PANEL_X, TOP_Y), -dot_y, "DragConnectDotBegin"),
-        join_panel("Bottom1", (-PANEL_X, BOTTOM_Y), dot_y, "DragConnectDotEnd"),
-        join_panel("Bottom2", (PANEL_X, BOTTOM_Y), dot_y, "DragConnectDotEnd")]}
+        join_panel("Top1", (-PANEL_X, TOP_Y), -dot_y), join_panel("Top2", (PANEL_X, TOP_Y), -dot_y),
+        join_panel("Bottom1", (-PANEL_X, BOTTOM_Y), dot_y), join_panel("Bottom2", (PANEL_X, BOTTOM_Y), dot_y)]}
     write_template(ROOT / "Resources/Work/WisdomCompareName2.template.json",
                    "// The join-by-name task, written by scripts/thinking-works/compare-name-works.py: two picture panels on top\n"
                    "// (the second hidden when the task has one) and two below, each with its name and one line dot facing the\n"

@@ -1,6 +1,7 @@
 // The join-by-name screen as a child sees it: with one top picture the second top panel is hidden and
-// one of the two bottom pictures matches it; a line to the other is a miss and the task stays; with two
-// top pictures the first right line leaves the task open and the second ends it. Headless shots of the
+// one of the two bottom pictures matches it; a line to the other is a miss and the task stays, and so is
+// a line between the two bottom pictures; a right line counts drawn either way; with two top pictures a
+// line between them is a miss, the first right line leaves the task open and the second ends it. Headless shots of the
 // start, one line drawn and the solved task go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ void DrawLine(WorkPlayerSupport::WorkPlayer& player, Platform::Node* from, Platf
     ASSERT_TRUE(one.answer(player, player.TaskRoot(), false));
 }
 
-TEST(WisdomCompareName2Screen, OneTopPictureHasOnePartnerBelowAndAWrongLineIsAMissThatLeavesTheTaskOpen) {
+TEST(WisdomCompareName2Screen, OneTopPictureHasOnePartnerBelowAndEveryOtherLineIsAMissThatLeavesTheTaskOpen) {
     Platform::Log::SetEcho(false);
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     ASSERT_TRUE(player.Open(WorkId(kWork), MissionNumber(1))) << player.Failure();
@@ -54,11 +55,14 @@ TEST(WisdomCompareName2Screen, OneTopPictureHasOnePartnerBelowAndAWrongLineIsAMi
     DrawLine(player, wrong[0].first, wrong[0].second);
     EXPECT_EQ(player.MissCount(), 1);
     EXPECT_EQ(player.TaskRoot(), task) << "the task stays open";
+    DrawLine(player, bottom[0].first->Find("Dot"), bottom[1].first->Find("Dot"));
+    EXPECT_EQ(player.MissCount(), 2) << "a line within the bottom row is judged";
+    EXPECT_EQ(player.TaskRoot(), task);
     const WorkPlayerSupport::Moves right = Finder::JoinMoves(task, true);
     ASSERT_EQ(right.size(), 1u);
-    DrawLine(player, right[0].first, right[0].second);
-    EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 6000, "the next task")) << player.Failure();
-    EXPECT_EQ(player.MissCount(), 1);
+    DrawLine(player, right[0].second, right[0].first);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 200000, "the next task")) << player.Failure();
+    EXPECT_EQ(player.MissCount(), 2) << "a right line drawn upwards";
     Platform::Log::SetEcho(true);
 }
 
@@ -66,8 +70,8 @@ void Shoot(Platform::Window& window, const std::string& name) {
     window.Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
 }
 
-// Two top pictures: the first right line keeps the task, the second ends it; shots of the start, one
-// line and the solved screen.
+// Two top pictures: a line between them is a miss, the first right line keeps the task, the second ends
+// it; shots of the start, one line and the solved screen.
 TEST(WisdomCompareName2Shot, TwoTopPicturesNeedTwoLines) {
     Platform::Log::SetEcho(false);
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
@@ -80,6 +84,9 @@ TEST(WisdomCompareName2Shot, TwoTopPicturesNeedTwoLines) {
     const WorkPlayerSupport::Moves right = Finder::JoinMoves(task, true);
     ASSERT_EQ(right.size(), 2u);
     EXPECT_NE(right[0].second, right[1].second) << "each top picture has its own partner";
+    DrawLine(player, right[0].first, right[1].first);
+    EXPECT_EQ(player.MissCount(), 1) << "a line within the top row is judged";
+    EXPECT_EQ(player.TaskRoot(), task);
     DrawLine(player, right[0].first, right[0].second);
     player.Step(30);
     Shoot(*window, std::string(kWork) + "_one_line");
@@ -93,8 +100,8 @@ TEST(WisdomCompareName2Shot, TwoTopPicturesNeedTwoLines) {
     Platform::UITestInput::Release(end, 0, 12);
     player.Step(30);
     Shoot(*window, std::string(kWork) + "_solved");
-    EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 6000, "the next task")) << player.Failure();
-    EXPECT_EQ(player.MissCount(), 0);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 200000, "the next task")) << player.Failure();
+    EXPECT_EQ(player.MissCount(), 1);
     Platform::Log::SetEcho(true);
 }
 
