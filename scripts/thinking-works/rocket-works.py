@@ -181,6 +181,8 @@ ARROW_MISSIONS = [(3, 3, 2), (2, 2, 3), (3, 3, 3), (3, 2, 4), (3, 3, 4), (3, 3, 
 ARROW_SCALES = [1.0, 1.0, 0.85]
 SQUARE_SPACING = 1.6
 PANEL_SPACING = 0.95
+# The arrow panels' face once the right square is found: a pale gold the red arrows still read on.
+ARROW_PANEL_SOLVED = (1.0, 0.92, 0.62, 1)
 
 # The fruits by the task index modulo their count: the name in the title, the title voice's number (the title
 # with that name, in rocket-voices.json), the picture file and the emoji the picture maker draws it from.
@@ -365,8 +367,9 @@ def rocket_template():
         "children": [{"name": "Picture", "scale": [0.5, 0.5, 1],
                       "components": [{"type": "SpriteRenderer", "m_sprite": "Work/SelectColor5/star", "m_sortingOrder": 5}]}]}
     controller = {"type": "MoveRocketCoreController", "m_rocket": ref("Stage/Rocket", "WisdomMoveRocket1Rocket"),
-                  "m_starSource": ref("Stage/Stars/StarSource", "WisdomMoveRocket1Star"), "m_starParent": ref("Stage/Stars")}
-    return {"name": "MoveRocket_rocket", "components": [controller],
+                  "m_starSource": ref("Stage/Stars/StarSource", "WisdomMoveRocket1Star"), "m_starParent": ref("Stage/Stars"),
+                  "m_singleTouchEvent": ref("", "SingleTouchEvent")}
+    return {"name": "MoveRocket_rocket", "components": [controller, {"type": "SingleTouchEvent"}],
             "children": [{"name": "Stage", "position": [0, -0.9, 0], "children": [rocket, {"name": "Stars", "children": [star]}]}]}
 
 
@@ -383,11 +386,11 @@ def elephant_template():
         {"type": "Fruit", "m_spriteRenderer": ref("Stage/Fruits/FruitSource/Picture", "SpriteRenderer"),
          "m_collider2D": ref("Stage/Fruits/FruitSource", "CircleCollider2D"), "m_rotateDuration": 2.0}],
         "children": [{"name": "Picture", "scale": [0.42, 0.42, 1], "components": [{"type": "SpriteRenderer"}]}]}
-    controller = {"type": "MoveRocketCoreController", "m_starParent": ref("Stage/Fruits"),
+    controller = {"type": "MoveRocketCoreController", "m_starParent": ref("Stage/Fruits"), "m_singleTouchEvent": ref("", "SingleTouchEvent"),
                   "m_elephant": ref("Stage/Elephant", "Elephant"), "m_fruitSource": ref("Stage/Fruits/FruitSource", "Fruit"),
                   "m_defaultPositionFrom": ref("Stage/DefaultFrom"), "m_defaultPositionTo": ref("Stage/DefaultTo"),
                   "m_elephantSprites": [elephant_path(c, f) for c in range(len(ELEPHANT_COLOURS)) for f in (0, 1)]}
-    return {"name": "MoveRocket_elephant", "components": [controller],
+    return {"name": "MoveRocket_elephant", "components": [controller, {"type": "SingleTouchEvent"}],
             "children": [{"name": "Stage", "position": [0, -0.9, 0], "children": [
                 elephant, {"name": "Fruits", "children": [fruit]},
                 {"name": "DefaultFrom", "position": [-6.8, -2.6, 0]}, {"name": "DefaultTo", "position": [-5.8, -2.6, 0]}]}]}
@@ -411,7 +414,7 @@ def arrow_template():
         "children": [
             {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": PANEL, "m_color": [0.86, 0.93, 1.0, 1], "m_drawMode": "Sliced",
                                               "m_size": [1.3, 1.3], "m_sortingOrder": 2}]},
-            {"name": "Star", "scale": [0, 0, 1], "children": [{"name": "Picture", "scale": [0.4, 0.4, 1], "components": [
+            {"name": "Star", "scale": [0, 0, 1], "components": [{"type": "TweenScaleOneShot0To1"}], "children": [{"name": "Picture", "scale": [0.4, 0.4, 1], "components": [
                 {"type": "SpriteRenderer", "m_sprite": "Work/SelectColor5/star", "m_color": [1.0, 0.8, 0.2, 1], "m_sortingOrder": 3}]}]},
             {"name": "Arrow", "components": [text("", 7, (0.72, 0.1, 0.1, 1), 4, (1.2, 1.2))]}]}
     road = {"name": "RoadSource", "active": False, "components": [
@@ -423,21 +426,24 @@ def arrow_template():
          "m_incorrectSetting": {"RotationEndValue": 12, "RotationDuration": 0.15}, "m_isIgnoreTimeScale": False}], "scale": [0.42, 0.42, 1]}
     panel_path = "Arrows/PanelSource"
     panel = {"name": "PanelSource", "active": False, "components": [
-        {"type": "WisdomArrowOrder1ArrowPanel", "m_numberText": ref(f"{panel_path}/Number", "TextMesh"), "m_arrowText": ref(f"{panel_path}/Arrow", "TextMesh")}],
+        {"type": "WisdomArrowOrder1ArrowPanel", "m_numberText": ref(f"{panel_path}/Number", "TextMesh"), "m_arrowText": ref(f"{panel_path}/Arrow", "TextMesh")},
+        {"type": "TweenScaleOneShot1To1"}],
         "children": [
             {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": PANEL, "m_color": [1.0, 0.98, 0.93, 1], "m_drawMode": "Sliced",
-                                              "m_size": [2.0, 0.85], "m_sortingOrder": 2}]},
+                                              "m_size": [2.0, 0.85], "m_sortingOrder": 2},
+                                             {"type": "CorrectColorSprite", "m_color": list(ARROW_PANEL_SOLVED)}]},
             {"name": "Number", "position": [-0.5, 0, 0], "components": [text("", 4, INK, 3, (0.8, 0.8))]},
-            {"name": "Arrow", "position": [0.45, 0, 0], "components": [text("", 6, INK, 3, (0.9, 0.8))]}]}
+            {"name": "Arrow", "position": [0.45, 0, 0], "components": [text("", 6, INK, 3, (0.9, 0.8)), {"type": "SetColorComponent"}]}]}
     controller = {"type": "WisdomArrowOrder1Controller", "m_boardParent": ref("Board"), "m_boardSquareSource": ref(square_path, "WisdomArrowOrder1BoardSquare"),
                   "m_arrowPanelSource": ref(panel_path, "WisdomArrowOrder1ArrowPanel"), "m_targetSprite": ref("Board/Target", "WisdomArrowOrder1TargetSprite"),
-                  "m_tweenSpriteCorrects": [], "m_tweenCorrect": ref("", "WisdomArrowOrder1TweenCorrect"),
+                  "m_tweenSpriteCorrects": [ref("Arrows", "TweenSpriteCorrect")], "m_tweenCorrect": ref("", "WisdomArrowOrder1TweenCorrect"),
                   "m_roadSpriteRendererSource": ref("Board/RoadSource", "SpriteRenderer"), "m_boardSquareLayoutSpacing": SQUARE_SPACING,
                   "m_arrowPanelLayoutSpacing": PANEL_SPACING, "m_scales": ARROW_SCALES}
     return {"name": "WisdomArrowOrder1", "components": [
         controller, {"type": "WisdomArrowOrder1TweenCorrect", "m_targetSprite": ref("Board/Target", "WisdomArrowOrder1TargetSprite"), "m_moveDuration": 0.4}],
         "children": [{"name": "Board", "position": [-1.8, -0.7, 0], "children": [square, road, target]},
-                     {"name": "Arrows", "position": [5.6, -0.7, 0], "children": [panel]}]}
+                     {"name": "Arrows", "position": [5.6, -0.7, 0], "children": [panel], "components": [
+                         {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.3, "MoveDuration": 0.2, "MoveLoops": 2}, "m_isIgnoreTimeScale": False}]}]}
 
 
 def arrow_tasks():
