@@ -42,7 +42,11 @@ CREATE_MISSIONS = [((3, 2), None), ((3, 2), None), ((3, 3), 7), ((3, 3), None), 
                    ((5, 3), 12), ((5, 4), 15)]
 CREATE_PER_MISSION = 6
 # The sample's scale by its width from 3 squares.
-CREATE_SCALES = [1.0, 0.9, 0.75]
+CREATE_SCALES = [1.2, 1.1, 0.95]
+SQUARE_FIT = round(1.1 / 1.45, 4)
+# The piece buttons beside the sample (from the sample's middle): two above, one below between them, room for
+# a piece four squares high.
+CREATE_BUTTONS = [(5.6, 2.0), (10.2, 2.0), (7.9, -2.3)]
 
 
 def connected(cells):
@@ -135,8 +139,10 @@ def create_tables():
 
 
 def create_template():
-    square = {"name": "SquareSource", "active": False, "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill",
-                                                                      "m_sortingOrder": 5, "m_size": [0.94, 0.94]}], "scale": [0.94, 0.94, 1]}
+    # The square pictures are 1.45 units across: a little over a cell, so the white frames of two squares make a thin gap.
+    square = {"name": "SquareSource", "active": False, "scale": [SQUARE_FIT, SQUARE_FIT, 1],
+              "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill", "m_sortingOrder": 5}],
+              "children": [{"name": "Frame", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/frame", "m_sortingOrder": 6}]}]}
 
     def shape(path):
         return {"components": [{"type": "WisdomCreateShape1Shape", "m_shapeSpriteSource": ref(f"{path}/SquareSource", "SpriteRenderer")},
@@ -145,9 +151,9 @@ def create_template():
                 "children": [square]}
 
     buttons = []
-    for k, y in enumerate((2.4, 0.0, -2.4)):
+    for k, (x, y) in enumerate(CREATE_BUTTONS):
         path = f"Pieces/Button{k}"
-        buttons.append({"name": f"Button{k}", "position": [8.4, y, 0], "components": [
+        buttons.append({"name": f"Button{k}", "position": [x, y, 0], "components": [
             {"type": "BoxCollider2D", "m_size": [2, 2]}, {"type": "ButtonEvent"},
             {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2},
              "m_incorrectSetting": {"RotationEndValue": 12, "RotationDuration": 0.15}, "m_isIgnoreTimeScale": False},
@@ -161,7 +167,7 @@ def create_template():
                     {"type": "TweenCheckmark", "m_isIgnoreTimeScale": False}]}]}]})
     controller = {"type": "WisdomCreateShape1Controller", "m_sampleShape": ref("Sample", "WisdomCreateShape1Shape"), "m_pieceParent": ref("Pieces"),
                   "m_shapeButtons": [ref(f"Pieces/Button{k}", "WisdomCreateShape1ShapeButton") for k in range(3)], "m_layoutSpacing": 1.0,
-                  "m_scales": CREATE_SCALES, "m_buttonScale": 0.5}
+                  "m_scales": CREATE_SCALES, "m_buttonScale": 0.85}
     sample = shape("Sample")
     sample["components"][0]["m_shapeSpriteSource"] = ref("Sample/SquareSource", "SpriteRenderer")
     return {"name": "WisdomCreateShape1", "components": [controller],
@@ -286,8 +292,19 @@ CURVES = [
     ("loop", curve(lambda t: (5.2 * math.cos(2 * math.pi * t * 0.92), 2.4 * math.sin(2 * math.pi * t * 0.92)))),
     ("double_wave", curve(lambda t: (-6 + 12 * t, 2.0 * math.sin(4 * math.pi * t)))),
     ("steps", polyline((-6, -2.2), (-6, 0), (-2, 0), (-2, 2.2), (2, 2.2), (2, 0), (6, 0), (6, -2.2))),
-    ("spiral", curve(lambda t: ((1 - 0.7 * t) * 5.6 * math.cos(4 * math.pi * t), (1 - 0.7 * t) * 2.5 * math.sin(4 * math.pi * t)))),
+    # Three rows joined by round ends: a long walk whose rows stand apart (a spiral this long crowds its middle).
+    ("snake", polyline((-5, 2.2), (5, 2.2)) + curve(lambda t: (5 + 1.1 * math.sin(math.pi * t), 1.1 + 1.1 * math.cos(math.pi * t)), 60)
+     + polyline((5, 0), (-5, 0)) + curve(lambda t: (-5 - 1.1 * math.sin(math.pi * t), -1.1 + 1.1 * math.cos(math.pi * t)), 60)
+     + polyline((-5, -2.2), (5, -2.2))),
 ]
+# Fruits that are not neighbours on the path stand at least this far apart, so the path reads as one line.
+FRUIT_CLEARANCE = 1.2
+
+
+def check_clearance(name, fruits):
+    for i, a in enumerate(fruits):
+        for j in range(i + 2, len(fruits)):
+            assert math.dist(a, fruits[j]) >= FRUIT_CLEARANCE, (name, i, j, math.dist(a, fruits[j]))
 # Work 3's groups: curves walked one after another; the join of two curves is a point of each. Every third
 # point after the start is left out (and the second of every join), so the fruits stand apart in runs.
 GROUPS = [
@@ -320,7 +337,8 @@ def elephant_tables():
     mirrored; its later missions start at the screen's own place. Work 3 walks the groups."""
     stages, tasks2, tasks3 = [], [], []
     ids = []
-    for k, (_, points) in enumerate(CURVES):
+    for k, (name, points) in enumerate(CURVES):
+        check_clearance(name, sample(points)[1:])
         for flip_x, flip_y in ((False, False), (True, False), (False, True), (True, True)):
             default = k >= 6 and flip_y
             stages.append({"a": 101 + len(ids), "b": flat(sample(points)), "c": 0 if default else 1, "d": 0, "e": flip_x, "f": flip_y, "g": default})
@@ -330,8 +348,9 @@ def elephant_tables():
         first = min(mission - 1, len(CURVES) - 2)
         tasks2 += [{"a": t, "b": ids[first * 4:first * 4 + 8]} for t in task_ids(mission)]
     ids3 = []
-    for _, splines in GROUPS:
+    for name, splines in GROUPS:
         points, _ = group_points(splines)
+        check_clearance(name, points[1:])
         for flip_x in (False, True):
             stages.append({"a": 201 + len(ids3), "b": flat(points), "c": 1, "d": 0, "e": flip_x, "f": False, "g": False})
             ids3.append(201 + len(ids3))

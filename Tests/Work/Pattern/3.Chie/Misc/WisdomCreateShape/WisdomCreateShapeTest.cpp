@@ -83,6 +83,13 @@ TEST(WisdomCreateShapeScreen, AWrongPieceIsAMissARightOneTwiceCountsOnceAndBothL
         ASSERT_NE(screen, nullptr);
         auto setup = screen->SetupAsync(Data(board, row, mission, task));
         board.Await(setup);
+        // A piece's squares read as the sample's: not much smaller before they grow onto it.
+        const float sampleSquare = screen->m_sampleShape->Squares().front()->GetNode()->LossyScale().x;
+        for (int k = 0; k < 2; ++k) {
+            const float pieceSquare = screen->RightButton(k)->m_shape->Squares().front()->GetNode()->LossyScale().x;
+            EXPECT_GE(pieceSquare, 0.8f * sampleSquare) << "piece " << k + 1;
+            EXPECT_LE(pieceSquare, sampleSquare + 1e-4f) << "piece " << k + 1;
+        }
         board.Tap(screen->WrongButton()->GetNode());
         EXPECT_EQ(board.host.Misses(), 1);
         board.Tap(screen->RightButton(0)->GetNode());
@@ -93,6 +100,9 @@ TEST(WisdomCreateShapeScreen, AWrongPieceIsAMissARightOneTwiceCountsOnceAndBothL
         board.Tap(screen->RightButton(1)->GetNode());
         EXPECT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 2'000));
         EXPECT_TRUE(board.host.blockedAtRightAnswer);
+        // The wrong piece is gone, its squares' frames with them.
+        for (auto* picture : screen->WrongButton()->m_shape->GetNode()->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+            EXPECT_NEAR(picture->color().a, 0.0f, 1e-3f) << picture->GetNode()->Name() << " of the wrong piece still shows";
         // Each right piece covers the sample's squares of its number: every one of its squares lies on one of the sample's.
         const auto& sample = screen->m_sampleShape->Squares();
         for (int k = 0; k < 2; ++k) {

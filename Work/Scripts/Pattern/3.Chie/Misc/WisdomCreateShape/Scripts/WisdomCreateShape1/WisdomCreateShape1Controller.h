@@ -31,8 +31,9 @@ public:
     float m_layoutSpacing = 1.0f;
     // The sample's scale by its width from 3 squares.
     std::vector<float> m_scales;
-    // Each button's scale base before the pieces grow to the sample's size.
-    float m_buttonScale = 0.6f;
+    // The pieces' size before they grow onto the sample, as a share of the sample's: near enough to it
+    // that a piece reads as the same squares.
+    float m_buttonScale = 0.85f;
     PLATFORM_FIELDS(WisdomCreateShape1Controller, m_sampleShape, m_pieceParent, m_shapeButtons, m_layoutSpacing, m_scales, m_buttonScale)
 
     // The buttons holding the first and the second right piece, and the wrong one.
