@@ -61,7 +61,7 @@ PANEL = "UI/Common/rounded_panel"
 PANEL_SOLVED = (1.0, 0.92, 0.62, 1)
 PICTURE_SCALE = 0.8
 # The cards hold the same picture a little larger in the template, so they are drawn smaller to match.
-CARD_SCALE = 0.6
+CARD_SCALE = 0.53
 
 
 def roll_template():
@@ -74,7 +74,9 @@ def roll_template():
                                               "m_size": [2.3, 2.3], "m_sortingOrder": 1},
                                              {"type": "CorrectColorSprite", "m_color": list(PANEL_SOLVED)}]},
             {"name": "Picture", "scale": [PICTURE_SCALE, PICTURE_SCALE, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 3}]},
-            {"template": "Work/Common/DragAndDrop/DropArea", "name": "Drop", "active": False},
+            # Drawn under the cards, so the card dropped on it shows.
+            {"template": "Work/Common/DragAndDrop/DropArea", "name": "Drop", "active": False,
+             "overrides": [{"component": "SpriteRenderer", "fields": {"m_sortingOrder": 2}}]},
             {"name": "Arrow", "position": [PANEL_SPACING / 2, 0, 0], "scale": [0.45, 0.45, 1], "components": [
                 {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_color": [0.55, 0.6, 0.68, 1], "m_sortingOrder": 2},
                 {"type": "TweenFadeOutOneShot"}]}]}

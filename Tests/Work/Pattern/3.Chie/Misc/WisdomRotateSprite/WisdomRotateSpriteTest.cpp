@@ -152,6 +152,10 @@ TEST(RotateSpriteScreen, AWrongCardIsAMissAndGoesBackTheRightOneRollsThePictureT
         EXPECT_NEAR(glm::distance(wrong->GetNode()->Position(), home), 0.0f, 1e-3f) << "the wrong card went back";
 
         Platform::UITestInput::DragTo(right->GetNode(), screen->EmptyPanel()->Drop()->GetNode(), 10);
+        board.engine.Step(40);
+        // The dropped card lies on the empty panel, drawn over its drop place.
+        EXPECT_NEAR(glm::distance(glm::vec2(right->GetNode()->Position()), glm::vec2(screen->EmptyPanel()->Drop()->GetNode()->Position())), 0.0f, 1e-2f);
+        EXPECT_GT(right->SortingOrder(), screen->EmptyPanel()->Drop()->GetNode()->GetComponent<Platform::SpriteRenderer>()->sortingOrder());
         Platform::Node* rolling = board.root->Find("Rolling");
         bool cardHiddenBeforeLastStep = false;
         EXPECT_TRUE(board.engine.RunUntil([&] {
@@ -192,7 +196,9 @@ TEST(RotateSpriteShot, TheRowAndTheCardsAtTheStartAndRolled) {
             if (screen->CardAngles()[i] == screen->CorrectAngle()) right = screen->Cards()[i];
         ASSERT_NE(right, nullptr);
         Platform::UITestInput::DragTo(right->GetNode(), screen->EmptyPanel()->Drop()->GetNode(), 10);
-        // Shot when the rolling has ended, before the task closes.
+        // The card on its panel, the other cards shrinking away; then when the rolling has ended, before the task closes.
+        player.Step(40);
+        Shoot(*window, name + "_dropped");
         ASSERT_TRUE(player.WaitUntil([&] { return !screen->Panels().back()->GetNode()->ActiveSelf(); }, 1500, "the rolling"));
         player.Step(10);
         Shoot(*window, name + "_solved");
