@@ -138,6 +138,10 @@ def create_tables():
     return patterns, tasks
 
 
+# The sample's hop at the end, and the same hop of the pieces laid on it.
+SHAPE_HOP = {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2}, "m_isIgnoreTimeScale": False}
+
+
 def create_template():
     # The square pictures are 1.45 units across: a little over a cell, so the white frames of two squares make a thin gap.
     square = {"name": "SquareSource", "active": False, "scale": [SQUARE_FIT, SQUARE_FIT, 1],
@@ -145,9 +149,7 @@ def create_template():
               "children": [{"name": "Frame", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/frame", "m_sortingOrder": 6}]}]}
 
     def shape(path):
-        return {"components": [{"type": "WisdomCreateShape1Shape", "m_shapeSpriteSource": ref(f"{path}/SquareSource", "SpriteRenderer")},
-                               {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2},
-                                "m_isIgnoreTimeScale": False}],
+        return {"components": [{"type": "WisdomCreateShape1Shape", "m_shapeSpriteSource": ref(f"{path}/SquareSource", "SpriteRenderer")}, SHAPE_HOP],
                 "children": [square]}
 
     buttons = []
@@ -167,12 +169,12 @@ def create_template():
                     {"type": "TweenCheckmark", "m_isIgnoreTimeScale": False}]}]}]})
     controller = {"type": "WisdomCreateShape1Controller", "m_sampleShape": ref("Sample", "WisdomCreateShape1Shape"), "m_pieceParent": ref("Pieces"),
                   "m_shapeButtons": [ref(f"Pieces/Button{k}", "WisdomCreateShape1ShapeButton") for k in range(3)], "m_layoutSpacing": 1.0,
-                  "m_scales": CREATE_SCALES, "m_buttonScale": 0.85}
+                  "m_scales": CREATE_SCALES, "m_buttonScale": 0.85, "m_tweenSpriteCorrect": ref("Pieces", "TweenSpriteCorrect")}
     sample = shape("Sample")
     sample["components"][0]["m_shapeSpriteSource"] = ref("Sample/SquareSource", "SpriteRenderer")
     return {"name": "WisdomCreateShape1", "components": [controller],
             "children": [{"name": "Sample", "position": [-4.0, -0.6, 0], **sample},
-                         {"name": "Pieces", "position": [-4.0, -0.6, 0], "children": buttons}]}
+                         {"name": "Pieces", "position": [-4.0, -0.6, 0], "components": [SHAPE_HOP], "children": buttons}]}
 
 # --- the arrow order ------------------------------------------------------------------------------------------
 

@@ -125,6 +125,7 @@ Platform::Task<> WisdomCreateShape1Controller::PlayCorrectAsync() {
     }
     co_await Platform::WhenAll(std::move(moves));
     SeTypeExtensionMethods::Play(SeType::CORRECT);
+    if (m_tweenSpriteCorrect) m_tweenSpriteCorrect->Play();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_sampleShape.Get());
 }
 
