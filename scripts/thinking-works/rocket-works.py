@@ -42,7 +42,11 @@ CREATE_MISSIONS = [((3, 2), None), ((3, 2), None), ((3, 3), 7), ((3, 3), None), 
                    ((5, 3), 12), ((5, 4), 15)]
 CREATE_PER_MISSION = 6
 # The sample's scale by its width from 3 squares.
-CREATE_SCALES = [1.0, 0.9, 0.75]
+CREATE_SCALES = [1.2, 1.1, 0.95]
+SQUARE_FIT = round(1.1 / 1.45, 4)
+# The piece buttons beside the sample (from the sample's middle): two above, one below between them, room for
+# a piece four squares high.
+CREATE_BUTTONS = [(5.6, 2.0), (10.2, 2.0), (7.9, -2.3)]
 
 
 def connected(cells):
@@ -134,20 +138,24 @@ def create_tables():
     return patterns, tasks
 
 
+# The sample's hop at the end, and the same hop of the pieces laid on it.
+SHAPE_HOP = {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2}, "m_isIgnoreTimeScale": False}
+
+
 def create_template():
-    square = {"name": "SquareSource", "active": False, "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill",
-                                                                      "m_sortingOrder": 5, "m_size": [0.94, 0.94]}], "scale": [0.94, 0.94, 1]}
+    # The square pictures are 1.45 units across: a little over a cell, so the white frames of two squares make a thin gap.
+    square = {"name": "SquareSource", "active": False, "scale": [SQUARE_FIT, SQUARE_FIT, 1],
+              "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/fill", "m_sortingOrder": 5}],
+              "children": [{"name": "Frame", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawSquare/frame", "m_sortingOrder": 6}]}]}
 
     def shape(path):
-        return {"components": [{"type": "WisdomCreateShape1Shape", "m_shapeSpriteSource": ref(f"{path}/SquareSource", "SpriteRenderer")},
-                               {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2},
-                                "m_isIgnoreTimeScale": False}],
+        return {"components": [{"type": "WisdomCreateShape1Shape", "m_shapeSpriteSource": ref(f"{path}/SquareSource", "SpriteRenderer")}, SHAPE_HOP],
                 "children": [square]}
 
     buttons = []
-    for k, y in enumerate((2.4, 0.0, -2.4)):
+    for k, (x, y) in enumerate(CREATE_BUTTONS):
         path = f"Pieces/Button{k}"
-        buttons.append({"name": f"Button{k}", "position": [8.4, y, 0], "components": [
+        buttons.append({"name": f"Button{k}", "position": [x, y, 0], "components": [
             {"type": "BoxCollider2D", "m_size": [2, 2]}, {"type": "ButtonEvent"},
             {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2},
              "m_incorrectSetting": {"RotationEndValue": 12, "RotationDuration": 0.15}, "m_isIgnoreTimeScale": False},
@@ -161,12 +169,12 @@ def create_template():
                     {"type": "TweenCheckmark", "m_isIgnoreTimeScale": False}]}]}]})
     controller = {"type": "WisdomCreateShape1Controller", "m_sampleShape": ref("Sample", "WisdomCreateShape1Shape"), "m_pieceParent": ref("Pieces"),
                   "m_shapeButtons": [ref(f"Pieces/Button{k}", "WisdomCreateShape1ShapeButton") for k in range(3)], "m_layoutSpacing": 1.0,
-                  "m_scales": CREATE_SCALES, "m_buttonScale": 0.5}
+                  "m_scales": CREATE_SCALES, "m_buttonScale": 0.85, "m_tweenSpriteCorrect": ref("Pieces", "TweenSpriteCorrect")}
     sample = shape("Sample")
     sample["components"][0]["m_shapeSpriteSource"] = ref("Sample/SquareSource", "SpriteRenderer")
     return {"name": "WisdomCreateShape1", "components": [controller],
             "children": [{"name": "Sample", "position": [-4.0, -0.6, 0], **sample},
-                         {"name": "Pieces", "position": [-4.0, -0.6, 0], "children": buttons}]}
+                         {"name": "Pieces", "position": [-4.0, -0.6, 0], "components": [SHAPE_HOP], "children": buttons}]}
 
 # --- the arrow order ------------------------------------------------------------------------------------------
 
@@ -181,6 +189,8 @@ ARROW_MISSIONS = [(3, 3, 2), (2, 2, 3), (3, 3, 3), (3, 2, 4), (3, 3, 4), (3, 3, 
 ARROW_SCALES = [1.0, 1.0, 0.85]
 SQUARE_SPACING = 1.6
 PANEL_SPACING = 0.95
+# The arrow panels' face once the right square is found: a pale gold the red arrows still read on.
+ARROW_PANEL_SOLVED = (1.0, 0.92, 0.62, 1)
 
 # The fruits by the task index modulo their count: the name in the title, the title voice's number (the title
 # with that name, in rocket-voices.json), the picture file and the emoji the picture maker draws it from.
@@ -284,8 +294,19 @@ CURVES = [
     ("loop", curve(lambda t: (5.2 * math.cos(2 * math.pi * t * 0.92), 2.4 * math.sin(2 * math.pi * t * 0.92)))),
     ("double_wave", curve(lambda t: (-6 + 12 * t, 2.0 * math.sin(4 * math.pi * t)))),
     ("steps", polyline((-6, -2.2), (-6, 0), (-2, 0), (-2, 2.2), (2, 2.2), (2, 0), (6, 0), (6, -2.2))),
-    ("spiral", curve(lambda t: ((1 - 0.7 * t) * 5.6 * math.cos(4 * math.pi * t), (1 - 0.7 * t) * 2.5 * math.sin(4 * math.pi * t)))),
+    # Three rows joined by round ends: a long walk whose rows stand apart (a spiral this long crowds its middle).
+    ("snake", polyline((-5, 2.2), (5, 2.2)) + curve(lambda t: (5 + 1.1 * math.sin(math.pi * t), 1.1 + 1.1 * math.cos(math.pi * t)), 60)
+     + polyline((5, 0), (-5, 0)) + curve(lambda t: (-5 - 1.1 * math.sin(math.pi * t), -1.1 + 1.1 * math.cos(math.pi * t)), 60)
+     + polyline((-5, -2.2), (5, -2.2))),
 ]
+# Fruits that are not neighbours on the path stand at least this far apart, so the path reads as one line.
+FRUIT_CLEARANCE = 1.2
+
+
+def check_clearance(name, fruits):
+    for i, a in enumerate(fruits):
+        for j in range(i + 2, len(fruits)):
+            assert math.dist(a, fruits[j]) >= FRUIT_CLEARANCE, (name, i, j, math.dist(a, fruits[j]))
 # Work 3's groups: curves walked one after another; the join of two curves is a point of each. Every third
 # point after the start is left out (and the second of every join), so the fruits stand apart in runs.
 GROUPS = [
@@ -318,7 +339,8 @@ def elephant_tables():
     mirrored; its later missions start at the screen's own place. Work 3 walks the groups."""
     stages, tasks2, tasks3 = [], [], []
     ids = []
-    for k, (_, points) in enumerate(CURVES):
+    for k, (name, points) in enumerate(CURVES):
+        check_clearance(name, sample(points)[1:])
         for flip_x, flip_y in ((False, False), (True, False), (False, True), (True, True)):
             default = k >= 6 and flip_y
             stages.append({"a": 101 + len(ids), "b": flat(sample(points)), "c": 0 if default else 1, "d": 0, "e": flip_x, "f": flip_y, "g": default})
@@ -328,8 +350,9 @@ def elephant_tables():
         first = min(mission - 1, len(CURVES) - 2)
         tasks2 += [{"a": t, "b": ids[first * 4:first * 4 + 8]} for t in task_ids(mission)]
     ids3 = []
-    for _, splines in GROUPS:
+    for name, splines in GROUPS:
         points, _ = group_points(splines)
+        check_clearance(name, points[1:])
         for flip_x in (False, True):
             stages.append({"a": 201 + len(ids3), "b": flat(points), "c": 1, "d": 0, "e": flip_x, "f": False, "g": False})
             ids3.append(201 + len(ids3))
@@ -365,8 +388,9 @@ def rocket_template():
         "children": [{"name": "Picture", "scale": [0.5, 0.5, 1],
                       "components": [{"type": "SpriteRenderer", "m_sprite": "Work/SelectColor5/star", "m_sortingOrder": 5}]}]}
     controller = {"type": "MoveRocketCoreController", "m_rocket": ref("Stage/Rocket", "WisdomMoveRocket1Rocket"),
-                  "m_starSource": ref("Stage/Stars/StarSource", "WisdomMoveRocket1Star"), "m_starParent": ref("Stage/Stars")}
-    return {"name": "MoveRocket_rocket", "components": [controller],
+                  "m_starSource": ref("Stage/Stars/StarSource", "WisdomMoveRocket1Star"), "m_starParent": ref("Stage/Stars"),
+                  "m_singleTouchEvent": ref("", "SingleTouchEvent")}
+    return {"name": "MoveRocket_rocket", "components": [controller, {"type": "SingleTouchEvent"}],
             "children": [{"name": "Stage", "position": [0, -0.9, 0], "children": [rocket, {"name": "Stars", "children": [star]}]}]}
 
 
@@ -383,11 +407,11 @@ def elephant_template():
         {"type": "Fruit", "m_spriteRenderer": ref("Stage/Fruits/FruitSource/Picture", "SpriteRenderer"),
          "m_collider2D": ref("Stage/Fruits/FruitSource", "CircleCollider2D"), "m_rotateDuration": 2.0}],
         "children": [{"name": "Picture", "scale": [0.42, 0.42, 1], "components": [{"type": "SpriteRenderer"}]}]}
-    controller = {"type": "MoveRocketCoreController", "m_starParent": ref("Stage/Fruits"),
+    controller = {"type": "MoveRocketCoreController", "m_starParent": ref("Stage/Fruits"), "m_singleTouchEvent": ref("", "SingleTouchEvent"),
                   "m_elephant": ref("Stage/Elephant", "Elephant"), "m_fruitSource": ref("Stage/Fruits/FruitSource", "Fruit"),
                   "m_defaultPositionFrom": ref("Stage/DefaultFrom"), "m_defaultPositionTo": ref("Stage/DefaultTo"),
                   "m_elephantSprites": [elephant_path(c, f) for c in range(len(ELEPHANT_COLOURS)) for f in (0, 1)]}
-    return {"name": "MoveRocket_elephant", "components": [controller],
+    return {"name": "MoveRocket_elephant", "components": [controller, {"type": "SingleTouchEvent"}],
             "children": [{"name": "Stage", "position": [0, -0.9, 0], "children": [
                 elephant, {"name": "Fruits", "children": [fruit]},
                 {"name": "DefaultFrom", "position": [-6.8, -2.6, 0]}, {"name": "DefaultTo", "position": [-5.8, -2.6, 0]}]}]}
@@ -411,7 +435,7 @@ def arrow_template():
         "children": [
             {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": PANEL, "m_color": [0.86, 0.93, 1.0, 1], "m_drawMode": "Sliced",
                                               "m_size": [1.3, 1.3], "m_sortingOrder": 2}]},
-            {"name": "Star", "scale": [0, 0, 1], "children": [{"name": "Picture", "scale": [0.4, 0.4, 1], "components": [
+            {"name": "Star", "scale": [0, 0, 1], "components": [{"type": "TweenScaleOneShot0To1"}], "children": [{"name": "Picture", "scale": [0.4, 0.4, 1], "components": [
                 {"type": "SpriteRenderer", "m_sprite": "Work/SelectColor5/star", "m_color": [1.0, 0.8, 0.2, 1], "m_sortingOrder": 3}]}]},
             {"name": "Arrow", "components": [text("", 7, (0.72, 0.1, 0.1, 1), 4, (1.2, 1.2))]}]}
     road = {"name": "RoadSource", "active": False, "components": [
@@ -423,21 +447,24 @@ def arrow_template():
          "m_incorrectSetting": {"RotationEndValue": 12, "RotationDuration": 0.15}, "m_isIgnoreTimeScale": False}], "scale": [0.42, 0.42, 1]}
     panel_path = "Arrows/PanelSource"
     panel = {"name": "PanelSource", "active": False, "components": [
-        {"type": "WisdomArrowOrder1ArrowPanel", "m_numberText": ref(f"{panel_path}/Number", "TextMesh"), "m_arrowText": ref(f"{panel_path}/Arrow", "TextMesh")}],
+        {"type": "WisdomArrowOrder1ArrowPanel", "m_numberText": ref(f"{panel_path}/Number", "TextMesh"), "m_arrowText": ref(f"{panel_path}/Arrow", "TextMesh")},
+        {"type": "TweenScaleOneShot1To1"}],
         "children": [
             {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": PANEL, "m_color": [1.0, 0.98, 0.93, 1], "m_drawMode": "Sliced",
-                                              "m_size": [2.0, 0.85], "m_sortingOrder": 2}]},
+                                              "m_size": [2.0, 0.85], "m_sortingOrder": 2},
+                                             {"type": "CorrectColorSprite", "m_color": list(ARROW_PANEL_SOLVED)}]},
             {"name": "Number", "position": [-0.5, 0, 0], "components": [text("", 4, INK, 3, (0.8, 0.8))]},
-            {"name": "Arrow", "position": [0.45, 0, 0], "components": [text("", 6, INK, 3, (0.9, 0.8))]}]}
+            {"name": "Arrow", "position": [0.45, 0, 0], "components": [text("", 6, INK, 3, (0.9, 0.8)), {"type": "SetColorComponent"}]}]}
     controller = {"type": "WisdomArrowOrder1Controller", "m_boardParent": ref("Board"), "m_boardSquareSource": ref(square_path, "WisdomArrowOrder1BoardSquare"),
                   "m_arrowPanelSource": ref(panel_path, "WisdomArrowOrder1ArrowPanel"), "m_targetSprite": ref("Board/Target", "WisdomArrowOrder1TargetSprite"),
-                  "m_tweenSpriteCorrects": [], "m_tweenCorrect": ref("", "WisdomArrowOrder1TweenCorrect"),
+                  "m_tweenSpriteCorrects": [ref("Arrows", "TweenSpriteCorrect")], "m_tweenCorrect": ref("", "WisdomArrowOrder1TweenCorrect"),
                   "m_roadSpriteRendererSource": ref("Board/RoadSource", "SpriteRenderer"), "m_boardSquareLayoutSpacing": SQUARE_SPACING,
                   "m_arrowPanelLayoutSpacing": PANEL_SPACING, "m_scales": ARROW_SCALES}
     return {"name": "WisdomArrowOrder1", "components": [
         controller, {"type": "WisdomArrowOrder1TweenCorrect", "m_targetSprite": ref("Board/Target", "WisdomArrowOrder1TargetSprite"), "m_moveDuration": 0.4}],
         "children": [{"name": "Board", "position": [-1.8, -0.7, 0], "children": [square, road, target]},
-                     {"name": "Arrows", "position": [5.6, -0.7, 0], "children": [panel]}]}
+                     {"name": "Arrows", "position": [5.6, -0.7, 0], "children": [panel], "components": [
+                         {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.3, "MoveDuration": 0.2, "MoveLoops": 2}, "m_isIgnoreTimeScale": False}]}]}
 
 
 def arrow_tasks():

@@ -163,6 +163,8 @@ TEST(MoveRocketScreen, EveryStarReachedEndsTheTaskAsRightAndOnlyTheLastOne) {
         EXPECT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 600)) << "mission " << mission;
         EXPECT_EQ(board.host.Misses(), 0);
         EXPECT_TRUE(board.host.blockedAtRightAnswer);
+        ASSERT_NE(screen->m_singleTouchEvent.Get(), nullptr);
+        EXPECT_FALSE(screen->m_singleTouchEvent->Enabled()) << "the screen's touches still followed once every star is reached";
     }
 }
 
@@ -221,6 +223,8 @@ TEST(MoveRocketElephantScreen, TheFruitsPopInUntouchableAndTheLastOneReachedEnds
             EXPECT_NEAR(f->GetNode()->LocalScale().x, 1.0f, 1e-4f);
             EXPECT_TRUE(f->GetNode()->GetComponent<Platform::Collider2D>()->Enabled());
         }
+        ASSERT_NE(screen->m_singleTouchEvent.Get(), nullptr);
+        EXPECT_TRUE(screen->m_singleTouchEvent->Enabled());
         ASSERT_TRUE(MoveRocketFinders::ReachEveryTarget(board.root, [&] {
             board.engine.Step();
             if (board.host.Rights() > 0) {
@@ -229,6 +233,7 @@ TEST(MoveRocketElephantScreen, TheFruitsPopInUntouchableAndTheLastOneReachedEnds
         })) << "mission " << mission << ": a fruit was not reached";
         EXPECT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 600)) << "mission " << mission;
         EXPECT_EQ(board.host.Misses(), 0);
+        EXPECT_FALSE(screen->m_singleTouchEvent->Enabled()) << "the screen's touches still followed once every fruit is reached";
     }
 }
 

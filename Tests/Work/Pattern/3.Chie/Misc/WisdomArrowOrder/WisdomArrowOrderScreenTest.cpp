@@ -1,10 +1,13 @@
 // The arrow-order screen on its shipped row: the first task's start, the roads between neighbours only, a
 // wrong square a miss each time, the right one walked square by square; and headless shots at the start and
 // solved, to be looked at ($MYPROJECT_WORK_SHOTS, else the test's data folder).
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
@@ -74,8 +77,25 @@ TEST(WisdomArrowOrderScreen, TheRouteEndIsRightAWrongSquareIsAMissEachTimeAndThe
         board.Tap(wrong);
         EXPECT_EQ(board.host.Misses(), 2);
         EXPECT_EQ(board.host.Rights(), 0);
-        board.Tap(screen->EndSquare()->GetNode());
-        EXPECT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 2'000));
+        // The panels' faces as they stand, to see the right answer change them.
+        std::vector<Platform::Color> faces;
+        const auto panels = board.root->Find("Arrows")->GetComponentsInChildren<WisdomArrowOrder1::ArrowPanel>(false);
+        ASSERT_EQ(panels.size() + 1, route.size());
+        for (auto* panel : panels) faces.push_back(panel->GetNode()->Find("Plate")->GetComponent<Platform::SpriteRenderer>()->color());
+        const float columnY = board.root->Find("Arrows")->LocalPosition().y;
+        float columnTop = columnY;
+        // Tapped without the board's wait, to see the column as the answer plays.
+        Platform::UITestInput::Tap(screen->EndSquare()->GetNode());
+        EXPECT_TRUE(board.engine.RunUntil([&] {
+            columnTop = std::max(columnTop, board.root->Find("Arrows")->LocalPosition().y);
+            return board.host.Rights() == 1;
+        }, 2'000));
+        EXPECT_GT(columnTop, columnY + 0.1f) << "the column of arrows hops on the right answer";
+        for (size_t i = 0; i < panels.size(); ++i) {
+            EXPECT_NE(panels[i]->GetNode()->Find("Plate")->GetComponent<Platform::SpriteRenderer>()->color(), faces[i]) << "panel " << i << " kept its face";
+            EXPECT_EQ(panels[i]->m_arrowText->color(), CommonSpriteColorMasterTable::FindByColorType(CommonSpriteColorType::RED)->Color())
+                << "panel " << i << " walked without turning red";
+        }
         EXPECT_TRUE(board.host.blockedAtRightAnswer);
         EXPECT_NEAR(glm::distance(At(picture), At(screen->EndSquare()->GetNode())), 0.0f, 1e-3f) << "the picture walked to the end";
         // Every square it left shows the move made from it.

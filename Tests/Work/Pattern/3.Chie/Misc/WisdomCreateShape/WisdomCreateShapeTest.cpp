@@ -1,6 +1,7 @@
 // The two-piece shape work: the pattern rows refused at load naming the pattern, the screen on its shipped row
 // (a wrong piece a miss, a right piece tapped twice counts once, both right ones fly onto the sample's cells),
 // and headless shots at the start and solved ($MYPROJECT_WORK_SHOTS, else the test's data folder).
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,13 @@ TEST(WisdomCreateShapeScreen, AWrongPieceIsAMissARightOneTwiceCountsOnceAndBothL
         ASSERT_NE(screen, nullptr);
         auto setup = screen->SetupAsync(Data(board, row, mission, task));
         board.Await(setup);
+        // A piece's squares read as the sample's: not much smaller before they grow onto it.
+        const float sampleSquare = screen->m_sampleShape->Squares().front()->GetNode()->LossyScale().x;
+        for (int k = 0; k < 2; ++k) {
+            const float pieceSquare = screen->RightButton(k)->m_shape->Squares().front()->GetNode()->LossyScale().x;
+            EXPECT_GE(pieceSquare, 0.8f * sampleSquare) << "piece " << k + 1;
+            EXPECT_LE(pieceSquare, sampleSquare + 1e-4f) << "piece " << k + 1;
+        }
         board.Tap(screen->WrongButton()->GetNode());
         EXPECT_EQ(board.host.Misses(), 1);
         board.Tap(screen->RightButton(0)->GetNode());
@@ -90,18 +98,35 @@ TEST(WisdomCreateShapeScreen, AWrongPieceIsAMissARightOneTwiceCountsOnceAndBothL
         board.Seconds(1.5f);
         EXPECT_EQ(board.host.Rights(), 0) << "one right piece, tapped twice, leaves the task open";
         EXPECT_EQ(board.host.Misses(), 1);
-        board.Tap(screen->RightButton(1)->GetNode());
-        EXPECT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 2'000));
+        // Once the pieces have landed on the sample they stay on it, through the end's hop too.
+        const auto& sampleSquares = screen->m_sampleShape->Squares();
+        const auto offSample = [&] {
+            float worst = 0.0f;
+            for (int k = 0; k < 2; ++k)
+                for (auto* square : screen->RightButton(k)->m_shape->Squares()) {
+                    float nearest = 1e9f;
+                    for (auto* s : sampleSquares) nearest = std::min(nearest, glm::distance(World(square->GetNode()), World(s->GetNode())));
+                    worst = std::max(worst, nearest);
+                }
+            return worst;
+        };
+        bool landed = false;
+        float driftAfterLanding = 0.0f;
+        Platform::UITestInput::Tap(screen->RightButton(1)->GetNode());
+        EXPECT_TRUE(board.engine.RunUntil([&] {
+            const float off = offSample();
+            landed = landed || off < 1e-3f;
+            if (landed) driftAfterLanding = std::max(driftAfterLanding, off);
+            return board.host.Rights() == 1;
+        }, 2'000));
+        EXPECT_TRUE(landed);
+        EXPECT_LT(driftAfterLanding, 1e-3f) << "the sample hopped out from under its pieces";
         EXPECT_TRUE(board.host.blockedAtRightAnswer);
+        // The wrong piece is gone, its squares' frames with them.
+        for (auto* picture : screen->WrongButton()->m_shape->GetNode()->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+            EXPECT_NEAR(picture->color().a, 0.0f, 1e-3f) << picture->GetNode()->Name() << " of the wrong piece still shows";
         // Each right piece covers the sample's squares of its number: every one of its squares lies on one of the sample's.
-        const auto& sample = screen->m_sampleShape->Squares();
-        for (int k = 0; k < 2; ++k) {
-            for (auto* square : screen->RightButton(k)->m_shape->Squares()) {
-                float nearest = 1e9f;
-                for (auto* s : sample) nearest = std::min(nearest, glm::distance(World(square->GetNode()), World(s->GetNode())));
-                EXPECT_LT(nearest, 1e-3f) << "piece " << k + 1;
-            }
-        }
+        EXPECT_LT(offSample(), 1e-3f);
     }
 }
 

@@ -126,6 +126,7 @@ Platform::Task<> MoveRocketCoreController::OnAfterPlayInAsync() {
 void MoveRocketCoreController::SetCleared(bool cleared) {
     if (m_rocket) m_rocket->SetIsCleared(cleared);
     if (m_elephant) m_elephant->SetIsCleared(cleared);
+    if (m_singleTouchEvent) m_singleTouchEvent->SetEnabled(!cleared);
 }
 
 void MoveRocketCoreController::SetEnded(bool ended) {

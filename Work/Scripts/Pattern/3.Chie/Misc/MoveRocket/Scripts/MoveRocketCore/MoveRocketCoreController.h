@@ -8,6 +8,7 @@
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/Sprite.h"
+#include "Base/Scripts/Work/Input/SingleTouchEvent.h"
 #include "Work/Scripts/Common/Common/Component/Rocket/Elephant.h"
 #include "Work/Scripts/Common/Common/Component/Rocket/Fruit.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/MoveRocket/Scripts/MoveRocket1/Rocket.h"
@@ -37,8 +38,10 @@ public:
     // The rocket screen's.
     Platform::Ref<WisdomMoveRocket1::Rocket> m_rocket;
     Platform::Ref<WisdomMoveRocket1::Star> m_starSource;
-    // Both screens': the targets' parent, in whose space the stage is laid out.
+    // Both screens': the targets' parent, in whose space the stage is laid out, and the screen's
+    // touch stream, switched off once the last target is reached.
     Platform::Ref<Platform::Node> m_starParent;
+    Platform::Ref<Sorvel::SingleTouchEvent> m_singleTouchEvent;
     // The elephant screen's: the start and facing of a stage that asks for the screen's own, and the
     // elephant's two frames in each of its colours (colour 0 frame 0, colour 0 frame 1, colour 1 frame 0, ...).
     Platform::Ref<Elephant> m_elephant;
@@ -46,7 +49,7 @@ public:
     Platform::Ref<Platform::Node> m_defaultPositionFrom;
     Platform::Ref<Platform::Node> m_defaultPositionTo;
     std::vector<Platform::AssetRef<Platform::Sprite>> m_elephantSprites;
-    PLATFORM_FIELDS(MoveRocketCoreController, m_rocket, m_starSource, m_starParent, m_elephant, m_fruitSource, m_defaultPositionFrom,
+    PLATFORM_FIELDS(MoveRocketCoreController, m_rocket, m_starSource, m_starParent, m_singleTouchEvent, m_elephant, m_fruitSource, m_defaultPositionFrom,
                     m_defaultPositionTo, m_elephantSprites)
 
 private:

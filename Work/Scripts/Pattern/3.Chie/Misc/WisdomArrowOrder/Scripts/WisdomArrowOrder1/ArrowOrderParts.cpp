@@ -6,6 +6,9 @@
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/TweenTask.h"
 #include "Platform/Tween/Tweens.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject::WisdomArrowOrder1 {
@@ -16,10 +19,7 @@ PLATFORM_REGISTER_COMPONENT(TargetSprite, WisdomArrowOrder1TargetSprite);
 PLATFORM_REGISTER_COMPONENT(TweenCorrect, WisdomArrowOrder1TweenCorrect);
 
 namespace {
-constexpr float kPulseScale = 1.25f;
-constexpr float kPulseSeconds = 0.15f;
 constexpr float kPopSeconds = 0.2f;
-const Platform::Color kWalkedArrow{0.72f, 0.1f, 0.1f, 1.0f};
 
 void Pop(Platform::Node* node) {
     node->SetLocalScale({0, 0, 1});
@@ -33,12 +33,8 @@ void ArrowPanel::Setup(int number, NumberSelectOrder::DirectionType directionTyp
 }
 
 void ArrowPanel::PlayWalked() {
-    m_arrowText->SetColor(kWalkedArrow);
-    Platform::Node* node = GetNode();
-    node->SetLocalScale({1, 1, 1});
-    Platform::DOScale(node, glm::vec3(kPulseScale, kPulseScale, 1.0f), kPulseSeconds / 2)
-        .SetLoops(2, Platform::LoopType::Yoyo)
-        .SetLink(node);
+    TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(this);
+    SetColorComponentExtensionMethods::MarkAsRed2(this);
 }
 
 void BoardSquare::Setup(std::function<void()> onClick) {
@@ -52,7 +48,7 @@ void BoardSquare::Play(NumberSelectOrder::DirectionType directionType) {
     Pop(m_arrowText->GetNode());
 }
 
-void BoardSquare::PlayStar() { Pop(m_star.Get()); }
+void BoardSquare::PlayStar() { TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(this); }
 
 Platform::Task<> TweenCorrect::PlayAsync(std::vector<BoardSquare*> route, std::vector<ArrowPanel*> arrowPanels,
                                          std::vector<NumberSelectOrder::DirectionType> moves) {

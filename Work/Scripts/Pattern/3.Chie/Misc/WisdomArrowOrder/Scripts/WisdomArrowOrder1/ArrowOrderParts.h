@@ -18,7 +18,8 @@ namespace MyProject::WisdomArrowOrder1 {
 class ArrowPanel final : public Sorvel::CacheableBehaviour {
 public:
     void Setup(int number, NumberSelectOrder::DirectionType directionType);
-    // The move being walked: a pulse, and its arrow turns red.
+    // The move being walked: a pulse, and its arrow turns red. A right answer shows the panel's correct look
+    // (its correct players).
     void PlayWalked();
     const std::string& Arrow() const { return m_arrowText->text(); }
 

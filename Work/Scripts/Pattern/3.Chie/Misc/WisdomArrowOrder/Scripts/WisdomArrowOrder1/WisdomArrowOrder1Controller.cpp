@@ -21,6 +21,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedObjects.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomArrowOrder/Master/Generated/Scripts/Runtime/WorkWisdomArrowOrder1Master.h"
@@ -112,7 +113,8 @@ Platform::Task<> WisdomArrowOrder1Controller::SetupAsync(const WorkMixPatternSet
         CloneExtensionMethods::Clone(m_roadSpriteRendererSource.Get(), (2 * width - 1) * (2 * height - 1), 2 * width - 1, m_boardSquareLayoutSpacing / 2);
     for (size_t k = 0; k < roads.size(); ++k) roads[k]->GetNode()->SetActive(k % 2 == 1);
 
-    setupData.SetRowTitle({{"name", picture->Name(), picture->VoiceFileName()}});
+    // A picture named in a sentence writes a loanword in katakana.
+    setupData.SetRowTitle({{"name", picture->SentenceName(), picture->VoiceFileName()}});
 }
 
 Platform::Task<> WisdomArrowOrder1Controller::AnswerAsync(BoardSquare* square, bool isCorrect) {
@@ -128,6 +130,7 @@ Platform::Task<> WisdomArrowOrder1Controller::AnswerAsync(BoardSquare* square, b
     for (const auto& tween : m_tweenSpriteCorrects)
         if (tween) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(tween.Get());
     square->PlayStar();
+    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(m_arrowPanels);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;
     co_await m_tweenCorrect->PlayAsync(m_routeSquares, m_arrowPanels, m_moves);

@@ -74,7 +74,10 @@ glm::vec2 Shape::GetCenterPosition(int number, const std::vector<glm::vec2>& all
 }
 
 void Shape::PlayFadeOut() {
-    for (Platform::SpriteRenderer* square : m_squares) Platform::DOFade(square, 0.0f, kFadeSeconds).SetLink(square->GetNode());
+    // A square's frame goes with it.
+    for (Platform::SpriteRenderer* square : m_squares)
+        for (auto* picture : square->GetNode()->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+            Platform::DOFade(picture, 0.0f, kFadeSeconds).SetLink(picture->GetNode());
 }
 
 void ShapeButton::Setup(const ShapeData& shapeData, Platform::Color color, float layoutSpacing, std::function<void()> onClick) {

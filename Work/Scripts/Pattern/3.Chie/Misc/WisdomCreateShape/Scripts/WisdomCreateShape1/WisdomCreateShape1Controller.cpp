@@ -73,7 +73,7 @@ Platform::Task<> WisdomCreateShape1Controller::SetupAsync(const WorkMixPatternSe
         ShapeButton* button = m_shapeButtons[k].Get();
         const glm::vec3 at = button->GetNode()->LocalPosition();
         button->GetNode()->SetLocalPosition({at.x * before.x / scale, at.y * before.y / scale, at.z});
-        button->m_scaleBase->SetLocalScale({m_buttonScale / scale, m_buttonScale / scale, 1.0f});
+        button->m_scaleBase->SetLocalScale({m_buttonScale, m_buttonScale, 1.0f});
         const int piece = order[k];
         button->Setup(grids[static_cast<size_t>(piece)], color, m_layoutSpacing, [this, button, piece] { AnswerAsync(button, piece).Forget(); });
         if (piece < 2) m_right[static_cast<size_t>(piece)] = button;
@@ -125,6 +125,7 @@ Platform::Task<> WisdomCreateShape1Controller::PlayCorrectAsync() {
     }
     co_await Platform::WhenAll(std::move(moves));
     SeTypeExtensionMethods::Play(SeType::CORRECT);
+    if (m_tweenSpriteCorrect) m_tweenSpriteCorrect->Play();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_sampleShape.Get());
 }
 

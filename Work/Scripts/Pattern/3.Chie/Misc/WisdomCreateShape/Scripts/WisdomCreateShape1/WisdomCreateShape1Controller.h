@@ -6,6 +6,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomCreateShape/Scripts/WisdomCreateShape1/CreateShapeParts.h"
 
 namespace MyProject {
@@ -31,9 +32,13 @@ public:
     float m_layoutSpacing = 1.0f;
     // The sample's scale by its width from 3 squares.
     std::vector<float> m_scales;
-    // Each button's scale base before the pieces grow to the sample's size.
-    float m_buttonScale = 0.6f;
-    PLATFORM_FIELDS(WisdomCreateShape1Controller, m_sampleShape, m_pieceParent, m_shapeButtons, m_layoutSpacing, m_scales, m_buttonScale)
+    // The pieces' size before they grow onto the sample, as a share of the sample's: near enough to it
+    // that a piece reads as the same squares.
+    float m_buttonScale = 0.85f;
+    // The end's hop of the pieces laid on the sample, played with the sample's own so they hop as one.
+    Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
+    PLATFORM_FIELDS(WisdomCreateShape1Controller, m_sampleShape, m_pieceParent, m_shapeButtons, m_layoutSpacing, m_scales, m_buttonScale,
+                    m_tweenSpriteCorrect)
 
     // The buttons holding the first and the second right piece, and the wrong one.
     ShapeButton* RightButton(int k) const { return m_right[static_cast<size_t>(k)]; }
