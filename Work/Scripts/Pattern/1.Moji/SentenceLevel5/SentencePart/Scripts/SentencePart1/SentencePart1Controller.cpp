@@ -21,7 +21,7 @@
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
-#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/PicturePart/PicturePart.h"
+#include "Work/Scripts/Common/Common/Component/PicturePart/PicturePart.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/DrawnPatternRow.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentencePart/Master/Generated/Scripts/Runtime/WorkSentencePart1PatternMaster.h"
 
@@ -60,7 +60,7 @@ Platform::Task<> SentencePart1Controller::SetupAsync(const WorkMixPatternSetupDa
     if (!alive) co_return;
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
 
-    SentenceLevel5::PicturePart::Place(m_correctBoxCollider2D.Get(), m_circleLineRenderers, m_tweenScaleOneShot2->GetNode(), m_row->Offset(), m_row->Size(),
+    PicturePart::Place(m_correctBoxCollider2D.Get(), m_circleLineRenderers, m_tweenScaleOneShot2->GetNode(), m_row->Offset(), m_row->Size(),
                                        m_circleSizeOffset);
 
     m_sentenceText->SetFontSize(m_row->FontSize());
@@ -88,7 +88,7 @@ void SentencePart1Controller::ReadSentence() {
 }
 
 Platform::Task<> SentencePart1Controller::AnswerAsync(bool isCorrect) {
-    const std::shared_ptr<TapBlocker> blocker = co_await SentenceLevel5::PicturePart::RingAsync(this, *m_scene, isCorrect, *m_tweenScaleOneShot2);
+    const std::shared_ptr<TapBlocker> blocker = co_await PicturePart::RingAsync(this, *m_scene, isCorrect, *m_tweenScaleOneShot2);
     if (!blocker) co_return;
     const Platform::Ref<Platform::Component> alive(this);
     co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpAsync(m_sentenceText.Get(), m_voicePlayer.get(), m_row->VoiceFileName());

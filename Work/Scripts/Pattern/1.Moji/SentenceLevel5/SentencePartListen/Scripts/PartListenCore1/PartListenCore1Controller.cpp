@@ -18,7 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/PicturePart/PicturePart.h"
+#include "Work/Scripts/Common/Common/Component/PicturePart/PicturePart.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/DrawnPatternRow.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentencePart/Master/Generated/Scripts/Runtime/WorkSentencePart1PatternMaster.h"
 
@@ -88,7 +88,7 @@ Platform::Task<> PartListenCore1Controller::SetupAsync(const WorkMixPatternSetup
     if (!alive) co_return;
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
 
-    SentenceLevel5::PicturePart::Place(m_correctBoxCollider2D.Get(), m_circleLineRenderers, m_tweenScaleOneShot2->GetNode(), m_task.offset, m_task.size,
+    PicturePart::Place(m_correctBoxCollider2D.Get(), m_circleLineRenderers, m_tweenScaleOneShot2->GetNode(), m_task.offset, m_task.size,
                                        m_circleSizeOffset);
     m_sentenceText->SetText(m_task.sentence);
     m_sentenceText->SetAlpha(0.0f);

@@ -20,7 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Rows/TaskPatternRows.h"
-#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/PicturePart/PicturePart.h"
+#include "Work/Scripts/Common/Common/Component/PicturePart/PicturePart.h"
 
 namespace MyProject::WisdomSelectPart1 {
 
@@ -59,7 +59,7 @@ Platform::Task<> WisdomSelectPart1Controller::SetupAsync(const WorkMixPatternSet
     if (!alive) co_return;
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
 
-    SentenceLevel5::PicturePart::Place(m_correctBoxCollider2D.Get(), m_circleLineRenderers, m_tweenScaleOneShot2->GetNode(), m_pattern->Offset(),
+    PicturePart::Place(m_correctBoxCollider2D.Get(), m_circleLineRenderers, m_tweenScaleOneShot2->GetNode(), m_pattern->Offset(),
                                        m_pattern->Size(), m_circleSizeOffset);
     m_correctButton->SetOnClick([this] { AnswerAsync(true).Forget(); });
     m_incorrectButton->SetOnClick([this] { AnswerAsync(false).Forget(); });
@@ -71,7 +71,7 @@ Platform::Task<> WisdomSelectPart1Controller::SetupAsync(const WorkMixPatternSet
 
 Platform::Task<> WisdomSelectPart1Controller::AnswerAsync(bool isCorrect) {
     // A miss frees the taps at once: the child may tap again right away.
-    const std::shared_ptr<TapBlocker> blocker = co_await SentenceLevel5::PicturePart::RingAsync(this, *m_scene, isCorrect, *m_tweenScaleOneShot2);
+    const std::shared_ptr<TapBlocker> blocker = co_await PicturePart::RingAsync(this, *m_scene, isCorrect, *m_tweenScaleOneShot2);
     if (!blocker) co_return;
     co_await m_scene->Answer();
 }

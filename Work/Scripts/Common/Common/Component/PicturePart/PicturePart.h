@@ -20,7 +20,7 @@ class TweenScaleOneShot0To1;
 
 // The right part of a large picture, shared by the find-the-part screens: its touch area and the rings
 // that pop onto it after a right answer.
-namespace MyProject::SentenceLevel5::PicturePart {
+namespace MyProject::PicturePart {
 
 // Half the larger side, plus the offset.
 float CircleRadius(glm::vec2 size, float sizeOffset);
@@ -37,4 +37,4 @@ void Place(Platform::BoxCollider2D* area, const std::vector<Platform::Ref<Circle
 Platform::Task<std::shared_ptr<TapBlocker>> RingAsync(Platform::Component* owner, IWorkMixScene& scene, bool isCorrect,
                                                       TweenScaleOneShot0To1& rings);
 
-}  // namespace MyProject::SentenceLevel5::PicturePart
+}  // namespace MyProject::PicturePart

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/PicturePart/PicturePart.h"
+#include "Work/Scripts/Common/Common/Component/PicturePart/PicturePart.h"
 
 #include <algorithm>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
@@ -11,7 +11,7 @@
 #include "Work/Scripts/Common/Common/Component/CircleLineRenderer/CircleLineRenderer.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 
-namespace MyProject::SentenceLevel5::PicturePart {
+namespace MyProject::PicturePart {
 
 namespace {
 void SetLocalXY(Platform::Node* node, glm::vec2 xy) { node->SetLocalPosition(glm::vec3(xy.x, xy.y, node->LocalPosition().z)); }
@@ -43,4 +43,4 @@ Platform::Task<std::shared_ptr<TapBlocker>> RingAsync(Platform::Component* owner
     co_return alive ? blocker : nullptr;
 }
 
-}  // namespace MyProject::SentenceLevel5::PicturePart
+}  // namespace MyProject::PicturePart
