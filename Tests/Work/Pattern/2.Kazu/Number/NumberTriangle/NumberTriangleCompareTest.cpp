@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <gtest/gtest.h>
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Window.h"
@@ -66,6 +67,8 @@ TEST(NumberTriangleCompare, TheBoardWithFewerTrianglesIsAMissAndTheOneWithMoreCo
 
 TEST(NumberTriangleCompare, SameOrDifferentIsJudgedByTheCountsDrawnAndBothKindsOfPairCome) {
     Platform::Log::SetEcho(false);
+    // Five fair draws are all alike one time in sixteen: a seed keeps the run the same every time.
+    Sorvel::RandomUtils::InitState(11);
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     ASSERT_TRUE(player.Open(WorkId("number_triangle_compare_2"), MissionNumber(3))) << player.Failure();
