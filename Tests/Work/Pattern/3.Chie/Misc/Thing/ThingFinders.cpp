@@ -86,7 +86,9 @@ WorkPlayerSupport::Moves ThingFinders::CarryMoves(Platform::Node* task, bool isR
     WorkPlayerSupport::Moves moves;
     auto* work = task->GetComponent<WisdomSelectCategory1::WisdomSelectCategory1Controller>();
     Platform::Node* tray = task->Find("Tray");
-    Platform::Node* away = task->Find("Pictures");
+    // A wrong picture taken out goes beside the category's name: among the pictures it could lie over
+    // one still to carry and be taken instead.
+    Platform::Node* away = task->Find("Category");
     if (!work || !tray || !away) return moves;
     const auto& correct = work->Drawn().correct;
     const auto inTray = [&](const CommonSpriteMaster* picture) { return std::find(work->Tray().begin(), work->Tray().end(), picture) != work->Tray().end(); };

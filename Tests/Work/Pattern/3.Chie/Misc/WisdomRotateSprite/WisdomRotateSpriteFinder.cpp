@@ -85,7 +85,11 @@ WorkPlayerSupport::AnswerFinder FingerTurn() {
         if (!screen) return false;
         if (!isRight) return TurnBy(player, task, 0.0f);
         const float now = screen->m_controlSpriteRenderer->GetNode()->LocalEulerAngles().z;
-        float by = std::fmod(screen->CorrectAngle() - now + 720.0f, 360.0f);
+        // Aim inside the match's window, not at its edge: the angles are compared without wrapping, so a
+        // sample at 0 takes only 0 up to the margin, and a turn ending a hair below 0 reads as 359.99.
+        const float margin = screen->m_threshold / 2.0f;
+        const float target = screen->CorrectAngle() < screen->m_threshold ? screen->CorrectAngle() + margin : screen->CorrectAngle() - margin;
+        float by = std::fmod(target - now + 720.0f, 360.0f);
         if (by > 180.0f) by -= 360.0f;
         return TurnBy(player, task, by);
     };
