@@ -187,8 +187,9 @@ WorkPlayerSupport::AnswerFinder FillFrame() {
             player.Step(3);
             for (int wait = 0; wait < 600 && TapBlocker::IsBlock(); ++wait) player.Step();
         }
-        // A refused piece glides home before the next try reads the panel.
-        if (!isRight) player.Step(kTurnFrames);
+        // A refused piece glides home before the next try reads the panel; it takes longer than a turn,
+        // and a piece still gliding takes no drag.
+        if (!isRight) player.Step(kTurnFrames * 3);
         return true;
     };
     return finder;
