@@ -28,11 +28,14 @@ OUTLINE = script_module(HERE / "outline-works.py")
 ref, panel = OUTLINE.ref, OUTLINE.panel
 
 CORE_TITLE = "ひだりと  みぎで  <style=em>ちがう</style>ところを  えらんでね"
-# The two sides: where each panel stands and the plate behind its pictures (the core draws at most 3 x 3).
-SIDE_X, SIDE_Y = 4.4, -0.3
-PLATE = (4.6, 4.6)
-# The picture inside a button before the core's scale (0.625 up to four pictures, 0.5 above).
-PICTURE = 1.0
+# The two sides: where each panel stands, how large its board is drawn (the core places its pictures about
+# a unit apart) and the plate behind its pictures (the core draws at most 3 x 3).
+SIDE_X, SIDE_Y = 4.6, -0.4
+SIDE_SCALE = 1.45
+PLATE = (4.4, 4.4)
+# The picture inside a button before the core's scale (0.625 up to four pictures, 0.5 above): a catalogue
+# picture is about two units wide, so neighbours keep a gap at the core's spacing.
+PICTURE = 0.75
 HIT = 2.0
 
 
@@ -50,7 +53,7 @@ def button_source(path):
 
 
 def side(name, x):
-    return {"name": name, "position": [x, SIDE_Y, 0], "components": [
+    return {"name": name, "position": [x, SIDE_Y, 0], "scale": [SIDE_SCALE, SIDE_SCALE, 1], "components": [
         {"type": "SpotTheDifferenceSpriteSpritePanel", "m_spriteButtonSource": ref(f"{name}/Buttons/ButtonSource", "SpriteButtonWithCheckmark")}],
         "children": [panel("Plate", PLATE, OUTLINE.CREAM, 1), {"name": "Buttons", "children": [button_source(f"{name}/Buttons/ButtonSource")]}]}
 
