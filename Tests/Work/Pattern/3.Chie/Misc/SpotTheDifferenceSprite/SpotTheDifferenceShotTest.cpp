@@ -1,8 +1,9 @@
-// The spot-the-difference picture works headless in their host at 1920 x 1080, with few and with many
+// The spot-the-difference works headless in their host at 1920 x 1080, with few and with many
 // pictures: every picture stands on its side's plate, apart from its neighbours; each screen is written
 // at its start and once answered to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
@@ -63,6 +64,26 @@ TEST(SpotTheDifferenceShot, EachWorkWithFewAndManyPicturesStandsOnItsPlates) {
         Platform::UITestInput::Tap(right);
         player.Step(40);
         window->Device().ReadBackBuffer().WritePng((folder / (name + "_solved.png")).string());
+    }
+    Platform::Log::SetEcho(true);
+}
+
+// The illustration works: the pair at its start (the mirror work after its turn), then answered.
+TEST(SpotTheDifferenceShot, TheIllustrationWorksAtStartAndAnswered) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    for (const auto& [work, correct] : {std::pair{"spot_the_difference_illustration_1", "Board/Right/Picture/Correct"},
+                                        std::pair{"spot_the_difference_illustration_flip_1", "Board/RotateBase2/Mirror/Correct"}}) {
+        SCOPED_TRACE(work);
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId(work), MissionNumber(4))) << player.Failure();
+        player.Step(240);
+        const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+        window->Device().ReadBackBuffer().WritePng((folder / (std::string(work) + "_start.png")).string());
+        Platform::UITestInput::Tap(player.TaskRoot()->Find(correct));
+        player.Step(40);
+        window->Device().ReadBackBuffer().WritePng((folder / (std::string(work) + "_solved.png")).string());
     }
     Platform::Log::SetEcho(true);
 }
