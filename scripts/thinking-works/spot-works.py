@@ -38,12 +38,15 @@ PLATE = (4.4, 4.4)
 # staggered five) still leave neighbours apart.
 PICTURE = 0.6
 HIT = 2.0
-CHECKMARK = 0.8
+# The core places the checkmark at (1, -1) or (0.75, -0.75): counted in units of this size it stands on
+# the picture's lower right corner.
+MARKS = 0.6
+CHECKMARK = 1.0
 
 
 def button_source(path):
     """The inactive picture button a panel copies: the scale base carries the picture, its touch area and the
-    checkmark, so all shrink with the core's scale and the checkmark's place is counted in the picture's units."""
+    checkmark, so all shrink with the core's scale and the checkmark keeps its place by the picture."""
     return {"name": "ButtonSource", "active": False, "components": [
         {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": ref(f"{path}/ScaleBase")},
         {"type": "SpriteButton", "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"), "m_button": ref(f"{path}/ScaleBase", "ButtonEvent")},
@@ -51,7 +54,7 @@ def button_source(path):
         "children": [
             {"name": "ScaleBase", "components": [{"type": "BoxCollider2D", "m_size": [HIT, HIT]}, {"type": "ButtonEvent"}],
              "children": [{"name": "Picture", "scale": [PICTURE, PICTURE, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 3}]},
-                          OUTLINE.checkmark((1.0, -1.0), CHECKMARK)]}]}
+                          {"name": "Marks", "scale": [MARKS, MARKS, 1], "children": [OUTLINE.checkmark((1.0, -1.0), CHECKMARK)]}]}]}
 
 
 def side(name, x):

@@ -157,9 +157,10 @@ TEST(SpotTheDifferenceSpriteCore, OnlyTheLeftSideSoundsItsEntranceAndTheTitleIsT
     EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
 }
 
-TEST(SpotTheDifferenceSpriteCore, ADifferenceOffTheBoardOrMorePicturesThanPlacesFailTheSetup) {
+TEST(SpotTheDifferenceSpriteCore, ADifferenceOffTheBoardMorePicturesThanPlacesOrNoLayoutFailTheSetup) {
+    // Ten places fit no layout of the largest area, 3 x 3.
     struct Case { int count; int correctIndex; int extra; };
-    for (const Case c : {Case{4, 4, 0}, Case{4, -1, 0}, Case{3, 1, 1}}) {
+    for (const Case c : {Case{4, 4, 0}, Case{4, -1, 0}, Case{3, 1, 1}, Case{10, 2, 0}}) {
         Board board;
         Platform::Task<> setup = board.Start(c.count, c.correctIndex, 1.0f, 1.0f, c.extra);
         ASSERT_TRUE(board.Finish(setup));
