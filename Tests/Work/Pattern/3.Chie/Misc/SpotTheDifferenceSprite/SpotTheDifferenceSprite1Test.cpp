@@ -196,7 +196,7 @@ TEST(SpotTheDifferenceSprite1Screen, EachWorkShowsOneSharedValueAndTheOddPicture
     }
 }
 
-TEST(SpotTheDifferenceSprite1Screen, TheColourWorkDrawsItsButtonsSmallerAndCloserThanTheCoresTables) {
+TEST(SpotTheDifferenceSprite1Screen, TheColourWorkDrawsItsButtonsAtNineTenthsOfTheCoresScale) {
     struct Case { const char* work; float scale; };
     for (const Case c : {Case{kColor, 0.625f * 0.9f}, Case{kShape, 0.625f}}) {
         const TestSupport::ShippedWorkRow row(c.work);
