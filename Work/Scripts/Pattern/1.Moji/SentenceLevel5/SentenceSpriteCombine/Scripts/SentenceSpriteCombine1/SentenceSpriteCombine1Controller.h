@@ -7,7 +7,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 
 namespace MyProject {
@@ -41,7 +41,7 @@ public:
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
     Platform::Ref<Platform::TextMesh> m_sentenceText;
     int m_choiceCount = 3;
-    ChoiceLayoutArea m_spriteButtonMaxColumnRowData;
+    LayoutArea m_spriteButtonMaxColumnRowData{3, 1};
     float m_spriteButtonLayoutSpacing = 4.0f;
 
 private:

@@ -7,7 +7,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceSquareSpriteRenderer.h"
 
@@ -43,7 +43,7 @@ public:
     std::vector<Platform::Ref<Platform::TextMesh>> m_subjectTexts;
     std::vector<Platform::Ref<SentenceSquareSpriteRenderer>> m_squareSpriteRenderers;
     int m_choiceCount = 3;
-    ChoiceLayoutArea m_spriteButtonMaxColumnRowData;
+    LayoutArea m_spriteButtonMaxColumnRowData{3, 1};
     float m_spriteButtonLayoutSpacing = 4.0f;
     std::vector<float> m_wordTextLayoutSpacings;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/NamePositionType.h"
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -35,7 +35,7 @@ public:
 
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
     glm::vec2 m_layoutSpacing{3.6f, 3.4f};
-    ChoiceLayoutArea m_maxColumnRowData{3, 2};
+    LayoutArea m_maxColumnRowData{3, 2};
     PLATFORM_FIELDS(WisdomCompareName1Controller, m_spriteButtonSource, m_layoutSpacing, m_maxColumnRowData)
 
 private:
