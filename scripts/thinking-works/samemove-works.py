@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Writes the same-motion works: copies of one picture that move in place (slide, turn, spin or pulse).
+same_move_1 asks which picture moves differently from the others, same_move_2 whether the left and the
+right picture move the same way (the same or the different button), same_move_3 which two pictures move
+the same way. Their task tables, the motion and picture tables they share, their templates
+(Resources/Work/Common/SameMove/), kinds and rows (Resources/Work/Rows/chie_samemove.json), missions,
+catalogue rows, menu folder and title voices (pinned at their numbers in samemove-voices.json). The
+pictures are drawn by scripts/picture-maker/make-catalogue.py from PICTURES. Run again after editing the
+lists below (scripts/generate.py thinking-works runs it with the content build and the catalogue).
+
+    scripts/thinking-works/samemove-works.py
+"""
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.dont_write_bytecode = True
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, \
+    write_template, write_work_rows  # noqa: E402
+
+SOURCE = "written for this project by scripts/thinking-works/samemove-works.py"
+VOICES = HERE / "samemove-voices.json"
+FOLDER = "thinking_same_move"
+FOLDER_TITLE = "おなじ\nうごき"
+CATEGORY = "かたち"
+TEMPLATES = ROOT / "Resources/Work/Common/SameMove"
+OUTLINE = script_module(HERE / "outline-works.py")
+ref, panel, answer, checkmark = OUTLINE.ref, OUTLINE.panel, OUTLINE.answer, OUTLINE.checkmark
+CREAM = OUTLINE.CREAM
+
+MOTIONS_TABLE, PICTURES_TABLE = "work_same_move_1_pattern", "work_same_move_1_sprite_pattern"
+TABLES = {"motions": f"Master/{MOTIONS_TABLE}", "pictures": f"Master/{PICTURES_TABLE}"}
+
+# Motions by tag: per group, (seconds of one leg, amplitude) of its rows; the second group of each tag is
+# the fast one. Rows of one group differ in how far they go (or, spinning, which way), so a task that
+# contrasts within a group asks the finest look.
+MOTIONS = {
+    "move_x_yoyo": [[(0.6, 0.3), (0.6, 0.6)], [(0.3, 0.3), (0.3, 0.6)]],
+    "move_y_yoyo": [[(0.6, 0.3), (0.6, 0.6)], [(0.3, 0.3), (0.3, 0.6)]],
+    "rotate_yoyo": [[(0.6, 20), (0.6, 45)], [(0.3, 20), (0.3, 45)]],
+    "rotate_restart": [[(2.0, 360), (2.0, -360)], [(1.0, 360), (1.0, -360)]],
+    "scale_yoyo": [[(0.6, 0.15), (0.6, 0.3)], [(0.3, 0.15), (0.3, 0.3)]],
+}
+TAGS = list(MOTIONS)
+
+
+def motion_rows():
+    rows = []
+    for tag, groups in MOTIONS.items():
+        for g, group in enumerate(groups, start=1):
+            for duration, amplitude in group:
+                rows.append({"a": len(rows) + 1, "b": tag, "c": duration, "d": amplitude, "e": g == 2, "f": f"{tag}_{g}"})
+    return rows
+
+
+# Pictures (drawn from emoji) and the motion each is never shown with: a turn that a round or
+# symmetric picture hides.
+PICTURES = [
+    ("dog", "🐶", ""), ("cat", "🐱", ""), ("rabbit", "🐰", ""), ("bear", "🐻", ""), ("panda", "🐼", ""), ("frog", "🐸", ""),
+    ("pig", "🐷", ""), ("monkey", "🐵", ""), ("penguin", "🐧", ""), ("chick", "🐤", ""), ("fish", "🐟", ""), ("car", "🚗", ""),
+    ("apple", "🍎", ""), ("balloon", "🎈", "rotate_restart"), ("rocket", "🚀", ""), ("flower", "🌷", ""),
+]
+PICTURE_FOLDER = "same_move"
+
+
+def picture_rows():
+    return [{"a": i, "b": f"{PICTURE_FOLDER}/{name}", "c": exclude} for i, (name, _, exclude) in enumerate(PICTURES, start=1)]
+
+
+def same_move_pictures():
+    """The pictures' manifest entries, at the paths their rows name."""
+    return [{"path": f"Sprites/{PICTURE_FOLDER}/{name}", "emoji": emoji} for name, emoji, _ in PICTURES]
+
+
+# Per mission: (pictures, contrast of the same tag, fast motions allowed, contrast of the same group).
+# Motions of another kind first; then fast ones; then two motions of one kind, and of one group last.
+MISSIONS = [(3, False, False, False), (3, False, False, False), (4, False, False, False), (4, False, True, False),
+            (4, True, False, True), (5, False, True, False), (5, True, True, False), (5, True, False, True),
+            (6, True, True, True), (6, True, True, False)]
+# Pictures of the pair work per mission (its fast flag read for the target only).
+PAIR_COUNTS = [3, 3, 4, 4, 4, 5, 5, 5, 6, 6]
+LARGEST = (4, 2)
+
+
+def task_rows(counts=None):
+    rows = []
+    for m, (count, same_tag, fast, same_group) in enumerate(MISSIONS, start=1):
+        for k, t in enumerate(task_ids(m)):
+            # Each task of a mission moves by another kind, so no two look alike.
+            tag = TAGS[(m + k) % len(TAGS)]
+            rows.append({"a": t, "b": tag, "c": same_tag, "d": fast, "e": same_group, "f": counts[m - 1] if counts else count})
+    return rows
+
+
+WORKS = [
+    # id, class, menu title, description, level, title
+    ("same_move_1", "SameMove1", "うごきが\nちがう  もの", "ひとつだけ  うごきが  ちがう  えを  えらぼう", 2,
+     "<style=em>うごき</style>が  <style=em>ちがう</style>  ものは  どれかな？"),
+    ("same_move_2", "SameMove2", "うごきは\nおなじ？", "ひだりと  みぎの  えの  うごきが  おなじか  ちがうか  こたえよう", 2,
+     "ひだりと  みぎの  <style=em>うごき</style>は  <style=em>おなじ</style>  かな？"),
+    ("same_move_3", "SameMove3", "おなじ\nうごきを  2こ", "おなじ  うごきを  する  えを  ふたつ  えらぼう", 2,
+     "<style=em>うごき</style>が  <style=em>おなじ</style>  ものを  <style=em>2 こ</style>  えらんでね"),
+]
+KIND_COMMENTS = {
+    "SameMove1": "Copies of one picture, each in a button; all move one way but one, which moves another way. The child taps the "
+                 "odd one. A wrong tap is a miss.",
+    "SameMove2": "One picture on the left and on the right, moving the same way or each its own way; the child answers with the "
+                 "same or the different button. A wrong answer is a miss.",
+    "SameMove3": "Copies of one picture, each in a button and moving its own way but two, which move alike; the child taps both. "
+                 "A wrong tap is a miss; the task ends with the second of the pair.",
+}
+BUTTON_SPACING = 2.7
+BUTTON_PLATE = 2.4
+PICTURE_SCALE = 0.62
+BOARD_Y = -0.2
+
+
+def button_source(path):
+    """The inactive picture button: its picture moves inside the plate while the touch area stays."""
+    return {"name": "ButtonSource", "active": False, "components": [
+        {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": ref(f"{path}/ScaleBase")},
+        {"type": "SpriteButton", "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"), "m_button": ref(path, "ButtonEvent")},
+        {"type": "BoxCollider2D", "m_size": [BUTTON_PLATE, BUTTON_PLATE]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+        "children": [
+            panel("Plate", (BUTTON_PLATE, BUTTON_PLATE), CREAM, 1),
+            {"name": "ScaleBase", "scale": [PICTURE_SCALE, PICTURE_SCALE, 1], "components": [{"type": "SetLocalScaleComponent"}],
+             "children": [{"name": "Picture", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 3}]}]},
+            checkmark((BUTTON_PLATE / 2 - 0.35, -BUTTON_PLATE / 2 + 0.35), 0.4)]}
+
+
+def buttons_template(name):
+    source = "Buttons/ButtonSource"
+    controller = {"type": f"{name}Controller", "m_spriteButtonSource": ref(source, "SpriteButtonWithCheckmark"),
+                  "m_layoutSpacing": BUTTON_SPACING, "m_maxColumnRowData": {"column": LARGEST[0], "row": LARGEST[1]}}
+    return {"name": name, "components": [controller], "children": [
+        {"name": "Buttons", "position": [0, BOARD_Y, 0], "children": [button_source(source)]}]}
+
+
+PAIR_X, PAIR_Y, PAIR_PLATE, PAIR_SCALE = 3.4, 0.9, 4.2, 1.1
+
+
+def pair_template():
+    def side(name, x):
+        return {"name": name, "position": [x, PAIR_Y, 0], "children": [
+            panel("Plate", (PAIR_PLATE, PAIR_PLATE), CREAM, 1),
+            {"name": "Scale", "scale": [PAIR_SCALE, PAIR_SCALE, 1],
+             "children": [{"name": "Picture", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 3}]}]}]}
+    controller = {"type": "SameMove2Controller",
+                  "m_spriteRenderers": [ref("Left/Scale/Picture", "SpriteRenderer"), ref("Right/Scale/Picture", "SpriteRenderer")],
+                  "m_sameButton": ref("Answers/Same", "SameButton"), "m_differentButton": ref("Answers/Different", "DifferentButton")}
+    return {"name": "SameMove2", "components": [controller], "children": [
+        side("Left", -PAIR_X), side("Right", PAIR_X),
+        {"name": "Answers", "position": [0, -3.1, 0],
+         "children": [answer("Same", "SameButton", "おなじ", -2.4), answer("Different", "DifferentButton", "ちがう", 2.4)]}]}
+
+
+def kind(name):
+    return {"kind": name, "comment": KIND_COMMENTS[name], "template": f"Work/Common/SameMove/{name}", "params": {},
+            "tables": {"tasks": "WorkSameMove1Master", "motions": "WorkSameMove1PatternMaster", "pictures": "WorkSameMove1SpritePatternMaster"},
+            "title": {"values": []}}
+
+
+def work_row(work_id, name, words):
+    return {"id": work_id, "name": f"{name}Controller", "kind": name, "params": {},
+            "tables": {"tasks": f"Master/work_{work_id}", **TABLES}, "title": title(words, header_voice(plain(words)))}
+
+
+def main():
+    add_voices(load(VOICES), replace=False)
+    save(MASTER / f"{MOTIONS_TABLE}.json", {"source": SOURCE + ": the motions of the same-motion works: tag, seconds of a leg, amplitude, "
+                                            "fast, group", "m_all": motion_rows()})
+    save(MASTER / f"{PICTURES_TABLE}.json", {"source": SOURCE + ": the pictures of the same-motion works and the motion each is never "
+                                             "shown with", "m_all": picture_rows()})
+    tables = {"same_move_1": task_rows(), "same_move_2": task_rows([2] * len(MISSIONS)), "same_move_3": task_rows(PAIR_COUNTS)}
+    for work_id, rows in tables.items():
+        save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the tasks of {work_id} (ids 1-50): motion tag, contrast of the same "
+                                               "tag, fast motions, contrast of the same group, pictures", "m_all": rows})
+    head = "// The {what} screen in world units{more}.\n// Written by scripts/thinking-works/samemove-works.py.\n"
+    for name in ("SameMove1", "SameMove3"):
+        write_template(TEMPLATES / f"{name}.template.json", head.format(what="same-motion picture", more=": the picture buttons copied "
+                       "from the hidden ButtonSource"), buttons_template(name))
+    write_template(TEMPLATES / "SameMove2.template.json", head.format(what="left-and-right motion", more=": the two pictures on their "
+                   "plates, the same and the different button below"), pair_template())
+    write_kind_rows("chie_samemove.json", "The same-motion works: copies of one picture moving in place, compared.\n"
+                    "Written by scripts/thinking-works/samemove-works.py.", [kind(name) for _, name, *_ in WORKS],
+                    [work_row(w, name, words) for w, name, _, _, _, words in WORKS])
+    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+
+
+if __name__ == "__main__":
+    main()
