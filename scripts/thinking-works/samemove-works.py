@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the same-motion works: copies of one picture that move in place (slide, turn, spin or pulse).
-same_move_1 asks which picture moves differently from the others, same_move_2 whether the left and the
-right picture move the same way (the same or the different button), same_move_3 which two pictures move
-the same way. Their task tables, the motion and picture tables they share, their templates
+"""Writes the same-motion and same-picture works. The same-motion works show copies of one picture that
+move in place (slide, turn, spin or pulse): same_move_1 asks which picture moves differently from the
+others, same_move_2 whether the left and the right picture move the same way (the same or the different
+button), same_move_3 which two pictures move the same way. The same-picture works show one window of the
+two pictures of a sample-picture pair (work_sample_picture_maze_1_pattern): same_picture_1 asks whether
+the left and the right are the same, same_picture_2 whether all three are, same_picture_3 which of two
+panels holds one picture twice. Their task tables, the motion and picture tables, their templates
 (Resources/Work/Common/SameMove/), kinds and rows (Resources/Work/Rows/chie_samemove.json), missions,
-catalogue rows, menu folder and title voices (pinned at their numbers in samemove-voices.json). The
-pictures are drawn by scripts/picture-maker/make-catalogue.py from PICTURES. Run again after editing the
-lists below (scripts/generate.py thinking-works runs it with the content build and the catalogue).
+catalogue rows, menu folders and title voices (pinned at their numbers in samemove-voices.json). The
+moving pictures are drawn by scripts/picture-maker/make-catalogue.py from PICTURES. Run again after
+editing the lists below (scripts/generate.py thinking-works runs it with the content build and the catalogue).
 
     scripts/thinking-works/samemove-works.py
 """
@@ -166,6 +169,85 @@ def work_row(work_id, name, words):
             "tables": {"tasks": f"Master/work_{work_id}", **TABLES}, "title": title(words, header_voice(plain(words)))}
 
 
+# --- same picture ------------------------------------------------------------------------------------
+PICTURE_FOLDER_ID, PICTURE_FOLDER_TITLE = "thinking_same_picture", "おなじ  えは\nどれ？"
+PAIRS_TABLE = "work_sample_picture_maze_1_pattern"
+# Pairs a task of missions 1 to 10 draws from, the first of the table's (colours first, then shapes and
+# the finer kinds of difference); every mission has more pairs than tasks.
+PICTURE_MISSION_PAIRS = [6, 6, 8, 8, 10, 10, 12, 12, 15, 15]
+PICTURE_WORKS = [
+    ("same_picture_1", "SamePicture1", "ひだりと  みぎは\nおなじ？", "ひだりと  みぎの  えが  おなじか  ちがうか  こたえよう", 2,
+     "ひだりと  みぎの  えは  <style=em>おなじ</style>  かな？"),
+    ("same_picture_2", "SamePicture2", "みっつ  とも\nおなじ？", "みっつの  えが  すべて  おなじか  こたえよう", 2,
+     "すべて  <style=em>おなじ  え</style>  かな？"),
+    ("same_picture_3", "SamePicture3", "おなじ  えの\nくみ", "おなじ  えで  あつまっている  くみを  えらぼう", 2,
+     "<style=em>おなじ  え</style>で  あつまっているのは  どちらかな？"),
+]
+PICTURE_KIND_COMMENTS = {
+    "SamePicture1": "The same window of a pair's two pictures on the left and on the right, one picture twice or both; the child "
+                    "answers with the same or the different button. A wrong answer is a miss.",
+    "SamePicture2": "The same window of a pair's pictures three times, one picture thrice or one of them the other (the first task "
+                    "of each fifty all the same); the same or the different button. A wrong answer is a miss.",
+    "SamePicture3": "Two panels of two windows of a pair's pictures, one panel one picture twice, the other both; the child taps the "
+                    "panel of the same picture. A wrong tap is a miss.",
+}
+WINDOW_PLATE = [0.93, 0.95, 0.98, 1]
+MATERIAL = {"m_utils": {"m_materialSource": "Work/Common/PictureMaze/SamplePictureWindow"}}
+
+
+def pair_task_rows():
+    count = len(load(MASTER / f"{PAIRS_TABLE}.json")["m_all"])
+    if count < max(PICTURE_MISSION_PAIRS):
+        raise SystemExit(f"{PAIRS_TABLE}: {count} pairs, the missions want {max(PICTURE_MISSION_PAIRS)}")
+    return [{"a": t, "b": list(range(1, pairs + 1))} for m, pairs in enumerate(PICTURE_MISSION_PAIRS, start=1) for t in task_ids(m)]
+
+
+def window_source(scale, plate=None):
+    """The inactive picture node: one window of a pair's picture, on its plate unless it stands on a panel; it hops or
+    shakes with the answer."""
+    node = {"name": "PictureSource", "active": False, "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "TweenSpriteCorrect"}]}
+    if plate:
+        node["children"] = [panel("Plate", (plate / scale, plate / scale), WINDOW_PLATE, 0)]
+    return node
+
+
+def picture_buttons_template(name, fields, scale, plate):
+    controller = {"type": f"{name}Controller", **MATERIAL, "m_spriteTransformSource": ref("Pictures/PictureSource", "SpriteRenderer"),
+                  "m_sameButton": ref("Answers/Same", "SameButton"), "m_differentButton": ref("Answers/Different", "DifferentButton"), **fields}
+    return {"name": name, "components": [controller], "children": [
+        {"name": "Pictures", "position": [0, PAIR_Y, 0], "children": [window_source(scale, plate)]},
+        {"name": "Answers", "position": [0, -3.1, 0],
+         "children": [answer("Same", "SameButton", "おなじ", -2.4), answer("Different", "DifferentButton", "ちがう", 2.4)]}]}
+
+
+GROUP_PLATE = (6.6, 4.2)
+
+
+def groups_template():
+    source = "Panels/PanelSource"
+    panel_source = {"name": "PanelSource", "active": False, "components": [
+        {"type": "SamePicture3SpritePanel", "m_spriteTransformSource": ref(f"{source}/Pictures/PictureSource", "SpriteRenderer"),
+         "m_spriteTransformParent": ref(f"{source}/Pictures"), "m_button": ref(source, "ButtonEvent")},
+        {"type": "BoxCollider2D", "m_size": list(GROUP_PLATE)}, {"type": "ButtonEvent"}],
+        "children": [panel("Plate", GROUP_PLATE, CREAM, 0), {"name": "Pictures", "children": [window_source(1.0)]},
+                     checkmark((GROUP_PLATE[0] / 2 - 0.4, -GROUP_PLATE[1] / 2 + 0.4), 0.5)]}
+    controller = {"type": "SamePicture3Controller", **MATERIAL, "m_spritePanelSource": ref(source, "SamePicture3SpritePanel"),
+                  "m_spritePanelLayoutSpacing": 7.4, "m_spriteTransformLayoutSpacing": 3.0, "m_maxColumnRowData": {"column": 2, "row": 1}}
+    return {"name": "SamePicture3", "components": [controller], "children": [
+        {"name": "Panels", "position": [0, BOARD_Y, 0], "children": [panel_source]}]}
+
+
+def picture_kind(name):
+    return {"kind": name, "comment": PICTURE_KIND_COMMENTS[name], "template": f"Work/Common/SameMove/{name}", "params": {},
+            "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkSamplePictureMaze1PatternMaster"}, "title": {"values": []}}
+
+
+def picture_row(work_id, name, words):
+    return {"id": work_id, "name": f"{name}Controller", "kind": name, "params": {},
+            "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{PAIRS_TABLE}"}, "title": title(words, header_voice(plain(words)))}
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     save(MASTER / f"{MOTIONS_TABLE}.json", {"source": SOURCE + ": the motions of the same-motion works: tag, seconds of a leg, amplitude, "
@@ -182,10 +264,24 @@ def main():
                        "from the hidden ButtonSource"), buttons_template(name))
     write_template(TEMPLATES / "SameMove2.template.json", head.format(what="left-and-right motion", more=": the two pictures on their "
                    "plates, the same and the different button below"), pair_template())
-    write_kind_rows("chie_samemove.json", "The same-motion works: copies of one picture moving in place, compared.\n"
-                    "Written by scripts/thinking-works/samemove-works.py.", [kind(name) for _, name, *_ in WORKS],
-                    [work_row(w, name, words) for w, name, _, _, _, words in WORKS])
+    for work_id in (w for w, *_ in PICTURE_WORKS):
+        save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the tasks of {work_id} (ids 1-50): the pairs of {PAIRS_TABLE} each may "
+                                               "draw", "m_all": pair_task_rows()})
+    write_template(TEMPLATES / "SamePicture1.template.json", head.format(what="left-and-right picture", more=": the two windows copied "
+                   "from the hidden PictureSource, the same and the different button below"),
+                   picture_buttons_template("SamePicture1", {"m_layoutSpacing": 2 * PAIR_X}, 1.5, PAIR_PLATE))
+    write_template(TEMPLATES / "SamePicture2.template.json", head.format(what="three-picture", more=": the three windows copied from the "
+                   "hidden PictureSource onto a layout, the same and the different button below"),
+                   picture_buttons_template("SamePicture2", {"m_layoutSpacing": 4.2, "m_maxColumnRowData": {"column": 3, "row": 1}}, 1.2, 3.6))
+    write_template(TEMPLATES / "SamePicture3.template.json", head.format(what="picture-group", more=": the two panels copied from the "
+                   "hidden PanelSource, each making its pictures from its own hidden PictureSource"), groups_template())
+    write_kind_rows("chie_samemove.json", "The same-motion works (copies of one picture moving in place) and the same-picture works (windows "
+                    "of a pair's pictures), compared.\nWritten by scripts/thinking-works/samemove-works.py.",
+                    [kind(name) for _, name, *_ in WORKS] + [picture_kind(name) for _, name, *_ in PICTURE_WORKS],
+                    [work_row(w, name, words) for w, name, _, _, _, words in WORKS] +
+                    [picture_row(w, name, words) for w, name, _, _, _, words in PICTURE_WORKS])
     write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in PICTURE_WORKS], CATEGORY, PICTURE_FOLDER_ID, PICTURE_FOLDER_TITLE)
 
 
 if __name__ == "__main__":
