@@ -72,8 +72,8 @@ def picture_rows():
 
 
 def same_move_pictures():
-    """The pictures' manifest entries, at the paths their rows name."""
-    return [{"path": f"Sprites/{PICTURE_FOLDER}/{name}", "emoji": emoji} for name, emoji, _ in PICTURES]
+    """The moving pictures' and the numbered shape pictures' manifest entries, at the paths their rows name."""
+    return [{"path": f"Sprites/{PICTURE_FOLDER}/{name}", "emoji": emoji} for name, emoji, _ in PICTURES] + shape_pictures()
 
 
 # Per mission: (pictures, contrast of the same tag, fast motions allowed, contrast of the same group).
@@ -248,6 +248,71 @@ def picture_row(work_id, name, words):
             "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{PAIRS_TABLE}"}, "title": title(words, header_voice(plain(words)))}
 
 
+# --- same as the sample ------------------------------------------------------------------------------
+SAMPLE_WORK = ("same_sample_1", "SameSample1", "みほんと\nおなじ  ならび", "みほんと  おなじ  ならびの  かたちを  えらぼう", 2,
+               "みほんと  <style=em>おなじ</style>  ものを  えらんでね")
+# Per mission: (answer panels, grid size, shapes, shape numbers); more cells, shapes and panels later.
+SAMPLE_MISSIONS = [(2, 2, 2, 2), (3, 2, 2, 2), (3, 2, 3, 3), (3, 3, 3, 3), (4, 3, 3, 3),
+                   (4, 3, 4, 4), (4, 3, 5, 4), (4, 4, 4, 4), (4, 4, 6, 5), (4, 4, 8, 5)]
+# The numbered shape pictures (Sprites/shape_sprite/<n>): a shape and a colour each.
+SHAPE_PICTURES = [("circle", "#e85d5d"), ("triangle", "#4a8fe0"), ("square", "#4caf6a"), ("star", "#f5a623"), ("heart", "#e86aa8"),
+                  ("circle", "#4a8fe0"), ("triangle", "#4caf6a"), ("square", "#f5a623"), ("star", "#9b6ad6"), ("heart", "#e85d5d")]
+# Grid scale by size (entry size - 1) and the panels' layout by count (entry count - 1).
+SAMPLE_SCALES = [1.0, 1.0, 0.8, 0.6]
+SAMPLE_LAYOUTS = ["1_1_a1", "2_2", "3_1_2", "4_2_2_a1"]
+CELL = 1.4375
+
+
+def sample_task_rows():
+    files = list(range(1, len(SHAPE_PICTURES) + 1))
+    return [{"a": t, "b": c, "c": n, "d": k, "e": list(range(1, kinds + 1)), "f": files}
+            for m, (c, n, k, kinds) in enumerate(SAMPLE_MISSIONS, start=1) for t in task_ids(m)]
+
+
+def shape_pictures():
+    """The numbered shape pictures' manifest entries."""
+    return [{"path": f"Sprites/shape_sprite/{n}", "shape": shape, "color": colour} for n, (shape, colour) in enumerate(SHAPE_PICTURES, start=1)]
+
+
+def grid(path, component):
+    """A shape grid: its hidden cell border and shape sources under the node the grid's scale goes to."""
+    return {"type": component, "m_scaleBase": ref(f"{path}/Scale"), "m_borderSpriteRendererSource": ref(f"{path}/Scale/BorderSource", "SpriteRenderer"),
+            "m_shapeSpriteRendererSource": ref(f"{path}/Scale/ShapeSource", "SpriteRenderer")}, {"name": "Scale", "children": [
+        {"name": "BorderSource", "active": False, "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [CELL - 0.1, CELL - 0.1],
+             "m_color": CREAM, "m_sortingOrder": 1}]},
+        {"name": "ShapeSource", "active": False, "scale": [0.42, 0.42, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 3}]}]}
+
+
+def sample_template():
+    sample_component, sample_scale = grid("Sample", "SameSample1ShapePanel")
+    answer_path = "Answers/AnswerSource"
+    panel_component, panel_scale = grid(f"{answer_path}/Panel", "SameSample1ShapePanel")
+    answer_source = {"name": "AnswerSource", "active": False, "components": [
+        {"type": "SameSample1AnswerButton", "m_shapePanel": ref(f"{answer_path}/Panel", "SameSample1ShapePanel"), "m_button": ref(answer_path, "ButtonEvent"),
+         "m_boxCollider2D": ref(answer_path, "BoxCollider2D"), "m_tweenCheckmark": ref(f"{answer_path}/Checkmark", "TweenCheckmark"), "m_checkmarkOffset": 0.3},
+        {"type": "BoxCollider2D", "m_size": [3, 3]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+        "children": [{"name": "Panel", "components": [panel_component], "children": [panel_scale]}, checkmark((1.2, -1.2), 0.45)]}
+    label = {"name": "Label", "position": [0, 2.8, 0], "components": [OUTLINE.text("みほん", 6, (3.0, 0.9), 12)]}
+    controller = {"type": "SameSample1Controller", "m_sampleShapePanel": ref("Sample", "SameSample1ShapePanel"),
+                  "m_answerButtonSource": ref(answer_path, "SameSample1AnswerButton"), "m_shapeSpriteLayoutSpacing": CELL,
+                  "m_answerButtonLayoutSpacing": [4.6, 4.0], "m_scales": SAMPLE_SCALES, "m_commonLayoutNames": SAMPLE_LAYOUTS}
+    return {"name": "SameSample1", "components": [controller], "children": [
+        {"name": "Sample", "position": [-5.6, BOARD_Y, 0], "components": [sample_component], "children": [sample_scale, label]},
+        {"name": "Answers", "position": [3.2, BOARD_Y, 0], "children": [answer_source]}]}
+
+
+SAMPLE_KIND = {"kind": "SameSample1", "comment": "A sample grid with shapes in some cells and answer grids of the same shapes, all but one with "
+               "shapes moved by swaps of neighbouring cells; the child taps the one arranged like the sample. A wrong tap is a miss.",
+               "template": "Work/Common/SameMove/SameSample1", "params": {}, "tables": {"tasks": "WorkSameSample1Master"}, "title": {"values": []}}
+
+
+def sample_row():
+    work_id, name, *_, words = SAMPLE_WORK
+    return {"id": work_id, "name": f"{name}Controller", "kind": name, "params": {}, "tables": {"tasks": f"Master/work_{work_id}"},
+            "title": title(words, header_voice(plain(words)))}
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     save(MASTER / f"{MOTIONS_TABLE}.json", {"source": SOURCE + ": the motions of the same-motion works: tag, seconds of a leg, amplitude, "
@@ -275,13 +340,18 @@ def main():
                    picture_buttons_template("SamePicture2", {"m_layoutSpacing": 4.2, "m_maxColumnRowData": {"column": 3, "row": 1}}, 1.2, 3.6))
     write_template(TEMPLATES / "SamePicture3.template.json", head.format(what="picture-group", more=": the two panels copied from the "
                    "hidden PanelSource, each making its pictures from its own hidden PictureSource"), groups_template())
+    save(MASTER / f"work_{SAMPLE_WORK[0]}.json", {"source": SOURCE + f": the tasks of {SAMPLE_WORK[0]} (ids 1-50): answer panels, grid "
+                                                  "size, shapes, shape numbers, shape pictures", "m_all": sample_task_rows()})
+    write_template(TEMPLATES / "SameSample1.template.json", head.format(what="same-as-sample", more=": the sample grid at the left, the "
+                   "answer grids copied from the hidden AnswerSource at the right, each grid's cells from its hidden sources"), sample_template())
     write_kind_rows("chie_samemove.json", "The same-motion works (copies of one picture moving in place) and the same-picture works (windows "
                     "of a pair's pictures), compared.\nWritten by scripts/thinking-works/samemove-works.py.",
-                    [kind(name) for _, name, *_ in WORKS] + [picture_kind(name) for _, name, *_ in PICTURE_WORKS],
+                    [kind(name) for _, name, *_ in WORKS] + [picture_kind(name) for _, name, *_ in PICTURE_WORKS] + [SAMPLE_KIND],
                     [work_row(w, name, words) for w, name, _, _, _, words in WORKS] +
-                    [picture_row(w, name, words) for w, name, _, _, _, words in PICTURE_WORKS])
+                    [picture_row(w, name, words) for w, name, _, _, _, words in PICTURE_WORKS] + [sample_row()])
     write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
-    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in PICTURE_WORKS], CATEGORY, PICTURE_FOLDER_ID, PICTURE_FOLDER_TITLE)
+    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in [*PICTURE_WORKS, SAMPLE_WORK]], CATEGORY, PICTURE_FOLDER_ID,
+                    PICTURE_FOLDER_TITLE)
 
 
 if __name__ == "__main__":

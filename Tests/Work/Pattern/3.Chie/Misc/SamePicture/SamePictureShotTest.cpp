@@ -1,4 +1,4 @@
-// The same-picture works headless in their host at 1920 x 1080: each screen after its play-in and again
+// The same-picture and same-as-sample works headless in their host at 1920 x 1080: each screen after its play-in and again
 // once answered right; the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SamePicture/SamePictureFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/SameSample/SameSampleFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -27,6 +28,7 @@ TEST(SamePictureShot, EachScreenAtStartAndSolved) {
         {"same_picture_1", &SamePictureFinders::SameOrDifferent},
         {"same_picture_2", &SamePictureFinders::SameOrDifferent},
         {"same_picture_3", &SamePictureFinders::SameGroup},
+        {"same_sample_1", &SameSampleFinders::SameAsSample},
     };
     for (const auto& [workId, answer] : works) {
         SCOPED_TRACE(workId);
