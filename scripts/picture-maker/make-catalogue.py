@@ -852,6 +852,11 @@ def move_rocket_pictures():
                                          for row in table_rows("work_move_rocket_fruit")]
 
 
+def same_move_pictures():
+    """The same-motion works' pictures (scripts/thinking-works/samemove-works.py)."""
+    return script_module(os.path.join(REPO, "scripts/thinking-works/samemove-works.py")).same_move_pictures()
+
+
 def table_pictures(rows):
     """Pictures the thinking and letter tables name that the catalogue already draws."""
     emoji_by_id = {r["a"]: emoji for r, emoji in rows}
@@ -1525,6 +1530,7 @@ def main(argv):
     pictures += colour_rocket_pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works/fall-shape-works.py")).ball_pictures()
     pictures += move_rocket_pictures()
+    pictures += same_move_pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works/reversi-works.py")).board_pictures()
     pictures += listen_select_pictures.pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works", "alignment-works.py")).same_position_pictures()
