@@ -2,14 +2,10 @@
 
 #include <optional>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
@@ -17,10 +13,8 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/SelectDifferentSpriteCore/OddOneAnswer.h"
 
 namespace MyProject {
 
@@ -65,29 +59,9 @@ Platform::Task<> SelectDifferentSpriteCoreController::SetupAsync(const WorkMixPa
 }
 
 Platform::Task<> SelectDifferentSpriteCoreController::AnswerAsync(int index, SpriteButtonWithCheckmark* button) {
-    // Released when the routine ends in any way, failure and cancellation included.
-    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block("SelectDifferentSpriteCore.Answer");
-    const Platform::Ref<Platform::Component> alive(this);
     const ILoadableSprite* picture = m_pictures.at(static_cast<size_t>(index));
-    const bool isCorrect = picture == m_incorrect;
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, m_buttons);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    SeTypeExtensionMethods::Play(isCorrect);
-    if (const auto* voiced = dynamic_cast<const IHasVoiceFileName*>(picture)) {
-        co_await m_voicePlayer->PlayAsync(voiced->VoiceFileName());
-        if (!alive) co_return;
-    }
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await m_voicePlayer->Task();
-    if (!alive) co_return;
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await m_scene->Answer();
+    const auto* voiced = dynamic_cast<const IHasVoiceFileName*>(picture);
+    return AnswerOddOneAsync(this, *m_scene, *m_voicePlayer, button, m_buttons, picture == m_incorrect, voiced ? voiced->VoiceFileName() : std::string());
 }
 
 }  // namespace MyProject
