@@ -4,7 +4,8 @@ odd-one-out core (a screen other works drive with two pictures and a count: its 
 Resources/Work/Common/SelectDifferentSpriteCore/ and its kind, which has no rows of its own, with the
 title it always sets); select_different_color_1, _shape_1 and _sprite_1, rows of the one odd-one-out kind
 with the shared property a parameter (template Resources/Work/Common/SelectDifferent/), with their task and
-pattern tables; their kinds and rows in Resources/Work/Rows/chie_oddone.json, missions, catalogue rows,
+pattern tables; select_different_outline_1 and _shadow_1, rows of the outline kind over the look-alike pairs
+outline-works.py writes, with their task tables; their kinds and rows in Resources/Work/Rows/chie_oddone.json, missions, catalogue rows,
 menu folder and the title voices, pinned at their numbers in oddone-voices.json. Run again after editing the lists below; then
 `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py` (scripts/generate.py
 thinking-works runs them so).
@@ -169,10 +170,80 @@ def rows():
             for work_id, prop, _, _, _, text in WORKS]
 
 
+# --- odd one out by outline and by shadow ----------------------------------------------------------------
+OUTLINE_KIND = "SelectDifferentOutline"
+OUTLINE_TEMPLATE = f"Work/Common/{KIND}/{OUTLINE_KIND}"
+OUTLINE_WORKS = [
+    ("select_different_outline_1", "outline", "せんが\nちがうのは  どれ", "ひとつだけ  かたちが  ちがう  せんを  えらぼう", 2,
+     "ひとつだけ  <style=em>かたち</style>が  <style=em>ちがう  せん</style>を  えらんでね"),
+    ("select_different_shadow_1", "shadow", "かげが\nちがうのは  どれ", "ひとつだけ  かたちが  ちがう  かげを  えらぼう", 2,
+     "ひとつだけ  <style=em>かたち</style>が  <style=em>ちがう  かげ</style>を  えらんでね"),
+]
+# The look-alike pairs of the outline works (outline-works.py writes them); buttons per mission.
+PAIRS = "Master/work_shadow_same_1_pattern"
+OUTLINE_COUNTS = [3, 3, 4, 4, 4, 5, 5, 6, 6, 6]
+# Outline colours: red, green, blue, orange, purple, pink, brown.
+OUTLINE_COLOURS = [1, 2, 3, 5, 8, 10, 11]
+LINE_WIDTH = 0.08
+
+
+def outline_button(path):
+    """A picture button whose picture starts hidden or black: its outline line under the picture (in the
+    picture's units, so it scales with it) and the fade-in that shows the picture over it."""
+    button = picture_button(path)
+    scale_base = next(c for c in button["children"] if c["name"] == "ScaleBase")
+    picture = scale_base["children"][0]
+    picture["components"].append({"type": "TweenFadeInOneShot"})
+    picture["children"] = [{"name": "Line", "components": [
+        {"type": "LineRenderer", "m_useWorldSpace": False, "m_loop": True, "m_startWidth": LINE_WIDTH, "m_endWidth": LINE_WIDTH,
+         "m_numCapVertices": 2, "m_sortingOrder": 2}]}]
+    return button
+
+
+def outline_template():
+    choice = "Choices/Choice"
+    return {"name": OUTLINE_KIND, "components": [
+        {"type": "SelectDifferentOutlineController", "m_choiceButtonSource": ref(choice, "SpriteButtonWithCheckmark"),
+         "m_splineContainer": ref("Spline", "SplineContainer"), "m_layoutSpacing": SPACING, "m_maxColumnRowData": CORE_AREA,
+         "m_segments": 192, "m_colorTypes": OUTLINE_COLOURS}],
+        "children": [{"name": "Spline", "components": [{"type": "SplineContainer"}]},
+                     {"name": "Choices", "position": [0, -0.25, 0], "children": [outline_button(choice)]}]}
+
+
+def outline_kind():
+    return {"kind": OUTLINE_KIND, "comment": "Choice buttons that show one picture of a look-alike pair on all but one button, as its "
+                                             "outline (the pictures fade in once the odd one is found) or its shadow (the shadows turn "
+                                             "into the pictures); the child taps the odd one. A common one is a miss.",
+            "template": OUTLINE_TEMPLATE,
+            "params": {"look": {"type": "choice", "choices": ["outline", "shadow"], "comment": "how the pictures are shown"}},
+            "tables": {"tasks": "WorkTaskChoiceCountPatternMaster", "patterns": "WorkShadowSame1PatternMaster"},
+            "title": {"values": []}}
+
+
+def outline_tasks(pattern_count):
+    # Every task draws from every pair; a scene shows no pair twice before it has shown them all.
+    return pair_tasks(OUTLINE_COUNTS, lambda m: list(range(1, pattern_count + 1)))
+
+
+def outline_rows():
+    return [{"id": work_id, "name": f"{''.join(p.capitalize() for p in work_id.split('_'))}Controller", "kind": OUTLINE_KIND,
+             "params": {"look": look}, "tables": {"tasks": f"Master/work_{work_id}", "patterns": PAIRS},
+             "title": title(text, header_voice(plain(text)))}
+            for work_id, look, _, _, _, text in OUTLINE_WORKS]
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     for name, table in tables().items():
         save(MASTER / f"{name}.json", {"source": f"{SOURCE}: {TABLE_NOTES[name]}", "m_all": table})
+    pairs = len(load(ROOT / "Resources" / f"{PAIRS}.json")["m_all"])
+    for work_id, *_ in OUTLINE_WORKS:
+        save(MASTER / f"work_{work_id}.json", {"source": f"{SOURCE}: the tasks of {work_id} (ids 1-50): buttons and the look-alike pairs "
+                                                         "each draws from", "m_all": outline_tasks(pairs)})
+    write_template(ROOT / "Resources" / f"{OUTLINE_TEMPLATE}.template.json",
+                   "// The odd-one-out screen by outline or shadow, written by scripts/thinking-works/oddone-works.py: the choice\n"
+                   "// buttons laid out from the layout deck, each a copy of the inactive Choice, and the scratch spline of the lines.\n",
+                   outline_template())
     write_template(ROOT / "Resources" / f"{TEMPLATE}.template.json",
                    "// The odd-one-out screen by colour, shape or picture, written by scripts/thinking-works/oddone-works.py: the\n"
                    "// choice buttons laid out from the layout deck, each a copy of the inactive Choice.\n", template())
@@ -180,8 +251,8 @@ def main():
                    "// The odd-one-out core, written by scripts/thinking-works/oddone-works.py: the picture buttons laid out from the\n"
                    "// layout deck, each a copy of the inactive Choice with its name below it.\n", core_template())
     write_kind_rows(ROWS_FILE, "The odd-one-out screens: buttons that all share something but one, which the child taps.\n"
-                    "Written by scripts/thinking-works/oddone-works.py.", [core_kind(), kind()], rows())
-    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+                    "Written by scripts/thinking-works/oddone-works.py.", [core_kind(), kind(), outline_kind()], rows() + outline_rows())
+    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in WORKS + OUTLINE_WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

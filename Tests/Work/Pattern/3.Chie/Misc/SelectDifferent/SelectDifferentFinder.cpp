@@ -50,7 +50,8 @@ WorkPlayerSupport::AnswerFinder OddFinder() {
     return finder;
 }
 
-const AnswerRegistration registrations[]{{"SelectDifferentController", {&OddFinder}}};
+// The outline and shadow screens set their pictures too, hidden or black until the answer.
+const AnswerRegistration registrations[]{{"SelectDifferentController", {&OddFinder}}, {"SelectDifferentOutlineController", {&OddFinder}}};
 
 }  // namespace
 

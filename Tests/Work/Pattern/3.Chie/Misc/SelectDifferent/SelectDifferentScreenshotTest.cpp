@@ -18,7 +18,9 @@ TEST(SelectDifferentWorksScreenshot, OneTaskOfEachWork) {
     Platform::Log::SetEcho(false);
     for (auto [workId, mission, shot] : {std::tuple{"select_different_color_1", 3, "select_different_color_1.png"},
                                          std::tuple{"select_different_shape_1", 10, "select_different_shape_1.png"},
-                                         std::tuple{"select_different_sprite_1", 8, "select_different_sprite_1.png"}})
+                                         std::tuple{"select_different_sprite_1", 8, "select_different_sprite_1.png"},
+                                         std::tuple{"select_different_outline_1", 4, "select_different_outline_1.png"},
+                                         std::tuple{"select_different_shadow_1", 6, "select_different_shadow_1.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }
