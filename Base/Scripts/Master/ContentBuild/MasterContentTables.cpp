@@ -31,6 +31,7 @@
 #include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkQuestion1Masters.h"
 #include "Base/Master/ThinkingMazeMaster/Master/Generated/Scripts/Runtime/ThinkingMazeMasters.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
+#include "Base/Master/SelectDifferentMaster/Master/Generated/Scripts/Runtime/SelectDifferentMasters.h"
 #include "Base/Master/ThinkingHiddenNumberMaster/Master/Generated/Scripts/Runtime/WorkWisdomHiddenNumber1PatternMaster.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
@@ -142,6 +143,14 @@ std::map<std::string, Value> Make() {
         {"work_select_same_shadow_1_pattern", &F<WorkSelectSameShadow1PatternMaster>::Run},
         {"work_shadow_same_1_pattern", &F<WorkShadowSame1PatternMaster>::Run},
         {"work_shadow_part_1_pattern", &F<WorkShadowPart1PatternMaster>::Run},
+        {"work_select_different_outline_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
+        {"work_select_different_shadow_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
+        {"work_select_different_color_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
+        {"work_select_different_color_1_pattern", &F<WorkSelectDifferentColor1PatternMaster>::Run},
+        {"work_select_different_shape_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
+        {"work_select_different_shape_1_pattern", &F<WorkSelectDifferentShape1PatternMaster>::Run},
+        {"work_select_different_sprite_1", &F<WorkSelectDifferentSprite1Master>::Run},
+        {"work_select_different_sprite_1_pattern", &F<WorkSelectDifferentSprite1PatternMaster>::Run},
         {"work_appear_illustration_1", &F<WorkTaskPatternMaster>::Run},
         {"work_appear_illustration_1_pattern", &F<WorkAppearIllustration1PatternMaster>::Run},
         {"work_hidden_number_1", &F<WorkTaskPatternMaster>::Run},
