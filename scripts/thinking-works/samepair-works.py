@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the same-pair works: a board of choice buttons where one key stands twice and every other key
 once; the child taps both buttons of the doubled key. select_same_color_1 doubles a colour (two
-different pictures of it), select_same_shape_1 a shape. Their task and pattern tables, the board's
-template (Resources/Work/Common/SelectSame/), the kind and rows in Resources/Work/Rows/chie_samepair.json,
+different pictures of it), select_same_shape_1 a shape; select_same_outline_1 and select_same_shadow_1
+hide the pictures of a pattern of four behind their outlines or shadows and double one of them (the
+patterns are the shared table of work_select_same_shadow_1_pattern). Their task and pattern tables, the
+boards' templates (Resources/Work/Common/SelectSame/), the kinds and rows in Resources/Work/Rows/chie_samepair.json,
 missions, catalogue rows, menu folder and title voices (pinned at their numbers in samepair-voices.json).
 Run again after editing the lists below; then `master_content_build Resources` and
 `scripts/picture-maker/make-catalogue.py` (scripts/generate.py thinking-works runs them so).
@@ -66,6 +68,22 @@ PICTURE_SCALE = 0.95
 BOARD_Y = -0.4
 
 
+# Outline and shadow works: (id, menu title, description, level, look, title, buttons per mission).
+LOOK_PATTERNS = "work_select_same_shadow_1_pattern"
+LOOK_WORKS = [
+    ("select_same_outline_1", "おなじ  せんを\nふたつ  さがそう", "おなじ  かたちの  せんを  ふたつ  みつけよう", 2, "Outline",
+     "おなじ  かたちの  <style=em>2 つ</style>の  <style=em>せん</style>を  <style=em>すべて</style>  えらんでね",
+     [3, 3, 3, 4, 4, 4, 5, 5, 5, 5]),
+    ("select_same_shadow_1", "おなじ  かげを\nふたつ  さがそう", "おなじ  かたちの  かげを  ふたつ  みつけよう", 2, "Shadow",
+     "おなじ  かたちの  <style=em>2 つ</style>の  <style=em>かげ</style>を  <style=em>すべて</style>  えらんでね",
+     [3, 3, 3, 4, 4, 4, 5, 5, 5, 5]),
+]
+# The colours an outline may be drawn in: strong ones that stand out on the plate.
+OUTLINE_COLORS = [1, 2, 3, 5, 8, 10, 11]
+LOOK_PICTURE_SCALE = 0.9
+OUTLINE_WIDTH = 0.1
+
+
 def template():
     choice = "Choices/Choice"
     frame = panel("Frame", FRAME, FRAME_COLOR, 0)
@@ -84,6 +102,41 @@ def template():
                   "m_layoutSpacing": SPACING, "m_maxColumnRowData": {"column": 4, "row": 2}}
     return {"name": "SelectSame1", "components": [controller], "children": [
         {"name": "Choices", "position": [0, BOARD_Y, 0], "children": [node]}]}
+
+
+def look_template(look):
+    choice = "Choices/Choice"
+    outline = look == "Outline"
+    # The outline's picture starts see-through and fades in at the reveal; the shadow's is drawn black
+    # by its colour slot and takes its colours back.
+    picture = {"name": "Picture", "scale": [LOOK_PICTURE_SCALE, LOOK_PICTURE_SCALE, 1], "components": [
+        {"type": "SpriteRenderer", "m_sortingOrder": 2, "m_color": [1, 1, 1, 0 if outline else 1]}, {"type": "SetSpriteComponent"},
+        {"type": "SetColorComponent"}, {"type": "TweenFadeInOneShot"}]}
+    if outline:
+        picture["children"] = [{"name": "Outline", "components": [
+            {"type": "LineRenderer", "m_useWorldSpace": False, "m_loop": True, "m_startWidth": OUTLINE_WIDTH, "m_endWidth": OUTLINE_WIDTH,
+             "m_numCapVertices": 2, "m_sortingOrder": 4}]}]
+    node = {"name": "Choice", "active": False, "components": [
+        {"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": list(FRAME)}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+        "children": [panel("Plate", FRAME, CREAM, 1), {"name": "ScaleBase", "children": [picture]}, checkmark((1.2, -1.0), 0.45)]}
+    controller = {"type": "SelectSameLook1Controller", "m_choiceButtonSource": ref(choice, "ChoiceButtonComponent"),
+                  "m_maxColumnRowData": {"column": 4, "row": 2}, "m_layoutSpacing": SPACING}
+    children = [{"name": "Choices", "position": [0, BOARD_Y, 0], "children": [node]}]
+    if outline:
+        controller.update({"m_splineContainer": ref("Outline", "SplineContainer"), "m_segments": 192, "m_colorTypes": OUTLINE_COLORS})
+        children.insert(0, {"name": "Outline", "components": [{"type": "SplineContainer"}]})
+    return {"name": f"SelectSame{look}1", "components": [controller], "children": children}
+
+
+LOOK_KIND = {
+    "kind": "SelectSameLook1",
+    "comment": "A board of hidden pictures of a pattern of four shown by their form, one of them twice; the child taps both copies and "
+               "the pictures come up (look: each an outline line in one colour of the board, or a black shadow). A wrong tap is a miss.",
+    "template": "Work/Common/SelectSame/SelectSame{look}1",
+    "params": {"look": {"type": "choice", "choices": ["Outline", "Shadow"]}},
+    "tables": {"tasks": "WorkTaskChoiceCountPatternMaster", "patterns": "WorkSelectSameShadow1PatternMaster"},
+    "title": {"values": []},
+}
 
 
 KIND = {
@@ -111,7 +164,10 @@ def pattern_rows(key):
 def rows():
     return [{"id": w, "name": f"SelectSame{key.capitalize()}1Controller", "kind": "SelectSame1", "params": {"key": key},
              "tables": {"tasks": f"Master/work_{w}", "patterns": f"Master/work_{w}_pattern"},
-             "title": title(words, header_voice(plain(words)))} for w, _, _, _, key, words, _ in WORKS]
+             "title": title(words, header_voice(plain(words)))} for w, _, _, _, key, words, _ in WORKS] + \
+        [{"id": w, "name": f"SelectSame{look}1Controller", "kind": "SelectSameLook1", "params": {"look": look},
+          "tables": {"tasks": f"Master/work_{w}", "patterns": f"Master/{LOOK_PATTERNS}"},
+          "title": title(words, header_voice(plain(words).replace("2 つ", "ふたつ")))} for w, _, _, _, look, words, _ in LOOK_WORKS]
 
 
 def main():
@@ -123,9 +179,18 @@ def main():
     write_template(TEMPLATE, "// The same-pair board in world units: the choice buttons copied from the hidden Choice to the places of a "
                    "layout of up to 4 by 2, each a picture on a plate in a frame that takes the key's colour, its name popping under it.\n"
                    "// Written by scripts/thinking-works/samepair-works.py.\n", template())
+    # Every task draws from every pattern: a work scene shows each once before any twice.
+    look_patterns = [r["a"] for r in load(MASTER / f"{LOOK_PATTERNS}.json")["m_all"]]
+    for w, _, _, _, look, _, counts in LOOK_WORKS:
+        save(MASTER / f"work_{w}.json", {"source": SOURCE + f": the tasks of {w} (ids 1-50): buttons and the patterns drawn from",
+                                         "m_all": task_rows([(n, look_patterns) for n in counts])})
+        write_template(TEMPLATE.parent / f"SelectSame{look}1.template.json", "// A same-form board in world units: the choice buttons copied "
+                       "from the hidden Choice to the places of a layout of up to 4 by 2, each a hidden picture shown by its "
+                       f"{look.lower()}.\n// Written by scripts/thinking-works/samepair-works.py.\n", look_template(look))
     write_kind_rows("chie_samepair.json", "The same-pair works: one key twice among keys shown once.\n"
-                    "Written by scripts/thinking-works/samepair-works.py.", [KIND], rows())
-    write_work_rows([(w, w, None, name, description, None, level) for w, name, description, level, _, _, _ in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+                    "Written by scripts/thinking-works/samepair-works.py.", [KIND, LOOK_KIND], rows())
+    works = [(w, w, None, name, description, None, level) for w, name, description, level, _, _, _ in WORKS + LOOK_WORKS]
+    write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

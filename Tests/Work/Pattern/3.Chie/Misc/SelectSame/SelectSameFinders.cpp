@@ -1,5 +1,5 @@
-// The same-pair boards: the doubled key is the name two buttons carry; right taps both of them, wrong
-// taps one button whose name stands once.
+// The same-pair boards: the doubled key is what two buttons share (the name of a colour or shape, the
+// hidden picture of an outline or shadow); right taps both of them, wrong one button whose key stands once.
 #include <map>
 #include <string>
 #include <vector>
@@ -7,27 +7,38 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject {
 namespace {
 
-std::vector<Platform::Node*> PairTaps(Platform::Node* task, bool isRight) {
-    std::vector<Platform::Node*> taps;
-    if (!task) return taps;
-    std::map<std::string, std::vector<Platform::Node*>> byName;
-    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false))
-        if (const Platform::Node* label = button->GetNode()->Find("Label"))
-            byName[label->GetComponent<Platform::TextMesh>()->text()].push_back(button->GetNode());
-    for (const auto& [name, buttons] : byName)
+// The buttons by what key(button) says they show.
+template <class Key>
+std::vector<Platform::Node*> PairTaps(Platform::Node* task, bool isRight, Key key) {
+    if (!task) return {};
+    std::map<std::string, std::vector<Platform::Node*>> byKey;
+    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) byKey[key(button->GetNode())].push_back(button->GetNode());
+    for (const auto& [shown, buttons] : byKey)
         if ((buttons.size() == 2) == isRight) return isRight ? buttons : std::vector<Platform::Node*>{buttons.front()};
-    return taps;
+    return {};
 }
 
-WorkPlayerSupport::AnswerFinder BothOfThePair() { return WorkPlayerSupport::TapsFinder(PairTaps); }
+WorkPlayerSupport::AnswerFinder BothOfTheNamedPair() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        return PairTaps(task, isRight, [](Platform::Node* button) { return button->Find("Label")->GetComponent<Platform::TextMesh>()->text(); });
+    });
+}
+
+WorkPlayerSupport::AnswerFinder BothOfTheHiddenPair() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        return PairTaps(task, isRight, [](Platform::Node* button) { return WorkPlayerSupport::ShownPicturePath(button->Find("ScaleBase/Picture")); });
+    });
+}
 
 const AnswerRegistration registrations[]{
-    {"SelectSame1Controller", {&BothOfThePair}},
+    {"SelectSame1Controller", {&BothOfTheNamedPair}},
+    {"SelectSameLook1Controller", {&BothOfTheHiddenPair}},
 };
 
 }  // namespace

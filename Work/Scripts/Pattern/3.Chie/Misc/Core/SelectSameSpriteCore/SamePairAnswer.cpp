@@ -24,7 +24,7 @@ Platform::Task<> AnswerAsync(Board board, int index, bool isCorrect, std::string
         board.player->Stop();
     else
         IWorkMixSceneExtensionMethods::StopSpeechTitleText(*board.scene);
-    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, board.buttons);
+    if (board.popsLabel) TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, board.buttons);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!voice.empty()) {
         co_await board.player->PlayAsync(voice);
@@ -37,8 +37,14 @@ Platform::Task<> AnswerAsync(Board board, int index, bool isCorrect, std::string
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     board.correctIndices->Remove(index);
     if (board.correctIndices->IsNotEmpty()) co_return;
-    co_await board.player->Task();
-    if (!alive) co_return;
+    if (board.player) {
+        co_await board.player->Task();
+        if (!alive) co_return;
+    }
+    if (board.onAllFound) {
+        co_await board.onAllFound();
+        if (!alive) co_return;
+    }
     co_await WorkMixConst::DelayCorrectSeconds(board.owner);
     if (!alive) co_return;
     co_await board.scene->Answer();

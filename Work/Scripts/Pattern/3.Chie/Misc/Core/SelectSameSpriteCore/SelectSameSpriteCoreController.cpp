@@ -53,7 +53,7 @@ Platform::Task<> SelectSameSpriteCoreController::SetupAsync(const WorkMixPattern
     const SpriteButtonWithCheckmarkExtensionMethods::OnClickAsync onClick = [this](int index, SpriteButtonWithCheckmark*) {
         const ILoadableSprite* tapped = m_spriteMasters.at(static_cast<size_t>(index));
         const auto* voice = dynamic_cast<const IHasVoiceFileName*>(tapped);
-        const SamePairAnswer::Board board{this, m_scene, m_workVoicePlayer, {m_spriteButtons.begin(), m_spriteButtons.end()}, &*m_correctIndices, false};
+        const SamePairAnswer::Board board{this, m_scene, m_workVoicePlayer, {m_spriteButtons.begin(), m_spriteButtons.end()}, &*m_correctIndices, false, true, {}};
         return SamePairAnswer::AnswerAsync(board, index, tapped == m_correctSpriteMaster, voice ? voice->VoiceFileName() : std::string());
     };
     SpriteButtonWithCheckmarkExtensionMethods::Setup(m_spriteButtons, labels, sprites, onClick);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 #include <span>
-#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Master/ThinkingSamePairMaster/Master/Generated/Scripts/Runtime/WorkSelectSameColor1PatternMaster.h"
 #include "Base/Master/ThinkingSamePairMaster/Master/Generated/Scripts/Runtime/WorkSelectSameShape1PatternMaster.h"
@@ -11,7 +10,6 @@
 #include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
@@ -24,8 +22,6 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
-#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
@@ -35,6 +31,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedShapeTypes.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Core/SelectSameSpriteCore/SamePairAnswer.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectSame/Scripts/Common/SamePairTasks.h"
 
 namespace MyProject::SelectSame {
 
@@ -105,29 +102,17 @@ const std::string& KeyVoice(bool isColor, int key) {
 }  // namespace
 
 void SelectSame1Controller::CheckTables(WorkRowTables& tables) const {
-    const WorkRow& row = tables.Row();
-    const bool isColor = IsColor(row);
-    const std::string tasksPath = row.TablePath("tasks");
-    const std::string patternsPath = row.TablePath("patterns");
-    const int most = m_maxColumnRowData.Data().Count();
-    for (const WorkTaskChoiceCountPatternMaster& task : tables.Get<WorkTaskChoiceCountPatternMaster>("tasks")) {
-        const std::string where = row.Id() + ": " + tasksPath + " task " + std::to_string(task.TaskId());
-        const int n = task.ChoiceCount();
-        if (n < 2 || n > most)
-            throw Platform::InvalidOperationException(where + ": " + std::to_string(n) + " buttons, where a board holds 2 to " + std::to_string(most));
-        if (task.PatternIds().empty()) throw Platform::InvalidOperationException(where + ": no pattern");
-        for (int patternId : task.PatternIds()) {
-            const std::string at = where + ", " + patternsPath + " pattern " + std::to_string(patternId);
-            const std::optional<std::vector<int>> keys = PatternKeys(tables, isColor, patternId);
-            if (!keys) throw Platform::InvalidOperationException(at + ": no such pattern");
-            const std::set<int> distinct(keys->begin(), keys->end());
-            if (distinct.size() != keys->size()) throw Platform::InvalidOperationException(at + ": a key stands twice");
-            if (static_cast<int>(keys->size()) < n - 1)
-                throw Platform::InvalidOperationException(at + ": " + std::to_string(keys->size()) + " keys for " + std::to_string(n) + " buttons");
-            for (int key : *keys)
-                if (!HasPicture(isColor, key)) throw Platform::InvalidOperationException(at + ": no picture of key " + std::to_string(key));
-        }
-    }
+    const bool isColor = IsColor(tables.Row());
+    SamePairTasks::Check(tables, m_maxColumnRowData.Data().Count(), [&](int n, int patternId, const std::string& at) {
+        const std::optional<std::vector<int>> keys = PatternKeys(tables, isColor, patternId);
+        if (!keys) throw Platform::InvalidOperationException(at + ": no such pattern");
+        const std::set<int> distinct(keys->begin(), keys->end());
+        if (distinct.size() != keys->size()) throw Platform::InvalidOperationException(at + ": a key stands twice");
+        if (static_cast<int>(keys->size()) < n - 1)
+            throw Platform::InvalidOperationException(at + ": " + std::to_string(keys->size()) + " keys for " + std::to_string(n) + " buttons");
+        for (int key : *keys)
+            if (!HasPicture(isColor, key)) throw Platform::InvalidOperationException(at + ": no picture of key " + std::to_string(key));
+    });
 }
 
 Platform::Task<> SelectSame1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -137,10 +122,9 @@ Platform::Task<> SelectSame1Controller::SetupAsync(const WorkMixPatternSetupData
     const bool isColor = IsColor(data.Row());
     m_scene = data.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    const WorkTaskChoiceCountPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tables.Get<WorkTaskChoiceCountPatternMaster>("tasks"), data.TaskId());
-    if (!task) throw Platform::InvalidOperationException(data.Row().Id() + ": no task " + std::to_string(data.TaskId()) + " in " + data.Row().TablePath("tasks"));
-    const int n = task->ChoiceCount();
-    const std::vector<int> pool = *PatternKeys(tables, isColor, UsedPatternIds::GetUnusedPatternId(*task));
+    const WorkTaskChoiceCountPatternMaster& task = SamePairTasks::Find(data);
+    const int n = task.ChoiceCount();
+    const std::vector<int> pool = *PatternKeys(tables, isColor, UsedPatternIds::GetUnusedPatternId(task));
 
     m_doubledKey = DrawDoubled(isColor, pool);
     m_keys = Sorvel::EnumerableExtensionMethods::RandomElements2(pool, m_doubledKey, n - 1);
@@ -149,9 +133,7 @@ Platform::Task<> SelectSame1Controller::SetupAsync(const WorkMixPatternSetupData
     std::vector<const ILoadableSprite*> pictures;
     for (int key : m_keys) pictures.push_back(DrawPicture(isColor, key));
 
-    const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::LoadExcludeNames(n, m_maxColumnRowData.Data());
-    if (!layout) throw Platform::InvalidOperationException(data.Row().Id() + ": no layout for " + std::to_string(n) + " buttons");
-    m_choiceButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_choiceButtonSource.Get(), n, layout->GetLocalPositions(m_layoutSpacing));
+    m_choiceButtons = SamePairTasks::LayOut(m_choiceButtonSource.Get(), n, m_maxColumnRowData.Data(), m_layoutSpacing, data.Row().Id());
     m_correctIndices = CorrectIndices::Create(m_keys, m_doubledKey);
 
     Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> loading = ILoadableSpriteExtensionMethods::LoadSpritesAsync(pictures, this);
@@ -164,7 +146,7 @@ Platform::Task<> SelectSame1Controller::SetupAsync(const WorkMixPatternSetupData
         SetSpriteComponentExtensionMethods::SetSprite2(m_choiceButtons[i], sprites[i]);
         const int index = static_cast<int>(i);
         ButtonEventExtensionMethods::SetOnClick2(m_choiceButtons[i], [this, buttons, index, key, isColor] {
-            const SamePairAnswer::Board board{this, m_scene, m_workVoicePlayer, buttons, &*m_correctIndices, true};
+            const SamePairAnswer::Board board{this, m_scene, m_workVoicePlayer, buttons, &*m_correctIndices, true, true, {}};
             SamePairAnswer::AnswerAsync(board, index, key == m_doubledKey, KeyVoice(isColor, key)).Forget();
         });
     }
