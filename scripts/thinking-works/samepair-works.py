@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Writes the same-pair works: a board of choice buttons where one key stands twice and every other key
+once; the child taps both buttons of the doubled key. select_same_color_1 doubles a colour (two
+different pictures of it), select_same_shape_1 a shape; select_same_outline_1 and select_same_shadow_1
+hide the pictures of a pattern of four behind their outlines or shadows and double one of them (the
+patterns are the shared table of work_select_same_shadow_1_pattern). Their task and pattern tables, the
+boards' templates (Resources/Work/Common/SelectSame/), the kinds and rows in Resources/Work/Rows/chie_samepair.json,
+missions, catalogue rows, menu folder and title voices (pinned at their numbers in samepair-voices.json).
+Run again after editing the lists below; then `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py` (scripts/generate.py thinking-works runs them so).
+
+    scripts/thinking-works/samepair-works.py
+"""
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.dont_write_bytecode = True
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, \
+    write_template, write_work_rows  # noqa: E402
+
+SOURCE = "written for this project by scripts/thinking-works/samepair-works.py"
+VOICES = HERE / "samepair-voices.json"
+FOLDER = "thinking_same_pair"
+FOLDER_TITLE = "おなじを\nみつけよう"
+CATEGORY = "かたち"
+TEMPLATE = ROOT / "Resources/Work/Common/SelectSame/SelectSame1.template.json"
+OUTLINE = script_module(HERE / "outline-works.py")
+ref, panel, text, checkmark = OUTLINE.ref, OUTLINE.panel, OUTLINE.text, OUTLINE.checkmark
+
+# Colours by their table number: あか 1, みどり 2, あお 3, きいろ 4, オレンジ 5, きみどり 6, みずいろ 7,
+# むらさき 8, くろ 9, ピンク 10, ちゃいろ 11, はいいろ 12. Early patterns keep colours far apart; later ones
+# put look-alikes (みどり and きみどり, あお and みずいろ, あか and ピンク) on one board.
+COLOR_PATTERNS = {
+    1: [1, 3, 4, 2],
+    2: [1, 3, 4, 2, 5, 8],
+    3: [10, 11, 9, 12, 7, 5],
+    4: list(range(1, 13)),
+    5: [2, 6, 3, 7, 1, 10, 5, 4],
+}
+# Shapes: まる 1, さんかく 2, しかく 3, ほし 4, ハート 5; 0 an empty column.
+SHAPE_PATTERNS = {
+    1: [1, 2, 3, 0, 0],
+    2: [1, 3, 4, 5, 0],
+    3: [1, 2, 3, 4, 5],
+}
+
+# Per work: (id, menu title, description, level, key, title, its voice, per mission (buttons, patterns)).
+WORKS = [
+    ("select_same_color_1", "おなじ  いろを\nふたつ  さがそう", "おなじ  いろの  ものを  ふたつ  みつけよう", 1, "color",
+     "<style=em>おなじ  いろ</style>の  ものを  <style=em>すべて</style>  えらんでね",
+     [(3, [1, 2]), (3, [1, 2, 3]), (4, [1, 2, 3]), (4, [2, 3, 4]), (5, [2, 3, 4]),
+      (5, [3, 4, 5]), (6, [2, 3, 4, 5]), (6, [4, 5]), (7, [4, 5]), (8, [4, 5])]),
+    ("select_same_shape_1", "おなじ  かたちを\nふたつ  さがそう", "おなじ  かたちの  ものを  ふたつ  みつけよう", 1, "shape",
+     "<style=em>おなじ  かたち</style>の  ものを  <style=em>すべて</style>  えらんでね",
+     [(3, [1, 2]), (3, [1, 2, 3]), (4, [1, 2, 3]), (4, [1, 2, 3]), (4, [2, 3]),
+      (5, [2, 3]), (5, [2, 3]), (5, [3]), (6, [3]), (6, [3])]),
+]
+
+# The board: buttons on plates from the layout deck, 3.6 units apart, up to 4 by 2.
+SPACING = 3.6
+PLATE = (3.2, 3.0)
+FRAME = (3.4, 3.2)
+CREAM = [1.0, 0.98, 0.93, 1]
+FRAME_COLOR = [0.85, 0.82, 0.76, 1]
+PICTURE_SCALE = 0.95
+BOARD_Y = -0.4
+
+
+# Outline and shadow works: (id, menu title, description, level, look, title, buttons per mission).
+LOOK_PATTERNS = "work_select_same_shadow_1_pattern"
+LOOK_WORKS = [
+    ("select_same_outline_1", "おなじ  せんを\nふたつ  さがそう", "おなじ  かたちの  せんを  ふたつ  みつけよう", 2, "Outline",
+     "おなじ  かたちの  <style=em>2 つ</style>の  <style=em>せん</style>を  <style=em>すべて</style>  えらんでね",
+     [3, 3, 3, 4, 4, 4, 5, 5, 5, 5]),
+    ("select_same_shadow_1", "おなじ  かげを\nふたつ  さがそう", "おなじ  かたちの  かげを  ふたつ  みつけよう", 2, "Shadow",
+     "おなじ  かたちの  <style=em>2 つ</style>の  <style=em>かげ</style>を  <style=em>すべて</style>  えらんでね",
+     [3, 3, 3, 4, 4, 4, 5, 5, 5, 5]),
+]
+# The colours an outline may be drawn in: strong ones that stand out on the plate.
+OUTLINE_COLORS = [1, 2, 3, 5, 8, 10, 11]
+LOOK_PICTURE_SCALE = 0.9
+OUTLINE_WIDTH = 0.1
+
+
+def template():
+    choice = "Choices/Choice"
+    frame = panel("Frame", FRAME, FRAME_COLOR, 0)
+    frame["components"].append({"type": "SetColorComponent"})
+    label = {"name": "Label", "position": [0, -1.05, 0], "components": [
+        {**text("", 4, (3.0, 0.7), 6), "m_color": [0.22, 0.18, 0.27, 1], "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]},
+        {"type": "SetTextComponent"}, {"type": "TweenTextInOut"}]}
+    node = {"name": "Choice", "active": False, "components": [
+        {"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": list(FRAME)}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+        "children": [frame, panel("Plate", PLATE, CREAM, 1),
+                     {"name": "ScaleBase", "position": [0, 0.25, 0], "children": [
+                         {"name": "Picture", "scale": [PICTURE_SCALE, PICTURE_SCALE, 1],
+                          "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}]}]},
+                     label, checkmark((1.2, -1.0), 0.45)]}
+    controller = {"type": "SelectSame1Controller", "m_choiceButtonSource": ref(choice, "ChoiceButtonComponent"),
+                  "m_layoutSpacing": SPACING, "m_maxColumnRowData": {"column": 4, "row": 2}}
+    return {"name": "SelectSame1", "components": [controller], "children": [
+        {"name": "Choices", "position": [0, BOARD_Y, 0], "children": [node]}]}
+
+
+def look_template(look):
+    choice = "Choices/Choice"
+    outline = look == "Outline"
+    # The outline's picture starts see-through and fades in at the reveal; the shadow's is drawn black
+    # by its colour slot and takes its colours back.
+    picture = {"name": "Picture", "scale": [LOOK_PICTURE_SCALE, LOOK_PICTURE_SCALE, 1], "components": [
+        {"type": "SpriteRenderer", "m_sortingOrder": 2, "m_color": [1, 1, 1, 0 if outline else 1]}, {"type": "SetSpriteComponent"},
+        {"type": "SetColorComponent"}, {"type": "TweenFadeInOneShot"}]}
+    if outline:
+        picture["children"] = [{"name": "Outline", "components": [
+            {"type": "LineRenderer", "m_useWorldSpace": False, "m_loop": True, "m_startWidth": OUTLINE_WIDTH, "m_endWidth": OUTLINE_WIDTH,
+             "m_numCapVertices": 2, "m_sortingOrder": 4}]}]
+    node = {"name": "Choice", "active": False, "components": [
+        {"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": list(FRAME)}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+        "children": [panel("Plate", FRAME, CREAM, 1), {"name": "ScaleBase", "children": [picture]}, checkmark((1.2, -1.0), 0.45)]}
+    controller = {"type": "SelectSameLook1Controller", "m_choiceButtonSource": ref(choice, "ChoiceButtonComponent"),
+                  "m_maxColumnRowData": {"column": 4, "row": 2}, "m_layoutSpacing": SPACING}
+    children = [{"name": "Choices", "position": [0, BOARD_Y, 0], "children": [node]}]
+    if outline:
+        controller.update({"m_splineContainer": ref("Outline", "SplineContainer"), "m_segments": 192, "m_colorTypes": OUTLINE_COLORS})
+        children.insert(0, {"name": "Outline", "components": [{"type": "SplineContainer"}]})
+    return {"name": f"SelectSame{look}1", "components": [controller], "children": children}
+
+
+LOOK_KIND = {
+    "kind": "SelectSameLook1",
+    "comment": "A board of hidden pictures of a pattern of four shown by their form, one of them twice; the child taps both copies and "
+               "the pictures come up (look: each an outline line in one colour of the board, or a black shadow). A wrong tap is a miss.",
+    "template": "Work/Common/SelectSame/SelectSame{look}1",
+    "params": {"look": {"type": "choice", "choices": ["Outline", "Shadow"]}},
+    "tables": {"tasks": "WorkTaskChoiceCountPatternMaster", "patterns": "WorkSelectSameShadow1PatternMaster"},
+    "title": {"values": []},
+}
+
+
+KIND = {
+    "kind": "SelectSame1",
+    "comment": "A board of choice buttons where one key stands twice and every other once; the child taps both buttons of the doubled "
+               "key (key: a colour, two different pictures of it, or a shape, two different pictures of it). A wrong tap is a miss.",
+    "template": "Work/Common/SelectSame/SelectSame1",
+    "params": {"key": {"type": "choice", "choices": ["color", "shape"]}},
+    "tables": {"tasks": "WorkTaskChoiceCountPatternMaster",
+               "patterns": "WorkSelectSameColor1PatternMaster (key color) or WorkSelectSameShape1PatternMaster (key shape)"},
+    "title": {"values": []},
+}
+
+
+def task_rows(missions):
+    return [{"a": t, "b": n, "c": patterns} for m, (n, patterns) in enumerate(missions, start=1) for t in task_ids(m)]
+
+
+def pattern_rows(key):
+    if key == "color":
+        return [{"a": p, "b": colors} for p, colors in COLOR_PATTERNS.items()]
+    return [{"a": p, **dict(zip("bcdef", shapes))} for p, shapes in SHAPE_PATTERNS.items()]
+
+
+def rows():
+    return [{"id": w, "name": f"SelectSame{key.capitalize()}1Controller", "kind": "SelectSame1", "params": {"key": key},
+             "tables": {"tasks": f"Master/work_{w}", "patterns": f"Master/work_{w}_pattern"},
+             "title": title(words, header_voice(plain(words)))} for w, _, _, _, key, words, _ in WORKS] + \
+        [{"id": w, "name": f"SelectSame{look}1Controller", "kind": "SelectSameLook1", "params": {"look": look},
+          "tables": {"tasks": f"Master/work_{w}", "patterns": f"Master/{LOOK_PATTERNS}"},
+          "title": title(words, header_voice(plain(words).replace("2 つ", "ふたつ")))} for w, _, _, _, look, words, _ in LOOK_WORKS]
+
+
+def main():
+    add_voices(load(VOICES), replace=False)
+    for w, _, _, _, key, _, missions in WORKS:
+        save(MASTER / f"work_{w}.json", {"source": SOURCE + f": the tasks of {w} (ids 1-50): buttons and the patterns drawn from",
+                                         "m_all": task_rows(missions)})
+        save(MASTER / f"work_{w}_pattern.json", {"source": SOURCE + f": the {key}s a board of {w} may show", "m_all": pattern_rows(key)})
+    write_template(TEMPLATE, "// The same-pair board in world units: the choice buttons copied from the hidden Choice to the places of a "
+                   "layout of up to 4 by 2, each a picture on a plate in a frame that takes the key's colour, its name popping under it.\n"
+                   "// Written by scripts/thinking-works/samepair-works.py.\n", template())
+    # Every task draws from every pattern: a work scene shows each once before any twice.
+    look_patterns = [r["a"] for r in load(MASTER / f"{LOOK_PATTERNS}.json")["m_all"]]
+    for w, _, _, _, look, _, counts in LOOK_WORKS:
+        save(MASTER / f"work_{w}.json", {"source": SOURCE + f": the tasks of {w} (ids 1-50): buttons and the patterns drawn from",
+                                         "m_all": task_rows([(n, look_patterns) for n in counts])})
+        write_template(TEMPLATE.parent / f"SelectSame{look}1.template.json", "// A same-form board in world units: the choice buttons copied "
+                       "from the hidden Choice to the places of a layout of up to 4 by 2, each a hidden picture shown by its "
+                       f"{look.lower()}.\n// Written by scripts/thinking-works/samepair-works.py.\n", look_template(look))
+    write_kind_rows("chie_samepair.json", "The same-pair works: one key twice among keys shown once.\n"
+                    "Written by scripts/thinking-works/samepair-works.py.", [KIND, LOOK_KIND], rows())
+    works = [(w, w, None, name, description, None, level) for w, name, description, level, _, _, _ in WORKS + LOOK_WORKS]
+    write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
+
+
+if __name__ == "__main__":
+    main()
