@@ -197,7 +197,7 @@ TEST(SelectDifferentScreen, NoLayoutEitherScreenMayDrawLetsTwoPlatesOverlap) {
                                  Screen{"Work/Common/SelectDifferentSpriteCore/SelectDifferentSpriteCore", false}}) {
         SCOPED_TRACE(screen.path);
         glm::vec2 spacing{};
-        ChoiceLayoutArea area;
+        LayoutArea area;
         SpriteButtonWithCheckmark* source = nullptr;
         if (screen.excludes) {
             auto* c = board.Place<SelectDifferent::SelectDifferentController>(screen.path);

@@ -7,7 +7,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 
 namespace MyProject {
@@ -37,7 +37,7 @@ public:
 
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
     glm::vec2 m_layoutSpacing{3.2f, 3.2f};
-    ChoiceLayoutArea m_maxColumnRowData{4, 2};
+    LayoutArea m_maxColumnRowData{4, 2};
     PLATFORM_FIELDS(SelectDifferentSpriteCoreController, m_spriteButtonSource, m_layoutSpacing, m_maxColumnRowData)
 
 private:

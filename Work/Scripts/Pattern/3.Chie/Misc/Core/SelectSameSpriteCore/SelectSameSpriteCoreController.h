@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -41,7 +41,7 @@ public:
 
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
     glm::vec2 m_layoutSpacing{0.0f, 0.0f};
-    ChoiceLayoutArea m_maxColumnRowData{4, 2};
+    LayoutArea m_maxColumnRowData{4, 2};
 
 private:
     IWorkMixScene* m_scene = nullptr;

@@ -6,7 +6,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectDifferent/Scripts/Common/OddOneBoard.h"
 
@@ -29,7 +29,7 @@ public:
 
     Platform::Ref<SpriteButtonWithCheckmark> m_choiceButtonSource;
     glm::vec2 m_layoutSpacing{3.6f, 3.4f};
-    ChoiceLayoutArea m_maxColumnRowData{4, 2};
+    LayoutArea m_maxColumnRowData{4, 2};
     PLATFORM_FIELDS(SelectDifferentController, m_choiceButtonSource, m_layoutSpacing, m_maxColumnRowData)
 
 private:

@@ -10,7 +10,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Spline/SplineContainer.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 
 namespace MyProject {
@@ -40,7 +40,7 @@ public:
     Platform::Ref<SpriteButtonWithCheckmark> m_choiceButtonSource;
     Platform::Ref<Platform::SplineContainer> m_splineContainer;
     glm::vec2 m_layoutSpacing{3.7f, 3.9f};
-    ChoiceLayoutArea m_maxColumnRowData{4, 2};
+    LayoutArea m_maxColumnRowData{4, 2};
     int m_segments = 192;
     std::vector<CommonSpriteColorType> m_colorTypes;
     PLATFORM_FIELDS(SelectDifferentOutlineController, m_choiceButtonSource, m_splineContainer, m_layoutSpacing, m_maxColumnRowData, m_segments,

@@ -8,7 +8,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 
 namespace MyProject {
@@ -40,7 +40,7 @@ public:
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     float m_layoutSpacing = 1.6f;
-    ChoiceLayoutArea m_maxColumnRowData{4, 2};
+    LayoutArea m_maxColumnRowData{4, 2};
 
 private:
     IWorkMixScene* m_scene = nullptr;

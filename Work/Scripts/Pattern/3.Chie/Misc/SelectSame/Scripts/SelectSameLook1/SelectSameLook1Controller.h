@@ -8,7 +8,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Spline/SplineContainer.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 
 namespace MyProject {
@@ -38,7 +38,7 @@ public:
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<Platform::SplineContainer> m_splineContainer;
-    ChoiceLayoutArea m_maxColumnRowData{4, 2};
+    LayoutArea m_maxColumnRowData{4, 2};
     float m_layoutSpacing = 1.6f;
     int m_segments = 192;
     std::vector<CommonSpriteColorType> m_colorTypes;
