@@ -5,7 +5,9 @@ Resources/Work/Common/SelectDifferentSpriteCore/ and its kind, which has no rows
 title it always sets); select_different_color_1, _shape_1 and _sprite_1, rows of the one odd-one-out kind
 with the shared property a parameter (template Resources/Work/Common/SelectDifferent/), with their task and
 pattern tables; select_different_outline_1 and _shadow_1, rows of the outline kind over the look-alike pairs
-outline-works.py writes, with their task tables; their kinds and rows in Resources/Work/Rows/chie_oddone.json, missions, catalogue rows,
+outline-works.py writes, with their task tables; select_different_picture_1 (a window of a picture, one button the
+other picture's) and select_different_type_1 (what two pictures differ in), screens of their own over the
+picture pairs picture-mazes.py writes, with their task tables; their kinds and rows in Resources/Work/Rows/chie_oddone.json, missions, catalogue rows,
 menu folder and the title voices, pinned at their numbers in oddone-voices.json. Run again after editing the lists below; then
 `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py` (scripts/generate.py
 thinking-works runs them so).
@@ -232,6 +234,121 @@ def outline_rows():
             for work_id, look, _, _, _, text in OUTLINE_WORKS]
 
 
+# --- odd one out by a window of a picture, and what differs -----------------------------------------------
+# Both read the picture pairs of the sample picture works (picture-mazes.py writes them): two pictures that
+# differ in one way and the window of them shown.
+WINDOW_PAIRS = "Master/work_sample_picture_maze_1_pattern"
+WINDOW_MATERIAL = {"m_materialSource": "Work/Common/PictureMaze/SamplePictureWindow"}
+PICTURE_KIND = "SelectDifferentPicture1"
+PICTURE_TEMPLATE = f"Work/Common/{KIND}/{PICTURE_KIND}"
+TYPE_KIND = "SelectDifferentType1"
+TYPE_TEMPLATE = f"Work/Common/{KIND}/{TYPE_KIND}"
+WINDOW_WORKS = [
+    ("select_different_picture_1", PICTURE_KIND, "ちがう  ぶぶんは\nどれ", "えの  ぶぶんを  くらべて  ひとつだけ  ちがう  ものを  えらぼう", 2,
+     "ひとつだけ  <style=em>ちがう  え</style>を  えらんでね"),
+    ("select_different_type_1", TYPE_KIND, "なにが\nちがうかな", "ふたつの  えを  くらべて  なにが  ちがうか  えらぼう", 2,
+     "なにが  <style=em>ちがう</style>  かな？"),
+]
+# How a pair differs (DifferentType) and which kinds each mission's pairs are of: colours first, then
+# patterns, then sizes, lengths and shapes.
+COLOR_PAIR, SHAPE_PAIR, PATTERN_PAIR, LENGTH_PAIR, SIZE_PAIR = 1, 2, 4, 5, 6
+PICTURE_MISSION_KINDS = [{COLOR_PAIR}] * 2 + [{COLOR_PAIR, PATTERN_PAIR}] * 2 + [{COLOR_PAIR, PATTERN_PAIR, SIZE_PAIR, LENGTH_PAIR}] * 2 + [None] * 4
+PICTURE_COUNTS = [3, 3, 4, 4, 5, 5, 6, 6, 7, 8]
+# The kind work shows two kinds a task: from the first mission the pairs differ in more than one way.
+TYPE_MISSION_KINDS = [{COLOR_PAIR, SHAPE_PAIR}] * 3 + [{COLOR_PAIR, SHAPE_PAIR, PATTERN_PAIR}] * 3 + [None] * 4
+TYPE_BUTTON = (3.4, 1.5)
+TYPE_PICTURE_SPACING = 5.0
+PICTURE_PLATE = 4.4
+# The window fills more of its plate than a whole picture does.
+WINDOW_SCALE = 1.5
+
+
+def window_pools(pairs, kinds):
+    """The pattern ids a mission draws from: the pairs of its kinds (None: every pair)."""
+    return [[p["a"] for p in pairs if k is None or p["h"] in k] for k in kinds]
+
+
+def window_tables(pairs):
+    picture = window_pools(pairs, PICTURE_MISSION_KINDS)
+    kind = window_pools(pairs, TYPE_MISSION_KINDS)
+    assert all(len(pool) >= 5 for pool in picture + kind), "a mission draws five different pairs"
+    return {
+        "work_select_different_picture_1": [{"a": t, "b": n, "c": picture[m - 1]} for m, n in enumerate(PICTURE_COUNTS, start=1)
+                                            for t in task_ids(m)],
+        "work_select_different_type_1": [{"a": t, "b": kind[m - 1]} for m in range(1, 11) for t in task_ids(m)],
+    }
+
+
+WINDOW_TABLE_NOTES = {
+    "work_select_different_picture_1": "the tasks of select_different_picture_1 (ids 1-50): buttons and the picture pairs each draws from",
+    "work_select_different_type_1": "the tasks of select_different_type_1 (ids 1-50): the picture pairs each draws from",
+}
+
+
+def window_button(path):
+    """A picture button with no name: the window of the picture larger, in the middle of the plate."""
+    button = picture_button(path)
+    scale_base = next(c for c in button["children"] if c["name"] == "ScaleBase")
+    scale_base["position"] = [0, 0, 0]
+    scale_base["children"][0]["scale"] = [WINDOW_SCALE, WINDOW_SCALE, 1]
+    return button
+
+
+def picture_template():
+    choice = "Choices/Choice"
+    return {"name": PICTURE_KIND, "components": [
+        {"type": "SelectDifferentPicture1Controller", "m_choiceButtonSource": ref(choice, "SpriteButtonWithCheckmark"), "m_utils": WINDOW_MATERIAL,
+         "m_layoutSpacing": SPACING, "m_maxColumnRowData": CORE_AREA}],
+        "children": [{"name": "Choices", "position": [0, -0.25, 0], "children": [window_button(choice)]}]}
+
+
+def type_button(path):
+    """The inactive kind button the screen copies: plate, kind name, checkmark."""
+    name = label("Label", (0, 0, 0), TYPE_BUTTON[0] - 0.4, 6)
+    name["components"][0]["m_rectSize"] = [TYPE_BUTTON[0] - 0.4, 1.1]
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
+        {"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": list(TYPE_BUTTON)}, {"type": "ButtonEvent"},
+        {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}], "children": [
+        sprite("Plate", "UI/Common/rounded_panel", 4, size=TYPE_BUTTON, color=PLATE),
+        name,
+        sprite("Checkmark", "Work/Common/Checkmark/checkmark", 30, position=(1.35, 0.45, 0), scale=0.4, active=False,
+               extra=[{"type": "TweenCheckmark"}])]}
+
+
+def type_template():
+    half = TYPE_PICTURE_SPACING / 2
+    return {"name": TYPE_KIND, "components": [
+        {"type": "SelectDifferentType1Controller", "m_spriteTransformSource": ref("Pictures/Picture", "SpriteRenderer"),
+         "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": TYPE_PICTURE_SPACING, "m_utils": WINDOW_MATERIAL}],
+        "children": [
+            # The plates stand where the two copies of the picture go.
+            {"name": "Pictures", "position": [-2.3, -0.2, 0], "children": [
+                sprite("PlateLeft", "UI/Common/rounded_panel", 0, position=(-half, 0, 0), size=(PICTURE_PLATE, PICTURE_PLATE), color=PLATE),
+                sprite("PlateRight", "UI/Common/rounded_panel", 0, position=(half, 0, 0), size=(PICTURE_PLATE, PICTURE_PLATE), color=PLATE),
+                sprite("Picture", "", 2, scale=2.4, active=False, extra=[{"type": "TweenSpriteCorrect"}])]},
+            # From the bottom up, one button height and a gap apart.
+            {"name": "Choices", "position": [5.3, -1.05, 0], "children": [type_button("Choices/Choice")]}]}
+
+
+def window_kinds():
+    return [
+        {"kind": PICTURE_KIND, "comment": "Choice buttons that all show one window of a picture of a pair but one, which shows that window of "
+                                          "the other picture; no names. A common one is a miss.",
+         "template": PICTURE_TEMPLATE, "tables": {"tasks": "WorkTaskChoiceCountPatternMaster", "patterns": "WorkSamplePictureMaze1PatternMaster"},
+         "title": {"values": []}},
+        {"kind": TYPE_KIND, "comment": "One window of both pictures of a pair side by side and two buttons naming kinds of difference; the "
+                                       "child taps the kind the two differ in. Every tap speaks its kind; the other one is a miss.",
+         "template": TYPE_TEMPLATE, "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkSamplePictureMaze1PatternMaster"},
+         "title": {"values": []}},
+    ]
+
+
+def window_rows():
+    return [{"id": work_id, "name": f"{''.join(p.capitalize() for p in work_id.split('_'))}Controller", "kind": kind,
+             "tables": {"tasks": f"Master/work_{work_id}", "patterns": WINDOW_PAIRS}, "title": title(text, header_voice(plain(text)))}
+            for work_id, kind, _, _, _, text in WINDOW_WORKS]
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     for name, table in tables().items():
@@ -240,6 +357,14 @@ def main():
     for work_id, *_ in OUTLINE_WORKS:
         save(MASTER / f"work_{work_id}.json", {"source": f"{SOURCE}: the tasks of {work_id} (ids 1-50): buttons and the look-alike pairs "
                                                          "each draws from", "m_all": outline_tasks(pairs)})
+    for name, table in window_tables(load(ROOT / "Resources" / f"{WINDOW_PAIRS}.json")["m_all"]).items():
+        save(MASTER / f"{name}.json", {"source": f"{SOURCE}: {WINDOW_TABLE_NOTES[name]}", "m_all": table})
+    write_template(ROOT / "Resources" / f"{PICTURE_TEMPLATE}.template.json",
+                   "// The odd-one-out screen by a window of a picture, written by scripts/thinking-works/oddone-works.py: the choice\n"
+                   "// buttons laid out from the layout deck, each a copy of the inactive Choice.\n", picture_template())
+    write_template(ROOT / "Resources" / f"{TYPE_TEMPLATE}.template.json",
+                   "// The what-differs screen, written by scripts/thinking-works/oddone-works.py: the two pictures, each a copy of\n"
+                   "// the inactive Picture on its plate, and the two kind buttons, copies of the inactive Choice.\n", type_template())
     write_template(ROOT / "Resources" / f"{OUTLINE_TEMPLATE}.template.json",
                    "// The odd-one-out screen by outline or shadow, written by scripts/thinking-works/oddone-works.py: the choice\n"
                    "// buttons laid out from the layout deck, each a copy of the inactive Choice, and the scratch spline of the lines.\n",
@@ -251,8 +376,9 @@ def main():
                    "// The odd-one-out core, written by scripts/thinking-works/oddone-works.py: the picture buttons laid out from the\n"
                    "// layout deck, each a copy of the inactive Choice with its name below it.\n", core_template())
     write_kind_rows(ROWS_FILE, "The odd-one-out screens: buttons that all share something but one, which the child taps.\n"
-                    "Written by scripts/thinking-works/oddone-works.py.", [core_kind(), kind(), outline_kind()], rows() + outline_rows())
-    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in WORKS + OUTLINE_WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+                    "Written by scripts/thinking-works/oddone-works.py.", [core_kind(), kind(), outline_kind()] + window_kinds(),
+                    rows() + outline_rows() + window_rows())
+    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in WORKS + OUTLINE_WORKS + WINDOW_WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -145,6 +145,8 @@ std::map<std::string, Value> Make() {
         {"work_shadow_part_1_pattern", &F<WorkShadowPart1PatternMaster>::Run},
         {"work_select_different_outline_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
         {"work_select_different_shadow_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
+        {"work_select_different_picture_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
+        {"work_select_different_type_1", &F<WorkTaskPatternMaster>::Run},
         {"work_select_different_color_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
         {"work_select_different_color_1_pattern", &F<WorkSelectDifferentColor1PatternMaster>::Run},
         {"work_select_different_shape_1", &F<WorkTaskChoiceCountPatternMaster>::Run},

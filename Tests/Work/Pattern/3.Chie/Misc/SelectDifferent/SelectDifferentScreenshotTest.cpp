@@ -20,7 +20,9 @@ TEST(SelectDifferentWorksScreenshot, OneTaskOfEachWork) {
                                          std::tuple{"select_different_shape_1", 10, "select_different_shape_1.png"},
                                          std::tuple{"select_different_sprite_1", 8, "select_different_sprite_1.png"},
                                          std::tuple{"select_different_outline_1", 4, "select_different_outline_1.png"},
-                                         std::tuple{"select_different_shadow_1", 6, "select_different_shadow_1.png"}})
+                                         std::tuple{"select_different_shadow_1", 6, "select_different_shadow_1.png"},
+                                         std::tuple{"select_different_picture_1", 9, "select_different_picture_1.png"},
+                                         std::tuple{"select_different_type_1", 8, "select_different_type_1.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }

@@ -26,13 +26,22 @@ Platform::Task<> AnswerOddOneAsync(Platform::Component* owner, IWorkMixScene& sc
     SeTypeExtensionMethods::Play(isCorrect);
     co_await voicePlayer.PlayAsync(std::move(voiceFileName));
     if (!alive) co_return;
+    std::function<Platform::Task<>()> voiceEnd = [&voicePlayer] { return voicePlayer.Task(); };
+    co_await FinishOddOneAnswerAsync(owner, scene, button, isCorrect, std::move(voiceEnd));
+}
+
+Platform::Task<> FinishOddOneAnswerAsync(Platform::Component* owner, IWorkMixScene& scene, const Platform::Component* button, bool isCorrect,
+                                         std::function<Platform::Task<>()> beforeDelay) {
+    const Platform::Ref<Platform::Component> alive(owner);
     if (!isCorrect) {
         scene.Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await voicePlayer.Task();
-    if (!alive) co_return;
+    if (beforeDelay) {
+        co_await beforeDelay();
+        if (!alive) co_return;
+    }
     co_await WorkMixConst::DelayCorrectSeconds(owner);
     if (!alive) co_return;
     co_await scene.Answer();

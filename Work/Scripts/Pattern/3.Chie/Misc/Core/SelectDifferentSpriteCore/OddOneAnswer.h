@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 #include "Platform/Tasks/Task.h"
@@ -19,5 +20,11 @@ class WorkVoicePlayer;
 // stays open, the right one shows the checkmark, waits for the voice and the right-answer delay and answers.
 Platform::Task<> AnswerOddOneAsync(Platform::Component* owner, IWorkMixScene& scene, WorkVoicePlayer& voicePlayer, SpriteButtonWithCheckmark* button,
                                    const std::vector<SpriteButtonWithCheckmark*>& buttons, bool isCorrect, std::string voiceFileName);
+
+// The end of an odd-one-out answer once the button has answered: a wrong one is a miss and the task stays
+// open; the right one shows the button's checkmark, awaits beforeDelay (empty: nothing to wait for, such
+// as the tapped thing's voice or the pictures' reveal), waits the right-answer delay and answers.
+Platform::Task<> FinishOddOneAnswerAsync(Platform::Component* owner, IWorkMixScene& scene, const Platform::Component* button, bool isCorrect,
+                                         std::function<Platform::Task<>()> beforeDelay);
 
 }  // namespace MyProject

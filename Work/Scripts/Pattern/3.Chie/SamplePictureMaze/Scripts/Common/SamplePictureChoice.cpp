@@ -42,6 +42,7 @@ Platform::Task<SamplePictureChoice::Pair> SamplePictureChoice::DrawPairAsync(con
     Sorvel::EnumerableExtensionMethods::Shuffle(paths);
     Pair pair;
     pair.material = m_utils.CreateMaterial(this, pattern);
+    pair.pattern = &pattern;
     // Both loads run at once.
     Platform::Task<std::shared_ptr<Platform::Sprite>> first = ILoadableSpriteExtensionMethods::LoadSpriteAsync(paths[0], this);
     Platform::Task<std::shared_ptr<Platform::Sprite>> second = ILoadableSpriteExtensionMethods::LoadSpriteAsync(paths[1], this);

@@ -39,6 +39,7 @@ protected:
         // The pair's two pictures in random order, both loaded.
         std::array<std::shared_ptr<Platform::Sprite>, 2> sprites;
         std::shared_ptr<Platform::Material> material;
+        const WorkSamplePictureMaze1PatternMaster* pattern = nullptr;  // the drawn row
     };
     // Keeps the scene, draws the task's pair (no repeat within the work scene) and loads it bound to
     // this controller.

@@ -98,6 +98,17 @@ const Pattern& DrawnPattern(const WorkTaskChoiceCountPatternMaster& task, const 
 
 }  // namespace
 
+void CheckChoiceTasks(const ChoiceTasks& tasks, const std::string& tasksName, int maxChoices, const std::function<bool(int)>& hasPattern,
+                      const std::string& patternsName) {
+    for (const WorkTaskChoiceCountPatternMaster& task : tasks) {
+        const std::string where = TaskWhere(tasksName, task.TaskId());
+        CheckCount(where, task.ChoiceCount(), maxChoices);
+        if (task.PatternIds().empty()) Refuse(where, "no pattern");
+        for (int id : task.PatternIds())
+            if (!hasPattern(id)) Refuse(where, "no pattern " + std::to_string(id) + " in " + patternsName);
+    }
+}
+
 void CheckColor(const ChoiceTasks& tasks, const std::string& tasksName, const ColorPatterns& patterns, const std::string& patternsName,
                 int maxChoices) {
     CheckPairs<WorkSelectDifferentColor1PatternMaster, CommonSpriteColorType>(

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
@@ -40,6 +41,10 @@ struct Board {
 // a task without patterns or naming one the table lacks, a pair of one value twice or of a value without
 // pictures; for pictures a level without patterns, an id the catalogue lacks, fewer than two ids or ids
 // all the same, which leave no odd picture.
+// InvalidOperationException "<tasksName> task <id>: ..." for the first task of choice buttons with a count
+// outside 1 to maxChoices, no pattern, or a pattern id hasPattern does not know (the table patternsName).
+void CheckChoiceTasks(const ChoiceTasks& tasks, const std::string& tasksName, int maxChoices, const std::function<bool(int)>& hasPattern,
+                      const std::string& patternsName);
 void CheckColor(const ChoiceTasks& tasks, const std::string& tasksName, const ColorPatterns& patterns, const std::string& patternsName,
                 int maxChoices);
 void CheckShape(const ChoiceTasks& tasks, const std::string& tasksName, const ShapePatterns& patterns, const std::string& patternsName,

@@ -4,18 +4,15 @@
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
@@ -33,12 +30,12 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Outline/OutlineSpline.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectDifferent/Scripts/Common/OddOneBoard.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectDifferent/Scripts/Common/SilentOddOneAnswer.h"
 
 namespace MyProject::SelectDifferentOutline {
 
@@ -53,16 +50,9 @@ Platform::Color ShadowColor(bool isShadow) { return isShadow ? Platform::Color(0
 void SelectDifferentOutlineController::Check(const MasterTableObject<WorkTaskChoiceCountPatternMaster>& tasks, const std::string& tasksName,
                                              const MasterTableObject<WorkShadowSame1PatternMaster>& patterns, const std::string& patternsName,
                                              int maxChoices) {
-    for (const WorkTaskChoiceCountPatternMaster& task : tasks) {
-        const std::string where = tasksName + " task " + std::to_string(task.TaskId()) + ": ";
-        if (task.ChoiceCount() < 1 || task.ChoiceCount() > maxChoices)
-            throw Platform::InvalidOperationException(where + std::to_string(task.ChoiceCount()) + " buttons, the screen shows 1 to " +
-                                                      std::to_string(maxChoices));
-        if (task.PatternIds().empty()) throw Platform::InvalidOperationException(where + "no pattern");
-        for (int id : task.PatternIds())
-            if (!IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), id))
-                throw Platform::InvalidOperationException(where + "no pattern " + std::to_string(id) + " in " + patternsName);
-    }
+    SelectDifferent::CheckChoiceTasks(
+        tasks, tasksName, maxChoices, [&](int id) { return IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), id) != nullptr; },
+        patternsName);
     for (const WorkShadowSame1PatternMaster& pattern : patterns) {
         const std::string where = patternsName + " pattern " + std::to_string(pattern.PatternId()) + ": ";
         for (const std::string& id : pattern.CommonSpriteIds())
@@ -127,29 +117,16 @@ Platform::Task<> SelectDifferentOutlineController::SetupAsync(const WorkMixPatte
 }
 
 Platform::Task<> SelectDifferentOutlineController::AnswerAsync(int index, SpriteButtonWithCheckmark* button) {
-    // Released when the routine ends in any way, failure and cancellation included.
-    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block("SelectDifferentOutline.Answer");
-    const Platform::Ref<Platform::Component> alive(this);
     const bool isCorrect = m_entries.at(static_cast<size_t>(index)) == m_odd;
-    SeTypeExtensionMethods::Play(isCorrect);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    if (m_isShadow) {
+    return SelectDifferent::AnswerSilentOddOneAsync(this, *m_scene, button, isCorrect, [this]() -> Platform::Task<> {
+        if (!m_isShadow) {
+            for (SpriteButtonWithCheckmark* b : m_buttons) TweenFadeInOneShotExtensionMethods::PlayFadeIn(b->SpriteRenderer());
+            co_return;
+        }
         Platform::Sequence toPictures = Platform::Sequence::Create();
         for (SpriteButtonWithCheckmark* b : m_buttons) toPictures.Join(Platform::DOColor(b->SpriteRenderer(), Platform::Color(1, 1, 1, 1), kShadowToPictureSeconds));
         co_await TweenAddToExtensionMethods::AddTo(toPictures, this);
-        if (!alive) co_return;
-    } else {
-        for (SpriteButtonWithCheckmark* b : m_buttons) TweenFadeInOneShotExtensionMethods::PlayFadeIn(b->SpriteRenderer());
-    }
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await m_scene->Answer();
+    });
 }
 
 }  // namespace MyProject::SelectDifferentOutline
