@@ -6,7 +6,8 @@
 namespace MyProject::SameOutline {
 namespace {
 
-const AnswerRegistration registrations[]{{"SameOutline1Controller", {&OutlineSameFinders::Buttons}}};
+const AnswerRegistration registrations[]{{"SameOutline1Controller", {&OutlineSameFinders::Buttons}},
+                                         {"SameOutline2Controller", {&OutlineSameFinders::Drag}}};
 
 }  // namespace
 }  // namespace MyProject::SameOutline

@@ -24,6 +24,7 @@ TEST(SameOutlineShot, EachScreenAtStartAnsweredAndSlid) {
     Platform::Log::SetEcho(false);
     const std::pair<std::string, WorkPlayerSupport::AnswerFinder (*)()> works[] = {
         {"same_outline_1", &OutlineSameFinders::Buttons},
+        {"same_outline_2", &OutlineSameFinders::Drag},
     };
     for (const auto& [workId, finder] : works) {
         SCOPED_TRACE(workId);

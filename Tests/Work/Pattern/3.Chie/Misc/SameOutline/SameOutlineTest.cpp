@@ -1,10 +1,13 @@
 // The fit-the-frame works as a child plays them: which button is right, a wrong press one miss that
-// shakes and reveals nothing, the right one laying frame and picture on each other, no picture group
-// twice in a run, and every catalogue picture carrying the outline a frame is drawn from.
+// shakes and reveals nothing, the right one laying frame and picture on each other; the three cards of
+// three groups of which only the frame's is taken, a wrong card one miss that goes home, the held card
+// drawn in front, the hand on task 6 only; no picture group twice in a run, and every catalogue picture
+// carrying the outline a frame is drawn from.
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
@@ -18,6 +21,8 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/OutlineSame/OutlineSameFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/Outline/OutlineSpline.h"
 
@@ -128,6 +133,93 @@ TEST(SameOutlinePlay, TheSameButtonIsRightOnlyForThePicturesOwnOutlineAndTheRigh
     }
     EXPECT_TRUE(sawFit);
     EXPECT_TRUE(sawOther);
+}
+
+TEST(SameOutlinePlay, OnlyTheCardTheFrameWasDrawnFromIsTakenAndEachWrongCardIsOneMiss) {
+    WorkPlayer player(TestWork::AllContents());
+    for (int mission = 1; mission <= 2; ++mission) {
+        ASSERT_TRUE(player.Open(WorkId("same_outline_2"), MissionNumber(mission))) << player.Failure();
+        for (int task = 1; task <= 5; ++task) {
+            ASSERT_TRUE(NextTask(player, task)) << player.Failure();
+            const std::string where = "mission " + std::to_string(mission) + " task " + std::to_string(task);
+            Platform::Node* root = player.TaskRoot();
+            Platform::Node* drop = root->Find("Outline/Drop");
+            const std::vector<Platform::Node*> cards = OutlineSameFinders::Cards(root);
+            ASSERT_EQ(cards.size(), 3u) << where;
+            std::set<std::string> groups;
+            Platform::Node* right = nullptr;
+            std::vector<Platform::Node*> wrongs;
+            for (Platform::Node* card : cards) {
+                const CommonSpriteMaster* shown = ShownRow(OutlineSameFinders::CardPicture(card));
+                ASSERT_NE(shown, nullptr) << where;
+                groups.insert(shown->CommonSpriteGroupId());
+                if (OutlineSameFinders::IsOutlineOf(root, OutlineSameFinders::CardPicture(card))) {
+                    EXPECT_EQ(right, nullptr) << where << ": two cards give the frame";
+                    right = card;
+                } else {
+                    wrongs.push_back(card);
+                }
+            }
+            EXPECT_EQ(groups.size(), 3u) << where << ": two cards of one group";
+            ASSERT_NE(right, nullptr) << where;
+
+            // A card held is drawn above the others; let go away from the frame it goes home with no miss.
+            const int misses = player.MissCount();
+            const glm::vec2 at = Platform::UITestInput::ScreenPosition(right);
+            Platform::UITestInput::Press(at);
+            for (int k = 1; k <= 6; ++k) {
+                Platform::UITestInput::MoveTo(at + glm::vec2(0.0f, -6.0f * static_cast<float>(k)));
+                player.Step();
+            }
+            for (Platform::Node* card : cards)
+                if (card != right) {
+                    EXPECT_GT(right->GetComponent<DraggableSpriteCard>()->SortingOrder(), card->GetComponent<DraggableSpriteCard>()->SortingOrder()) << where;
+                }
+            Platform::UITestInput::Release(at + glm::vec2(0.0f, -36.0f));
+            OutlineSameFinders::Settle(player);
+            player.Step(60);
+            EXPECT_EQ(player.MissCount(), misses) << where << ": a card let go off the frame counted";
+
+            for (Platform::Node* wrong : wrongs) {
+                const glm::vec3 home = wrong->LocalPosition();
+                const int before = player.MissCount();
+                Platform::UITestInput::DragTo(wrong, drop, 10);
+                OutlineSameFinders::Settle(player);
+                player.Step(60);
+                EXPECT_EQ(player.MissCount(), before + 1) << where;
+                EXPECT_EQ(player.CurrentTaskNumber(), task) << where;
+                EXPECT_LT(glm::length(wrong->LocalPosition() - home), 1e-3f) << where << ": the wrong card stayed on the frame";
+            }
+            Platform::UITestInput::DragTo(right, drop, 10);
+            if (task < 5) {
+                ASSERT_TRUE(NextTask(player, task + 1)) << player.Failure();
+            }
+            EXPECT_EQ(player.MissCount(), misses + 2) << where;
+        }
+        player.Finish();
+    }
+}
+
+// The hand shows the drag on task id 6 (mission 2's first) and on no other task of the first two missions.
+TEST(SameOutlineDraw, TheHandShowsOnTaskSixOnly) {
+    WorkPlayer player(TestWork::AllContents());
+    for (int mission = 1; mission <= 2; ++mission) {
+        ASSERT_TRUE(player.Open(WorkId("same_outline_2"), MissionNumber(mission))) << player.Failure();
+        for (int task = 1; task <= 5; ++task) {
+            ASSERT_TRUE(NextTask(player, task)) << player.Failure();
+            player.Step(120);
+            Platform::Node* root = player.TaskRoot();
+            auto* hand = root->Find("DragTutorial")->GetComponent<DragTutorial>();
+            ASSERT_NE(hand, nullptr);
+            const int taskId = (mission - 1) * 5 + task;
+            EXPECT_EQ(hand->IsPlaying(), taskId == 6) << "task id " << taskId;
+            ASSERT_TRUE(OutlineSameFinders::Drag().answer(player, root, true));
+            if (task < 5) {
+                ASSERT_TRUE(NextTask(player, task + 1)) << player.Failure();
+            }
+        }
+        player.Finish();
+    }
 }
 
 // With every group but two drawn before in the run, the first two tasks show those two.
