@@ -21,6 +21,7 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SameOutline/Scripts/Common/SameOutlineFrame.h"
 
 namespace MyProject::SameOutline::SameOutline2 {
@@ -38,7 +39,8 @@ constexpr int HINT_TASK = 6;
 
 Platform::Task<> SameOutline2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
-    m_correct = Sorvel::EnumerableExtensionMethods::ElementAtRandom(CommonSpriteMasterExtensionMethods::AsPictures(CommonSpriteMasterTable::All()));
+    // The no-repeat picker, so a mission does not ask for one picture twice.
+    m_correct = UsedCommonSpriteManager::UnusedElementAtRandom(CommonSpriteMasterExtensionMethods::AsPictures(CommonSpriteMasterTable::All()));
     if (!m_correct) throw Platform::InvalidOperationException("the picture catalogue is empty");
     m_cardPictures = OtherGroupPictures(*m_correct, CARD_COUNT - 1);
     m_cardPictures.push_back(m_correct);
