@@ -5,7 +5,9 @@ others, same_move_2 whether the left and the right picture move the same way (th
 button), same_move_3 which two pictures move the same way. The same-picture works show one window of the
 two pictures of a sample-picture pair (work_sample_picture_maze_1_pattern): same_picture_1 asks whether
 the left and the right are the same, same_picture_2 whether all three are, same_picture_3 which of two
-panels holds one picture twice. Their task tables, the motion and picture tables, their templates
+panels holds one picture twice. The fit-the-frame works draw a catalogue picture's outline as a frame:
+same_outline_1 asks whether the picture beside it fits, same_outline_2 which of three cards to drag into it.
+Their task tables, the motion and picture tables, their templates
 (Resources/Work/Common/SameMove/), kinds and rows (Resources/Work/Rows/chie_samemove.json), missions,
 catalogue rows, menu folders and title voices (pinned at their numbers in samemove-voices.json). The
 moving pictures are drawn by scripts/picture-maker/make-catalogue.py from PICTURES. Run again after
@@ -313,6 +315,85 @@ def sample_row():
             "title": title(words, header_voice(plain(words)))}
 
 
+# --- fit the frame ------------------------------------------------------------------------------------
+OUTLINE_WORKS = [
+    ("same_outline_1", "SameOutline1", "えは  わくに\nはまる？", "ひだりの  えが  みぎの  わくに  はまるか  こたえよう", 2,
+     "ひだりの  えは  みぎの  わくに  <style=em>はまる</style>かな？"),
+    ("same_outline_2", "SameOutline2", "わくに  はまる\nものを  うごかそう", "みぎの  わくに  はまる  えを  ゆびで  うごかそう", 2,
+     "みぎの  わくに  <style=em>はまる</style>  ものを  <style=em>ゆびで  うごかしてね</style>"),
+]
+OUTLINE_KIND_COMMENTS = {
+    "SameOutline1": "A catalogue picture on the left (never a group drawn before in the run) and a frame on the right, its own outline "
+                    "or another group's; the child answers with the same (it fits) or the different button. A wrong answer is a miss; "
+                    "the right one slides frame and picture onto each other.",
+    "SameOutline2": "A frame, a catalogue picture's outline, on the right and three picture cards of three groups; the child drags the "
+                    "one whose outline it is onto it. A wrong card is a miss and slides home; the hand shows the drag on task ids 6, 56, ...",
+}
+FRAME_LINE = [0.25, 0.42, 0.85, 1]
+FRAME_SIDE_X, FRAME_Y, FRAME_PLATE, FRAME_SCALE = 3.8, 0.5, 4.6, 1.2
+
+
+def frame_line(x, holder_x=0, drop=False, scale=FRAME_SCALE):
+    """The frame: a closed line in the picture's units, at x under its holder (at the centre on the buttons screen, so that
+    sliding the line to x = 0 lays it on the middle); on the drag screen its plate and drop target beside it."""
+    children = [{"name": "Scale", "children": [
+        {"name": "Line", "position": [x, 0, 0], "scale": [scale, scale, 1], "components": [
+            {"type": "LineRenderer", "m_useWorldSpace": False, "m_loop": True, "m_startWidth": 0.1, "m_endWidth": 0.1, "m_numCapVertices": 2,
+             "m_startColor": FRAME_LINE, "m_endColor": FRAME_LINE, "m_sortingOrder": 8}, {"type": "TweenSpriteCorrect"}]}]}]
+    if drop:
+        children = [panel("Plate", (FRAME_PLATE, FRAME_PLATE), CREAM, 1), *children,
+                    {"name": "Drop", "components": [{"type": "BoxCollider2D", "m_size": [FRAME_PLATE - 0.6, FRAME_PLATE - 0.6]}, {"type": "DropComponent"}]}]
+    return {"name": "Outline", "position": [holder_x, FRAME_Y, 0], "children": children}
+
+
+def fading_plate(name, x, fade):
+    node = panel(name, (FRAME_PLATE, FRAME_PLATE), CREAM if fade == "TweenFadeOutOneShot" else [1.0, 0.86, 0.45, 0], 1, (x, FRAME_Y))
+    node["components"].append({"type": fade})
+    return node
+
+
+def fit_buttons_template():
+    controller = {"type": "SameOutline1Controller", "m_outlineLineRenderer": ref("Outline/Scale/Line", "LineRenderer"),
+                  "m_spriteRenderer": ref("Sample/Scale/Picture", "SpriteRenderer"), "m_tweenFadeInOneShot": ref("Together", "TweenFadeInOneShot"),
+                  "m_tweenFadeOutOneShots": [ref("LeftPlate", "TweenFadeOutOneShot"), ref("RightPlate", "TweenFadeOutOneShot")],
+                  "m_sameButton": ref("Answers/Same", "SameButton"), "m_differentButton": ref("Answers/Different", "DifferentButton")}
+    sample = {"name": "Sample", "position": [0, FRAME_Y, 0], "children": [{"name": "Scale", "children": [
+        {"name": "Picture", "position": [-FRAME_SIDE_X, 0, 0], "scale": [FRAME_SCALE, FRAME_SCALE, 1],
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 3}, {"type": "TweenSpriteCorrect"}]}]}]}
+    return {"name": "SameOutline1", "components": [controller], "children": [
+        fading_plate("Together", 0, "TweenFadeInOneShot"), fading_plate("LeftPlate", -FRAME_SIDE_X, "TweenFadeOutOneShot"),
+        fading_plate("RightPlate", FRAME_SIDE_X, "TweenFadeOutOneShot"), sample, frame_line(FRAME_SIDE_X),
+        {"name": "Answers", "position": [0, -3.4, 0],
+         "children": [answer("Same", "SameButton", "おなじ", -2.4), answer("Different", "DifferentButton", "ちがう", 2.4)]}]}
+
+
+# The cards at the frame's size, so the right one covers the frame once dropped.
+CARD_SCALE, CARD_SPACING = 1.0, 3.3
+
+
+def fit_cards_template():
+    card = OUTLINE.card_source()
+    card["children"][0]["scale"] = [CARD_SCALE, CARD_SCALE, 1]
+    controller = {"type": "SameOutline2Controller", "m_outlineLineRenderer": ref("Outline/Scale/Line", "LineRenderer"),
+                  "m_dropComponent": ref("Outline/Drop", "DropComponent"), "m_spriteCardSource": ref("Cards/CardSource", "DraggableSpriteCard"),
+                  "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                  "m_spriteCardMaxColumnRowData": {"column": 2, "row": 2}, "m_spriteCardLayoutSpacing": CARD_SPACING}
+    return {"name": "SameOutline2", "components": [controller], "children": [
+        frame_line(0, FRAME_SIDE_X, True, CARD_SCALE), checkmark((FRAME_SIDE_X + 1.8, FRAME_Y - 1.8), 0.55),
+        {"name": "Cards", "position": [-FRAME_SIDE_X, FRAME_Y - 0.6, 0], "children": [card]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
+def outline_kind(name):
+    return {"kind": name, "comment": OUTLINE_KIND_COMMENTS[name], "template": f"Work/Common/SameMove/{name}", "params": {}, "tables": {},
+            "title": {"values": []}}
+
+
+def outline_row(work_id, name, words):
+    """No task table: every task draws from the whole catalogue. The title is shown and not spoken."""
+    return {"id": work_id, "name": f"{name}Controller", "kind": name, "params": {}, "tables": {}, "title": title(words)}
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     save(MASTER / f"{MOTIONS_TABLE}.json", {"source": SOURCE + ": the motions of the same-motion works: tag, seconds of a leg, amplitude, "
@@ -344,13 +425,18 @@ def main():
                                                   "size, shapes, shape numbers, shape pictures", "m_all": sample_task_rows()})
     write_template(TEMPLATES / "SameSample1.template.json", head.format(what="same-as-sample", more=": the sample grid at the left, the "
                    "answer grids copied from the hidden AnswerSource at the right, each grid's cells from its hidden sources"), sample_template())
+    write_template(TEMPLATES / "SameOutline1.template.json", head.format(what="fit-the-frame", more=": the picture at the left, the frame "
+                   "at the right, each on its plate, the same and the different button below"), fit_buttons_template())
+    write_template(TEMPLATES / "SameOutline2.template.json", head.format(what="fit-the-frame drag", more=": the frame with its drop target at "
+                   "the right, the three cards copied from the hidden CardSource at the left"), fit_cards_template())
     write_kind_rows("chie_samemove.json", "The same-motion works (copies of one picture moving in place) and the same-picture works (windows "
                     "of a pair's pictures), compared.\nWritten by scripts/thinking-works/samemove-works.py.",
-                    [kind(name) for _, name, *_ in WORKS] + [picture_kind(name) for _, name, *_ in PICTURE_WORKS] + [SAMPLE_KIND],
+                    [kind(name) for _, name, *_ in WORKS] + [picture_kind(name) for _, name, *_ in PICTURE_WORKS] + [SAMPLE_KIND] + [outline_kind(name) for _, name, *_ in OUTLINE_WORKS],
                     [work_row(w, name, words) for w, name, _, _, _, words in WORKS] +
-                    [picture_row(w, name, words) for w, name, _, _, _, words in PICTURE_WORKS] + [sample_row()])
+                    [picture_row(w, name, words) for w, name, _, _, _, words in PICTURE_WORKS] + [sample_row()] +
+                    [outline_row(w, name, words) for w, name, _, _, _, words in OUTLINE_WORKS])
     write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
-    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in [*PICTURE_WORKS, SAMPLE_WORK]], CATEGORY, PICTURE_FOLDER_ID,
+    write_work_rows([(w, w, None, t, d, None, level) for w, _, t, d, level, _ in [*PICTURE_WORKS, SAMPLE_WORK, *OUTLINE_WORKS]], CATEGORY, PICTURE_FOLDER_ID,
                     PICTURE_FOLDER_TITLE)
 
 

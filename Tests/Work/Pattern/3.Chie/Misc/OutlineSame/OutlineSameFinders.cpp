@@ -65,6 +65,8 @@ Platform::Node* CardShowing(Platform::Node* task, bool outlined) {
     return nullptr;
 }
 
+}  // namespace
+
 WorkPlayerSupport::AnswerFinder Buttons() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.right = [](Platform::Node* task) { return SameOrDifferent(task, true); };
@@ -97,6 +99,8 @@ WorkPlayerSupport::AnswerFinder Drag() {
     };
     return finder;
 }
+
+namespace {
 
 WorkAnswer ByScreen(const PlayedTemplate& played) {
     return ByTemplateEnding(played, {{"/OutlineSame_buttons", {&Buttons}}, {"/OutlineSame_drag", {&Drag}}, {"/OutlineSame_rotate", {&Drag}}});

@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 namespace Platform {
 class Node;
@@ -20,5 +21,12 @@ Platform::Node* CardPicture(Platform::Node* card);
 int TurnsNeeded(Platform::Node* task);
 // Steps until the answer or turn a touch started has let the taps go again.
 void Settle(WorkPlayerSupport::WorkPlayer& player);
+
+// A picture beside an outline ("Sample/Scale/Picture", "Outline/Scale/Line"): right is the same button when
+// the line is the picture's outline, the different one otherwise.
+WorkPlayerSupport::AnswerFinder Buttons();
+// Picture cards ("Cards") and an outline with its drop target ("Outline/Drop"): right is the card the outline
+// was drawn from, turned first where a rotate button stands.
+WorkPlayerSupport::AnswerFinder Drag();
 
 }  // namespace MyProject::OutlineSameFinders
