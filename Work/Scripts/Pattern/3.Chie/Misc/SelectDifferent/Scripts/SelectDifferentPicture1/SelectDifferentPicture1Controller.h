@@ -8,7 +8,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/3.Chie/SamplePictureMaze/Scripts/Common/SamplePictureUtils.h"
 
@@ -37,7 +37,7 @@ public:
     Platform::Ref<SpriteButtonWithCheckmark> m_choiceButtonSource;
     SamplePictureUtils m_utils;
     glm::vec2 m_layoutSpacing{3.7f, 3.9f};
-    ChoiceLayoutArea m_maxColumnRowData{4, 2};
+    LayoutArea m_maxColumnRowData{4, 2};
     PLATFORM_FIELDS(SelectDifferentPicture1Controller, m_choiceButtonSource, m_utils, m_layoutSpacing, m_maxColumnRowData)
 
 private:
