@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Writes the sample and shadow works. select_same_sample_1 shows a sample picture beside a board of
+pictures of its category holding one or more copies of it; the child taps every copy. shadow_same_1 to
+_3 match a picture with a shadow of the same shape: the same or the different button, a card dragged
+onto the shadow, and the cards turned to stand like a turned shadow first (the outline-same screens of
+scripts/thinking-works/outline-works.py with a shadow for the outline, over its look-alike pairs). Writes their
+task tables, templates, kinds and rows in Resources/Work/Rows/chie_shadow.json, their missions,
+catalogue, folder rows and title voices (pinned at their numbers in shadow-voices.json). Run again
+after editing the lists below; then `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py` (scripts/generate.py thinking-works runs them so).
+
+    scripts/thinking-works/shadow-works.py
+"""
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.dont_write_bytecode = True
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, \
+    write_template, write_work_rows  # noqa: E402
+
+SOURCE = "written for this project by scripts/thinking-works/shadow-works.py"
+# The header voices at the numbers the screens name; the rows find them by their words.
+VOICES = HERE / "shadow-voices.json"
+ROWS_FILE = "chie_shadow.json"
+FOLDER = "thinking_shadow"
+FOLDER_TITLE = "みほんと\nかげ"
+CATEGORY = "かたち"
+
+memory = script_module(HERE / "memory-change-works.py")
+sprite, label, ref, PLATE = memory.sprite, memory.label, memory.ref, memory.PLATE
+
+# Picture categories of the catalogue.
+ANIMALS, INSECTS, SEA, FOODS, FRUIT, VEGETABLES, PLANTS, VEHICLES, THINGS = range(1, 10)
+
+# --- same shadow -------------------------------------------------------------------------------------
+OUTLINE = script_module(HERE / "outline-works.py")
+SHADOW_TEMPLATES = ROOT / "Resources/Work/Common/ShadowSame"
+# The shadow look of the shadow works: the picture's shape in one dark colour.
+SILHOUETTE = "Work/Common/PictureMaze/Silhouette"
+INK_SHADOW = [0.27, 0.27, 0.33, 1]
+SHADOW_TITLES = {
+    "buttons": "かげと  <style=em>おなじ  かたち</style>  かな？",
+    "drag": "かげと  <style=em>おなじ  かたち</style>の  ものを\nゆびで  うごかしてね",
+    "rotate": "えを  <style=em>まわして</style>  かげと  <style=em>おなじ\nかたち</style>に  なるものを  ゆびで  うごかしてね",
+}
+# id, answer, menu title, description, level.
+SHADOW_WORKS = [
+    ("shadow_same_1", "buttons", "かげと\nおなじ  かたち", "えと  かげが  おなじ  かたちか  ちがう  かたちか  こたえよう", 2),
+    ("shadow_same_2", "drag", "かげに\nあう  え", "かげと  おなじ  かたちの  えを  ゆびで  うごかそう", 2),
+    ("shadow_same_3", "rotate", "まわして\nかげに  あわせよう", "えを  まわして  かげと  おなじ  かたちの  えを  うごかそう", 3),
+]
+
+
+def shadowed(node):
+    """An outline-same screen with the shadow holder for the outline holder: the same plate, scale node and drop
+    place, a silhouette of the picture where the line was."""
+    if isinstance(node, list):
+        return [shadowed(n) for n in node]
+    if not isinstance(node, dict):
+        return node
+    if node.get("name") == "Line":
+        return {"name": "Picture", "scale": node["scale"], "components": [
+            {"type": "SpriteRenderer", "m_material": SILHOUETTE, "m_color": INK_SHADOW, "m_sortingOrder": 8}]}
+    out = {k: shadowed(v) for k, v in node.items()}
+    if out.get("type") == "OutlineSameController":
+        for field in ("m_splineContainer", "m_lineRenderer", "m_segments", "m_colorTypes"):
+            out.pop(field)
+        out["m_shadowSpriteRenderer"] = OUTLINE.ref("Shadow/Scale/Picture", "SpriteRenderer")
+    if out.get("name") == "Outline":
+        out["name"] = "Shadow"
+    elif isinstance(out.get("name"), str) and out["name"].startswith("OutlineSame_"):
+        out["name"] = out["name"].replace("OutlineSame_", "ShadowSame_")
+    if isinstance(out.get("node"), str) and (out["node"] == "Outline" or out["node"].startswith("Outline/")):
+        out["node"] = "Shadow" + out["node"][len("Outline"):]
+    return out
+
+
+def shadow_templates():
+    head = "// A same-shadow screen in world units: {}. Written by scripts/thinking-works/shadow-works.py.\n"
+    write_template(SHADOW_TEMPLATES / "ShadowSame_buttons.template.json", head.format(
+        "the picture at the left, its shadow or another's at the right, the same and the different button below"),
+        shadowed(OUTLINE.buttons_template()))
+    write_template(SHADOW_TEMPLATES / "ShadowSame_drag.template.json", head.format(
+        "the shadow at the left, the two cards at the right, copied from the hidden CardSource"), shadowed(OUTLINE.cards_template("drag")))
+    write_template(SHADOW_TEMPLATES / "ShadowSame_rotate.template.json", head.format(
+        "the turned shadow at the left, the two cards at the right and the rotate button below them"), shadowed(OUTLINE.cards_template("rotate")))
+
+
+SHADOW_KIND = {
+    "kind": "ShadowSame",
+    "comment": "A picture's shadow matched with a picture of the same shape, on the outline-same screens: answer buttons (one "
+               "picture beside one shadow, the same or the different button), drag (two picture cards, the one the shadow shows "
+               "dragged onto it) or rotate (the shadow turned by one to three quarter turns; the cards turned with the rotate button "
+               "until they stand like it, then dragged). A wrong answer is a miss.",
+    "template": "Work/Common/ShadowSame/ShadowSame_{answer}",
+    "params": {"answer": {"type": "choice", "choices": ["buttons", "drag", "rotate"], "comment": "how the child answers, and so the screen"}},
+    "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkShadowSame1PatternMaster"},
+    "title": {"values": []},
+}
+
+
+def shadow_rows():
+    return [{"id": work_id, "name": f"{''.join(p.capitalize() for p in work_id.split('_'))}Controller", "kind": "ShadowSame",
+             "params": {"answer": answer_name}, "tables": {"tasks": f"Master/work_{work_id}", "patterns": OUTLINE.PATTERNS},
+             "title": title(SHADOW_TITLES[answer_name], header_voice(plain(SHADOW_TITLES[answer_name])))}
+            for work_id, answer_name, _, _, _ in SHADOW_WORKS]
+
+
+# --- same as the sample -------------------------------------------------------------------------------
+SAMPLE_WORK = "select_same_sample_1"
+SAMPLE_TASKS = "Master/work_select_same_sample"
+# Per mission: board sizes, copy counts and categories. One copy on small boards first, then several
+# copies among more pictures; the categories whose pictures look most alike come last.
+SAMPLE_MISSIONS = [
+    ([3], [1], [ANIMALS, FRUIT, VEHICLES]),
+    ([4], [1], [ANIMALS, FOODS, VEHICLES, THINGS]),
+    ([4], [2], [ANIMALS, FRUIT, VEHICLES, THINGS]),
+    ([5], [1, 2], [SEA, FOODS, VEGETABLES, THINGS]),
+    ([6], [2], [ANIMALS, SEA, FOODS, FRUIT, VEHICLES]),
+    ([6], [2, 3], [INSECTS, VEGETABLES, PLANTS, THINGS]),
+    ([7], [2, 3], [ANIMALS, SEA, FOODS, VEHICLES, THINGS]),
+    ([8], [2], [INSECTS, FRUIT, VEGETABLES, PLANTS]),
+    ([8], [3], [ANIMALS, SEA, FOODS, VEHICLES, THINGS]),
+    ([8], [2, 3, 4], [INSECTS, SEA, FRUIT, VEGETABLES, PLANTS, THINGS]),
+]
+SAMPLE_BOARD = {"column": 4, "row": 2}
+BUTTON = (2.6, 2.7)
+BUTTON_SPACING = [2.9, 3.0]
+SAMPLE_PLATE = (3.4, 3.6)
+SAMPLE_X, BOARD_X, ROW_Y = -6.5, 1.9, -0.3
+SAMPLE_PLATE_COLOR = [1.0, 0.95, 0.8, 1]
+
+
+def sample_task_rows():
+    for choices, answers, _ in SAMPLE_MISSIONS:
+        assert all(any(1 <= a < c for a in answers) for c in choices), (choices, answers)
+        assert max(choices) <= SAMPLE_BOARD["column"] * SAMPLE_BOARD["row"], choices
+    return [{"a": t, "b": answers, "c": choices, "d": categories}
+            for m, (choices, answers, categories) in enumerate(SAMPLE_MISSIONS, start=1) for t in task_ids(m)]
+
+
+def sample_button(path):
+    """The sample: a larger plate with the picture and its name; it hops with a right tap and speaks when tapped."""
+    return {"name": path.rsplit("/", 1)[-1], "position": [SAMPLE_X, ROW_Y, 0], "components": [
+        {"type": "SpriteButton", "m_text": ref(f"{path}/Label", "Text_TextRuby"),
+         "m_spriteRenderer": ref(f"{path}/Picture", "SpriteRenderer"), "m_button": ref(path, "ButtonEvent")},
+        {"type": "BoxCollider2D", "m_size": list(SAMPLE_PLATE)}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": [
+        sprite("Plate", "UI/Common/rounded_panel", 0, size=SAMPLE_PLATE, color=SAMPLE_PLATE_COLOR),
+        sprite("Picture", "common_sprite/id1", 1, position=(0, 0.3, 0), scale=1.2),
+        label("Label", (0, -1.3, 0), 3.2, 5, extra=[{"type": "TweenTextInOut"}])]}
+
+
+def choice_button(path):
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
+        {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": ref(f"{path}/ScaleBase")},
+        {"type": "SpriteButton", "m_text": ref(f"{path}/Label", "Text_TextRuby"),
+         "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"), "m_button": ref(path, "ButtonEvent")},
+        {"type": "BoxCollider2D", "m_size": list(BUTTON)}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": [
+        sprite("Plate", "UI/Common/rounded_panel", 0, size=BUTTON, color=PLATE),
+        {"name": "ScaleBase", "position": [0, 0.2, 0], "components": [{"type": "SetLocalScaleComponent"}],
+         "children": [sprite("Picture", "common_sprite/id1", 1, scale=0.8)]},
+        label("Label", (0, -0.95, 0), 2.4, 4, extra=[{"type": "TweenTextInOut"}]),
+        sprite("Checkmark", "Work/Common/Checkmark/checkmark", 30, position=(0.95, 1.05, 0), scale=0.4, active=False,
+               extra=[{"type": "TweenCheckmark"}])]}
+
+
+def sample_template():
+    choice = "Choices/Choice"
+    body = {"name": "SelectSameSample", "components": [{
+        "type": "SelectSameSampleController", "m_spriteButtonSample": ref("Sample", "SpriteButton"),
+        "m_spriteButtonSource": ref(choice, "SpriteButtonWithCheckmark"), "m_layoutSpacing": BUTTON_SPACING,
+        "m_maxColumnRowData": SAMPLE_BOARD}], "children": [
+        sample_button("Sample"),
+        {"name": "Choices", "position": [BOARD_X, ROW_Y, 0], "children": [choice_button(choice)]}]}
+    write_template(ROOT / "Resources/Work/SelectSameSample.template.json",
+                   "// The same-as-sample task, written by scripts/thinking-works/shadow-works.py: the sample on the left and the\n"
+                   "// board of pictures laid out from the layout deck, each a copy of the inactive Choice with its name below it.\n", body)
+
+
+KINDS = [SHADOW_KIND, {
+    "kind": "SelectSameSample",
+    "comment": "A sample picture and a board of pictures of its category holding one or more copies of it; the child taps every "
+               "copy. The sample speaks its name when tapped; a wrong picture is a miss.",
+    "template": "Work/SelectSameSample",
+    "tables": {"tasks": "the copy counts, board sizes and categories of each task (WorkSelectSameSampleMaster)"},
+    "title": {"values": ["category"], "cases": ["one", "all"]},
+}]
+
+
+def sample_row():
+    head = header_voice("みほんと  おなじ", "work_header")
+    return {"id": f"{SAMPLE_WORK}_1", "name": "SelectSameSampleController", "kind": "SelectSameSample", "tables": {"tasks": SAMPLE_TASKS},
+            "title": {"one": {"text": "みほんと  <style=em>おなじ</style>  {category}を  えらんでね",
+                              "voices": [head, "{category}", header_voice("を  えらんでね", "work_header")]},
+                      "all": {"text": "みほんと  <style=em>おなじ</style>  {category}を  <style=em>すべて</style>  えらんでね",
+                              "voices": [head, "{category}", header_voice("を  すべて  えらんでね", "work_header")]}}}
+
+
+# (work id, pattern id, template (None: a work row), title, description, voice number (None: numbered), level)
+WORKS = [(w, w, None, t, d, None, level) for w, _, t, d, level in SHADOW_WORKS] + [
+    (SAMPLE_WORK, f"{SAMPLE_WORK}_1", None, "みほんと\nおなじ", "みほんと  おなじ  えを  ぜんぶ  みつけよう", None, 2),
+]
+
+
+def main():
+    add_voices(load(VOICES), replace=False)
+    save(ROOT / "Resources" / f"{SAMPLE_TASKS}.json", {
+        "source": SOURCE + ": same-as-sample tasks, larger boards and more copies mission by mission", "m_all": sample_task_rows()})
+    sample_template()
+    pairs = load(MASTER / "work_shadow_same_1_pattern.json")["m_all"]
+    for work_id, _, _, _, _ in SHADOW_WORKS:
+        save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the tasks of {work_id} (ids 1-50), each drawing from every look-alike pair",
+                                               "m_all": OUTLINE.task_rows(len(pairs))})
+    shadow_templates()
+    write_kind_rows(ROWS_FILE, "The sample and shadow works, rows of their own screens' kinds.\nWritten by scripts/thinking-works/shadow-works.py.",
+                    KINDS, [*shadow_rows(), sample_row()])
+    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE)
+
+
+if __name__ == "__main__":
+    main()
