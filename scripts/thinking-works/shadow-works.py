@@ -108,6 +108,107 @@ def shadow_rows():
             for work_id, answer_name, _, _, _ in SHADOW_WORKS]
 
 
+# --- hidden in the shadow ------------------------------------------------------------------------------
+DOUBLE_WORKS = ("select_which_shadow_double_1", "select_which_shadow_double_2")
+LOOK_ALIKES = script_module(HERE / "memory-curtain-works.py").LOOK_ALIKES
+# Buttons per mission: two shadows to find among more pictures; one turned shadow among its look-alikes.
+DOUBLE1_CHOICES = [3, 3, 4, 4, 5, 5, 6, 6, 6, 6]
+DOUBLE2_CHOICES = [2, 2, 3, 3, 3, 4, 4, 4, 4, 4]
+DOUBLE1_BOARD, DOUBLE2_BOARD = {"column": 3, "row": 2}, {"column": 2, "row": 2}
+SHADOW_PLATE = 2.8
+# The tilt the turned shadow stands at until the right tap turns it upright.
+DOUBLE2_TILT = 90
+DOUBLE_TITLES = {
+    DOUBLE_WORKS[0]: ("かげに  <style=em>かくれている</style>ものを\n<style=em>すべて</style>  えらんでね", True),
+    # Shown without a voice.
+    DOUBLE_WORKS[1]: ("かげに  <style=em>かくれている</style>ものを  えらんでね", False),
+}
+
+
+def double_pictures():
+    """The pictures two shadows may hide: two of each look-alike group, so the two rarely look alike."""
+    return [picture for group in LOOK_ALIKES for picture in group[:2]]
+
+
+def shadow_sprite(path, position, scale, plate=SHADOW_PLATE):
+    """A shadow with its picture over it, the picture transparent until it fades in."""
+    return {"name": path.rsplit("/", 1)[-1], "position": [*position, 0], "components": [
+        {"type": "SelectWhichShadowShadowSprite", "m_shadowRenderer": ref(f"{path}/Shadow", "SpriteRenderer"),
+         "m_spriteRenderer": ref(f"{path}/Picture", "SpriteRenderer")}, {"type": "TweenSpriteCorrect"}], "children": [
+        sprite("Plate", "UI/Common/rounded_panel", 0, size=(plate, plate), color=OUTLINE.CREAM),
+        {"name": "Shadow", "scale": [scale, scale, 1], "components": [
+            {"type": "SpriteRenderer", "m_material": SILHOUETTE, "m_color": INK_SHADOW, "m_sortingOrder": 2}]},
+        {"name": "Picture", "scale": [scale, scale, 1], "components": [{"type": "SpriteRenderer", "m_color": [1, 1, 1, 0], "m_sortingOrder": 3}]}]}
+
+
+def double_templates():
+    choice = "Choices/Choice"
+    one = {"name": "SelectWhichShadowDouble1", "components": [{
+        "type": "SelectWhichShadowDouble1Controller", "m_spriteButtonSource": ref(choice, "SpriteButtonWithCheckmark"),
+        "m_shadowSprites": [ref("Shadows/Shadow1", "SelectWhichShadowShadowSprite"), ref("Shadows/Shadow2", "SelectWhichShadowShadowSprite")],
+        "m_spriteButtonLayoutSpacing": 2.8, "m_spriteButtonMaxColumnRowData": DOUBLE1_BOARD}], "children": [
+        {"name": "Shadows", "position": [-5.1, ROW_Y, 0], "children": [
+            shadow_sprite("Shadows/Shadow1", (-1.55, 0), 0.95), shadow_sprite("Shadows/Shadow2", (1.55, 0), 0.95)]},
+        {"name": "Choices", "position": [4.0, ROW_Y, 0], "children": [choice_button(choice)]}]}
+    write_template(ROOT / "Resources/Work/SelectWhichShadowDouble1.template.json",
+                   "// The two-shadow task, written by scripts/thinking-works/shadow-works.py: the two shadows side by side on the left and\n"
+                   "// the picture buttons laid out from the layout deck, copies of the inactive Choice.\n", one)
+    two = {"name": "SelectWhichShadowDouble2", "components": [{
+        "type": "SelectWhichShadowDouble2Controller", "m_spriteButtonSource": ref(choice, "SpriteButtonWithCheckmark"),
+        "m_shadowSprite": ref("Rotate/Shadow", "SelectWhichShadowShadowSprite"), "m_rotateBase": ref("Rotate"), "m_rotateDuration": 0.5,
+        "m_spriteButtonLayoutSpacing": 2.9, "m_spriteButtonMaxColumnRowData": DOUBLE2_BOARD}], "children": [
+        {"name": "Rotate", "position": [-4.2, ROW_Y, 0], "rotation": [0, 0, DOUBLE2_TILT], "children": [
+            shadow_sprite("Rotate/Shadow", (0, 0), 1.3, 4.0)]},
+        {"name": "Choices", "position": [3.6, ROW_Y, 0], "children": [choice_button(choice)]}]}
+    write_template(ROOT / "Resources/Work/SelectWhichShadowDouble2.template.json",
+                   "// The turned-shadow task, written by scripts/thinking-works/shadow-works.py: the shadow turned a quarter on the left\n"
+                   "// and the picture buttons laid out from the layout deck, copies of the inactive Choice.\n", two)
+
+
+def double_tasks(choices):
+    return [{"a": t, "b": count} for m, count in enumerate(choices, start=1) for t in task_ids(m)]
+
+
+DOUBLE_KINDS = [{
+    "kind": "SelectWhichShadowDouble1",
+    "comment": "Two shadows of two different pictures and picture buttons of other groups besides; the child taps both, each "
+               "fading in over its shadow. A wrong picture is a miss.",
+    "template": "Work/SelectWhichShadowDouble1",
+    "tables": {"tasks": "the number of buttons of each task (WorkSelectWhichShadowDouble1Master)",
+               "patterns": "the pictures that may hide in a shadow (WorkSelectWhichShadowDouble1PatternMaster)"},
+}, {
+    "kind": "SelectWhichShadowDouble2",
+    "comment": "One turned shadow and buttons of pictures of much the same outline; the right tap turns the shadow upright and "
+               "fades its picture in. A wrong picture is a miss.",
+    "template": "Work/SelectWhichShadowDouble2",
+    "tables": {"tasks": "the number of buttons of each task (WorkSelectWhichShadowDouble1Master)",
+               "patterns": "the sets of look-alike pictures (WorkSelectWhichShadowDouble2PatternMaster)"},
+}]
+
+
+def double_rows():
+    rows = []
+    for n, work_id in enumerate(DOUBLE_WORKS, start=1):
+        text, spoken = DOUBLE_TITLES[work_id]
+        voices = [header_voice(plain(text), "work_header")] if spoken else []
+        rows.append({"id": f"{work_id}_1", "name": f"SelectWhichShadowDouble{n}Controller", "kind": f"SelectWhichShadowDouble{n}",
+                     "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/work_{work_id}_pattern"},
+                     "title": title(text, *voices)})
+    return rows
+
+
+def write_double():
+    save(MASTER / f"work_{DOUBLE_WORKS[0]}.json", {"source": SOURCE + ": two-shadow tasks, more buttons mission by mission",
+                                                   "m_all": double_tasks(DOUBLE1_CHOICES)})
+    save(MASTER / f"work_{DOUBLE_WORKS[1]}.json", {"source": SOURCE + ": turned-shadow tasks, more look-alikes mission by mission",
+                                                   "m_all": double_tasks(DOUBLE2_CHOICES)})
+    save(MASTER / f"work_{DOUBLE_WORKS[0]}_pattern.json", {"source": SOURCE + ": pictures that may hide in a shadow, two of each look-alike group",
+                                                           "m_all": [{"a": picture} for picture in double_pictures()]})
+    save(MASTER / f"work_{DOUBLE_WORKS[1]}_pattern.json", {"source": SOURCE + ": the look-alike groups of the memory works, one set a task",
+                                                           "m_all": [{"a": list(group)} for group in LOOK_ALIKES]})
+    double_templates()
+
+
 # --- same as the sample -------------------------------------------------------------------------------
 SAMPLE_WORK = "select_same_sample_1"
 SAMPLE_TASKS = "Master/work_select_same_sample"
@@ -179,7 +280,7 @@ def sample_template():
                    "// board of pictures laid out from the layout deck, each a copy of the inactive Choice with its name below it.\n", body)
 
 
-KINDS = [SHADOW_KIND, {
+KINDS = [SHADOW_KIND, *DOUBLE_KINDS, {
     "kind": "SelectSameSample",
     "comment": "A sample picture and a board of pictures of its category holding one or more copies of it; the child taps every "
                "copy. The sample speaks its name when tapped; a wrong picture is a miss.",
@@ -200,6 +301,8 @@ def sample_row():
 
 # (work id, pattern id, template (None: a work row), title, description, voice number (None: numbered), level)
 WORKS = [(w, w, None, t, d, None, level) for w, _, t, d, level in SHADOW_WORKS] + [
+    (DOUBLE_WORKS[0], f"{DOUBLE_WORKS[0]}_1", None, "かげに\nかくれた  もの", "ふたつの  かげに  かくれている  ものを  みつけよう", None, 2),
+    (DOUBLE_WORKS[1], f"{DOUBLE_WORKS[1]}_1", None, "まわった\nかげ", "まわった  かげに  かくれている  ものを  みつけよう", None, 3),
     (SAMPLE_WORK, f"{SAMPLE_WORK}_1", None, "みほんと\nおなじ", "みほんと  おなじ  えを  ぜんぶ  みつけよう", None, 2),
 ]
 
@@ -214,8 +317,9 @@ def main():
         save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the tasks of {work_id} (ids 1-50), each drawing from every look-alike pair",
                                                "m_all": OUTLINE.task_rows(len(pairs))})
     shadow_templates()
+    write_double()
     write_kind_rows(ROWS_FILE, "The sample and shadow works, rows of their own screens' kinds.\nWritten by scripts/thinking-works/shadow-works.py.",
-                    KINDS, [*shadow_rows(), sample_row()])
+                    KINDS, [*shadow_rows(), *double_rows(), sample_row()])
     write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE)
 
 

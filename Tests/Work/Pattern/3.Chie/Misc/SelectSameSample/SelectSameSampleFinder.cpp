@@ -1,11 +1,20 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/SelectSameSample/SelectSameSampleFinder.h"
 
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
+#include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::SelectSameSampleFinder {
+
+bool TapAndSettle(WorkPlayerSupport::WorkPlayer& player, Platform::Node* node) {
+    Platform::UITestInput::Tap(node);
+    player.Step(3);
+    return player.WaitUntil([] { return !TapBlocker::IsBlock(); }, kWallClockFrames, "the answer");
+}
 
 std::vector<Platform::Node*> Buttons(Platform::Node* task) {
     std::vector<Platform::Node*> out;

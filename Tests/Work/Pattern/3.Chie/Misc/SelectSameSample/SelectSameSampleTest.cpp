@@ -34,6 +34,7 @@ using Controller = SelectSameSample::SelectSameSampleController;
 namespace Finder = MyProject::SelectSameSampleFinder;
 
 const char* const kWork = "select_same_sample_1";
+constexpr int kTaskFrames = Finder::kWallClockFrames;
 constexpr int kMaxBoard = 8;
 
 WorkSelectSameSampleMaster Task(std::vector<int> answers, std::vector<int> choices, std::vector<int> categories) {
@@ -113,10 +114,13 @@ bool HasCheckmark(Platform::Node* button) {
     return mark && mark->ActiveSelf();
 }
 
-void Tap(WorkPlayerSupport::WorkPlayer& player, Platform::Node* node) {
-    Platform::UITestInput::Tap(node);
-    // The tapped picture's name is spoken before the verdict.
-    player.Step(150);
+void Tap(WorkPlayerSupport::WorkPlayer& player, Platform::Node* node) { ASSERT_TRUE(Finder::TapAndSettle(player, node)) << player.Failure(); }
+
+// Until the board has grown in.
+void WaitShown(WorkPlayerSupport::WorkPlayer& player, const std::vector<Platform::Node*>& buttons) {
+    ASSERT_TRUE(player.WaitUntil([&] {
+        return std::all_of(buttons.begin(), buttons.end(), [](Platform::Node* b) { return b->LocalScale().x >= 0.999f; });
+    }, kTaskFrames, "the board")) << player.Failure();
 }
 
 TEST(SelectSameSampleScreen, OneCopyEndsWithItsTapSeveralOnlyWithTheLastAndTheSampleOnlySpeaks) {
@@ -131,7 +135,7 @@ TEST(SelectSameSampleScreen, OneCopyEndsWithItsTapSeveralOnlyWithTheLastAndTheSa
         SCOPED_TRACE(c.mission);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(kWork), MissionNumber(c.mission))) << player.Failure();
-        ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(1); }, 1200, "the task")) << player.Failure();
+        ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(1); }, kTaskFrames, "the task")) << player.Failure();
         Platform::Node* task = player.TaskRoot();
         const std::string title = WorkPlayerSupport::HeaderTitleText();
         EXPECT_EQ(title.rfind("みほんと  <style=em>おなじ</style>  ", 0), 0u) << title;
@@ -140,11 +144,11 @@ TEST(SelectSameSampleScreen, OneCopyEndsWithItsTapSeveralOnlyWithTheLastAndTheSa
         const std::vector<Platform::Node*> others = Finder::Copies(task, false);
         ASSERT_EQ(copies.size(), c.copies);
         ASSERT_FALSE(others.empty());
-        player.Step(90);  // the pictures have popped in
+        WaitShown(player, Finder::Buttons(task));
 
         Tap(player, task->Find("Sample"));
         Tap(player, others.front());
-        ASSERT_TRUE(player.WaitUntil([&] { return player.MissCount() == 1; }, 600, "the miss")) << player.Failure();
+        ASSERT_TRUE(player.WaitUntil([&] { return player.MissCount() == 1; }, kTaskFrames, "the miss")) << player.Failure();
         EXPECT_FALSE(HasCheckmark(others.front()));
         for (size_t i = 0; i + 1 < copies.size(); ++i) {
             Tap(player, copies[i]);
@@ -152,12 +156,12 @@ TEST(SelectSameSampleScreen, OneCopyEndsWithItsTapSeveralOnlyWithTheLastAndTheSa
             // A found copy tapped again changes nothing.
             Tap(player, copies[i]);
         }
-        player.Step(120);
         EXPECT_EQ(player.TaskRoot(), task) << "the task waits for the last copy";
         EXPECT_EQ(player.MissCount(), 1) << "the sample and a found copy count no miss";
-        Tap(player, copies.back());
-        EXPECT_TRUE(HasCheckmark(copies.back()));
-        ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 1200, "the next task")) << player.Failure();
+        // The last copy's answer holds the taps until the next task: its checkmark shows before.
+        Platform::UITestInput::Tap(copies.back());
+        EXPECT_TRUE(player.WaitUntil([&] { return HasCheckmark(copies.back()); }, kTaskFrames, "the last checkmark")) << player.Failure();
+        ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, kTaskFrames, "the next task")) << player.Failure();
         EXPECT_EQ(player.MissCount(), 1);
     }
     Platform::Log::SetEcho(true);
@@ -173,8 +177,8 @@ TEST(SelectSameSampleShot, TheStartAndTheCopiesFound) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     ASSERT_TRUE(player.Open(WorkId(kWork), MissionNumber(10))) << player.Failure();
-    ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(1); }, 1200, "the task")) << player.Failure();
-    player.Step(120);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(1); }, kTaskFrames, "the task")) << player.Failure();
+    WaitShown(player, Finder::Buttons(player.TaskRoot()));
     Shoot(*window, std::string(kWork) + "_start");
     const std::vector<Platform::Node*> copies = Finder::Copies(player.TaskRoot(), true);
     ASSERT_GE(copies.size(), 2u);
