@@ -44,14 +44,14 @@ struct TaskRows {
     std::string patternsName;
 };
 // The setup's task row and the row's pattern rows, both tables checked once a work scene with
-// check(tasks, tasks name, patterns, patterns name); a task without a row fails naming the table.
+// check(tasks, tasks name, patterns, patterns name, maxBoard); a task without a row fails naming the table.
 template <class Pattern, class Check>
-TaskRows<Pattern> FindTaskRows(const WorkMixPatternSetupData& data, Check check) {
+TaskRows<Pattern> FindTaskRows(const WorkMixPatternSetupData& data, Check check, int maxBoard) {
     const WorkRow& row = data.Row();
     WorkRowTables& tables = data.Tables();
     const TaskTable& tasks = tables.Get<WorkSelectWhichShadowDouble1Master>("tasks");
     const MasterTableObject<Pattern>& patterns = tables.Get<Pattern>("patterns");
-    tables.CheckOnce([&] { check(tasks, row.TablePath("tasks"), patterns, row.TablePath("patterns")); });
+    tables.CheckOnce([&] { check(tasks, row.TablePath("tasks"), patterns, row.TablePath("patterns"), maxBoard); });
     TaskRows<Pattern> out;
     out.task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks.All(), data.TaskId());
     if (!out.task) throw Platform::InvalidOperationException(row.TablePath("tasks") + ": no task " + std::to_string(data.TaskId()));

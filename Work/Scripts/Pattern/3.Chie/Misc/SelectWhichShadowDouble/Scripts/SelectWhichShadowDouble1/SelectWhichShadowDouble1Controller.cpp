@@ -69,11 +69,8 @@ Platform::Task<> SelectWhichShadowDouble1Controller::SetupAsync(const WorkMixPat
     using namespace Sorvel::EnumerableExtensionMethods;
     const WorkMixPatternSetupData data = setupData;
     m_scene = data.WorkMixScene();
-    const int maxBoard = m_spriteButtonMaxColumnRowData.column * m_spriteButtonMaxColumnRowData.row;
     const TaskRows<WorkSelectWhichShadowDouble1PatternMaster> rows = FindTaskRows<WorkSelectWhichShadowDouble1PatternMaster>(
-        data, [maxBoard](const TaskTable& tasks, const std::string& tasksName, const PatternTable& patterns, const std::string& patternsName) {
-            Check(tasks, tasksName, patterns, patternsName, maxBoard);
-        });
+        data, &Check, m_spriteButtonMaxColumnRowData.column * m_spriteButtonMaxColumnRowData.row);
     std::vector<std::string> ids;
     for (const WorkSelectWhichShadowDouble1PatternMaster* pattern : UsedPatternMasters::Get(rows.patterns, kHidden)) ids.push_back(pattern->CommonSpriteId());
     m_hidden = PicturesOf(ids, rows.patternsName + ": ");

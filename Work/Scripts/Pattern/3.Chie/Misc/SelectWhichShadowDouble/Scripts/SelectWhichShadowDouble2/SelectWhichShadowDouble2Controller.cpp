@@ -45,11 +45,8 @@ Platform::Task<> SelectWhichShadowDouble2Controller::SetupAsync(const WorkMixPat
     using namespace Sorvel::EnumerableExtensionMethods;
     const WorkMixPatternSetupData data = setupData;
     m_scene = data.WorkMixScene();
-    const int maxBoard = m_spriteButtonMaxColumnRowData.column * m_spriteButtonMaxColumnRowData.row;
     const TaskRows<WorkSelectWhichShadowDouble2PatternMaster> rows = FindTaskRows<WorkSelectWhichShadowDouble2PatternMaster>(
-        data, [maxBoard](const TaskTable& tasks, const std::string& tasksName, const PatternTable& patterns, const std::string& patternsName) {
-            Check(tasks, tasksName, patterns, patternsName, maxBoard);
-        });
+        data, &Check, m_spriteButtonMaxColumnRowData.column * m_spriteButtonMaxColumnRowData.row);
     const WorkSelectWhichShadowDouble2PatternMaster* pattern = UsedPatternMasters::Get(rows.patterns);
     m_choices = RandomElements(PicturesOf(pattern->CommonSpriteIds(), rows.patternsName + ": "), rows.task->ChoiceCount());
     m_hidden = ElementAtRandom(m_choices);
