@@ -257,13 +257,20 @@ def part_template():
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
 
 
+# The shadow-part work's cards: the parts of the other scenes stand as its wrong cards, laid out in up
+# to two columns and two rows beside the illustration.
+PART_CARD_SPACING, PART_CARD_COLUMNS, PART_CARD_ROWS = 2.9, 2, 2
+
+
 def part_rows():
+    names = [(name, outline_parts.part_name(name, part)) for name, _, _, _, parts in outline_parts.SCENES for part in parts]
     rows = []
     for name, _, _, _, parts in outline_parts.SCENES:
         for part in parts:
             x, y = outline_parts.part_position(name, part)
+            wrong = [other for scene, other in names if scene != name]
             rows.append({"a": len(rows) + 1, "b": outline_parts.DIRECTORY, "c": name, "d": outline_parts.part_name(name, part), "e": x, "f": y,
-                         "g": [], "h": 0.0, "i": 0, "j": 0})
+                         "g": wrong, "h": PART_CARD_SPACING, "i": PART_CARD_COLUMNS, "j": PART_CARD_ROWS})
     return rows
 
 

@@ -108,6 +108,60 @@ def shadow_rows():
             for work_id, answer_name, _, _, _ in SHADOW_WORKS]
 
 
+# --- shadow part -------------------------------------------------------------------------------------
+PART_WORK = "shadow_part_1"
+PART_TITLE = "かげと  <style=em>おなじ  かたち</style>の  ものを\nゆびで  うごかしてね"
+# Cards per mission: the part and one wrong part first, up to three wrong parts.
+PART_CHOICES = [2, 2, 3, 3, 3, 4, 4, 4, 4, 4]
+PART_ILLUSTRATION_X, PART_CARDS_X, PART_Y = -3.2, 5.0, -0.3
+
+
+def part_template():
+    """The illustration at the left with the part's shadow on it (the drop place under the shadow, so it
+    follows it), the hop node around both; the part cards at the right, copied from the hidden CardSource."""
+    scale = OUTLINE.ILLUSTRATION_SCALE
+    body = {"name": "ShadowPart1", "components": [{
+        "type": "ShadowPart1Controller", "m_illustrationSpriteRenderer": ref("Correct/Illustration", "SpriteRenderer"),
+        "m_shadowSpriteRenderer": ref("Correct/Illustration/Shadow", "SpriteRenderer"),
+        "m_draggableSpriteCardSource": ref("Cards/CardSource", "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+        "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"), "m_dropComponent": ref("Correct/Illustration/Shadow/Drop", "DropComponent"),
+        "m_tweenSpriteCorrect": ref("Correct", "TweenSpriteCorrect")}], "children": [
+        {"name": "Correct", "position": [PART_ILLUSTRATION_X, PART_Y, 0], "components": [{"type": "TweenSpriteCorrect"}], "children": [
+            {"name": "Illustration", "scale": [scale, scale, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}], "children": [
+                {"name": "Shadow", "components": [{"type": "SpriteRenderer", "m_material": SILHOUETTE, "m_color": INK_SHADOW, "m_sortingOrder": 3}],
+                 "children": [{"name": "Drop", "components": [{"type": "BoxCollider2D", "m_size": [1.2, 1.2]}, {"type": "DropComponent"}]}]}]}]},
+        OUTLINE.checkmark((PART_ILLUSTRATION_X + 3.2, PART_Y - 3.2), 0.6),
+        {"name": "Cards", "position": [PART_CARDS_X, PART_Y, 0], "children": [OUTLINE.card_source()]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+    write_template(ROOT / "Resources/Work/ShadowPart1.template.json",
+                   "// The shadow-part task, written by scripts/thinking-works/shadow-works.py: the illustration with a part's shadow at\n"
+                   "// the left, the part cards at the right.\n", body)
+
+
+PART_KIND = {
+    "kind": "ShadowPart1",
+    "comment": "An illustration with one part drawn as a shadow at its place and part cards beside it; the child drags the card of "
+               "that part onto the shadow. Another card is a miss and goes home.",
+    "template": "Work/ShadowPart1",
+    "tables": {"tasks": "the card count and the patterns of each task (WorkTaskChoiceCountPatternMaster)",
+               "patterns": "the illustrations with their part, its place, the wrong parts and the card layout (WorkShadowPart1PatternMaster)"},
+}
+
+
+def part_row():
+    return {"id": f"{PART_WORK}_1", "name": "ShadowPart1Controller", "kind": "ShadowPart1",
+            "tables": {"tasks": f"Master/work_{PART_WORK}", "patterns": "Master/work_shadow_part_1_pattern"},
+            "title": title(PART_TITLE, header_voice(plain(PART_TITLE)))}
+
+
+def write_part():
+    patterns = [row["a"] for row in load(MASTER / "work_shadow_part_1_pattern.json")["m_all"]]
+    save(MASTER / f"work_{PART_WORK}.json", {"source": SOURCE + f": the tasks of {PART_WORK}, more cards mission by mission, each drawing from every part",
+                                             "m_all": [{"a": t, "b": count, "c": patterns} for m, count in enumerate(PART_CHOICES, start=1)
+                                                       for t in task_ids(m)]})
+    part_template()
+
+
 # --- hidden in the shadow ------------------------------------------------------------------------------
 DOUBLE_WORKS = ("select_which_shadow_double_1", "select_which_shadow_double_2")
 LOOK_ALIKES = script_module(HERE / "memory-curtain-works.py").LOOK_ALIKES
@@ -280,7 +334,7 @@ def sample_template():
                    "// board of pictures laid out from the layout deck, each a copy of the inactive Choice with its name below it.\n", body)
 
 
-KINDS = [SHADOW_KIND, *DOUBLE_KINDS, {
+KINDS = [SHADOW_KIND, PART_KIND, *DOUBLE_KINDS, {
     "kind": "SelectSameSample",
     "comment": "A sample picture and a board of pictures of its category holding one or more copies of it; the child taps every "
                "copy. The sample speaks its name when tapped; a wrong picture is a miss.",
@@ -301,6 +355,7 @@ def sample_row():
 
 # (work id, pattern id, template (None: a work row), title, description, voice number (None: numbered), level)
 WORKS = [(w, w, None, t, d, None, level) for w, _, t, d, level in SHADOW_WORKS] + [
+    (PART_WORK, f"{PART_WORK}_1", None, "かげに\nあう  ぶぶん", "えの  なかの  かげと  おなじ  かたちの  ものを  うごかそう", None, 2),
     (DOUBLE_WORKS[0], f"{DOUBLE_WORKS[0]}_1", None, "かげに\nかくれた  もの", "ふたつの  かげに  かくれている  ものを  みつけよう", None, 2),
     (DOUBLE_WORKS[1], f"{DOUBLE_WORKS[1]}_1", None, "まわった\nかげ", "まわった  かげに  かくれている  ものを  みつけよう", None, 3),
     (SAMPLE_WORK, f"{SAMPLE_WORK}_1", None, "みほんと\nおなじ", "みほんと  おなじ  えを  ぜんぶ  みつけよう", None, 2),
@@ -318,8 +373,9 @@ def main():
                                                "m_all": OUTLINE.task_rows(len(pairs))})
     shadow_templates()
     write_double()
+    write_part()
     write_kind_rows(ROWS_FILE, "The sample and shadow works, rows of their own screens' kinds.\nWritten by scripts/thinking-works/shadow-works.py.",
-                    KINDS, [*shadow_rows(), *double_rows(), sample_row()])
+                    KINDS, [*shadow_rows(), part_row(), *double_rows(), sample_row()])
     write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE)
 
 
