@@ -108,6 +108,90 @@ def shadow_rows():
             for work_id, answer_name, _, _, _ in SHADOW_WORKS]
 
 
+# --- two and three shadows ------------------------------------------------------------------------------
+MANY_WORKS = [
+    # id, class, pairs, menu title, description, level
+    ("shadow_same_double_1", "ShadowSameDouble1Controller", 2, "ふたつの\nかげ", "えと  かげが  みんな  おなじ  かたちか  こたえよう", 2),
+    ("shadow_same_triple_1", "ShadowSameTriple1Controller", 3, "みっつの\nかげ", "えと  かげが  みんな  おなじ  かたちか  こたえよう", 3),
+]
+# Per mission a window of the look-alike pairs gives the first pair of each task; the other pairs come from
+# outside it.
+MANY_POOL, MANY_STEP = 8, 5
+MANY_SAMPLE_X, MANY_PAIRS_X, MANY_ANSWERS_X = 2.9, -2.4, 5.8
+MANY_PICTURE = 0.75
+
+
+def many_tasks(pairs, count):
+    rows = []
+    for m in range(1, 11):
+        window = sorted(((m - 1) * MANY_STEP + k) % count + 1 for k in range(MANY_POOL))
+        others = [p for p in range(1, count + 1) if p not in window]
+        rows += [{"a": t, "b": pairs, "c": window, "d": others} for t in task_ids(m)]
+    return rows
+
+
+def many_template(pairs):
+    def renderer(name, shadow):
+        component = {"type": "SpriteRenderer", "m_sortingOrder": 3 if shadow else 4}
+        if shadow:
+            component.update({"m_material": SILHOUETTE, "m_color": INK_SHADOW})
+        return {"name": name, "scale": [MANY_PICTURE, MANY_PICTURE, 1], "components": [component, {"type": "TweenSpriteCorrect"}]}
+
+    samples = [renderer(f"Sample{j}", False) for j in range(1, pairs + 1)]
+    shadows = [renderer(f"Shadow{j}", True) for j in range(1, pairs + 1)]
+    same = OUTLINE.answer("Same", "SameButton", "おなじ", 0)
+    different = OUTLINE.answer("Different", "DifferentButton", "ちがう", 0)
+    same["position"], different["position"] = [0, 1.2, 0], [0, -1.2, 0]
+    height = 2.3 * pairs + 0.4
+    body = {"name": f"ShadowSameMany_{pairs}", "components": [{
+        "type": "ShadowSameManyController",
+        "m_sampleSpriteRenderers": [ref(f"Pairs/Samples/Sample{j}", "SpriteRenderer") for j in range(1, pairs + 1)],
+        "m_shadowSpriteRenderers": [ref(f"Pairs/Shadows/Shadow{j}", "SpriteRenderer") for j in range(1, pairs + 1)],
+        "m_sameButton": ref("Answers/Same", "SameButton"), "m_differentButton": ref("Answers/Different", "DifferentButton"),
+        "m_tweenFadeInOneShot": ref("Pairs/Together", "TweenFadeInOneShot"),
+        "m_moveParents": [ref("Pairs/Samples"), ref("Pairs/Shadows")],
+        "m_maxColumnRowData": {"column": 1, "row": 3}, "m_layoutSpacing": 2.3, "m_defaultColor": INK_SHADOW}], "children": [
+        {"name": "Pairs", "position": [MANY_PAIRS_X, ROW_Y, 0], "children": [
+            {"name": "Together", "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [3.8, height],
+                 "m_color": [1.0, 0.86, 0.45, 0], "m_sortingOrder": 0}, {"type": "TweenFadeInOneShot"}]},
+            {"name": "Samples", "position": [-MANY_SAMPLE_X, 0, 0], "children": [
+                sprite("Plate", "UI/Common/rounded_panel", 1, size=(3.6, height), color=OUTLINE.CREAM), *samples]},
+            {"name": "Shadows", "position": [MANY_SAMPLE_X, 0, 0], "children": [
+                sprite("Plate", "UI/Common/rounded_panel", 1, size=(3.6, height), color=OUTLINE.CREAM), *shadows]}]},
+        {"name": "Answers", "position": [MANY_ANSWERS_X, ROW_Y, 0], "children": [same, different]}]}
+    write_template(SHADOW_TEMPLATES / f"ShadowSameMany_{pairs}.template.json",
+                   f"// The {pairs}-shadow screen, written by scripts/thinking-works/shadow-works.py: the pictures and their shadows side by\n"
+                   "// side in two columns that slide together, the same and the different button at the right.\n", body)
+
+
+MANY_KIND = {
+    "kind": "ShadowSameMany",
+    "comment": "Two or three pairs of a picture and a shadow; the same button when every picture has its shadow's shape, the "
+               "different button when one pair differs. A wrong answer is a miss.",
+    "template": "Work/Common/ShadowSame/ShadowSameMany_{pairs}",
+    "params": {"pairs": {"type": "int", "min": 2, "max": 3, "comment": "the pairs on the screen, and so the screen"}},
+    "tables": {"tasks": "the shadow count, first and other patterns of each task (WorkShadowSameDouble1Master)",
+               "patterns": "WorkShadowSame1PatternMaster"},
+    "title": {"values": []},
+}
+
+
+def many_rows():
+    text = SHADOW_TITLES["buttons"]
+    return [{"id": f"{work_id}_1", "name": name, "kind": "ShadowSameMany", "params": {"pairs": pairs},
+             "tables": {"tasks": f"Master/work_{work_id}", "patterns": OUTLINE.PATTERNS},
+             "title": title(text, header_voice(plain(text)))} for work_id, name, pairs, _, _, _ in MANY_WORKS]
+
+
+def write_many():
+    count = len(load(MASTER / "work_shadow_same_1_pattern.json")["m_all"])
+    for work_id, _, pairs, _, _, _ in MANY_WORKS:
+        save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the tasks of {work_id}, a window of pairs a mission for the first pair",
+                                               "m_all": many_tasks(pairs, count)})
+        many_template(pairs)
+
+
 # --- shadow part -------------------------------------------------------------------------------------
 PART_WORK = "shadow_part_1"
 PART_TITLE = "かげと  <style=em>おなじ  かたち</style>の  ものを\nゆびで  うごかしてね"
@@ -334,7 +418,7 @@ def sample_template():
                    "// board of pictures laid out from the layout deck, each a copy of the inactive Choice with its name below it.\n", body)
 
 
-KINDS = [SHADOW_KIND, PART_KIND, *DOUBLE_KINDS, {
+KINDS = [SHADOW_KIND, MANY_KIND, PART_KIND, *DOUBLE_KINDS, {
     "kind": "SelectSameSample",
     "comment": "A sample picture and a board of pictures of its category holding one or more copies of it; the child taps every "
                "copy. The sample speaks its name when tapped; a wrong picture is a miss.",
@@ -355,6 +439,7 @@ def sample_row():
 
 # (work id, pattern id, template (None: a work row), title, description, voice number (None: numbered), level)
 WORKS = [(w, w, None, t, d, None, level) for w, _, t, d, level in SHADOW_WORKS] + [
+    *[(w, f"{w}_1", None, menu, d, None, level) for w, _, _, menu, d, level in MANY_WORKS],
     (PART_WORK, f"{PART_WORK}_1", None, "かげに\nあう  ぶぶん", "えの  なかの  かげと  おなじ  かたちの  ものを  うごかそう", None, 2),
     (DOUBLE_WORKS[0], f"{DOUBLE_WORKS[0]}_1", None, "かげに\nかくれた  もの", "ふたつの  かげに  かくれている  ものを  みつけよう", None, 2),
     (DOUBLE_WORKS[1], f"{DOUBLE_WORKS[1]}_1", None, "まわった\nかげ", "まわった  かげに  かくれている  ものを  みつけよう", None, 3),
@@ -374,8 +459,9 @@ def main():
     shadow_templates()
     write_double()
     write_part()
+    write_many()
     write_kind_rows(ROWS_FILE, "The sample and shadow works, rows of their own screens' kinds.\nWritten by scripts/thinking-works/shadow-works.py.",
-                    KINDS, [*shadow_rows(), part_row(), *double_rows(), sample_row()])
+                    KINDS, [*shadow_rows(), *many_rows(), part_row(), *double_rows(), sample_row()])
     write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE)
 
 

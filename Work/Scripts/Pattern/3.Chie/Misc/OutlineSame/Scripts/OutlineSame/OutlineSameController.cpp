@@ -42,6 +42,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Rows/TaskPatternRows.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/OutlineSame/Scripts/Common/SameDifferentPress.h"
 
 namespace MyProject::OutlineSame {
 
@@ -203,16 +204,9 @@ Platform::Task<> OutlineSameController::RotateAsync() {
 Platform::Task<> OutlineSameController::AnswerButtonAsync(bool isCorrect, VoiceType voiceType, const Platform::Component* button) {
     auto block = TapBlocker::Block("OutlineSame.Answer");
     const Platform::Ref<Platform::Component> alive(this);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    SeTypeExtensionMethods::Play(isCorrect);
-    VoiceTypeExtensionMethods::Play(voiceType, this, true);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_sampleSpriteButton.Get(), isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_outlineParent->GetComponent<TweenSpriteCorrect>(), isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
+    if (!SameDifferentPress::Begin(*m_scene, this, isCorrect, voiceType, button,
+                                   {m_sampleSpriteButton.Get(), m_outlineParent->GetComponent<TweenSpriteCorrect>()}))
         co_return;
-    }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;
