@@ -164,7 +164,7 @@ def buttons_template():
          "children": [answer("Same", "SameButton", "おなじ", -2.4), answer("Different", "DifferentButton", "ちがう", 2.4)]}]}
 
 
-def card_source():
+def card_source(scale=PICTURE_SCALE):
     """A picture card: the scalable node, the hop (above the turn, so the card hops up however it is turned), the node
     the rotate button turns, and under it the shadow and the picture."""
     path = "Cards/CardSource"
@@ -176,7 +176,7 @@ def card_source():
          "m_sortingGroup": ref(path, "SortingGroup"), "m_tweenSpriteCorrect": ref(hop, "TweenSpriteCorrect"),
          "m_spriteRenderer": ref(f"{turn}/Sprite", "SpriteRenderer"), "m_boxCollider2D": ref(f"{turn}/Sprite", "BoxCollider2D"),
          "m_dragShadow": ref(f"{turn}/Shadow", "DragShadow")}],
-        "children": [{"name": "Scale", "scale": [PICTURE_SCALE, PICTURE_SCALE, 1], "components": [{"type": "SetLocalScaleComponent"}], "children": [
+        "children": [{"name": "Scale", "scale": [scale, scale, 1], "components": [{"type": "SetLocalScaleComponent"}], "children": [
             {"name": "Hop", "components": [{"type": "TweenSpriteCorrect"}], "children": [
                 {"name": "Turn", "components": [{"type": "SetLocalEulerAngleZComponent"}], "children": [
                     {"name": "Shadow", "components": [

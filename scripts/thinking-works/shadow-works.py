@@ -202,8 +202,9 @@ PART_ILLUSTRATION_X, PART_CARDS_X, PART_Y = -3.2, 5.0, -0.3
 
 def part_template():
     """The illustration at the left with the part's shadow on it (the drop place under the shadow, so it
-    follows it), the hop node around both; the part cards at the right, copied from the hidden CardSource."""
-    scale = OUTLINE.ILLUSTRATION_SCALE
+    follows it), the hop node around both; the part cards at the right, copied from the hidden CardSource. The
+    illustration stands at the cards' scale, so a card is as large as the shadow it fits."""
+    scale = OUTLINE.PICTURE_SCALE
     body = {"name": "ShadowPart1", "components": [{
         "type": "ShadowPart1Controller", "m_illustrationSpriteRenderer": ref("Correct/Illustration", "SpriteRenderer"),
         "m_shadowSpriteRenderer": ref("Correct/Illustration/Shadow", "SpriteRenderer"),
@@ -215,7 +216,7 @@ def part_template():
                 {"name": "Shadow", "components": [{"type": "SpriteRenderer", "m_material": SILHOUETTE, "m_color": INK_SHADOW, "m_sortingOrder": 3}],
                  "children": [{"name": "Drop", "components": [{"type": "BoxCollider2D", "m_size": [1.2, 1.2]}, {"type": "DropComponent"}]}]}]}]},
         OUTLINE.checkmark((PART_ILLUSTRATION_X + 3.2, PART_Y - 3.2), 0.6),
-        {"name": "Cards", "position": [PART_CARDS_X, PART_Y, 0], "children": [OUTLINE.card_source()]},
+        {"name": "Cards", "position": [PART_CARDS_X, PART_Y, 0], "children": [OUTLINE.card_source(scale)]},
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
     write_template(ROOT / "Resources/Work/ShadowPart1.template.json",
                    "// The shadow-part task, written by scripts/thinking-works/shadow-works.py: the illustration with a part's shadow at\n"

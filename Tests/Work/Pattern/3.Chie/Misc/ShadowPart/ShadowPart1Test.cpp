@@ -19,6 +19,7 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/OutlineSame/OutlineSameFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SelectSameSample/SelectSameSampleFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/ShadowPart/ShadowPartFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -128,6 +129,11 @@ TEST(ShadowPart1Shot, TheStartAndTheFittedPart) {
     ASSERT_TRUE(NextTask(player, 1)) << player.Failure();
     Platform::Node* root = player.TaskRoot();
     ASSERT_TRUE(CardsShown(player, root)) << player.Failure();
+    // A card drawn smaller or larger than the shadow it fits would not cover it once dropped.
+    const glm::vec3 cardScale = OutlineSameFinders::CardPicture(Finder::CardsShowing(root, true).at(0))->LossyScale();
+    const glm::vec3 shadowScale = root->Find("Correct/Illustration/Shadow")->LossyScale();
+    EXPECT_NEAR(cardScale.x, shadowScale.x, 1e-4f);
+    EXPECT_NEAR(cardScale.y, shadowScale.y, 1e-4f);
     const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
     window->Device().ReadBackBuffer().WritePng((folder / "shadow_part_1_start.png").string());
     Platform::UITestInput::DragTo(Finder::CardsShowing(root, true).at(0), Finder::Drop(root), 10);
