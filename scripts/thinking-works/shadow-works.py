@@ -61,8 +61,10 @@ def shadowed(node):
     if not isinstance(node, dict):
         return node
     if node.get("name") == "Line":
+        # Under the picture (order 3), over the plate: a picture slid onto its shadow covers it, where a line
+        # stayed on top of it.
         return {"name": "Picture", "scale": node["scale"], "components": [
-            {"type": "SpriteRenderer", "m_material": SILHOUETTE, "m_color": INK_SHADOW, "m_sortingOrder": 8}]}
+            {"type": "SpriteRenderer", "m_material": SILHOUETTE, "m_color": INK_SHADOW, "m_sortingOrder": 2}]}
     out = {k: shadowed(v) for k, v in node.items()}
     if out.get("type") == "OutlineSameController":
         for field in ("m_splineContainer", "m_lineRenderer", "m_segments", "m_colorTypes"):

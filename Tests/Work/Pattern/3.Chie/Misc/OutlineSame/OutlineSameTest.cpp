@@ -10,6 +10,7 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/OutlineSame/OutlineSameFinders.h"
@@ -65,6 +66,11 @@ TEST(OutlineSamePlay, OnlyTheButtonSayingWhetherThePictureIsItsOutlinesIsRight) 
             Platform::Node* root = player.TaskRoot();
             const bool same = OutlineSameFinders::IsOutlineOf(root, root->Find("Sample/Scale/Picture"));
             (same ? sawSame : sawDifferent) = true;
+            if (Platform::Node* shadow = root->Find("Shadow/Scale/Picture")) {
+                // A right "same" slides the picture onto its shadow: the picture must cover it, not sink under it.
+                EXPECT_GT(root->Find("Sample/Scale/Picture")->GetComponent<Platform::SpriteRenderer>()->sortingOrder(),
+                          shadow->GetComponent<Platform::SpriteRenderer>()->sortingOrder());
+            }
             Platform::Node* right = root->Find(same ? "Answers/Same" : "Answers/Different");
             Platform::Node* wrong = root->Find(same ? "Answers/Different" : "Answers/Same");
             const int before = player.MissCount();
