@@ -164,7 +164,7 @@ def buttons_template():
          "children": [answer("Same", "SameButton", "おなじ", -2.4), answer("Different", "DifferentButton", "ちがう", 2.4)]}]}
 
 
-def card_source():
+def card_source(scale=PICTURE_SCALE):
     """A picture card: the scalable node, the hop (above the turn, so the card hops up however it is turned), the node
     the rotate button turns, and under it the shadow and the picture."""
     path = "Cards/CardSource"
@@ -176,7 +176,7 @@ def card_source():
          "m_sortingGroup": ref(path, "SortingGroup"), "m_tweenSpriteCorrect": ref(hop, "TweenSpriteCorrect"),
          "m_spriteRenderer": ref(f"{turn}/Sprite", "SpriteRenderer"), "m_boxCollider2D": ref(f"{turn}/Sprite", "BoxCollider2D"),
          "m_dragShadow": ref(f"{turn}/Shadow", "DragShadow")}],
-        "children": [{"name": "Scale", "scale": [PICTURE_SCALE, PICTURE_SCALE, 1], "components": [{"type": "SetLocalScaleComponent"}], "children": [
+        "children": [{"name": "Scale", "scale": [scale, scale, 1], "components": [{"type": "SetLocalScaleComponent"}], "children": [
             {"name": "Hop", "components": [{"type": "TweenSpriteCorrect"}], "children": [
                 {"name": "Turn", "components": [{"type": "SetLocalEulerAngleZComponent"}], "children": [
                     {"name": "Shadow", "components": [
@@ -257,13 +257,20 @@ def part_template():
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
 
 
+# The shadow-part work's cards: the parts of the other scenes stand as its wrong cards, laid out in up
+# to two columns and two rows beside the illustration.
+PART_CARD_SPACING, PART_CARD_COLUMNS, PART_CARD_ROWS = 2.9, 2, 2
+
+
 def part_rows():
+    names = [(name, outline_parts.part_name(name, part)) for name, _, _, _, parts in outline_parts.SCENES for part in parts]
     rows = []
     for name, _, _, _, parts in outline_parts.SCENES:
         for part in parts:
             x, y = outline_parts.part_position(name, part)
+            wrong = [other for scene, other in names if scene != name]
             rows.append({"a": len(rows) + 1, "b": outline_parts.DIRECTORY, "c": name, "d": outline_parts.part_name(name, part), "e": x, "f": y,
-                         "g": [], "h": 0.0, "i": 0, "j": 0})
+                         "g": wrong, "h": PART_CARD_SPACING, "i": PART_CARD_COLUMNS, "j": PART_CARD_ROWS})
     return rows
 
 

@@ -1,6 +1,7 @@
-// Answers the outline works from what stands on screen: the outline line starts at the first corner of
-// the picture it was drawn from, so a picture whose outline begins where the line begins is the one it
-// shows; the turned screens are turned until the cards stand like the outline.
+// Answers the outline and shadow works from what stands on screen: the outline line starts at the first
+// corner of the picture it was drawn from, so a picture whose outline begins where the line begins is the
+// one it shows, and a shadow shows its picture's own sprite; the turned screens are turned until the cards
+// stand like the outline or the shadow.
 #include <cmath>
 #include <vector>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -16,11 +17,22 @@
 
 namespace MyProject::OutlineSameFinders {
 
+Platform::Node* ShapeHolder(Platform::Node* task) {
+    if (!task) return nullptr;
+    Platform::Node* outline = task->Find("Outline");
+    return outline ? outline : task->Find("Shadow");
+}
+
 bool IsOutlineOf(Platform::Node* task, Platform::Node* picture) {
+    auto* sprite = picture ? picture->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    if (!sprite || !sprite->sprite()) return false;
+    if (Platform::Node* shadow = task ? task->Find("Shadow/Scale/Picture") : nullptr) {
+        auto* shown = shadow->GetComponent<Platform::SpriteRenderer>();
+        return shown && shown->sprite() == sprite->sprite();
+    }
     Platform::Node* line = task ? task->Find("Outline/Scale/Line") : nullptr;
     auto* renderer = line ? line->GetComponent<Platform::LineRenderer>() : nullptr;
-    auto* sprite = picture ? picture->GetComponent<Platform::SpriteRenderer>() : nullptr;
-    if (!renderer || renderer->positionCount() == 0 || !sprite || !sprite->sprite()) return false;
+    if (!renderer || renderer->positionCount() == 0) return false;
     const glm::vec2 start = OutlineSpline::Corners(*sprite->sprite()).front();
     const glm::vec3 drawn = renderer->GetPositions().front();
     return std::abs(start.x - drawn.x) < 1e-4f && std::abs(start.y - drawn.y) < 1e-4f;
@@ -41,7 +53,7 @@ int QuarterTurns(float degrees) { return static_cast<int>(std::lround(degrees / 
 
 int TurnsNeeded(Platform::Node* task) {
     const std::vector<Platform::Node*> cards = Cards(task);
-    Platform::Node* outline = task ? task->Find("Outline") : nullptr;
+    Platform::Node* outline = ShapeHolder(task);
     if (!outline || cards.empty()) return 0;
     const int turned = QuarterTurns(cards.front()->Find("Scale/Hop/Turn")->LocalEulerAngles().z);
     return (((QuarterTurns(outline->LocalEulerAngles().z) - turned) % 4) + 4) % 4;
@@ -79,11 +91,12 @@ WorkPlayerSupport::AnswerFinder Buttons() {
 WorkPlayerSupport::AnswerFinder Drag() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.picks = [](Platform::Node* task, bool isRight) {
-        return std::vector<Platform::Node*>{CardShowing(task, isRight), task->Find("Outline/Drop")};
+        return std::vector<Platform::Node*>{CardShowing(task, isRight), ShapeHolder(task)->Find("Drop")};
     };
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
         Platform::Node* card = CardShowing(task, isRight);
-        Platform::Node* drop = task ? task->Find("Outline/Drop") : nullptr;
+        Platform::Node* holder = ShapeHolder(task);
+        Platform::Node* drop = holder ? holder->Find("Drop") : nullptr;
         if (!card || !drop) return false;
         if (isRight) {
             Platform::Node* rotate = task->Find("Rotate");
@@ -103,7 +116,12 @@ WorkPlayerSupport::AnswerFinder Drag() {
 namespace {
 
 WorkAnswer ByScreen(const PlayedTemplate& played) {
-    return ByTemplateEnding(played, {{"/OutlineSame_buttons", {&Buttons}}, {"/OutlineSame_drag", {&Drag}}, {"/OutlineSame_rotate", {&Drag}}});
+    return ByTemplateEnding(played, {{"/OutlineSame_buttons", {&Buttons}},
+                                     {"/OutlineSame_drag", {&Drag}},
+                                     {"/OutlineSame_rotate", {&Drag}},
+                                     {"/ShadowSame_buttons", {&Buttons}},
+                                     {"/ShadowSame_drag", {&Drag}},
+                                     {"/ShadowSame_rotate", {&Drag}}});
 }
 
 const AnswerRegistration registrations[]{{"OutlineSameController", &ByScreen}};

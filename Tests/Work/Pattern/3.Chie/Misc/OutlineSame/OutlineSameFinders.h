@@ -12,7 +12,9 @@ class WorkPlayer;
 // What the outline finders read off the screen, for the works' own tests.
 namespace MyProject::OutlineSameFinders {
 
-// The task's outline line was drawn from the picture the node shows.
+// The outline holder ("Outline") of an outline screen or the shadow holder ("Shadow") of a shadow screen.
+Platform::Node* ShapeHolder(Platform::Node* task);
+// The task's outline line was drawn from, or its shadow shows, the picture the node shows.
 bool IsOutlineOf(Platform::Node* task, Platform::Node* picture);
 // The picture cards copied from the hidden source, in card order.
 std::vector<Platform::Node*> Cards(Platform::Node* task);

@@ -23,7 +23,7 @@ TEST(OutlineSameShot, EachScreenAtStartAndSolved) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    for (const std::string workId : {"outline_part_1", "outline_same_1", "outline_same_2", "outline_same_3"}) {
+    for (const std::string workId : {"outline_part_1", "outline_same_1", "outline_same_2", "outline_same_3", "shadow_same_1", "shadow_same_2", "shadow_same_3"}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
@@ -45,7 +45,7 @@ TEST(OutlineSameShot, EachScreenAtStartAndSolved) {
             }
             for (Platform::Node* card : OutlineSameFinders::Cards(root))
                 if (OutlineSameFinders::IsOutlineOf(root, OutlineSameFinders::CardPicture(card)))
-                    Platform::UITestInput::DragTo(card, root->Find("Outline/Drop"), 10);
+                    Platform::UITestInput::DragTo(card, OutlineSameFinders::ShapeHolder(root)->Find("Drop"), 10);
             player.Step(50);
         }
         window->Device().ReadBackBuffer().WritePng((folder / (workId + "_solved.png")).string());

@@ -1,4 +1,4 @@
-// The outline works as a child plays them: which button is right on the same-or-different screen, the
+// The outline and shadow works as a child plays them (the same screens, a line or a shadow for the shape): which button is right on the same-or-different screen, the
 // turns the rotate screen needs before its card is taken, a wrong card's return, the drag hint of the
 // first task only, and the check of the task and pattern rows at load.
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/OutlineSame/OutlineSameFinders.h"
@@ -21,6 +22,13 @@ namespace MyProject::OutlineSame {
 namespace {
 
 using WorkPlayerSupport::WorkPlayer;
+
+// The works of each screen: the outline one and the shadow one.
+const char* const kButtonWorks[]{"outline_same_1", "shadow_same_1"};
+const char* const kDragWorks[]{"outline_same_2", "shadow_same_2"};
+const char* const kRotateWorks[]{"outline_same_3", "shadow_same_3"};
+
+Platform::Node* Drop(Platform::Node* root) { return OutlineSameFinders::ShapeHolder(root)->Find("Drop"); }
 
 void Settle(WorkPlayer& player) {
     player.Step(20);
@@ -47,15 +55,22 @@ int MissesAfterDrop(WorkPlayer& player, Platform::Node* card, Platform::Node* dr
 }
 
 TEST(OutlineSamePlay, OnlyTheButtonSayingWhetherThePictureIsItsOutlinesIsRight) {
+  for (const char* work : kButtonWorks) {
+    SCOPED_TRACE(work);
     WorkPlayer player(TestWork::AllContents());
     bool sawSame = false, sawDifferent = false;
     for (int mission = 1; mission <= 3 && !(sawSame && sawDifferent); ++mission) {
-        ASSERT_TRUE(player.Open(WorkId("outline_same_1"), MissionNumber(mission))) << player.Failure();
+        ASSERT_TRUE(player.Open(WorkId(work), MissionNumber(mission))) << player.Failure();
         for (int task = 1; task <= 5; ++task) {
             ASSERT_TRUE(NextTask(player, task)) << player.Failure();
             Platform::Node* root = player.TaskRoot();
             const bool same = OutlineSameFinders::IsOutlineOf(root, root->Find("Sample/Scale/Picture"));
             (same ? sawSame : sawDifferent) = true;
+            if (Platform::Node* shadow = root->Find("Shadow/Scale/Picture")) {
+                // A right "same" slides the picture onto its shadow: the picture must cover it, not sink under it.
+                EXPECT_GT(root->Find("Sample/Scale/Picture")->GetComponent<Platform::SpriteRenderer>()->sortingOrder(),
+                          shadow->GetComponent<Platform::SpriteRenderer>()->sortingOrder());
+            }
             Platform::Node* right = root->Find(same ? "Answers/Same" : "Answers/Different");
             Platform::Node* wrong = root->Find(same ? "Answers/Different" : "Answers/Same");
             const int before = player.MissCount();
@@ -71,17 +86,20 @@ TEST(OutlineSamePlay, OnlyTheButtonSayingWhetherThePictureIsItsOutlinesIsRight) 
     }
     EXPECT_TRUE(sawSame);
     EXPECT_TRUE(sawDifferent);
+  }
 }
 
 TEST(OutlineSamePlay, TheTurnedCardsAreTakenOnlyWhenTheyStandLikeTheOutline) {
+  for (const char* work : kRotateWorks) {
+    SCOPED_TRACE(work);
     WorkPlayer player(TestWork::AllContents());
-    ASSERT_TRUE(player.Open(WorkId("outline_same_3"), MissionNumber(1))) << player.Failure();
+    ASSERT_TRUE(player.Open(WorkId(work), MissionNumber(1))) << player.Failure();
     std::vector<int> neededSeen;
     for (int task = 1; task <= 3; ++task) {
         ASSERT_TRUE(NextTask(player, task)) << player.Failure();
         Platform::Node* root = player.TaskRoot();
         Platform::Node* rotate = root->Find("Rotate");
-        Platform::Node* drop = root->Find("Outline/Drop");
+        Platform::Node* drop = Drop(root);
         Platform::Node* right = nullptr;
         Platform::Node* other = nullptr;
         for (Platform::Node* card : OutlineSameFinders::Cards(root))
@@ -112,11 +130,14 @@ TEST(OutlineSamePlay, TheTurnedCardsAreTakenOnlyWhenTheyStandLikeTheOutline) {
         }
         EXPECT_EQ(player.MissCount(), misses) << "task " << task << ": the right picture, turned";
     }
+  }
 }
 
 TEST(OutlineSamePlay, TheOtherPictureIsAMissAndReturnsAndTheHandShowsOnTaskOneOnly) {
+  for (const char* work : kDragWorks) {
+    SCOPED_TRACE(work);
     WorkPlayer player(TestWork::AllContents());
-    ASSERT_TRUE(player.Open(WorkId("outline_same_2"), MissionNumber(1))) << player.Failure();
+    ASSERT_TRUE(player.Open(WorkId(work), MissionNumber(1))) << player.Failure();
     for (int task = 1; task <= 2; ++task) {
         ASSERT_TRUE(NextTask(player, task)) << player.Failure();
         Platform::Node* root = player.TaskRoot();
@@ -129,13 +150,14 @@ TEST(OutlineSamePlay, TheOtherPictureIsAMissAndReturnsAndTheHandShowsOnTaskOneOn
         ASSERT_TRUE(right && other);
         const glm::vec3 home = other->LocalPosition();
         const int before = player.MissCount();
-        EXPECT_EQ(MissesAfterDrop(player, other, root->Find("Outline/Drop")), before + 1);
+        EXPECT_EQ(MissesAfterDrop(player, other, Drop(root)), before + 1);
         EXPECT_NEAR(glm::distance(other->LocalPosition(), home), 0.0f, 1e-3f);
-        Platform::UITestInput::DragTo(right, root->Find("Outline/Drop"), 10);
+        Platform::UITestInput::DragTo(right, Drop(root), 10);
         if (task < 2) {
             ASSERT_TRUE(NextTask(player, task + 1)) << player.Failure();
         }
     }
+  }
 }
 
 TEST(OutlineSameRows, ATaskOrPatternThatCannotBePlayedIsRefusedNamingIt) {

@@ -24,6 +24,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Rows/TaskPatternRows.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/OutlinePart/Scripts/Common/PartFitAnswer.h"
 
 namespace MyProject::OutlinePart::OutlinePart1 {
 
@@ -88,20 +89,7 @@ Platform::Task<> OutlinePart1Controller::SetupAsync(const WorkMixPatternSetupDat
 }
 
 Platform::Task<> OutlinePart1Controller::AnswerAsync() {
-    auto block = TapBlocker::Block("OutlinePart1.Answer");
-    const Platform::Ref<Platform::Component> alive(this);
-    SeTypeExtensionMethods::Play(SeType::CORRECT);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    m_draggableSpriteCard->SetCanDrag(false);
-    m_tweenCheckmark->Play();
-    // The outline hops with the illustration it lies on.
-    Sorvel::ComponentExtensionMethods::SetParent(m_draggableSpriteCard.Get(), m_tweenSpriteCorrect.Get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    m_tweenSpriteCorrect->Play();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await m_scene->Answer();
+    co_await PartFitAnswer::FitAsync(this, *m_scene, m_draggableSpriteCard.Get(), m_tweenCheckmark.Get(), m_tweenSpriteCorrect.Get());
 }
 
 }  // namespace MyProject::OutlinePart::OutlinePart1

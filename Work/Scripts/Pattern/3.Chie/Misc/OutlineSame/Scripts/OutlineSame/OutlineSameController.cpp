@@ -42,6 +42,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Rows/TaskPatternRows.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/OutlineSame/Scripts/Common/SameDifferentPress.h"
 
 namespace MyProject::OutlineSame {
 
@@ -93,8 +94,10 @@ Platform::Task<> OutlineSameController::SetupAsync(const WorkMixPatternSetupData
     const WorkShadowSame1PatternMaster& pattern = *TaskPatternRows::Find(patterns, UsedPatternIds::GetUnusedPatternId(*task));
     const std::vector<const CommonSpriteMaster*> pictures = pattern.CommonSpriteMasters();
 
-    const Platform::Color lineColor = CommonSpriteColorTypeExtensionMethods::GetColor(UsedColorTypes::UnusedElementAtRandom(m_colorTypes));
-    Sorvel::LineRendererExtensionMethods::SetColor(m_lineRenderer.Get(), lineColor);
+    if (!m_shadowSpriteRenderer) {
+        const Platform::Color lineColor = CommonSpriteColorTypeExtensionMethods::GetColor(UsedColorTypes::UnusedElementAtRandom(m_colorTypes));
+        Sorvel::LineRendererExtensionMethods::SetColor(m_lineRenderer.Get(), lineColor);
+    }
     switch (m_answer) {
         case Answer::Buttons: co_await SetupButtonsAsync(pictures, pattern.Scale1()); break;
         case Answer::Drag: co_await SetupCardsAsync(pictures, pattern.Scale2(), pattern.Column2(), setupData.TaskId()); break;
@@ -103,8 +106,12 @@ Platform::Task<> OutlineSameController::SetupAsync(const WorkMixPatternSetupData
     setupData.SetRowTitle({});
 }
 
-void OutlineSameController::DrawOutline(const Platform::Sprite& sprite) {
-    OutlineSpline::SetOutline(*m_splineContainer.Get(), sprite);
+void OutlineSameController::ShowShape(const SpritePtr& sprite) {
+    if (m_shadowSpriteRenderer) {
+        m_shadowSpriteRenderer->SetSprite(sprite);
+        return;
+    }
+    OutlineSpline::SetOutline(*m_splineContainer.Get(), *sprite);
     Sorvel::LineRendererExtensionMethods::UpdateFromSplineContainer(m_lineRenderer.Get(), m_splineContainer.Get(), m_segments);
 }
 
@@ -132,7 +139,7 @@ Platform::Task<> OutlineSameController::SetupButtonsAsync(const std::vector<cons
         TweenTextInOutExtensionMethods::PlayTweenTextInOut(sample);
         m_voicePlayer->PlayAsync(*named).Forget();
     });
-    DrawOutline(*sprites[1]);
+    ShowShape(sprites[1]);
     for (const Platform::Ref<SetLocalScaleComponent>& node : m_setLocalScaleComponents) node->Multiply(scale);
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{same, different});
 }
@@ -164,7 +171,7 @@ Platform::Task<> OutlineSameController::SetupCardsAsync(const std::vector<const 
         card->SetShadowSprite(sprites[i]);
         SetLocalScaleComponentExtensionMethods::MultiplyLocalScale2All(card, scale);
     }
-    DrawOutline(*sprites[correctIndex]);
+    ShowShape(sprites[correctIndex]);
     m_setLocalScaleComponent->Multiply(scale);
     if (m_answer == Answer::Rotate) {
         m_correctRotateCount = UsedValuesStatic::Get(ROTATE_COUNTS);
@@ -197,16 +204,9 @@ Platform::Task<> OutlineSameController::RotateAsync() {
 Platform::Task<> OutlineSameController::AnswerButtonAsync(bool isCorrect, VoiceType voiceType, const Platform::Component* button) {
     auto block = TapBlocker::Block("OutlineSame.Answer");
     const Platform::Ref<Platform::Component> alive(this);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    SeTypeExtensionMethods::Play(isCorrect);
-    VoiceTypeExtensionMethods::Play(voiceType, this, true);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_sampleSpriteButton.Get(), isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_outlineParent->GetComponent<TweenSpriteCorrect>(), isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
+    if (!SameDifferentPress::Begin(*m_scene, this, isCorrect, voiceType, button,
+                                   {m_sampleSpriteButton.Get(), m_outlineParent->GetComponent<TweenSpriteCorrect>()}))
         co_return;
-    }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;

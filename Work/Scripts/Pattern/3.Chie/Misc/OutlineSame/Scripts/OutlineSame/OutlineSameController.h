@@ -11,6 +11,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Spline/SplineContainer.h"
 #include "Platform/Tween/Ease.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -35,7 +36,8 @@ enum class VoiceType : int;
 
 namespace MyProject::OutlineSame {
 
-// A picture's outline drawn as a coloured line, matched with a picture of the same shape. The row's
+// A picture's outline drawn as a coloured line, or on a template with a shadow renderer the picture's
+// shadow, matched with a picture of the same shape. The row's
 // `answer` says how: "buttons" (one picture beside one outline: the same or the different button),
 // "drag" (two picture cards: drag the one whose shape the outline shows onto it) or "rotate" (the
 // outline stands turned by one to three quarter turns: turn the cards with the rotate button until
@@ -55,7 +57,8 @@ public:
 
 private:
     using SpritePtr = std::shared_ptr<Platform::Sprite>;
-    void DrawOutline(const Platform::Sprite& sprite);
+    // The shape of the picture: its shadow where the template has a shadow renderer, else its outline line.
+    void ShowShape(const SpritePtr& sprite);
     Platform::Task<> SetupButtonsAsync(const std::vector<const CommonSpriteMaster*>& pictures, float scale);
     Platform::Task<> SetupCardsAsync(const std::vector<const CommonSpriteMaster*>& pictures, float scale, int column, int taskId);
     Platform::Task<> AnswerButtonAsync(bool isCorrect, VoiceType voiceType, const Platform::Component* button);
@@ -72,6 +75,8 @@ private:
 
     Platform::Ref<Platform::SplineContainer> m_splineContainer;
     Platform::Ref<Platform::LineRenderer> m_lineRenderer;
+    // Shows the picture itself; the shadow look is the renderer's material and colour.
+    Platform::Ref<Platform::SpriteRenderer> m_shadowSpriteRenderer;
     Platform::Ref<Platform::Node> m_outlineParent;
     Platform::Ref<SpriteButton> m_sampleSpriteButton;
     Platform::Ref<SameButton> m_sameButton;
@@ -91,7 +96,7 @@ private:
     Platform::Ease m_rotateEase = Platform::Ease::OutCubic;
 
 public:
-    PLATFORM_FIELDS(OutlineSameController, m_splineContainer, m_lineRenderer, m_outlineParent, m_sampleSpriteButton, m_sameButton,
+    PLATFORM_FIELDS(OutlineSameController, m_splineContainer, m_lineRenderer, m_shadowSpriteRenderer, m_outlineParent, m_sampleSpriteButton, m_sameButton,
                     m_differentButton, m_tweenFadeInOneShot, m_setLocalScaleComponents, m_setLocalScaleComponent,
                     m_draggableSpriteCardSource, m_dragTutorial, m_tweenCheckmark, m_dropComponent, m_spriteEntityLayoutSpacing,
                     m_rotateButton, m_segments, m_colorTypes, m_rotateDuration, m_rotateEase)
