@@ -8,7 +8,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
@@ -53,7 +53,7 @@ public:
     Platform::Ref<SpriteButton> m_spriteButtonSample;
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
     glm::vec2 m_layoutSpacing{2.9f, 3.0f};
-    ChoiceLayoutArea m_maxColumnRowData{4, 2};
+    LayoutArea m_maxColumnRowData{4, 2};
     PLATFORM_FIELDS(SelectSameSampleController, m_spriteButtonSample, m_spriteButtonSource, m_layoutSpacing, m_maxColumnRowData)
 
 private:

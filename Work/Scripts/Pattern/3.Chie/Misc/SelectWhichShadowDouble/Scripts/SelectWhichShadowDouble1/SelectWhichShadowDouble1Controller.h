@@ -6,7 +6,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectWhichShadowDouble/Scripts/Common/ShadowChoices.h"
@@ -38,7 +38,7 @@ public:
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
     std::vector<Platform::Ref<SelectWhichShadow::ShadowSprite>> m_shadowSprites;
     float m_spriteButtonLayoutSpacing = 2.9f;
-    ChoiceLayoutArea m_spriteButtonMaxColumnRowData{3, 2};
+    LayoutArea m_spriteButtonMaxColumnRowData{3, 2};
     PLATFORM_FIELDS(SelectWhichShadowDouble1Controller, m_spriteButtonSource, m_shadowSprites, m_spriteButtonLayoutSpacing, m_spriteButtonMaxColumnRowData)
 
 private:

@@ -6,7 +6,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectWhichShadowDouble/Scripts/Common/ShadowChoices.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectWhichShadowDouble/Scripts/Common/ShadowSprite.h"
@@ -36,7 +36,7 @@ public:
     Platform::Ref<Platform::Node> m_rotateBase;
     float m_rotateDuration = 0.5f;
     float m_spriteButtonLayoutSpacing = 2.9f;
-    ChoiceLayoutArea m_spriteButtonMaxColumnRowData{2, 2};
+    LayoutArea m_spriteButtonMaxColumnRowData{2, 2};
     PLATFORM_FIELDS(SelectWhichShadowDouble2Controller, m_spriteButtonSource, m_shadowSprite, m_rotateBase, m_rotateDuration, m_spriteButtonLayoutSpacing,
                     m_spriteButtonMaxColumnRowData)
 

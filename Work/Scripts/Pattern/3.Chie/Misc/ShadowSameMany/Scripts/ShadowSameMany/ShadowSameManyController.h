@@ -11,7 +11,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/SpriteRenderer.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/Component/CommonButton/DifferentButton.h"
 #include "Work/Scripts/Common/Common/Component/CommonButton/SameButton.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
@@ -53,7 +53,7 @@ public:
     Platform::Ref<TweenFadeInOneShot> m_tweenFadeInOneShot;
     std::vector<Platform::Ref<Platform::Node>> m_moveParents;
     Platform::AssetRef<Platform::Material> m_defaultMaterial;
-    ChoiceLayoutArea m_maxColumnRowData{1, 3};
+    LayoutArea m_maxColumnRowData{1, 3};
     float m_layoutSpacing = 2.2f;
     Platform::Color m_defaultColor{0.27f, 0.27f, 0.33f, 1.0f};
     PLATFORM_FIELDS(ShadowSameManyController, m_sampleSpriteRenderers, m_shadowSpriteRenderers, m_sameButton, m_differentButton, m_tweenFadeInOneShot,
