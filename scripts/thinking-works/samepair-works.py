@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the same-pair works: a board of choice buttons where one key stands twice and every other key
 once; the child taps both buttons of the doubled key. select_same_color_1 doubles a colour (two
-different pictures of it), select_same_shape_1 a shape; select_same_outline_1 and select_same_shadow_1
+different pictures of it), select_same_shape_1 a shape, select_same_sprite_1 a picture of a category
+(the same picture twice among others of its category); select_same_outline_1 and select_same_shadow_1
 hide the pictures of a pattern of four behind their outlines or shadows and double one of them (the
 patterns are the shared table of work_select_same_shadow_1_pattern). Their task and pattern tables, the
 boards' templates (Resources/Work/Common/SelectSame/), the kinds and rows in Resources/Work/Rows/chie_samepair.json,
@@ -57,6 +58,10 @@ WORKS = [
      [(3, [1, 2]), (3, [1, 2, 3]), (4, [1, 2, 3]), (4, [1, 2, 3]), (4, [2, 3]),
       (5, [2, 3]), (5, [2, 3]), (5, [3]), (6, [3]), (6, [3])]),
 ]
+# The picture work: the same board, its pictures from one category of the catalogue; only its task rows are
+# its own (buttons per task), so it is a kind of its own on the same controller.
+SPRITE_WORK = ("select_same_sprite_1", "おなじ  えを\nふたつ  さがそう", "おなじ  えを  ふたつ  みつけよう", 1,
+               "<style=em>2 つ</style>ある  ものを  <style=em>すべて</style>  えらんでね", [3, 3, 4, 4, 5, 5, 6, 6, 7, 8])
 
 # The board: buttons on plates from the layout deck, 3.6 units apart, up to 4 by 2.
 SPACING = 3.6
@@ -151,6 +156,22 @@ KIND = {
 }
 
 
+SPRITE_KIND = {
+    "kind": "SelectSameSprite1",
+    "comment": "The same-pair board of one picture twice among other pictures of its category, each once with its name; the child taps "
+               "both copies. The category differs from the one any work drew last. A wrong tap is a miss.",
+    "template": "Work/Common/SelectSame/SelectSame1",
+    "params": {},
+    "tables": {"tasks": "WorkSelectSameSprite1Master"},
+    "title": {"values": []},
+}
+
+
+def thumbnail_labels():
+    """The picture work's card mark: its title's words are "ふたつ" and a one-letter "え"."""
+    return {"select_same_sprite_1": "おなじ え"}
+
+
 def task_rows(missions):
     return [{"a": t, "b": n, "c": patterns} for m, (n, patterns) in enumerate(missions, start=1) for t in task_ids(m)]
 
@@ -161,13 +182,21 @@ def pattern_rows(key):
     return [{"a": p, **dict(zip("bcdef", shapes))} for p, shapes in SHAPE_PATTERNS.items()]
 
 
+def spoken(words):
+    """The title as its voice says it: the counted "2 つ" read out."""
+    return plain(words).replace("2 つ", "ふたつ")
+
+
 def rows():
     return [{"id": w, "name": f"SelectSame{key.capitalize()}1Controller", "kind": "SelectSame1", "params": {"key": key},
              "tables": {"tasks": f"Master/work_{w}", "patterns": f"Master/work_{w}_pattern"},
              "title": title(words, header_voice(plain(words)))} for w, _, _, _, key, words, _ in WORKS] + \
+        [{"id": SPRITE_WORK[0], "name": "SelectSameSprite1Controller", "kind": "SelectSameSprite1", "params": {},
+          "tables": {"tasks": f"Master/work_{SPRITE_WORK[0]}"},
+          "title": title(SPRITE_WORK[4], header_voice(spoken(SPRITE_WORK[4]), "work_header"))}] + \
         [{"id": w, "name": f"SelectSame{look}1Controller", "kind": "SelectSameLook1", "params": {"look": look},
           "tables": {"tasks": f"Master/work_{w}", "patterns": f"Master/{LOOK_PATTERNS}"},
-          "title": title(words, header_voice(plain(words).replace("2 つ", "ふたつ")))} for w, _, _, _, look, words, _ in LOOK_WORKS]
+          "title": title(words, header_voice(spoken(words)))} for w, _, _, _, look, words, _ in LOOK_WORKS]
 
 
 def main():
@@ -176,6 +205,9 @@ def main():
         save(MASTER / f"work_{w}.json", {"source": SOURCE + f": the tasks of {w} (ids 1-50): buttons and the patterns drawn from",
                                          "m_all": task_rows(missions)})
         save(MASTER / f"work_{w}_pattern.json", {"source": SOURCE + f": the {key}s a board of {w} may show", "m_all": pattern_rows(key)})
+    sprite, counts = SPRITE_WORK[0], SPRITE_WORK[5]
+    save(MASTER / f"work_{sprite}.json", {"source": SOURCE + f": the tasks of {sprite} (ids 1-50): buttons per board",
+                                         "m_all": [{"a": t, "b": n} for m, n in enumerate(counts, start=1) for t in task_ids(m)]})
     write_template(TEMPLATE, "// The same-pair board in world units: the choice buttons copied from the hidden Choice to the places of a "
                    "layout of up to 4 by 2, each a picture on a plate in a frame that takes the key's colour, its name popping under it.\n"
                    "// Written by scripts/thinking-works/samepair-works.py.\n", template())
@@ -188,8 +220,9 @@ def main():
                        "from the hidden Choice to the places of a layout of up to 4 by 2, each a hidden picture shown by its "
                        f"{look.lower()}.\n// Written by scripts/thinking-works/samepair-works.py.\n", look_template(look))
     write_kind_rows("chie_samepair.json", "The same-pair works: one key twice among keys shown once.\n"
-                    "Written by scripts/thinking-works/samepair-works.py.", [KIND, LOOK_KIND], rows())
-    works = [(w, w, None, name, description, None, level) for w, name, description, level, _, _, _ in WORKS + LOOK_WORKS]
+                    "Written by scripts/thinking-works/samepair-works.py.", [KIND, SPRITE_KIND, LOOK_KIND], rows())
+    sprite_work = (SPRITE_WORK[0], *SPRITE_WORK[1:4], None, SPRITE_WORK[4], None)
+    works = [(w, w, None, name, description, None, level) for w, name, description, level, _, _, _ in WORKS + [sprite_work] + LOOK_WORKS]
     write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 
 

@@ -1,5 +1,5 @@
-// The same-pair boards headless in their host at 1920 x 1080, a small and a full board of each key and a
-// full board of each look after the play-in. The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// The same-pair boards headless in their host at 1920 x 1080, a small and a full board of each key (colour, shape,
+// picture) and a full board of each look after the play-in. The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -19,6 +19,8 @@ TEST(SelectSameWorksScreenshot, ASmallAndAFullBoardOfEachKeyAndAFullBoardOfEachL
                                          std::tuple{"select_same_color_1", 10, "same_color_full.png"},
                                          std::tuple{"select_same_shape_1", 3, "same_shape_small.png"},
                                          std::tuple{"select_same_shape_1", 10, "same_shape_full.png"},
+                                         std::tuple{"select_same_sprite_1", 1, "same_sprite_small.png"},
+                                         std::tuple{"select_same_sprite_1", 10, "same_sprite_full.png"},
                                          std::tuple{"select_same_outline_1", 10, "same_outline_full.png"},
                                          std::tuple{"select_same_shadow_1", 10, "same_shadow_full.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
