@@ -4,7 +4,9 @@ once; the child taps both buttons of the doubled key. select_same_color_1 double
 different pictures of it), select_same_shape_1 a shape, select_same_sprite_1 a picture of a category
 (the same picture twice among others of its category); select_same_outline_1 and select_same_shadow_1
 hide the pictures of a pattern of four behind their outlines or shadows and double one of them (the
-patterns are the shared table of work_select_same_shadow_1_pattern). Their task and pattern tables, the
+patterns are the shared table of work_select_same_shadow_1_pattern). select_same_picture_1 shows one
+picture of a pair of work_sample_picture_maze_1_pattern through the pair's window as the sample, and
+both through it on two buttons: the child taps the one that matches. Their task and pattern tables, the
 boards' templates (Resources/Work/Common/SelectSame/), the kinds and rows in Resources/Work/Rows/chie_samepair.json,
 missions, catalogue rows, menu folder and title voices (pinned at their numbers in samepair-voices.json).
 Run again after editing the lists below; then `master_content_build Resources` and
@@ -167,6 +169,50 @@ SPRITE_KIND = {
 }
 
 
+# The sample-picture work: the pairs of the shared table, more of them mission by mission (colours
+# first, then shapes, patterns, lengths and sizes, as the table orders them).
+PAIRS = "work_sample_picture_maze_1_pattern"
+PAIRS_PER_MISSION = [5, 5, 8, 8, 12, 12, 15, 15, 15, 15]
+PICTURE_WORK = ("select_same_picture_1", "みほんと  おなじ\nえを  えらぼう", "みほんと  おなじ  えを  ふたつの  なかから  えらぼう", 1,
+                "みほんと  <style=em>おなじ  え</style>を  えらんでね")
+WINDOW_MATERIAL = "Work/Common/PictureMaze/SamplePictureWindow"
+SAMPLE_PLATE = 4.6
+PICTURE_PLATE = 3.6
+
+PICTURE_KIND = {
+    "kind": "SelectSamePicture1",
+    "comment": "A sample: one picture of a pair through the pair's window, and the same window of both pictures on two choice buttons; "
+               "the child taps the one that matches. A wrong tap is a miss.",
+    "template": "Work/Common/SelectSame/SelectSamePicture1",
+    "params": {},
+    "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkSamplePictureMaze1PatternMaster"},
+    "title": {"values": []},
+}
+
+
+def window_picture(name, scale):
+    """A picture through the pair's window: it takes the picture at the picture's scale and hops or wobbles with the answer."""
+    return {"name": name, "scale": [scale, scale, 1], "components": [
+        {"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}
+
+
+def picture_template():
+    choice = "Choices/Choice"
+    sample = {"name": "Sample", "position": [-4.6, BOARD_Y, 0], "children": [
+        {"name": "Label", "position": [0, 2.9, 0], "components": [text("みほん", 7, (3, 1), 6)]},
+        panel("Plate", (SAMPLE_PLATE, SAMPLE_PLATE), CREAM, 1), window_picture("Picture", 1.5)]}
+    node = {"name": "Choice", "active": False, "components": [
+        {"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [PICTURE_PLATE, PICTURE_PLATE]}, {"type": "ButtonEvent"},
+        {"type": "TweenSpriteCorrect"}],
+        "children": [panel("Plate", (PICTURE_PLATE, PICTURE_PLATE), CREAM, 1),
+                     {"name": "ScaleBase", "children": [window_picture("Picture", 1.15)]}, checkmark((1.3, -1.3), 0.5)]}
+    controller = {"type": "SelectSamePicture1Controller", "m_utils": {"m_materialSource": WINDOW_MATERIAL},
+                  "m_sampleTransform": ref("Sample/Picture"), "m_choiceButtonSource": ref(choice, "ChoiceButtonComponent"),
+                  "m_maxColumnRowData": {"column": 2, "row": 1}, "m_layoutSpacing": 4.4}
+    return {"name": "SelectSamePicture1", "components": [controller], "children": [
+        sample, {"name": "Choices", "position": [3.6, BOARD_Y, 0], "children": [node]}]}
+
+
 def thumbnail_labels():
     """The picture work's card mark: its title's words are "ふたつ" and a one-letter "え"."""
     return {"select_same_sprite_1": "おなじ え"}
@@ -194,6 +240,9 @@ def rows():
         [{"id": SPRITE_WORK[0], "name": "SelectSameSprite1Controller", "kind": "SelectSameSprite1", "params": {},
           "tables": {"tasks": f"Master/work_{SPRITE_WORK[0]}"},
           "title": title(SPRITE_WORK[4], header_voice(spoken(SPRITE_WORK[4]), "work_header"))}] + \
+        [{"id": PICTURE_WORK[0], "name": "SelectSamePicture1Controller", "kind": "SelectSamePicture1", "params": {},
+          "tables": {"tasks": f"Master/work_{PICTURE_WORK[0]}", "patterns": f"Master/{PAIRS}"},
+          "title": title(PICTURE_WORK[4], header_voice(plain(PICTURE_WORK[4])))}] + \
         [{"id": w, "name": f"SelectSame{look}1Controller", "kind": "SelectSameLook1", "params": {"look": look},
           "tables": {"tasks": f"Master/work_{w}", "patterns": f"Master/{LOOK_PATTERNS}"},
           "title": title(words, header_voice(spoken(words)))} for w, _, _, _, look, words, _ in LOOK_WORKS]
@@ -208,6 +257,14 @@ def main():
     sprite, counts = SPRITE_WORK[0], SPRITE_WORK[5]
     save(MASTER / f"work_{sprite}.json", {"source": SOURCE + f": the tasks of {sprite} (ids 1-50): buttons per board",
                                          "m_all": [{"a": t, "b": n} for m, n in enumerate(counts, start=1) for t in task_ids(m)]})
+    pairs = [r["a"] for r in load(MASTER / f"{PAIRS}.json")["m_all"]]
+    assert PAIRS_PER_MISSION[-1] == len(pairs), "the last missions draw from every pair"
+    picture = PICTURE_WORK[0]
+    save(MASTER / f"work_{picture}.json", {"source": SOURCE + f": the tasks of {picture} (ids 1-50): the pairs drawn from",
+                                          "m_all": [{"a": t, "b": pairs[:k]} for m, k in enumerate(PAIRS_PER_MISSION, start=1) for t in task_ids(m)]})
+    write_template(TEMPLATE.parent / "SelectSamePicture1.template.json", "// The sample-picture board in world units: the sample's window "
+                   "at the left, the two choice buttons copied from the hidden Choice to the places of a layout of 2 by 1 at the right.\n"
+                   "// Written by scripts/thinking-works/samepair-works.py.\n", picture_template())
     write_template(TEMPLATE, "// The same-pair board in world units: the choice buttons copied from the hidden Choice to the places of a "
                    "layout of up to 4 by 2, each a picture on a plate in a frame that takes the key's colour, its name popping under it.\n"
                    "// Written by scripts/thinking-works/samepair-works.py.\n", template())
@@ -220,9 +277,11 @@ def main():
                        "from the hidden Choice to the places of a layout of up to 4 by 2, each a hidden picture shown by its "
                        f"{look.lower()}.\n// Written by scripts/thinking-works/samepair-works.py.\n", look_template(look))
     write_kind_rows("chie_samepair.json", "The same-pair works: one key twice among keys shown once.\n"
-                    "Written by scripts/thinking-works/samepair-works.py.", [KIND, SPRITE_KIND, LOOK_KIND], rows())
+                    "Written by scripts/thinking-works/samepair-works.py.", [KIND, SPRITE_KIND, LOOK_KIND, PICTURE_KIND], rows())
     sprite_work = (SPRITE_WORK[0], *SPRITE_WORK[1:4], None, SPRITE_WORK[4], None)
-    works = [(w, w, None, name, description, None, level) for w, name, description, level, _, _, _ in WORKS + [sprite_work] + LOOK_WORKS]
+    picture_work = (*PICTURE_WORK, None, None)
+    works = [(w, w, None, name, description, None, level)
+             for w, name, description, level, _, _, _ in WORKS + [sprite_work] + LOOK_WORKS + [picture_work]]
     write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 
 

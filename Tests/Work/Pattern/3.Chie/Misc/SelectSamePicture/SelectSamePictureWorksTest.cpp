@@ -1,0 +1,113 @@
+// The sample-picture works on their shipped templates: a pair that could not be told apart refused
+// before the first task, what a task shows, and a wrong and a right answer.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <gtest/gtest.h>
+#include "Platform/Core/Node.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/TempFolder.h"
+#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectSamePicture/Scripts/SelectSamePicture1/SelectSamePicture1Controller.h"
+
+namespace MyProject {
+namespace {
+
+using SelectSamePicture::SelectSamePicture1::SelectSamePicture1Controller;
+
+struct PictureBoard : KanaCoreTest::KanaCoreBoard {
+    explicit PictureBoard(const char* work) : row(work) {}
+    SelectSamePicture1Controller* Open(int taskId) {
+        board = Place<SelectSamePicture1Controller>("Work/Common/SelectSame/SelectSamePicture1");
+        Await(board->SetupAsync(row.Attach(SetupData(taskId))));
+        return board;
+    }
+    Platform::Node* Button(int i) const { return board->ChoiceButtons().at(static_cast<size_t>(i))->GetNode(); }
+    Platform::SpriteRenderer* Picture(int i) const { return Button(i)->Find("ScaleBase/Picture")->GetComponent<Platform::SpriteRenderer>(); }
+    Platform::SpriteRenderer* Sample() const { return task->Find("Sample/Picture")->GetComponent<Platform::SpriteRenderer>(); }
+    TestSupport::ShippedWorkRow row;
+    SelectSamePicture1Controller* board = nullptr;
+};
+
+TEST(SelectSamePictureRows, APairThatCouldNotBeToldApartIsRefusedBeforeTheFirstTaskNamingTaskAndPattern) {
+    struct Case {
+        const char* label;
+        const char* task;  // task 7, after a good task 6
+        const char* fault;
+    };
+    // Pattern 1 a pair of two pictures, 2 the same picture twice; with the paths and window the content build derives.
+    const char* window = R"("e": 0.25, "f": 0.25, "g": 0.5, "h": 1, "a2": {"x": 0.25, "y": 0.25}, "a3": {"x": 0.5, "y": 0.5})";
+    const std::string patterns =
+        std::string(R"({"a": 1, "b": "shape_sprite", "c": "circle_red", "d": "circle_blue", "a1": ["Sprites/shape_sprite/circle_red.png", )"
+                    R"("Sprites/shape_sprite/circle_blue.png"], )") + window + "}, " +
+        R"({"a": 2, "b": "shape_sprite", "c": "circle_red", "d": "circle_red", "a1": ["Sprites/shape_sprite/circle_red.png", )"
+        R"("Sprites/shape_sprite/circle_red.png"], )" + window + "}";
+    const Case cases[] = {
+        {"no pattern", R"({"a": 7, "b": []})", "task 7: no pattern"},
+        {"a pattern the table lacks", R"({"a": 7, "b": [1, 9]})", "task 7: no picture pair 9"},
+        {"the same picture twice", R"({"a": 7, "b": [2]})", "task 7: pattern 2: the same picture twice"},
+    };
+    for (const Case& c : cases) {
+        PictureBoard b("select_same_picture_1");
+        TestSupport::TempFolder folder;
+        std::filesystem::create_directories(folder.Path() / "Master");
+        // The missions say which tasks are the work's own.
+        std::filesystem::copy_file(std::filesystem::path(MasterTest::ShippedRoot()) / "Master" / "work_mission.gz",
+                                   folder.Path() / "Master" / "work_mission.gz");
+        const std::string tasks = b.row.Row().TablePath("tasks");
+        std::ofstream(folder.Path() / (tasks + ".json")) << R"({"m_all": [{"a": 6, "b": [1]}, )" << c.task << "]}";
+        std::ofstream(folder.Path() / (b.row.Row().TablePath("patterns") + ".json")) << R"({"m_all": [)" << patterns << "]}";
+        b.board = b.Place<SelectSamePicture1Controller>("Work/Common/SelectSame/SelectSamePicture1");
+        // The row's tables are read at the first task, from the fixture folder.
+        MasterTest::RootScope masters{folder.Path().string()};
+        const std::string message = b.Refusal(b.board->SetupAsync(b.row.Attach(b.SetupData(6))));
+        EXPECT_NE(message.find(tasks), std::string::npos) << c.label << ": " << message;
+        EXPECT_NE(message.find(c.fault), std::string::npos) << c.label << ": " << message;
+    }
+}
+
+TEST(SelectSamePicture, TheSampleIsOnePictureOfThePairOnItsButtonAndTheOtherOnTheOtherAllThroughOneWindow) {
+    PictureBoard b("select_same_picture_1");
+    std::set<int> places;
+    for (int taskId = 1; taskId <= 40; ++taskId) {
+        SCOPED_TRACE(taskId);
+        b.Open(taskId);
+        const int right = b.board->CorrectIndex();
+        places.insert(right);
+        ASSERT_NE(b.Sample()->sprite(), nullptr);
+        EXPECT_EQ(b.Picture(right)->sprite(), b.Sample()->sprite());
+        EXPECT_NE(b.Picture(1 - right)->sprite(), b.Sample()->sprite()) << "the pair's other picture";
+        EXPECT_NE(b.Picture(1 - right)->sprite(), nullptr);
+        const auto window = b.Sample()->material();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(b.Picture(0)->material(), window);
+        EXPECT_EQ(b.Picture(1)->material(), window);
+    }
+    EXPECT_EQ(places, (std::set<int>{0, 1})) << "the matching button stands at either place";
+    EXPECT_EQ(b.host->title.text, b.row.Title({}).text);
+    EXPECT_EQ(b.host->title.voiceFileNames, b.row.Title({}).voices);
+}
+
+TEST(SelectSamePicture, TheOtherPictureIsOneMissEachTimeAndTheMatchingOneAnswers) {
+    PictureBoard b("select_same_picture_1");
+    b.Open(12);
+    const int right = b.board->CorrectIndex();
+    for (int miss = 0; miss < 2; ++miss) {
+        b.TapNode(b.Button(1 - right));
+        ASSERT_TRUE(b.UntilFree());
+    }
+    EXPECT_EQ(b.host->answers, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(b.Button(1 - right)->Find("Checkmark")->ActiveSelf());
+    b.TapNode(b.Button(right));
+    ASSERT_TRUE(b.UntilAnswers(3, 2000));
+    EXPECT_EQ(b.host->answers, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(b.Button(right)->Find("Checkmark")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace MyProject
