@@ -6,7 +6,8 @@ different pictures of it), select_same_shape_1 a shape, select_same_sprite_1 a p
 hide the pictures of a pattern of four behind their outlines or shadows and double one of them (the
 patterns are the shared table of work_select_same_shadow_1_pattern). select_same_picture_1 shows one
 picture of a pair of work_sample_picture_maze_1_pattern through the pair's window as the sample, and
-both through it on two buttons: the child taps the one that matches. Their task and pattern tables, the
+both through it on two buttons: the child taps the one that matches; select_same_picture_2 shows the
+sample at the left and both pictures at the right, and the child draws a line to the same one. Their task and pattern tables, the
 boards' templates (Resources/Work/Common/SelectSame/), the kinds and rows in Resources/Work/Rows/chie_samepair.json,
 missions, catalogue rows, menu folder and title voices (pinned at their numbers in samepair-voices.json).
 Run again after editing the lists below; then `master_content_build Resources` and
@@ -175,6 +176,8 @@ PAIRS = "work_sample_picture_maze_1_pattern"
 PAIRS_PER_MISSION = [5, 5, 8, 8, 12, 12, 15, 15, 15, 15]
 PICTURE_WORK = ("select_same_picture_1", "みほんと  おなじ\nえを  えらぼう", "みほんと  おなじ  えを  ふたつの  なかから  えらぼう", 1,
                 "みほんと  <style=em>おなじ  え</style>を  えらんでね")
+CONNECT_WORK = ("select_same_picture_2", "おなじ  えを\nせんで  つなごう", "みほんと  おなじ  えを  せんで  つなごう", 1,
+                "<style=em>おなじ  え</style>を  せんで  つなげてね")
 WINDOW_MATERIAL = "Work/Common/PictureMaze/SamplePictureWindow"
 SAMPLE_PLATE = 4.6
 PICTURE_PLATE = 3.6
@@ -184,6 +187,16 @@ PICTURE_KIND = {
     "comment": "A sample: one picture of a pair through the pair's window, and the same window of both pictures on two choice buttons; "
                "the child taps the one that matches. A wrong tap is a miss.",
     "template": "Work/Common/SelectSame/SelectSamePicture1",
+    "params": {},
+    "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkSamplePictureMaze1PatternMaster"},
+    "title": {"values": []},
+}
+
+CONNECT_KIND = {
+    "kind": "SelectSamePicture2",
+    "comment": "A sample at the left, one picture of a pair through the pair's window, and both through it at the right in random order; "
+               "the child draws a line from the sample to the same picture. A line that arrives at the other is a miss.",
+    "template": "Work/Common/SelectSame/SelectSamePicture2",
     "params": {},
     "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkSamplePictureMaze1PatternMaster"},
     "title": {"values": []},
@@ -211,6 +224,32 @@ def picture_template():
                   "m_maxColumnRowData": {"column": 2, "row": 1}, "m_layoutSpacing": 4.4}
     return {"name": "SelectSamePicture1", "components": [controller], "children": [
         sample, {"name": "Choices", "position": [3.6, BOARD_Y, 0], "children": [node]}]}
+
+
+def connect_template():
+    """The sample's panel at the left, its dot (where lines start) at its right edge; the two right panels take
+    lines only, their dots at their left edges."""
+    def sprite_panel(name, position, plate, picture_scale, dot):
+        return {"name": name, "position": [*position, 0], "components": [{"type": "SelectSamePicture2SpritePanel"}],
+                "children": [panel("Plate", (plate, plate), CREAM, 1), window_picture("Picture", picture_scale), dot]}
+    begin = {"template": "Work/Common/DragConnect/DragConnectDot", "name": "Dot", "position": [SAMPLE_PLATE / 2 + 0.4, 0, 0], "scale": [0.5, 0.5, 1]}
+    def end():
+        return {"name": "Dot", "position": [-PICTURE_PLATE / 2 - 0.4, 0, 0], "scale": [0.5, 0.5, 1], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "shape/circle_orange", "m_sortingOrder": 31}, {"type": "CircleCollider2D", "m_radius": 0.45},
+            {"type": "DragConnectDotEnd"}, {"type": "DragConnectDot"}]}
+    panels = ["Left", "Right1", "Right2"]
+    controller = {"type": "SelectSamePicture2Controller", "m_utils": {"m_materialSource": WINDOW_MATERIAL},
+                  "m_dragConnectComponent": ref("DragConnect", "DragConnectComponent"),
+                  "m_leftSpritePanel": ref("Left", "SelectSamePicture2SpritePanel"),
+                  "m_rightSpritePanels": [ref(p, "SelectSamePicture2SpritePanel") for p in panels[1:]],
+                  "m_spritePanels": [ref(p, "SelectSamePicture2SpritePanel") for p in panels], "m_dragTutorial": ref("DragTutorial", "DragTutorial")}
+    return {"name": "SelectSamePicture2", "components": [controller], "children": [
+        {"template": "Work/Common/DragConnect/DragConnect", "name": "DragConnect",
+         "overrides": [{"path": "", "component": "DragConnectComponent", "fields": {"m_dragTutorial": ref("DragTutorial", "DragTutorial")}}]},
+        sprite_panel("Left", (-4.4, BOARD_Y), SAMPLE_PLATE, 1.5, begin),
+        sprite_panel("Right1", (4.6, BOARD_Y + 2.2), PICTURE_PLATE, 1.15, end()),
+        sprite_panel("Right2", (4.6, BOARD_Y - 1.8), PICTURE_PLATE, 1.15, end()),
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
 
 
 def thumbnail_labels():
@@ -243,6 +282,9 @@ def rows():
         [{"id": PICTURE_WORK[0], "name": "SelectSamePicture1Controller", "kind": "SelectSamePicture1", "params": {},
           "tables": {"tasks": f"Master/work_{PICTURE_WORK[0]}", "patterns": f"Master/{PAIRS}"},
           "title": title(PICTURE_WORK[4], header_voice(plain(PICTURE_WORK[4])))}] + \
+        [{"id": CONNECT_WORK[0], "name": "SelectSamePicture2Controller", "kind": "SelectSamePicture2", "params": {},
+          "tables": {"tasks": f"Master/work_{CONNECT_WORK[0]}", "patterns": f"Master/{PAIRS}"},
+          "title": title(CONNECT_WORK[4], header_voice(plain(CONNECT_WORK[4])))}] + \
         [{"id": w, "name": f"SelectSame{look}1Controller", "kind": "SelectSameLook1", "params": {"look": look},
           "tables": {"tasks": f"Master/work_{w}", "patterns": f"Master/{LOOK_PATTERNS}"},
           "title": title(words, header_voice(spoken(words)))} for w, _, _, _, look, words, _ in LOOK_WORKS]
@@ -259,9 +301,12 @@ def main():
                                          "m_all": [{"a": t, "b": n} for m, n in enumerate(counts, start=1) for t in task_ids(m)]})
     pairs = [r["a"] for r in load(MASTER / f"{PAIRS}.json")["m_all"]]
     assert PAIRS_PER_MISSION[-1] == len(pairs), "the last missions draw from every pair"
-    picture = PICTURE_WORK[0]
-    save(MASTER / f"work_{picture}.json", {"source": SOURCE + f": the tasks of {picture} (ids 1-50): the pairs drawn from",
-                                          "m_all": [{"a": t, "b": pairs[:k]} for m, k in enumerate(PAIRS_PER_MISSION, start=1) for t in task_ids(m)]})
+    for picture in (PICTURE_WORK[0], CONNECT_WORK[0]):
+        save(MASTER / f"work_{picture}.json", {"source": SOURCE + f": the tasks of {picture} (ids 1-50): the pairs drawn from",
+                                              "m_all": [{"a": t, "b": pairs[:k]} for m, k in enumerate(PAIRS_PER_MISSION, start=1) for t in task_ids(m)]})
+    write_template(TEMPLATE.parent / "SelectSamePicture2.template.json", "// The sample-picture lines in world units: the sample's panel "
+                   "at the left, whose dot starts a line, the two panels it may join at the right.\n"
+                   "// Written by scripts/thinking-works/samepair-works.py.\n", connect_template())
     write_template(TEMPLATE.parent / "SelectSamePicture1.template.json", "// The sample-picture board in world units: the sample's window "
                    "at the left, the two choice buttons copied from the hidden Choice to the places of a layout of 2 by 1 at the right.\n"
                    "// Written by scripts/thinking-works/samepair-works.py.\n", picture_template())
@@ -277,11 +322,11 @@ def main():
                        "from the hidden Choice to the places of a layout of up to 4 by 2, each a hidden picture shown by its "
                        f"{look.lower()}.\n// Written by scripts/thinking-works/samepair-works.py.\n", look_template(look))
     write_kind_rows("chie_samepair.json", "The same-pair works: one key twice among keys shown once.\n"
-                    "Written by scripts/thinking-works/samepair-works.py.", [KIND, SPRITE_KIND, LOOK_KIND, PICTURE_KIND], rows())
+                    "Written by scripts/thinking-works/samepair-works.py.", [KIND, SPRITE_KIND, LOOK_KIND, PICTURE_KIND, CONNECT_KIND], rows())
     sprite_work = (SPRITE_WORK[0], *SPRITE_WORK[1:4], None, SPRITE_WORK[4], None)
-    picture_work = (*PICTURE_WORK, None, None)
+    picture_work, connect_work = (*PICTURE_WORK, None, None), (*CONNECT_WORK, None, None)
     works = [(w, w, None, name, description, None, level)
-             for w, name, description, level, _, _, _ in WORKS + [sprite_work] + LOOK_WORKS + [picture_work]]
+             for w, name, description, level, _, _, _ in WORKS + [sprite_work] + LOOK_WORKS + [picture_work, connect_work]]
     write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 
 

@@ -1,5 +1,5 @@
 // The sample-picture works on their shipped templates: a pair that could not be told apart refused
-// before the first task, what a task shows, and a wrong and a right answer.
+// before the first task, what a task shows, the line work's hint, and wrong and right answers.
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -13,7 +13,9 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectSamePicture/Scripts/SelectSamePicture1/SelectSamePicture1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectSamePicture/Scripts/SelectSamePicture2/SelectSamePicture2Controller.h"
 
 namespace MyProject {
 namespace {
@@ -34,7 +36,7 @@ struct PictureBoard : KanaCoreTest::KanaCoreBoard {
     SelectSamePicture1Controller* board = nullptr;
 };
 
-TEST(SelectSamePictureRows, APairThatCouldNotBeToldApartIsRefusedBeforeTheFirstTaskNamingTaskAndPattern) {
+TEST(SelectSamePictureRows, APairThatCouldNotBeToldApartIsRefusedBeforeTheFirstTaskOfEitherWorkNamingTaskAndPattern) {
     struct Case {
         const char* label;
         const char* task;  // task 7, after a good task 6
@@ -52,8 +54,12 @@ TEST(SelectSamePictureRows, APairThatCouldNotBeToldApartIsRefusedBeforeTheFirstT
         {"a pattern the table lacks", R"({"a": 7, "b": [1, 9]})", "task 7: no picture pair 9"},
         {"the same picture twice", R"({"a": 7, "b": [2]})", "task 7: pattern 2: the same picture twice"},
     };
+    // Both works draw their pair through the same check; each names its own table.
+    for (auto [work, templatePath] : {std::pair{"select_same_picture_1", "Work/Common/SelectSame/SelectSamePicture1"},
+                                      std::pair{"select_same_picture_2", "Work/Common/SelectSame/SelectSamePicture2"}})
     for (const Case& c : cases) {
-        PictureBoard b("select_same_picture_1");
+        SCOPED_TRACE(work);
+        PictureBoard b(work);
         TestSupport::TempFolder folder;
         std::filesystem::create_directories(folder.Path() / "Master");
         // The missions say which tasks are the work's own.
@@ -62,10 +68,11 @@ TEST(SelectSamePictureRows, APairThatCouldNotBeToldApartIsRefusedBeforeTheFirstT
         const std::string tasks = b.row.Row().TablePath("tasks");
         std::ofstream(folder.Path() / (tasks + ".json")) << R"({"m_all": [{"a": 6, "b": [1]}, )" << c.task << "]}";
         std::ofstream(folder.Path() / (b.row.Row().TablePath("patterns") + ".json")) << R"({"m_all": [)" << patterns << "]}";
-        b.board = b.Place<SelectSamePicture1Controller>("Work/Common/SelectSame/SelectSamePicture1");
+        auto* board = b.Place<SamplePictureChoice>(templatePath);
+        ASSERT_NE(board, nullptr);
         // The row's tables are read at the first task, from the fixture folder.
         MasterTest::RootScope masters{folder.Path().string()};
-        const std::string message = b.Refusal(b.board->SetupAsync(b.row.Attach(b.SetupData(6))));
+        const std::string message = b.Refusal(board->SetupAsync(b.row.Attach(b.SetupData(6))));
         EXPECT_NE(message.find(tasks), std::string::npos) << c.label << ": " << message;
         EXPECT_NE(message.find(c.fault), std::string::npos) << c.label << ": " << message;
     }
@@ -107,6 +114,66 @@ TEST(SelectSamePicture, TheOtherPictureIsOneMissEachTimeAndTheMatchingOneAnswers
     ASSERT_TRUE(b.UntilAnswers(3, 2000));
     EXPECT_EQ(b.host->answers, (std::vector<bool>{false, false, true}));
     EXPECT_TRUE(b.Button(right)->Find("Checkmark")->ActiveSelf());
+}
+
+// --- the line work ----------------------------------------------------------------------------------------
+
+using SelectSamePicture::SelectSamePicture2::SelectSamePicture2Controller;
+
+struct LineBoard : KanaCoreTest::KanaCoreBoard {
+    LineBoard() : row("select_same_picture_2") {}
+    void Open(int taskId) {
+        board = Place<SelectSamePicture2Controller>("Work/Common/SelectSame/SelectSamePicture2");
+        Await(board->SetupAsync(row.Attach(SetupData(taskId))));
+    }
+    Platform::SpriteRenderer* Picture(const char* panel) const { return task->Find(std::string(panel) + "/Picture")->GetComponent<Platform::SpriteRenderer>(); }
+    // The right panel that shows the sample's picture, and the other.
+    const char* Same() const { return Picture("Right1")->sprite() == Picture("Left")->sprite() ? "Right1" : "Right2"; }
+    const char* Other() const { return std::string(Same()) == "Right1" ? "Right2" : "Right1"; }
+    void Line(const char* to) { Stroke(At(task->Find("Left/Dot")), {At(task->Find(std::string(to) + "/Dot"))}); }
+    TestSupport::ShippedWorkRow row;
+    SelectSamePicture2Controller* board = nullptr;
+};
+
+TEST(SelectSamePictureLine, TheSampleIsOnePictureOfThePairAndTheRightShowBothInEitherOrderAllThroughOneWindow) {
+    LineBoard b;
+    std::set<std::string> orders;
+    for (int taskId = 1; taskId <= 30; ++taskId) {
+        SCOPED_TRACE(taskId);
+        b.Open(taskId);
+        const auto sample = b.Picture("Left")->sprite();
+        ASSERT_NE(sample, nullptr);
+        EXPECT_NE(b.Picture(b.Other())->sprite(), nullptr);
+        EXPECT_NE(b.Picture(b.Other())->sprite(), sample) << "the right panels show both pictures of the pair";
+        orders.insert(b.Same());
+        const auto* window = b.Picture("Left")->material();
+        ASSERT_NE(window, nullptr);
+        for (const char* panel : {"Right1", "Right2"}) EXPECT_EQ(b.Picture(panel)->material(), window) << panel;
+    }
+    EXPECT_EQ(orders, (std::set<std::string>{"Right1", "Right2"})) << "the same picture stands at either place";
+    EXPECT_EQ(b.host->title.text, b.row.Title({}).text);
+    EXPECT_EQ(b.host->title.voiceFileNames, b.row.Title({}).voices);
+}
+
+TEST(SelectSamePictureLine, TheHandShowsTheFirstLineOnlyInTheSixthTaskOfFifty) {
+    for (auto [taskId, hint] : {std::pair{6, true}, std::pair{1, false}, std::pair{11, false}, std::pair{16, false}}) {
+        LineBoard b;
+        b.Open(taskId);
+        EXPECT_EQ(b.task->Find("DragTutorial")->GetComponent<DragTutorial>()->IsPlaying(), hint) << "task " << taskId;
+    }
+}
+
+TEST(SelectSamePictureLine, ALineToTheOtherPictureIsOneMissEachTimeAndTheLineToTheSameOneAnswers) {
+    LineBoard b;
+    b.Open(12);
+    for (int miss = 0; miss < 2; ++miss) {
+        b.Line(b.Other());
+        ASSERT_TRUE(b.UntilFree());
+    }
+    EXPECT_EQ(b.host->answers, (std::vector<bool>{false, false}));
+    b.Line(b.Same());
+    ASSERT_TRUE(b.UntilAnswers(3, 2000));
+    EXPECT_EQ(b.host->answers, (std::vector<bool>{false, false, true}));
 }
 
 }  // namespace
