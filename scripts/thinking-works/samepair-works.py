@@ -7,7 +7,8 @@ hide the pictures of a pattern of four behind their outlines or shadows and doub
 patterns are the shared table of work_select_same_shadow_1_pattern). select_same_picture_1 shows one
 picture of a pair of work_sample_picture_maze_1_pattern through the pair's window as the sample, and
 both through it on two buttons: the child taps the one that matches; select_same_picture_2 shows the
-sample at the left and both pictures at the right, and the child draws a line to the same one. Their task and pattern tables, the
+sample at the left and both pictures at the right, and the child draws a line to the same one;
+select_same_picture_3 shows two cards under the sample, and the child drags the same one onto it. Their task and pattern tables, the
 boards' templates (Resources/Work/Common/SelectSame/), the kinds and rows in Resources/Work/Rows/chie_samepair.json,
 missions, catalogue rows, menu folder and title voices (pinned at their numbers in samepair-voices.json).
 Run again after editing the lists below; then `master_content_build Resources` and
@@ -178,6 +179,9 @@ PICTURE_WORK = ("select_same_picture_1", "みほんと  おなじ\nえを  え�
                 "みほんと  <style=em>おなじ  え</style>を  えらんでね")
 CONNECT_WORK = ("select_same_picture_2", "おなじ  えを\nせんで  つなごう", "みほんと  おなじ  えを  せんで  つなごう", 1,
                 "<style=em>おなじ  え</style>を  せんで  つなげてね")
+DRAG_WORK = ("select_same_picture_3", "おなじ  えを\nうごかそう", "みほんと  おなじ  えの  カードを  ゆびで  うごかそう", 1,
+             "<style=em>おなじ  え</style>を  ゆびで  うごかしてね")
+DECOMPOSE = script_module(ROOT / "scripts/addition-works/decompose-works.py")
 WINDOW_MATERIAL = "Work/Common/PictureMaze/SamplePictureWindow"
 SAMPLE_PLATE = 4.6
 PICTURE_PLATE = 3.6
@@ -197,6 +201,16 @@ CONNECT_KIND = {
     "comment": "A sample at the left, one picture of a pair through the pair's window, and both through it at the right in random order; "
                "the child draws a line from the sample to the same picture. A line that arrives at the other is a miss.",
     "template": "Work/Common/SelectSame/SelectSamePicture2",
+    "params": {},
+    "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkSamplePictureMaze1PatternMaster"},
+    "title": {"values": []},
+}
+
+DRAG_KIND = {
+    "kind": "SelectSamePicture3",
+    "comment": "A sample, one picture of a pair through the pair's window, and two cards under it showing both through it; the child "
+               "drags the same one onto the sample. The other card dropped there is a miss and goes home.",
+    "template": "Work/Common/SelectSame/SelectSamePicture3",
     "params": {},
     "tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkSamplePictureMaze1PatternMaster"},
     "title": {"values": []},
@@ -252,6 +266,32 @@ def connect_template():
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
 
 
+def drag_template():
+    """The sample on top takes the drop; the two cards are copies of the hidden source in a row under it. The
+    checkmark stands first under the screen's own node, where the answer looks for it."""
+    path = "Cards/CardSource"
+    picture = window_picture("Picture", 1.0)
+    picture["components"] += [{"type": "TweenFadeOutOneShot"}]
+    picture["components"][0]["m_sortingOrder"] = 22
+    plate = [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [PICTURE_PLATE - 0.4] * 2,
+              "m_color": CREAM, "m_sortingOrder": 21}, {"type": "TweenFadeOutOneShot"}]
+    card = DECOMPOSE.card(path, "DraggableSpriteCard", {
+        "m_spriteRenderer": ref(f"{path}/Plate/Picture", "SpriteRenderer"), "m_boxCollider2D": ref(f"{path}/Plate", "BoxCollider2D"),
+        "m_dragShadow": ref(f"{path}/Shadow", "DragShadow")}, plate, [picture], size=(PICTURE_PLATE - 0.4, PICTURE_PLATE - 0.4))
+    sample_picture = window_picture("Picture", 1.2)
+    sample_picture["components"] += [{"type": "TweenFadeOutOneShot"}]
+    sample = {"name": "Sample", "position": [0, 1.7, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [PICTURE_PLATE + 0.4] * 2}, {"type": "DropComponent"}],
+        "children": [panel("Plate", (PICTURE_PLATE + 0.4, PICTURE_PLATE + 0.4), CREAM, 1), sample_picture]}
+    controller = {"type": "SelectSamePicture3Controller", "m_utils": {"m_materialSource": WINDOW_MATERIAL},
+                  "m_sampleTransform": ref("Sample/Picture"), "m_dropComponent": ref("Sample", "DropComponent"),
+                  "m_spriteCardSource": ref(path, "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                  "m_spriteCardLayoutSpacing": 4.2}
+    return {"name": "SelectSamePicture3", "components": [controller], "children": [
+        checkmark((1.7, 0.2), 0.6), sample, {"name": "Cards", "position": [0, -2.4, 0], "children": [card]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
 def thumbnail_labels():
     """The picture work's card mark: its title's words are "ふたつ" and a one-letter "え"."""
     return {"select_same_sprite_1": "おなじ え"}
@@ -285,6 +325,9 @@ def rows():
         [{"id": CONNECT_WORK[0], "name": "SelectSamePicture2Controller", "kind": "SelectSamePicture2", "params": {},
           "tables": {"tasks": f"Master/work_{CONNECT_WORK[0]}", "patterns": f"Master/{PAIRS}"},
           "title": title(CONNECT_WORK[4], header_voice(plain(CONNECT_WORK[4])))}] + \
+        [{"id": DRAG_WORK[0], "name": "SelectSamePicture3Controller", "kind": "SelectSamePicture3", "params": {},
+          "tables": {"tasks": f"Master/work_{DRAG_WORK[0]}", "patterns": f"Master/{PAIRS}"},
+          "title": title(DRAG_WORK[4], header_voice(plain(DRAG_WORK[4])))}] + \
         [{"id": w, "name": f"SelectSame{look}1Controller", "kind": "SelectSameLook1", "params": {"look": look},
           "tables": {"tasks": f"Master/work_{w}", "patterns": f"Master/{LOOK_PATTERNS}"},
           "title": title(words, header_voice(spoken(words)))} for w, _, _, _, look, words, _ in LOOK_WORKS]
@@ -301,12 +344,15 @@ def main():
                                          "m_all": [{"a": t, "b": n} for m, n in enumerate(counts, start=1) for t in task_ids(m)]})
     pairs = [r["a"] for r in load(MASTER / f"{PAIRS}.json")["m_all"]]
     assert PAIRS_PER_MISSION[-1] == len(pairs), "the last missions draw from every pair"
-    for picture in (PICTURE_WORK[0], CONNECT_WORK[0]):
+    for picture in (PICTURE_WORK[0], CONNECT_WORK[0], DRAG_WORK[0]):
         save(MASTER / f"work_{picture}.json", {"source": SOURCE + f": the tasks of {picture} (ids 1-50): the pairs drawn from",
                                               "m_all": [{"a": t, "b": pairs[:k]} for m, k in enumerate(PAIRS_PER_MISSION, start=1) for t in task_ids(m)]})
     write_template(TEMPLATE.parent / "SelectSamePicture2.template.json", "// The sample-picture lines in world units: the sample's panel "
                    "at the left, whose dot starts a line, the two panels it may join at the right.\n"
                    "// Written by scripts/thinking-works/samepair-works.py.\n", connect_template())
+    write_template(TEMPLATE.parent / "SelectSamePicture3.template.json", "// The sample-picture cards in world units: the sample on top, "
+                   "where a card is dropped, the two cards copied from the hidden source in a row under it.\n"
+                   "// Written by scripts/thinking-works/samepair-works.py.\n", drag_template())
     write_template(TEMPLATE.parent / "SelectSamePicture1.template.json", "// The sample-picture board in world units: the sample's window "
                    "at the left, the two choice buttons copied from the hidden Choice to the places of a layout of 2 by 1 at the right.\n"
                    "// Written by scripts/thinking-works/samepair-works.py.\n", picture_template())
@@ -322,11 +368,11 @@ def main():
                        "from the hidden Choice to the places of a layout of up to 4 by 2, each a hidden picture shown by its "
                        f"{look.lower()}.\n// Written by scripts/thinking-works/samepair-works.py.\n", look_template(look))
     write_kind_rows("chie_samepair.json", "The same-pair works: one key twice among keys shown once.\n"
-                    "Written by scripts/thinking-works/samepair-works.py.", [KIND, SPRITE_KIND, LOOK_KIND, PICTURE_KIND, CONNECT_KIND], rows())
+                    "Written by scripts/thinking-works/samepair-works.py.", [KIND, SPRITE_KIND, LOOK_KIND, PICTURE_KIND, CONNECT_KIND, DRAG_KIND], rows())
     sprite_work = (SPRITE_WORK[0], *SPRITE_WORK[1:4], None, SPRITE_WORK[4], None)
-    picture_work, connect_work = (*PICTURE_WORK, None, None), (*CONNECT_WORK, None, None)
+    picture_work, connect_work, drag_work = (*PICTURE_WORK, None, None), (*CONNECT_WORK, None, None), (*DRAG_WORK, None, None)
     works = [(w, w, None, name, description, None, level)
-             for w, name, description, level, _, _, _ in WORKS + [sprite_work] + LOOK_WORKS + [picture_work, connect_work]]
+             for w, name, description, level, _, _, _ in WORKS + [sprite_work] + LOOK_WORKS + [picture_work, connect_work, drag_work]]
     write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
 
 
