@@ -382,6 +382,8 @@ THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/sentence-works
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/subtract-works/two-digit-works.py")).thumbnail_labels())
 # The counting and area works and their folders (scripts/counting-works/counting.py).
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/counting-works/counting.py")).thumbnail_labels())
+# The same-pair works (scripts/thinking-works/samepair-works.py).
+THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/thinking-works/samepair-works.py")).thumbnail_labels())
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

@@ -1,5 +1,6 @@
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
 
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -20,6 +21,8 @@ Platform::Node* ChoiceButton(Platform::Node* task, bool isRight) {
     // The hidden source is not one of the choices.
     for (SpriteButtonWithCheckmark* button : task->GetComponentsInChildren<SpriteButtonWithCheckmark>())
         if ((button->SpriteRenderer()->sprite().get() == sample) == isRight) return button->GetNode();
+    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>())
+        if ((ShownSprite(button->GetNode()->Find("ScaleBase/Picture")) == sample) == isRight) return button->GetNode();
     return nullptr;
 }
 

@@ -1,4 +1,4 @@
-// The same-pair boards: the doubled key is what two buttons share (the name of a colour or shape, the
+// The same-pair boards: the doubled key is what two buttons share (the name of a colour, shape or picture, the
 // hidden picture of an outline or shadow); right taps both of them, wrong one button whose key stands once.
 #include <map>
 #include <string>

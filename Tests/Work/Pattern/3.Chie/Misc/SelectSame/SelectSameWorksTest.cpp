@@ -1,5 +1,5 @@
-// The same-pair boards: the task and pattern rows refused before the first task, the colour work and
-// the outline and shadow works on their shipped templates (the drawn board, misses, the finds and the
+// The same-pair boards: the task and pattern rows refused before the first task, the colour, picture,
+// outline and shadow works on their shipped templates (the drawn board, misses, the finds and the
 // reveal), and the outline of every picture the outline work may draw.
 #include <algorithm>
 #include <filesystem>
@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteCategoryMasterTable.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
@@ -26,6 +29,7 @@
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Common/Common/Outline/OutlineSpline.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteCategoryMasterManager.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectSame/Scripts/SelectSame1/SelectSame1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectSame/Scripts/SelectSameLook1/SelectSameLook1Controller.h"
 
@@ -106,12 +110,17 @@ TEST(SelectSameContent, TheShippedTablesOfBothWorksPassTheirCheck) {
 
 // --- the colour work on its template ---------------------------------------------------------------------
 
-struct ColorBoard : KanaCoreTest::KanaCoreBoard {
-    explicit ColorBoard(int taskId) : row("select_same_color_1") {
+// A board of the shipped template of the colour, shape or picture work at a task.
+struct PairBoard : KanaCoreTest::KanaCoreBoard {
+    // lastCategory: the picture category some work drew last (0: as it stands).
+    PairBoard(const char* work, int taskId, int lastCategory = 0) : row(work) {
+        if (lastCategory) UsedCommonSpriteCategoryMasterManager::SetUsedMaster(CommonSpriteCategoryMasterTable::FindBy(lastCategory));
         board = Place<SelectSame1Controller>("Work/Common/SelectSame/SelectSame1");
         Await(board->SetupAsync(row.Attach(SetupData(taskId))));
     }
     Platform::Node* Button(int i) const { return board->ChoiceButtons().at(static_cast<size_t>(i))->GetNode(); }
+    // The picture work's key: the picture by its place in the catalogue.
+    const CommonSpriteMaster& Shown(int i) const { return CommonSpriteMasterTable::All().at(static_cast<size_t>(board->Keys().at(static_cast<size_t>(i)))); }
     std::string Label(int i) const { return Button(i)->Find("Label")->GetComponent<Platform::TextMesh>()->text(); }
     bool Checked(int i) const { return Button(i)->Find("Checkmark")->ActiveSelf(); }
     const Platform::Sprite* Picture(int i) const { return Button(i)->Find("ScaleBase/Picture")->GetComponent<Platform::SpriteRenderer>()->sprite().get(); }
@@ -128,7 +137,7 @@ struct ColorBoard : KanaCoreTest::KanaCoreBoard {
 TEST(SelectSameColor, TheBoardShowsOneColourTwiceInTwoPicturesAndEveryOtherOnceEachInItsFrameColourAndName) {
     // Tasks of the first and the last mission: three buttons, then eight.
     for (int taskId : {1, 46}) {
-        ColorBoard b(taskId);
+        PairBoard b("select_same_color_1", taskId);
         const std::vector<int>& keys = b.board->Keys();
         ASSERT_EQ(keys.size(), taskId == 1 ? 3u : 8u);
         const std::vector<int> copies = b.Copies();
@@ -147,7 +156,7 @@ TEST(SelectSameColor, TheBoardShowsOneColourTwiceInTwoPicturesAndEveryOtherOnceE
 }
 
 TEST(SelectSameColor, AnOtherColourIsOneMissEachTimeAndOnlyTheSecondCopyAnswers) {
-    ColorBoard b(6);
+    PairBoard b("select_same_color_1", 6);
     const std::vector<int> copies = b.Copies();
     const auto other = std::find_if(b.board->Keys().begin(), b.board->Keys().end(), [&](int key) { return key != b.board->DoubledKey(); });
     const int wrong = static_cast<int>(other - b.board->Keys().begin());
@@ -284,6 +293,138 @@ TEST(SelectSameLookContent, EveryPictureOfThePatternsHasAnOutline) {
         ASSERT_TRUE(b.Finish(load)) << id;
         EXPECT_GE(OutlineSpline::Corners(*load.GetResult()).size(), static_cast<size_t>(OutlineSpline::MIN_OUTLINE_POINTS)) << "picture " << id;
     }
+}
+
+}  // namespace
+}  // namespace MyProject
+
+namespace MyProject {
+namespace {
+
+using SelectSame::SelectSame1Controller;
+
+// --- the picture work -------------------------------------------------------------------------------------
+
+// The shipped catalogue with the work-number flag of category `category` kept on only for its first
+// `keep` groups (0: none), written to the folder.
+void WriteThinCatalogue(const std::filesystem::path& folder, int category, int keep) {
+    std::ifstream in(std::filesystem::path(MasterTest::ShippedRoot()) / "Master" / "common_sprite.json");
+    nlohmann::json catalogue = nlohmann::json::parse(in, nullptr, true, true);
+    std::set<std::string> kept;
+    for (nlohmann::json& row : catalogue["m_all"]) {
+        if (row["h"] != category) continue;
+        const std::string group = row["b"];
+        if (static_cast<int>(kept.size()) < keep) kept.insert(group);
+        if (!kept.count(group)) row["j"] = false;
+    }
+    std::ofstream(folder / "Master" / "common_sprite.json") << catalogue.dump();
+}
+
+TEST(SelectSameSpriteRows, ATaskSomeCategoryCouldNotFillIsRefusedNamingWorkTaskAndCategory) {
+    struct Case {
+        const char* label;
+        const char* task;  // task 7, after a good task 6 of four buttons
+        int keep;          // groups of category 2 left to the work; -1 the shipped catalogue
+        int refused;       // the task refused first
+        std::string fault;
+    };
+    const std::string animals = CommonSpriteCategoryMasterTable::FindBy(2)->Name();
+    const Case cases[] = {
+        {"one button", R"({"a": 7, "b": 1})", -1, 7, ": 1 buttons, where a board holds 2 to 8"},
+        {"more buttons than the grid", R"({"a": 7, "b": 9})", -1, 7, ": 9 buttons, where a board holds 2 to 8"},
+        // Three groups: the doubled picture and two others fill four buttons, not five.
+        {"a category one picture short", R"({"a": 7, "b": 5})", 3, 7, ": category " + animals + ": 2 other pictures beside "},
+        // No board at all: the first task is refused.
+        {"a category with no picture to double", R"({"a": 7, "b": 2})", 0, 6, ": category " + animals + ": no picture to stand twice"},
+    };
+    Platform::Engine engine;
+    const TestSupport::ShippedWorkRow row("select_same_sprite_1");
+    const std::string tasks = row.Row().TablePath("tasks");
+    for (const Case& c : cases) {
+        TestSupport::TempFolder folder;
+        std::filesystem::create_directories(folder.Path() / "Master");
+        std::ofstream(folder.Path() / (tasks + ".json")) << R"({"m_all": [{"a": 6, "b": 4}, )" << c.task << "]}";
+        if (c.keep >= 0) WriteThinCatalogue(folder.Path(), 2, c.keep);
+        else std::filesystem::copy_file(std::filesystem::path(MasterTest::ShippedRoot()) / "Master" / "common_sprite.json",
+                                        folder.Path() / "Master" / "common_sprite.json");
+        std::string message;
+        {
+            MasterTest::RootScope masters{folder.Path().string()};
+            CommonSpriteMasterTable::ResetForTests();
+            auto* controller = Platform::Node::Create("Board")->AddComponent<SelectSame1Controller>();
+            WorkRowTables tables(row.Row());
+            try {
+                controller->CheckTables(tables);
+            } catch (const Platform::InvalidOperationException& e) {
+                message = e.what();
+            }
+        }
+        CommonSpriteMasterTable::ResetForTests();
+        EXPECT_EQ(message.rfind("select_same_sprite_1: " + tasks + " task " + std::to_string(c.refused) + c.fault, 0), 0u) << c.label << ": " << message;
+    }
+}
+
+TEST(SelectSameSpriteContent, TheShippedTasksPassTheirCheck) {
+    Platform::Engine engine;
+    MasterTest::RootScope masters{MasterTest::ShippedRoot()};
+    const TestSupport::ShippedWorkRow row("select_same_sprite_1");
+    auto* controller = Platform::Node::Create("Board")->AddComponent<SelectSame1Controller>();
+    WorkRowTables tables(row.Row());
+    EXPECT_NO_THROW(controller->CheckTables(tables));
+}
+
+TEST(SelectSameSprite, OnePictureStandsTwiceAmongOtherGroupsOfItsCategoryNamedAndTheCategoryDiffersFromTheLast) {
+    // A board of three and one of eight, each after a category some work drew last.
+    for (auto [taskId, last] : {std::pair{1, 1}, std::pair{46, 9}}) {
+        SCOPED_TRACE(taskId);
+        PairBoard b("select_same_sprite_1", taskId, last);
+        const size_t n = taskId == 1 ? 3u : 8u;
+        ASSERT_EQ(b.board->Keys().size(), n);
+        const std::vector<int> copies = b.Copies();
+        ASSERT_EQ(copies.size(), 2u);
+        const CommonSpriteMaster& doubled = b.Shown(copies[0]);
+        const CommonSpriteCategoryMaster* category = doubled.CategoryMaster();
+        ASSERT_NE(category, nullptr);
+        EXPECT_NE(category->CommonSpriteCategoryId(), last) << "the category drawn last is not drawn again";
+        EXPECT_EQ(UsedCommonSpriteCategoryMasterManager::UsedMaster(), category) << "the drawn category is the last now";
+        EXPECT_EQ(b.Picture(copies[0]), b.Picture(copies[1])) << "both copies show the one picture";
+        std::set<std::string> groups;
+        const Platform::Color frame = b.Button(0)->Find("Frame")->GetComponent<Platform::SpriteRenderer>()->color();
+        for (int i = 0; i < static_cast<int>(n); ++i) {
+            const CommonSpriteMaster& shown = b.Shown(i);
+            EXPECT_EQ(shown.CategoryMaster(), category) << "button " << i;
+            EXPECT_TRUE(shown.IsUseWorkNumber()) << "button " << i;
+            EXPECT_EQ(b.Label(i), shown.Name()) << "button " << i;
+            EXPECT_EQ(b.Button(i)->Find("Frame")->GetComponent<Platform::SpriteRenderer>()->color(), frame) << "no key colour: " << i;
+            if (&shown != &doubled) {
+                EXPECT_TRUE(groups.insert(shown.CommonSpriteGroupId()).second) << "another group once each: " << i;
+            }
+        }
+        EXPECT_FALSE(groups.count(doubled.CommonSpriteGroupId())) << "no other picture of the doubled one's group";
+        EXPECT_EQ(b.host->title.text, b.row.Title({}).text);
+        EXPECT_EQ(b.host->title.voiceFileNames, b.row.Title({}).voices);
+    }
+}
+
+TEST(SelectSameSprite, AnotherPictureIsOneMissAFoundCopyAgainCountsNothingAndTheSecondCopyAnswers) {
+    PairBoard b("select_same_sprite_1", 11);
+    const std::vector<int> copies = b.Copies();
+    ASSERT_EQ(copies.size(), 2u);
+    int wrong = 0;
+    while (wrong == copies[0] || wrong == copies[1]) ++wrong;
+    b.TapNode(b.Button(wrong));
+    ASSERT_TRUE(b.UntilFree());
+    for (int again = 0; again < 2; ++again) {
+        b.TapNode(b.Button(copies[0]));
+        ASSERT_TRUE(b.UntilFree());
+    }
+    b.engine.Step(90);
+    EXPECT_EQ(b.host->answers, std::vector<bool>{false}) << "a miss, then one copy found twice";
+    EXPECT_TRUE(b.Checked(copies[0]));
+    EXPECT_FALSE(b.Checked(wrong));
+    b.TapNode(b.Button(copies[1]));
+    ASSERT_TRUE(b.UntilAnswers(2, 2000));
+    EXPECT_EQ(b.host->answers, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

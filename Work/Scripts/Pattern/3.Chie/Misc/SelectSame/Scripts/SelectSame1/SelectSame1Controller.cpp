@@ -6,9 +6,14 @@
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Master/ThinkingSamePairMaster/Master/Generated/Scripts/Runtime/WorkSelectSameColor1PatternMaster.h"
 #include "Base/Master/ThinkingSamePairMaster/Master/Generated/Scripts/Runtime/WorkSelectSameShape1PatternMaster.h"
+#include "Base/Master/ThinkingSamePairMaster/Master/Generated/Scripts/Runtime/WorkSelectSameSprite1Master.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteCategoryMasterTable.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
@@ -26,7 +31,9 @@
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/ExcludeCommonSpriteInChieManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteCategoryMasterManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedShapeTypes.h"
@@ -40,6 +47,68 @@ PLATFORM_REGISTER_COMPONENT(SelectSame1Controller, SelectSame1Controller);
 namespace {
 
 bool IsColor(const WorkRow& row) { return row.Is("key", "color"); }
+// The picture kind's rows alone name no pattern table.
+bool IsSprite(const WorkRow& row) { return !row.HasTable("patterns"); }
+
+using Pictures = std::vector<const CommonSpriteMaster*>;
+
+// The pictures of the category that may stand twice.
+Pictures DoubleCandidates(const CommonSpriteCategoryMaster& category) {
+    Pictures out;
+    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
+        if (row.IsUseWorkNumber() && ExcludeCommonSpriteInChieManager::CanUse(row)) out.push_back(&row);
+    return CommonSpriteMasterExtensionMethods::WhereByCategory(out, category);
+}
+
+// The pictures that may stand once beside the doubled one: one of each other group of its category.
+Pictures OthersBeside(const CommonSpriteMaster& doubled, const CommonSpriteCategoryMaster& category) {
+    Pictures out;
+    for (const CommonSpriteMaster* row : CommonSpriteMasterTable::DistinctAll())
+        if (row->IsUseWorkNumber() && row != &doubled) out.push_back(row);
+    return CommonSpriteMasterExtensionMethods::WhereNotByGroup(CommonSpriteMasterExtensionMethods::WhereByCategory(out, category), doubled);
+}
+
+// Why the category cannot fill a board of n, or empty when it can whichever picture stands twice.
+std::string Shortfall(const CommonSpriteCategoryMaster& category, int n) {
+    const Pictures candidates = DoubleCandidates(category);
+    if (candidates.empty()) return "no picture to stand twice";
+    for (const CommonSpriteMaster* doubled : candidates) {
+        const size_t others = OthersBeside(*doubled, category).size();
+        if (static_cast<int>(others) < n - 2)
+            return std::to_string(others) + " other pictures beside " + doubled->CommonSpriteId() + " for " + std::to_string(n) + " buttons";
+    }
+    return {};
+}
+
+// n - 2 pictures once and one (doubled) twice, shuffled, from the category after the last one drawn.
+Pictures DrawPictures(int n, const std::string& workId, const CommonSpriteMaster*& doubled) {
+    const CommonSpriteCategoryMaster* category = UsedCommonSpriteCategoryMasterManager::Find();
+    if (!category) throw Platform::InvalidOperationException(workId + ": no picture category");
+    doubled = Sorvel::EnumerableExtensionMethods::ElementAtRandom(DoubleCandidates(*category));
+    if (!doubled) throw Platform::InvalidOperationException(workId + ": category " + category->Name() + ": no picture to stand twice");
+    Pictures board = Sorvel::EnumerableExtensionMethods::RandomElements(OthersBeside(*doubled, *category), n - 2);
+    if (static_cast<int>(board.size()) < n - 2)
+        throw Platform::InvalidOperationException(workId + ": category " + category->Name() + ": too few pictures for " + std::to_string(n) + " buttons");
+    board.push_back(doubled);
+    board.push_back(doubled);
+    Sorvel::EnumerableExtensionMethods::Shuffle(board);
+    return board;
+}
+
+int CatalogueIndex(const CommonSpriteMaster* row) { return static_cast<int>(row - CommonSpriteMasterTable::All().data()); }
+
+void CheckSpriteTasks(WorkRowTables& tables, int most) {
+    std::set<int> checked;
+    for (const WorkSelectSameSprite1Master& task : tables.Get<WorkSelectSameSprite1Master>("tasks")) {
+        const std::string where = SamePairTasks::TaskWhere(tables.Row(), task.TaskId());
+        const int n = task.ChoiceCount();
+        SamePairTasks::CheckBoardSize(where, n, most);
+        if (!checked.insert(n).second) continue;
+        for (const CommonSpriteCategoryMaster& category : CommonSpriteCategoryMasterTable::All())
+            if (const std::string fault = Shortfall(category, n); !fault.empty())
+                throw Platform::InvalidOperationException(where + ": category " + category.Name() + ": " + fault);
+    }
+}
 
 // The pattern's keys as values, or none when the table has no such pattern.
 std::optional<std::vector<int>> PatternKeys(WorkRowTables& tables, bool isColor, int patternId) {
@@ -102,6 +171,7 @@ const std::string& KeyVoice(bool isColor, int key) {
 }  // namespace
 
 void SelectSame1Controller::CheckTables(WorkRowTables& tables) const {
+    if (IsSprite(tables.Row())) return CheckSpriteTasks(tables, m_maxColumnRowData.Data().Count());
     const bool isColor = IsColor(tables.Row());
     SamePairTasks::Check(tables, m_maxColumnRowData.Data().Count(), [&](int n, int patternId, const std::string& at) {
         const std::optional<std::vector<int>> keys = PatternKeys(tables, isColor, patternId);
@@ -119,20 +189,42 @@ Platform::Task<> SelectSame1Controller::SetupAsync(const WorkMixPatternSetupData
     const WorkMixPatternSetupData data = setupData;
     WorkRowTables& tables = data.Tables();
     tables.CheckOnce([&] { CheckTables(tables); });
-    const bool isColor = IsColor(data.Row());
+    const bool isSprite = IsSprite(data.Row());
+    const bool isColor = !isSprite && IsColor(data.Row());
     m_scene = data.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    const WorkTaskChoiceCountPatternMaster& task = SamePairTasks::Find(data);
-    const int n = task.ChoiceCount();
-    const std::vector<int> pool = *PatternKeys(tables, isColor, UsedPatternIds::GetUnusedPatternId(task));
 
-    m_doubledKey = DrawDoubled(isColor, pool);
-    m_keys = Sorvel::EnumerableExtensionMethods::RandomElements2(pool, m_doubledKey, n - 1);
-    m_keys.push_back(m_doubledKey);
-    Sorvel::EnumerableExtensionMethods::Shuffle(m_keys);
+    // Each button's picture, name and voice, in board order.
     std::vector<const ILoadableSprite*> pictures;
-    for (int key : m_keys) pictures.push_back(DrawPicture(isColor, key));
-
+    std::vector<std::string> labels;
+    std::vector<std::string> voices;
+    if (isSprite) {
+        const int n = SamePairTasks::Find<WorkSelectSameSprite1Master>(data).ChoiceCount();
+        const CommonSpriteMaster* doubled = nullptr;
+        m_pictures = DrawPictures(n, data.Row().Id(), doubled);
+        m_keys.clear();
+        for (const CommonSpriteMaster* row : m_pictures) {
+            m_keys.push_back(CatalogueIndex(row));
+            pictures.push_back(row);
+            labels.push_back(row->Name());
+            voices.push_back(row->VoiceFileName());
+        }
+        m_doubledKey = CatalogueIndex(doubled);
+    } else {
+        const auto& task = SamePairTasks::Find<WorkTaskChoiceCountPatternMaster>(data);
+        const int n = task.ChoiceCount();
+        const std::vector<int> pool = *PatternKeys(tables, isColor, UsedPatternIds::GetUnusedPatternId(task));
+        m_doubledKey = DrawDoubled(isColor, pool);
+        m_keys = Sorvel::EnumerableExtensionMethods::RandomElements2(pool, m_doubledKey, n - 1);
+        m_keys.push_back(m_doubledKey);
+        Sorvel::EnumerableExtensionMethods::Shuffle(m_keys);
+        for (int key : m_keys) {
+            pictures.push_back(DrawPicture(isColor, key));
+            labels.push_back(KeyName(isColor, key));
+            voices.push_back(KeyVoice(isColor, key));
+        }
+    }
+    const int n = static_cast<int>(m_keys.size());
     m_choiceButtons = SamePairTasks::LayOut(m_choiceButtonSource.Get(), n, m_maxColumnRowData.Data(), m_layoutSpacing, data.Row().Id());
     m_correctIndices = CorrectIndices::Create(m_keys, m_doubledKey);
 
@@ -141,13 +233,12 @@ Platform::Task<> SelectSame1Controller::SetupAsync(const WorkMixPatternSetupData
 
     const std::vector<Platform::Component*> buttons(m_choiceButtons.begin(), m_choiceButtons.end());
     for (size_t i = 0; i < m_choiceButtons.size(); ++i) {
-        const int key = m_keys[i];
-        SetTextComponentExtensionMethods::SetText2(m_choiceButtons[i], KeyName(isColor, key));
+        SetTextComponentExtensionMethods::SetText2(m_choiceButtons[i], labels[i]);
         SetSpriteComponentExtensionMethods::SetSprite2(m_choiceButtons[i], sprites[i]);
         const int index = static_cast<int>(i);
-        ButtonEventExtensionMethods::SetOnClick2(m_choiceButtons[i], [this, buttons, index, key, isColor] {
+        ButtonEventExtensionMethods::SetOnClick2(m_choiceButtons[i], [this, buttons, index, key = m_keys[i], voice = voices[i]] {
             const SamePairAnswer::Board board{this, m_scene, m_workVoicePlayer, buttons, &*m_correctIndices, true, true, {}};
-            SamePairAnswer::AnswerAsync(board, index, key == m_doubledKey, KeyVoice(isColor, key)).Forget();
+            SamePairAnswer::AnswerAsync(board, index, key == m_doubledKey, voice).Forget();
         });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_choiceButtons, true);

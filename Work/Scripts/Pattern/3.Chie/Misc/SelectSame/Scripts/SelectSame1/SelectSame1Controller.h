@@ -12,6 +12,7 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 
 namespace MyProject {
+class CommonSpriteMaster;
 class IWorkMixScene;
 class WorkRowTables;
 class WorkVoicePlayer;
@@ -23,6 +24,8 @@ namespace MyProject::SelectSame {
 // buttons of the doubled key. The row's "key" says what the key is: a colour (two different pictures
 // of it) or a shape (two different pictures of it). A task draws a pattern of its row, the doubled
 // key and the others from the pattern; each button shows its own picture of its key and its name.
+// The picture kind's rows have task rows only: the key is a picture of the catalogue, drawn with the
+// others from a category other than the one any work drew last, and both copies show it.
 class SelectSame1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
@@ -30,10 +33,12 @@ public:
     // Every task row and pattern the row's tables hold, as a task would draw them: a task without
     // patterns, a pattern the table lacks, one with fewer keys than the task's buttons less one, a key
     // without a picture, or a board size outside 2 to the template's grid is refused, naming the
-    // table, the task and the pattern.
+    // table, the task and the pattern. The picture kind's tasks are refused when some category could
+    // not fill their board (naming the category).
     void CheckTables(WorkRowTables& tables) const;
 
-    // The board's keys (colour or shape values) in board order, and the doubled one.
+    // The board's keys (colour or shape values, or pictures by their place in the catalogue) in board
+    // order, and the doubled one.
     const std::vector<int>& Keys() const { return m_keys; }
     int DoubledKey() const { return m_doubledKey; }
     const std::vector<ChoiceButtonComponent*>& ChoiceButtons() const { return m_choiceButtons; }
@@ -48,6 +53,8 @@ private:
     std::vector<int> m_keys;
     int m_doubledKey = 0;
     std::vector<ChoiceButtonComponent*> m_choiceButtons;
+    // The picture kind's board, in board order.
+    std::vector<const CommonSpriteMaster*> m_pictures;
     std::optional<CorrectIndices> m_correctIndices;
 
 public:

@@ -65,7 +65,7 @@ Platform::Task<> SelectSameLook1Controller::SetupAsync(const WorkMixPatternSetup
     tables.CheckOnce([&] { CheckTables(tables); });
     const bool isOutline = IsOutline(data.Row());
     m_scene = data.WorkMixScene();
-    const WorkTaskChoiceCountPatternMaster& task = SamePairTasks::Find(data);
+    const auto& task = SamePairTasks::Find<WorkTaskChoiceCountPatternMaster>(data);
     const int n = task.ChoiceCount();
     const WorkSelectSameShadow1PatternMaster* pattern =
         IHasPatternIdMasterExtensionMethods::FindByPatternId(tables.Get<WorkSelectSameShadow1PatternMaster>("patterns"), UsedPatternIds::GetUnusedPatternId(task));
