@@ -3,7 +3,7 @@
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceLayoutArea.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Pattern/3.Chie/SamplePictureMaze/Scripts/Common/SamplePictureChoice.h"
 
 namespace Platform {
@@ -24,7 +24,7 @@ public:
 
     Platform::Ref<Platform::Node> m_sampleTransform;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
-    ChoiceLayoutArea m_maxColumnRowData{2, 1};
+    LayoutArea m_maxColumnRowData{2, 1};
     float m_layoutSpacing = 1.0f;
 
 private:
