@@ -44,10 +44,9 @@ SEED = 40101
 
 # Screen layout in world units: the model at the left, the grid at the right, each laid out over
 # m_scale units (the model drawn smaller).
-SAMPLE_X, GRID_X, ROW_Y = -4.6, 3.6, -0.4
+SAMPLE_X, GRID_X, ROW_Y = -4.6, 3.6, 0.0
 SAMPLE_SCALE = 0.7
 GRID_SCALE = 9.0
-DOT_SCALE = 0.55
 RIGHT_LINE_SOUND = "Audio/SE/Motion-Pop11-1.ogg"
 
 
@@ -131,8 +130,7 @@ def write_stages(all_stages):
 
 
 def dot_source():
-    return {"name": "DotSource", "active": False, "template": "Work/Common/DrawPoint/DrawPointDot",
-            "scale": [DOT_SCALE, DOT_SCALE, 1], "components": [{"type": "TweenFadeOutOneShot"}]}
+    return {"name": "DotSource", "active": False, "template": "Work/Common/DrawPoint/DrawPointDot"}
 
 
 def copy_template():
