@@ -15,18 +15,17 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
-#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TextAsset.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointUtils.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointLoader.h"
 
@@ -71,15 +70,11 @@ Platform::Task<> DrawPoint1Controller::SetupAsync(const WorkMixPatternSetupData&
     m_answer.emplace(stage->LineDatas());
     m_drawnLines.clear();
     const std::vector<glm::vec2> positions = stage->GetLayoutPositionsByScale(m_scale);
-    const float angle = stage->IsRandomRotate() ? static_cast<float>(Sorvel::RandomUtils::RandomAt(std::vector<int>{0, 90, 180, 270})) : 0.0f;
+    const float angle = DrawPointTask::Angle(*stage);
     const Platform::Color color = setupData.GetRepeatedValue(DrawPointUtils::Colors());
     m_sampleArea->Setup(stage->DotCount(), positions, stage->LineDatas(), stage->Width(), angle, color);
 
-    m_dots = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_dotSource.Get(), stage->DotCount(), positions);
-    for (int i = 0; i < stage->DotCount(); ++i) m_dots[static_cast<size_t>(i)]->Setup(i % stage->Width(), i / stage->Width());
-    glm::vec3 euler = m_dotParent->LocalEulerAngles();
-    euler.z = angle;
-    m_dotParent->SetLocalEulerAngles(euler);
+    m_dots = DrawPointTask::PlaceDots(m_dotSource.Get(), m_dotParent.Get(), *stage, positions, angle);
 
     m_drawPointComponent->Setup(
         m_scene, color, [this](DrawPointDot*) { m_dragTutorial->Stop(); },
@@ -113,9 +108,7 @@ Platform::Task<> DrawPoint1Controller::AnswerAsync(DrawPointDot* startDot, DrawP
         m_scene->Miss();
         co_return;
     }
-    m_answer->Draw(startDot->Point(), endDot->Point());
-    m_drawnLines.push_back(line);
-    for (DrawPointLine* repeat : DrawPointAnswer::TakeRepeats(m_drawnLines)) Platform::Destroy(repeat->GetNode());
+    DrawPointTask::TakeRightLine(*m_answer, m_drawnLines, *startDot, *endDot, line);
     if (!m_answer->IsFinished()) co_return;
 
     TweenFadeOutOneShotExtensionMethods::PlayFadeOutAll(m_sampleArea.Get());
