@@ -135,6 +135,13 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
             for (const int i : {0, line->positionCount() / 2})
                 outline += std::to_string(std::lround(line->GetPosition(i).x * 10)) + "," + std::to_string(std::lround(line->GetPosition(i).y * 10)) + " ";
             shown.push_back(std::move(outline));
+        } else if (line->Enabled() && line->positionCount() == 2) {
+            // A straight line of a drawing (a model figure of dots) is its two ends, either way round.
+            std::string ends[2];
+            for (const int i : {0, 1})
+                ends[i] = std::to_string(std::lround(line->GetPosition(i).x * 10)) + "," + std::to_string(std::lround(line->GetPosition(i).y * 10));
+            if (ends[1] < ends[0]) std::swap(ends[0], ends[1]);
+            shown.push_back("line:" + ends[0] + " " + ends[1]);
         }
     // A solid is the template it was copied from, seen at its view angle, through a picture of its tint.
     for (NumberSolid::SolidNode* solid : node->GetComponentsInChildren<NumberSolid::SolidNode>(false)) {

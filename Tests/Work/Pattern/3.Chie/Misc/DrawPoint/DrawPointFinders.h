@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+#include <glm/vec2.hpp>
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageLineData.h"
+
+namespace Platform {
+class Node;
+}
+
+// The point-drawing works answered as a child draws: the model's lines, read off the screen, drawn
+// from dot to dot; for a miss one line between neighbouring dots that the model lacks.
+namespace MyProject::DrawPointWorks {
+
+// The model's lines as grid points of the grid's dots (the model and the grid share their positions).
+std::vector<DrawPoint::DrawPointStageLineData> ShownFigure(Platform::Node* task);
+// The grid's dot node standing on the grid point, or nullptr.
+Platform::Node* DotAt(Platform::Node* task, glm::ivec2 point);
+
+WorkPlayerSupport::AnswerFinder Copy();
+
+}  // namespace MyProject::DrawPointWorks
