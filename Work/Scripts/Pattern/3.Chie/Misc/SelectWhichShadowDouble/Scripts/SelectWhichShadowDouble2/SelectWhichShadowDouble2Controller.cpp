@@ -75,8 +75,8 @@ Platform::Task<> SelectWhichShadowDouble2Controller::AnswerAsync(int index, Spri
     if (!alive) co_return;
     // Back through the angles the engine reports (0 to 360), not the shorter way.
     Platform::Node* base = m_rotateBase.Get();
-    co_await Platform::Virtual::Float(base->LocalEulerAngles().z, 0.0f, m_rotateDuration,
-                                      [base](float angle) { Sorvel::NodeExtensionMethods::SetLocalEulerAngleZ(base, angle); })
+    const auto turn = [base](float angle) { Sorvel::NodeExtensionMethods::SetLocalEulerAngleZ(base, angle); };
+    co_await Platform::Virtual::Float(base->LocalEulerAngles().z, 0.0f, m_rotateDuration, turn)
         .SetEase(Platform::Ease::OutCubic)
         .SetLink(GetNode());
     if (!alive) co_return;
