@@ -172,7 +172,7 @@ def work_row(work_id, name, words):
 
 
 # --- same picture ------------------------------------------------------------------------------------
-PICTURE_FOLDER_ID, PICTURE_FOLDER_TITLE = "thinking_same_picture", "おなじ  えは\nどれ？"
+PICTURE_FOLDER_ID, PICTURE_FOLDER_TITLE = "thinking_same_picture", "よく  みて\nくらべよう"
 PAIRS_TABLE = "work_sample_picture_maze_1_pattern"
 # Pairs a task of missions 1 to 10 draws from, the first of the table's (colours first, then shapes and
 # the finer kinds of difference); every mission has more pairs than tasks.
