@@ -1,13 +1,14 @@
 // Dot-to-dot pictures without a screen: the marker file read and refused, labels and titles, draw
 // orders, the mission row looked up, and the order rule of one task.
-#include <stdexcept>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Platform/Core/Exceptions.h"
+#include "Tests/Platform/Resources/ResourcesTestSupport.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsMissionMaster.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsProgress.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerDataAsset.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerHit.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsPath.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsUtils.h"
 
@@ -81,6 +82,40 @@ TEST(ConnectTheDotsMarkerData, AFileThatCannotBeFinishedIsRefusedNamingIt) {
     EXPECT_NO_THROW(MarkerDataAsset::Parse(R"({"a": "1", "g": 9, "h": [{"a": 1}]})", "open"));
 }
 
+TEST(ConnectTheDotsMarkerData, TheFileIsGzipAndAFaultInsideNamesItsPath) {
+    const std::string path = "TextAsset/marker_data/003.json";
+    const MarkerDataAsset asset = MarkerDataAsset::FromFile(ResourcesTest::GzipOf(R"({"a": "5", "h": [{"a": 1}, {"a": 2}]})"), path);
+    EXPECT_EQ(asset.Count(), 2);
+    for (const std::vector<uint8_t>& bytes : {ResourcesTest::Bytes(R"({"a": "5", "h": [{"a": 1}]})"), ResourcesTest::GzipOf(R"({"a": "5"})")}) {
+        try {
+            MarkerDataAsset::FromFile(bytes, path);
+            ADD_FAILURE() << "accepted " << bytes.size() << " bytes";
+        } catch (const Platform::Exception& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ConnectTheDotsMarkerHit, TheFirstEnabledMarkerWhoseBoxHoldsThePointAnswers) {
+    const std::vector<MarkerHitCircle> markers = {
+        {1, {0.0f, 0.0f}, 0.75f, true},
+        {2, {1.0f, 0.0f}, 1.0f, true},   // overlaps marker 1 between x 0 and 0.75
+        {3, {5.0f, 5.0f}, 0.75f, false}, // reached
+    };
+    struct Case {
+        glm::vec2 point;
+        std::optional<int> number;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.0f}, 1},           // in both: the earlier in the file
+        {{1.6f, 0.9f}, 2},           // the corner of 2's box, outside its circle
+        {{-0.8f, 0.0f}, std::nullopt},  // just past 1, short of 2
+        {{5.0f, 5.0f}, std::nullopt},  // a reached marker answers nothing
+        {{-0.75f, -0.75f}, 1},       // the box's edge counts
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstHit(markers, c.point), c.number) << c.point.x << "," << c.point.y;
+}
+
 TEST(ConnectTheDotsPath, MarkerIdsAreWrittenWithAtLeastThreeDigits) {
     EXPECT_EQ(WorkConnectTheDotsPath::GetMarkerDataPath(7), "TextAsset/marker_data/007.json");
     EXPECT_EQ(WorkConnectTheDotsPath::GetMarkerDataPath(1234), "TextAsset/marker_data/1234.json");
@@ -108,13 +143,13 @@ TEST(ConnectTheDotsUtils, LabelsAndTitlesFollowTheSerialType) {
         try {
             WorkConnectTheDotsUtils::GetDisplayText(bad, 1);
             ADD_FAILURE() << "labelled type " << static_cast<int>(bad);
-        } catch (const std::out_of_range& e) {
+        } catch (const Platform::ArgumentOutOfRangeException& e) {
             EXPECT_NE(std::string(e.what()).find("serialNumberType"), std::string::npos) << e.what();
         }
         try {
             WorkConnectTheDotsUtils::GetTitleText(bad, 0, numberFormat, kanaFormat);
             ADD_FAILURE() << "titled type " << static_cast<int>(bad);
-        } catch (const std::out_of_range& e) {
+        } catch (const Platform::ArgumentOutOfRangeException& e) {
             EXPECT_EQ(std::string(e.what()).rfind("type", 0), 0u) << e.what();
         }
     }
@@ -153,7 +188,7 @@ TEST(ConnectTheDotsMissionMaster, AMissingRowFailsNamingItInsteadOfPlayingAnothe
         try {
             ConnectTheDotsMissionMaster::Find(rows, WorkId(m.work), MissionNumber(m.mission));
             ADD_FAILURE() << "found " << m.work << " " << m.mission;
-        } catch (const std::out_of_range& e) {
+        } catch (const Platform::KeyNotFoundException& e) {
             EXPECT_NE(std::string(e.what()).find("work " + std::string(m.work) + " mission " + std::to_string(m.mission)), std::string::npos)
                 << e.what();
         }
@@ -162,7 +197,7 @@ TEST(ConnectTheDotsMissionMaster, AMissingRowFailsNamingItInsteadOfPlayingAnothe
         try {
             second.MarkerId(task);
             ADD_FAILURE() << "task " << task;
-        } catch (const std::out_of_range& e) {
+        } catch (const Platform::ArgumentOutOfRangeException& e) {
             EXPECT_NE(std::string(e.what()).find("work dots mission 2 has no picture for task " + std::to_string(task)), std::string::npos)
                 << e.what();
         }

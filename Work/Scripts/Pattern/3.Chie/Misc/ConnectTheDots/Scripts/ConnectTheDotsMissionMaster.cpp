@@ -1,5 +1,5 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsMissionMaster.h"
-#include <stdexcept>
+#include "Platform/Core/Exceptions.h"
 
 namespace MyProject::ConnectTheDots {
 
@@ -13,7 +13,7 @@ std::string Describe(const WorkId& workId, const MissionNumber& missionNumber) {
 
 int ConnectTheDotsMissionMaster::MarkerId(int taskNumber) const {
     if (taskNumber < 1 || taskNumber > static_cast<int>(connectTheDotsIdArray.size()))
-        throw std::out_of_range("dot-to-dot " + Describe(workId, missionNumber) + " has no picture for task " + std::to_string(taskNumber));
+        throw Platform::ArgumentOutOfRangeException("dot-to-dot " + Describe(workId, missionNumber) + " has no picture for task " + std::to_string(taskNumber));
     return connectTheDotsIdArray[static_cast<size_t>(taskNumber - 1)];
 }
 
@@ -22,7 +22,7 @@ const ConnectTheDotsMissionMaster& ConnectTheDotsMissionMaster::Find(std::span<c
                                                                      const MissionNumber& missionNumber) {
     for (const ConnectTheDotsMissionMaster& row : rows)
         if (row.workId == workId && row.missionNumber == missionNumber) return row;
-    throw std::out_of_range("dot-to-dot: no mission row for " + Describe(workId, missionNumber));
+    throw Platform::KeyNotFoundException("dot-to-dot: no mission row for " + Describe(workId, missionNumber));
 }
 
 }  // namespace MyProject::ConnectTheDots

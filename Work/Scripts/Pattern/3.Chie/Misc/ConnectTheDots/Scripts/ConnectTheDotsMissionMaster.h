@@ -17,11 +17,11 @@ struct ConnectTheDotsMissionMaster {
     int startNumberOffset = 0;
     std::string voiceFileName;
 
-    // The marker id of the task; std::out_of_range naming work, mission and task when the row has none.
+    // The marker id of the task; Platform::ArgumentOutOfRangeException naming work, mission and task when the row has none.
     int MarkerId(int taskNumber) const;
 
     // The row of the work and mission. A missing row is a content fault, not a reason to play another
-    // mission's pictures: std::out_of_range naming both.
+    // mission's pictures: Platform::KeyNotFoundException naming both.
     static const ConnectTheDotsMissionMaster& Find(std::span<const ConnectTheDotsMissionMaster> rows, const WorkId& workId,
                                                    const MissionNumber& missionNumber);
 };

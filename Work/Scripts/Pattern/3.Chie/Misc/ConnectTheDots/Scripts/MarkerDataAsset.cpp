@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsPath.h"
 
@@ -79,6 +80,10 @@ MarkerDataAsset MarkerDataAsset::Parse(std::string_view json, const std::string&
     ReadText(root, "i", asset.OverrideBaseCommonSpriteId, name);
     if (const auto fault = asset.Fault()) Refuse(name, *fault);
     return asset;
+}
+
+MarkerDataAsset MarkerDataAsset::FromFile(std::span<const uint8_t> bytes, const std::string& path) {
+    return Parse(Sorvel::GZipCompressor::Decompress(bytes, path), path);
 }
 
 std::optional<std::string> MarkerDataAsset::Fault() const {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,8 @@ public:
     // Why the picture cannot be finished, or none: no picture id, no dot, numbers that are not 1 to N
     // each once (the work ends at N, the record count), or a closing marker that is not one of them.
     std::optional<std::string> Fault() const;
+    // The file's gzip bytes inflated and parsed; any fault names `path`.
+    static MarkerDataAsset FromFile(std::span<const uint8_t> bytes, const std::string& path);
 
     int Count() const { return static_cast<int>(Markers.size()); }
     // The override when it is not blank, else CommonSpriteId.

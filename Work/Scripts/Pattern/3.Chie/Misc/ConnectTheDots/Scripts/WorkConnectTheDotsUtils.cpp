@@ -1,7 +1,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsUtils.h"
-#include <stdexcept>
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/JapaneseText/JapaneseTextUtils.h"
+#include "Platform/Core/Exceptions.h"
 
 namespace MyProject::ConnectTheDots::WorkConnectTheDotsUtils {
 
@@ -14,7 +14,7 @@ std::string Label(MarkerSerialNumberType type, int number, const char* argument)
         case MarkerSerialNumberType::KATAKANA: return Sorvel::JapaneseTextUtils::ToKatakanaFromNumber(number);
         case MarkerSerialNumberType::NONE: break;
     }
-    throw std::out_of_range(std::string(argument) + ": no label for serial type " + std::to_string(static_cast<int>(type)));
+    throw Platform::ArgumentOutOfRangeException(std::string(argument) + ": no label for serial type " + std::to_string(static_cast<int>(type)));
 }
 
 }  // namespace

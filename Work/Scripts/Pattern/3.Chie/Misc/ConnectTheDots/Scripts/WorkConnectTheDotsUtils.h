@@ -12,11 +12,11 @@ namespace WorkConnectTheDotsUtils {
 inline constexpr float NEXT_HIT_RADIUS = 1.0f;
 inline constexpr float HIT_RADIUS = 0.75f;
 
-// Decimal digits, or the number-th kana (empty outside 1..81). std::out_of_range naming
-// "serialNumberType" for any other type, NONE included.
+// Decimal digits, or the number-th kana (empty outside 1..81). Platform::ArgumentOutOfRangeException
+// naming "serialNumberType" for any other type, NONE included.
 std::string GetDisplayText(MarkerSerialNumberType serialNumberType, int number);
 // The format with "{0}" replaced by the first dot's label (number startNumberOffset + 1); katakana
-// labels share the kana format. std::out_of_range naming "type" for any other type.
+// labels share the kana format. Platform::ArgumentOutOfRangeException naming "type" for any other type.
 std::string GetTitleText(MarkerSerialNumberType type, int startNumberOffset, const std::string& numberFormat, const std::string& kanaFormat);
 
 // Draw orders for a picture of markerCount dots: lower numbers above higher ones, every line above
