@@ -1,0 +1,247 @@
+// Dot-to-dot pictures without a screen: the marker file read and refused, labels and titles, draw
+// orders, the mission row looked up, and the order rule of one task.
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Platform/Core/Exceptions.h"
+#include "Tests/Platform/Resources/ResourcesTestSupport.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsMissionMaster.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsProgress.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerDataAsset.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerHit.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsPath.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsUtils.h"
+
+namespace MyProject::ConnectTheDots {
+namespace {
+
+using Type = MarkerSerialNumberType;
+
+TEST(ConnectTheDotsMarkerData, AFileKeepsItsValuesAndMissingKeysTheirDefaults) {
+    const MarkerDataAsset full = MarkerDataAsset::Parse(R"({"a": "12", "b": {"x": 0.5, "y": -1}, "c": 30, "d": 0.8, "e": 1.2,
+        "f": true, "g": 2, "h": [{"a": 2, "b": {"x": 1, "y": 2}}, {"a": 1, "b": {"x": -1.5, "y": 0}}], "i": "40"})",
+                                                        "full");
+    EXPECT_EQ(full.CommonSpriteId, "12");
+    EXPECT_EQ(full.SpritePosition, glm::vec2(0.5f, -1.0f));
+    EXPECT_FLOAT_EQ(full.SpriteRotation, 30.0f);
+    EXPECT_FLOAT_EQ(full.SpriteScale, 0.8f);
+    EXPECT_FLOAT_EQ(full.CircleLargeScale, 1.2f);
+    EXPECT_TRUE(full.IsCap);
+    EXPECT_EQ(full.CapStartNumber(), 2);
+    ASSERT_EQ(full.Count(), 2);
+    // File order is kept: the array index is not the connecting order.
+    EXPECT_EQ(full.Markers[0].Number, 2);
+    EXPECT_EQ(full.Markers[1].Position, glm::vec2(-1.5f, 0.0f));
+    // The override picks the base picture only.
+    EXPECT_EQ(full.BaseCommonSpriteId(), "40");
+    EXPECT_EQ(full.BaseSpritePath(), "Sprites/common_base/id40.png");
+
+    const MarkerDataAsset least = MarkerDataAsset::Parse(R"({"a": "7", "h": [{"a": 1}], "i": "  "})", "least");
+    EXPECT_EQ(least.SpritePosition, glm::vec2(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(least.SpriteRotation, 0.0f);
+    EXPECT_FLOAT_EQ(least.SpriteScale, 1.0f);
+    EXPECT_FLOAT_EQ(least.CircleLargeScale, 1.0f);
+    EXPECT_FALSE(least.IsCap);
+    EXPECT_EQ(least.CapNumber, -1);
+    EXPECT_EQ(least.CapStartNumber(), 1);
+    EXPECT_EQ(least.Markers[0].Position, glm::vec2(0.0f, 0.0f));
+    EXPECT_EQ(least.BaseSpritePath(), "Sprites/common_base/id7.png");
+}
+
+TEST(ConnectTheDotsMarkerData, AFileThatCannotBeFinishedIsRefusedNamingIt) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"[1]", "not a JSON object"},
+        {R"({"a": "1", "h": {"a": 1}})", "h is not a list"},
+        {R"({"a": "1", "h": [{"a": 1.5}]})", "dot 1 a is not an integer"},
+        {R"({"a": "1", "h": [{"a": 1, "b": [0, 0]}]})", "dot 1 b is not a point"},
+        {R"({"a": 1, "h": [{"a": 1}]})", "a is not a text"},
+        {R"({"a": "1", "f": 1, "h": [{"a": 1}]})", "f is not true or false"},
+        {R"({"h": [{"a": 1}]})", "no picture id"},
+        {R"({"a": "1", "h": []})", "no dot"},
+        {R"({"a": "1", "h": [{"a": 1}, {"a": 3}]})", "dot number 3 is outside 1 to 2"},
+        {R"({"a": "1", "h": [{"a": 1}, {"a": 1}]})", "dot number 1 appears twice"},
+        {R"({"a": "1", "h": [{"a": 0}]})", "dot number 0 is outside"},
+        {R"({"a": "1", "f": true, "g": 3, "h": [{"a": 1}, {"a": 2}]})", "closing line starts at dot 3"},
+        {R"({"a": "1", "f": true, "g": 0, "h": [{"a": 1}, {"a": 2}]})", "closing line starts at dot 0"},
+    };
+    for (const Case& c : cases) {
+        try {
+            MarkerDataAsset::Parse(c.json, "TextAsset/marker_data/009.json");
+            ADD_FAILURE() << "accepted " << c.json;
+        } catch (const Platform::FormatException& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("TextAsset/marker_data/009.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+    }
+    // An unused closing number is no fault of an open figure.
+    EXPECT_NO_THROW(MarkerDataAsset::Parse(R"({"a": "1", "g": 9, "h": [{"a": 1}]})", "open"));
+}
+
+TEST(ConnectTheDotsMarkerData, TheFileIsGzipAndAFaultInsideNamesItsPath) {
+    const std::string path = "TextAsset/marker_data/003.json";
+    const MarkerDataAsset asset = MarkerDataAsset::FromFile(ResourcesTest::GzipOf(R"({"a": "5", "h": [{"a": 1}, {"a": 2}]})"), path);
+    EXPECT_EQ(asset.Count(), 2);
+    for (const std::vector<uint8_t>& bytes : {ResourcesTest::Bytes(R"({"a": "5", "h": [{"a": 1}]})"), ResourcesTest::GzipOf(R"({"a": "5"})")}) {
+        try {
+            MarkerDataAsset::FromFile(bytes, path);
+            ADD_FAILURE() << "accepted " << bytes.size() << " bytes";
+        } catch (const Platform::Exception& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ConnectTheDotsMarkerHit, TheFirstEnabledMarkerWhoseBoxHoldsThePointAnswers) {
+    const std::vector<MarkerHitCircle> markers = {
+        {1, {0.0f, 0.0f}, 0.75f, true},
+        {2, {1.0f, 0.0f}, 1.0f, true},   // overlaps marker 1 between x 0 and 0.75
+        {3, {5.0f, 5.0f}, 0.75f, false}, // reached
+    };
+    struct Case {
+        glm::vec2 point;
+        std::optional<int> number;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.0f}, 1},           // in both: the earlier in the file
+        {{1.6f, 0.9f}, 2},           // the corner of 2's box, outside its circle
+        {{-0.8f, 0.0f}, std::nullopt},  // just past 1, short of 2
+        {{5.0f, 5.0f}, std::nullopt},  // a reached marker answers nothing
+        {{-0.75f, -0.75f}, 1},       // the box's edge counts
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstHit(markers, c.point), c.number) << c.point.x << "," << c.point.y;
+}
+
+TEST(ConnectTheDotsPath, MarkerIdsAreWrittenWithAtLeastThreeDigits) {
+    EXPECT_EQ(WorkConnectTheDotsPath::GetMarkerDataPath(7), "TextAsset/marker_data/007.json");
+    EXPECT_EQ(WorkConnectTheDotsPath::GetMarkerDataPath(1234), "TextAsset/marker_data/1234.json");
+}
+
+TEST(ConnectTheDotsUtils, LabelsAndTitlesFollowTheSerialType) {
+    struct Case {
+        Type type;
+        int number;
+        const char* label;
+    };
+    const Case cases[] = {
+        {Type::NUMBER, 1, "1"},       {Type::NUMBER, 12, "12"},     {Type::HIRAGANA, 1, "あ"}, {Type::HIRAGANA, 81, "ゔ"},
+        {Type::HIRAGANA, 82, ""},     {Type::HIRAGANA, 0, ""},      {Type::KATAKANA, 2, "イ"}, {Type::KATAKANA, 82, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WorkConnectTheDotsUtils::GetDisplayText(c.type, c.number), c.label) << c.number;
+
+    const std::string numberFormat = "{0}から じゅんに つなごう", kanaFormat = "「{0}」から じゅんに つなごう";
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetTitleText(Type::NUMBER, 10, numberFormat, kanaFormat), "11から じゅんに つなごう");
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetTitleText(Type::HIRAGANA, 0, numberFormat, kanaFormat), "「あ」から じゅんに つなごう");
+    // Katakana shares the kana format.
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetTitleText(Type::KATAKANA, 1, numberFormat, kanaFormat), "「イ」から じゅんに つなごう");
+
+    for (const Type bad : {Type::NONE, static_cast<Type>(7)}) {
+        try {
+            WorkConnectTheDotsUtils::GetDisplayText(bad, 1);
+            ADD_FAILURE() << "labelled type " << static_cast<int>(bad);
+        } catch (const Platform::ArgumentOutOfRangeException& e) {
+            EXPECT_NE(std::string(e.what()).find("serialNumberType"), std::string::npos) << e.what();
+        }
+        try {
+            WorkConnectTheDotsUtils::GetTitleText(bad, 0, numberFormat, kanaFormat);
+            ADD_FAILURE() << "titled type " << static_cast<int>(bad);
+        } catch (const Platform::ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("type", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(ConnectTheDotsUtils, LinesLieAboveEveryDotAndBelowEveryBadgeWhateverTheCount) {
+    using namespace WorkConnectTheDotsUtils;
+    for (int count = 1; count <= 80; ++count) {
+        const int line = LineSortingOrder(count);
+        for (int n = 1; n <= count; ++n) {
+            EXPECT_LT(MarkerSortingOrder(count, n), line) << count << " " << n;
+            EXPECT_GT(BadgeSortingOrder(count, n), line) << count << " " << n;
+            if (n > 1) {
+                EXPECT_GT(MarkerSortingOrder(count, n - 1), MarkerSortingOrder(count, n));
+                EXPECT_GT(BadgeSortingOrder(count, n - 1), BadgeSortingOrder(count, n));
+            }
+        }
+    }
+}
+
+TEST(ConnectTheDotsMissionMaster, AMissingRowFailsNamingItInsteadOfPlayingAnother) {
+    const std::vector<ConnectTheDotsMissionMaster> rows = {
+        {WorkId("dots"), MissionNumber(1), {1, 2, 3, 4, 5}, Type::NUMBER, 0, "v1"},
+        {WorkId("dots"), MissionNumber(2), {6, 7, 8, 9, 10}, Type::HIRAGANA, 0, "v2"},
+    };
+    const ConnectTheDotsMissionMaster& second = ConnectTheDotsMissionMaster::Find(rows, WorkId("dots"), MissionNumber(2));
+    EXPECT_EQ(second.voiceFileName, "v2");
+    EXPECT_EQ(second.MarkerId(1), 6);
+    EXPECT_EQ(second.MarkerId(5), 10);
+
+    struct Miss {
+        const char* work;
+        int mission;
+    };
+    for (const Miss& m : {Miss{"dots", 3}, Miss{"other", 1}}) {
+        try {
+            ConnectTheDotsMissionMaster::Find(rows, WorkId(m.work), MissionNumber(m.mission));
+            ADD_FAILURE() << "found " << m.work << " " << m.mission;
+        } catch (const Platform::KeyNotFoundException& e) {
+            EXPECT_NE(std::string(e.what()).find("work " + std::string(m.work) + " mission " + std::to_string(m.mission)), std::string::npos)
+                << e.what();
+        }
+    }
+    for (const int task : {0, 6}) {
+        try {
+            second.MarkerId(task);
+            ADD_FAILURE() << "task " << task;
+        } catch (const Platform::ArgumentOutOfRangeException& e) {
+            EXPECT_NE(std::string(e.what()).find("work dots mission 2 has no picture for task " + std::to_string(task)), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST(ConnectTheDotsProgress, DotsCountOnlyInOrderAndAWrongDotIsOneMissPerEntry) {
+    using Outcome = ConnectTheDotsProgress::Outcome;
+    constexpr int LEAVE = 0;
+    struct Case {
+        const char* name;
+        int lastNumber;
+        std::vector<int> steps;  // a dot number entered, or LEAVE
+        std::vector<Outcome> outcomes;
+        int currentNumber;
+        bool isClear;
+    };
+    const Case cases[] = {
+        {"in order in one stroke", 3, {1, 2, 3}, {Outcome::REACHED, Outcome::REACHED, Outcome::REACHED}, 3, true},
+        {"a dot before 1", 3, {2, 1}, {Outcome::MISS, Outcome::REACHED}, 1, false},
+        {"staying in a wrong dot", 4, {1, 3, 3, 3}, {Outcome::REACHED, Outcome::MISS, Outcome::NONE, Outcome::NONE}, 1, false},
+        {"leaving and entering again", 4, {1, 3, LEAVE, 3}, {Outcome::REACHED, Outcome::MISS, Outcome::MISS}, 1, false},
+        {"another wrong dot", 4, {1, 3, 4}, {Outcome::REACHED, Outcome::MISS, Outcome::MISS}, 1, false},
+        {"over a reached dot", 3, {1, 2, 1, 2}, {Outcome::REACHED, Outcome::REACHED, Outcome::NONE, Outcome::NONE}, 2, false},
+        {"the next dot after a miss", 3, {1, 3, 2}, {Outcome::REACHED, Outcome::MISS, Outcome::REACHED}, 2, false},
+        {"one dot", 1, {1}, {Outcome::REACHED}, 1, true},
+        {"nothing after the last", 2, {1, 2, 2, 1}, {Outcome::REACHED, Outcome::REACHED, Outcome::NONE, Outcome::NONE}, 2, true},
+    };
+    for (const Case& c : cases) {
+        ConnectTheDotsProgress progress(c.lastNumber);
+        std::vector<Outcome> outcomes;
+        for (const int step : c.steps) {
+            if (step == LEAVE) {
+                progress.Leave();
+                continue;
+            }
+            outcomes.push_back(progress.Enter(step));
+        }
+        EXPECT_EQ(outcomes, c.outcomes) << c.name;
+        EXPECT_EQ(progress.CurrentNumber(), c.currentNumber) << c.name;
+        EXPECT_EQ(progress.IsClear(), c.isClear) << c.name;
+        EXPECT_EQ(progress.NextNumber(), c.currentNumber + 1) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace MyProject::ConnectTheDots
