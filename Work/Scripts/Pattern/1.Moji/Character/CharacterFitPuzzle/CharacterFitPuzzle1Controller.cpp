@@ -14,22 +14,20 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitPieces.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/SpriteCreator.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Utils/TrayOrder.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/PieceAnswer/PieceAnswer.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/PieceAnswer.h"
 
 namespace MyProject {
 
@@ -65,11 +63,7 @@ const char* TitleCase(MojiType type) {
 }  // namespace
 
 std::vector<int> CharacterFitPuzzle1Controller::FreePieces(const WorkCharacterFitPuzzle1PatternMaster& pattern) {
-    std::vector<int> out;
-    const auto& excluded = pattern.ExcludeIndexes();
-    for (int i = 0; i < pattern.Width() * pattern.Height(); ++i)
-        if (std::find(excluded.begin(), excluded.end(), i) == excluded.end()) out.push_back(i);
-    return out;
+    return FitPieces::FreeCells(pattern.Width(), pattern.Height(), pattern.ExcludeIndexes());
 }
 
 void CharacterFitPuzzle1Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
@@ -117,16 +111,13 @@ Platform::Task<> CharacterFitPuzzle1Controller::SetupAsync(const WorkMixPatternS
     const std::vector<std::shared_ptr<Platform::Sprite>>& pieces = m_pieces->Sprites();
 
     const std::vector<int> free = FreePieces(pattern);
-    const std::vector<int> holes = UsedValuesStatic::GetMultiple(free, m_row->CorrectCount());
+    // Decoys come from the free pieces only: an excluded piece never leaves the character.
+    const FitPieces::Layout drawn = FitPieces::Draw(free, m_row->CorrectCount(), free, m_row->IncorrectCount());
+    const std::vector<int>& holes = drawn.Holes;
+    const std::vector<int>& tray = drawn.Tray;
     const glm::vec2 pieceSize = glm::vec2(pieces.front()->bounds().size());
     for (const auto& renderer : m_frameSpriteRenderers)
         if (auto* r = renderer.Get()) r->SetSize(pieceSize);
-    std::vector<int> others;
-    for (int i : free)
-        if (std::find(holes.begin(), holes.end(), i) == holes.end()) others.push_back(i);
-    std::vector<int> tray = Sorvel::EnumerableExtensionMethods::RandomElements(others, m_row->IncorrectCount());
-    tray.insert(tray.end(), holes.begin(), holes.end());
-    tray = TrayOrder::OddFirst(std::move(tray));
     std::vector<int> isHole(static_cast<size_t>(count), 0);
     for (int i : holes) isHole[static_cast<size_t>(i)] = 1;
     m_correctIndices = CorrectIndices::Create(isHole, 1);
