@@ -4,13 +4,13 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Work/Pattern/1.Moji/Character/SpriteCardHoles.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/CharacterFitPuzzle/CharacterFitPuzzle1SpritePanel.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitSpritePanel.h"
 #include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CharacterFitPuzzleWorkFinder {
 
 namespace {
-using Panel = CharacterFitPuzzle::CharacterFitPuzzle1::SpritePanel;
+using Panel = FitSpritePanel;
 
 const Platform::Sprite* PieceOf(Platform::Node* card) {
     Platform::Node* sprite = card->Find("Sprite");

@@ -18,7 +18,9 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitBoard.h"
 #include "Work/Scripts/Common/Common/Component/FitPiece/FitPieces.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitSpritePanel.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -32,8 +34,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(CharacterFitPuzzle1Controller, CharacterFitPuzzle1Controller);
-
-using CharacterFitPuzzle::CharacterFitPuzzle1::SpritePanel;
 
 namespace {
 
@@ -124,24 +124,13 @@ Platform::Task<> CharacterFitPuzzle1Controller::SetupAsync(const WorkMixPatternS
 
     // The source is inactive until it is copied.
     SetColorComponentExtensionMethods::SetColor2All(m_spritePanelSource.Get(), panelColor);
-    const glm::vec2 spacing{m_spritePanelLayoutSpacing / static_cast<float>(width), m_spritePanelLayoutSpacing / static_cast<float>(height)};
-    m_panels = CloneExtensionMethods::Clone(m_spritePanelSource.Get(), count, width, spacing);
-    for (int i = 0; i < count; ++i) m_panels[static_cast<size_t>(i)]->Setup(pieces[static_cast<size_t>(i)], !isHole[static_cast<size_t>(i)]);
-
     const LayoutData& layout = *FindLayout(m_layoutDatas, width, height);
-    m_cards = CloneExtensionMethods::Clone(m_spriteCardSource.Get(), static_cast<int>(tray.size()), layout.Column, layout.LayoutSpacing);
-    m_correctCards.clear();
-    for (size_t k = 0; k < m_cards.size(); ++k) {
-        DraggableSpriteCard* card = m_cards[k];
-        const int number = tray[k];
-        if (isHole[static_cast<size_t>(number)]) m_correctCards.push_back(card);
-        const std::shared_ptr<Platform::Sprite>& piece = pieces[static_cast<size_t>(number)];
-        card->Setup(m_panels, piece, [number](DraggableData<SpritePanel> drop) { return drop.Index == number; },
-                    [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, 5); }, {},
-                    [this, card, number](DraggableData<SpritePanel>) { AnswerAsync(number, card).Forget(); });
-        card->SetShadowSprite(piece);
-        card->SetBoxCollider2DSize(glm::vec2(piece->bounds().size()));
-    }
+    FitBoard::Board board = FitBoard::Lay(m_spritePanelSource.Get(), m_spriteCardSource.Get(), pieces, width, height, m_spritePanelLayoutSpacing,
+                                          holes, tray, layout.Column, layout.LayoutSpacing, FitBoard::CardLook{},
+                                          [this](DraggableSpriteCard* card, int number) { AnswerAsync(number, card).Forget(); });
+    m_panels = std::move(board.Panels);
+    m_cards = std::move(board.Cards);
+    m_correctCards = std::move(board.CorrectCards);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
 
     setupData.SetRowTitle(TitleCase(m_row->MojiType()), {});
