@@ -1,27 +1,11 @@
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterFitPuzzleWorkFinder.h"
 
-#include <vector>
-#include "Platform/Core/Node.h"
-#include "Platform/Render/SpriteRenderer.h"
-#include "Tests/Work/Pattern/1.Moji/Character/SpriteCardHoles.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/CharacterFitPuzzle/CharacterFitPuzzle1SpritePanel.h"
+#include "Tests/Work/Common/SpriteCardHoles.h"
 #include "Tests/Work/AnswerRegistration.h"
 
 namespace MyProject::CharacterFitPuzzleWorkFinder {
 
-namespace {
-using Panel = CharacterFitPuzzle::CharacterFitPuzzle1::SpritePanel;
-
-const Platform::Sprite* PieceOf(Platform::Node* card) {
-    Platform::Node* sprite = card->Find("Sprite");
-    auto* renderer = sprite ? sprite->GetComponent<Platform::SpriteRenderer>() : nullptr;
-    return renderer ? renderer->sprite().get() : nullptr;
-}
-}  // namespace
-
-WorkPlayerSupport::Holes Holes() {
-    return SpriteCardHoles::Of<Panel>([](Platform::Node* card, const Panel& panel) { return PieceOf(card) == panel.Piece()->sprite().get(); });
-}
+WorkPlayerSupport::Holes Holes() { return SpriteCardHoles::OfFitPanels(); }
 
 WorkPlayerSupport::AnswerFinder Finder() { return WorkPlayerSupport::HoleFinder(Holes()); }
 

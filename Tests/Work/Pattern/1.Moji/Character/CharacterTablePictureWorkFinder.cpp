@@ -5,7 +5,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Work/Pattern/1.Moji/Character/SpriteCardHoles.h"
+#include "Tests/Work/Common/SpriteCardHoles.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterTablePicture/CharacterTablePicture1SpritePanel.h"
 #include "Tests/Work/AnswerRegistration.h"
 

@@ -14,28 +14,26 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitBoard.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitPieces.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitSpritePanel.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/SpriteCreator.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Utils/TrayOrder.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/PieceAnswer/PieceAnswer.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/PieceAnswer.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(CharacterFitPuzzle1Controller, CharacterFitPuzzle1Controller);
-
-using CharacterFitPuzzle::CharacterFitPuzzle1::SpritePanel;
 
 namespace {
 
@@ -65,11 +63,7 @@ const char* TitleCase(MojiType type) {
 }  // namespace
 
 std::vector<int> CharacterFitPuzzle1Controller::FreePieces(const WorkCharacterFitPuzzle1PatternMaster& pattern) {
-    std::vector<int> out;
-    const auto& excluded = pattern.ExcludeIndexes();
-    for (int i = 0; i < pattern.Width() * pattern.Height(); ++i)
-        if (std::find(excluded.begin(), excluded.end(), i) == excluded.end()) out.push_back(i);
-    return out;
+    return FitPieces::FreeCells(pattern.Width(), pattern.Height(), pattern.ExcludeIndexes());
 }
 
 void CharacterFitPuzzle1Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
@@ -117,40 +111,26 @@ Platform::Task<> CharacterFitPuzzle1Controller::SetupAsync(const WorkMixPatternS
     const std::vector<std::shared_ptr<Platform::Sprite>>& pieces = m_pieces->Sprites();
 
     const std::vector<int> free = FreePieces(pattern);
-    const std::vector<int> holes = UsedValuesStatic::GetMultiple(free, m_row->CorrectCount());
+    // Decoys come from the free pieces only: an excluded piece never leaves the character.
+    const FitPieces::Layout drawn = FitPieces::Draw(free, m_row->CorrectCount(), free, m_row->IncorrectCount());
+    const std::vector<int>& holes = drawn.Holes;
+    const std::vector<int>& tray = drawn.Tray;
     const glm::vec2 pieceSize = glm::vec2(pieces.front()->bounds().size());
     for (const auto& renderer : m_frameSpriteRenderers)
         if (auto* r = renderer.Get()) r->SetSize(pieceSize);
-    std::vector<int> others;
-    for (int i : free)
-        if (std::find(holes.begin(), holes.end(), i) == holes.end()) others.push_back(i);
-    std::vector<int> tray = Sorvel::EnumerableExtensionMethods::RandomElements(others, m_row->IncorrectCount());
-    tray.insert(tray.end(), holes.begin(), holes.end());
-    tray = TrayOrder::OddFirst(std::move(tray));
     std::vector<int> isHole(static_cast<size_t>(count), 0);
     for (int i : holes) isHole[static_cast<size_t>(i)] = 1;
     m_correctIndices = CorrectIndices::Create(isHole, 1);
 
     // The source is inactive until it is copied.
     SetColorComponentExtensionMethods::SetColor2All(m_spritePanelSource.Get(), panelColor);
-    const glm::vec2 spacing{m_spritePanelLayoutSpacing / static_cast<float>(width), m_spritePanelLayoutSpacing / static_cast<float>(height)};
-    m_panels = CloneExtensionMethods::Clone(m_spritePanelSource.Get(), count, width, spacing);
-    for (int i = 0; i < count; ++i) m_panels[static_cast<size_t>(i)]->Setup(pieces[static_cast<size_t>(i)], !isHole[static_cast<size_t>(i)]);
-
     const LayoutData& layout = *FindLayout(m_layoutDatas, width, height);
-    m_cards = CloneExtensionMethods::Clone(m_spriteCardSource.Get(), static_cast<int>(tray.size()), layout.Column, layout.LayoutSpacing);
-    m_correctCards.clear();
-    for (size_t k = 0; k < m_cards.size(); ++k) {
-        DraggableSpriteCard* card = m_cards[k];
-        const int number = tray[k];
-        if (isHole[static_cast<size_t>(number)]) m_correctCards.push_back(card);
-        const std::shared_ptr<Platform::Sprite>& piece = pieces[static_cast<size_t>(number)];
-        card->Setup(m_panels, piece, [number](DraggableData<SpritePanel> drop) { return drop.Index == number; },
-                    [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, 5); }, {},
-                    [this, card, number](DraggableData<SpritePanel>) { AnswerAsync(number, card).Forget(); });
-        card->SetShadowSprite(piece);
-        card->SetBoxCollider2DSize(glm::vec2(piece->bounds().size()));
-    }
+    FitBoard::Board board = FitBoard::Lay(m_spritePanelSource.Get(), m_spriteCardSource.Get(), pieces, width, height, m_spritePanelLayoutSpacing,
+                                          holes, tray, layout.Column, layout.LayoutSpacing, FitBoard::CardLook{},
+                                          [this](DraggableSpriteCard* card, int number) { AnswerAsync(number, card).Forget(); });
+    m_panels = std::move(board.Panels);
+    m_cards = std::move(board.Cards);
+    m_correctCards = std::move(board.CorrectCards);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
 
     setupData.SetRowTitle(TitleCase(m_row->MojiType()), {});

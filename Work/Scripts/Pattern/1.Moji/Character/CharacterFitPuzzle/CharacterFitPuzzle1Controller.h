@@ -14,7 +14,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/CharacterFitPuzzle/CharacterFitPuzzle1SpritePanel.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitSpritePanel.h"
 
 namespace MyProject {
 
@@ -50,10 +50,10 @@ public:
     // picture, a cut without a tray layout or too few free pieces for its holes and decoys.
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns, const std::vector<LayoutData>& layouts);
 
-    const std::vector<CharacterFitPuzzle::CharacterFitPuzzle1::SpritePanel*>& Panels() const { return m_panels; }
+    const std::vector<FitSpritePanel*>& Panels() const { return m_panels; }
     const std::vector<DraggableSpriteCard*>& Cards() const { return m_cards; }
 
-    Platform::Ref<CharacterFitPuzzle::CharacterFitPuzzle1::SpritePanel> m_spritePanelSource;
+    Platform::Ref<FitSpritePanel> m_spritePanelSource;
     Platform::Ref<DraggableSpriteCard> m_spriteCardSource;
     Platform::Ref<DragTutorial> m_dragTutorial;
     Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
@@ -72,7 +72,7 @@ private:
     const WorkCharacterFitPuzzle1Master* m_row = nullptr;
     std::string m_character;
     std::shared_ptr<SpritesHandle> m_pieces;
-    std::vector<CharacterFitPuzzle::CharacterFitPuzzle1::SpritePanel*> m_panels;
+    std::vector<FitSpritePanel*> m_panels;
     std::vector<DraggableSpriteCard*> m_cards;
     std::vector<DraggableSpriteCard*> m_correctCards;
     CorrectIndices m_correctIndices = CorrectIndices::Create(0);

@@ -27,7 +27,7 @@
 #include "Work/Scripts/Common/Common/Utils/TrayOrder.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/PieceAnswer/PieceAnswer.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/PieceAnswer.h"
 #include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableData.h"
 
 namespace MyProject {

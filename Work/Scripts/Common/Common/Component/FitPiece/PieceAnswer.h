@@ -15,7 +15,7 @@ class TweenCheckmark;
 class TweenSpriteCorrect;
 }  // namespace MyProject
 
-// The right drop of a picture puzzle's piece, shared by the table picture work and the fit puzzle.
+// The right drop of a picture puzzle's piece, shared by the kana table picture, the kana fit puzzle and the fit works.
 namespace MyProject::PieceAnswer {
 
 // Holds a tap block throughout: stops the title voice, freezes the card and fades its first fade-out

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/1.Moji/Character/PieceAnswer/PieceAnswer.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/PieceAnswer.h"
 
 #include <utility>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"

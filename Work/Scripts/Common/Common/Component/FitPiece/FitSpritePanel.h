@@ -10,11 +10,11 @@ namespace Platform {
 class Sprite;
 }
 
-namespace MyProject::CharacterFitPuzzle::CharacterFitPuzzle1 {
+namespace MyProject {
 
-// One cell of the cut picture: its piece, or, as a hole, the place its piece belongs (the drop target
+// One cell of a fit puzzle's cut picture: its piece, or, as a hole, the place its piece belongs (the drop target
 // sits on the hole's base).
-class SpritePanel final : public Sorvel::CacheableBehaviour {
+class FitSpritePanel final : public Sorvel::CacheableBehaviour {
 public:
     void Setup(std::shared_ptr<Platform::Sprite> sprite, bool isVisible);
 
@@ -26,7 +26,7 @@ public:
     Platform::Ref<Platform::Node> m_invisibleBase;
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
 
-    PLATFORM_FIELDS(SpritePanel, m_visibleBase, m_invisibleBase, m_spriteRenderer)
+    PLATFORM_FIELDS(FitSpritePanel, m_visibleBase, m_invisibleBase, m_spriteRenderer)
 };
 
-}  // namespace MyProject::CharacterFitPuzzle::CharacterFitPuzzle1
+}  // namespace MyProject

@@ -3,8 +3,10 @@
 #include <utility>
 #include <vector>
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/WorkPlayer/HoleFinder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitSpritePanel.h"
 
 namespace MyProject::SpriteCardHoles {
 
@@ -29,6 +31,18 @@ WorkPlayerSupport::Holes Of(std::function<bool(Platform::Node* card, const Panel
         return panel && fits(card, *panel);
     };
     return holes;
+}
+
+// The drawn picture of a card, its "Sprite" child.
+inline const Platform::Sprite* PieceOf(Platform::Node* card) {
+    Platform::Node* sprite = card->Find("Sprite");
+    auto* renderer = sprite ? sprite->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    return renderer ? renderer->sprite().get() : nullptr;
+}
+
+// A fit puzzle's board (the common fit panels): a card fits the panel whose piece it shows.
+inline WorkPlayerSupport::Holes OfFitPanels() {
+    return Of<FitSpritePanel>([](Platform::Node* card, const FitSpritePanel& panel) { return PieceOf(card) == panel.Piece()->sprite().get(); });
 }
 
 }  // namespace MyProject::SpriteCardHoles
