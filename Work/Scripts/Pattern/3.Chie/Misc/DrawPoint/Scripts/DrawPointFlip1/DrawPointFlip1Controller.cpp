@@ -2,7 +2,6 @@
 #include <algorithm>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
@@ -16,7 +15,6 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/DrawPoint1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointUtils.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointLoader.h"
@@ -27,14 +25,9 @@ PLATFORM_REGISTER_COMPONENT(DrawPointFlip1Controller, DrawPointFlip1Controller);
 
 Platform::Task<> DrawPointFlip1Controller::SetupAsync(const WorkMixPatternSetupData& given) {
     const WorkMixPatternSetupData setupData = given;
-    const WorkRow& row = setupData.Row();
-    WorkRowTables& tables = setupData.Tables();
-    const auto& tasks = tables.Get<WorkTaskPatternMaster>("tasks");
-    tables.CheckOnce([&] { DrawPoint1::DrawPoint1Controller::Check(tasks, row.TablePath("tasks")); });
     m_scene = setupData.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
-    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks, setupData.TaskId());
-    if (!task) throw Platform::InvalidOperationException(row.TablePath("tasks") + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkTaskPatternMaster* task = &DrawPointTask::TaskRow(setupData);
     const int patternId = UsedPatternIds::GetUnusedPatternId(*task);
 
     const Platform::Ref<Platform::Component> alive(this);
@@ -61,10 +54,8 @@ Platform::Task<> DrawPointFlip1Controller::SetupAsync(const WorkMixPatternSetupD
     m_sampleArea->Setup(stage->DotCount(), positions, stage->LineDatas(), stage->Width(), angle, color);
     m_dots = DrawPointTask::PlaceDots(m_dotSource.Get(), m_dotParent.Get(), *stage, positions, angle);
 
-    m_drawPointComponent->Setup(
-        m_scene, color, [this](DrawPointDot*) { m_dragTutorial->Stop(); },
-        [this](DrawPointDot* start, DrawPointDot* end, DrawPointLine* line) { AnswerAsync(start, end, line).Forget(); },
-        [this](DrawPointDot* start, DrawPointDot* end) { return m_answer->IsCorrect(start->Point(), end->Point()); });
+    DrawPointTask::SetUpGesture(*m_drawPointComponent, m_scene, color, *m_dragTutorial, m_answer,
+                                [this](DrawPointDot* start, DrawPointDot* end, DrawPointLine* line) { AnswerAsync(start, end, line).Forget(); });
     setupData.SetRowTitle({});
 }
 
