@@ -16,15 +16,13 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/DrawPoint/DrawPointFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/DrawPoint/DrawPointScreenBoard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/DrawPoint1Controller.h"
 
 namespace MyProject::DrawPoint {
 namespace {
 
 using DrawPoint1::DrawPoint1Controller;
-using Platform::UITestInput::MoveTo;
-using Platform::UITestInput::Press;
-using Platform::UITestInput::Release;
 using Platform::UITestInput::ScreenPosition;
 
 const TestSupport::ShippedWorkRow& Shipped() {
@@ -33,26 +31,10 @@ const TestSupport::ShippedWorkRow& Shipped() {
 }
 
 DrawPoint1Controller* SetUpTask(AdditionCoreTest::Board& b, int taskId) {
-    auto* screen = b.Make<DrawPoint1Controller>(Shipped().Row().Kind().templatePath);
-    if (!screen) throw std::runtime_error("no point-drawing screen");
-    auto setup = screen->SetupAsync(Shipped().Attach(
-        WorkMixPatternSetupData(&b.host, WorkId("draw_point_1"), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
-    return screen;
+    return ScreenBoard::SetUpTask<DrawPoint1Controller>(b, Shipped(), "draw_point_1", taskId);
 }
 
-// Finger down on the first dot, through the points (screen pixels) one frame each, up on the last.
-void Stroke(AdditionCoreTest::Board& b, std::vector<glm::vec2> points) {
-    Press(points.front());
-    b.engine.Step();
-    for (size_t k = 1; k < points.size(); ++k) {
-        MoveTo(points[k]);
-        b.engine.Step();
-    }
-    Release(points.back());
-    b.engine.Step(3);
-}
+using ScreenBoard::Stroke;
 
 TEST(DrawPoint1Screen, ALineOverADotOutsideTheCornerIsOneMissAndTheTwoRightLinesEndTheTaskOnce) {
     AdditionCoreTest::Board b;

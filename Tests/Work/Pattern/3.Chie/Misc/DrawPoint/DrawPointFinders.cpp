@@ -79,6 +79,8 @@ namespace MyProject {
 namespace {
 const AnswerRegistration registrations[]{
     {"DrawPoint1Controller", {&DrawPointWorks::Copy}},
+    // The grid shares the model's points; only the side on the right is shown mirrored.
+    {"DrawPointFlip1Controller", {&DrawPointWorks::Copy}},
 };
 }  // namespace
 }  // namespace MyProject

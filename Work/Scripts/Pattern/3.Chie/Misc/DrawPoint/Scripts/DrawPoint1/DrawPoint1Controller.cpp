@@ -5,7 +5,6 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
@@ -14,13 +13,10 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Platform/Resources/Resources.h"
-#include "Platform/Resources/TextAsset.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -34,32 +30,14 @@ namespace MyProject::DrawPoint::DrawPoint1 {
 PLATFORM_REGISTER_COMPONENT(DrawPoint1Controller, DrawPoint1Controller);
 
 void DrawPoint1Controller::Check(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName) {
-    for (const WorkTaskPatternMaster& task : tasks) {
-        const std::string where = tasksName + " task " + std::to_string(task.TaskId()) + ": ";
-        if (task.PatternIds().empty()) throw Platform::InvalidOperationException(where + "no stage");
-        for (const int id : task.PatternIds()) {
-            const std::string path = DrawPointLoader::Path(id);
-            const auto file = Platform::Resources::Load<Platform::TextAsset>(path);
-            if (!file) throw Platform::InvalidOperationException(where + "no stage file " + path);
-            try {
-                DrawPointStageData::Parse(Sorvel::GZipCompressor::Decompress(file->bytes(), path), path);
-            } catch (const Platform::Exception& e) {
-                throw Platform::InvalidOperationException(where + e.what());
-            }
-        }
-    }
+    DrawPointTask::CheckTasks(tasks, tasksName);
 }
 
 Platform::Task<> DrawPoint1Controller::SetupAsync(const WorkMixPatternSetupData& given) {
     const WorkMixPatternSetupData setupData = given;
-    const WorkRow& row = setupData.Row();
-    WorkRowTables& tables = setupData.Tables();
-    const auto& tasks = tables.Get<WorkTaskPatternMaster>("tasks");
-    tables.CheckOnce([&] { Check(tasks, row.TablePath("tasks")); });
     m_scene = setupData.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
-    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks, setupData.TaskId());
-    if (!task) throw Platform::InvalidOperationException(row.TablePath("tasks") + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkTaskPatternMaster* task = &DrawPointTask::TaskRow(setupData);
     const int patternId = UsedValuesStatic::Get(task->PatternIds());
 
     const Platform::Ref<Platform::Component> alive(this);
@@ -76,10 +54,8 @@ Platform::Task<> DrawPoint1Controller::SetupAsync(const WorkMixPatternSetupData&
 
     m_dots = DrawPointTask::PlaceDots(m_dotSource.Get(), m_dotParent.Get(), *stage, positions, angle);
 
-    m_drawPointComponent->Setup(
-        m_scene, color, [this](DrawPointDot*) { m_dragTutorial->Stop(); },
-        [this](DrawPointDot* start, DrawPointDot* end, DrawPointLine* line) { AnswerAsync(start, end, line).Forget(); },
-        [this](DrawPointDot* start, DrawPointDot* end) { return m_answer->IsCorrect(start->Point(), end->Point()); });
+    DrawPointTask::SetUpGesture(*m_drawPointComponent, m_scene, color, *m_dragTutorial, m_answer,
+                                [this](DrawPointDot* start, DrawPointDot* end, DrawPointLine* line) { AnswerAsync(start, end, line).Forget(); });
 
     // Top row first, left to right, as the dots stand on screen after the turn.
     std::vector<DrawPointDot*> order = m_dots;

@@ -1,14 +1,59 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TextAsset.h"
+#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointAnswer.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointDot.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointLine.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointLoader.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Stage/DrawPointStageData.h"
 
 namespace MyProject::DrawPoint::DrawPointTask {
+
+void CheckTasks(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName) {
+    for (const WorkTaskPatternMaster& task : tasks) {
+        const std::string where = tasksName + " task " + std::to_string(task.TaskId()) + ": ";
+        if (task.PatternIds().empty()) throw Platform::InvalidOperationException(where + "no stage");
+        for (const int id : task.PatternIds()) {
+            const std::string path = DrawPointLoader::Path(id);
+            const auto file = Platform::Resources::Load<Platform::TextAsset>(path);
+            if (!file) throw Platform::InvalidOperationException(where + "no stage file " + path);
+            try {
+                DrawPointStageData::Parse(Sorvel::GZipCompressor::Decompress(file->bytes(), path), path);
+            } catch (const Platform::Exception& e) {
+                throw Platform::InvalidOperationException(where + e.what());
+            }
+        }
+    }
+}
+
+const WorkTaskPatternMaster& TaskRow(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    WorkRowTables& tables = setupData.Tables();
+    const auto& tasks = tables.Get<WorkTaskPatternMaster>("tasks");
+    tables.CheckOnce([&] { CheckTasks(tasks, row.TablePath("tasks")); });
+    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks, setupData.TaskId());
+    if (!task) throw Platform::InvalidOperationException(row.TablePath("tasks") + ": no row for task id " + std::to_string(setupData.TaskId()));
+    return *task;
+}
+
+void SetUpGesture(DrawPointComponent& component, IWorkMixScene* scene, Platform::Color color, DragTutorial& hint,
+                  const std::optional<DrawPointAnswer>& answer, DrawPointComponent::OnHitDelegate onHit) {
+    component.Setup(
+        scene, color, [&hint](DrawPointDot*) { hint.Stop(); }, std::move(onHit),
+        [&answer](DrawPointDot* start, DrawPointDot* end) { return answer->IsCorrect(start->Point(), end->Point()); });
+}
 
 float Angle(const DrawPointStageData& stage) {
     return stage.IsRandomRotate() ? static_cast<float>(Sorvel::RandomUtils::RandomAt(std::vector<int>{0, 90, 180, 270})) : 0.0f;

@@ -1,10 +1,22 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Platform/Core/Color.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointComponent.h"
 
 namespace Platform {
 class Node;
 }
+
+namespace MyProject {
+class DragTutorial;
+class IWorkMixScene;
+class WorkMixPatternSetupData;
+class WorkTaskPatternMaster;
+}  // namespace MyProject
 
 namespace MyProject::DrawPoint {
 
@@ -15,6 +27,16 @@ class DrawPointStageData;
 
 // The steps every point-drawing work takes the same way.
 namespace DrawPointTask {
+
+// InvalidOperationException naming the table and the first task without a stage id, or the task and the
+// stage file that is missing or cannot be played.
+void CheckTasks(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName);
+// The row of setupData's task in the work row's table "tasks", the table checked once per row.
+const WorkTaskPatternMaster& TaskRow(const WorkMixPatternSetupData& setupData);
+// The grid's gesture in the task's colour: a line begun stops the hand hint, a line reaching a dot is
+// judged against the answer and handed to onHit.
+void SetUpGesture(DrawPointComponent& component, IWorkMixScene* scene, Platform::Color color, DragTutorial& hint,
+                  const std::optional<DrawPointAnswer>& answer, DrawPointComponent::OnHitDelegate onHit);
 
 // 0, or a quarter turn at random when the stage asks for one (degrees).
 float Angle(const DrawPointStageData& stage);
