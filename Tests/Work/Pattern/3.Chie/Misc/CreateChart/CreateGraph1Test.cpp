@@ -239,7 +239,7 @@ TEST(CreateGraph1, TheLinesJoinNeighbouringHandlesAndTheDirectionTurnsTheSliders
     }
 }
 
-TEST(CreateChartRows, TheShippedLineGraphRowsPassTheirCheckAndEveryMissionMixesItsProblems) {
+TEST(CreateChartRows, TheShippedLineGraphRowsPassTheirCheckAndPlayBothDirections) {
     Graph board;
     const TestSupport::ShippedWorkRow shipped("create_graph_1");
     const WorkMixPatternSetupData data = shipped.Attach(board.SetupData(1));
