@@ -52,12 +52,17 @@ Platform::Node* DotAt(Platform::Node* task, glm::ivec2 point) {
     return nullptr;
 }
 
-WorkPlayerSupport::AnswerFinder Copy() {
-    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool isRight) {
+namespace {
+
+// once: a line the models share is drawn once.
+WorkPlayerSupport::AnswerFinder Lines(bool once) {
+    return WorkPlayerSupport::LineFinder([once](Platform::Node* task, bool isRight) {
         WorkPlayerSupport::Moves moves;
         const std::vector<DrawPointStageLineData> figure = ShownFigure(task);
         if (isRight) {
-            for (const DrawPointStageLineData& line : figure) moves.emplace_back(DotAt(task, line.Point1()), DotAt(task, line.Point2()));
+            for (auto line = figure.begin(); line != figure.end(); ++line)
+                if (!once || std::find(figure.begin(), line, *line) == line)
+                    moves.emplace_back(DotAt(task, line->Point1()), DotAt(task, line->Point2()));
             return moves;
         }
         // A step to the right or down neighbour that the model does not have.
@@ -72,6 +77,11 @@ WorkPlayerSupport::AnswerFinder Copy() {
     });
 }
 
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder Copy() { return Lines(false); }
+WorkPlayerSupport::AnswerFinder Overlap() { return Lines(true); }
+
 }  // namespace MyProject::DrawPointWorks
 
 // The controller classes these finders answer in the playable-works table.
@@ -81,6 +91,7 @@ const AnswerRegistration registrations[]{
     {"DrawPoint1Controller", {&DrawPointWorks::Copy}},
     // The grid shares the model's points; only the side on the right is shown mirrored.
     {"DrawPointFlip1Controller", {&DrawPointWorks::Copy}},
+    {"DrawPointOverlap1Controller", {&DrawPointWorks::Overlap}},
 };
 }  // namespace
 }  // namespace MyProject
