@@ -69,9 +69,9 @@ FLIP_ROW_Y = -0.3
 CENTER_HEIGHT = 8.4
 # The overlap screen: the two models side by side at the left (they slide together to OVERLAP_PAIR_X at
 # the finish), the grid at the right; dot spacing per grid as (width, height): spacing.
-OVERLAP_PAIR_X, OVERLAP_SAMPLE_DX, OVERLAP_GRID_X = -4.2, 1.9, 4.2
+OVERLAP_PAIR_X, OVERLAP_SAMPLE_DX, OVERLAP_GRID_X = -4.2, 2.1, 4.2
 OVERLAP_SAMPLE_SCALE = 0.45
-OVERLAP_SPACINGS = {(2, 2): 3.6, (2, 3): 2.4, (3, 3): 2.4, (3, 4): 2.4, (4, 4): 2.4}
+OVERLAP_SPACINGS = {(2, 2): 3.6, (2, 3): 2.4, (3, 3): 2.4, (3, 4): 2.0, (4, 4): 2.0}
 RIGHT_LINE_SOUND = "Audio/SE/Motion-Pop11-1.ogg"
 
 
