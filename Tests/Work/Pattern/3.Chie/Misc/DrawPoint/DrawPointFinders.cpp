@@ -65,9 +65,10 @@ WorkPlayerSupport::AnswerFinder Lines(bool once) {
                     moves.emplace_back(DotAt(task, line->Point1()), DotAt(task, line->Point2()));
             return moves;
         }
-        // A step to the right or down neighbour that the model does not have.
+        // A step to a neighbour (across, down, then either diagonal) that the model does not have: a small
+        // grid may have every straight step in its figure.
         for (DrawPointDot* dot : Dots(task))
-            for (const glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(0, 1)}) {
+            for (const glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1), glm::ivec2(1, -1)}) {
                 Platform::Node* to = DotAt(task, dot->Point() + step);
                 if (!to || std::find(figure.begin(), figure.end(), DrawPointStageLineData(dot->Point(), dot->Point() + step)) != figure.end()) continue;
                 moves.emplace_back(dot->GetNode(), to);
