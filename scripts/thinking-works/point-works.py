@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the point-drawing works: the child joins the dots of a grid with straight lines to draw a
 figure. draw_point_1 copies the model shown beside the grid; draw_point_flip_1 draws its mirror image
-across the centre line. The stage files (Resources/DrawPoint/NNN.bytes,
+across the centre line; draw_point_overlap_1 draws the figure two models make laid on top of each other
+(a pattern table names the two stages of each pattern). The stage files (Resources/DrawPoint/NNN.bytes,
 gzip-compressed JSON: "a" width, "b" random turn, "c" the figure's lines, "d" height, 0 for a square grid,
 "e" random swap), the task table (the stages each task draws from), the screen's template
 (Resources/Work/Common/DrawPoint/), the kind and row in Resources/Work/Rows/chie_point.json, missions,
@@ -44,10 +45,18 @@ FLIP_TITLE = "まんなかの  せんで  <style=em>はんたい</style>に  な
 # mirror image meet there.
 FLIP_MISSIONS = [(3, 2, False, False), (3, 3, False, False), (3, 4, False, False), (4, 3, False, False), (4, 4, False, False),
                  (4, 5, False, False), (4, 5, True, False), (4, 6, True, False), (5, 6, True, False), (5, 7, True, False)]
+OVERLAP_WORK = ("draw_point_overlap_1", "2つの  かたちを\nかさねた  かたち", "2つの  かたちを  かさねた  かたちを  てんを  つないで  かこう", 1)
+OVERLAP_TITLE = "2 つの  かたちを  <style=em>かさねる</style>と  どんな  かたちに  なるかな？\nてんと  てんを  <style=em>つないで</style>  こたえてね"
+# Per mission: (grid width, height, lines of each model, lines both share, turned at random). The screen
+# lays out only these five grids; the pair is shown in random order from the third mission on.
+OVERLAP_MISSIONS = [(2, 2, 1, 0, False), (2, 2, 2, 0, False), (2, 3, 2, 0, False), (2, 3, 3, 1, False), (3, 3, 2, 0, False),
+                    (3, 3, 3, 1, False), (3, 4, 3, 1, False), (3, 4, 4, 1, False), (4, 4, 3, 1, True), (4, 4, 4, 1, True)]
+OVERLAP_SWAP_FROM = 3
 STAGES_PER_MISSION = 10
 # The first figure of all: two lines meeting at a corner.
 FIRST_FIGURE = [((0, 0), (1, 0)), ((1, 0), (1, 1))]
 SEED = 40101
+OVERLAP_SEED = 40103
 
 # Screen layout in world units: the model at the left, the grid at the right, each laid out over
 # m_scale units (the model drawn smaller).
@@ -58,6 +67,11 @@ GRID_SCALE = 9.0
 FLIP_SCALE = 8.0
 FLIP_ROW_Y = -0.3
 CENTER_HEIGHT = 8.4
+# The overlap screen: the two models side by side at the left (they slide together to OVERLAP_PAIR_X at
+# the finish), the grid at the right; dot spacing per grid as (width, height): spacing.
+OVERLAP_PAIR_X, OVERLAP_SAMPLE_DX, OVERLAP_GRID_X = -4.2, 2.1, 4.2
+OVERLAP_SAMPLE_SCALE = 0.45
+OVERLAP_SPACINGS = {(2, 2): 3.6, (2, 3): 2.4, (3, 3): 2.4, (3, 4): 2.0, (4, 4): 2.0}
 RIGHT_LINE_SOUND = "Audio/SE/Motion-Pop11-1.ogg"
 
 
@@ -76,17 +90,18 @@ def line_key(a, b):
     return (a, b) if (a[1], a[0]) <= (b[1], b[0]) else (b, a)
 
 
-def figure(rng, width, count, long_steps):
+def figure(rng, width, count, long_steps, height=None):
     """A connected figure of `count` primitive lines, drawn as one or two walks over the grid."""
+    height = height or width
     while True:
         lines = []
-        at = (rng.randrange(width), rng.randrange(width))
+        at = (rng.randrange(width), rng.randrange(height))
         tries = 0
         while len(lines) < count and tries < 200:
             tries += 1
             dx, dy = rng.choice(steps(long_steps))
             to = (at[0] + dx, at[1] + dy)
-            if not (0 <= to[0] < width and 0 <= to[1] < width):
+            if not (0 <= to[0] < width and 0 <= to[1] < height):
                 continue
             key = line_key(at, to)
             if key in lines:
@@ -98,8 +113,9 @@ def figure(rng, width, count, long_steps):
             return lines
 
 
-def stage(width, lines, rotate):
-    return {"a": width, "b": rotate, "c": [{"a": {"x": a[0], "y": a[1]}, "b": {"x": b[0], "y": b[1]}} for a, b in lines], "d": 0, "e": False}
+def stage(width, lines, rotate, height=None, swap=False):
+    return {"a": width, "b": rotate, "c": [{"a": {"x": a[0], "y": a[1]}, "b": {"x": b[0], "y": b[1]}} for a, b in lines],
+            "d": height if height and height != width else 0, "e": swap}
 
 
 def mirrors_well(width, lines):
@@ -125,6 +141,49 @@ def stages(all_stages, seen, rng, mission_list, accept=lambda width, lines: True
             ids.append(stage_id)
         missions.append(ids)
     return missions
+
+
+def grid_lines(width, height):
+    """Every primitive line of the grid, as line_key stores it."""
+    points = [(x, y) for y in range(height) for x in range(width)]
+    return sorted({line_key(a, b) for a in points for b in points
+                   if a != b and math.gcd(abs(a[0] - b[0]), abs(a[1] - b[1])) == 1 and max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= 2})
+
+
+def overlap_pair(rng, width, height, count, shared):
+    """Two figures of `count` lines with exactly `shared` lines in common, so their overlap is more than
+    either; each is connected on larger grids, any lines on a 2x2 grid (too few for a walk)."""
+    while True:
+        if width * height <= 4:
+            first = rng.sample(grid_lines(width, height), count)
+            second = rng.sample(grid_lines(width, height), count)
+        else:
+            first = figure(rng, width, count, False, height)
+            second = figure(rng, width, count, False, height)
+        if len(set(first) & set(second)) == shared:
+            return first, second
+
+
+def overlap_stages(all_stages, rng):
+    """Adds the two stages of each overlap pattern to all_stages; the pattern rows and each mission's
+    pattern ids."""
+    patterns, missions, seen = [], [], set()
+    for m, (width, height, count, shared, rotate) in enumerate(OVERLAP_MISSIONS, start=1):
+        ids = []
+        while len(ids) < STAGES_PER_MISSION:
+            first, second = overlap_pair(rng, width, height, count, shared)
+            pair = (width, height, frozenset((frozenset(first), frozenset(second))))
+            if pair in seen:
+                continue
+            seen.add(pair)
+            stage_ids = []
+            for lines in (first, second):
+                stage_ids.append(len(all_stages) + 1)
+                all_stages[stage_ids[-1]] = stage(width, sorted(lines), rotate, height, m >= OVERLAP_SWAP_FROM)
+            patterns.append({"a": len(patterns) + 1, "b": stage_ids[0], "c": stage_ids[1]})
+            ids.append(len(patterns))
+        missions.append(ids)
+    return patterns, missions
 
 
 def copy_task_rows(missions):
@@ -210,6 +269,35 @@ def flip_template():
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
 
 
+def overlap_template():
+    controller = {"type": "DrawPointOverlap1Controller", "m_drawPointComponent": ref("Grid/Lines", "DrawPointComponent"),
+                  "m_sampleAreas": [ref("Samples/Sample1", "DrawPoint::SampleArea"), ref("Samples/Sample2", "DrawPoint::SampleArea")],
+                  "m_dotSource": ref("Grid/Dots/DotSource", "DrawPointDot"), "m_dotParent": ref("Grid/Dots"),
+                  "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                  **{f"m_scale_{w}_{h}": spacing for (w, h), spacing in OVERLAP_SPACINGS.items()}}
+    sample = [{"name": f"Sample{k}", "template": "Work/Common/DrawPoint/DrawPointSample", "position": [x, ROW_Y, 0],
+               "scale": [OVERLAP_SAMPLE_SCALE, OVERLAP_SAMPLE_SCALE, 1], "components": [{"type": "TweenSpriteCorrect"}]}
+              for k, x in ((1, -OVERLAP_SAMPLE_DX), (2, OVERLAP_SAMPLE_DX))]
+    return {"name": "DrawPointOverlap1", "components": [controller], "children": [
+        {"name": "Samples", "position": [OVERLAP_PAIR_X, ROW_Y, 0], "children": sample},
+        {"name": "Grid", "position": [OVERLAP_GRID_X, ROW_Y, 0], "children": [
+            {"name": "Lines", "template": "Work/Common/DrawPoint/DrawPointGrid"},
+            {"name": "Dots", "children": [dot_source()]}]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
+OVERLAP_KIND = {
+    "kind": "DrawPointOverlap1",
+    "comment": "Two model figures side by side beside a grid of dots; the child joins dots to draw the figure the two make laid "
+               "on top of each other, every line of either once. Every line that reaches a dot is judged at once; at the end the "
+               "models slide onto each other.",
+    "template": "Work/Common/DrawPoint/DrawPointOverlap1",
+    "params": {},
+    "tables": {"tasks": "WorkTaskPatternMaster: the patterns each task draws from",
+               "patterns": "WorkDrawPointOverlap1PatternMaster: the two stage files of each pattern"},
+    "title": {"values": []},
+}
+
 FLIP_KIND = {
     "kind": "DrawPointFlip1",
     "comment": "A model figure on one side of a centre line and a grid of dots on the other; the child joins dots to draw the "
@@ -238,6 +326,12 @@ def work_row(work, kind, text):
             "title": title(text, header_voice(plain(text)))}
 
 
+def overlap_work_row():
+    row = work_row(OVERLAP_WORK, "DrawPointOverlap1", OVERLAP_TITLE)
+    row["tables"]["patterns"] = f"Master/work_{OVERLAP_WORK[0]}_pattern"
+    return row
+
+
 def save_tasks(work, rows):
     save(MASTER / f"work_{work[0]}.json", {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the stage files of each", "m_all": rows})
 
@@ -247,19 +341,26 @@ def main():
     all_stages, seen, rng = {}, set(), random.Random(SEED)
     copy_missions = stages(all_stages, seen, rng, COPY_MISSIONS)
     flip_missions = stages(all_stages, seen, rng, FLIP_MISSIONS, mirrors_well)
+    patterns, overlap_missions = overlap_stages(all_stages, random.Random(OVERLAP_SEED))
     write_stages(all_stages)
     save_tasks(COPY_WORK, copy_task_rows(copy_missions))
     save_tasks(FLIP_WORK, task_rows(flip_missions))
+    save_tasks(OVERLAP_WORK, task_rows(overlap_missions))
+    save(MASTER / f"work_{OVERLAP_WORK[0]}_pattern.json",
+         {"source": SOURCE + f": the patterns of {OVERLAP_WORK[0]}: the two stage files of each", "m_all": patterns})
     write_template(TEMPLATES / "DrawPoint1.template.json", "// The copy-the-figure screen in world units: the model at the left, the "
                    "grid at the right with its dots copied from the hidden DotSource, and the hand hint.\n"
                    "// Written by scripts/thinking-works/point-works.py.\n", copy_template())
     write_template(TEMPLATES / "DrawPointFlip1.template.json", "// The mirror screen in world units: the model side and the drawing side "
                    "either side of the centre line, the checkmark and the hand hint.\n"
                    "// Written by scripts/thinking-works/point-works.py.\n", flip_template())
+    write_template(TEMPLATES / "DrawPointOverlap1.template.json", "// The overlap screen in world units: the two models side by side "
+                   "at the left, the grid at the right with its dots copied from the hidden DotSource, and the hand hint.\n"
+                   "// Written by scripts/thinking-works/point-works.py.\n", overlap_template())
     write_kind_rows("chie_point.json", "The point-drawing works: join the dots of a grid to draw a figure.\n"
-                    "Written by scripts/thinking-works/point-works.py.", [COPY_KIND, FLIP_KIND],
-                    [work_row(COPY_WORK, "DrawPoint1", COPY_TITLE), work_row(FLIP_WORK, "DrawPointFlip1", FLIP_TITLE)])
-    write_work_rows([(w[0], w[0], None, *w[1:3], None, w[3]) for w in (COPY_WORK, FLIP_WORK)], CATEGORY, FOLDER, FOLDER_TITLE)
+                    "Written by scripts/thinking-works/point-works.py.", [COPY_KIND, FLIP_KIND, OVERLAP_KIND],
+                    [work_row(COPY_WORK, "DrawPoint1", COPY_TITLE), work_row(FLIP_WORK, "DrawPointFlip1", FLIP_TITLE), overlap_work_row()])
+    write_work_rows([(w[0], w[0], None, *w[1:3], None, w[3]) for w in (COPY_WORK, FLIP_WORK, OVERLAP_WORK)], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

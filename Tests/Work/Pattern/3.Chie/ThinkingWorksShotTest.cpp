@@ -34,6 +34,8 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"draw_point_1", 10, 120, "draw_point_5x5.png"},
                                                  std::tuple{"draw_point_flip_1", 1, 120, "draw_point_flip_3x3.png"},
                                                  std::tuple{"draw_point_flip_1", 10, 120, "draw_point_flip_5x5.png"},
+                                                 std::tuple{"draw_point_overlap_1", 1, 120, "draw_point_overlap_2x2.png"},
+                                                 std::tuple{"draw_point_overlap_1", 10, 120, "draw_point_overlap_4x4.png"},
                                                  std::tuple{"create_graph_1", 1, 90, "create_graph_side_by_side.png"},
                                                  std::tuple{"create_graph_1", 4, 90, "create_graph_stacked.png"}}) {
         SCOPED_TRACE(shot);

@@ -52,17 +52,23 @@ Platform::Node* DotAt(Platform::Node* task, glm::ivec2 point) {
     return nullptr;
 }
 
-WorkPlayerSupport::AnswerFinder Copy() {
-    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool isRight) {
+namespace {
+
+// once: a line the models share is drawn once.
+WorkPlayerSupport::AnswerFinder Lines(bool once) {
+    return WorkPlayerSupport::LineFinder([once](Platform::Node* task, bool isRight) {
         WorkPlayerSupport::Moves moves;
         const std::vector<DrawPointStageLineData> figure = ShownFigure(task);
         if (isRight) {
-            for (const DrawPointStageLineData& line : figure) moves.emplace_back(DotAt(task, line.Point1()), DotAt(task, line.Point2()));
+            for (auto line = figure.begin(); line != figure.end(); ++line)
+                if (!once || std::find(figure.begin(), line, *line) == line)
+                    moves.emplace_back(DotAt(task, line->Point1()), DotAt(task, line->Point2()));
             return moves;
         }
-        // A step to the right or down neighbour that the model does not have.
+        // A step to a neighbour (across, down, then either diagonal) that the model does not have: a small
+        // grid may have every straight step in its figure.
         for (DrawPointDot* dot : Dots(task))
-            for (const glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(0, 1)}) {
+            for (const glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1), glm::ivec2(1, -1)}) {
                 Platform::Node* to = DotAt(task, dot->Point() + step);
                 if (!to || std::find(figure.begin(), figure.end(), DrawPointStageLineData(dot->Point(), dot->Point() + step)) != figure.end()) continue;
                 moves.emplace_back(dot->GetNode(), to);
@@ -71,6 +77,11 @@ WorkPlayerSupport::AnswerFinder Copy() {
         return moves;
     });
 }
+
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder Copy() { return Lines(false); }
+WorkPlayerSupport::AnswerFinder Overlap() { return Lines(true); }
 
 }  // namespace MyProject::DrawPointWorks
 
@@ -81,6 +92,7 @@ const AnswerRegistration registrations[]{
     {"DrawPoint1Controller", {&DrawPointWorks::Copy}},
     // The grid shares the model's points; only the side on the right is shown mirrored.
     {"DrawPointFlip1Controller", {&DrawPointWorks::Copy}},
+    {"DrawPointOverlap1Controller", {&DrawPointWorks::Overlap}},
 };
 }  // namespace
 }  // namespace MyProject

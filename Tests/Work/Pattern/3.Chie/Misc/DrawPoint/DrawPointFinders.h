@@ -18,5 +18,8 @@ std::vector<DrawPoint::DrawPointStageLineData> ShownFigure(Platform::Node* task)
 Platform::Node* DotAt(Platform::Node* task, glm::ivec2 point);
 
 WorkPlayerSupport::AnswerFinder Copy();
+// Both models' lines, a line they share drawn once: drawn again after the last new line it would fall
+// on the next task.
+WorkPlayerSupport::AnswerFinder Overlap();
 
 }  // namespace MyProject::DrawPointWorks

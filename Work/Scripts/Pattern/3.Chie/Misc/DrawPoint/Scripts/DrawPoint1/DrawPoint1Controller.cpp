@@ -18,7 +18,6 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
@@ -57,16 +56,7 @@ Platform::Task<> DrawPoint1Controller::SetupAsync(const WorkMixPatternSetupData&
     DrawPointTask::SetUpGesture(*m_drawPointComponent, m_scene, color, *m_dragTutorial, m_answer,
                                 [this](DrawPointDot* start, DrawPointDot* end, DrawPointLine* line) { AnswerAsync(start, end, line).Forget(); });
 
-    // Top row first, left to right, as the dots stand on screen after the turn.
-    std::vector<DrawPointDot*> order = m_dots;
-    std::stable_sort(order.begin(), order.end(), [](DrawPointDot* a, DrawPointDot* b) {
-        const glm::vec3 pa = a->position(), pb = b->position();
-        constexpr float kSameRow = 0.01f;
-        if (std::abs(pa.y - pb.y) > kSameRow) return pa.y > pb.y;
-        return pa.x < pb.x;
-    });
-    TweenSequenceInExtensionMethods::TweenSequenceIn(order);
-    m_dragTutorial->Setup(setupData.TaskId() == 1, m_dots.at(0), m_dots.at(2));
+    DrawPointTask::PlayInDots(m_dots, *m_dragTutorial, setupData.TaskId() == 1);
     setupData.SetRowTitle({});
 }
 

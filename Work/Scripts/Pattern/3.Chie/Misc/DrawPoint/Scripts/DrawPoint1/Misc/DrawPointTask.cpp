@@ -1,4 +1,6 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointTask.h"
+#include <algorithm>
+#include <cmath>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -13,6 +15,7 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointAnswer.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointDot.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DrawPoint/Scripts/DrawPoint1/Misc/DrawPointLine.h"
@@ -21,20 +24,22 @@
 
 namespace MyProject::DrawPoint::DrawPointTask {
 
+DrawPointStageData CheckedStage(int patternId, const std::string& where) {
+    const std::string path = DrawPointLoader::Path(patternId);
+    const auto file = Platform::Resources::Load<Platform::TextAsset>(path);
+    if (!file) throw Platform::InvalidOperationException(where + "no stage file " + path);
+    try {
+        return DrawPointStageData::Parse(Sorvel::GZipCompressor::Decompress(file->bytes(), path), path);
+    } catch (const Platform::Exception& e) {
+        throw Platform::InvalidOperationException(where + e.what());
+    }
+}
+
 void CheckTasks(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName) {
     for (const WorkTaskPatternMaster& task : tasks) {
         const std::string where = tasksName + " task " + std::to_string(task.TaskId()) + ": ";
         if (task.PatternIds().empty()) throw Platform::InvalidOperationException(where + "no stage");
-        for (const int id : task.PatternIds()) {
-            const std::string path = DrawPointLoader::Path(id);
-            const auto file = Platform::Resources::Load<Platform::TextAsset>(path);
-            if (!file) throw Platform::InvalidOperationException(where + "no stage file " + path);
-            try {
-                DrawPointStageData::Parse(Sorvel::GZipCompressor::Decompress(file->bytes(), path), path);
-            } catch (const Platform::Exception& e) {
-                throw Platform::InvalidOperationException(where + e.what());
-            }
-        }
+        for (const int id : task.PatternIds()) CheckedStage(id, where);
     }
 }
 
@@ -67,6 +72,18 @@ std::vector<DrawPointDot*> PlaceDots(DrawPointDot* source, Platform::Node* paren
     euler.z = angle;
     parent->SetLocalEulerAngles(euler);
     return dots;
+}
+
+void PlayInDots(const std::vector<DrawPointDot*>& dots, DragTutorial& hint, bool showHint) {
+    std::vector<DrawPointDot*> order = dots;
+    std::stable_sort(order.begin(), order.end(), [](DrawPointDot* a, DrawPointDot* b) {
+        const glm::vec3 pa = a->position(), pb = b->position();
+        constexpr float kSameRow = 0.01f;
+        if (std::abs(pa.y - pb.y) > kSameRow) return pa.y > pb.y;
+        return pa.x < pb.x;
+    });
+    TweenSequenceInExtensionMethods::TweenSequenceIn(order);
+    hint.Setup(showHint, dots.at(0), dots.at(2));
 }
 
 void TakeRightLine(DrawPointAnswer& answer, std::vector<DrawPointLine*>& drawnLines, const DrawPointDot& startDot, const DrawPointDot& endDot,

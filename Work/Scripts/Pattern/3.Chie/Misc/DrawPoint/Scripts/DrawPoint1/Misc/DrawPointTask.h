@@ -30,6 +30,9 @@ namespace DrawPointTask {
 
 // InvalidOperationException naming the table and the first task without a stage id, or the task and the
 // stage file that is missing or cannot be played.
+// The stage file of patternId read and checked now; InvalidOperationException starting with `where`
+// and naming the file when it is missing or cannot be played.
+DrawPointStageData CheckedStage(int patternId, const std::string& where);
 void CheckTasks(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName);
 // The row of setupData's task in the work row's table "tasks", the table checked once per row.
 const WorkTaskPatternMaster& TaskRow(const WorkMixPatternSetupData& setupData);
@@ -44,6 +47,9 @@ float Angle(const DrawPointStageData& stage);
 // under the source's parent, which takes the angle about z.
 std::vector<DrawPointDot*> PlaceDots(DrawPointDot* source, Platform::Node* parent, const DrawPointStageData& stage,
                                      const std::vector<glm::vec2>& positions, float angle);
+// The dots come in top row first, left to right as they stand on screen after the turn; the hand hint,
+// when shown, goes from the first dot to the third.
+void PlayInDots(const std::vector<DrawPointDot*>& dots, DragTutorial& hint, bool showHint);
 // A right line: its pieces leave the answer, the line joins the drawn ones, and one drawn again the same
 // way goes.
 void TakeRightLine(DrawPointAnswer& answer, std::vector<DrawPointLine*>& drawnLines, const DrawPointDot& startDot, const DrawPointDot& endDot,
