@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the chart-copying works: the child moves the handles of a row of sliders until the line through
-them is the sample chart's. create_graph_1 copies a line graph. Its three tables (tasks: the direction and
+them is the sample chart's. create_graph_1 copies a line graph, create_chart_1 a radar chart (the sliders
+are spokes round a centre, the handles joined into a closed shape). Each has three tables (tasks: the direction and
 the patterns; patterns: the chart, the value scale and the sample values; charts: the slider count, offset
 and scale), the screen's template (Resources/Work/Common/CreateChart/), the kind and row in
 Resources/Work/Rows/chie_chart.json, missions, catalogue rows, menu folder and title voices (pinned at their
@@ -35,6 +36,19 @@ GRAPH_TABLES = {"tasks": "Master/work_create_graph_1", "patterns": "Master/work_
                 "charts": "Master/work_create_graph_1_chart"}
 # Per mission: (sliders, top of the value scale, direction: "h" side by side, "v" stacked, "mixed" odd tasks
 # side by side). Each mission draws its tasks from PATTERNS_PER_MISSION problems of its own.
+RADAR_WORK = ("create_chart_1", "みほんと\nおなじ  グラフ", "まるを  うごかして  みほんと  おなじ  かたちの  グラフを  つくろう", 2)
+RADAR_TITLE = "○ を  <style=em>ゆびで  うごかして</style>\nみほんと  <style=em>おなじ  かたち</style>を  つくってね"
+RADAR_VOICE = "まるを  ゆびで  うごかして  みほんと  おなじ  かたちを  つくってね"
+RADAR_TABLES = {"tasks": "Master/work_create_chart_1", "patterns": "Master/work_create_chart_1_pattern",
+                "charts": "Master/work_create_chart_1_chart"}
+# Per mission: (spokes, top of the value scale); the values start at 1, on the innermost ring.
+RADAR_MISSIONS = [(3, 4), (3, 5), (4, 3), (4, 4), (5, 3), (5, 4), (5, 5), (6, 4), (6, 5), (6, 5)]
+# Extra turn of the spokes: none, so one spoke points straight up.
+RADAR_ANGLE = 0
+RADAR_SCALE = {3: 96.0, 4: 96.0, 5: 96.0, 6: 96.0}
+RADAR_OFFSET_Y = -40.0
+# The rings: pale discs, one a value, laid over each other so that every ring's edge shows as a step of shade.
+RING = [0.55, 0.58, 0.66, 0.16]
 GRAPH_MISSIONS = [(3, 3, "h"), (3, 4, "h"), (4, 4, "h"), (4, 4, "v"), (4, 5, "mixed"), (5, 5, "h"), (5, 5, "v"), (5, 6, "mixed"),
                   (6, 6, "h"), (6, 6, "mixed")]
 PATTERNS_PER_MISSION = 10
@@ -104,12 +118,17 @@ def tick():
     return {"name": "Source", "active": False, "components": [rect((0.05, LAYOUT_WIDTH + 0.8)), image("UI/Common/white", INK)]}
 
 
-def area(name, x, working):
+def ring():
+    # A disc whose right edge stands at its anchored x, so it is centred on the chart; the screen sizes it.
+    return {"name": "Source", "active": False, "components": [rect((1, 1), pivot=(1, 0.5)), image("UI/Common/circle", RING)]}
+
+
+def area(name, x, working, mark=tick):
     base = f"Canvas/{name}/Offset/Chart"
     return {"name": name, "components": [rect(position=(x, 0))], "children": [
         {"name": "Offset", "components": [rect()], "children": [
             {"name": "Chart", "components": [rect()], "children": [
-                {"name": "Ticks", "components": [rect()], "children": [tick()]},
+                {"name": "Ticks", "components": [rect()], "children": [mark()]},
                 {"name": "Panels", "components": [rect()], "children": [panel(f"{base}/Panels", working)]}]}]}]}
 
 
@@ -125,50 +144,80 @@ def line_source():
          "m_startColor": [1, 1, 1, 1], "m_endColor": [1, 1, 1, 1], "m_sortingOrder": 4}]}
 
 
-def graph_template():
-    controller = {"type": "CreateGraph1Controller",
-                  "m_samplePanelSource": ref("Canvas/SampleArea/Offset/Chart/Panels/Source", "CreateChart::SamplePanel"),
-                  "m_sliderPanelSource": ref("Canvas/MainArea/Offset/Chart/Panels/Source", "CreateChart::SliderPanel"),
-                  "m_lineRendererSource": ref("Canvas/Lines/Source", "LineRenderer"),
-                  "m_sampleScaleImageSource": ref("Canvas/SampleArea/Offset/Chart/Ticks/Source", "Image"),
-                  "m_sliderScaleImageSource": ref("Canvas/MainArea/Offset/Chart/Ticks/Source", "Image"),
-                  "m_canvas": ref("Canvas"), "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"),
-                  "m_offsetTransforms": [ref(f"Canvas/{a}/Offset") for a in ("SampleArea", "MainArea")],
-                  "m_chartTransforms": [ref(f"Canvas/{a}/Offset/Chart") for a in ("SampleArea", "MainArea")],
-                  "m_colorTypes": COLOR_TYPES, "m_lineRendererAlpha": 0.85, "m_layoutWidth": LAYOUT_WIDTH, "m_sliderWidth": SLIDER_WIDTH}
-    return {"name": "CreateGraph1", "components": [controller], "children": [
+def controller_fields():
+    return {"m_samplePanelSource": ref("Canvas/SampleArea/Offset/Chart/Panels/Source", "CreateChart::SamplePanel"),
+            "m_sliderPanelSource": ref("Canvas/MainArea/Offset/Chart/Panels/Source", "CreateChart::SliderPanel"),
+            "m_lineRendererSource": ref("Canvas/Lines/Source", "LineRenderer"),
+            "m_sampleScaleImageSource": ref("Canvas/SampleArea/Offset/Chart/Ticks/Source", "Image"),
+            "m_sliderScaleImageSource": ref("Canvas/MainArea/Offset/Chart/Ticks/Source", "Image"),
+            "m_canvas": ref("Canvas"), "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"),
+            "m_offsetTransforms": [ref(f"Canvas/{a}/Offset") for a in ("SampleArea", "MainArea")],
+            "m_colorTypes": COLOR_TYPES, "m_lineRendererAlpha": 0.85}
+
+
+def screen(name, controller, mark):
+    return {"name": name, "components": [controller], "children": [
         {"name": "Canvas", "scale": [0.01, 0.01, 1], "components": [
             rect(CANVAS), {"type": "Canvas", "m_renderMode": "WorldSpace", "m_sortingOrder": 5}, {"type": "GraphicRaycaster"}],
-         "children": [area("SampleArea", SAMPLE_X, False), area("MainArea", MAIN_X, True),
+         "children": [area("SampleArea", SAMPLE_X, False, mark), area("MainArea", MAIN_X, True, mark),
                       {"name": "Lines", "children": [line_source()]}]},
         {**checkmark_node(0.6), "position": [8.0, -2.6, 0]}]}
 
 
-def patterns(rng):
-    """Pattern rows, chart rows and the pattern ids of each mission. The sliders start at 0, so a sample has a
-    value above 0; the sample is shuffled on screen, so the problems of a mission never hold the same values."""
-    rows, missions = [], []
-    for sliders, top, _direction in GRAPH_MISSIONS:
-        seen, ids = set(), []
+def graph_template():
+    controller = {"type": "CreateGraph1Controller", **controller_fields(),
+                  "m_chartTransforms": [ref(f"Canvas/{a}/Offset/Chart") for a in ("SampleArea", "MainArea")],
+                  "m_layoutWidth": LAYOUT_WIDTH, "m_sliderWidth": SLIDER_WIDTH}
+    return screen("CreateGraph1", controller, tick)
+
+
+def radar_template():
+    return screen("CreateChart1", {"type": "CreateChart1Controller", **controller_fields()}, ring)
+
+
+def patterns(rng, missions, lowest, chart_row):
+    """Pattern rows, chart rows and the pattern ids of each mission (missions: (sliders, top, ...)). The sliders
+    start at the lowest value, so a sample has a value above it; the sample is shuffled on screen, so the
+    problems of a mission never hold the same values."""
+    rows, ids_by_mission = [], []
+    for sliders, top, *_ in missions:
+        seen, ids, tries = set(), [], 0
         while len(ids) < PATTERNS_PER_MISSION:
-            values = [rng.randint(0, top) for _ in range(sliders)]
+            tries += 1
+            if tries > 100000:
+                raise SystemExit(f"{sliders} sliders from {lowest} to {top} have fewer than {PATTERNS_PER_MISSION} different samples")
+            values = [rng.randint(lowest, top) for _ in range(sliders)]
             key = tuple(sorted(values))
-            if key in seen or max(values) == 0 or len(set(values)) < 2:
+            if key in seen or max(values) == lowest or len(set(values)) < 2:
                 continue
             seen.add(key)
             rows.append({"a": len(rows) + 1, "b": sliders, "c": top, "d": values})
             ids.append(len(rows))
-        missions.append(ids)
-    charts = [{"a": n, "b": n, "c": CHART_OFFSET_Y, "d": 0, "e": CHART_SCALE[n]} for n in sorted({m[0] for m in GRAPH_MISSIONS})]
-    return rows, charts, missions
+        ids_by_mission.append(ids)
+    charts = [chart_row(n) for n in sorted({m[0] for m in missions})]
+    return rows, charts, ids_by_mission
 
 
-def task_rows(missions):
+def graph_tasks(missions):
     rows = []
     for m, (ids, (_n, _top, direction)) in enumerate(zip(missions, GRAPH_MISSIONS), start=1):
         for k, t in enumerate(task_ids(m)):
             rows.append({"a": t, "b": direction == "h" or (direction == "mixed" and k % 2 == 0), "c": ids})
     return rows
+
+
+def radar_tasks(missions):
+    return [{"a": t, "b": False, "c": ids} for m, ids in enumerate(missions, start=1) for t in task_ids(m)]
+
+
+def save_tables(work_id, tables, pattern_rows, chart_rows, tasks, task_note):
+    save(ROOT / "Resources" / f"{tables['patterns']}.json",
+         {"source": SOURCE + f": the problems of {work_id}, ten a mission: the chart, the top of the value scale, the sample values",
+          "m_all": pattern_rows})
+    save(ROOT / "Resources" / f"{tables['charts']}.json",
+         {"source": SOURCE + f": the charts of {work_id} by slider count: offset, angle and scale", "m_all": chart_rows})
+    save(ROOT / "Resources" / f"{tables['tasks']}.json",
+         {"source": SOURCE + f": the tasks of {work_id} (ids 1-50): {task_note}", "m_all": tasks})
 
 
 GRAPH_KIND = {
@@ -182,6 +231,22 @@ GRAPH_KIND = {
 }
 
 
+RADAR_KIND = {
+    "kind": "CreateChart1",
+    "comment": "A sample radar chart beside one made of slider spokes round a centre; the child moves each handle to copy its shape. "
+               "Solved when every spoke shows the sample's value at its place; nothing is a miss.",
+    "template": "Work/Common/CreateChart/CreateChart1",
+    "params": {},
+    "tables": dict(GRAPH_KIND["tables"]),
+    "title": {"values": []},
+}
+
+
+def radar_row():
+    return {"id": RADAR_WORK[0], "name": "CreateChart1Controller", "kind": "CreateChart1", "params": {}, "tables": dict(RADAR_TABLES),
+            "title": title(RADAR_TITLE, header_voice(RADAR_VOICE))}
+
+
 def graph_row():
     return {"id": GRAPH_WORK[0], "name": "CreateGraph1Controller", "kind": "CreateGraph1", "params": {}, "tables": dict(GRAPH_TABLES),
             "title": title(GRAPH_TITLE, header_voice(GRAPH_VOICE))}
@@ -190,20 +255,19 @@ def graph_row():
 def main():
     add_voices(load(VOICES), replace=False)
     rng = random.Random(SEED)
-    pattern_rows, chart_rows, missions = patterns(rng)
-    save(ROOT / "Resources" / f"{GRAPH_TABLES['patterns']}.json",
-         {"source": SOURCE + ": the problems of create_graph_1, ten a mission: the chart, the top of the value scale, the sample values",
-          "m_all": pattern_rows})
-    save(ROOT / "Resources" / f"{GRAPH_TABLES['charts']}.json",
-         {"source": SOURCE + ": the charts of create_graph_1 by slider count: offset and scale", "m_all": chart_rows})
-    save(ROOT / "Resources" / f"{GRAPH_TABLES['tasks']}.json",
-         {"source": SOURCE + ": the tasks of create_graph_1 (ids 1-50): the direction and the problems of each", "m_all": task_rows(missions)})
+    graph = patterns(rng, GRAPH_MISSIONS, 0, lambda n: {"a": n, "b": n, "c": CHART_OFFSET_Y, "d": 0, "e": CHART_SCALE[n]})
+    save_tables(GRAPH_WORK[0], GRAPH_TABLES, graph[0], graph[1], graph_tasks(graph[2]), "the direction and the problems of each")
+    radar = patterns(rng, RADAR_MISSIONS, 1, lambda n: {"a": n, "b": n, "c": RADAR_OFFSET_Y, "d": RADAR_ANGLE, "e": RADAR_SCALE[n]})
+    save_tables(RADAR_WORK[0], RADAR_TABLES, radar[0], radar[1], radar_tasks(radar[2]), "the problems of each")
     write_template(TEMPLATES / "CreateGraph1.template.json", "// The line-graph copying screen: a world-space canvas (100 pixels a unit) with the "
                    "sample chart at the left and the sliders at the right, their panels and grid lines copied from the hidden Sources.\n"
                    "// Written by scripts/thinking-works/chart-works.py.\n", graph_template())
+    write_template(TEMPLATES / "CreateChart1.template.json", "// The radar-chart copying screen: the same canvas with the sample chart at the "
+                   "left and the slider spokes at the right, their panels and rings copied from the hidden Sources.\n"
+                   "// Written by scripts/thinking-works/chart-works.py.\n", radar_template())
     write_kind_rows("chie_chart.json", "The chart-copying works: move slider handles to copy a sample chart.\n"
-                    "Written by scripts/thinking-works/chart-works.py.", [GRAPH_KIND], [graph_row()])
-    write_work_rows([(GRAPH_WORK[0], GRAPH_WORK[0], None, *GRAPH_WORK[1:3], None, GRAPH_WORK[3])], CATEGORY, FOLDER, FOLDER_TITLE)
+                    "Written by scripts/thinking-works/chart-works.py.", [GRAPH_KIND, RADAR_KIND], [graph_row(), radar_row()])
+    write_work_rows([(w[0], w[0], None, *w[1:3], None, w[3]) for w in (GRAPH_WORK, RADAR_WORK)], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -49,6 +49,7 @@ namespace MyProject {
 namespace {
 const AnswerRegistration registrations[]{
     {"CreateGraph1Controller", {&CreateChartFinders::DragSlidersToSample, WorkResult::AllCorrect}},
+    {"CreateChart1Controller", {&CreateChartFinders::DragSlidersToSample, WorkResult::AllCorrect}},
 };
 }  // namespace
 }  // namespace MyProject

@@ -15,7 +15,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/UI/PointerEventData.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/CreateChart/ChartBoard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/CreateChart/Master/Generated/Scripts/Runtime/WorkCreateChart1ChartMaster.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/CreateChart/Master/Generated/Scripts/Runtime/WorkCreateChart1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/CreateChart/Master/Generated/Scripts/Runtime/WorkCreateChart1PatternMaster.h"
@@ -67,46 +67,8 @@ TEST(CreateChartRows, ABadChartPatternOrTaskFailsTheLoadNamingItsTableAndRow) {
     EXPECT_THROW(CreateChartRows::Check({"Master/t", "Master/p", "Master/c", tasks, patterns, charts}, 1, 3), MasterDataException);
 }
 
-struct Graph : KanaCoreTest::KanaCoreBoard {
-    CreateGraph1Controller* Open(int taskId) {
-        shipped = std::make_unique<TestSupport::ShippedWorkRow>("create_graph_1");
-        auto* work = Place<CreateGraph1Controller>(shipped->Row().Kind().templatePath);
-        Await(work->SetupAsync(shipped->Attach(SetupData(taskId))));
-        engine.Step(2);
-        return work;
-    }
-    static CreateChart::SliderHandleSmoothDampComponent* Smoothing(SliderPanel* panel) {
-        return panel->GetNode()->GetComponentInChildren<CreateChart::SliderHandleSmoothDampComponent>();
-    }
-    // The child presses slider i and moves it to value, without letting go.
-    void Hold(CreateGraph1Controller* work, size_t i, float value) {
-        SliderPanel* panel = work->SliderPanels()[i];
-        Platform::PointerEventData data;
-        Smoothing(panel)->OnPointerDown(data);
-        panel->Slider()->SetValueWithoutNotify(value);
-        Smoothing(panel)->OnDrag(data);
-    }
-    void LetGo(CreateGraph1Controller* work, size_t i) {
-        Platform::PointerEventData data;
-        Smoothing(work->SliderPanels()[i])->OnPointerUp(data);
-    }
-    void Release(CreateGraph1Controller* work, size_t i, float value) {
-        Hold(work, i, value);
-        LetGo(work, i);
-        engine.Step(60);
-    }
-    // Judged right: the sliders lock at once, the answer follows after the pause.
-    bool Solved(CreateGraph1Controller* work) const {
-        return !host->answers.empty() ||
-               std::any_of(work->SliderPanels().begin(), work->SliderPanels().end(), [](SliderPanel* p) { return !p->Slider()->interactable(); });
-    }
-    // A slider whose sample value is not where the sliders start (so it is wrong until moved).
-    static size_t Moved(const std::vector<int>& sample) {
-        for (size_t i = 0; i < sample.size(); ++i)
-            if (sample[i] != 0) return i;
-        return SIZE_MAX;
-    }
-    std::unique_ptr<TestSupport::ShippedWorkRow> shipped;
+struct Graph : CreateChartTest::ChartBoard {
+    CreateGraph1Controller* Open(int taskId) { return ChartBoard::Open<CreateGraph1Controller>("create_graph_1", taskId); }
 };
 
 TEST(CreateGraph1, AReleaseSettlesOnTheNearestWholeValueHalvesToTheEvenOneAndSaysSoOnce) {
