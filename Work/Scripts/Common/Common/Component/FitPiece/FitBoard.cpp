@@ -14,6 +14,12 @@ namespace {
 constexpr int DRAG_SORTING_ORDER = 5;
 }  // namespace
 
+const TrayLayout* FindTray(const std::vector<TrayLayout>& trays, int width, int height) {
+    for (const TrayLayout& tray : trays)
+        if (tray.Width == width && tray.Height == height) return &tray;
+    return nullptr;
+}
+
 Board Lay(FitSpritePanel* panelSource, DraggableSpriteCard* cardSource, const std::vector<std::shared_ptr<Platform::Sprite>>& pieces, int width,
           int height, float panelSpan, const std::vector<int>& holes, const std::vector<int>& tray, int trayColumns, glm::vec2 traySpacing,
           const CardLook& look, std::function<void(DraggableSpriteCard*, int)> onPlaced) {

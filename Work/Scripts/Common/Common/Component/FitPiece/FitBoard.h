@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Platform/Core/Serialization/Fields.h"
 
 namespace Platform {
 class Sprite;
@@ -16,6 +17,18 @@ class FitSpritePanel;
 // The screen of a fit puzzle: the cut picture as a grid of panels, some of them holes, and the tray of
 // piece cards the child drags into the holes.
 namespace MyProject::FitBoard {
+
+// The tray of one cut size: its columns and spacing.
+struct TrayLayout {
+    int Width = 0;
+    int Height = 0;
+    int Column = 1;
+    glm::vec2 LayoutSpacing{2, 2};
+    PLATFORM_RECORD(TrayLayout, Width, Height, Column, LayoutSpacing)
+};
+
+// The tray of a width × height cut, or null.
+const TrayLayout* FindTray(const std::vector<TrayLayout>& trays, int width, int height);
 
 // How the cards of one work look and hold.
 struct CardLook {
