@@ -46,8 +46,10 @@ PICTURE_X, TRAY_X = -3.4, 4.4
 TRAYS = [{"Width": 2, "Height": 2, "Column": 2, "LayoutSpacing": [3.0, 3.0]},
          {"Width": 3, "Height": 3, "Column": 2, "LayoutSpacing": [2.1, 2.1]},
          {"Width": 4, "Height": 4, "Column": 3, "LayoutSpacing": [1.6, 1.6]}]
-# A hole takes drops over the smallest piece, so neighbouring holes never both lie under a card's centre.
-HOLE_DROP = 1.2
+# A hole's drop target: a card's collider is a third larger than its piece (two thirds of a piece each side of
+# its centre), so a target wider than two thirds of the smallest piece (4 x 4: 1.35) would also lie under a card
+# held over the neighbouring hole.
+HOLE_DROP = 0.8
 INK = [0.23, 0.25, 0.29, 1]
 HOLE = [0.86, 0.88, 0.92, 1]
 CARD = [1, 0.97, 0.88, 1]
