@@ -14,6 +14,12 @@ namespace {
 constexpr int DRAG_SORTING_ORDER = 5;
 }  // namespace
 
+const TrayLayout* FindTray(const std::vector<TrayLayout>& trays, int width, int height) {
+    for (const TrayLayout& tray : trays)
+        if (tray.Width == width && tray.Height == height) return &tray;
+    return nullptr;
+}
+
 Board Lay(FitSpritePanel* panelSource, DraggableSpriteCard* cardSource, const std::vector<std::shared_ptr<Platform::Sprite>>& pieces, int width,
           int height, float panelSpan, const std::vector<int>& holes, const std::vector<int>& tray, int trayColumns, glm::vec2 traySpacing,
           const CardLook& look, std::function<void(DraggableSpriteCard*, int)> onPlaced) {
@@ -36,8 +42,13 @@ Board Lay(FitSpritePanel* panelSource, DraggableSpriteCard* cardSource, const st
         card->Setup(
             board.Panels, piece, [cell](DraggableData<FitSpritePanel> drop) { return drop.Index == cell; },
             [cards, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(*cards, card, DRAG_SORTING_ORDER); }, {},
-            [placed, card, cell](DraggableData<FitSpritePanel>) { (*placed)(card, cell); });
-        if (look.ShadowShowsPiece) card->SetShadowSprite(piece);
+            [placed, card, cell, piece, panel = board.Panels[static_cast<size_t>(cell)]](DraggableData<FitSpritePanel>) {
+                // A filled hole shows its piece: the hole's plate would show through a piece's clear parts.
+                panel->Setup(piece, true);
+                (*placed)(card, cell);
+            });
+        // Without the piece the shadow is left empty: the card's stock picture would show another thing.
+        card->SetShadowSprite(look.ShadowShowsPiece ? piece : nullptr);
         card->SetIsKeepOffset(look.KeepOffset);
         const glm::vec2 size = look.ColliderFromDrawnCard ? card->SpriteRendererBoundsSize() : glm::vec2(piece->bounds().size());
         card->SetBoxCollider2DSize(size * look.ColliderScale);

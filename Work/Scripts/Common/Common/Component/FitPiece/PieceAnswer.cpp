@@ -18,7 +18,7 @@ namespace MyProject::PieceAnswer {
 
 Platform::Task<> PlaceAsync(Platform::Component* owner, IWorkMixScene* scene, DraggableSpriteCard* card, CorrectIndices* remaining, int place,
                             TweenCheckmark* checkmark, TweenSpriteCorrect* hop, std::vector<DraggableSpriteCard*> placed,
-                            std::function<void()> onFinished) {
+                            std::function<void()> onFinished, std::function<Platform::Task<>()> afterHop) {
     auto block = TapBlocker::Block("PieceAnswer.Place");
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*scene);
     card->SetCanDrag(false);
@@ -34,6 +34,7 @@ Platform::Task<> PlaceAsync(Platform::Component* owner, IWorkMixScene* scene, Dr
     if (onFinished) onFinished();
     Sorvel::ComponentExtensionMethods::SetParent(placed, hop);
     hop->Play();
+    if (afterHop) co_await afterHop();
     co_await WorkMixConst::DelayCorrectSeconds(owner);
     co_await scene->Answer();
 }

@@ -43,13 +43,6 @@ const WorkCharacterFitPuzzle1PatternMaster* FindPattern(const CharacterFitPuzzle
     return nullptr;
 }
 
-const CharacterFitPuzzle1Controller::LayoutData* FindLayout(const std::vector<CharacterFitPuzzle1Controller::LayoutData>& layouts, int width,
-                                                            int height) {
-    for (const auto& layout : layouts)
-        if (layout.Width == width && layout.Height == height) return &layout;
-    return nullptr;
-}
-
 // The row's title case of the script.
 const char* TitleCase(MojiType type) {
     switch (type) {
@@ -80,7 +73,7 @@ void CharacterFitPuzzle1Controller::Validate(const Table& table, const std::stri
             const WorkCharacterFitPuzzle1PatternMaster* pattern = FindPattern(patterns, c);
             if (!pattern) throw Platform::InvalidOperationException(where + "no cut of " + c);
             if (!StrokeOrderSpriteLoader::FindSpritePath(c)) throw Platform::InvalidOperationException(where + "no stroke-order picture of " + c);
-            if (!FindLayout(layouts, pattern->Width(), pattern->Height()))
+            if (!FitBoard::FindTray(layouts, pattern->Width(), pattern->Height()))
                 throw Platform::InvalidOperationException(where + "no tray for a cut of " + std::to_string(pattern->Width()) + " by " +
                                                           std::to_string(pattern->Height()));
             // Holes and decoys are distinct free pieces; fewer and the draw could never end.
@@ -124,7 +117,7 @@ Platform::Task<> CharacterFitPuzzle1Controller::SetupAsync(const WorkMixPatternS
 
     // The source is inactive until it is copied.
     SetColorComponentExtensionMethods::SetColor2All(m_spritePanelSource.Get(), panelColor);
-    const LayoutData& layout = *FindLayout(m_layoutDatas, width, height);
+    const LayoutData& layout = *FitBoard::FindTray(m_layoutDatas, width, height);
     FitBoard::Board board = FitBoard::Lay(m_spritePanelSource.Get(), m_spriteCardSource.Get(), pieces, width, height, m_spritePanelLayoutSpacing,
                                           holes, tray, layout.Column, layout.LayoutSpacing, FitBoard::CardLook{},
                                           [this](DraggableSpriteCard* card, int number) { AnswerAsync(number, card).Forget(); });

@@ -14,6 +14,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitBoard.h"
 #include "Work/Scripts/Common/Common/Component/FitPiece/FitSpritePanel.h"
 
 namespace MyProject {
@@ -32,14 +33,7 @@ public:
     using Table = MasterTableObject<WorkCharacterFitPuzzle1Master>;
     using PatternTable = MasterTableObject<WorkCharacterFitPuzzle1PatternMaster>;
 
-    // The tray of one cut size: its columns and spacing.
-    struct LayoutData {
-        int Width = 0;
-        int Height = 0;
-        int Column = 1;
-        glm::vec2 LayoutSpacing{2, 2};
-        PLATFORM_RECORD(LayoutData, Width, Height, Column, LayoutSpacing)
-    };
+    using LayoutData = FitBoard::TrayLayout;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 

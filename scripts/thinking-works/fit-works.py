@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes the fit works: a picture cut into a grid, some panels holes, and the child drags the missing pieces
+from a tray that also holds pieces still in the picture. fit_sprite_1 cuts catalogue pictures and names the
+finished picture. Its task and picture tables, the screen's template (Resources/Work/Common/FitPuzzle/), the
+kind and row in Resources/Work/Rows/chie_fit.json, missions, catalogue rows, menu folder and title voices
+(pinned at their numbers in fit-voices.json). Run again after editing the lists below; then
+`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py` (scripts/generate.py
+thinking-works runs them so).
+
+    scripts/thinking-works/fit-works.py
+"""
+import random
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.dont_write_bytecode = True
+from work_rows import MASTER, ROOT, Work, add_voices, header_voice, load, save, task_ids, title, write_kind_rows, \
+    write_template, write_work_rows  # noqa: E402
+
+SOURCE = "written for this project by scripts/thinking-works/fit-works.py"
+VOICES = HERE / "fit-voices.json"
+FOLDER = "thinking_fit"
+FOLDER_TITLE = "ピース\nはめ"
+CATEGORY = "かたち"
+TEMPLATES = ROOT / "Resources/Work/Common/FitPuzzle"
+SEED = 40116
+
+SPRITE_WORK = Work("fit_sprite_1", "fit_sprite_1", None, "ピースを\nはめよう", "あう  ピースを  はめて  えを  かんせいさせよう", None, 2)
+SPRITE_TABLES = {"tasks": "Master/work_fit_sprite_1", "patterns": "Master/work_fit_sprite_1_pattern"}
+HOLE_TITLE = "「<style=em>?</style>」に  あう  ピースを  <style=em>はめて</style>  えを  かんせいさせてね"
+# The title as spoken: the question mark is read as its name.
+HOLE_VOICE = "はてなに  あう  ピースを  はめて  えを  かんせい  させてね"
+
+# Per mission: (columns, rows, holes, decoys). Every mission draws its tasks from PICTURES_PER_MISSION pictures.
+SPRITE_MISSIONS = [(2, 2, 1, 1), (2, 2, 2, 1), (2, 2, 2, 2), (3, 3, 1, 2), (3, 3, 2, 2), (3, 3, 3, 2), (3, 3, 3, 3), (3, 3, 4, 3),
+                   (4, 4, 3, 3), (4, 4, 4, 4)]
+PICTURES_PER_MISSION = 10
+
+# Screen layout in world units: the picture (PICTURE units square, cut into its panels) at the left, the tray
+# at the right.
+PICTURE = 5.4
+PICTURE_X, TRAY_X = -3.4, 4.4
+# Tray columns and card spacing per cut: a piece is PICTURE / columns units wide.
+TRAYS = [{"Width": 2, "Height": 2, "Column": 2, "LayoutSpacing": [3.0, 3.0]},
+         {"Width": 3, "Height": 3, "Column": 2, "LayoutSpacing": [2.1, 2.1]},
+         {"Width": 4, "Height": 4, "Column": 3, "LayoutSpacing": [1.6, 1.6]}]
+# A hole's drop target: a card's collider is a third larger than its piece (two thirds of a piece each side of
+# its centre), so a target wider than two thirds of the smallest piece (4 x 4: 1.35) would also lie under a card
+# held over the neighbouring hole.
+HOLE_DROP = 0.8
+INK = [0.23, 0.25, 0.29, 1]
+HOLE = [0.86, 0.88, 0.92, 1]
+CARD = [1, 0.97, 0.88, 1]
+
+
+def ref(node, component=None):
+    return {"node": node, "component": component} if component else {"node": node}
+
+
+def pictures():
+    """Catalogue pictures fit to cut: each has its outline and its name's voice, and no two share a name."""
+    outlined = {p["path"] for p in load(ROOT / "Resources/Pictures/manifest.json")["pictures"] if p.get("outline")}
+    seen, ids = set(), []
+    for row in load(MASTER / "common_sprite.json")["m_all"]:
+        if f"common_sprite/id{row['a']}" in outlined and row.get("m") and row["c"] not in seen:
+            seen.add(row["c"])
+            ids.append(row["a"])
+    return ids
+
+
+def kept_cells(width, height):
+    """Cells never made holes: the corners of a cut finer than 2 x 2, where a round catalogue picture leaves
+    little but background (a hole there would ask for an empty piece). They may still be decoys."""
+    if width < 3 or height < 3:
+        return []
+    return sorted({0, width - 1, width * (height - 1), width * height - 1})
+
+
+def sprite_tables(rng):
+    """Picture rows and task rows of fit_sprite_1: each mission its own cut of PICTURES_PER_MISSION pictures."""
+    ids = pictures()
+    pattern_rows, task_rows = [], []
+    for m, (width, height, holes, decoys) in enumerate(SPRITE_MISSIONS, start=1):
+        chosen = rng.sample(ids, PICTURES_PER_MISSION)
+        first = len(pattern_rows) + 1
+        for picture in chosen:
+            pattern_rows.append({"a": len(pattern_rows) + 1, "b": "", "c": picture, "d": width, "e": height, "f": kept_cells(width, height),
+                                 "g": {"r": 0, "g": 0, "b": 0, "a": 0}, "h": 0.0, "i": {"r": 0, "g": 0, "b": 0, "a": 0}})
+        pattern_ids = list(range(first, len(pattern_rows) + 1))
+        for t in task_ids(m):
+            task_rows.append({"a": t, "b": pattern_ids, "c": holes, "d": decoys})
+    return pattern_rows, task_rows
+
+
+def panel_source():
+    base = "Picture/PanelSource"
+    return {"name": "PanelSource", "active": False, "components": [
+        {"type": "FitSpritePanel", "m_visibleBase": ref(f"{base}/Visible"), "m_invisibleBase": ref(f"{base}/Invisible"),
+         "m_spriteRenderer": ref(f"{base}/Visible/Piece", "SpriteRenderer")}],
+        "children": [
+            {"name": "Visible", "children": [{"name": "Piece", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}]}]},
+            {"name": "Invisible", "active": False, "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.3, 1.3],
+                 "m_color": HOLE, "m_sortingOrder": 1},
+                {"type": "SetSizeComponent"},
+                {"type": "BoxCollider2D", "m_size": [HOLE_DROP, HOLE_DROP]},
+                {"type": "DropComponent"}],
+             "children": [{"name": "Mark", "components": [
+                 {"type": "TextMesh", "m_text": "?", "m_font": "NotoSansCJK-Bold", "m_fontSize": 6, "m_color": INK,
+                  "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
+                  "m_rectSize": [1.2, 1.2], "m_sortingOrder": 2}]}]}]}
+
+
+def screen_template():
+    controller = {"type": "FitPuzzleController",
+                  "m_nameText": ref("Picture/Name", "TextMesh"),
+                  "m_spritePanelSource": ref("Picture/PanelSource", "FitSpritePanel"),
+                  "m_spriteCardSource": ref("Tray/Card", "DraggableSpriteCard"),
+                  "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                  "m_tweenSpriteCorrect": ref("Picture", "TweenSpriteCorrect"),
+                  "m_tweenCheckmark": ref("Picture/Checkmark", "TweenCheckmark"),
+                  "m_frameSpriteRenderers": [ref("Tray/Card/Frame", "SpriteRenderer")],
+                  "m_spritePanelLayoutSpacing": PICTURE,
+                  "m_layoutDatas": TRAYS,
+                  "m_defaultTextureSize": round(PICTURE * 100)}
+    card = {"template": "Work/Common/Draggable/DraggableSpriteCard", "name": "Card", "active": False,
+            "children": [{"name": "Frame", "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2, 2], "m_color": CARD,
+                 "m_sortingOrder": 19},
+                {"type": "SetSizeComponent"},
+                {"type": "TweenFadeOutOneShot"}]}]}
+    name = {"name": "Name", "position": [0, -PICTURE / 2 - 0.6, 0], "components": [
+        {"type": "TextMesh", "m_text": "", "m_font": "NotoSansCJK-Bold", "m_fontSize": 5.5, "m_color": INK, "m_horizontalAlignment": "Center",
+         "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [5.4, 1.0], "m_sortingOrder": 40},
+        {"type": "TweenTextInOut"}]}
+    checkmark = {"name": "Checkmark", "position": [PICTURE / 2, -PICTURE / 2, 0], "active": False, "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}
+    board = {"name": "Board", "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [PICTURE + 0.4, PICTURE + 0.4],
+         "m_color": [1, 1, 1, 0.9], "m_sortingOrder": 0}]}
+    return {"name": "FitPuzzle", "components": [controller], "children": [
+        {"name": "Picture", "position": [PICTURE_X, 0.2, 0], "components": [{"type": "TweenSpriteCorrect"}],
+         "children": [board, panel_source(), name, checkmark]},
+        {"name": "Tray", "position": [TRAY_X, 0.0, 0], "children": [card]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
+KIND = {
+    "kind": "FitPuzzle",
+    "comment": "A picture cut into a grid, some panels holes; the child drags each missing piece from a tray that may also hold pieces "
+               "still in the picture. A piece on another hole is a miss; the last piece finishes the picture.",
+    "template": "Work/Common/FitPuzzle/FitPuzzle",
+    "params": {
+        "picture": {"type": "choice", "choices": ["own", "catalogue"],
+                    "comment": "the picture row's own picture, or a catalogue picture, named and read out once finished"},
+        "frame_factor": {"type": "float", "min": 0.5, "max": 2.0, "comment": "the card frames' size, in pieces"},
+        "shadow_piece": {"type": "bool", "comment": "a held card's shadow shows its piece"},
+        "keep_offset": {"type": "bool", "comment": "a held card keeps where the finger took it"},
+        "fit_to_piece": {"type": "bool", "comment": "cards and holes are sized to the piece"},
+        "hint": {"type": "choice", "choices": ["task_one", "first_task"],
+                 "comment": "the hand hint: every task whose id is 1, or the first task of the first mission only"},
+    },
+    "tables": {"tasks": "WorkFitPuzzleMaster", "patterns": "WorkFitPuzzlePatternMaster"},
+    "title": {"values": []},
+}
+
+
+def sprite_row():
+    return {"id": SPRITE_WORK.work_id, "name": "FitSprite1Controller", "kind": "FitPuzzle",
+            "params": {"picture": "catalogue", "frame_factor": 0.75, "shadow_piece": False, "keep_offset": True, "fit_to_piece": True,
+                       "hint": "first_task"},
+            "tables": dict(SPRITE_TABLES), "title": title(HOLE_TITLE, header_voice(HOLE_VOICE))}
+
+
+def main():
+    add_voices(load(VOICES), replace=False)
+    rng = random.Random(SEED)
+    pattern_rows, task_rows = sprite_tables(rng)
+    save(ROOT / "Resources" / f"{SPRITE_TABLES['patterns']}.json",
+         {"source": SOURCE + ": the pictures of fit_sprite_1, ten a mission: the catalogue picture and its cut", "m_all": pattern_rows})
+    save(ROOT / "Resources" / f"{SPRITE_TABLES['tasks']}.json",
+         {"source": SOURCE + ": the tasks of fit_sprite_1 (ids 1-50): the pictures, holes and decoy cards of each", "m_all": task_rows})
+    write_template(TEMPLATES / "FitPuzzle.template.json", "// The fit screen: the picture's panels copied from the hidden PanelSource at the left "
+                   "(a hole shows a question mark and takes the drop), the tray of piece cards at the right, the finished picture's name "
+                   "under it.\n// Written by scripts/thinking-works/fit-works.py.\n", screen_template())
+    write_kind_rows("chie_fit.json", "The fit works: drag the missing pieces into a cut picture's holes.\n"
+                    "Written by scripts/thinking-works/fit-works.py.", [KIND], [sprite_row()])
+    write_work_rows([SPRITE_WORK], CATEGORY, FOLDER, FOLDER_TITLE)
+
+
+if __name__ == "__main__":
+    main()
