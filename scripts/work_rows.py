@@ -119,6 +119,12 @@ def plain(text):
     return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
 
 
+def spoken(text):
+    """plain(text) with a number against the counter つ after it: the speech front end reads 「2 つ」, parted
+    by its space, as 「に つ」."""
+    return re.sub(r"(\d) つ", r"\1つ", plain(text))
+
+
 def write_template(path, head, body):
     """A generated template: its // head lines, then the body."""
     path.parent.mkdir(parents=True, exist_ok=True)

@@ -8,7 +8,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, header_voice, save, title, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, header_voice, save, spoken, title, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (6001, 6999)
 ADD_TABLE = "Master/work_kanji_add_1"
@@ -49,7 +49,10 @@ TABLE_SOURCE = {ADD_TABLE: "written for this project by scripts/kanji-works/them
 MISSIONS = [[TASK_IDS[(2 * m + i * 3) % len(TASK_IDS)] for i in range(5)] for m in range(10)]
 
 TITLE = "2 つを  <style=em>がったい</style>  すると  どの  <style=em>かんじ</style>が  できるかな？"
-TITLE_VOICE = header_voice("2 つを  がったい  すると  どの  かんじが  できるかな？")
+# Pinned at its number.
+TITLE_VOICE_ROW = {"work_header_2/349_work_header_2": spoken(TITLE)}
+add_voices(TITLE_VOICE_ROW)
+TITLE_VOICE = header_voice(spoken(TITLE))
 KINDS = [{"kind": "KanjiAdd1", "comment": "Two kanji parts and a question mark; the kanji they make picked among up to five.",
           "template": "Work/KanjiAdd1", "tables": {"tasks": "WorkKanjiMissionMaster: the kanji, its two parts and pools of wrong kanji"}}]
 ROWS = [{"id": "kanji_add_1_1", "name": "KanjiAdd1Controller", "kind": "KanjiAdd1", "tables": {"tasks": ADD_TABLE},

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, add_voices, header_voice, plain, save, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, plain, save, spoken, task_ids, write_kind_rows, write_template, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_overlap"
 FOLDER_TITLE = "かさねよう"
@@ -25,7 +25,7 @@ GRID_TITLE = ("2 つの  かたちを  <style=em>かさねる</style>と  どん
 SHAPE_TITLE = "かたちを  じゅんばんに  <style=em>かさねる</style>と\nどんな  かたちが  できるかな？"
 # The header voices of these screens, at the numbers their screens name: written once, then found by their words.
 HEADER_VOICES = {
-    "work_header_2/353_work_header_2": plain(GRID_TITLE),
+    "work_header_2/353_work_header_2": spoken(GRID_TITLE),
     "work_header_2/351_work_header_2": plain(SHAPE_TITLE),
 }
 
@@ -250,13 +250,13 @@ def main():
     write_template(TEMPLATES / "OverlapShape1.template.json",
                    head.format("The overlap shapes screen: the sample row and two buttons of stacked shapes"), shape_template())
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE)
-    add_voices(HEADER_VOICES, replace=False)
+    add_voices(HEADER_VOICES)
     rows = [{"id": "overlap_grid_1", "name": "OverlapGrid1Controller", "kind": "OverlapGrid1",
              "tables": {"tasks": "Master/work_overlap_grid_1", "patterns": "Master/work_overlap_grid_1_pattern"},
-             "title": {"text": GRID_TITLE, "voices": [header_voice(plain(GRID_TITLE))]}},
+             "title": {"text": GRID_TITLE, "voices": [header_voice(spoken(GRID_TITLE))]}},
             {"id": "overlap_shape_1", "name": "OverlapShape1Controller", "kind": "OverlapShape1",
              "tables": {"tasks": "Master/work_overlap_shape_1", "pictures": "Master/work_overlap_shape_sprite"},
-             "title": {"text": SHAPE_TITLE, "voices": [header_voice(plain(SHAPE_TITLE))]}}]
+             "title": {"text": SHAPE_TITLE, "voices": [header_voice(spoken(SHAPE_TITLE))]}}]
     write_kind_rows("chie_overlap.json", ROWS_COMMENT, KINDS, rows)
 
 

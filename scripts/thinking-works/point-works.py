@@ -22,7 +22,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, task_ids, title, write_kind_rows, \
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, spoken, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/point-works.py"
@@ -323,7 +323,7 @@ COPY_KIND = {
 def work_row(work, kind, text):
     work_id = work[0]
     return {"id": work_id, "name": f"{kind}Controller", "kind": kind, "params": {}, "tables": {"tasks": f"Master/work_{work_id}"},
-            "title": title(text, header_voice(plain(text)))}
+            "title": title(text, header_voice(spoken(text)))}
 
 
 def overlap_work_row():
@@ -337,7 +337,7 @@ def save_tasks(work, rows):
 
 
 def main():
-    add_voices(load(VOICES), replace=False)
+    add_voices(load(VOICES))
     all_stages, seen, rng = {}, set(), random.Random(SEED)
     copy_missions = stages(all_stages, seen, rng, COPY_MISSIONS)
     flip_missions = stages(all_stages, seen, rng, FLIP_MISSIONS, mirrors_well)

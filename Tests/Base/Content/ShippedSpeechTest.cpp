@@ -78,6 +78,20 @@ protected:
         return false;
     }
 
+    // 「2 つの」: the space parts the number from its counter, so the front end reads 「に つの」, not
+    // 「ふたつの」. The pair of phrases, where joining them would change what is said; empty if none.
+    static std::string CounterApart(const std::string& text, const SpokenText::Readings& readings) {
+        const std::vector<std::string> phrases = Phrases(text);
+        for (size_t k = 0; k + 1 < phrases.size(); ++k) {
+            const std::string& number = phrases[k];
+            if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
+            const std::string& next = phrases[k + 1];
+            if (SpokenText::ForSpeech(number + next, readings) != SpokenText::ForSpeech(number, readings) + SpokenText::ForSpeech(next, readings))
+                return "「" + number + " " + next + "」";
+        }
+        return "";
+    }
+
     // What is wrong with how one text is said when the engine is given said; empty when nothing is.
     static std::string Fault(const Spoken& s, const std::string& said, const SpokenText::Readings& readings) {
         const std::string phonemes = Platform::TextToSpeech::Phonemes(said);
@@ -116,6 +130,8 @@ TEST_F(ShippedSpeech, EveryTextStaysJapaneseAndNoParticleIsReadHaOrHe) {
         const std::string said = SpokenText::ForSpeech(s.text, readings);
         // The engine reads digits wrongly (10 as "dzu", 1こ as "ichi ko"): none may reach it.
         if (HoldsDigit(said)) faults.push_back(s.row + " 「" + s.text + "」 -> 「" + said + "」: a digit reaches the engine");
+        else if (const std::string apart = CounterApart(s.text, readings); !apart.empty())
+            faults.push_back(s.row + " 「" + s.text + "」: " + apart + " is read apart; write the number against its counter");
         else if (std::string fault = Fault(s, said, readings); !fault.empty()) faults.push_back(std::move(fault));
     }
     std::string report;
@@ -131,6 +147,9 @@ TEST_F(ShippedSpeech, TheCheckCatchesWhatTheEngineGetsWrong) {
     for (const std::string text : {"きょうわ  いい  てんき", "は", "へ", "はなが  さく"}) EXPECT_EQ(Fault({"case", text}, text, none), "") << text;
     for (const std::string text : {"10", "じゅう１", "2こ"}) EXPECT_TRUE(HoldsDigit(text)) << text;
     EXPECT_FALSE(HoldsDigit("じゅう　いっこ"));
+    const SpokenText::Readings shipped = ShippedReadings();
+    for (const std::string text : {"2 つの  かたち", "1 こ  とって", "みぎの  2 にん"}) EXPECT_NE(CounterApart(text, shipped), "") << text;
+    for (const std::string text : {"2つの  かたち", "5 まい", "2 けたの  かず", "こたえは  3", "3  たす  4"}) EXPECT_EQ(CounterApart(text, shipped), "") << text;
 }
 
 // A number the app writes in digits is said as the number voices and the counting voices say it.
