@@ -1,30 +1,16 @@
 #pragma once
-#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
-#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
-#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
-#include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/SameMove/Scripts/Common/SameMoveBoard.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SameMove/Scripts/Common/SameMoveTapController.h"
 
 namespace MyProject::SameMove::SameMove3 {
 
-// Copies of one picture, each moving its own way except two that move alike; the child taps both.
-// Tables "tasks", "motions" and "pictures" (the same-motion tables). A wrong tap is a miss.
-class SameMove3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
-public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Task<> OnAfterPlayInAsync() override;
-
-private:
-    TapBoard m_board;
-
-    Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
-    float m_layoutSpacing = 2.6f;
-    LayoutArea m_maxColumnRowData{4, 2};
+// Copies of one picture, each moving its own way except two that move alike; the child taps both. A wrong tap is a miss.
+class SameMove3Controller final : public TapController {
+protected:
+    Contrast Draws() const override { return Contrast::AnyTwoAlike; }
 
 public:
-    PLATFORM_FIELDS(SameMove3Controller, m_spriteButtonSource, m_layoutSpacing, m_maxColumnRowData)
+    PLATFORM_FIELDS_BASE(SameMove3Controller, TapController)
 };
 
 }  // namespace MyProject::SameMove::SameMove3
