@@ -141,6 +141,12 @@ MakeResult MakePictures(const MakeOptions& options) {
             if (entry.value("shape", std::string()) != "lineArt") throw std::invalid_argument("only a line drawing has cells (" + path + ")");
             if (!seen.insert(cells).second) throw std::invalid_argument("cell file path '" + cells + "' appears twice");
         }
+        if (entry.contains("silhouette")) {
+            const std::string cells = entry["silhouette"].at("path").get<std::string>();
+            if (!IsSafeResourcePath(cells) || !IsCellFile(cells)) throw std::invalid_argument("bad silhouette file path '" + cells + "' (" + path + ")");
+            if (entry.contains("cells")) throw std::invalid_argument("a picture has cells or a silhouette, not both (" + path + ")");
+            if (!seen.insert(cells).second) throw std::invalid_argument("silhouette file path '" + cells + "' appears twice");
+        }
         if (!entry.contains("outline")) continue;
         const std::string outline = entry["outline"].get<std::string>();
         if (!IsSafeResourcePath(outline) || !outline.ends_with(".bytes")) throw std::invalid_argument("bad outline path '" + outline + "' (" + path + ")");
@@ -162,7 +168,7 @@ MakeResult MakePictures(const MakeOptions& options) {
     struct Rendered {
         std::string png;
         std::string outline;  // gzip JSON, for entries that name an outline file
-        std::string cells;    // gzip JSON, for line drawings that name a cell file
+        std::string cells;    // gzip JSON, for entries that name a cell or silhouette file
         std::vector<float> thumb;
         std::exception_ptr error;
     };
@@ -189,6 +195,8 @@ MakeResult MakePictures(const MakeOptions& options) {
                 }
                 if (pictures[i].contains("cells"))
                     rendered[i].cells = Gzip(LineArtCellsJson(pictures[i], canvas.Width(), canvas.Height(), pictures[i]["cells"].at("size").get<int>()));
+                if (pictures[i].contains("silhouette"))
+                    rendered[i].cells = Gzip(SilhouetteCellsJson(canvas, pictures[i]["silhouette"].at("size").get<int>()));
                 if (onSheet(pictures[i]["path"].get<std::string>())) {
                     Canvas thumb(kThumb, kThumb);
                     // Wide and tall pictures keep their shape in the cell.
@@ -233,8 +241,8 @@ MakeResult MakePictures(const MakeOptions& options) {
             write(out / outline, rendered[i].outline);
             result.outlines.push_back(outline);
         }
-        if (pictures[i].contains("cells")) {
-            const std::string cells = pictures[i]["cells"]["path"].get<std::string>();
+        if (const char* key = pictures[i].contains("cells") ? "cells" : pictures[i].contains("silhouette") ? "silhouette" : nullptr) {
+            const std::string cells = pictures[i][key]["path"].get<std::string>();
             write(out / cells, rendered[i].cells);
             result.cells.push_back(cells);
         }

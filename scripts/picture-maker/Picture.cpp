@@ -1144,4 +1144,21 @@ std::string LineArtCellsJson(const Json& entry, int width, int height, int cellS
     return Json{{"a", cells}}.dump();
 }
 
+std::string SilhouetteCellsJson(const Canvas& canvas, int cellSize) {
+    if (cellSize < 1) throw std::invalid_argument("a cell is at least one pixel");
+    const int width = canvas.Width(), height = canvas.Height();
+    const std::vector<float>& pixels = canvas.Pixels();
+    Json cells = Json::array();
+    for (int row = 0; row < height / cellSize; ++row)
+        for (int column = 0; column < width / cellSize; ++column) {
+            int opaque = 0;
+            const int top = height - (row + 1) * cellSize;
+            for (int y = top; y < top + cellSize; ++y)
+                for (int x = column * cellSize; x < (column + 1) * cellSize; ++x)
+                    opaque += pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 + 3] >= 0.5f ? 1 : 0;
+            if (2 * opaque >= cellSize * cellSize) cells.push_back({{"x", column}, {"y", row}, {"z", 0}});
+        }
+    return Json{{"a", cells}}.dump();
+}
+
 }  // namespace PictureMaker

@@ -31,6 +31,11 @@ Canvas RenderPicture(const nlohmann::json& entry, const PictureSettings& setting
 // corner with rows upwards (a tile map's cells), each cell whose centre lies inside a closed path.
 std::string LineArtCellsJson(const nlohmann::json& entry, int width, int height, int cellSize);
 
+// The cells a picture's silhouette covers, as the rub-out work's file holds them: {"a": [{"x": column,
+// "y": row, "z": 0}, ...]}, cells of cellSize pixels counted as LineArtCellsJson counts them, each cell
+// at least half of whose pixels are opaque (alpha at least one half).
+std::string SilhouetteCellsJson(const Canvas& canvas, int cellSize);
+
 // The PNG file of a canvas (straight RGBA, no time stamps or other varying chunks).
 std::vector<unsigned char> EncodePng(const Canvas& canvas);
 // The sprite settings side file the engine reads beside each picture.

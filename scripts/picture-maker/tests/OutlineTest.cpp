@@ -157,7 +157,8 @@ TEST(PictureOutline, TheMakerWritesEachNamedOutlineAndSweepsOldOnes) {
 }
 
 // A colouring drawing: strokes only, clear inside; its cell file holds the cells (rows from the bottom)
-// whose centres its closed paths hold, an open line adding none, and goes with its entry.
+// whose centres its closed paths hold, an open line adding none, and goes with its entry. A silhouette
+// file holds the cells the drawn picture covers.
 TEST(PictureLineArt, StrokesTheOutlinesAndWritesTheCellsTheClosedPathsCover) {
     std::string pattern = (fs::temp_directory_path() / "picture-line-art-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -201,5 +202,21 @@ TEST(PictureLineArt, StrokesTheOutlinesAndWritesTheCellsTheClosedPathsCover) {
     brokenPoints["paths"][0]["points"] = "8 8 24";
     for (const auto& bad : {onCircle, outsideTextAsset, brokenPoints})
         EXPECT_THROW(make(nlohmann::json::array({bad})), std::invalid_argument) << bad.dump();
+
+    // A silhouette: the cells at least half covered, whatever the shape. A band 8 pixels high across a
+    // 32-pixel picture, its top on a cell edge, covers the third row of 8-pixel cells from the bottom.
+    const nlohmann::json band = {{"path", "s/b"}, {"shape", "lineArt"}, {"width", 32}, {"height", 32}, {"lineWidth", 8},
+                                 {"paths", {{{"points", "0 12 32 12"}, {"closed", false}}}},
+                                 {"silhouette", {{"path", "TextAsset/erase/b.json"}, {"size", 8}}}};
+    EXPECT_EQ(make(nlohmann::json::array({band})).cells, (std::vector<std::string>{"TextAsset/erase/b.json"}));
+    std::ifstream silhouette(out / "TextAsset/erase/b.json", std::ios::binary);
+    const nlohmann::json bandCells = nlohmann::json::parse(Gunzip(std::string(std::istreambuf_iterator<char>(silhouette), {})));
+    const nlohmann::json bandExpected = {{"a", {{{"x", 0}, {"y", 2}, {"z", 0}}, {{"x", 1}, {"y", 2}, {"z", 0}}, {{"x", 2}, {"y", 2}, {"z", 0}}, {{"x", 3}, {"y", 2}, {"z", 0}}}}};
+    EXPECT_EQ(bandCells, bandExpected);
+    nlohmann::json bothFiles = drawing;
+    bothFiles["silhouette"] = {{"path", "TextAsset/erase/d.json"}, {"size", 8}};
+    nlohmann::json silhouetteOutsideTextAsset = band;
+    silhouetteOutsideTextAsset["silhouette"]["path"] = "erase/b.json";
+    for (const auto& bad : {bothFiles, silhouetteOutsideTextAsset}) EXPECT_THROW(make(nlohmann::json::array({bad})), std::invalid_argument) << bad.dump();
     fs::remove_all(dir);
 }
