@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes the fit works: a picture cut into a grid, some panels holes, and the child drags the missing pieces
-from a tray that also holds pieces still in the picture. fit_puzzle_2 cuts its own scenes
-(scripts/picture-maker/fit_pictures.py); fit_sprite_1 cuts catalogue pictures and names the finished picture. Its task and picture tables, the screen's template (Resources/Work/Common/FitPuzzle/), the
-kind and row in Resources/Work/Rows/chie_fit.json, missions, catalogue rows, menu folder and title voices
-(pinned at their numbers in fit-voices.json). Run again after editing the lists below; then
+from a tray that may also hold pieces still in the picture. fit_puzzle_2 cuts its own scenes
+(scripts/picture-maker/fit_pictures.py); fit_sprite_1 cuts catalogue pictures and names the finished
+picture; fit_wired_sprite_1 makes every piece of a catalogue picture a hole over the picture drawn as lines.
+Their task and picture tables, the screens' templates (Resources/Work/Common/FitPuzzle/), the kind and rows
+in Resources/Work/Rows/chie_fit.json, missions, catalogue rows, menu folder and title voices (pinned at their
+numbers in fit-voices.json). A catalogue picture's bare pieces come from fit-bare-cells.json (measured by
+fit-bare-cells.py from the rendered pictures). Run again after editing the lists below; then
 `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py` (scripts/generate.py
 thinking-works runs them so).
 
@@ -46,8 +49,7 @@ LINE_VOICE = "せんに  あう  ピースを  はめて  えを  かんせい  
 MISSIONS = [(2, 2, 1, 1), (2, 2, 2, 1), (2, 2, 2, 2), (3, 3, 1, 2), (3, 3, 2, 2), (3, 3, 3, 2), (3, 3, 3, 3), (3, 3, 4, 3),
                    (4, 4, 3, 3), (4, 4, 4, 4)]
 PICTURES_PER_MISSION = 10
-# The line picture's missions: every cell a hole, no decoys. Cuts no finer than 3 x 3, whose corner pieces of a
-# round catalogue picture still hold some of it (two bare pieces could not be told apart).
+# The line picture's missions: every cell a hole, no decoys.
 LINE_MISSIONS = [(2, 2, 4, 0)] * 4 + [(3, 3, 9, 0)] * 6
 # The line material's key: the picture's near-black pixels are drawn filled, besides every edge.
 LINE_KEY = {"r": 0.0, "g": 0.0, "b": 0.0, "a": 1.0}
@@ -78,6 +80,14 @@ def ref(node, component=None):
     return {"node": node, "component": component} if component else {"node": node}
 
 
+# The bare pieces of each catalogue picture by cut, measured from the rendered pictures by fit-bare-cells.py.
+BARE = load(HERE / "fit-bare-cells.json")["pictures"]
+
+
+def bare(picture, width, height):
+    return BARE[picture][f"{width}x{height}"]
+
+
 def pictures():
     """Catalogue pictures fit to cut: each has its outline and its name's voice, and no two share a name."""
     outlined = {p["path"] for p in load(ROOT / "Resources/Pictures/manifest.json")["pictures"] if p.get("outline")}
@@ -89,20 +99,12 @@ def pictures():
     return ids
 
 
-def kept_cells(width, height):
-    """Cells never made holes: the corners of a cut finer than 2 x 2, where a round catalogue picture leaves
-    little but background (a hole there would ask for an empty piece). They may still be decoys."""
-    if width < 3 or height < 3:
-        return []
-    return sorted({0, width - 1, width * (height - 1), width * height - 1})
-
-
 def tables(rng, candidates, row, missions=None):
-    """Picture rows and task rows: each mission its own cut of PICTURES_PER_MISSION pictures drawn from candidates;
-    row(picture, width, height) gives a picture row's columns after its id."""
+    """Picture rows and task rows: each mission its own cut of PICTURES_PER_MISSION pictures drawn from
+    candidates(width, height, holes); row(picture, width, height) gives a picture row's columns after its id."""
     pattern_rows, task_rows = [], []
     for m, (width, height, holes, decoys) in enumerate(missions or MISSIONS, start=1):
-        chosen = rng.sample(candidates, PICTURES_PER_MISSION)
+        chosen = rng.sample(candidates(width, height, holes), PICTURES_PER_MISSION)
         first = len(pattern_rows) + 1
         for picture in chosen:
             pattern_rows.append({"a": len(pattern_rows) + 1, **row(picture, width, height)})
@@ -116,7 +118,17 @@ NO_COLOUR = {"r": 0, "g": 0, "b": 0, "a": 0}
 
 
 def sprite_picture(picture, width, height):
-    return {"b": "", "c": picture, "d": width, "e": height, "f": kept_cells(width, height), "g": NO_COLOUR, "h": 0.0, "i": NO_COLOUR}
+    # A bare piece is never a hole: it would look like any other bare piece on the tray.
+    return {"b": "", "c": picture, "d": width, "e": height, "f": bare(picture, width, height), "g": NO_COLOUR, "h": 0.0, "i": NO_COLOUR}
+
+
+def sprite_candidates(width, height, holes):
+    return [p for p in pictures() if width * height - len(bare(p, width, height)) >= holes]
+
+
+def line_candidates(width, height, holes):
+    # Every piece is on the tray: at most one of them bare.
+    return [p for p in pictures() if len(bare(p, width, height)) <= 1]
 
 
 def line_picture(picture, width, height):
@@ -240,8 +252,10 @@ def main():
     add_voices(load(VOICES), replace=False)
     rng = random.Random(SEED)
     for work, names, (pattern_rows, task_rows), what in [
-            (SPRITE_WORK, SPRITE_TABLES, tables(rng, pictures(), sprite_picture), "the catalogue picture and its cut"),
-            (PUZZLE_WORK, PUZZLE_TABLES, tables(rng, list(range(len(fit_pictures.SUBJECTS))), own_picture), "the scene's path and its cut")]:
+            (SPRITE_WORK, SPRITE_TABLES, tables(rng, sprite_candidates, sprite_picture), "the catalogue picture and its cut"),
+            (PUZZLE_WORK, PUZZLE_TABLES, tables(rng, lambda *_: list(range(len(fit_pictures.SUBJECTS))), own_picture), "the scene's path and its cut"),
+            (WIRED_WORK, WIRED_TABLES, tables(rng, line_candidates, line_picture, LINE_MISSIONS),
+             "the catalogue picture, its cut and the line drawing's key colour, threshold and ink")]:
         save(ROOT / "Resources" / f"{names['patterns']}.json",
              {"source": SOURCE + f": the pictures of {work.work_id}, ten a mission: {what}", "m_all": pattern_rows})
         save(ROOT / "Resources" / f"{names['tasks']}.json",
@@ -253,8 +267,8 @@ def main():
                        + " and takes the drop), the tray of piece cards at the right, the finished picture's name under it.\n"
                        "// Written by scripts/thinking-works/fit-works.py.\n", screen_template(lines))
     write_kind_rows("chie_fit.json", "The fit works: drag the missing pieces into a cut picture's holes.\n"
-                    "Written by scripts/thinking-works/fit-works.py.", [KIND], [puzzle_row(), sprite_row()])
-    write_work_rows([PUZZLE_WORK, SPRITE_WORK], CATEGORY, FOLDER, FOLDER_TITLE)
+                    "Written by scripts/thinking-works/fit-works.py.", [KIND], [puzzle_row(), sprite_row(), wired_row()])
+    write_work_rows([PUZZLE_WORK, SPRITE_WORK, WIRED_WORK], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

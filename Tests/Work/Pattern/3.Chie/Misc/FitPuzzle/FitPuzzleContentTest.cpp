@@ -1,7 +1,8 @@
 // The shipped fit works: their rows pass the check when read against the screen's trays, every task of the
 // ten missions of five has its row, and every picture a task may cut is drawn by the picture manifest: a
 // catalogue picture with its outline (the catalogue draws the pictures it outlines), a row's own picture by
-// its path.
+// its path; and no two pieces the child could be asked to tell apart are both bare.
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -16,6 +17,9 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Resources/Resources.h"
+#include "Work/Scripts/Common/Common/Component/FitPiece/FitPieces.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -37,13 +41,27 @@ std::map<std::string, bool> DrawnPictures() {
 
 std::string WithoutExtension(const std::string& path) { return path.substr(0, path.rfind('.')); }
 
+// The cells of a width x height cut (row-major from the top left) where fewer than one pixel in twenty is opaque.
+std::vector<int> BareCells(const Platform::Image& image, int width, int height) {
+    std::vector<int> bare;
+    for (int cell = 0; cell < width * height; ++cell) {
+        const int x0 = cell % width * image.width / width, x1 = (cell % width + 1) * image.width / width;
+        const int y0 = cell / width * image.height / height, y1 = (cell / width + 1) * image.height / height;
+        int opaque = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) opaque += image.GetPixel(x, image.height - 1 - y).a >= 128;  // rows kept bottom first
+        if (opaque * 20 < (x1 - x0) * (y1 - y0)) bare.push_back(cell);
+    }
+    return bare;
+}
+
 TEST(FitPuzzleContent, EveryShippedTaskPassesItsCheckAndCutsOnlyDrawnPictures) {
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
     auto library = Platform::TemplateLibrary::FromFolder((WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources").string());
     const std::map<std::string, bool> drawn = DrawnPictures();
 
-    for (const char* workId : {"fit_puzzle_2", "fit_sprite_1"}) {
+    for (const char* workId : {"fit_puzzle_2", "fit_sprite_1", "fit_wired_sprite_1"}) {
         SCOPED_TRACE(workId);
         const TestSupport::ShippedWorkRow shipped(workId);
         const WorkRow& row = shipped.Row();
@@ -75,6 +93,35 @@ TEST(FitPuzzleContent, EveryShippedTaskPassesItsCheckAndCutsOnlyDrawnPictures) {
                     EXPECT_TRUE(found != drawn.end() && found->second)
                         << "task " << task.TaskId() << " may cut " << picture->SpritePath() << ", which has no outline";
                 }
+    }
+}
+
+// A bare piece on the tray fits any bare cell by its look, yet only its own cell takes it: with a bare cell that
+// can be a hole and another bare cell (a hole or a decoy), the child could be told wrong for a right-looking move.
+TEST(FitPuzzleContent, NoTwoBarePiecesWhereOneCanBeAHole) {
+    WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
+    const std::string built = Platform::Resources::DefaultGeneratedRoot();
+    for (const char* workId : {"fit_puzzle_2", "fit_sprite_1", "fit_wired_sprite_1"}) {
+        SCOPED_TRACE(workId);
+        const TestSupport::ShippedWorkRow shipped(workId);
+        const WorkRow& row = shipped.Row();
+        const FitPuzzle::Rules rules = FitPuzzle::RulesOf(row);
+        const auto patterns = WorkFitPuzzlePatternMaster::LoadTableObject(row.TablePath("patterns"));
+        for (const WorkFitPuzzlePatternMaster& pattern : *patterns) {
+            std::string path = pattern.SpritePath();
+            if (rules.FromCatalogue) {
+                const CommonSpriteMaster* picture = CommonSpriteMasterTable::FindByCommonSpriteId(pattern.CommonSpriteId());
+                ASSERT_NE(picture, nullptr) << pattern.CommonSpriteId();
+                path = picture->SpritePath();
+            }
+            const Platform::Image image = Platform::Image::Load(built + "/" + path);
+            ASSERT_GT(image.width, 0) << path;
+            const std::vector<int> bare = BareCells(image, pattern.Width(), pattern.Height());
+            const std::vector<int> free = FitPieces::FreeCells(pattern.Width(), pattern.Height(), pattern.CorrectIndexes());
+            const bool bareHole = std::any_of(bare.begin(), bare.end(), [&](int c) { return std::find(free.begin(), free.end(), c) != free.end(); });
+            EXPECT_FALSE(bareHole && bare.size() >= 2) << "picture row " << pattern.PatternId() << " (" << path << ", " << pattern.Width() << " by "
+                                                       << pattern.Height() << ") has " << bare.size() << " bare pieces, one of which can be a hole";
+        }
     }
 }
 
