@@ -114,6 +114,12 @@ def area(side):
 
 def _scene(index, width_px, height_px, pad):
     """The stage picture drawn under the cut: the board's scene, with pad pixels of the same sky around it."""
+    return scene(index, SUBJECTS[index], width_px, height_px, pad)
+
+
+def scene(index, subject, width_px, height_px, pad=0):
+    """A scene of one subject in the middle, with the index's sky and a thing in three corners (no part of it
+    is bare), pad pixels of the same sky around it."""
     sky = SKIES[index % len(SKIES)]
     corner, beside, small = THINGS[(index // len(SKIES)) % len(THINGS)]
     full_w, full_h = width_px + 2 * pad, height_px + 2 * pad
@@ -123,7 +129,7 @@ def _scene(index, width_px, height_px, pad):
                 "size": [round(size * min(width_px, height_px) / full_w, 4), round(size * min(width_px, height_px) / full_h, 4)]}
 
     layers = [layer(corner, 0.16, 0.17, 0.24), layer(beside, 0.83, 0.68, 0.3), layer(small, 0.16, 0.82, 0.22),
-              layer(SUBJECTS[index], 0.5, 0.5, 0.58)]
+              layer(subject, 0.5, 0.5, 0.58)]
     return {"shape": "stage", "part": "sky", "top": sky[0], "bottom": sky[1], "width": full_w, "height": full_h, "layers": layers}
 
 

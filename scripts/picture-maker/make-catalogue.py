@@ -36,6 +36,7 @@ import verb_pictures  # noqa: E402
 import listen_count_pictures  # noqa: E402
 import hundred_pictures  # noqa: E402
 import jigsaw_pictures  # noqa: E402
+import fit_pictures  # noqa: E402
 
 SPRITE_DIRECTORY = "common_sprite"
 SMALL_KANA = {"ぁ": "あ", "ぃ": "い", "ぅ": "う", "ぇ": "え", "ぉ": "お", "っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ゎ": "わ"}
@@ -1517,6 +1518,7 @@ def main(argv):
     pictures += thinking_pictures()
     pictures += puzzle_pictures.pictures()
     pictures += jigsaw_pictures.pictures()
+    pictures += fit_pictures.pictures()
     pictures += stage_pictures()
     pictures += word_pictures(rows)
     pictures += sentence_pictures()

@@ -24,7 +24,9 @@ TEST(FitPuzzleShot, AtStartAndSolved) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    for (const auto& [workId, mission] : {std::pair<std::string, int>{"fit_sprite_1", 1}, {"fit_sprite_1", 6}, {"fit_sprite_1", 10}}) {
+    for (const auto& [workId, mission] : {std::pair<std::string, int>{"fit_puzzle_2", 1}, {"fit_puzzle_2", 10}, {"fit_sprite_1", 1},
+                                                    {"fit_sprite_1", 6}, {"fit_sprite_1", 10}, {"fit_wired_sprite_1", 1},
+                                                    {"fit_wired_sprite_1", 10}}) {
         const std::string name = workId + "_" + std::to_string(mission);
         SCOPED_TRACE(name);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());

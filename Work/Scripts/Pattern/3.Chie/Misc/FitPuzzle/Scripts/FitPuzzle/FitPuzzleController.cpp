@@ -7,6 +7,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/LayoutRule/IHasWiredMaterialParameterExtensionMethods.h"
 #include "Base/Scripts/System/Utils/SpritesHandle.h"
 #include "Base/Scripts/UI/Setter/SetSizeComponent.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
@@ -44,7 +45,7 @@ Platform::Task<> FitPuzzleController::SetupAsync(const WorkMixPatternSetupData& 
     WorkRowTables& tables = setupData.Tables();
     const Table& tasks = tables.Get<WorkFitPuzzleMaster>("tasks");
     const PatternTable& patterns = tables.Get<WorkFitPuzzlePatternMaster>("patterns");
-    const Rules rules{.EveryCellAHole = false, .FromCatalogue = row.Is("picture", "catalogue")};
+    const Rules rules = RulesOf(row);
     tables.CheckOnce([&] {
         std::vector<glm::ivec2> traySizes;
         for (const LayoutData& layout : m_layoutDatas) traySizes.emplace_back(layout.Width, layout.Height);
@@ -69,11 +70,12 @@ Platform::Task<> FitPuzzleController::SetupAsync(const WorkMixPatternSetupData& 
     if (!picture) throw Platform::InvalidOperationException(row.TablePath("patterns") + " pattern " + std::to_string(pattern.PatternId()) + ": no picture");
     m_pieces = SpriteCreator::Create(*picture, width, height, static_cast<float>(m_defaultTextureSize));
     const std::vector<std::shared_ptr<Platform::Sprite>>& pieces = m_pieces->Sprites();
+    const glm::vec2 pieceSize = glm::vec2(pieces.front()->bounds().size());
+    if (rules.EveryCellAHole) DrawLines(pattern, picture, pieceSize * glm::vec2(width, height));
 
     // Kept cells never become holes, yet any cell may lie on the tray as a decoy.
     const FitPieces::Layout drawn = FitPieces::Draw(FitPieces::FreeCells(width, height, pattern.CorrectIndexes()), HoleCount(*task, pattern, rules),
                                                     FitPieces::FreeCells(width, height, {}), DecoyCount(*task, rules));
-    const glm::vec2 pieceSize = glm::vec2(pieces.front()->bounds().size());
     const float frameFactor = row.Float("frame_factor");
     for (const auto& renderer : m_frameSpriteRenderers)
         if (auto* r = renderer.Get()) r->SetSize(pieceSize * frameFactor);
@@ -101,11 +103,25 @@ Platform::Task<> FitPuzzleController::SetupAsync(const WorkMixPatternSetupData& 
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
     setupData.SetRowTitle({});
 
-    // The hint shows the first drawn hole's piece going into it.
-    const int hintCell = drawn.Holes.front();
+    // The hint shows a piece going into its hole: the first drawn hole's, or on the line screen, where every
+    // card is a hole's, the first card's.
+    const int hintCell = rules.EveryCellAHole ? drawn.Tray.front() : drawn.Holes.front();
     DraggableSpriteCard* hinted = m_cards[static_cast<size_t>(std::find(drawn.Tray.begin(), drawn.Tray.end(), hintCell) - drawn.Tray.begin())];
     const bool isHinted = row.Is("hint", "task_one") ? setupData.TaskId() == 1 : setupData.IsFirstMissionAndFirstTask();
     m_dragTutorial->Setup(isHinted, hinted, m_panels[static_cast<size_t>(hintCell)]);
+}
+
+void FitPuzzleController::DrawLines(const WorkFitPuzzlePatternMaster& pattern, const std::shared_ptr<Platform::Sprite>& picture, glm::vec2 size) {
+    const Platform::Material* source = m_materialSource.Get();
+    if (!source || !m_spriteRenderer) throw Platform::InvalidOperationException("FitPuzzleController: the line screen has no line material or renderer");
+    m_lineMaterial = Platform::Material::Copy(*source);
+    m_lineMaterial->SetColor(IHasWiredMaterialParameterExtensionMethods::TARGET_COLOR(), pattern.Color());
+    m_lineMaterial->SetFloat(IHasWiredMaterialParameterExtensionMethods::THRESHOLD(), pattern.Threshold());
+    m_spriteRenderer->SetMaterial(m_lineMaterial);
+    m_spriteRenderer->SetSprite(picture);
+    // Drawn at the cut pieces' size, so each line lies under its piece's hole.
+    m_spriteRenderer->SetSize(size);
+    m_spriteRenderer->SetColor(pattern.WireColor());
 }
 
 Platform::Task<> FitPuzzleController::AnswerAsync(int cell, DraggableSpriteCard* card) {

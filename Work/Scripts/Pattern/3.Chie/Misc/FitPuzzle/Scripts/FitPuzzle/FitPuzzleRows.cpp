@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/FitPuzzleMasters.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/FitPiece/FitPieces.h"
 
@@ -33,6 +34,10 @@ std::string PatternFault(const WorkFitPuzzlePatternMaster& pattern, const std::v
 }
 
 }  // namespace
+
+Rules RulesOf(const WorkRow& row) {
+    return {.EveryCellAHole = row.Is("board", "lines"), .FromCatalogue = row.Is("picture", "catalogue")};
+}
 
 int HoleCount(const WorkFitPuzzleMaster& task, const WorkFitPuzzlePatternMaster& pattern, const Rules& rules) {
     return rules.EveryCellAHole ? pattern.Width() * pattern.Height() : task.CorrectCount();

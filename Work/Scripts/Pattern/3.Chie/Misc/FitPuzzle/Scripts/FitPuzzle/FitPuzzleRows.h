@@ -5,6 +5,7 @@
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 
 namespace MyProject {
+class WorkRow;
 class WorkFitPuzzleMaster;
 class WorkFitPuzzlePatternMaster;
 }  // namespace MyProject
@@ -22,6 +23,9 @@ struct Rules {
     // The picture is a catalogue picture (CommonSpriteId), else the row's own picture (SpritePath).
     bool FromCatalogue = false;
 };
+
+// The rules of a fit work's row: its board and where its picture comes from.
+Rules RulesOf(const WorkRow& row);
 
 int HoleCount(const WorkFitPuzzleMaster& task, const WorkFitPuzzlePatternMaster& pattern, const Rules& rules);
 int DecoyCount(const WorkFitPuzzleMaster& task, const Rules& rules);
