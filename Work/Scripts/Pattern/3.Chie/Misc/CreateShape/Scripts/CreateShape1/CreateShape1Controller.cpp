@@ -4,6 +4,7 @@
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -21,6 +22,7 @@
 #include "Platform/Tasks/Waits.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/UsedValues/AskedInScene.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/CreateShape/Master/Generated/Scripts/Runtime/WorkCreateShape1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/CreateShape/Scripts/Common/CreateShapeRows.h"
@@ -58,7 +60,8 @@ Platform::Task<> CreateShape1Controller::SetupAsync(const WorkMixPatternSetupDat
     std::vector<const ShapeSpriteMaster*> named;
     for (const ShapeSpriteMaster* p : pictures)
         if (p->GetShapeType() == m_shapeType && p->HasName()) named.push_back(p);
-    const ShapeSpriteMaster* picture = Random::ElementAtRandom(named);
+    const ShapeSpriteMaster* picture = AskedInScene::DrawNew([&] { return Random::ElementAtRandom(named); },
+                                                             [](const ShapeSpriteMaster* p) { return "create_shape:" + p->SpritePath(); });
     const Platform::Color color = CommonSpriteColorTypeExtensionMethods::GetPuzzleColor(UsedColorTypes::UnusedElementAtRandom(m_colorTypes));
     const glm::vec2 start = ShapeVertexBounds::StartPosition(m_shapeVertexStartPosition, setupData.IsLeftHanded());
 
@@ -86,6 +89,10 @@ Platform::Task<> CreateShape1Controller::SetupAsync(const WorkMixPatternSetupDat
     pictureNode->SetLocalPosition({at.x, data.OffsetY, at.z});
     m_shapeSpriteRenderer->SetSprite(sprite);
     Sorvel::PolygonCollider2DExtensionMethods::UpdateFromSprite(m_polygonCollider2D.Get(), sprite.get());
+    // Any shape holds an outline of no points, so stacked handles would answer at the first release.
+    if (m_polygonCollider2D->pathCount() == 0 || m_polygonCollider2D->points().empty())
+        throw MasterDataException("Master/shape_sprite: picture " + std::to_string(picture->ShapeSpriteId()) + " (" + picture->SpritePath() +
+                                  ") has no outline");
     LayoutLines();
     // Again when the layout has run.
     [](CreateShape1Controller* self) -> Platform::Task<> {
@@ -110,9 +117,10 @@ std::vector<glm::vec2> CreateShape1Controller::Outline() const {
     std::vector<glm::vec2> outline;
     if (m_polygonCollider2D->pathCount() == 0) return outline;
     Platform::Node* node = m_polygonCollider2D->GetNode();
+    Platform::Node* handles = m_shapeVertexSource->GetNode()->Parent();
     for (glm::vec2 p : m_polygonCollider2D->points()) {
-        const glm::vec3 world = node->TransformPoint({p, 0.0f});
-        outline.emplace_back(world.x, world.y);
+        const glm::vec3 at = handles->InverseTransformPoint(node->TransformPoint({p, 0.0f}));
+        outline.emplace_back(at.x, at.y);
     }
     return outline;
 }

@@ -36,7 +36,8 @@ public:
 
     const std::vector<ShapeVertex*>& Vertices() const { return m_vertices; }
     ShapeType GetShapeType() const { return m_shapeType; }
-    // The picture's outline in the handles' coordinates (the handles' parent stands at the world origin).
+    // The picture's outline in the handles' coordinates: the host sets the task below the screen's
+    // centre, so the outline's world points are taken into the handles' parent.
     std::vector<glm::vec2> Outline() const;
     // Whether the handles' shape now holds the outline.
     bool IsEnclosed() const;
