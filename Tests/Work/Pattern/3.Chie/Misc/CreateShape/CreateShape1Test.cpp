@@ -16,6 +16,7 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Physics/PolygonCollider2D.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Sprite.h"
 #include "Tests/Support/ShippedWorkRow.h"
@@ -69,9 +70,12 @@ TEST(CreateShape1, StartsStackedAndAnswersOnlyOnceTheHandlesHoldTheWholePicture)
         EXPECT_EQ(screen.host->title.voiceFileNames, screen.shipped->Row().Title(c.titleCase).voices);
         EXPECT_NE(screen.host->title.text.find(c.titleCase == std::string("triangle") ? "さんかく" : "しかく"), std::string::npos);
         EXPECT_EQ(screen.host->title.text.find("{name}"), std::string::npos) << screen.host->title.text;
-        std::vector<glm::vec2> outline = work->Outline();
+        // The outline where the child sees it: the picture's collider in world units.
+        Platform::Node* picture = work->GetNode()->Find("Shape/Sprite");
+        ASSERT_TRUE(picture);
+        std::vector<glm::vec2> outline;
+        for (glm::vec2 p : picture->GetComponent<Platform::PolygonCollider2D>()->points()) outline.emplace_back(picture->TransformPoint({p, 0.0f}));
         ASSERT_GE(outline.size(), 3u);
-        for (glm::vec2& p : outline) p.y += c.taskY;
 
         // Released while still stacked: nothing, not even a miss.
         screen.DragTo(start, start);
