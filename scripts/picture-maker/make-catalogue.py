@@ -866,6 +866,10 @@ def table_pictures(rows):
     out = []
     for row in table_rows("shape_sprite"):
         kind, colour = row["c"].rsplit("_", 1)
+        # A named thing (named_<catalogue id>) is its catalogue picture, drawn with its own outline.
+        if kind == "named":
+            out.append({"path": row["a1"][:-len(".png")], "emoji": emoji_by_id[colour]})
+            continue
         out.append({"path": row["a1"][:-len(".png")], "shape": kind, "color": SHAPE_COLOURS[colour]})
     for row in table_rows("color_sprite"):
         out.append(colour_picture(row))

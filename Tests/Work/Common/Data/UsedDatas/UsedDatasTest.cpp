@@ -65,6 +65,19 @@ TEST(UsedShapeSpriteMasters, TwoCirclesOfOneCallDifferAndEachHasItsType) {
     EXPECT_THROW(SelectShape::UsedShapeSpriteMasters::Get(tooMany), Platform::InvalidOperationException);
 }
 
+TEST(UsedShapeSpriteMasters, DrawsOnlyPlainShapesWhereNamedThingsShareTheShape) {
+    Platform::Engine engine;
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    int plain = 0, named = 0;
+    for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All())
+        if (row.GetShapeType() == ShapeType::TRIANGLE) ++(row.HasName() ? named : plain);
+    ASSERT_GT(named, 0) << "no named triangle to keep out";
+    const std::vector<ShapeType> all(static_cast<size_t>(plain), ShapeType::TRIANGLE);
+    for (const ShapeSpriteMaster* row : SelectShape::UsedShapeSpriteMasters::Get(all)) EXPECT_FALSE(row->HasName()) << row->SpritePath();
+    const std::vector<ShapeType> oneMore(static_cast<size_t>(plain + 1), ShapeType::TRIANGLE);
+    EXPECT_THROW(SelectShape::UsedShapeSpriteMasters::Get(oneMore), Platform::InvalidOperationException);
+}
+
 TEST(ColourTables, StrongColoursAndPaleColumnsAreDrawnWithoutRepeats) {
     Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};

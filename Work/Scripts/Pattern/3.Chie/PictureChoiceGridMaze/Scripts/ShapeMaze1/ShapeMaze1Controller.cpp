@@ -21,8 +21,8 @@ PictureChoiceGridMaze::Pools<ShapeSpriteMaster> ShapeMaze1Controller::PoolsOf(co
     PictureChoiceGridMaze::Pools<ShapeSpriteMaster> pools;
     const std::vector<ShapeType>& others = task.IncorrectShapeTypes();
     for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All()) {
-        if (row.GetShapeType() == asked) pools.road.push_back(&row);
-        else if (std::find(others.begin(), others.end(), row.GetShapeType()) != others.end()) pools.offRoad.push_back(&row);
+        if (row.PlainShapeType() == asked) pools.road.push_back(&row);
+        else if (std::find(others.begin(), others.end(), row.PlainShapeType()) != others.end()) pools.offRoad.push_back(&row);
     }
     return pools;
 }

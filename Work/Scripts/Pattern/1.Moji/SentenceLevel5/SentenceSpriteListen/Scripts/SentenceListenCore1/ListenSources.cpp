@@ -219,7 +219,7 @@ ListenChoices Shape(const WorkMixPatternSetupData& setupData) {
     std::vector<ShapeType> wrong;
     for (int i = 0; i < n - 1; ++i) wrong.push_back(UsedShapeTypes::UnusedElementAtRandom(others));
     const std::vector<ShapeType> shapes = Sorvel::EnumerableExtensionMethods::RandomElements2(wrong, asked, n);
-    const auto pictures = OnePictureEach(setupData, shapes, ShapeSpriteMasterTable::All(), [](const ShapeSpriteMaster& p) { return p.GetShapeType(); });
+    const auto pictures = OnePictureEach(setupData, shapes, ShapeSpriteMasterTable::All(), [](const ShapeSpriteMaster& p) { return p.PlainShapeType(); });
     const ShapeSpriteMaster* right = pictures.at(static_cast<size_t>(std::find(shapes.begin(), shapes.end(), asked) - shapes.begin()));
     return Pictures(pictures, right, ShapeTypeExtensionMethods::GetName(asked), [](const ShapeSpriteMaster& p) { return p.SpritePath(); },
                     [](const ShapeSpriteMaster& p) { return ShapeTypeExtensionMethods::GetVoiceFileName(p.GetShapeType()); });

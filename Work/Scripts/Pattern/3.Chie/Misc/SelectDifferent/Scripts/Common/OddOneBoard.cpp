@@ -38,7 +38,7 @@ std::vector<const ColorSpriteMaster*> PicturesOf(CommonSpriteColorType color) {
 std::vector<const ShapeSpriteMaster*> PicturesOf(ShapeType shape) {
     std::vector<const ShapeSpriteMaster*> out;
     for (const ShapeSpriteMaster& picture : ShapeSpriteMasterTable::All())
-        if (picture.GetShapeType() == shape) out.push_back(&picture);
+        if (picture.PlainShapeType() == shape) out.push_back(&picture);
     return out;
 }
 

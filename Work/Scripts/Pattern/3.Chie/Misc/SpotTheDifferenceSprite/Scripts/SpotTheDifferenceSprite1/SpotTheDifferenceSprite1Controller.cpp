@@ -38,7 +38,8 @@ std::vector<int> AsInts(const std::vector<E>& values) {
 std::vector<SpotPicture> Pool(const WorkRow& row) {
     std::vector<SpotPicture> pool;
     if (row.Is("picture", "shape")) {
-        for (const ShapeSpriteMaster& p : ShapeSpriteMasterTable::All()) pool.push_back({&p, static_cast<int>(p.GetShapeType())});
+        for (const ShapeSpriteMaster& p : ShapeSpriteMasterTable::All())
+            if (!p.HasName()) pool.push_back({&p, static_cast<int>(p.GetShapeType())});
     } else if (row.Is("picture", "color")) {
         for (const ColorSpriteMaster& p : ColorSpriteMasterTable::All()) pool.push_back({&p, static_cast<int>(p.ColorType())});
     } else {
