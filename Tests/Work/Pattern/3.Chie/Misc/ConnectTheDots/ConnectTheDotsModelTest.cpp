@@ -1,8 +1,10 @@
 // Dot-to-dot pictures without a screen: the marker file read and refused, labels and titles, draw
 // orders, the mission row looked up, and the order rule of one task.
+#include <optional>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Platform/Resources/ResourcesTestSupport.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsMissionMaster.h"
@@ -153,6 +155,32 @@ TEST(ConnectTheDotsUtils, LabelsAndTitlesFollowTheSerialType) {
             EXPECT_EQ(std::string(e.what()).rfind("type", 0), 0u) << e.what();
         }
     }
+}
+
+TEST(ConnectTheDotsUtils, ADotSpeaksItsLabelAndThePictureIsNamedInTheLabelsScript) {
+    struct Case {
+        Type type;
+        int labelNumber;
+        std::optional<std::string> voice;
+    };
+    const Case cases[] = {
+        {Type::NUMBER, 11, "number/011_number.ogg"},
+        {Type::NUMBER, 1, "number/001_number.ogg"},
+        // Both kana kinds speak the same reading, counted from 0.
+        {Type::HIRAGANA, 1, "hiragana/000_hiragana.ogg"},
+        {Type::KATAKANA, 3, "hiragana/002_hiragana.ogg"},
+        {Type::NONE, 1, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WorkConnectTheDotsUtils::GetLabelVoiceFileName(c.type, c.labelNumber), c.voice) << c.labelNumber;
+
+    const auto picture = [](std::string katakanaName) {
+        return CommonSpriteMaster("5", "5", "いぬ", "", "", "", std::move(katakanaName), 1, {}, true, false, false, "dog", "common_sprite",
+                                  Platform::Color(), false);
+    };
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetAnswerName(picture("イヌ"), Type::KATAKANA), "イヌ");
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetAnswerName(picture(" "), Type::KATAKANA), "いぬ") << "a blank katakana name";
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetAnswerName(picture("イヌ"), Type::HIRAGANA), "いぬ");
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetAnswerName(picture("イヌ"), Type::NUMBER), "いぬ");
 }
 
 TEST(ConnectTheDotsUtils, LinesLieAboveEveryDotAndBelowEveryBadgeWhateverTheCount) {
