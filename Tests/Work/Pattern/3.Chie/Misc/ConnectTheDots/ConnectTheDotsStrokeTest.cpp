@@ -125,11 +125,21 @@ TEST(ConnectTheDotsStroke, AutomaticPlayJoinsTheDotsInOrderAtMostSoManyAtATime) 
     EXPECT_FALSE(stroke.IsClear());
     EXPECT_EQ(stroke.AutoPlay(3), (std::vector<Event>{{Outcome::REACHED, 4}}));
     EXPECT_TRUE(stroke.IsClear());
-    // Positions and radii are scaled to the world together.
     ASSERT_EQ(stroke.FixedLines().size(), 4u);
-    ExpectSegment(stroke.FixedLines()[3], {12.0f, 0.0f}, {18.0f, 0.0f}, "dot 3 to dot 4, scaled");
+    ExpectSegment(stroke.FixedLines()[3], {6.0f, 0.0f}, {9.0f, 0.0f}, "dot 3 to dot 4");
     EXPECT_FLOAT_EQ(stroke.HitRadius(4), 1.0f);
-    EXPECT_FLOAT_EQ(ConnectTheDotsStroke(FourDots(), 2.0f).HitRadius(3), 0.75f);
+}
+
+TEST(ConnectTheDotsStroke, AScaledMarkerScalesItsHitCircleButNotWhereItStands) {
+    // Markers drawn twice as large: a dot of radius 0.75 is entered from 1.5 away, the next one from 2.0.
+    ConnectTheDotsStroke stroke(FourDots(), 2.0f);
+    EXPECT_FLOAT_EQ(stroke.HitRadius(3), 0.75f);
+    EXPECT_EQ(stroke.Start({-1.4f, 1.4f}), (Event{Outcome::REACHED, 1}));
+    EXPECT_EQ(stroke.Move({6.0f, 1.6f}), std::nullopt);
+    EXPECT_EQ(stroke.Move({6.0f, 1.4f}), (Event{Outcome::MISS, 3}));
+    EXPECT_EQ(stroke.Move({4.9f, -1.9f}), (Event{Outcome::REACHED, 2}));
+    EXPECT_EQ(stroke.Move({6.0f, 1.9f}), (Event{Outcome::REACHED, 3})) << "dot 3 is next now";
+    ExpectSegment(stroke.FixedLines()[1], {0.0f, 0.0f}, {3.0f, 0.0f}, "the dots stand where the file puts them");
 }
 
 TEST(ConnectTheDotsStroke, AClosedFigureClosesFromItsCapDotToTheLast) {

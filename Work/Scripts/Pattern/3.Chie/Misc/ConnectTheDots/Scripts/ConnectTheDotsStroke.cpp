@@ -8,12 +8,12 @@ namespace MyProject::ConnectTheDots {
 
 using Outcome = ConnectTheDotsProgress::Outcome;
 
-ConnectTheDotsStroke::ConnectTheDotsStroke(const MarkerDataAsset& data, float unitScale)
-    : m_progress(data.Count()), m_unitScale(unitScale) {
+ConnectTheDotsStroke::ConnectTheDotsStroke(const MarkerDataAsset& data, float radiusScale)
+    : m_progress(data.Count()), m_radiusScale(radiusScale) {
     m_circles.reserve(data.Markers.size());
     for (const MarkerData& marker : data) {
         const float radius = marker.Number == 2 ? WorkConnectTheDotsUtils::NEXT_HIT_RADIUS : WorkConnectTheDotsUtils::HIT_RADIUS;
-        m_circles.push_back({marker.Number, marker.Position * unitScale, radius * unitScale, true});
+        m_circles.push_back({marker.Number, marker.Position, radius * radiusScale, true});
     }
     if (data.IsCap) m_capStart = data.CapStartNumber();
 }
@@ -32,7 +32,7 @@ const MarkerHitCircle& ConnectTheDotsStroke::Find(int number) const {
 
 glm::vec2 ConnectTheDotsStroke::Position(int number) const { return Find(number).center; }
 
-float ConnectTheDotsStroke::HitRadius(int number) const { return Find(number).radius / m_unitScale; }
+float ConnectTheDotsStroke::HitRadius(int number) const { return Find(number).radius / m_radiusScale; }
 
 std::optional<ConnectTheDotsStroke::Event> ConnectTheDotsStroke::Start(glm::vec2 point) {
     if (m_isDrawing || IsClear()) return std::nullopt;
@@ -62,7 +62,7 @@ std::optional<ConnectTheDotsStroke::Event> ConnectTheDotsStroke::Move(glm::vec2 
 
 std::optional<ConnectTheDotsStroke::Event> ConnectTheDotsStroke::Reach(int number) {
     Circle(number)->enabled = false;
-    if (MarkerHitCircle* next = Circle(number + 1)) next->radius = WorkConnectTheDotsUtils::NEXT_HIT_RADIUS * m_unitScale;
+    if (MarkerHitCircle* next = Circle(number + 1)) next->radius = WorkConnectTheDotsUtils::NEXT_HIT_RADIUS * m_radiusScale;
     const glm::vec2 to = Position(number);
     m_fixed.push_back(Segment{number == 1 ? to : Position(number - 1), to});
     if (IsClear()) m_finger.reset();

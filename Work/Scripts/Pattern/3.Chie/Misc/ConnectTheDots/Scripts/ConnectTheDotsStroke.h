@@ -23,9 +23,10 @@ public:
         glm::vec2 end{0.0f, 0.0f};
     };
 
-    // Dot positions are the file's, times unitScale (the world size of one collider unit); marker 2
-    // starts with the larger hit radius.
-    explicit ConnectTheDotsStroke(const MarkerDataAsset& data, float unitScale = 1.0f);
+    // Points are in the marker group's local space, as the file's dot positions are; radiusScale is the
+    // size there of one unit of a marker's hit circle (the marker template's scale). Marker 2 starts with
+    // the larger hit radius.
+    explicit ConnectTheDotsStroke(const MarkerDataAsset& data, float radiusScale = 1.0f);
 
     // A finger down anywhere; ignored while another is drawing or after the clear. The line starts at the
     // last dot reached (before the first, at the finger: nothing shows).
@@ -40,6 +41,7 @@ public:
     bool IsClear() const { return m_progress.IsClear(); }
     int CurrentNumber() const { return m_progress.CurrentNumber(); }
     glm::vec2 Position(int number) const;
+    // In hit-circle units.
     float HitRadius(int number) const;
     // Lines between reached dots, in the order drawn; the first is a point on dot 1.
     const std::vector<Segment>& FixedLines() const { return m_fixed; }
@@ -55,7 +57,7 @@ private:
 
     ConnectTheDotsProgress m_progress;
     std::vector<MarkerHitCircle> m_circles;
-    float m_unitScale;
+    float m_radiusScale;
     std::optional<int> m_capStart;
     std::vector<Segment> m_fixed;
     std::optional<Segment> m_finger;
