@@ -27,7 +27,9 @@ def heart():
 
 
 def apple():
-    return ellipse(0.6, 0.58, 0.26, 0.3, start=-90, end=90, n=24) + ellipse(0.4, 0.58, 0.26, 0.3, start=90, end=270, n=24)
+    # Two lobes with a dip between them at the top and a smaller one at the bottom.
+    return [(0.5, 0.38)] + ellipse(0.62, 0.58, 0.26, 0.3, start=-90, end=90, n=24) + [(0.5, 0.84)] + \
+        ellipse(0.38, 0.58, 0.26, 0.3, start=90, end=270, n=24)
 
 
 def fish():
