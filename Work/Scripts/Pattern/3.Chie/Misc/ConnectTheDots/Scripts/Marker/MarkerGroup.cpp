@@ -61,7 +61,10 @@ void Marker::PlayScale() {
     m_pulse.Kill();
     Platform::Node* node = GetNode();
     node->SetLocalScale(m_defaultScale);
-    m_pulse = Platform::DOScale(node, m_defaultScale * m_scaleEndValue, m_scaleDuration).SetLoops(2, Platform::LoopType::Yoyo).SetLink(node);
+    m_pulse = Platform::DOScale(node, m_defaultScale * m_scaleEndValue, m_scaleDuration)
+                  .SetEase(m_scaleEase)
+                  .SetLoops(2, Platform::LoopType::Yoyo)
+                  .SetLink(node);
 }
 
 void Marker::PlayOut() {

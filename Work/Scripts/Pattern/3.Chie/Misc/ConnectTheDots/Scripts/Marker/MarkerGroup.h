@@ -8,6 +8,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/TextMesh.h"
+#include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Tween.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsUtils.h"
 
@@ -42,6 +43,7 @@ private:
     std::vector<Platform::Ref<Platform::TextMesh>> m_numberTexts;
     float m_scaleEndValue = 1.3f;
     float m_scaleDuration = 0.12f;
+    Platform::Ease m_scaleEase = Platform::Ease::OutQuad;
     float m_onInterval = 0.05f;
     float m_fadeDuration = 0.3f;
 
@@ -52,7 +54,7 @@ private:
 
 public:
     PLATFORM_FIELDS(Marker, m_sortingGroup, m_circle, m_numberCircleLarge, m_numberCircleSmall, m_numberCircleSmallSortingGroup,
-                    m_numberCircleSmallSprite, m_numberTexts, m_scaleEndValue, m_scaleDuration, m_onInterval, m_fadeDuration)
+                    m_numberCircleSmallSprite, m_numberTexts, m_scaleEndValue, m_scaleDuration, m_scaleEase, m_onInterval, m_fadeDuration)
 };
 
 // The dots of the current picture, copied from the hidden template under this node in file order.

@@ -20,7 +20,7 @@ Platform::Task<> TweenName::PlayAsync(std::string_view answerName) {
     Platform::Node* node = GetNode();
     node->SetActive(true);
     node->SetLocalScale(glm::vec3(0.0f));
-    co_await Platform::ToTask(Platform::DOScale(node, glm::vec3(m_scaleEndValue), m_scaleDurationIn).SetEase(Platform::Ease::OutBack).SetLink(node),
+    co_await Platform::ToTask(Platform::DOScale(node, glm::vec3(m_scaleEndValue), m_scaleDurationIn).SetEase(m_scaleEaseIn).SetLink(node),
                               node->DestroyToken());
 }
 

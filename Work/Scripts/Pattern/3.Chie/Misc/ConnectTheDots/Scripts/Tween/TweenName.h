@@ -5,6 +5,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
+#include "Platform/Tween/Ease.h"
 #include "Platform/Text/TextMesh.h"
 
 namespace MyProject::ConnectTheDots {
@@ -21,10 +22,11 @@ private:
     Platform::Ref<Platform::TextMesh> m_nameText;
     float m_scaleDurationIn = 0.3f;
     float m_scaleEndValue = 1.0f;
+    Platform::Ease m_scaleEaseIn = Platform::Ease::OutBack;
     RubySetting m_rubySetting;
 
 public:
-    PLATFORM_FIELDS(TweenName, m_nameText, m_scaleDurationIn, m_scaleEndValue, m_rubySetting)
+    PLATFORM_FIELDS(TweenName, m_nameText, m_scaleDurationIn, m_scaleEndValue, m_scaleEaseIn, m_rubySetting)
 };
 
 }  // namespace MyProject::ConnectTheDots
