@@ -32,12 +32,12 @@ add_custom_command(OUTPUT ${PICTURE_BUNDLE} ${PICTURE_BUNDLE_INDEX} ${CMAKE_BINA
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PICTURE_BUNDLE_DIR} ${CMAKE_BINARY_DIR}/AssetPacks
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/make-bundle.py pack ${GENERATED_RESOURCES} ${PICTURE_BUNDLE}
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/make-bundle.py index ${PICTURE_BUNDLE_INDEX} ${PICTURE_BUNDLE} ${MYPROJECT_THEME_WORK_DATA_BUNDLE}
-            ${MYPROJECT_HANDWRITING_BUNDLE}
+            ${MYPROJECT_HANDWRITING_BUNDLE} ${MYPROJECT_MARKER_DATA_BUNDLE}
     # On-demand asset packs are named like the bundle they carry; the pack is a link to it, so the
     # bundle ships once.
     COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/AssetPacks/pictures
     COMMAND ${CMAKE_COMMAND} -E create_symlink ../AssetBundles/Linux/pictures ${CMAKE_BINARY_DIR}/AssetPacks/pictures
-    DEPENDS ${GENERATED_RESOURCES}/pictures.json ${MYPROJECT_THEME_WORK_DATA_BUNDLE} ${MYPROJECT_HANDWRITING_BUNDLE}
+    DEPENDS ${GENERATED_RESOURCES}/pictures.json ${MYPROJECT_THEME_WORK_DATA_BUNDLE} ${MYPROJECT_HANDWRITING_BUNDLE} ${MYPROJECT_MARKER_DATA_BUNDLE}
             ${CMAKE_SOURCE_DIR}/scripts/make-bundle.py
     COMMENT "Packing the pictures bundle and indexing the bundles"
     VERBATIM)

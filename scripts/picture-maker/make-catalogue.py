@@ -22,6 +22,7 @@ sys.path.insert(0, HERE)
 from catalogue import COLOUR_VARIANTS, LOANWORDS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
 import appearing_pictures  # noqa: E402
 import colouring_pictures  # noqa: E402
+import dots_pictures  # noqa: E402
 import outline_parts  # noqa: E402
 import listen_pictures  # noqa: E402
 import listen_select_pictures  # noqa: E402
@@ -976,7 +977,7 @@ def drawings_by_key(table, key, path_field, drawings, what):
 
 def thinking_pictures():
     """The compare, pattern, wanted and up-to-a-hundred works' pictures, at the paths their tables name, the
-    spot-the-change scenes, the appearing pictures and the colouring drawings."""
+    spot-the-change scenes, the appearing pictures, the colouring drawings and the dot-to-dot base pictures."""
     out = drawings_by_key("compare_sprite", "a", "a1", COMPARE_PICTURES, "the compare row")
     for row in table_rows("pattern_sprite"):
         kind = row["e"].rsplit("_", 1)[0]
@@ -1006,7 +1007,8 @@ def thinking_pictures():
         cells = [{"emoji": emoji, "at": [(i + 0.5) / 10, 0.5], "size": [0.088, 0.8]} for i in range(10)]
         out.append({"path": ten, "layers": cells, "ground": tray, "width": TEN_WIDTH, "height": TEN_HEIGHT})
         out.append({"path": one, "emoji": emoji})
-    return out + spot_the_change.pictures() + appearing_pictures.pictures() + outline_parts.pictures() + colouring_pictures.pictures()
+    return out + spot_the_change.pictures() + appearing_pictures.pictures() + outline_parts.pictures() + colouring_pictures.pictures() + \
+        dots_pictures.pictures()
 
 
 # The theme stages: a sky (gradient top to bottom) and a ground, each with a few things of the place.

@@ -360,7 +360,9 @@ def main():
     write_kind_rows("chie_point.json", "The point-drawing works: join the dots of a grid to draw a figure.\n"
                     "Written by scripts/thinking-works/point-works.py.", [COPY_KIND, FLIP_KIND, OVERLAP_KIND],
                     [work_row(COPY_WORK, "DrawPoint1", COPY_TITLE), work_row(FLIP_WORK, "DrawPointFlip1", FLIP_TITLE), overlap_work_row()])
-    write_work_rows([(w[0], w[0], None, *w[1:3], None, w[3]) for w in (COPY_WORK, FLIP_WORK, OVERLAP_WORK)], CATEGORY, FOLDER, FOLDER_TITLE)
+    # The dot-to-dot work shares the folder: each generator keeps the others' works in it.
+    write_work_rows([(w[0], w[0], None, *w[1:3], None, w[3]) for w in (COPY_WORK, FLIP_WORK, OVERLAP_WORK)], CATEGORY, FOLDER, FOLDER_TITLE,
+                    shared_folder=True)
 
 
 if __name__ == "__main__":

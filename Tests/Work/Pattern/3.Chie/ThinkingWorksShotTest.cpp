@@ -1,7 +1,7 @@
 // The thinking works headless in their host at 1920 x 1080, one task of each screen after its play-in
 // (the picture-path and colour mazes on their smallest and largest grids, the spot-the-change picture half way into
 // its change, the appearing picture a few steps into its mosaic, the three hidden-number screens, the point drawing and its mirror on their smallest and largest grids, the line
-// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -41,7 +41,9 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"create_chart_1", 1, 90, "create_chart_three_spokes.png"},
                                                  std::tuple{"create_chart_1", 9, 90, "create_chart_six_spokes.png"},
                                                  std::tuple{"create_shape_1", 1, 90, "create_shape_upright.png"},
-                                                 std::tuple{"create_shape_1", 10, 90, "create_shape_turned.png"}}) {
+                                                 std::tuple{"create_shape_1", 10, 90, "create_shape_turned.png"},
+                                                 std::tuple{"connect_the_dots_1", 1, 90, "connect_the_dots_numbers.png"},
+                                                 std::tuple{"connect_the_dots_1", 10, 90, "connect_the_dots_hiragana.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

@@ -1,11 +1,15 @@
 // Dot-to-dot pictures without a screen: the marker file read and refused, labels and titles, draw
 // orders, the mission row looked up, and the order rule of one task.
+#include <optional>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Platform/Resources/ResourcesTestSupport.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsMissionMaster.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Master/Generated/Scripts/Runtime/ConnectTheDotsMissionMaster.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsMissionRows.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsProgress.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerDataAsset.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerHit.h"
@@ -155,6 +159,32 @@ TEST(ConnectTheDotsUtils, LabelsAndTitlesFollowTheSerialType) {
     }
 }
 
+TEST(ConnectTheDotsUtils, ADotSpeaksItsLabelAndThePictureIsNamedInTheLabelsScript) {
+    struct Case {
+        Type type;
+        int labelNumber;
+        std::optional<std::string> voice;
+    };
+    const Case cases[] = {
+        {Type::NUMBER, 11, "number/011_number.ogg"},
+        {Type::NUMBER, 1, "number/001_number.ogg"},
+        // Both kana kinds speak the same reading, counted from 0.
+        {Type::HIRAGANA, 1, "hiragana/000_hiragana.ogg"},
+        {Type::KATAKANA, 3, "hiragana/002_hiragana.ogg"},
+        {Type::NONE, 1, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WorkConnectTheDotsUtils::GetLabelVoiceFileName(c.type, c.labelNumber), c.voice) << c.labelNumber;
+
+    const auto picture = [](std::string katakanaName) {
+        return CommonSpriteMaster("5", "5", "いぬ", "", "", "", std::move(katakanaName), 1, {}, true, false, false, "dog", "common_sprite",
+                                  Platform::Color(), false);
+    };
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetAnswerName(picture("イヌ"), Type::KATAKANA), "イヌ");
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetAnswerName(picture(" "), Type::KATAKANA), "いぬ") << "a blank katakana name";
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetAnswerName(picture("イヌ"), Type::HIRAGANA), "いぬ");
+    EXPECT_EQ(WorkConnectTheDotsUtils::GetAnswerName(picture("イヌ"), Type::NUMBER), "いぬ");
+}
+
 TEST(ConnectTheDotsUtils, LinesLieAboveEveryDotAndBelowEveryBadgeWhateverTheCount) {
     using namespace WorkConnectTheDotsUtils;
     for (int count = 1; count <= 80; ++count) {
@@ -170,15 +200,17 @@ TEST(ConnectTheDotsUtils, LinesLieAboveEveryDotAndBelowEveryBadgeWhateverTheCoun
     }
 }
 
-TEST(ConnectTheDotsMissionMaster, AMissingRowFailsNamingItInsteadOfPlayingAnother) {
-    const std::vector<ConnectTheDotsMissionMaster> rows = {
-        {WorkId("dots"), MissionNumber(1), {1, 2, 3, 4, 5}, Type::NUMBER, 0, "v1"},
-        {WorkId("dots"), MissionNumber(2), {6, 7, 8, 9, 10}, Type::HIRAGANA, 0, "v2"},
+TEST(ConnectTheDotsMissionRows, AMissingRowFailsNamingItInsteadOfPlayingAnother) {
+    namespace Rows = ConnectTheDotsMissionRows;
+    const std::vector<MyProject::ConnectTheDotsMissionMaster> rows = {
+        {"dots", 1, {1, 2, 3, 4, 5}, 1, 0, "v1"},
+        {"dots", 2, {6, 7, 8, 9, 10}, 2, 0, "v2"},
     };
-    const ConnectTheDotsMissionMaster& second = ConnectTheDotsMissionMaster::Find(rows, WorkId("dots"), MissionNumber(2));
-    EXPECT_EQ(second.voiceFileName, "v2");
-    EXPECT_EQ(second.MarkerId(1), 6);
-    EXPECT_EQ(second.MarkerId(5), 10);
+    const MyProject::ConnectTheDotsMissionMaster& second = Rows::Find(rows, "Master/m", "dots", 2);
+    EXPECT_EQ(second.VoiceFileName(), "v2");
+    EXPECT_EQ(Rows::SerialType(second), Type::HIRAGANA);
+    EXPECT_EQ(Rows::MarkerId(second, 1), 6);
+    EXPECT_EQ(Rows::MarkerId(second, 5), 10);
 
     struct Miss {
         const char* work;
@@ -186,22 +218,55 @@ TEST(ConnectTheDotsMissionMaster, AMissingRowFailsNamingItInsteadOfPlayingAnothe
     };
     for (const Miss& m : {Miss{"dots", 3}, Miss{"other", 1}}) {
         try {
-            ConnectTheDotsMissionMaster::Find(rows, WorkId(m.work), MissionNumber(m.mission));
+            Rows::Find(rows, "Master/m", m.work, m.mission);
             ADD_FAILURE() << "found " << m.work << " " << m.mission;
         } catch (const Platform::KeyNotFoundException& e) {
-            EXPECT_NE(std::string(e.what()).find("work " + std::string(m.work) + " mission " + std::to_string(m.mission)), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("Master/m: no dot-to-dot mission row for work " + std::string(m.work) + " mission " +
+                                                 std::to_string(m.mission)),
+                      std::string::npos)
                 << e.what();
         }
     }
     for (const int task : {0, 6}) {
         try {
-            second.MarkerId(task);
+            Rows::MarkerId(second, task);
             ADD_FAILURE() << "task " << task;
         } catch (const Platform::ArgumentOutOfRangeException& e) {
             EXPECT_NE(std::string(e.what()).find("work dots mission 2 has no picture for task " + std::to_string(task)), std::string::npos)
                 << e.what();
         }
     }
+}
+
+TEST(ConnectTheDotsMissionRows, ARowThatCannotBePlayedFailsTheLoadNamingTableAndRow) {
+    using Row = MyProject::ConnectTheDotsMissionMaster;
+    const Row good("dots", 1, {1, 2, 3, 4, 5}, 1, 0, "v");
+    struct Case {
+        Row bad;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {Row("dots", 2, {1, 2, 3, 4}, 1, 0, "v"), "four pictures"},
+        {Row("dots", 2, {1, 2, 3, 4, 5, 6}, 3, 0, "v"), "six pictures"},
+        {Row("dots", 2, {1, 2, 3, 4, 5}, 0, 0, "v"), "no labels"},
+        {Row("dots", 2, {1, 2, 3, 4, 5}, 4, 0, "v"), "an unknown label kind"},
+        {Row("dots", 2, {1, 2, 3, 4, 5}, 1, -1, "v"), "labels from 0"},
+        {Row("dots", 1, {6, 7, 8, 9, 10}, 1, 0, "v"), "a mission twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::vector<Row> rows{good, c.bad};
+        try {
+            ConnectTheDotsMissionRows::Check(rows, "Master/m");
+            ADD_FAILURE() << "accepted";
+        } catch (const MasterDataException& e) {
+            EXPECT_NE(std::string(e.what()).find("Master/m: row 1 (work dots mission " + std::to_string(c.bad.MissionNumber()) + ")"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    const std::vector<Row> rows{good, Row("dots", 2, {1, 2, 3, 4, 5}, 3, 10, "v")};
+    EXPECT_NO_THROW(ConnectTheDotsMissionRows::Check(rows, "Master/m"));
 }
 
 TEST(ConnectTheDotsProgress, DotsCountOnlyInOrderAndAWrongDotIsOneMissPerEntry) {

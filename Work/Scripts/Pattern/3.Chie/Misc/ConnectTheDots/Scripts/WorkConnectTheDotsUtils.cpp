@@ -1,4 +1,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsUtils.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceHiraganaTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/JapaneseText/JapaneseTextUtils.h"
 #include "Platform/Core/Exceptions.h"
@@ -24,6 +27,22 @@ std::string GetDisplayText(MarkerSerialNumberType serialNumberType, int number) 
 std::string GetTitleText(MarkerSerialNumberType type, int startNumberOffset, const std::string& numberFormat, const std::string& kanaFormat) {
     const std::string label = Label(type, startNumberOffset + 1, "type");
     return Sorvel::StringExtensionMethods::FormatWith(type == MarkerSerialNumberType::NUMBER ? numberFormat : kanaFormat, label);
+}
+
+std::optional<std::string> GetLabelVoiceFileName(MarkerSerialNumberType type, int labelNumber) {
+    switch (type) {
+        case MarkerSerialNumberType::NUMBER: return VoiceNumberTypeExtensionMethods::GetConnectTheDotsVoiceFileName(labelNumber);
+        case MarkerSerialNumberType::HIRAGANA:
+        case MarkerSerialNumberType::KATAKANA: return VoiceHiraganaTypeExtensionMethods::GetVoiceFileName(labelNumber - 1);
+        case MarkerSerialNumberType::NONE: break;
+    }
+    return std::nullopt;
+}
+
+const std::string& GetAnswerName(const CommonSpriteMaster& picture, MarkerSerialNumberType type) {
+    if (type == MarkerSerialNumberType::KATAKANA && Sorvel::StringExtensionMethods::IsNotNullOrWhiteSpace(picture.KatakanaName()))
+        return picture.KatakanaName();
+    return picture.Name();
 }
 
 }  // namespace MyProject::ConnectTheDots::WorkConnectTheDotsUtils

@@ -1,5 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
+
+namespace MyProject {
+class CommonSpriteMaster;
+}
 
 namespace MyProject::ConnectTheDots {
 
@@ -18,6 +23,12 @@ std::string GetDisplayText(MarkerSerialNumberType serialNumberType, int number);
 // The format with "{0}" replaced by the first dot's label (number startNumberOffset + 1); katakana
 // labels share the kana format. Platform::ArgumentOutOfRangeException naming "type" for any other type.
 std::string GetTitleText(MarkerSerialNumberType type, int startNumberOffset, const std::string& numberFormat, const std::string& kanaFormat);
+
+// The voice of the label numbered labelNumber (the dot's number plus the row's offset): the number
+// reading, or the kana reading of index labelNumber - 1 for either kana kind; none for NONE.
+std::optional<std::string> GetLabelVoiceFileName(MarkerSerialNumberType type, int labelNumber);
+// The finished picture's name: its katakana name for katakana labels when it has one, else its name.
+const std::string& GetAnswerName(const CommonSpriteMaster& picture, MarkerSerialNumberType type);
 
 // Draw orders for a picture of markerCount dots: lower numbers above higher ones, every line above
 // every dot, every small badge above every line.

@@ -1,0 +1,27 @@
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Tween/TweenName.h"
+#include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tween/TweenTask.h"
+#include "Platform/Tween/Tweens.h"
+
+namespace MyProject::ConnectTheDots {
+
+PLATFORM_REGISTER_COMPONENT_SCOPED(TweenName, ConnectTheDotsTweenName, "ConnectTheDots::TweenName");
+
+void TweenName::Ready() {
+    Platform::DOComplete(GetNode());
+    GetNode()->SetActive(false);
+}
+
+Platform::Task<> TweenName::PlayAsync(std::string_view answerName) {
+    if (m_nameText) TextKatakanaRubyUtils::SetTextAndExpandRuby(m_nameText.Get(), answerName, m_rubySetting);
+    Ready();
+    Platform::Node* node = GetNode();
+    node->SetActive(true);
+    node->SetLocalScale(glm::vec3(0.0f));
+    co_await Platform::ToTask(Platform::DOScale(node, glm::vec3(m_scaleEndValue), m_scaleDurationIn).SetEase(m_scaleEaseIn).SetLink(node),
+                              node->DestroyToken());
+}
+
+}  // namespace MyProject::ConnectTheDots
