@@ -57,11 +57,11 @@ Platform::Task<> MarkerLineList::PlayInAsync(const Segment& segment) {
     // Starts as a dot at its end and grows back to its start.
     Setup(line, {segment.end, segment.end});
     const glm::vec2 from = segment.end, to = segment.start;
-    co_await Platform::ToTask(Platform::Virtual::Float(0.0f, 1.0f, m_playInDuration,
-                                              [line, from, to](float t) {
-                                                  const float k = std::clamp(t, 0.0f, 1.0f);
-                                                  line->SetPosition(0, {from + (to - from) * k, 0.0f});
-                                              })
+    auto grow = [line, from, to](float t) {
+        const float k = std::clamp(t, 0.0f, 1.0f);
+        line->SetPosition(0, {from + (to - from) * k, 0.0f});
+    };
+    co_await Platform::ToTask(Platform::Virtual::Float(0.0f, 1.0f, m_playInDuration, grow)
                                   .SetEase(Platform::Ease::Linear)
                                   .SetLink(line->GetNode()),
                               GetNode()->DestroyToken());
