@@ -140,7 +140,15 @@ TEST(KanjiMultiScreen, TheWordAndItsExchangedFormAreOfferedAndOnlyTheWrittenWord
     Platform::Log::SetEcho(false);
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     ASSERT_TRUE(player.Open(WorkId("kanji_multi_2"), MissionNumber(1))) << player.Failure();
-    player.Step(60);
+    // The task's pictures load on workers: wait for its pick, not for a count of frames.
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            Platform::Node* task = player.TaskRoot();
+            const auto* shown = task ? task->GetComponent<KanjiMulti2::KanjiMulti2Controller>() : nullptr;
+            return shown && shown->HasPick() && !TapBlocker::IsBlock();
+        },
+        3000, "the first task"))
+        << player.Failure();
     const auto patterns = Pattern::LoadTableObject(TestSupport::ShippedWorkRow("kanji_multi_2_1").Row().TablePath("patterns"));
     std::set<std::string> words;
     for (int t = 0; t < 5; ++t) {
@@ -168,13 +176,13 @@ TEST(KanjiMultiScreen, TheWordAndItsExchangedFormAreOfferedAndOnlyTheWrittenWord
             EXPECT_EQ(player.MissCount(), 0);
             EXPECT_EQ(player.TaskRoot(), task);
             Platform::UITestInput::Tap(wrong);
-            player.Step(90);
+            EXPECT_TRUE(player.WaitUntil([&] { return player.MissCount() == 1; }, 600, "the wrong word's miss")) << player.Failure();
+            player.Step(30);
             EXPECT_EQ(player.MissCount(), 1);
             EXPECT_EQ(player.TaskRoot(), task) << "a wrong word keeps the task";
         }
         Platform::UITestInput::Tap(right);
-        player.Step(20);
-        EXPECT_TRUE(right->Find("Checkmark")->ActiveSelf());
+        EXPECT_TRUE(player.WaitUntil([&] { return right->Find("Checkmark")->ActiveSelf(); }, 600, "the right word's checkmark")) << player.Failure();
         if (t == 0) {
             window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "kanji_multi_2_answered.png").string());
         }
