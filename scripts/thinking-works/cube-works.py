@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the cube-stack works: a small stack of coloured cubes stands on a floor, drawn in 3D, with an
-arrow beside it; direction_cube_1 asks which picture shows the stack as seen from the arrow. The stack
+arrow beside it; direction_cube_1 asks which picture shows the stack as seen from the arrow;
+direction_cube_draw_1 has the child paint that view on an empty grid. The stack
 files (Resources/DirectionCube/NNN.json: a pattern table of one row, WorkDirectionCube1PatternMaster, whose
 id is the file's number: the layer grids bottom first, the wrong view of each side, the sides of its own),
 the task table (the stacks each task draws from, the sides it asks about, the palette), the screen's
@@ -22,8 +23,11 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, task_ids, title, write_kind_rows, \
-    write_template, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, \
+    write_kind_rows, write_template, write_work_rows  # noqa: E402
+
+# The painting grid's square, hint and checkmark are the square painting works' own.
+PAINT = script_module(HERE / "paint-works.py")
 
 SOURCE = "written for this project by scripts/thinking-works/cube-works.py"
 VOICES = HERE / "cube-voices.json"
@@ -40,6 +44,13 @@ CHOOSE_TITLE = "<style=em>やじるし</style>の  むきに  みたら  どの�
 CHOOSE_MISSIONS = [(2, 2, 1, 2, ["FRONT"], False), (2, 2, 2, 2, ["FRONT"], False), (2, 2, 2, 3, ["FRONT", "LEFT"], False),
                    (3, 2, 2, 3, ["FRONT", "LEFT", "RIGHT"], False), (3, 3, 2, 3, SIDES, False), (2, 2, 3, 3, SIDES, False),
                    (3, 3, 2, 4, SIDES, False), (3, 3, 3, 4, SIDES, False), (3, 3, 3, 5, SIDES, False), (3, 3, 3, 6, SIDES, True)]
+DRAW_WORK = ("direction_cube_draw_1", "やじるしから  みた\nつみきを  ぬろう", "つみきを  やじるしの  ほうから  みた  かたちに  マスを  ぬろう", 1)
+DRAW_TITLE = "<style=em>やじるし</style>の  むきに  みたら  どのように  みえるかな？\nマスを  ぬって  こたえてね"
+# The painting work's stacks are of one colour: every cube seen is a square to paint. Per mission as above.
+DRAW_MISSIONS = [(2, 2, 2, 1, ["FRONT"], False), (2, 2, 2, 1, ["FRONT", "LEFT"], False), (3, 2, 2, 1, ["FRONT", "LEFT", "RIGHT"], False),
+                 (3, 3, 2, 1, SIDES, False), (2, 2, 3, 1, SIDES, False), (3, 2, 3, 1, SIDES, False), (3, 3, 2, 1, SIDES, False),
+                 (3, 3, 3, 1, SIDES, False), (3, 3, 3, 1, SIDES, False), (3, 3, 3, 1, SIDES, False)]
+DRAW_SEED = 40109
 # The choice screen's answer buttons: the true view and two wrong ones.
 CHOOSE_BUTTONS = 3
 STACKS_PER_MISSION = 10
@@ -66,6 +77,8 @@ SKY = [0.86, 0.93, 0.98, 1]
 FLOOR_COLOR = [0.78, 0.8, 0.76, 1]
 ARROW_COLOR = [0.93, 0.42, 0.16, 1]
 PANEL_COLOR = [0.97, 0.97, 0.99, 1]
+# The painting screen: the grid's plate at the right (squares 1.4375 apart, up to 3 x 3).
+PAINT_X, PAINT_PLATE = 6.5, 5.0
 MARK_COLOR = [0.22, 0.18, 0.27, 1]
 
 
@@ -195,17 +208,30 @@ def camera_size(width, depth, height):
     return round(0.9 + 0.35 * max(width, depth) + 0.4 * height, 2)
 
 
-def stacks(all_stacks, rng, missions):
-    """Adds each mission's stacks to all_stacks (id -> file); the stack ids of each mission."""
+def paintable(layers, size, sides):
+    """Every side asked about leaves a square of its view empty, so the grid is never simply all painted."""
+    width, height, depth = size
+    return all(any(0 in row for row in view(s, layers, width, height, depth)) for s in sides)
+
+
+def stacks(all_stacks, rng, missions, painted=False):
+    """Adds each mission's stacks to all_stacks (id -> file); the stack ids of each mission. Painted stacks
+    need no wrong views."""
     seen, ids_of = set(), []
     for width, depth, height, colours, sides, _ in missions:
-        ids = []
+        ids, tries = [], 0
         while len(ids) < STACKS_PER_MISSION:
+            tries += 1
+            if tries > 20000:
+                raise SystemExit(f"fewer than {STACKS_PER_MISSION} stacks of {width} x {depth} x {height} fit the rules")
             layers = random_layers(rng, width, depth, height, colours)
             key = (width, depth, tuple(tuple(map(tuple, layer)) for layer in layers))
             if key in seen:
                 continue
-            wrongs = wrong_views(rng, layers, (width, height, depth), colours, sides)
+            if painted:
+                wrongs = {s: () for s in SIDES} if paintable(layers, (width, height, depth), sides) else None
+            else:
+                wrongs = wrong_views(rng, layers, (width, height, depth), colours, sides)
             if wrongs is None:
                 continue
             seen.add(key)
@@ -309,6 +335,24 @@ def answer_button(k, y):
                             {"type": "TweenCheckmark"}]}]}
 
 
+def draw_template():
+    grid = "Paint/Grid"
+    controller = {"type": "DirectionCubeDraw1Controller", "m_cubeStack": ref("", "CubeStack"),
+                  "m_colorSquareSource": ref(f"{grid}/SquareSource", "WisdomDrawSquare1ColorSquare"),
+                  "m_hintSquare": ref(f"{grid}/Hint", "HintSquare"), "m_drawSquareStateComponent": ref("", "DrawSquareStateComponent"),
+                  "m_tweenCheckmark": ref(f"{grid}/Checkmark", "TweenCheckmark"),
+                  "m_tweenSpriteCorrect": ref("Picture", "TweenSpriteCorrect"), "m_tweenSpriteCorrect2": ref("Paint", "TweenSpriteCorrect")}
+    paint = {"name": "Paint", "position": [PAINT_X, 0, 0], "components": [{"type": "TweenSpriteCorrect"}], "children": [
+        {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                          "m_size": [PAINT_PLATE, PAINT_PLATE], "m_color": PANEL_COLOR, "m_sortingOrder": 0}]},
+        {"name": "Grid", "children": [
+            PAINT.copy_square_source(f"{grid}/SquareSource"), PAINT.hint(),
+            {"name": "Checkmark", "active": False, "scale": [0.6, 0.6, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": PAINT.CHECKMARK, "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}]}]}
+    return {"name": "DirectionCubeDraw1", "components": [controller, cube_stack(), {"type": "DrawSquareStateComponent"}],
+            "children": [picture(), paint, rig()]}
+
+
 def choose_template():
     controller = {"type": "DirectionCube1Controller", "m_cubeStack": ref("", "CubeStack"),
                   "m_answerButtons": [ref(f"Choice{k}", "DirectionCube1::AnswerButton") for k in range(1, CHOOSE_BUTTONS + 1)],
@@ -330,6 +374,19 @@ CHOOSE_KIND = {
 }
 
 
+DRAW_KIND = {
+    "kind": "DirectionCubeDraw1",
+    "comment": "A stack of cubes of one colour drawn in 3D with an arrow beside it, and an empty grid of the view's size; the "
+               "child paints the stack as seen from the arrow by sliding a finger over the squares (the first square of a stroke "
+               "paints or erases the whole stroke). No miss: after a pause a hint marks the first square that differs; the grid "
+               "matching turns the camera to the arrow's side.",
+    "template": "Work/Common/DirectionCube/DirectionCubeDraw1",
+    "params": {},
+    "tables": {"tasks": "WorkDirectionCube1Master: the stack files each task draws from and the sides it asks about"},
+    "title": {"values": []},
+}
+
+
 def work_row(work, kind, text):
     work_id = work[0]
     return {"id": work_id, "name": f"{kind}Controller", "kind": kind, "params": {}, "tables": {"tasks": f"Master/work_{work_id}"},
@@ -340,10 +397,12 @@ def main():
     add_voices(load(VOICES), replace=False)
     all_stacks = {}
     choose_ids = stacks(all_stacks, random.Random(SEED), CHOOSE_MISSIONS)
+    draw_ids = stacks(all_stacks, random.Random(DRAW_SEED), DRAW_MISSIONS, painted=True)
     write_stacks(all_stacks)
-    save(MASTER / f"work_{CHOOSE_WORK[0]}.json",
-         {"source": SOURCE + f": the tasks of {CHOOSE_WORK[0]} (ids 1-50): the stack files, sides and palette of each",
-          "m_all": task_rows(CHOOSE_MISSIONS, choose_ids)})
+    for work, missions, ids in ((CHOOSE_WORK, CHOOSE_MISSIONS, choose_ids), (DRAW_WORK, DRAW_MISSIONS, draw_ids)):
+        save(MASTER / f"work_{work[0]}.json",
+             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the stack files, sides and palette of each",
+              "m_all": task_rows(missions, ids)})
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     (TEMPLATES / "ColorCube.material.json").write_text(json.dumps({"shader": "MyProject/Tint", "blend": "Opaque"}, indent=1) + "\n")
     (TEMPLATES / "Solid.material.json").write_text(json.dumps({"shader": "Sprites/Default", "blend": "Opaque"}, indent=1) + "\n")
@@ -351,10 +410,14 @@ def main():
                    "left, three answer buttons at the right, and the stack's rig far off on the solid layer (cubes and floor tiles "
                    "copied from the hidden sources, one arrow per side, the camera on its pivot).\n"
                    "// Written by scripts/thinking-works/cube-works.py.\n", choose_template())
+    write_template(TEMPLATES / "DirectionCubeDraw1.template.json", "// The paint-the-view screen in world units: the stack's picture at "
+                   "the left, the painting grid at the right (squares copied from the hidden source, the hint and the checkmark), and "
+                   "the stack's rig far off on the solid layer.\n"
+                   "// Written by scripts/thinking-works/cube-works.py.\n", draw_template())
     write_kind_rows("chie_cube.json", "The cube-stack works: what a stack of cubes looks like from the arrow's side.\n"
-                    "Written by scripts/thinking-works/cube-works.py.", [CHOOSE_KIND],
-                    [work_row(CHOOSE_WORK, "DirectionCube1", CHOOSE_TITLE)])
-    write_work_rows([(w[0], w[0], None, *w[1:3], None, w[3]) for w in (CHOOSE_WORK,)], CATEGORY, FOLDER, FOLDER_TITLE)
+                    "Written by scripts/thinking-works/cube-works.py.", [CHOOSE_KIND, DRAW_KIND],
+                    [work_row(CHOOSE_WORK, "DirectionCube1", CHOOSE_TITLE), work_row(DRAW_WORK, "DirectionCubeDraw1", DRAW_TITLE)])
+    write_work_rows([(w[0], w[0], None, *w[1:3], None, w[3]) for w in (CHOOSE_WORK, DRAW_WORK)], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

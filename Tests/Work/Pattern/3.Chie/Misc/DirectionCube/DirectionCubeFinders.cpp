@@ -1,6 +1,7 @@
 // Answers the cube works from what stands on screen: the cubes of the stack (their places and colours),
 // the floor tiles that span it and the arrow that is shown; the choice whose shown cells are the stack
-// seen from the arrow is the right one.
+// seen from the arrow is the right one, and the painting grid is painted where that view shows the
+// paint colour.
 #include "Tests/Work/Pattern/3.Chie/Misc/DirectionCube/DirectionCubeFinders.h"
 #include <cmath>
 #include <map>
@@ -9,6 +10,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/WisdomDrawSquare/WisdomDrawSquareFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DirectionCube/Scripts/Common/ColorCube.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DirectionCube/Scripts/DirectionCube1/DirectionCube1AnswerButton.h"
 
@@ -118,10 +120,28 @@ WorkPlayerSupport::AnswerFinder PickView() {
     return finder;
 }
 
+std::vector<bool> PaintedView(Platform::Node* task) {
+    const std::optional<ShownView> shown = StackView(task);
+    const std::vector<WisdomDrawSquareFinders::PaintSquare> squares = WisdomDrawSquareFinders::PaintSquares(task);
+    if (!shown || squares.empty()) return {};
+    Platform::Node* fill = squares.front().node->Find("Fill");
+    const Platform::SpriteRenderer* paint = fill ? fill->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    if (!paint) return {};
+    std::vector<bool> shape;
+    for (const int v : shown->view.Cells) shape.push_back(v > 0 && SameColor(shown->colors[static_cast<size_t>(v - 1)], paint->color()));
+    return shape;
+}
+
+WorkPlayerSupport::AnswerFinder PaintView() { return WisdomDrawSquareFinders::PaintShape(&PaintedView); }
+
 }  // namespace MyProject::DirectionCubeWorks
 
 namespace MyProject {
 namespace {
-const AnswerRegistration registrations[]{{"DirectionCube1Controller", {&DirectionCubeWorks::PickView}}};
+const AnswerRegistration registrations[]{
+    {"DirectionCube1Controller", {&DirectionCubeWorks::PickView}},
+    // A square painted outside the view is no miss.
+    {"DirectionCubeDraw1Controller", {&DirectionCubeWorks::PaintView, WorkResult::AllCorrect}},
+};
 }  // namespace
 }  // namespace MyProject

@@ -31,5 +31,8 @@ std::vector<Platform::Node*> Choices(Platform::Node* task);
 bool ShowsView(Platform::Node* choice, const ShownView& shown);
 
 WorkPlayerSupport::AnswerFinder PickView();
+// The squares of the painting grid that the view asks to paint: its cells of the paint colour.
+std::vector<bool> PaintedView(Platform::Node* task);
+WorkPlayerSupport::AnswerFinder PaintView();
 
 }  // namespace MyProject::DirectionCubeWorks
