@@ -8,16 +8,17 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/DirectionCubeMaster/Master/Generated/Scripts/Runtime/WorkDirectionCube1Master.h"
-#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/DirectionCube/DirectionCubeFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/DirectionCube/DirectionCubeScreenBoard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DirectionCube/Scripts/DirectionCube1/DirectionCube1Controller.h"
 
 namespace MyProject::DirectionCube::DirectionCube1 {
 namespace {
+
+using ScreenBoard::Apart;
 
 const TestSupport::ShippedWorkRow& Shipped() {
     static const TestSupport::ShippedWorkRow row("direction_cube_1");
@@ -25,14 +26,7 @@ const TestSupport::ShippedWorkRow& Shipped() {
 }
 
 DirectionCube1Controller* SetUpTask(AdditionCoreTest::Board& b, int taskId) {
-    auto* screen = b.Make<DirectionCube1Controller>(Shipped().Row().Kind().templatePath);
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(Shipped().Attach(WorkMixPatternSetupData(&b.host, WorkId("direction_cube_1"),
-                                                                             MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1,
-                                                                             false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
-    return screen;
+    return ScreenBoard::SetUpTask<DirectionCube1Controller>(b, Shipped(), "direction_cube_1", taskId);
 }
 
 // What a button shows, cell by cell: hidden, or the colour's channels.
@@ -47,12 +41,6 @@ std::vector<float> Picture(Platform::Node* choice) {
         cells.insert(cells.end(), {std::round(c.r * 100), std::round(c.g * 100), std::round(c.b * 100)});
     }
     return cells;
-}
-
-// The angle between two turns, 0 to 180 degrees.
-float Apart(float a, float b) {
-    const float d = std::fmod(std::fmod(a - b, 360.0f) + 360.0f, 360.0f);
-    return std::min(d, 360.0f - d);
 }
 
 TEST(DirectionCube1Screen, EveryShippedTaskDrawsStacksTheScreenCanShow) {

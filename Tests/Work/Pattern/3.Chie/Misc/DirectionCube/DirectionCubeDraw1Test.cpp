@@ -7,18 +7,19 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/DirectionCubeMaster/Master/Generated/Scripts/Runtime/WorkDirectionCube1Master.h"
-#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/DirectionCube/DirectionCubeFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/DirectionCube/DirectionCubeScreenBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomDrawSquare/WisdomDrawSquareFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/DirectionCube/Scripts/DirectionCubeDraw1/DirectionCubeDraw1Controller.h"
 
 namespace MyProject::DirectionCube::DirectionCube1 {
 namespace {
+
+using ScreenBoard::Apart;
 
 const TestSupport::ShippedWorkRow& Shipped() {
     static const TestSupport::ShippedWorkRow row("direction_cube_draw_1");
@@ -26,25 +27,13 @@ const TestSupport::ShippedWorkRow& Shipped() {
 }
 
 DirectionCubeDraw1Controller* SetUpTask(AdditionCoreTest::Board& b, int taskId) {
-    auto* screen = b.Make<DirectionCubeDraw1Controller>(Shipped().Row().Kind().templatePath);
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(Shipped().Attach(WorkMixPatternSetupData(&b.host, WorkId("direction_cube_draw_1"),
-                                                                             MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1,
-                                                                             false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
-    return screen;
+    return ScreenBoard::SetUpTask<DirectionCubeDraw1Controller>(b, Shipped(), "direction_cube_draw_1", taskId);
 }
 
 std::vector<bool> Painted(Platform::Node* task) {
     std::vector<bool> on;
     for (const auto& square : WisdomDrawSquareFinders::PaintSquares(task)) on.push_back(square.isOn);
     return on;
-}
-
-float Apart(float a, float b) {
-    const float d = std::fmod(std::fmod(a - b, 360.0f) + 360.0f, 360.0f);
-    return std::min(d, 360.0f - d);
 }
 
 TEST(DirectionCubeDraw1Screen, EveryShippedTaskDrawsStacksWithAViewToPaint) {
