@@ -54,6 +54,8 @@ DRAW_SEED = 40109
 # The choice screen's answer buttons: the true view and two wrong ones.
 CHOOSE_BUTTONS = 3
 STACKS_PER_MISSION = 10
+# Stacks of the choice work that name their own side: the last of each mission from this one on.
+OWN_SIDE_FROM, OWN_SIDE_STACKS = 5, 2
 SEED = 40108
 
 # Screen layout in world units: the stack's picture at the left, the answer buttons in a column at the right.
@@ -178,11 +180,18 @@ def slots(side, wrongs, own_sides):
     return [wrongs[s] for s in order[:CHOOSE_BUTTONS - 1]]
 
 
-def wrong_views(rng, layers, size, colours, sides):
-    """A wrong grid per side such that every side asked about shows views that all differ."""
+def wrong_views(rng, layers, size, colours, sides, own_side=None):
+    """A wrong grid per side such that every side asked about shows views that all differ. A stack seen
+    from a side of its own gets its two wrong views of that side as its front and left grids."""
     width, height, depth = size
     views = {s: view(s, layers, width, height, depth) for s in SIDES}
     for _ in range(500):
+        if own_side:
+            wrongs = {"FRONT": perturbed(rng, views[own_side], colours), "LEFT": perturbed(rng, views[own_side], colours),
+                      "BACK": (), "RIGHT": ()}
+            if len({views[own_side], *slots(own_side, wrongs, True)}) == CHOOSE_BUTTONS:
+                return wrongs
+            continue
         wrongs = {s: perturbed(rng, views[s], colours) for s in SIDES}
         if all(len({views[s], *slots(s, wrongs, False)}) == CHOOSE_BUTTONS for s in sides):
             return wrongs
@@ -193,14 +202,14 @@ def grid_text(rows):
     return "\n".join("".join(str(v) for v in row) for row in rows)
 
 
-def stack_file(stack_id, layers, size, camera, wrongs):
+def stack_file(stack_id, layers, size, camera, wrongs, own_side=None):
     width, height, depth = size
     bottom_first = layers[::-1] + [None] * (3 - height)
     return {"a": stack_id, "b": camera, "c": width, "d": height, "e": depth,
             "f": grid_text(bottom_first[0]), "g": grid_text(bottom_first[1]) if bottom_first[1] else "",
             "h": grid_text(bottom_first[2]) if bottom_first[2] else "",
             "i": grid_text(wrongs["FRONT"]), "j": grid_text(wrongs["LEFT"]), "k": grid_text(wrongs["BACK"]),
-            "l": grid_text(wrongs["RIGHT"]), "m": []}
+            "l": grid_text(wrongs["RIGHT"]), "m": [own_side] if own_side else []}
 
 
 def camera_size(width, depth, height):
@@ -218,7 +227,7 @@ def stacks(all_stacks, rng, missions, painted=False):
     """Adds each mission's stacks to all_stacks (id -> file); the stack ids of each mission. Painted stacks
     need no wrong views."""
     seen, ids_of = set(), []
-    for width, depth, height, colours, sides, _ in missions:
+    for mission, (width, depth, height, colours, sides, _) in enumerate(missions, start=1):
         ids, tries = [], 0
         while len(ids) < STACKS_PER_MISSION:
             tries += 1
@@ -228,15 +237,19 @@ def stacks(all_stacks, rng, missions, painted=False):
             key = (width, depth, tuple(tuple(map(tuple, layer)) for layer in layers))
             if key in seen:
                 continue
+            # From the fifth mission on, the last stacks of a mission are always seen from one side of their own.
+            own_side = None
+            if not painted and mission >= OWN_SIDE_FROM and len(ids) >= STACKS_PER_MISSION - OWN_SIDE_STACKS:
+                own_side = rng.choice(sides)
             if painted:
                 wrongs = {s: () for s in SIDES} if paintable(layers, (width, height, depth), sides) else None
             else:
-                wrongs = wrong_views(rng, layers, (width, height, depth), colours, sides)
+                wrongs = wrong_views(rng, layers, (width, height, depth), colours, sides, own_side)
             if wrongs is None:
                 continue
             seen.add(key)
             stack_id = len(all_stacks) + 1
-            all_stacks[stack_id] = stack_file(stack_id, layers, (width, height, depth), camera_size(width, depth, height), wrongs)
+            all_stacks[stack_id] = stack_file(stack_id, layers, (width, height, depth), camera_size(width, depth, height), wrongs, own_side)
             ids.append(stack_id)
         ids_of.append(ids)
     return ids_of
