@@ -26,10 +26,10 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Master/Generated/Scripts/Runtime/WorkNumberSolid1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/NumberSolidRows.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/RenderTextureTeardown.h"
+#include "Work/Scripts/Common/Common/Utils/RenderTextureTeardown.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/NumberSolidSetting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/SolidNode.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/SolidShapeMesh.h"
+#include "Work/Scripts/Common/Common/Component/SolidShapeMesh/SolidShapeMesh.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/NumberSolid/NumberSolidController.h"
 
 namespace MyProject {
@@ -107,7 +107,7 @@ TEST(SolidShapeMesh, EveryShapeIsClosedAroundItsCentreWithUnitNormalsFacingOut) 
     for (const Case& c : {Case{"box", 4}, Case{"prism", 3}, Case{"prism", 6}, Case{"pyramid", 3}, Case{"pyramid", 4}, Case{"cylinder", 0},
                           Case{"cone", 0}, Case{"sphere", 0}}) {
         SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.sides));
-        const auto mesh = NumberSolid::SolidShapeMesh::Make(c.shape, {1.2f, 1.4f, 1.0f}, c.sides);
+        const auto mesh = SolidShapeMesh::Make(c.shape, {1.2f, 1.4f, 1.0f}, c.sides);
         const auto& v = mesh->vertices();
         const auto& n = mesh->normals();
         ASSERT_EQ(n.size(), v.size());
@@ -122,8 +122,8 @@ TEST(SolidShapeMesh, EveryShapeIsClosedAroundItsCentreWithUnitNormalsFacingOut) 
             EXPECT_GT(glm::dot(n[i], middle - b.center), 0.0f) << "triangle " << t / 3;
         }
     }
-    EXPECT_THROW(NumberSolid::SolidShapeMesh::Make("star", {1, 1, 1}, 5), Platform::InvalidDataException);
-    EXPECT_THROW(NumberSolid::SolidShapeMesh::Make("prism", {1, 1, 1}, 2), Platform::InvalidDataException);
+    EXPECT_THROW(SolidShapeMesh::Make("star", {1, 1, 1}, 5), Platform::InvalidDataException);
+    EXPECT_THROW(SolidShapeMesh::Make("prism", {1, 1, 1}, 2), Platform::InvalidDataException);
 }
 
 // A solid of the shipped templates on its own, in an engine of its own.
@@ -323,7 +323,7 @@ TEST(RenderTextureTeardown, ClearsAndDestroysWhatExistsAndEmptiesEverySlot) {
     Platform::DestroyImmediate(gone->GetNode());
     // A live camera, an empty slot and one destroyed already.
     std::vector<Platform::Ref<Platform::Camera>> cameras{camera, nullptr, gone};
-    NumberSolid::CameraExtensionMethods::TeardownRenderTextureIfNotNull(&cameras);
+    CameraExtensionMethods::TeardownRenderTextureIfNotNull(&cameras);
     for (const auto& slot : cameras) EXPECT_FALSE(slot);
     const Platform::Ref<Platform::Camera> kept(camera);
     engine.Step();
@@ -332,17 +332,17 @@ TEST(RenderTextureTeardown, ClearsAndDestroysWhatExistsAndEmptiesEverySlot) {
     auto* image = Platform::Node::Create("Image")->AddComponent<Platform::RawImage>();
     image->SetTexture(texture);
     std::vector<Platform::Ref<Platform::RawImage>> images{image, nullptr};
-    NumberSolid::RawImageExtensionMethods::TeardownRenderTextureIfNotNull(&images);
+    RawImageExtensionMethods::TeardownRenderTextureIfNotNull(&images);
     EXPECT_EQ(image->texture(), nullptr) << "cleared at once";
     for (const auto& slot : images) EXPECT_FALSE(slot);
 
     std::vector<std::shared_ptr<Platform::RenderTexture>> textures{texture, nullptr};
-    NumberSolid::RenderTextureExtensionMethods::TeardownRenderTextureIfNotNull(&textures);
+    RenderTextureExtensionMethods::TeardownRenderTextureIfNotNull(&textures);
     for (const auto& slot : textures) EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(texture.use_count(), 1) << "nothing of the work holds the texture";
     // A second teardown of the emptied arrays, and of none, does nothing.
-    NumberSolid::CameraExtensionMethods::TeardownRenderTextureIfNotNull(&cameras);
-    NumberSolid::CameraExtensionMethods::TeardownRenderTextureIfNotNull(static_cast<std::vector<Platform::Ref<Platform::Camera>>*>(nullptr));
+    CameraExtensionMethods::TeardownRenderTextureIfNotNull(&cameras);
+    CameraExtensionMethods::TeardownRenderTextureIfNotNull(static_cast<std::vector<Platform::Ref<Platform::Camera>>*>(nullptr));
 }
 
 }  // namespace

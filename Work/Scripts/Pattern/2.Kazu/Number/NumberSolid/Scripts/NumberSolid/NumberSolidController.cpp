@@ -28,9 +28,9 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Common/Common/Utils/RenderTextureTeardown.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Master/Generated/Scripts/Runtime/WorkNumberSolid1Master.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/NumberSolidRows.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/RenderTextureTeardown.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/SolidNode.h"
 
 namespace MyProject::NumberSolid {

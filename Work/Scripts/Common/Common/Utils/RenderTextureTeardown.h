@@ -12,7 +12,7 @@ class RenderTexture;
 // Teardown of what a solid work made for its render textures. Null or destroyed objects are passed
 // over, so a work destroyed before its set-up finished tears down only what exists; the array forms
 // empty every slot, so a second teardown does nothing more.
-namespace MyProject::NumberSolid {
+namespace MyProject {
 
 namespace CameraExtensionMethods {
 // Disables the camera, clears its target and destroys the camera component.
@@ -37,4 +37,4 @@ namespace RenderTextureUtils {
 void Teardown(const Platform::Ref<Platform::Camera>& camera, const Platform::Ref<Platform::RawImage>& rawImage, std::shared_ptr<Platform::RenderTexture>& texture);
 }  // namespace RenderTextureUtils
 
-}  // namespace MyProject::NumberSolid
+}  // namespace MyProject

@@ -9,7 +9,7 @@ namespace Platform {
 class Mesh;
 }
 
-namespace MyProject::NumberSolid {
+namespace MyProject {
 
 // Gives the mesh renderer on its node the solid its template names, made in code, centred on the node.
 // Shapes: "box" (m_size: width, height, depth), "prism" and "pyramid" (m_sides faces around, in a
@@ -31,4 +31,4 @@ public:
     PLATFORM_FIELDS(SolidShapeMesh, m_shape, m_size, m_sides)
 };
 
-}  // namespace MyProject::NumberSolid
+}  // namespace MyProject

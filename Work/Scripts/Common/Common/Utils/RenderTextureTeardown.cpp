@@ -1,11 +1,11 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/RenderTextureTeardown.h"
+#include "Work/Scripts/Common/Common/Utils/RenderTextureTeardown.h"
 
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/RenderTexture.h"
 #include "Platform/UI/RawImage.h"
 
-namespace MyProject::NumberSolid {
+namespace MyProject {
 
 namespace {
 template <class T, class One>
@@ -55,4 +55,4 @@ void RenderTextureUtils::Teardown(const Platform::Ref<Platform::Camera>& camera,
     RenderTextureExtensionMethods::TeardownRenderTextureIfNotNull(texture);
 }
 
-}  // namespace MyProject::NumberSolid
+}  // namespace MyProject

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSolid/Scripts/Common/SolidShapeMesh.h"
+#include "Work/Scripts/Common/Common/Component/SolidShapeMesh/SolidShapeMesh.h"
 
 #include <cmath>
 #include <glm/common.hpp>
@@ -10,7 +10,7 @@
 #include "Platform/Render/Mesh.h"
 #include "Platform/Render/MeshRenderer.h"
 
-namespace MyProject::NumberSolid {
+namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SolidShapeMesh, SolidShapeMesh);
 
@@ -150,4 +150,4 @@ void SolidShapeMesh::Awake() {
     renderer->SetDepthTest(true);
 }
 
-}  // namespace MyProject::NumberSolid
+}  // namespace MyProject
