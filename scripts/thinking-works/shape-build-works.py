@@ -4,7 +4,7 @@ scaled, and three or four handles stacked on one point; the child drags them apa
 quadrilateral that holds the whole picture. Its named pictures (rows of Master/shape_sprite beside the
 plain shapes, each drawn as its catalogue picture), its task table, the screen's template
 (Resources/Work/Common/CreateShape/), the kind and row in Resources/Work/Rows/chie_create_shape.json,
-missions, catalogue rows, menu folder and title voices (pinned at their numbers in shape-build-voices.json).
+missions, catalogue rows and menu folder.
 Run again after editing the lists below; then `master_content_build Resources` and
 `scripts/picture-maker/make-catalogue.py` (scripts/generate.py thinking-works runs them so).
 
@@ -16,11 +16,10 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, save, sentence_name, task_ids, title, write_kind_rows, \
+from work_rows import MASTER, ROOT, load, save, sentence_name, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/shape-build-works.py"
-VOICES = HERE / "shape-build-voices.json"
 FOLDER = "thinking_create_shape"
 FOLDER_TITLE = "かたちづくり"
 CATEGORY = "かたち"
@@ -29,10 +28,9 @@ TABLE = "Master/work_create_shape_1"
 
 WORK = ("create_shape_1", "えを  かこむ\nかたち", "まるを  うごかして  えが  はいる  さんかくや  しかくを  つくろう", 2)
 TRIANGLE, SQUARE = 2, 3
-# The shown title names the picture; the voice says "the picture" (え) in its place, since one voice serves every picture.
+# The title names the picture and is shown without a voice.
 TITLE_HEAD = "○ を  <style=em>ゆびで  うごかして</style>\n{name}が  <style=em>はいる  おおきさ</style>の  "
-TITLES = {"triangle": (TITLE_HEAD + "さんかくを  つくってね", "まるを  ゆびで  うごかして  えが  はいる  おおきさの  さんかくを  つくってね"),
-          "square": (TITLE_HEAD + "しかくを  つくってね", "まるを  ゆびで  うごかして  えが  はいる  おおきさの  しかくを  つくってね")}
+TITLES = {"triangle": TITLE_HEAD + "さんかくを  つくってね", "square": TITLE_HEAD + "しかくを  つくってね"}
 
 # Catalogue pictures (common_sprite ids) whose outline is one triangular or square piece. A mission asks at
 # most three of one shape, and each picture once, so each shape needs three at least.
@@ -136,11 +134,10 @@ KIND = {
 
 def work_row():
     return {"id": WORK[0], "name": "CreateShape1Controller", "kind": "CreateShape1", "params": {}, "tables": {"tasks": TABLE},
-            "title": {case: title(text, header_voice(voice)) for case, (text, voice) in TITLES.items()}}
+            "title": {case: title(text) for case, text in TITLES.items()}}
 
 
 def main():
-    add_voices(load(VOICES), replace=False)
     named_pictures()
     save(ROOT / "Resources" / f"{TABLE}.json",
          {"source": SOURCE + ": the tasks of create_shape_1 (ids 1-50): the shape, and the picture's candidate places, turns and scales",
