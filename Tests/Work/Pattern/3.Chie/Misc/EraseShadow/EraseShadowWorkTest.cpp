@@ -2,6 +2,7 @@
 // with its silhouette file, and the shipped screen played in its host: a rub beside the silhouette takes
 // nothing, half the silhouette rubbed does not clear, the rest clears once the share rubbed out reaches
 // the rate and the task moves on; shots of the silhouette whole, half rubbed and cleared.
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
@@ -24,6 +26,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/EraseShadow/EraseShadowFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/EraseShadow/Scripts/EraseShadow1/EraseShadow1Controller.h"
 
 namespace MyProject {
@@ -99,17 +102,27 @@ void Shoot(Platform::Window& window, const std::string& name) {
     shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (name + ".png")).string());
 }
 
-// The work in its host, 1920 x 1080 headless; the frames go to $MYPROJECT_WORK_SHOTS (else the test's
-// data folder) to be looked at.
-TEST(EraseShadowScreen, TheSilhouetteClearsOnlyOnceItsShareIsRubbedOutAndTheTaskMovesOn) {
-    Platform::Log::SetEcho(false);
+// The work in its host, 1920 x 1080 headless, its first task settled; the frames go to
+// $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+class EraseShadowScreen : public ::testing::Test {
+protected:
+    void Open() {
+        Platform::Log::SetEcho(false);
+        ASSERT_TRUE(player.Open(WorkId("erase_shadow_1"), MissionNumber(1))) << player.Failure();
+        player.Step(60);
+        task = player.TaskRoot();
+        controller = EraseShadowFinder::Controller(task);
+        ASSERT_TRUE(controller);
+    }
+
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     WorkPlayerSupport::WorkPlayer player{TestWork::AllContents()};
-    ASSERT_TRUE(player.Open(WorkId("erase_shadow_1"), MissionNumber(1))) << player.Failure();
-    player.Step(60);
-    Platform::Node* task = player.TaskRoot();
-    EraseShadow1Controller* controller = EraseShadowFinder::Controller(task);
-    ASSERT_TRUE(controller);
+    Platform::Node* task = nullptr;
+    EraseShadow1Controller* controller = nullptr;
+};
+
+TEST_F(EraseShadowScreen, TheSilhouetteClearsOnlyOnceItsShareIsRubbedOutAndTheTaskMovesOn) {
+    ASSERT_NO_FATAL_FAILURE(Open());
     const int cells = static_cast<int>(controller->CorrectPositions().size());
     ASSERT_GT(cells, 0);
     EXPECT_EQ(controller->Tilemap()->GetUsedTilesCount(), cells);
@@ -150,6 +163,41 @@ TEST(EraseShadowScreen, TheSilhouetteClearsOnlyOnceItsShareIsRubbedOutAndTheTask
     Shoot(*window, "erase_shadow_1_cleared");
     EXPECT_TRUE(player.WaitUntil([&] { return player.CurrentTaskNumber() == 2 && player.TaskRoot() != task; }, 3000, "task 2"))
         << player.Failure() << " at task " << player.CurrentTaskNumber();
+}
+
+// A finger that comes into the picture from outside starts rubbing where it enters, with a single disc:
+// no line from the point outside. The drag hint of task 1 stops at the first touch.
+TEST_F(EraseShadowScreen, AStrokeFromOutsideThePictureRubsOnlyFromWhereItEnters) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const auto* hint = task->GetComponentInChildren<DragTutorial>();
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->IsPlaying());
+
+    // The silhouette's widest row and its span.
+    std::map<int, std::pair<int, int>> rows;
+    for (const glm::ivec3& cell : controller->CorrectPositions()) {
+        auto [it, added] = rows.try_emplace(cell.y, cell.x, cell.x);
+        if (!added) it->second = {std::min(it->second.first, cell.x), std::max(it->second.second, cell.x)};
+    }
+    int row = 0, width = -1;
+    for (const auto& [y, span] : rows)
+        if (span.second - span.first > width) row = y, width = span.second - span.first;
+    ASSERT_GT(width, 4 * controller->PenSize());
+    const auto [left, right] = rows[row];
+    const glm::ivec3 entry(right - controller->PenSize(), row, 0);
+    const auto screenOf = [&](glm::ivec3 cell) {
+        return glm::vec2(Platform::Camera::main()->WorldToScreenPoint(controller->Tilemap()->GetCellCenterWorld(cell)));
+    };
+    // From far left of the picture straight to a cell near the row's right end.
+    player.DrawStrokes({{screenOf({left - 40, row, 0}), screenOf(entry)}});
+    player.Step(2);
+    EXPECT_FALSE(hint->IsPlaying());
+    EXPECT_FALSE(controller->Tilemap()->HasTile(entry));
+    for (int x = left; x < entry.x - controller->PenSize(); ++x) {
+        if (controller->CorrectPositions().contains({x, row, 0})) {
+            EXPECT_TRUE(controller->Tilemap()->HasTile({x, row, 0})) << "rubbed at " << x;
+        }
+    }
 }
 
 }  // namespace

@@ -33,7 +33,13 @@ void TileStrokeInput::Subscribe(Sorvel::SingleTouchEvent* touch, std::function<P
 void TileStrokeInput::OnStarted(glm::vec2 screenPoint) {
     if (m_onEndStroke) m_onEndStroke();
     Draw(screenPoint);
-    if (m_parts.hint) m_parts.hint->Stop();
+    StopHint();
+}
+
+void TileStrokeInput::StopHint() {
+    if (m_hintStopped || !m_parts.hint) return;
+    m_hintStopped = true;
+    m_parts.hint->Stop();
 }
 
 void TileStrokeInput::Draw(glm::vec2 screenPoint) {
@@ -46,6 +52,8 @@ void TileStrokeInput::Draw(glm::vec2 screenPoint) {
         cursor->SetPosition({world, at.z});
     }
     m_isTouching = true;
+    // A finger sliding in from outside the picture starts no touch of its own: its first sample stops the hint.
+    StopHint();
     glm::ivec3 cell = m_parts.tilemap->WorldToCell({world, m_parts.tilemap->GetNode()->Position().z});
     cell.z = 0;
     m_onCell(cell);

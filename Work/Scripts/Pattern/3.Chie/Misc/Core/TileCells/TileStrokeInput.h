@@ -22,7 +22,7 @@ namespace MyProject::TileCells {
 // A finger's strokes over a tile layer drawn on a picture: the touch counts only inside the picture's
 // rectangle (leaving it ends the stroke), a sample while taps are blocked or over an element of the
 // work input layer does nothing, the cursor follows the finger and shows only in frames with a sample,
-// and the first touch stops the drag hint. What a sample does to its cell is the work's.
+// and the first touch or sample stops the drag hint. What a sample does to its cell is the work's.
 class TileStrokeInput final {
 public:
     struct Parts {
@@ -46,10 +46,13 @@ public:
     static Platform::Rect WorldRect(const Platform::SpriteRenderer* renderer);
 
 private:
+    void StopHint();
+
     Parts m_parts;
     std::function<void(glm::ivec3)> m_onCell;
     std::function<void()> m_onEndStroke;
     bool m_isTouching = false;
+    bool m_hintStopped = false;
 };
 
 }  // namespace MyProject::TileCells
