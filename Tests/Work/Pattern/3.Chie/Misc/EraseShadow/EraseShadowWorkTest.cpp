@@ -75,7 +75,8 @@ TEST(EraseShadowContent, EveryShippedPictureHasItsSilhouetteAndAMissionRepeatsNo
     const auto tasks = WorkTaskPatternMaster::LoadTableObject(row.Row().TablePath("tasks"));
     EXPECT_NO_THROW(EraseShadow1Controller::CheckRows(*tasks, row.Row().TablePath("tasks"), *patterns, row.Row().TablePath("patterns")));
     for (const WorkEraseShadow1PatternMaster& pattern : *patterns) {
-        const std::string path = EraseShadow1Controller::JsonPath(pattern.CommonSpriteId());
+        const std::string& path = pattern.JsonPath();
+        EXPECT_EQ(path, "TextAsset/erase_shadow_1/id" + pattern.CommonSpriteId() + ".json");
         SCOPED_TRACE(path);
         const auto file = Platform::Resources::Load<Platform::TextAsset>(path.substr(0, path.size() - 5));
         ASSERT_TRUE(file);

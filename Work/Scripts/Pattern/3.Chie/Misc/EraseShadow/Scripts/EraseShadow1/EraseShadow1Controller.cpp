@@ -28,8 +28,6 @@ namespace MyProject::EraseShadow1 {
 
 PLATFORM_REGISTER_COMPONENT(EraseShadow1Controller, EraseShadow1Controller);
 
-std::string EraseShadow1Controller::JsonPath(const std::string& commonSpriteId) { return "TextAsset/erase_shadow_1/id" + commonSpriteId + ".json"; }
-
 void EraseShadow1Controller::CheckRows(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName,
                                        const MasterTableObject<WorkEraseShadow1PatternMaster>& patterns, const std::string& patternsName) {
     for (const WorkTaskPatternMaster& task : tasks) {
@@ -66,7 +64,7 @@ Platform::Task<> EraseShadow1Controller::SetupAsync(const WorkMixPatternSetupDat
     if (Platform::Tilemap* map = m_tilemap.Get()) map->SetColor(CommonSpriteColorTypeExtensionMethods::GetColor(pattern.ColorType()));
 
     // The picture and its silhouette load together.
-    const std::string path = JsonPath(pattern.CommonSpriteId());
+    const std::string& path = pattern.JsonPath();
     auto sprite = CommonSpriteLoader::LoadAsyncFromSpriteId(GetNode(), pattern.CommonSpriteId());
     auto fileHandle = AssetLoader::LoadFromAssetBundleAsync<Platform::TextAsset>(this, path, true);
     auto fileLoad = fileHandle->Task();

@@ -42,8 +42,6 @@ public:
     // its picture in the catalogue and a scale above 0. MasterDataException naming table, task and pattern.
     static void CheckRows(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName,
                           const MasterTableObject<WorkEraseShadow1PatternMaster>& patterns, const std::string& patternsName);
-    // The picture's silhouette file in the asset bundles.
-    static std::string JsonPath(const std::string& commonSpriteId);
 
     // A stroke begins, goes on and ends at screen points (the touch input calls them).
     void OnStarted(glm::vec2 screenPoint);
