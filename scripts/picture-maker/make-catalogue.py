@@ -1487,6 +1487,12 @@ def main(argv):
     for (r, _), picture in zip(rows, pictures):
         if r["h"] != -1:
             picture["outline"] = f"TextAsset/common_sprite_outline_data/{r['a']}.bytes"
+    # The rub-out work's silhouettes, one for each picture its table hides.
+    with open(os.path.join(REPO, "Resources/Master/work_erase_shadow_1_pattern.json"), encoding="utf-8") as f:
+        hidden = {row["c"] for row in json.load(f)["m_all"]}
+    for (r, _), picture in zip(rows, pictures):
+        if r["a"] in hidden:
+            picture["silhouette"] = {"path": f"TextAsset/erase_shadow_1/id{r['a']}.json", "size": 8}
     for i, kana in enumerate(kana_table()):
         pictures.append({"path": f"hiragana_character/{i:03d}", "text": kana, "color": "#3a3f4b"})
         pictures.append({"path": f"katakana_character/{i:03d}", "text": katakana(kana), "color": "#3a3f4b"})

@@ -143,6 +143,7 @@ std::map<std::string, Value> Make() {
         {"work_select_same_shadow_1_pattern", &F<WorkSelectSameShadow1PatternMaster>::Run},
         {"work_shadow_same_1_pattern", &F<WorkShadowSame1PatternMaster>::Run},
         {"work_shadow_part_1_pattern", &F<WorkShadowPart1PatternMaster>::Run},
+        {"work_erase_shadow_1_pattern", &F<WorkEraseShadow1PatternMaster>::Run},
         {"work_select_different_outline_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
         {"work_select_different_shadow_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
         {"work_select_different_picture_1", &F<WorkTaskChoiceCountPatternMaster>::Run},

@@ -3,12 +3,12 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/WisdomPictureColor/WisdomPictureColorFinder.h"
 #include <algorithm>
 #include <climits>
-#include <map>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Core/TileCells/TileBandStrokes.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomPictureColor/Scripts/WisdomPictureColor1/WisdomPictureColor1Controller.h"
 
 namespace MyProject::WisdomPictureColorFinder {
@@ -33,23 +33,9 @@ glm::vec2 ScreenOfCell(const WisdomPictureColor1Controller& controller, glm::ive
 }
 
 std::vector<std::vector<glm::vec2>> StrokesOverUnpainted(const WisdomPictureColor1Controller& controller) {
-    // By band: the leftmost and rightmost unpainted cell.
-    std::map<int, std::pair<int, int>> bands;
-    for (const glm::ivec3& cell : controller.CorrectPositions()) {
-        if (controller.Tilemap()->HasTile(cell)) continue;
-        const int band = cell.y / kBand;
-        auto [it, added] = bands.try_emplace(band, cell.x, cell.x);
-        if (!added) it->second = {std::min(it->second.first, cell.x), std::max(it->second.second, cell.x)};
-    }
-    std::vector<std::vector<glm::vec2>> strokes;
-    for (const auto& [band, span] : bands) {
-        const int row = band * kBand + kBand / 2;
-        std::vector<glm::vec2> stroke;
-        for (int x = span.first; x < span.second + kStep; x += kStep) stroke.push_back(ScreenOfCell(controller, {std::min(x, span.second), row, 0}));
-        if (stroke.size() == 1) stroke.push_back(stroke.front() + glm::vec2(1.0f, 0.0f));
-        strokes.push_back(std::move(stroke));
-    }
-    return strokes;
+    return TileCellsTest::BandStrokes(
+        controller.CorrectPositions(), [&](glm::ivec3 cell) { return !controller.Tilemap()->HasTile(cell); },
+        [&](glm::ivec3 cell) { return ScreenOfCell(controller, cell); }, kBand, kStep);
 }
 
 std::vector<glm::vec2> StrokeOffTheCells(const WisdomPictureColor1Controller& controller) {

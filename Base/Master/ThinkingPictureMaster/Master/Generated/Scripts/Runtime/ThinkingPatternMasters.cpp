@@ -32,6 +32,7 @@ void WorkSamplePictureMaze1PatternMaster::Import() {
     a2 = glm::vec2(e, f);
     a3 = glm::vec2(g, g);
 }
+void WorkEraseShadow1PatternMaster::Import() { a1 = "TextAsset/erase_shadow_1/id" + c + ".json"; }
 void WorkSelectSameShadow1PatternMaster::Import() { a1 = {b, c, d, e}; }
 void WorkShadowSame1PatternMaster::Import() { a1 = {b, c}; }
 void WorkShadowPart1PatternMaster::Import() {

@@ -1,45 +1,14 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomPictureColor/Scripts/WisdomPictureColor1/PictureColorPainter.h"
-#include <climits>
-#include <string>
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TilemapExtensionMethods.h"
-#include "Platform/Diagnostics/Exceptions.h"
 
 namespace MyProject::WisdomPictureColor1 {
 
-const Platform::TileChangeData PictureColorPainter::DUMMY_TILE_CHANGE_DATA{{INT_MAX, INT_MAX, 0}, nullptr, Platform::Color::White()};
-
-namespace {
-
-// One batch for every painter: no allocation while it is long enough. Main thread only; between calls
-// it holds only the no-op change and positions.
-std::vector<Platform::TileChangeData>& SharedChanges() {
-    static std::vector<Platform::TileChangeData> changes(1024, PictureColorPainter::DUMMY_TILE_CHANGE_DATA);
-    return changes;
-}
-
-}  // namespace
-
 PictureColorPainter::PictureColorPainter(CellSet correctPositions, float clearRate, int penSize, int lerpNum)
-    : m_correctPositions(std::move(correctPositions)),
-      m_correctThreshold(CorrectThreshold(clearRate, m_correctPositions.size())),
-      m_penSize(penSize),
-      m_lerpNum(lerpNum) {
-    if (penSize < 1) throw Platform::ArgumentOutOfRangeException("pen size " + std::to_string(penSize) + ": at least 1");
-    if (lerpNum < 1) throw Platform::ArgumentOutOfRangeException("line steps " + std::to_string(lerpNum) + ": at least 1");
-}
+    : m_brush(std::move(correctPositions), penSize, lerpNum),
+      m_correctThreshold(TileCells::CorrectThreshold(clearRate, m_brush.CorrectPositions().size())) {}
 
 bool PictureColorPainter::Paint(Platform::Tilemap& map, glm::ivec3 cell, const std::shared_ptr<Platform::Tile>& tile, const Platform::Color& color) {
-    const std::vector<glm::ivec3> cells = m_prevPoint ? DrawLine(*m_prevPoint, cell, m_lerpNum, m_penSize, m_correctPositions)
-                                                      : DrawPoint(cell, m_penSize, m_correctPositions);
-    m_prevPoint = cell;
-    if (cells.empty()) return false;
-    std::vector<Platform::TileChangeData>& changes = SharedChanges();
-    if (changes.size() < cells.size()) changes.assign(cells.size(), DUMMY_TILE_CHANGE_DATA);
-    for (size_t n = 0; n < changes.size(); ++n)
-        changes[n] = n < cells.size() ? Platform::TileChangeData{cells[n], tile, color} : DUMMY_TILE_CHANGE_DATA;
-    map.SetTiles(changes, true);
-    // The batch outlives every engine: it keeps no tile (nor its texture) past the call.
-    for (size_t n = 0; n < cells.size(); ++n) changes[n].tile.reset();
+    if (m_brush.Stamp(map, cell, tile, color) == 0) return false;
     if (m_isClear || Sorvel::TilemapExtensionMethods::GetTilesCount(&map) < m_correctThreshold) return false;
     m_isClear = true;
     return true;

@@ -1,17 +1,16 @@
 #pragma once
 #include <memory>
-#include <optional>
-#include <vector>
 #include <glm/vec3.hpp>
 #include "Platform/Core/Color.h"
 #include "Platform/Tilemap/Tilemap.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/TileCells/TileBrush.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomPictureColor/Scripts/WisdomPictureColor1/PictureColorCells.h"
 
 namespace MyProject::WisdomPictureColor1 {
 
-// The paint layer of a colouring drawing: each touch sample stamps the pen's disc, or the line from
-// the stroke's last cell, on the paintable cells and lays them on the tile map in one batch. The eraser
-// paints the transparent colour with the same tile, so an erased cell still counts toward the finish.
+// The paint layer of a colouring drawing: each touch sample lays the pen's paint on the paintable cells
+// (TileCells::TileBrush). The eraser paints the transparent colour with the same tile, so an erased cell
+// still counts toward the finish.
 class PictureColorPainter final {
 public:
     // ArgumentOutOfRangeException for a pen or a line step count below 1 (nothing would be painted).
@@ -21,21 +20,15 @@ public:
     // threshold (the tile count is taken only until then).
     bool Paint(Platform::Tilemap& map, glm::ivec3 cell, const std::shared_ptr<Platform::Tile>& tile, const Platform::Color& color);
     // The stroke ends: the next sample starts a new one.
-    void EndStroke() { m_prevPoint.reset(); }
+    void EndStroke() { m_brush.EndStroke(); }
 
     bool IsClear() const { return m_isClear; }
     int Threshold() const { return m_correctThreshold; }
-    const CellSet& CorrectPositions() const { return m_correctPositions; }
-
-    // The change that places nothing: the batch is padded with it instead of being shrunk.
-    static const Platform::TileChangeData DUMMY_TILE_CHANGE_DATA;
+    const CellSet& CorrectPositions() const { return m_brush.CorrectPositions(); }
 
 private:
-    CellSet m_correctPositions;
+    TileCells::TileBrush m_brush;
     int m_correctThreshold;
-    int m_penSize;
-    int m_lerpNum;
-    std::optional<glm::ivec3> m_prevPoint;
     bool m_isClear = false;
 };
 

@@ -100,20 +100,14 @@ Platform::Task<> WisdomPictureColor1Controller::SetupAsync(const WorkMixPatternS
     cellHandle->Dispose();
     m_painter.emplace(WisdomPictureColor1::CorrectPositions(cells), m_clearRate, m_penSize, m_lerpNum);
 
-    if (Sorvel::SingleTouchEvent* touch = m_singleTouchEvent.Get()) {
-        // A finger leaving the drawing ends its stroke: a stroke never goes on across the border.
-        touch->SetDefaultState(Sorvel::SingleTouchEvent::State::ENDED);
-        touch->SetData(m_workMixScene->WorkArea().Camera(), [this] { return DrawingRect(); });
-        touch->OnStarted().Subscribe([this](glm::vec2 p) { OnStarted(p); });
-        touch->OnMoved().Subscribe([this](glm::vec2 p) { Draw(p); });
-        touch->OnEnded().Subscribe([this](glm::vec2) { EndDraw(); });
-    }
+    m_input.Setup({m_workMixScene, m_tilemap.Get(), m_lineRendererParent.Get(), m_dragTutorial.Get()},
+                  [this](glm::ivec3 cell) { Paint(cell); }, [this] { m_painter->EndStroke(); });
+    m_input.Subscribe(m_singleTouchEvent.Get(), [this] { return TileCells::TileStrokeInput::WorldRect(m_spriteRenderer.Get()); });
     if (Platform::Node* parent = m_positionParent.Get()) {
         glm::vec3 p = parent->LocalPosition();
         parent->SetLocalPosition({p.x, pattern.OffsetY(), p.z});
     }
     if (auto* finish = m_tweenScaleOneShot2.Get()) finish->GetNode()->SetActive(false);
-    if (Platform::Node* marker = m_lineRendererParent.Get()) marker->SetActive(false);
     if (ButtonEvent* clear = m_clearButton.Get()) clear->SetOnClick([this] { FinishAsync().Forget(); });
 
     if (auto* renderer = m_spriteRenderer.Get()) renderer->SetSprite(drawing);
@@ -125,14 +119,6 @@ Platform::Task<> WisdomPictureColor1Controller::SetupAsync(const WorkMixPatternS
 const CellSet& WisdomPictureColor1Controller::CorrectPositions() const {
     static const CellSet none;
     return m_painter ? m_painter->CorrectPositions() : none;
-}
-
-Platform::Rect WisdomPictureColor1Controller::DrawingRect() const {
-    const auto* renderer = m_spriteRenderer.Get();
-    if (!renderer) return {};
-    const Platform::Bounds bounds = renderer->bounds();
-    const glm::vec3 centre = renderer->GetNode()->Position();
-    return {centre.x, centre.y, bounds.size().x, bounds.size().y};
 }
 
 void WisdomPictureColor1Controller::Select(int index) {
@@ -147,42 +133,18 @@ void WisdomPictureColor1Controller::Select(int index) {
     if (chosen) TweenCheckmarkExtensionMethods::PlayCheckmarkIn(chosen);
 }
 
-void WisdomPictureColor1Controller::OnStarted(glm::vec2 screenPoint) {
-    if (m_painter) m_painter->EndStroke();
-    Draw(screenPoint);
-    if (DragTutorial* hint = m_dragTutorial.Get()) hint->Stop();
-}
+void WisdomPictureColor1Controller::OnStarted(glm::vec2 screenPoint) { m_input.OnStarted(screenPoint); }
+void WisdomPictureColor1Controller::Draw(glm::vec2 screenPoint) { m_input.Draw(screenPoint); }
+void WisdomPictureColor1Controller::EndDraw() { m_input.EndDraw(); }
+void WisdomPictureColor1Controller::LateUpdate() { m_input.LateUpdate(); }
 
-void WisdomPictureColor1Controller::Draw(glm::vec2 screenPoint) {
-    if (!m_painter || TapBlocker::IsBlock() || IWorkMixSceneExtensionMethods::IsPointerOverNode(*m_workMixScene)) return;
-    Platform::Tilemap* map = m_tilemap.Get();
-    const Platform::Camera* camera = m_workMixScene->WorkArea().Camera();
-    if (!map || !camera) return;
-    const glm::vec2 world = Sorvel::CameraExtensionMethods::ScreenToWorldPoint2D(camera, {screenPoint, 0.0f});
-    if (Platform::Node* marker = m_lineRendererParent.Get()) {
-        const glm::vec3 at = marker->Position();
-        marker->SetPosition({world, at.z});
-    }
-    m_isTouching = true;
-    glm::ivec3 cell = map->WorldToCell({world, map->GetNode()->Position().z});
-    cell.z = 0;
-    if (!m_painter->Paint(*map, cell, m_tile.Shared(), m_colors[static_cast<size_t>(m_selectedColorIndex)])) return;
+void WisdomPictureColor1Controller::Paint(glm::ivec3 cell) {
+    if (!m_painter->Paint(*m_tilemap.Get(), cell, m_tile.Shared(), m_colors[static_cast<size_t>(m_selectedColorIndex)])) return;
     SeTypeExtensionMethods::Play(AudioSeam::SeType::FRUIT_APPEAR);
     if (auto* finish = m_tweenScaleOneShot2.Get()) {
         finish->GetNode()->SetActive(true);
         finish->PlayTween();
     }
-}
-
-void WisdomPictureColor1Controller::EndDraw() {
-    if (m_painter) m_painter->EndStroke();
-    m_isTouching = false;
-    if (Platform::Node* marker = m_lineRendererParent.Get()) marker->SetActive(false);
-}
-
-void WisdomPictureColor1Controller::LateUpdate() {
-    if (Platform::Node* marker = m_lineRendererParent.Get()) marker->SetActive(m_isTouching);
-    m_isTouching = false;
 }
 
 Platform::Task<> WisdomPictureColor1Controller::FinishAsync() {

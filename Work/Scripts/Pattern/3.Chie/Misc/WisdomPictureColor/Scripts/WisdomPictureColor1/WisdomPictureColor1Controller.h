@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/AnswerButtonAnimation/AnswerButtonAnimation.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/TileCells/TileStrokeInput.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomPictureColor/Scripts/WisdomPictureColor1/PenButtons.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomPictureColor/Scripts/WisdomPictureColor1/PictureColorPainter.h"
 
@@ -65,9 +66,9 @@ public:
     const std::vector<PenButton*>& PenButtons() const { return m_penButtons; }
 
 private:
+    // One touch sample's cell: the paint, and the finish once the share holds paint.
+    void Paint(glm::ivec3 cell);
     Platform::Task<> FinishAsync();
-    // The drawing's rectangle in world units: the touch counts only inside it.
-    Platform::Rect DrawingRect() const;
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<Platform::Tilemap> m_tilemap;
@@ -107,7 +108,7 @@ private:
     int m_selectedColorIndex = 1;
     std::vector<PenButton*> m_penButtons;
     std::optional<PictureColorPainter> m_painter;
-    bool m_isTouching = false;
+    TileCells::TileStrokeInput m_input;
 };
 
 }  // namespace MyProject::WisdomPictureColor1
