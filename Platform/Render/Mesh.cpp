@@ -1,5 +1,6 @@
 #include "Platform/Render/Mesh.h"
 
+#include <cmath>
 #include <string>
 #include <glm/geometric.hpp>
 #include "Platform/Core/Exceptions.h"
@@ -43,11 +44,40 @@ void Mesh::RecalculateNormals() {
     m_normals = std::move(sums);
 }
 
+void Mesh::RecalculateTangents() {
+    const size_t n = m_vertices.size();
+    std::vector<glm::vec3> along_u(n, glm::vec3(0.0f)), along_v(n, glm::vec3(0.0f)), faces(n, glm::vec3(0.0f));
+    auto uv = [&](uint32_t i) { return i < m_uv.size() ? m_uv[i] : glm::vec2(0.0f); };
+    for (size_t t = 0; t + 2 < m_triangles.size(); t += 3) {
+        const uint32_t a = m_triangles[t], b = m_triangles[t + 1], c = m_triangles[t + 2];
+        const glm::vec3 e1 = m_vertices[b] - m_vertices[a], e2 = m_vertices[c] - m_vertices[a];
+        const glm::vec2 d1 = uv(b) - uv(a), d2 = uv(c) - uv(a);
+        const glm::vec3 face = glm::cross(e1, e2);
+        faces[a] += face, faces[b] += face, faces[c] += face;
+        const float det = d1.x * d2.y - d2.x * d1.y;
+        if (std::abs(det) <= 1e-12f) continue;
+        // Solves e = du * U + dv * V for the surface directions U and V of growing u and v.
+        const glm::vec3 u = (e1 * d2.y - e2 * d1.y) / det, v = (e2 * d1.x - e1 * d2.x) / det;
+        for (uint32_t i : {a, b, c}) along_u[i] += u, along_v[i] += v;
+    }
+    m_tangents.assign(n, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    for (size_t i = 0; i < n; ++i) {
+        glm::vec3 normal = i < m_normals.size() ? m_normals[i] : faces[i];
+        if (glm::length(normal) <= 0.0f) continue;
+        normal = glm::normalize(normal);
+        const glm::vec3 t = along_u[i] - normal * glm::dot(normal, along_u[i]);
+        if (glm::length(t) <= 1e-12f) continue;
+        const float w = glm::dot(glm::cross(normal, t), along_v[i]) < 0.0f ? -1.0f : 1.0f;
+        m_tangents[i] = glm::vec4(glm::normalize(t), w);
+    }
+}
+
 void Mesh::Clear() {
     m_vertices.clear();
     m_uv.clear();
     m_colors.clear();
     m_normals.clear();
+    m_tangents.clear();
     m_triangles.clear();
     m_bounds = {};
 }

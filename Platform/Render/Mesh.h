@@ -5,6 +5,7 @@
 #include <vector>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include "Platform/Core/Object.h"
 #include "Platform/Render/Bounds.h"
 #include "Platform/Render/Color32.h"
@@ -33,6 +34,12 @@ public:
     // Each vertex the unit average of the triangles it belongs to, weighted by their area: vertices
     // shared by faces give smooth shading, a face of vertices of its own is flat.
     void RecalculateNormals();
+    // One per vertex after RecalculateTangents: the direction in which u grows along the surface (xyz,
+    // at right angles to the normal) and w = +1 or -1, the side on which v grows.
+    const std::vector<glm::vec4>& tangents() const { return m_tangents; }
+    // From the texture coordinates and the normals (a mesh without normals uses its faces' own, area
+    // weighted); a vertex on no triangle, or whose u does not change, gets (1, 0, 0, 1).
+    void RecalculateTangents();
     // Three indices per triangle; ArgumentException for an index past the vertices.
     void SetTriangles(std::vector<uint32_t> triangles);
     void Clear();
@@ -45,6 +52,7 @@ private:
     std::vector<glm::vec2> m_uv;
     std::vector<Color32> m_colors;
     std::vector<glm::vec3> m_normals;
+    std::vector<glm::vec4> m_tangents;
     std::vector<uint32_t> m_triangles;
     Bounds m_bounds;
 };

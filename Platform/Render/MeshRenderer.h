@@ -11,11 +11,15 @@ class Mesh;
 class Texture;
 
 // Draws a mesh with its node's full transform: texture times vertex colour times the renderer's colour.
+// Without a mesh of its own it draws its node's MeshFilter mesh; without a texture, its material's main
+// texture.
 // A mesh with normals is lit by one light that stands above left of the camera, on its side, so a solid
 // shows its faces in different shades however the camera looks at it.
 class MeshRenderer final : public Renderer, public IColorTarget {
 public:
     const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }
+    // The mesh drawn: its own, else the node's MeshFilter's; nullptr when neither.
+    Mesh* DrawnMesh() const;
     void SetMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
     // nullptr: plain white.
     const std::shared_ptr<Texture>& texture() const { return m_texture.Shared(); }
