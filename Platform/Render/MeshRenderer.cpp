@@ -24,6 +24,11 @@ Mesh* MeshRenderer::DrawnMesh() const {
     return filter ? filter->sharedMesh().get() : nullptr;
 }
 
+Texture* MeshRenderer::DrawnTexture() const {
+    if (Texture* own = m_texture.Get()) return own;
+    return material() ? material()->mainTexture() : nullptr;
+}
+
 Bounds MeshRenderer::bounds() const {
     const Mesh* mesh = DrawnMesh();
     if (!mesh || mesh->vertexCount() == 0) return {transform()->Position(), glm::vec3(0.0f)};
@@ -64,7 +69,7 @@ void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list) {
     const Mesh* mesh = DrawnMesh();
     if (!mesh || mesh->triangles().empty()) return;
     DrawItem item = BaseItem(camera);
-    item.texture = m_texture.Get() ? m_texture.Get() : material() ? material()->mainTexture() : nullptr;
+    item.texture = DrawnTexture();
     item.depthTest = m_depthTest;
     item.depthWrite = m_depthTest;
     const auto& vertices = mesh->vertices();

@@ -24,6 +24,8 @@ public:
     // nullptr: plain white.
     const std::shared_ptr<Texture>& texture() const { return m_texture.Shared(); }
     void SetTexture(std::shared_ptr<Texture> texture) { m_texture.Set({}, std::move(texture)); }
+    // The picture drawn: its own texture, else its material's main texture; nullptr when neither.
+    Texture* DrawnTexture() const;
 
     Color GetColor() const override { return m_color; }
     void SetColor(const Color& c) override { m_color = c; }

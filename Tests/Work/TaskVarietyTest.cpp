@@ -26,7 +26,9 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/Texture.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextBase.h"
@@ -148,6 +150,13 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
         const glm::vec3 view = solid->GetNode()->LocalEulerAngles();
         shown.push_back("solid:" + solid->GetNode()->Name() + "@" + std::to_string(std::lround(view.x)) + "," + std::to_string(std::lround(view.y)));
     }
+    // A picture cut into meshes at run time (a jigsaw's pieces) is the texture they draw.
+    for (Platform::MeshRenderer* mesh : node->GetComponentsInChildren<Platform::MeshRenderer>(false))
+        if (const Platform::Texture* texture = mesh->Enabled() ? mesh->DrawnTexture() : nullptr) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%p", static_cast<const void*>(texture));
+            shown.push_back("mesh:" + (texture->Name().empty() ? std::string(name) : texture->Name()));
+        }
     for (Platform::RawImage* image : node->GetComponentsInChildren<Platform::RawImage>(false))
         if (image->Enabled() && image->texture()) shown.push_back("rendered" + ColourName(image->color()));
     // A question asked aloud is what its listen button says, in the order it says it.

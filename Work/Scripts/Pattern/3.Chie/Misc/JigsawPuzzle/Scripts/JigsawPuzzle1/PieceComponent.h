@@ -29,6 +29,8 @@ public:
     Platform::MeshFilter* MeshFilter() const { return m_meshFilter.Get(); }
     Platform::PolygonCollider2D* PolygonCollider2D() const { return m_polygonCollider2D.Get(); }
     void SetCanDrag(bool canDrag);
+    // The local x stays within +-x, the local y within +-y.
+    glm::vec2 Range() const { return m_range; }
 
     // Input is ignored until this is called.
     void Setup(float sortingOrder, std::function<void()> onPointerDown, std::function<bool(DropComponent*)> onIsCorrect,
