@@ -105,9 +105,10 @@ PUZZLE_MISSIONS = [(2, 2, False), (2, 2, False), (3, 2, True), (3, 2, True), (3,
 PUZZLE_SCALE = 0.0085
 PUZZLE_ROOT_Y = -0.45
 # Loose pieces are scattered over [-x / 2, y / 2] on both axes and kept within +-RANGE while dragged.
-PUZZLE_LAYOUT = [820, 620]
-PUZZLE_RANGE = [980, 440]
+PUZZLE_LAYOUT = [520, 380]
+PUZZLE_RANGE = [870, 300]
 PIECE_LINE = [1, 1, 1, 0.85]
+LINE_WIDTH = 0.04
 SLOT_LINE = [0.45, 0.47, 0.55, 0.9]
 # A slot takes a piece whose body covers this circle round the slot's middle.
 SLOT_RADIUS = 40
@@ -135,8 +136,9 @@ def puzzle_tables():
 
 
 def line(name, color, order, extra=None):
+    # A line's width is in world units whatever its node's scale.
     return {"name": name, "active": False, "components": [
-        {"type": "LineRenderer", "m_startColor": color, "m_endColor": color, "m_startWidth": 4, "m_endWidth": 4, "m_loop": True,
+        {"type": "LineRenderer", "m_startColor": color, "m_endColor": color, "m_startWidth": LINE_WIDTH, "m_endWidth": LINE_WIDTH, "m_loop": True,
          "m_useWorldSpace": False, "m_sortingOrder": order}] + (extra or [])}
 
 
