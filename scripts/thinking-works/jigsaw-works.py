@@ -93,7 +93,7 @@ PUZZLE_SCREEN = ROOT / "Resources/Work/Common/JigsawPuzzle/JigsawPuzzle1.templat
 PUZZLE_FOLDER = "thinking_jigsaw_puzzle"
 PUZZLE_FOLDER_TITLE = "ジグソー\nパズル"
 PUZZLE_WORK = Work("jigsaw_puzzle_1", "jigsaw_puzzle_1", None, "ジグソー\nパズル", "ピースを  うごかして  ジグソーパズルを  かんせいさせよう",
-                   None, 2)
+                   None, 1)
 PUZZLE_TITLE = "<style=em>ピース</style>を  うごかして  <style=em>ジグソーパズル</style>を  かんせい  させよう"
 PUZZLE_VOICE = "ピースを  うごかして  ジグソーパズルを  かんせい  させよう"
 PUZZLE_TABLES = {"tasks": "Master/work_jigsaw_puzzle_2", "patterns": "Master/work_jigsaw_puzzle_2_pattern"}
