@@ -52,7 +52,8 @@ TEST(JigsawGenerateUtil, PiecesOfEveryGridFillThePictureOnceAndDrawOneSideAnInne
     struct Case {
         int column, row;
     };
-    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 2}, Case{2, 3}, Case{4, 3}}) {
+    // 4 x 2 and 2 x 1: cells twice as long as wide, the longest whose opposite tabs stay apart.
+    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 2}, Case{2, 3}, Case{4, 3}, Case{4, 2}, Case{2, 1}}) {
         SCOPED_TRACE(testing::Message() << c.column << " x " << c.row);
         const glm::ivec2 grid(c.column, c.row);
         const int innerEdges = (c.column - 1) * c.row + c.column * (c.row - 1);

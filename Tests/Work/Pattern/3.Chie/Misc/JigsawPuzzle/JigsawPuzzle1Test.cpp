@@ -3,7 +3,9 @@
 // front, drags kept in range, the finish button once every piece is in, and the rows' load check.
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -12,6 +14,8 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/PointerEventData.h"
 #include "Tests/Support/ShippedWorkRow.h"
@@ -55,14 +59,16 @@ struct Jigsaw : KanaCoreTest::KanaCoreBoard {
     std::unique_ptr<TestSupport::ShippedWorkRow> shipped;
 };
 
-TEST(JigsawPuzzleRows, AGridWithoutCellsOrAMissingPictureFailsTheLoadNamingItsRow) {
+TEST(JigsawPuzzleRows, AGridWithoutCellsOrWithMeetingTabsOrAMissingPictureFailsTheLoadNamingItsRow) {
     const std::vector<WorkJigsawPuzzle2PatternMaster> patterns{WorkJigsawPuzzle2PatternMaster(1, "Work/Jigsaw/Pictures", "jigsaw_001_whole", true)};
     struct Case {
         WorkJigsawPuzzle2Master task;
         const char* why;
     };
     for (const Case& c : {Case{WorkJigsawPuzzle2Master(2, 1, 0, 2), "no column"}, Case{WorkJigsawPuzzle2Master(2, 1, 3, 0), "no row"},
-                          Case{WorkJigsawPuzzle2Master(2, 1, -1, 2), "a column below 0"}, Case{WorkJigsawPuzzle2Master(2, 5, 2, 2), "a picture not there"}}) {
+                          Case{WorkJigsawPuzzle2Master(2, 1, -1, 2), "a column below 0"}, Case{WorkJigsawPuzzle2Master(2, 5, 2, 2), "a picture not there"},
+                          Case{WorkJigsawPuzzle2Master(2, 1, 3, 1), "tabs meeting across a long cell"},
+                          Case{WorkJigsawPuzzle2Master(2, 1, 2, 5), "tabs meeting across a tall cell"}}) {
         SCOPED_TRACE(c.why);
         const std::vector<WorkJigsawPuzzle2Master> tasks{WorkJigsawPuzzle2Master(1, 1, 2, 2), c.task};
         try {
@@ -72,8 +78,33 @@ TEST(JigsawPuzzleRows, AGridWithoutCellsOrAMissingPictureFailsTheLoadNamingItsRo
             EXPECT_NE(std::string(e.what()).find("Master/t: row 1 (task id 2)"), std::string::npos) << e.what();
         }
     }
-    EXPECT_NO_THROW(JigsawPuzzleRows::Check("Master/t", {WorkJigsawPuzzle2Master(1, 1, 1, 1)}, "Master/p", patterns));
+    for (const auto& [column, row] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}, std::pair{4, 2}, std::pair{4, 4}})
+        EXPECT_NO_THROW(JigsawPuzzleRows::Check("Master/t", {WorkJigsawPuzzle2Master(1, 1, column, row)}, "Master/p", patterns)) << column << " x " << row;
     EXPECT_EQ(patterns[0].SpritePath(), "Work/Jigsaw/Pictures/jigsaw_001_whole.png");
+}
+
+TEST(JigsawPuzzleRows, TheShippedTasksPassTheirCheckWithAPictureEachAndNoFewerPiecesLater) {
+    Jigsaw board;
+    board.shipped = std::make_unique<TestSupport::ShippedWorkRow>("jigsaw_puzzle_1");
+    const WorkMixPatternSetupData data = board.shipped->Attach(board.SetupData(1));
+    const auto& tasks = data.Tables().Get<WorkJigsawPuzzle2Master>("tasks").All();
+    const auto& patterns = data.Tables().Get<WorkJigsawPuzzle2PatternMaster>("patterns").All();
+    EXPECT_NO_THROW(JigsawPuzzleRows::Check(data.Row().TablePath("tasks"), tasks, data.Row().TablePath("patterns"), patterns));
+    ASSERT_EQ(tasks.size(), 50u);
+    int pieces = 0;
+    for (int mission = 1; mission <= 10; ++mission) {
+        std::set<int> pictures;
+        for (int task = 1; task <= 5; ++task) {
+            const int id = (mission - 1) * 5 + task;
+            const auto& row = board.TaskRow(id);
+            pictures.insert(row.PatternId());
+            EXPECT_GE(row.Column() * row.Row(), pieces) << "task " << id;
+            pieces = row.Column() * row.Row();
+        }
+        EXPECT_EQ(pictures.size(), 5u) << "mission " << mission << " shows a picture twice";
+    }
+    for (const auto& p : patterns)
+        EXPECT_NE(Platform::Resources::Load<Platform::Sprite>(p.SpritePath().substr(0, p.SpritePath().size() - 4)), nullptr) << p.SpritePath();
 }
 
 TEST(JigsawPuzzle1, PiecesLieScatteredOverOutlinedSlotsAtTheirPlacesInThePicture) {

@@ -8,7 +8,7 @@ class WorkJigsawPuzzle2PatternMaster;
 }  // namespace MyProject
 
 // The load check of the generated jigsaw's rows: every task cuts its picture into at least one piece
-// across and up, and names a picture row that exists.
+// across and up, into cells whose opposite tabs stay apart, and names a picture row that exists.
 namespace MyProject::JigsawPuzzleRows {
 
 // MasterDataException naming the table and the row.

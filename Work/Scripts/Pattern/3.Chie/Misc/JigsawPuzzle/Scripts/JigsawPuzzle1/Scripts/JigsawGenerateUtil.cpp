@@ -54,6 +54,12 @@ JigsawParam::JigsawParam(Platform::Node* parent, int column, int row, Platform::
       TextureSize(static_cast<float>(texture.width()), static_cast<float>(texture.height())),
       PieceComponentSource(pieceComponentSource) {}
 
+bool JigsawGenerateUtil::TabsStayApart(int column, int row) {
+    if (column < 1 || row < 1) return true;
+    const float longest = static_cast<float>(std::max(column, row)) / static_cast<float>(std::min(column, row));
+    return 2.0f * kTabReach * longest < 1.0f;
+}
+
 std::vector<BezierPathSegment> JigsawGenerateUtil::GetBorder(glm::vec2 begin, glm::vec2 end, float heightRatio) {
     const float side = Sorvel::RandomUtils::Range(2) == 0 ? 1.0f : -1.0f;
     const float height = std::sqrt((end.x - begin.x) * (end.x - begin.x) + (end.y - begin.y) * (end.y - begin.y)) * heightRatio;

@@ -36,6 +36,14 @@ public:
 
     // The tab height as a share of the edge's length.
     static constexpr float kTabHeightRatio = 0.25f;
+    // How far a tab's head reaches across its edge, as a share of the edge: its curve peaks at 7/8 of
+    // the height of its controls.
+    static constexpr float kTabReach = kTabHeightRatio * 0.875f;
+
+    // Whether the tabs on a piece's opposite edges stay apart. A tab on a vertical edge reaches
+    // kTabReach of the picture's width / Row into the next cell, which is the picture's width / Column
+    // wide, so two of them meet in a long thin cell whatever the picture's shape.
+    static bool TabsStayApart(int column, int row);
 
     // One textured piece per cell under the parent, each with its mesh and a collider along its outline.
     static GenerateJigsawResult GenerateJigsaw(const JigsawParam& param);
