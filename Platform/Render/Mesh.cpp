@@ -12,14 +12,41 @@ void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     RecalculateBounds();
 }
 
-void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
+namespace {
+void CheckTriangles(const std::vector<uint32_t>& triangles, size_t vertexCount) {
     if (triangles.size() % 3 != 0)
         throw ArgumentException("Mesh triangles need three indices each (got " + std::to_string(triangles.size()) + ").");
     for (uint32_t i : triangles)
-        if (i >= m_vertices.size())
-            throw ArgumentException("Mesh triangle index " + std::to_string(i) + " is past the " +
-                                    std::to_string(m_vertices.size()) + " vertices.");
+        if (i >= vertexCount)
+            throw ArgumentException("Mesh triangle index " + std::to_string(i) + " is past the " + std::to_string(vertexCount) + " vertices.");
+}
+}  // namespace
+
+void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
+    CheckTriangles(triangles, m_vertices.size());
+    m_subMeshes.assign(1, triangles);
     m_triangles = std::move(triangles);
+}
+
+void Mesh::SetSubMeshCount(int count) {
+    if (count < 1) throw ArgumentOutOfRangeException("A mesh has at least one sub-mesh (asked for " + std::to_string(count) + ").");
+    m_subMeshes.resize(static_cast<size_t>(count));
+    m_triangles.clear();
+    for (const auto& sub : m_subMeshes) m_triangles.insert(m_triangles.end(), sub.begin(), sub.end());
+}
+
+void Mesh::SetTriangles(std::vector<uint32_t> triangles, int subMesh) {
+    if (subMesh < 0 || subMesh >= subMeshCount())
+        throw ArgumentOutOfRangeException("Sub-mesh " + std::to_string(subMesh) + " of " + std::to_string(subMeshCount()) + ".");
+    CheckTriangles(triangles, m_vertices.size());
+    m_subMeshes[static_cast<size_t>(subMesh)] = std::move(triangles);
+    SetSubMeshCount(subMeshCount());
+}
+
+const std::vector<uint32_t>& Mesh::GetTriangles(int subMesh) const {
+    if (subMesh < 0 || subMesh >= subMeshCount())
+        throw ArgumentOutOfRangeException("Sub-mesh " + std::to_string(subMesh) + " of " + std::to_string(subMeshCount()) + ".");
+    return m_subMeshes[static_cast<size_t>(subMesh)];
 }
 
 void Mesh::SetNormals(std::vector<glm::vec3> normals) {
@@ -79,6 +106,7 @@ void Mesh::Clear() {
     m_normals.clear();
     m_tangents.clear();
     m_triangles.clear();
+    m_subMeshes.assign(1, {});
     m_bounds = {};
 }
 

@@ -22,6 +22,7 @@ public:
     const std::vector<Color32>& colors() const { return m_colors; }
     // Empty: the mesh is drawn unlit.
     const std::vector<glm::vec3>& normals() const { return m_normals; }
+    // Every sub-mesh's triangles, in sub-mesh order.
     const std::vector<uint32_t>& triangles() const { return m_triangles; }
     int vertexCount() const { return static_cast<int>(m_vertices.size()); }
 
@@ -40,8 +41,16 @@ public:
     // From the texture coordinates and the normals (a mesh without normals uses its faces' own, area
     // weighted); a vertex on no triangle, or whose u does not change, gets (1, 0, 0, 1).
     void RecalculateTangents();
-    // Three indices per triangle; ArgumentException for an index past the vertices.
+    // Three indices per triangle; ArgumentException for an index past the vertices. The mesh is then
+    // one sub-mesh of these triangles.
     void SetTriangles(std::vector<uint32_t> triangles);
+    // Sub-meshes: triangle lists drawn each with a material of their own (MeshRenderer). A larger
+    // count adds empty ones, a smaller drops the last; at least one.
+    int subMeshCount() const { return static_cast<int>(m_subMeshes.size()); }
+    void SetSubMeshCount(int count);
+    // The same checks as above; ArgumentOutOfRangeException for a sub-mesh outside the count.
+    void SetTriangles(std::vector<uint32_t> triangles, int subMesh);
+    const std::vector<uint32_t>& GetTriangles(int subMesh) const;
     void Clear();
 
     Bounds bounds() const { return m_bounds; }
@@ -54,6 +63,7 @@ private:
     std::vector<glm::vec3> m_normals;
     std::vector<glm::vec4> m_tangents;
     std::vector<uint32_t> m_triangles;
+    std::vector<std::vector<uint32_t>> m_subMeshes{1};
     Bounds m_bounds;
 };
 

@@ -24,9 +24,26 @@ Mesh* MeshRenderer::DrawnMesh() const {
     return filter ? filter->sharedMesh().get() : nullptr;
 }
 
-Texture* MeshRenderer::DrawnTexture() const {
+Texture* MeshRenderer::DrawnTexture(int subMesh) const {
     if (Texture* own = m_texture.Get()) return own;
-    return material() ? material()->mainTexture() : nullptr;
+    const Material* m = SubMeshMaterial(subMesh);
+    return m ? m->mainTexture() : nullptr;
+}
+
+std::vector<std::shared_ptr<Material>> MeshRenderer::materials() const {
+    std::vector<std::shared_ptr<Material>> all{sharedMaterial()};
+    all.insert(all.end(), m_subMeshMaterials.begin(), m_subMeshMaterials.end());
+    return all;
+}
+
+void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    SetMaterial(materials.empty() ? nullptr : materials.front());
+    m_subMeshMaterials.assign(materials.size() > 1 ? materials.begin() + 1 : materials.end(), materials.end());
+}
+
+Material* MeshRenderer::SubMeshMaterial(int subMesh) const {
+    if (subMesh >= 1 && static_cast<size_t>(subMesh) <= m_subMeshMaterials.size()) return m_subMeshMaterials[static_cast<size_t>(subMesh) - 1].get();
+    return material();
 }
 
 Bounds MeshRenderer::bounds() const {
@@ -69,7 +86,6 @@ void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list) {
     const Mesh* mesh = DrawnMesh();
     if (!mesh || mesh->triangles().empty()) return;
     DrawItem item = BaseItem(camera);
-    item.texture = DrawnTexture();
     item.depthTest = m_depthTest;
     item.depthWrite = m_depthTest;
     const auto& vertices = mesh->vertices();
@@ -91,7 +107,13 @@ void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list) {
         }
         v.color = Color32::FromColor(c);
     }
-    list.Add(item, m_scratch, mesh->triangles());
+    for (int i = 0; i < mesh->subMeshCount(); ++i) {
+        const std::vector<uint32_t>& triangles = mesh->GetTriangles(i);
+        if (triangles.empty()) continue;
+        item.material = SubMeshMaterial(i);
+        item.texture = DrawnTexture(i);
+        list.Add(item, m_scratch, triangles);
+    }
 }
 
 void MeshRenderer::CollectDepthNormals(const Camera& camera, DrawList& list) {

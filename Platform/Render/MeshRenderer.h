@@ -24,8 +24,15 @@ public:
     // nullptr: plain white.
     const std::shared_ptr<Texture>& texture() const { return m_texture.Shared(); }
     void SetTexture(std::shared_ptr<Texture> texture) { m_texture.Set({}, std::move(texture)); }
-    // The picture drawn: its own texture, else its material's main texture; nullptr when neither.
-    Texture* DrawnTexture() const;
+    // The picture sub-mesh i is drawn with: the renderer's own texture, else the main texture of the
+    // sub-mesh's material; nullptr when neither.
+    Texture* DrawnTexture(int subMesh = 0) const;
+
+    // Sub-mesh i draws with material i; the first is the renderer's material, and a sub-mesh past the
+    // list draws with the first. Set from code, not serialised.
+    std::vector<std::shared_ptr<Material>> materials() const;
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
+    Material* SubMeshMaterial(int subMesh) const;
 
     Color GetColor() const override { return m_color; }
     void SetColor(const Color& c) override { m_color = c; }
@@ -43,6 +50,8 @@ public:
 
 private:
     std::shared_ptr<Mesh> m_mesh;
+    // Sub-meshes 1, 2, ...
+    std::vector<std::shared_ptr<Material>> m_subMeshMaterials;
     AssetRef<Texture> m_texture;
     Color m_color = Color::White();
     bool m_depthTest = false;

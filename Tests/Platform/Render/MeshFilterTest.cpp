@@ -1,4 +1,5 @@
-// Meshes handed to a node through its filter, drawn with the material's picture, and their tangents.
+// Meshes handed to a node through its filter, drawn with the material's picture, sub-meshes drawn each
+// with a material of their own, and mesh tangents.
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include "HeadlessRenderFixture.h"
@@ -55,6 +56,46 @@ TEST_F(MeshFilterRendering, RendererWithoutMeshDrawsTheFiltersWithItsMaterialsPi
     frame = Frame();
     EXPECT_TRUE(PixelIs(frame, 100, 150, kBlack));
     EXPECT_TRUE(PixelIs(frame, 146, 148, kRed));
+}
+
+TEST_F(MeshFilterRendering, EachSubMeshDrawsWithItsOwnMaterial) {
+    MakeCamera();
+    auto* renderer = Node::Create("Solid")->AddComponent<MeshRenderer>();
+    // A 2 x 1 strip round the origin: its left square sub-mesh 0, its right square sub-mesh 1.
+    auto mesh = Mesh::Create();
+    mesh->SetVertices({{-1, -0.5f, 0}, {0, -0.5f, 0}, {1, -0.5f, 0}, {-1, 0.5f, 0}, {0, 0.5f, 0}, {1, 0.5f, 0}});
+    mesh->SetUVs({{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}});
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({0, 1, 4, 0, 4, 3}, 0);
+    mesh->SetTriangles({1, 2, 5, 1, 5, 4}, 1);
+    EXPECT_EQ(mesh->triangles().size(), 12u) << "all triangles, sub-mesh by sub-mesh";
+    EXPECT_THROW(mesh->SetTriangles({0, 1, 9}, 1), ArgumentException);
+    EXPECT_THROW(mesh->SetTriangles({0, 1, 2}, 2), ArgumentOutOfRangeException);
+    EXPECT_THROW(mesh->SetSubMeshCount(0), ArgumentOutOfRangeException);
+    renderer->SetMesh(mesh);
+    auto material = [](Color32 c) {
+        auto m = Material::Create();
+        m->SetTexture("_MainTex", Plain(c));
+        return m;
+    };
+    renderer->SetMaterials({material(kGreen), material(kRed)});
+    // World x -0.5 is pixel 150, x 0.5 pixel 250.
+    Image frame = Frame();
+    EXPECT_TRUE(PixelIs(frame, 150, 150, kGreen));
+    EXPECT_TRUE(PixelIs(frame, 250, 150, kRed));
+    // One material for two sub-meshes: the second draws with the first.
+    renderer->SetMaterials({material(kBlue)});
+    frame = Frame();
+    EXPECT_TRUE(PixelIs(frame, 150, 150, kBlue));
+    EXPECT_TRUE(PixelIs(frame, 250, 150, kBlue));
+    // Setting one sub-mesh's triangles leaves the other's.
+    mesh->SetTriangles({}, 0);
+    frame = Frame();
+    EXPECT_TRUE(PixelIs(frame, 150, 150, kBlack));
+    EXPECT_TRUE(PixelIs(frame, 250, 150, kBlue));
+    // Plain triangles make one sub-mesh again.
+    mesh->SetTriangles({0, 1, 4});
+    EXPECT_EQ(mesh->subMeshCount(), 1);
 }
 
 TEST(MeshTangents, FollowGrowingUAndTellWhichSideVGrowsOn) {
