@@ -26,12 +26,8 @@ std::vector<PieceComponent*> LoosePieces(Platform::Node* task) {
 
 glm::vec2 ScreenOf(Platform::Node* node) { return glm::vec2(Platform::Camera::main()->WorldToScreenPoint(node->Position())); }
 
-void Drag(PieceComponent* piece, glm::vec2 to) {
-    // A little off the middle: the middle can lie on a seam between two of the collider's convex parts,
-    // where a point test may miss both. The piece's middle jumps under the finger, so it ends that far off too.
-    const glm::vec2 off(3.0f, 2.0f);
-    Platform::UITestInput::DragScreen(ScreenOf(piece->GetNode()) + off, to + off, 8);
-}
+// Pressed at its middle, which may lie on a seam between two convex parts of the piece's collider.
+void Drag(PieceComponent* piece, glm::vec2 to) { Platform::UITestInput::DragScreen(ScreenOf(piece->GetNode()), to, 8); }
 
 namespace {
 
