@@ -130,7 +130,7 @@ bool Collider2D::OverlapPoint(const glm::vec2& point) const {
     bool hit = false;
     b2Vec2 p = ToB2(point);
     auto test = [&](b2Fixture* f) {
-        if (f->GetBody()->IsEnabled() && f->TestPoint(p)) hit = true;
+        if (f->GetBody()->IsEnabled() && FixtureHolds(*f, p)) hit = true;
     };
     if (m_compositeUsed) {
         for (b2Fixture* f : m_fixtures) test(f);

@@ -27,7 +27,7 @@ public:
 
 const Mesh* MeshCollider::EffectiveMesh() const {
     if (m_mesh) return m_mesh.get();
-    if (auto* renderer = GetNode()->GetComponent<MeshRenderer>()) return renderer->mesh().get();
+    if (auto* renderer = GetNode()->GetComponent<MeshRenderer>()) return renderer->DrawnMesh();
     return nullptr;
 }
 

@@ -125,6 +125,17 @@ int PhysicsWorld::Raycast(const glm::vec2& origin, const glm::vec2& direction, f
     return static_cast<int>(results.size());
 }
 
+bool FixtureHolds(const b2Fixture& fixture, const b2Vec2& point) {
+    const b2Shape* shape = fixture.GetShape();
+    if (shape->GetType() != b2Shape::e_polygon) return fixture.TestPoint(point);
+    const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+    const b2Vec2 local = b2MulT(fixture.GetBody()->GetTransform(), point);
+    constexpr float kHair = 1e-5f;
+    for (int32 i = 0; i < polygon->m_count; ++i)
+        if (b2Dot(polygon->m_normals[i], local - polygon->m_vertices[i]) > kHair) return false;
+    return true;
+}
+
 int PhysicsWorld::OverlapPoint(const glm::vec2& point, const ContactFilter2D& filter, std::vector<Collider2D*>& results) {
     auto& im = *m_impl;
     im.Sync();
@@ -136,7 +147,7 @@ int PhysicsWorld::OverlapPoint(const glm::vec2& point, const ContactFilter2D& fi
         std::vector<Collider2D*>* out;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = impl->Reported(f);
-            if (c && filter->Accepts(*c) && f->TestPoint(point)) AddUnique(*out, c);
+            if (c && filter->Accepts(*c) && FixtureHolds(*f, point)) AddUnique(*out, c);
             return true;
         }
     };

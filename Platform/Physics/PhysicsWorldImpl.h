@@ -26,6 +26,11 @@ inline glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
 // The z rotation of a node's world rotation, radians.
 float NodeAngle(Node& node);
 
+// Whether the fixture holds the world point. A polygon counts points within a hair (1e-5) of its
+// edges: a concave outline is split into convex parts, and a point on the edge two parts share
+// could round out of both.
+bool FixtureHolds(const b2Fixture& fixture, const b2Vec2& point);
+
 // A touching pair, a holding the lower id. For collisions the contact normals point from a to b.
 struct ContactPair {
     uint64_t key = 0;

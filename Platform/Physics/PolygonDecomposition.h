@@ -1,11 +1,9 @@
 #pragma once
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Platform/Render/PolygonTriangulation.h"
 
 namespace Platform {
-
-// Twice the signed area of a closed path; positive when it winds counter-clockwise.
-float SignedArea2(const std::vector<glm::vec2>& path);
 
 // Splits a simple polygon (either winding; a repeated closing point is allowed) into convex pieces
 // of at most maxVertices points each, every piece counter-clockwise. The physics engine only takes

@@ -10,6 +10,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Mesh.h"
+#include "Platform/Render/MeshFilter.h"
 #include "Platform/Render/Shader.h"
 #include "Platform/Render/Texture.h"
 
@@ -17,9 +18,38 @@ namespace Platform {
 
 PLATFORM_REGISTER_COMPONENT(MeshRenderer, MeshRenderer);
 
+Mesh* MeshRenderer::DrawnMesh() const {
+    if (m_mesh) return m_mesh.get();
+    const auto* filter = GetNode()->GetComponent<MeshFilter>();
+    return filter ? filter->sharedMesh().get() : nullptr;
+}
+
+Texture* MeshRenderer::DrawnTexture(int subMesh) const {
+    if (Texture* own = m_texture.Get()) return own;
+    const Material* m = SubMeshMaterial(subMesh);
+    return m ? m->mainTexture() : nullptr;
+}
+
+std::vector<std::shared_ptr<Material>> MeshRenderer::materials() const {
+    std::vector<std::shared_ptr<Material>> all{sharedMaterial()};
+    all.insert(all.end(), m_subMeshMaterials.begin(), m_subMeshMaterials.end());
+    return all;
+}
+
+void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    SetMaterial(materials.empty() ? nullptr : materials.front());
+    m_subMeshMaterials.assign(materials.size() > 1 ? materials.begin() + 1 : materials.end(), materials.end());
+}
+
+Material* MeshRenderer::SubMeshMaterial(int subMesh) const {
+    if (subMesh >= 1 && static_cast<size_t>(subMesh) <= m_subMeshMaterials.size()) return m_subMeshMaterials[static_cast<size_t>(subMesh) - 1].get();
+    return material();
+}
+
 Bounds MeshRenderer::bounds() const {
-    if (!m_mesh || m_mesh->vertexCount() == 0) return {transform()->Position(), glm::vec3(0.0f)};
-    Bounds local = m_mesh->bounds();
+    const Mesh* mesh = DrawnMesh();
+    if (!mesh || mesh->vertexCount() == 0) return {transform()->Position(), glm::vec3(0.0f)};
+    Bounds local = mesh->bounds();
     glm::vec3 lo = local.min(), hi = local.max();
     const glm::mat4& m = transform()->LocalToWorldMatrix();
     Bounds b{glm::vec3(m * glm::vec4(lo, 1.0f)), glm::vec3(0.0f)};
@@ -53,17 +83,17 @@ bool WorldNormals(const Mesh& mesh, const glm::mat4& localToWorld, std::vector<g
 }  // namespace
 
 void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list) {
-    if (!m_mesh || m_mesh->triangles().empty()) return;
+    const Mesh* mesh = DrawnMesh();
+    if (!mesh || mesh->triangles().empty()) return;
     DrawItem item = BaseItem(camera);
-    item.texture = m_texture.Get();
     item.depthTest = m_depthTest;
     item.depthWrite = m_depthTest;
-    const auto& vertices = m_mesh->vertices();
-    const auto& uv = m_mesh->uv();
-    const auto& colors = m_mesh->colors();
+    const auto& vertices = mesh->vertices();
+    const auto& uv = mesh->uv();
+    const auto& colors = mesh->colors();
     const glm::mat4& m = transform()->LocalToWorldMatrix();
     const Color tint = m_color;
-    const bool lit = WorldNormals(*m_mesh, m, m_normalScratch);
+    const bool lit = WorldNormals(*mesh, m, m_normalScratch);
     const glm::vec3 towardsLight = camera.transform()->Rotation() * kTowardsLight;
     m_scratch.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -77,11 +107,18 @@ void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list) {
         }
         v.color = Color32::FromColor(c);
     }
-    list.Add(item, m_scratch, m_mesh->triangles());
+    for (int i = 0; i < mesh->subMeshCount(); ++i) {
+        const std::vector<uint32_t>& triangles = mesh->GetTriangles(i);
+        if (triangles.empty()) continue;
+        item.material = SubMeshMaterial(i);
+        item.texture = DrawnTexture(i);
+        list.Add(item, m_scratch, triangles);
+    }
 }
 
 void MeshRenderer::CollectDepthNormals(const Camera& camera, DrawList& list) {
-    if (!m_depthTest || !m_mesh || m_mesh->triangles().empty()) return;
+    const Mesh* mesh = DrawnMesh();
+    if (!m_depthTest || !mesh || mesh->triangles().empty()) return;
     static const std::shared_ptr<Material> material = [] {
         auto made = Material::Create(Shader::DepthNormals());
         made->SetBlendMode(BlendMode::Opaque);
@@ -91,9 +128,9 @@ void MeshRenderer::CollectDepthNormals(const Camera& camera, DrawList& list) {
     item.material = material.get();
     item.depthTest = true;
     item.depthWrite = true;
-    const auto& vertices = m_mesh->vertices();
+    const auto& vertices = mesh->vertices();
     const glm::mat4& m = transform()->LocalToWorldMatrix();
-    if (!WorldNormals(*m_mesh, m, m_normalScratch)) m_normalScratch.assign(vertices.size(), glm::vec3(0.0f));
+    if (!WorldNormals(*mesh, m, m_normalScratch)) m_normalScratch.assign(vertices.size(), glm::vec3(0.0f));
     const glm::quat toView = glm::inverse(camera.transform()->Rotation());
     m_scratch.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -103,7 +140,7 @@ void MeshRenderer::CollectDepthNormals(const Camera& camera, DrawList& list) {
         const glm::vec3 n = toView * m_normalScratch[i] * 0.5f + 0.5f;
         v.color = Color32::FromColor(Color(n.x, n.y, n.z, 1.0f));
     }
-    list.Add(item, m_scratch, m_mesh->triangles());
+    list.Add(item, m_scratch, mesh->triangles());
 }
 
 void MeshRenderer::VisitFields(FieldVisitor& v) {

@@ -11,15 +11,28 @@ class Mesh;
 class Texture;
 
 // Draws a mesh with its node's full transform: texture times vertex colour times the renderer's colour.
+// Without a mesh of its own it draws its node's MeshFilter mesh; without a texture, its material's main
+// texture.
 // A mesh with normals is lit by one light that stands above left of the camera, on its side, so a solid
 // shows its faces in different shades however the camera looks at it.
 class MeshRenderer final : public Renderer, public IColorTarget {
 public:
     const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }
+    // The mesh drawn: its own, else the node's MeshFilter's; nullptr when neither.
+    Mesh* DrawnMesh() const;
     void SetMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
     // nullptr: plain white.
     const std::shared_ptr<Texture>& texture() const { return m_texture.Shared(); }
     void SetTexture(std::shared_ptr<Texture> texture) { m_texture.Set({}, std::move(texture)); }
+    // The picture sub-mesh i is drawn with: the renderer's own texture, else the main texture of the
+    // sub-mesh's material; nullptr when neither.
+    Texture* DrawnTexture(int subMesh = 0) const;
+
+    // Sub-mesh i draws with material i; the first is the renderer's material, and a sub-mesh past the
+    // list draws with the first. Set from code, not serialised.
+    std::vector<std::shared_ptr<Material>> materials() const;
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
+    Material* SubMeshMaterial(int subMesh) const;
 
     Color GetColor() const override { return m_color; }
     void SetColor(const Color& c) override { m_color = c; }
@@ -37,6 +50,8 @@ public:
 
 private:
     std::shared_ptr<Mesh> m_mesh;
+    // Sub-meshes 1, 2, ...
+    std::vector<std::shared_ptr<Material>> m_subMeshMaterials;
     AssetRef<Texture> m_texture;
     Color m_color = Color::White();
     bool m_depthTest = false;

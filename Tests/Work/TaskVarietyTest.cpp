@@ -26,7 +26,9 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/Texture.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextBase.h"
@@ -148,6 +150,12 @@ std::vector<std::string> ShownUnder(Platform::Node* node, const Hidden& hidden =
         const glm::vec3 view = solid->GetNode()->LocalEulerAngles();
         shown.push_back("solid:" + solid->GetNode()->Name() + "@" + std::to_string(std::lround(view.x)) + "," + std::to_string(std::lround(view.y)));
     }
+    // A picture cut into meshes at run time (a jigsaw's pieces) is the texture they draw, by its name: an
+    // address would tell apart plays of one task, and a texture made at run time (a paint area's) by its size.
+    for (Platform::MeshRenderer* mesh : node->GetComponentsInChildren<Platform::MeshRenderer>(false))
+        if (const Platform::Texture* texture = mesh->Enabled() ? mesh->DrawnTexture() : nullptr)
+            shown.push_back("mesh:" + (texture->Name().empty() ? std::to_string(texture->width()) + "x" + std::to_string(texture->height())
+                                                               : texture->Name()));
     for (Platform::RawImage* image : node->GetComponentsInChildren<Platform::RawImage>(false))
         if (image->Enabled() && image->texture()) shown.push_back("rendered" + ColourName(image->color()));
     // A question asked aloud is what its listen button says, in the order it says it.

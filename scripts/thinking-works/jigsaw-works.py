@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the template jigsaw: its fifty jigsaw templates (Resources/Work/Jigsaw/, one a mission's task, cut
-as scripts/picture-maker/jigsaw_pictures.py says), the task rows naming them (Resources/Master/jigsaw_task.json),
+"""Writes the two jigsaws.
+The template jigsaw: its fifty jigsaw templates (Resources/Work/Jigsaw/, one a mission's task, cut as
+scripts/picture-maker/jigsaw_pictures.py says), the task rows naming them (Resources/Master/jigsaw_task.json),
 the work's screen template, its kind and row (Resources/Work/Rows/jigsaw.json) and its catalogue, mission,
-folder and title-voice rows. Edit jigsaw_pictures.py or the values below and run it again; then run
+folder and title-voice rows.
+The generated jigsaw (jigsaw_puzzle_1): the app cuts the task's picture (the template jigsaw's whole scenes)
+into a grid of pieces itself. Its task and picture tables (Resources/Master/work_jigsaw_puzzle_2*.json), its
+screen (Resources/Work/Common/JigsawPuzzle/), kind and row (Resources/Work/Rows/chie_jigsaw.json), catalogue,
+mission, folder and title-voice rows, the header voice pinned at its number in jigsaw-voices.json.
+Edit jigsaw_pictures.py or the values below and run it again; then run
 `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
     scripts/thinking-works/jigsaw-works.py
@@ -14,7 +20,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
 sys.dont_write_bytecode = True
 import jigsaw_pictures  # noqa: E402
-from work_rows import MASTER, ROOT, Work, add_voices, header_voice, save, write_kind_rows, write_template, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, Work, add_voices, header_voice, load, save, task_ids, title, write_kind_rows, write_template, \
+    write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/jigsaw-works.py"
 TEMPLATES = ROOT / "Resources/Work/Jigsaw"
@@ -78,6 +85,123 @@ KIND = {"kind": "WorkJigsaw",
         "template": "Work/WorkJigsaw", "tables": {"tasks": "JigsawTaskMaster"}, "title": {"values": []}}
 
 
+# The generated jigsaw.
+HERE = Path(__file__).resolve().parent
+PUZZLE_VOICES = HERE / "jigsaw-voices.json"
+PUZZLE_SOURCE = "written for this project by scripts/thinking-works/jigsaw-works.py"
+PUZZLE_SCREEN = ROOT / "Resources/Work/Common/JigsawPuzzle/JigsawPuzzle1.template.json"
+PUZZLE_FOLDER = "thinking_jigsaw_puzzle"
+PUZZLE_FOLDER_TITLE = "ジグソー\nパズル"
+PUZZLE_WORK = Work("jigsaw_puzzle_1", "jigsaw_puzzle_1", None, "ジグソー\nパズル", "ピースを  うごかして  ジグソーパズルを  かんせいさせよう",
+                   None, 1)
+PUZZLE_TITLE = "<style=em>ピース</style>を  うごかして  <style=em>ジグソーパズル</style>を  かんせい  させよう"
+PUZZLE_VOICE = "ピースを  うごかして  ジグソーパズルを  かんせい  させよう"
+PUZZLE_TABLES = {"tasks": "Master/work_jigsaw_puzzle_2", "patterns": "Master/work_jigsaw_puzzle_2_pattern"}
+# Pieces across and up by mission, and whether the mission's pictures are the wide ones (3:2) or the square
+# ones. Cells stay near square, so a tab never reaches the tab across its piece.
+PUZZLE_MISSIONS = [(2, 2, False), (2, 2, False), (3, 2, True), (3, 2, True), (3, 3, False), (3, 3, False), (4, 3, True), (4, 3, False),
+                   (4, 4, False), (4, 4, False)]
+# The screen in picture pixels under Root, which scales them into world units.
+PUZZLE_SCALE = 0.0085
+PUZZLE_ROOT_Y = -0.45
+# Loose pieces are scattered over [-x / 2, y / 2] on both axes and kept within +-RANGE while dragged.
+PUZZLE_LAYOUT = [520, 380]
+PUZZLE_RANGE = [870, 300]
+PIECE_LINE = [1, 1, 1, 0.85]
+LINE_WIDTH = 0.04
+SLOT_LINE = [0.45, 0.47, 0.55, 0.9]
+# A slot takes a piece whose body covers this circle round the slot's middle.
+SLOT_RADIUS = 40
+
+
+def puzzle_pictures():
+    """The template jigsaw's whole scenes, the square ones and the wide ones, in a spread order."""
+    scenes = [jigsaw_pictures.jigsaw(index) for index in range(len(jigsaw_pictures.SUBJECTS))]
+    square = [i for i, p in enumerate(scenes) if p["columns"] == p["rows"]]
+    wide = [i for i, p in enumerate(scenes) if p["columns"] != p["rows"]]
+    return square[::2] + square[1::2], wide[::2] + wide[1::2]
+
+
+def puzzle_tables():
+    square, wide = puzzle_pictures()
+    patterns = [{"a": k + 1, "b": jigsaw_pictures.PICTURE_DIR, "c": f"{jigsaw_pictures.name(i)}_whole", "d": True}
+                for k, i in enumerate(square + wide)]
+    pattern_of = {i: k + 1 for k, i in enumerate(square + wide)}
+    queues = {False: list(square), True: list(wide)}
+    tasks = []
+    for m, (columns, rows, is_wide) in enumerate(PUZZLE_MISSIONS, start=1):
+        for t in task_ids(m):
+            tasks.append({"a": t, "b": pattern_of[queues[is_wide].pop(0)], "c": columns, "d": rows})
+    return tasks, patterns
+
+
+def line(name, color, order, extra=None):
+    # A line's width is in world units whatever its node's scale.
+    return {"name": name, "active": False, "components": [
+        {"type": "LineRenderer", "m_startColor": color, "m_endColor": color, "m_startWidth": LINE_WIDTH, "m_endWidth": LINE_WIDTH, "m_loop": True,
+         "m_useWorldSpace": False, "m_sortingOrder": order}] + (extra or [])}
+
+
+def puzzle_screen():
+    piece = {"name": "PieceSource", "active": False, "components": [
+        {"type": "MeshRenderer", "m_sortingOrder": 10},
+        {"type": "MeshFilter"},
+        {"type": "PolygonCollider2D"},
+        {"type": "JigsawPuzzle::PieceComponent", "m_meshRenderer": ref("Root/Pieces/PieceSource", "MeshRenderer"),
+         "m_meshFilter": ref("Root/Pieces/PieceSource", "MeshFilter"), "m_polygonCollider2D": ref("Root/Pieces/PieceSource", "PolygonCollider2D"),
+         "m_range": PUZZLE_RANGE},
+        {"type": "TweenFadeOutOneShot"}]}
+    slot = {"name": "SlotSource", "active": False, "components": [
+        {"type": "CircleCollider2D", "m_isTrigger": True, "m_radius": SLOT_RADIUS},
+        {"type": "DropComponent"}]}
+    button = {"name": "ClearButton", "position": [7.2, -3.2, 0], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [3.4, 1.6],
+         "m_color": BUTTON_FACE, "m_sortingOrder": 200},
+        {"type": "BoxCollider2D", "m_size": [3.4, 1.6]},
+        {"type": "ButtonEvent"},
+        {"type": "TweenScaleOneShot0To1"}],
+        "children": [{"name": "Label", "components": [
+            {"type": "TextMesh", "m_text": "できた", "m_font": "NotoSansCJK-Bold", "m_fontSize": 5, "m_color": INK,
+             "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3.2, 1.4],
+             "m_sortingOrder": 201}]}]}
+    root = {"name": "Root", "position": [0, PUZZLE_ROOT_Y, 0], "scale": [PUZZLE_SCALE, PUZZLE_SCALE, 1], "components": [{"type": "TweenSpriteCorrect"}],
+            "children": [{"name": "Slots", "children": [slot, line("SlotLineSource", SLOT_LINE, 5)]},
+                         {"name": "Pieces", "children": [piece, line("PieceLineSource", PIECE_LINE, 10, [{"type": "TweenFadeOutOneShot"}])]}]}
+    return {"name": "JigsawPuzzle1", "components": [
+        {"type": "JigsawPuzzle1Controller", "m_parent": ref("Root/Pieces"), "m_pieceComponentSource": ref("Root/Pieces/PieceSource", "JigsawPuzzle::PieceComponent"),
+         "m_pieceLineRendererSource": ref("Root/Pieces/PieceLineSource", "LineRenderer"),
+         "m_sampleRendererSource": ref("Root/Slots/SlotLineSource", "LineRenderer"),
+         "m_dropComponentSource": ref("Root/Slots/SlotSource", "DropComponent"), "m_tweenSpriteCorrect": ref("Root", "TweenSpriteCorrect"),
+         "m_clearButton": ref("ClearButton", "ButtonEvent"), "m_root": ref("Root"), "m_maxDistance": 10, "m_layoutSize": PUZZLE_LAYOUT,
+         "m_sortingOrderSpacing": 0.1}],
+        "children": [root, button]}
+
+
+PUZZLE_KIND = {"kind": "JigsawPuzzle1",
+               "comment": "The task's picture cut by the app into a grid of interlocking pieces scattered over their outlined slots: a piece "
+                          "dropped with its own slot nearest under it snaps in for good; once all are in, the finish button ends the task. "
+                          "Nothing is a miss.",
+               "template": "Work/Common/JigsawPuzzle/JigsawPuzzle1", "params": {},
+               "tables": {"tasks": "WorkJigsawPuzzle2Master", "patterns": "WorkJigsawPuzzle2PatternMaster"}, "title": {"values": []}}
+
+
+def write_puzzle():
+    add_voices(load(PUZZLE_VOICES), replace=False)
+    tasks, patterns = puzzle_tables()
+    save(MASTER / "work_jigsaw_puzzle_2.json", {"source": PUZZLE_SOURCE + ": each task's picture and the pieces across and up it is cut into, "
+                                               "more pieces in later missions", "m_all": tasks})
+    save(MASTER / "work_jigsaw_puzzle_2_pattern.json", {"source": PUZZLE_SOURCE + ": the pictures to cut, the template jigsaw's whole scenes",
+                                                       "m_all": patterns})
+    write_template(PUZZLE_SCREEN, "// The generated jigsaw's screen, in picture pixels under Root: the pieces are built under Pieces and the slots\n"
+                                  "// copied under Slots, both moved to Root; the finish button pops in when every piece is in.\n"
+                                  "// Written by scripts/thinking-works/jigsaw-works.py.\n", puzzle_screen())
+    row = {"id": PUZZLE_WORK.pattern_id, "name": "JigsawPuzzle1Controller", "kind": PUZZLE_KIND["kind"], "params": {}, "tables": dict(PUZZLE_TABLES),
+           "title": title(PUZZLE_TITLE, header_voice(PUZZLE_VOICE))}
+    write_kind_rows("chie_jigsaw.json", "The generated jigsaw: a picture cut by the app into interlocking pieces to put together.\n"
+                    "Written by scripts/thinking-works/jigsaw-works.py.", [PUZZLE_KIND], [row])
+    write_work_rows([PUZZLE_WORK], "かたち", PUZZLE_FOLDER, PUZZLE_FOLDER_TITLE)
+
+
 def puzzles():
     return [jigsaw_pictures.jigsaw(index) for index in range(len(jigsaw_pictures.SUBJECTS))]
 
@@ -100,6 +224,7 @@ def main():
            "title": {"text": TITLE_TEXT, "voices": [header_voice("パズルを  かんせいさせよう")]}}
     write_kind_rows("jigsaw.json", "The template jigsaw: pictures cut into tiles to put together.\nWritten by "
                     "scripts/thinking-works/jigsaw-works.py.", [KIND], [row])
+    write_puzzle()
 
 
 if __name__ == "__main__":

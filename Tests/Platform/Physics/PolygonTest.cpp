@@ -146,3 +146,25 @@ TEST_F(Polygons, PathsAreSeparateOutlinesAndFollowTheNode) {
     poly->SetPathCount(0);
     EXPECT_EQ(poly->shapeCount(), 0);
 }
+
+TEST_F(Polygons, APointOnTheSeamBetweenTwoConvexPartsIsInside) {
+    // A concave outline is split into convex parts that share edges; a press exactly on a shared edge
+    // (a jigsaw piece's middle on its split's diagonal) must hit the collider, however the node's
+    // placement rounds it. Here arrow heads whose two parts meet along their axis, turned every way.
+    int missed = 0, tried = 0;
+    for (int degrees = 0; degrees < 360; degrees += 7) {
+        const float a = glm::radians(static_cast<float>(degrees));
+        const auto turn = [&](glm::vec2 p) { return glm::vec2(p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)); };
+        auto* poly = MakeNode("poly", {0.733125f, -0.616875f})->AddComponent<PolygonCollider2D>();
+        poly->GetNode()->SetLocalScale({0.0085f, 0.0085f, 1});
+        poly->SetPoints({turn({-120, -100}), turn({0, 0}), turn({-120, 100}), turn({150, 0})});
+        ASSERT_GE(poly->shapeCount(), 2);
+        for (int k = 1; k < 100; ++k, ++tried) {
+            const glm::vec3 world = poly->GetNode()->TransformPoint(glm::vec3(turn({1.5f * k, 0}), 0));
+            const glm::vec2 p(world.x, world.y);
+            missed += !poly->OverlapPoint(p) || Physics2D::OverlapPointAll(p).empty();
+        }
+        Platform::DestroyImmediate(poly->GetNode());
+    }
+    EXPECT_EQ(missed, 0) << "of " << tried;
+}

@@ -3,6 +3,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/Tilemap/Tilemap.h"
@@ -18,6 +19,7 @@ Platform::Tween TweenFadeOutOneShot::PlayTween() {
     Platform::Tween fade;
     Platform::IColorTarget* drawable = node->GetComponent<Platform::SpriteRenderer>();
     if (!drawable) drawable = node->GetComponent<Platform::TextBase>();
+    if (!drawable) drawable = node->GetComponent<Platform::MeshRenderer>();
     if (drawable) {
         fade = Platform::DOFade(drawable, 0.0f, kDuration);
         if (!m_isFromCurrent) fade.From(1.0f);

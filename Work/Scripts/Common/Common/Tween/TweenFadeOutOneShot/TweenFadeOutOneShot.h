@@ -7,7 +7,7 @@
 
 namespace MyProject {
 
-// Fades its node's sprite renderer, text, line or tile map out, in that order of preference.
+// Fades its node's sprite renderer, text, mesh, line or tile map out, in that order of preference.
 class TweenFadeOutOneShot final : public Sorvel::CacheableBehaviour, public ITweenOneShot {
 public:
     static constexpr float kDuration = 0.375f;
