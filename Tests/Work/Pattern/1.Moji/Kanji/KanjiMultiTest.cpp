@@ -140,14 +140,15 @@ TEST(KanjiMultiScreen, TheWordAndItsExchangedFormAreOfferedAndOnlyTheWrittenWord
     Platform::Log::SetEcho(false);
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     ASSERT_TRUE(player.Open(WorkId("kanji_multi_2"), MissionNumber(1))) << player.Failure();
-    // The task's pictures load on workers: wait for its pick, not for a count of frames.
+    // The task template and pictures load on workers on the wall clock while frames step far faster, so
+    // a task change is waited for with the work player's generous bound.
     ASSERT_TRUE(player.WaitUntil(
         [&] {
             Platform::Node* task = player.TaskRoot();
             const auto* shown = task ? task->GetComponent<KanjiMulti2::KanjiMulti2Controller>() : nullptr;
             return shown && shown->HasPick() && !TapBlocker::IsBlock();
         },
-        3000, "the first task"))
+        200000, "the first task"))
         << player.Failure();
     const auto patterns = Pattern::LoadTableObject(TestSupport::ShippedWorkRow("kanji_multi_2_1").Row().TablePath("patterns"));
     std::set<std::string> words;
@@ -194,7 +195,7 @@ TEST(KanjiMultiScreen, TheWordAndItsExchangedFormAreOfferedAndOnlyTheWrittenWord
                     const auto* shown = next && next != task ? next->GetComponent<KanjiMulti2::KanjiMulti2Controller>() : nullptr;
                     return shown && shown->HasPick() && !TapBlocker::IsBlock();
                 },
-                3000, "the right word ends the task"))
+                200000, "the right word ends the task"))
                 << player.Failure();
         } else {
             player.Step(400);
