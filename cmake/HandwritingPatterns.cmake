@@ -7,21 +7,7 @@ myproject_link(handwriting_pattern_build PRIVATE myproject_base sorvel platform)
 target_link_libraries(handwriting_pattern_build PRIVATE ZLIB::ZLIB)
 target_compile_options(handwriting_pattern_build PRIVATE ${MYPROJECT_WARNINGS})
 
-set(MYPROJECT_HANDWRITING_SOURCE ${CMAKE_SOURCE_DIR}/Resources/Bundles/handwriting_recognition/TextAsset)
-set(MYPROJECT_HANDWRITING_BUNDLE ${CMAKE_BINARY_DIR}/AssetBundles/Linux/handwriting_recognition)
-file(GLOB MYPROJECT_HANDWRITING_FILES CONFIGURE_DEPENDS ${MYPROJECT_HANDWRITING_SOURCE}/handwriting_recognition/*.json)
-add_custom_command(
-    OUTPUT ${MYPROJECT_HANDWRITING_BUNDLE} ${CMAKE_BINARY_DIR}/AssetPacks/handwriting_recognition
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/AssetBundles/Linux ${CMAKE_BINARY_DIR}/AssetPacks
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-bundle.py pack ${MYPROJECT_HANDWRITING_SOURCE} ${MYPROJECT_HANDWRITING_BUNDLE}
-            --prefix Assets/@Project/Base/AssetInAssetBundle/TextAsset
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/AssetPacks/handwriting_recognition
-    COMMAND ${CMAKE_COMMAND} -E create_symlink ../AssetBundles/Linux/handwriting_recognition ${CMAKE_BINARY_DIR}/AssetPacks/handwriting_recognition
-    DEPENDS ${MYPROJECT_HANDWRITING_FILES} ${CMAKE_SOURCE_DIR}/scripts/make-bundle.py
-    COMMENT "Packing the handwriting reference patterns"
-    VERBATIM)
-add_custom_target(handwriting_recognition_bundle ALL DEPENDS ${MYPROJECT_HANDWRITING_BUNDLE})
-add_dependencies(myproject_base handwriting_recognition_bundle)
+myproject_committed_bundle(handwriting_recognition MYPROJECT_HANDWRITING_BUNDLE "Packing the handwriting reference patterns")
 
 # The jittered set the recogniser's accuracy is measured on (bench/HandwritingBench.cpp): reference
 # writings with small random shifts, scale, rotation and wobble, as input lines of myproject-recognize.
