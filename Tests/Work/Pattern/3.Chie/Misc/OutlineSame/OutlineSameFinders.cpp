@@ -1,9 +1,10 @@
-// Answers the outline and shadow works from what stands on screen: the outline line starts at the first
-// corner of the picture it was drawn from, so a picture whose outline begins where the line begins is the
-// one it shows, and a shadow shows its picture's own sprite; the turned screens are turned until the cards
-// stand like the outline or the shadow.
+// Answers the outline and shadow works from what stands on screen: the outline line runs through the
+// corners of the picture it was drawn from, all of them in order (two outlines may share a first corner),
+// and a shadow shows its picture's own sprite; the turned screens are turned until the cards stand like
+// the outline or the shadow.
 #include <cmath>
 #include <vector>
+#include <glm/geometric.hpp>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/LineRenderer.h"
@@ -32,10 +33,26 @@ bool IsOutlineOf(Platform::Node* task, Platform::Node* picture) {
     }
     Platform::Node* line = task ? task->Find("Outline/Scale/Line") : nullptr;
     auto* renderer = line ? line->GetComponent<Platform::LineRenderer>() : nullptr;
-    if (!renderer || renderer->positionCount() == 0) return false;
-    const glm::vec2 start = OutlineSpline::Corners(*sprite->sprite()).front();
-    const glm::vec3 drawn = renderer->GetPositions().front();
-    return std::abs(start.x - drawn.x) < 1e-4f && std::abs(start.y - drawn.y) < 1e-4f;
+    return renderer && DrawsOutlineOf(*renderer, *sprite->sprite());
+}
+
+bool DrawsOutlineOf(const Platform::LineRenderer& line, const Platform::Sprite& sprite) {
+    const std::vector<glm::vec2> corners = OutlineSpline::Corners(sprite);
+    const auto& drawn = line.GetPositions();
+    if (drawn.empty() || glm::distance(glm::vec2(drawn.front()), corners.front()) >= 1e-4f) return false;
+    // Every point of the line lies on the outline: the corners themselves, or a spline sampled along them.
+    auto onOutline = [&corners](glm::vec2 p) {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const glm::vec2 a = corners[i], b = corners[(i + 1) % corners.size()], ab = b - a;
+            const float len2 = glm::dot(ab, ab);
+            const float t = len2 > 0.0f ? glm::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+            if (glm::distance(p, a + t * ab) < 1e-3f) return true;
+        }
+        return false;
+    };
+    for (const glm::vec3& p : drawn)
+        if (!onOutline(glm::vec2(p))) return false;
+    return true;
 }
 
 std::vector<Platform::Node*> Cards(Platform::Node* task) {

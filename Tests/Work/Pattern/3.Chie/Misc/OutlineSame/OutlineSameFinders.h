@@ -3,7 +3,9 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 namespace Platform {
+class LineRenderer;
 class Node;
+class Sprite;
 }
 namespace MyProject::WorkPlayerSupport {
 class WorkPlayer;
@@ -16,6 +18,8 @@ namespace MyProject::OutlineSameFinders {
 Platform::Node* ShapeHolder(Platform::Node* task);
 // The task's outline line was drawn from, or its shadow shows, the picture the node shows.
 bool IsOutlineOf(Platform::Node* task, Platform::Node* picture);
+// The line runs through the picture's outline corners, all of them in order.
+bool DrawsOutlineOf(const Platform::LineRenderer& line, const Platform::Sprite& sprite);
 // The picture cards copied from the hidden source, in card order.
 std::vector<Platform::Node*> Cards(Platform::Node* task);
 Platform::Node* CardPicture(Platform::Node* card);

@@ -53,15 +53,12 @@ const CommonSpriteMaster* ShownRow(Platform::Node* node) {
     return nullptr;
 }
 
-// The line starts at the first corner of some picture of the group.
+// The line is the outline of some picture of the group.
 bool LineIsOfGroup(Platform::LineRenderer& line, const std::string& group) {
-    const glm::vec3 start = line.GetPositions().front();
     for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All()) {
         if (row.CommonSpriteGroupId() != group) continue;
         auto sprite = LoadPicture(row);
-        if (!sprite) continue;
-        const glm::vec2 corner = OutlineSpline::Corners(*sprite).front();
-        if (std::abs(corner.x - start.x) < 1e-4f && std::abs(corner.y - start.y) < 1e-4f) return true;
+        if (sprite && OutlineSameFinders::DrawsOutlineOf(line, *sprite)) return true;
     }
     return false;
 }
