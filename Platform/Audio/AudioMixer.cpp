@@ -31,7 +31,10 @@ struct AudioMixer::Shared {
 };
 
 AudioMixer::AudioMixer(int sampleRate)
-    : m_sampleRate(sampleRate), m_voices(new Voice[kMaxVoices]), m_shared(new Shared[kMaxVoices]) {
+    : m_sampleRate(sampleRate),
+      m_voices(new Voice[kMaxVoices]),
+      m_limiterRelease(static_cast<float>(1.0 - std::exp(-1.0 / (kLimiterReleaseSeconds * sampleRate)))),
+      m_shared(new Shared[kMaxVoices]) {
     m_slots.resize(kMaxVoices);
     m_free.reserve(kMaxVoices);
     for (int i = kMaxVoices - 1; i >= 0; --i) m_free.push_back(static_cast<uint32_t>(i));
@@ -441,9 +444,21 @@ void AudioMixer::Render(float* out, int frames) {
         else MixVoice(m_voices[index], out, blockStart, frames, gain);
         Touch(index);
     }
-    for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i) {
-        if (m_recording && std::abs(out[i]) > 1.0f) ++m_record.clippedSamples;
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // A voice, an effect and the music peaking together would clip: the limiter takes the frame down to
+    // the ceiling and eases back, which is heard as a moment's dip instead of a crackle.
+    for (size_t f = 0; f < static_cast<size_t>(frames); ++f) {
+        float* frame = out + f * 2;
+        const float peak = std::max(std::abs(frame[0]), std::abs(frame[1]));
+        if (peak * m_limiterGain > kLimiterCeiling) {
+            m_limiterGain = kLimiterCeiling / peak;
+            if (m_recording) ++m_record.limitedFrames;
+        }
+        for (int ch = 0; ch < 2; ++ch) {
+            frame[ch] *= m_limiterGain;
+            if (m_recording && !(std::abs(frame[ch]) <= 1.0f)) ++m_record.clippedSamples;
+            frame[ch] = std::isnan(frame[ch]) ? 0.0f : std::clamp(frame[ch], -1.0f, 1.0f);
+        }
+        m_limiterGain += (1.0f - m_limiterGain) * m_limiterRelease;
     }
 
     for (uint32_t index : m_touched) {

@@ -45,10 +45,11 @@ struct VoiceSpan {
     float peak = 0;  // the largest sample it added to the mix, master volume included
 };
 
-// What the mixer played while recording: every voice's spans in the order they began, and the samples
-// that went past full scale before the output was clamped.
+// What the mixer played while recording: every voice's spans in the order they began, the frames the
+// output limiter turned down, and the samples that still went past full scale and were clamped.
 struct MixRecord {
     std::vector<VoiceSpan> spans;
+    int64_t limitedFrames = 0;
     int64_t clippedSamples = 0;
 };
 
@@ -62,6 +63,10 @@ public:
     static constexpr int kMaxVoices = 256;
     static constexpr int64_t kNow = -1;
     static constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+    // The output never goes past this: where voices meet above it, the limiter turns the whole mix down
+    // at once and lets it back up over about kLimiterReleaseSeconds.
+    static constexpr float kLimiterCeiling = 0.98f;
+    static constexpr double kLimiterReleaseSeconds = 0.08;
 
     explicit AudioMixer(int sampleRate);
     ~AudioMixer();
@@ -170,6 +175,8 @@ private:
     bool m_recording = false;
     MixRecord m_record;
     std::vector<float> m_voiceScratch;
+    float m_limiterGain = 1.0f;
+    const float m_limiterRelease;  // share of the way back to full gain per frame
 
     // Read by both.
     std::unique_ptr<Shared[]> m_shared;

@@ -133,8 +133,10 @@ std::pair<float, int64_t> Peak(const std::vector<float>& mix, int64_t from, int6
 }
 
 // Nothing went past full scale before the mixer's clamp, and the written mix stays below it.
+// The limiter catches a rare moment where voices peak together; a mix that leans on it is too loud.
 void ExpectUnclipped(const Platform::MixRecord& record, const std::vector<float>& mix) {
     EXPECT_EQ(record.clippedSamples, 0) << "samples went past full scale in the mixer";
+    EXPECT_LT(record.limitedFrames, static_cast<int64_t>(mix.size() / 2 / 1000)) << "the limiter turned down more than one frame in a thousand";
     const auto [peak, at] = Peak(mix, 0, static_cast<int64_t>(mix.size() / 2));
     std::string sounding;
     for (const VoiceSpan& s : record.spans)

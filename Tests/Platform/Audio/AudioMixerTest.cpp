@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <atomic>
 #include <memory>
@@ -44,7 +45,7 @@ std::vector<float> RenderLeft(AudioMixer& mixer, int frames, int block = 256) {
 
 }  // namespace
 
-TEST(AudioMixer, SumsVoicesAtTheirVolumesAndClamps) {
+TEST(AudioMixer, SumsVoicesAtTheirVolumesAndLimitsTheirSum) {
     AudioMixer mixer(48000);
     VoiceHandle a = mixer.Acquire(), b = mixer.Acquire(), c = mixer.Acquire();
     mixer.Play(a, Playing(Constant(0.3f, 100)));
@@ -66,13 +67,20 @@ TEST(AudioMixer, SumsVoicesAtTheirVolumesAndClamps) {
     mixer.Play(c, Playing(Constant(-0.9f, 10)));
     mixer.Stop(c);
     EXPECT_FLOAT_EQ(RenderLeft(mixer, 10)[5], 0.9f);  // 1.8 at half volume
+    // Above the ceiling the limiter holds the mix at it, on both sides, and then lets it back up: a
+    // quiet voice right after dips, and is at its own level again a second later.
     mixer.SetMasterVolume(1);
     mixer.Play(a, Playing(Constant(0.9f, 10)));
     mixer.Play(b, Playing(Constant(0.9f, 10)));
-    EXPECT_FLOAT_EQ(RenderLeft(mixer, 10)[5], 1.0f);
+    EXPECT_FLOAT_EQ(RenderLeft(mixer, 10)[5], AudioMixer::kLimiterCeiling);
     mixer.Play(a, Playing(Constant(-0.9f, 10)));
     mixer.Play(b, Playing(Constant(-0.9f, 10)));
-    EXPECT_FLOAT_EQ(RenderLeft(mixer, 10)[5], -1.0f);
+    EXPECT_FLOAT_EQ(RenderLeft(mixer, 10)[5], -AudioMixer::kLimiterCeiling);
+    mixer.Play(a, Playing(Constant(0.5f, 48000)));
+    out = RenderLeft(mixer, 48000);
+    EXPECT_LT(out[0], 0.3f);
+    EXPECT_NEAR(out[47999], 0.5f, 1e-4f);
+    EXPECT_TRUE(std::is_sorted(out.begin(), out.end())) << "the level came back unevenly";
 }
 
 TEST(AudioMixer, ResamplesOtherRatesLinearly) {
@@ -260,7 +268,7 @@ TEST(AudioMixer, RecordsWhatEachVoiceSoundedAndWhatClipped) {
             mixer.Play(chime, Playing(Named("chime", 0.4f, 100)));
             mixer.Stop(music);
             auto third = RenderLeft(mixer, 200, block);
-            // Two loud voices go past full scale: 50 frames on both sides.
+            // Two loud voices meet above the ceiling for 50 frames: the limiter takes them down, nothing clips.
             mixer.SetMasterVolume(1);
             mixer.Play(late, Playing(Named("loud", 0.9f, 50)));
             mixer.Play(chime, Playing(Named("loud", 0.9f, 50)));
@@ -296,6 +304,7 @@ TEST(AudioMixer, RecordsWhatEachVoiceSoundedAndWhatClipped) {
             EXPECT_FLOAT_EQ(s.peak, expected[i].peak) << "block " << block << " span " << i;
         }
         EXPECT_TRUE(record.spans[0].loop);
-        EXPECT_EQ(record.clippedSamples, 100) << "block " << block;
+        EXPECT_EQ(record.limitedFrames, 50) << "block " << block;
+        EXPECT_EQ(record.clippedSamples, 0) << "block " << block;
     }
 }
