@@ -42,7 +42,7 @@ std::vector<const ShapeSpriteMaster*> UsedShapeSpriteMasters::Get(std::span<cons
     for (ShapeType type : shapeTypes) {
         std::vector<const ShapeSpriteMaster*> candidates;
         for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All())
-            if (row.PlainShapeType() == type && std::find(result.begin(), result.end(), &row) == result.end()) candidates.push_back(&row);
+            if (row.IsPlainShape(type) && std::find(result.begin(), result.end(), &row) == result.end()) candidates.push_back(&row);
         result.push_back(Run().shapes.Get(candidates));
     }
     return result;

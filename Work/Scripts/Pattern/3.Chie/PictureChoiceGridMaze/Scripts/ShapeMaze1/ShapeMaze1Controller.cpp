@@ -21,8 +21,8 @@ PictureChoiceGridMaze::Pools<ShapeSpriteMaster> ShapeMaze1Controller::PoolsOf(co
     PictureChoiceGridMaze::Pools<ShapeSpriteMaster> pools;
     const std::vector<ShapeType>& others = task.IncorrectShapeTypes();
     for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All()) {
-        if (row.PlainShapeType() == asked) pools.road.push_back(&row);
-        else if (std::find(others.begin(), others.end(), row.PlainShapeType()) != others.end()) pools.offRoad.push_back(&row);
+        if (row.IsPlainShape(asked)) pools.road.push_back(&row);
+        else if (std::any_of(others.begin(), others.end(), [&row](ShapeType other) { return row.IsPlainShape(other); })) pools.offRoad.push_back(&row);
     }
     return pools;
 }

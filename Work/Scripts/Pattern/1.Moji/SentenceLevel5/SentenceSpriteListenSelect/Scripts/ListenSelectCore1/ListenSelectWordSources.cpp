@@ -109,7 +109,7 @@ std::vector<std::string> WrongSpriteIds(const WorkCommonSpriteListen1PatternMast
 std::vector<const ShapeSpriteMaster*> ShapePictures(ShapeType type) {
     std::vector<const ShapeSpriteMaster*> pictures;
     for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All())
-        if (row.PlainShapeType() == type) pictures.push_back(&row);
+        if (row.IsPlainShape(type)) pictures.push_back(&row);
     return pictures;
 }
 

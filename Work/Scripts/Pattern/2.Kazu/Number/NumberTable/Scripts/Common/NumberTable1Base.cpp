@@ -78,7 +78,7 @@ std::vector<int> NumberTable1Base::ShuffleDistinctColumns(const std::vector<int>
 
 const ShapeSpriteMaster& NumberTable1Base::ShapeRow(ShapeType shapeType) {
     for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All())
-        if (row.PlainShapeType() == shapeType) return row;
+        if (row.IsPlainShape(shapeType)) return row;
     throw MasterDataException("Master/shape_sprite has no picture of the shape type " + std::to_string(static_cast<int>(shapeType)));
 }
 

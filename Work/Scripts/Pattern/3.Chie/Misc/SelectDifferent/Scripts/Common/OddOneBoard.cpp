@@ -37,10 +37,8 @@ std::vector<const ColorSpriteMaster*> PicturesOf(CommonSpriteColorType color) {
 }
 std::vector<const ShapeSpriteMaster*> PicturesOf(ShapeType shape) {
     std::vector<const ShapeSpriteMaster*> out;
-    // NONE is no shape: the named things, whose plain shape reads NONE, never stand for it.
-    if (shape == ShapeType::NONE) return out;
     for (const ShapeSpriteMaster& picture : ShapeSpriteMasterTable::All())
-        if (picture.PlainShapeType() == shape) out.push_back(&picture);
+        if (picture.IsPlainShape(shape)) out.push_back(&picture);
     return out;
 }
 

@@ -135,7 +135,7 @@ std::vector<const ColorSpriteMaster*> ColorPictures(int key) {
 std::vector<const ShapeSpriteMaster*> ShapePictures(int key) {
     std::vector<const ShapeSpriteMaster*> out;
     for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All())
-        if (static_cast<int>(row.PlainShapeType()) == key) out.push_back(&row);
+        if (row.IsPlainShape(static_cast<ShapeType>(key))) out.push_back(&row);
     return out;
 }
 
