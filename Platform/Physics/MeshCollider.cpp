@@ -43,7 +43,9 @@ void MeshCollider::OnDisable() {
 
 bool MeshCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     const Mesh* mesh = EffectiveMesh();
-    if (!mesh || mesh->triangles().empty()) return false;
+    if (!mesh) return false;
+    if (m_convex) return RaycastHull(*mesh, ray, hit, maxDistance);
+    if (mesh->triangles().empty()) return false;
     const glm::mat4& toWorld = transform()->LocalToWorldMatrix();
     const auto& vertices = mesh->vertices();
     const auto& uv = mesh->uv();
@@ -79,6 +81,53 @@ bool MeshCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) c
         hit.collider = const_cast<MeshCollider*>(this);
     }
     return found;
+}
+
+bool MeshCollider::RaycastHull(const Mesh& mesh, const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    const glm::mat4& toWorld = transform()->LocalToWorldMatrix();
+    std::vector<glm::vec3> corners;
+    corners.reserve(mesh.vertices().size());
+    for (const glm::vec3& v : mesh.vertices()) corners.push_back(glm::vec3(toWorld * glm::vec4(v, 1.0f)));
+    auto less = [](const glm::vec3& a, const glm::vec3& b) { return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z; };
+    std::sort(corners.begin(), corners.end(), less);
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    if (corners.size() < 3) return false;
+
+    // Seen along the ray, the hull's near surface over the ray's foot is made of triangles of corners,
+    // and every triangle of corners lies in the hull: the nearest such triangle over the foot is where
+    // the ray enters.
+    const glm::vec3 dir = glm::normalize(ray.direction);
+    const glm::vec3 side = std::fabs(dir.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const glm::vec3 e1 = glm::normalize(glm::cross(dir, side)), e2 = glm::cross(dir, e1);
+    std::vector<glm::vec2> across(corners.size());
+    std::vector<float> along(corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec3 d = corners[i] - ray.origin;
+        across[i] = {glm::dot(d, e1), glm::dot(d, e2)};
+        along[i] = glm::dot(d, dir);
+    }
+    auto cross2 = [](glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; };
+    constexpr float kEdge = -1e-6f;
+    bool found = false;
+    float nearest = 0.0f;
+    for (size_t i = 0; i < corners.size(); ++i)
+        for (size_t j = i + 1; j < corners.size(); ++j)
+            for (size_t k = j + 1; k < corners.size(); ++k) {
+                const glm::vec2 a = across[i], b = across[j], c = across[k];
+                const float area = cross2(b - a, c - a);
+                if (std::fabs(area) < 1e-12f) continue;
+                const float la = cross2(b, c) / area, lb = cross2(c, a) / area, lc = cross2(a, b) / area;
+                if (la < kEdge || lb < kEdge || lc < kEdge) continue;
+                const float t = la * along[i] + lb * along[j] + lc * along[k];
+                if (!found || t < nearest) nearest = t;
+                found = true;
+            }
+    if (!found || nearest < 0.0f || nearest > maxDistance) return false;
+    hit.distance = nearest;
+    hit.point = ray.origin + dir * nearest;
+    hit.textureCoord = glm::vec2(0.0f);
+    hit.collider = const_cast<MeshCollider*>(this);
+    return true;
 }
 
 bool Physics3D::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {

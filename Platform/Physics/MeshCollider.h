@@ -19,13 +19,17 @@ struct RaycastHit {
 };
 
 // Triangles that 3D ray casts can hit, in the node's local space: its own mesh, else the mesh of a
-// MeshRenderer on the same node. Both faces count.
+// MeshRenderer on the same node. Both faces count. A convex collider stands for the convex hull of the
+// mesh's corners instead: a ray hits where it enters the hull (a ray starting inside hits nothing), and
+// the hit has no texture coordinate. Its cast is cubic in the distinct corners, meant for small pieces.
 class MeshCollider final : public Component {
 public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return m_mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
     // The mesh the casts use, or nullptr.
     const Mesh* EffectiveMesh() const;
+    bool convex() const { return m_convex; }
+    void SetConvex(bool convex) { m_convex = convex; }
 
     // The nearest hit of the ray within maxDistance, if any.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
@@ -34,7 +38,10 @@ public:
     void OnDisable() override;
 
 private:
+    bool RaycastHull(const Mesh& mesh, const Ray& ray, RaycastHit& hit, float maxDistance) const;
+
     std::shared_ptr<Mesh> m_mesh;
+    bool m_convex = false;
 };
 
 // 3D ray casts against the enabled mesh colliders of the running engine.

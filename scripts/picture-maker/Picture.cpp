@@ -904,6 +904,23 @@ void DrawRocket(Canvas& canvas, const Json& entry, Point c, float half) {
     FillCircle(canvas, at(0.12f, 0.0f), half * 0.13f, ParseColor("#bfe6ff"));
 }
 
+// A kitchen knife seen from the side: a wooden handle on the left, a steel blade to the right with its
+// edge below and its point at the right end, a shine along the back of the blade.
+void DrawKnife(Canvas& canvas, const Json& entry, Point c, float half) {
+    const Rgba steel = ColorOf(entry, "color", "#c9d1d9");
+    const Rgba wood = ColorOf(entry, "handle", "#a0663a");
+    // u across the picture, v down it, in shares of half.
+    auto at = [&](float u, float v) { return Point{c.x + u * half, c.y + v * half}; };
+    FillPolygon(canvas, {at(-0.98f, -0.16f), at(-0.36f, -0.2f), at(-0.36f, 0.16f), at(-0.98f, 0.12f)}, Darker(wood, 0.7f));
+    FillPolygon(canvas, {at(-0.94f, -0.12f), at(-0.4f, -0.15f), at(-0.4f, 0.11f), at(-0.94f, 0.08f)}, wood);
+    for (float u : {-0.8f, -0.58f}) FillCircle(canvas, at(u, -0.02f), half * 0.035f, ParseColor("#e8e2d6"));
+    FillPolygon(canvas, {at(-0.38f, -0.26f), at(-0.3f, -0.26f), at(-0.3f, 0.22f), at(-0.38f, 0.22f)}, ParseColor("#7d8590"));
+    const std::vector<Point> blade{at(-0.3f, -0.24f), at(0.72f, -0.2f), at(0.98f, -0.04f), at(0.9f, 0.1f), at(0.5f, 0.3f), at(-0.3f, 0.34f)};
+    FillPolygon(canvas, blade, Darker(steel, 0.72f));
+    FillPolygon(canvas, {at(-0.28f, -0.2f), at(0.7f, -0.16f), at(0.92f, -0.03f), at(0.86f, 0.08f), at(0.48f, 0.26f), at(-0.28f, 0.3f)}, steel);
+    FillPolygon(canvas, {at(-0.28f, -0.2f), at(0.7f, -0.16f), at(0.74f, -0.1f), at(-0.28f, -0.13f)}, ParseColor("#f4f6f8"));
+}
+
 std::vector<Point> LineArtPoints(const Json& path) {
     std::vector<Point> points;
     std::istringstream in(path.at("points").get<std::string>());
@@ -1026,6 +1043,8 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawCar(canvas, entry, c, half);
     } else if (shape == "rocket") {
         DrawRocket(canvas, entry, c, half);
+    } else if (shape == "knife") {
+        DrawKnife(canvas, entry, c, half);
     } else if (shape == "lineArt") {
         DrawLineArt(canvas, entry);
     } else {

@@ -849,6 +849,11 @@ def colour_rocket_pictures():
         [{"path": "Work/SelectColor5/star", "shape": "star", "color": "#ffffff"}]
 
 
+def cut_knife_pictures():
+    """The knife the child moves along the line in the knife cutting work."""
+    return [{"path": "Work/CutSprite2/knife", "shape": "knife", "color": "#c9d1d9", "handle": "#a0663a"}]
+
+
 def move_rocket_pictures():
     """The elephant works' elephant, two frames in each colour, and their fruits (scripts/thinking-works/rocket-works.py)."""
     rocket = script_module(os.path.join(REPO, "scripts/thinking-works/rocket-works.py"))
@@ -1544,6 +1549,7 @@ def main(argv):
     pictures += colour_shape_pictures()
     pictures += overlap_shape_pictures()
     pictures += colour_rocket_pictures()
+    pictures += cut_knife_pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works/fall-shape-works.py")).ball_pictures()
     pictures += move_rocket_pictures()
     pictures += same_move_pictures()
