@@ -60,6 +60,9 @@ LIFT = 0.09
 # The pictures and dots stand this far below the screen's centre, the middle of the drawing area under the header.
 OFFSET_Y = -0.45
 MARKER_SCALE = 0.42
+# A wrong dot swells to this many times its size and back; the dots, badges and lines fade out over FADE seconds.
+PULSE = 1.35
+FADE = 0.3
 # Dots along a curve stand about SPACING apart at most as many as a mission asks; none closer than MIN_APART
 # (their hit boxes, the next dot's the larger, then never overlap).
 SPACING = 1.1
@@ -147,20 +150,36 @@ def label(name, size, order):
          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [2.0, 1.2], "m_sortingOrder": order}]}
 
 
+def clear_fade(duration=FADE):
+    return {"type": "ConnectTheDots.TweenClearFade", "m_duration": duration}
+
+
 def marker_source():
     base = "MarkerGroup/MarkerSource"
     return {"name": "MarkerSource", "active": False, "scale": [MARKER_SCALE, MARKER_SCALE, 1], "components": [
         {"type": "SortingGroup", "m_sortingOrder": 0},
-        {"type": "ConnectTheDots::Marker", "m_sortingGroup": ref(base, "SortingGroup"), "m_circle": ref(f"{base}/Circle", "SpriteRenderer"),
-         "m_numberCircleLarge": ref(f"{base}/Large"), "m_numberCircleSmall": ref(f"{base}/Small"),
-         "m_numberCircleSmallSortingGroup": ref(f"{base}/Small", "SortingGroup"),
-         "m_numberCircleSmallSprite": ref(f"{base}/Small/Badge", "SpriteRenderer"),
-         "m_numberTexts": [ref(f"{base}/Large/Label", "TextMesh"), ref(f"{base}/Small/Label", "TextMesh")],
-         "m_scaleEndValue": 1.35, "m_scaleDuration": 0.12, "m_onInterval": 0.05, "m_fadeDuration": 0.3}], "children": [
-        {"name": "Large", "components": [], "children": [sprite("Ring", CIRCLE, 1, DOT, 1.3), sprite("Face", CIRCLE, 2, LARGE, 1.15),
-                                                          label("Label", 9, 3)]},
-        sprite("Circle", CIRCLE, 0, DOT, 0.35),
-        {"name": "Small", "active": False, "position": [0.55, 0.55, 0], "components": [{"type": "SortingGroup", "m_sortingOrder": 0}],
+        {"type": "DefaultTransform"},
+        {"type": "ConnectTheDots::MarkerNumberTexts", "m_texts": [ref(f"{base}/Large/Label", "TextMesh"), ref(f"{base}/Small/Label", "TextMesh")]},
+        {"type": "ConnectTheDots::Marker", "m_defaultTransform": ref(base, "DefaultTransform"), "m_sortingGroup": ref(base, "SortingGroup"),
+         "m_circle": ref(f"{base}/Circle", "ConnectTheDots::MarkerCircle"), "m_collider": ref(f"{base}/Collider", "ConnectTheDots::MarkerCollider"),
+         "m_numberCircleLarge": ref(f"{base}/Large", "ConnectTheDots::MarkerNumberCircleLarge"),
+         "m_numberCircleSmall": ref(f"{base}/Small", "ConnectTheDots::MarkerNumberCircleSmall"),
+         "m_numberTexts": ref(base, "ConnectTheDots::MarkerNumberTexts"),
+         # The pulse ends at this local scale: the marker's own scale, a little larger.
+         "m_scaleEndValue": round(MARKER_SCALE * PULSE, 3), "m_scaleDuration": 0.12, "m_onInterval": 0.05}], "children": [
+        {"name": "Large", "components": [{"type": "ConnectTheDots::MarkerNumberCircleLarge"}],
+         "children": [sprite("Ring", CIRCLE, 1, DOT, 1.3), sprite("Face", CIRCLE, 2, LARGE, 1.15), label("Label", 9, 3)]},
+        sprite("Circle", CIRCLE, 0, DOT, 0.35, extra=[
+            clear_fade(), {"type": "ConnectTheDots::MarkerCircle", "m_spriteRenderer": ref(f"{base}/Circle", "SpriteRenderer"),
+                           "m_tweenClearFade": ref(f"{base}/Circle", "ConnectTheDots.TweenClearFade")}]),
+        {"name": "Collider", "components": [
+            {"type": "CircleCollider2D", "m_isTrigger": True, "m_radius": 0.75},
+            {"type": "ConnectTheDots::MarkerCollider", "m_collider": ref(f"{base}/Collider", "CircleCollider2D")}]},
+        {"name": "Small", "active": False, "position": [0.55, 0.55, 0], "components": [
+            {"type": "SortingGroup", "m_sortingOrder": 0}, clear_fade(),
+            {"type": "ConnectTheDots::MarkerNumberCircleSmall", "m_sortingGroup": ref(f"{base}/Small", "SortingGroup"),
+             "m_spriteRenderer": ref(f"{base}/Small/Badge", "SpriteRenderer"), "m_text": ref(f"{base}/Small/Label", "TextMesh"),
+             "m_tweenClearFade": ref(f"{base}/Small", "ConnectTheDots.TweenClearFade")}],
          "children": [sprite("Badge", CIRCLE, 0, BADGE, 0.7), label("Label", 5.5, 1)]}]}
 
 
@@ -172,19 +191,22 @@ def template():
                   "m_answerEffectPreDelay": 0.5, "m_answerEffectMarkerDelay": 0.5, "m_answerEffectDelay": 1.5}
     setting = {"type": "ConnectTheDots::WorkConnectTheDotsSetting", "m_workAreaWidth": 8.6, "m_workAreaTop": 3.6, "m_workAreaBottom": -4.2,
                "m_titleTextFormatNumber": TITLE_NUMBER, "m_titleTextFormatHiragana": TITLE_KANA}
+    # The controller gives a line world points.
     line = {"name": "LineSource", "active": False, "components": [
-        {"type": "LineRenderer", "m_useWorldSpace": False, "m_startWidth": 0.14, "m_endWidth": 0.14, "m_numCapVertices": 4,
-         "m_startColor": LINE, "m_endColor": LINE, "m_sortingOrder": 0}]}
+        {"type": "LineRenderer", "m_useWorldSpace": True, "m_startWidth": 0.14, "m_endWidth": 0.14, "m_numCapVertices": 4,
+         "m_startColor": LINE, "m_endColor": LINE, "m_sortingOrder": 0},
+        clear_fade(),
+        {"type": "ConnectTheDots::MarkerLine", "m_lineRenderer": ref("MarkerGroup/LineSource", "LineRenderer"),
+         "m_tweenClearFade": ref("MarkerGroup/LineSource", "ConnectTheDots.TweenClearFade")}]}
     return {"name": "ConnectTheDots", "components": [controller, setting], "children": [
         sprite("BaseSprite", "UI/Common/white", -2, [1, 1, 1, 1], extra=[{"type": "ConnectTheDots::BaseSprite",
                                                                           "m_spriteRenderer": ref("BaseSprite", "SpriteRenderer")}]),
         sprite("AnswerSprite", "UI/Common/white", -1, [1, 1, 1, 1], extra=[{"type": "ConnectTheDots::AnswerSprite",
-                                                                            "m_spriteRenderer": ref("AnswerSprite", "SpriteRenderer"),
-                                                                            "m_fadeDuration": 0.5}]),
+                                                                            "m_spriteRenderer": ref("AnswerSprite", "SpriteRenderer")}]),
         {"name": "MarkerGroup", "components": [
             {"type": "ConnectTheDots::MarkerGroup", "m_markerSource": ref("MarkerGroup/MarkerSource", "ConnectTheDots::Marker")},
-            {"type": "ConnectTheDots::MarkerLineList", "m_markerLineSource": ref("MarkerGroup/LineSource", "LineRenderer"),
-             "m_markerGroup": ref("MarkerGroup"), "m_fadeDuration": 0.3, "m_playInDuration": 0.5}],
+            {"type": "ConnectTheDots::MarkerLineList", "m_markerLineSource": ref("MarkerGroup/LineSource", "ConnectTheDots::MarkerLine"),
+             "m_markerGroup": ref("MarkerGroup")}],
          "children": [marker_source(), line]},
         {"name": "Name", "active": False, "position": [5.6, -0.4, 0], "components": [
             {"type": "ConnectTheDots::TweenName", "m_nameText": ref("Name/Text", "TextMesh"), "m_scaleDurationIn": 0.3, "m_scaleEndValue": 1.0,

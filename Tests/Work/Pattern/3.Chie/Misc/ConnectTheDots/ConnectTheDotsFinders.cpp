@@ -23,7 +23,7 @@ std::vector<Marker*> Unreached(Platform::Node* task) {
 }
 
 glm::vec2 OnScreen(const Marker* marker, const Platform::Camera& camera) {
-    const glm::vec3 p = camera.WorldToScreenPoint(marker->CirclePosition());
+    const glm::vec3 p = camera.WorldToScreenPoint(marker->Circle()->Position());
     return {p.x, p.y};
 }
 

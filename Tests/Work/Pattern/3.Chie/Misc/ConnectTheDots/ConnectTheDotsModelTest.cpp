@@ -1,5 +1,5 @@
 // Dot-to-dot pictures without a screen: the marker file read and refused, labels and titles, draw
-// orders, the mission row looked up, and the order rule of one task.
+// orders and the mission row looked up.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +10,7 @@
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Master/Generated/Scripts/Runtime/ConnectTheDotsMissionMaster.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsMissionRows.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsProgress.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerDataAsset.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerHit.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsPath.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsUtils.h"
 
@@ -100,26 +98,6 @@ TEST(ConnectTheDotsMarkerData, TheFileIsGzipAndAFaultInsideNamesItsPath) {
     }
 }
 
-TEST(ConnectTheDotsMarkerHit, TheFirstEnabledMarkerWhoseBoxHoldsThePointAnswers) {
-    const std::vector<MarkerHitCircle> markers = {
-        {1, {0.0f, 0.0f}, 0.75f, true},
-        {2, {1.0f, 0.0f}, 1.0f, true},   // overlaps marker 1 between x 0 and 0.75
-        {3, {5.0f, 5.0f}, 0.75f, false}, // reached
-    };
-    struct Case {
-        glm::vec2 point;
-        std::optional<int> number;
-    };
-    const Case cases[] = {
-        {{0.5f, 0.0f}, 1},           // in both: the earlier in the file
-        {{1.6f, 0.9f}, 2},           // the corner of 2's box, outside its circle
-        {{-0.8f, 0.0f}, std::nullopt},  // just past 1, short of 2
-        {{5.0f, 5.0f}, std::nullopt},  // a reached marker answers nothing
-        {{-0.75f, -0.75f}, 1},       // the box's edge counts
-    };
-    for (const Case& c : cases) EXPECT_EQ(FirstHit(markers, c.point), c.number) << c.point.x << "," << c.point.y;
-}
-
 TEST(ConnectTheDotsPath, MarkerIdsAreWrittenWithAtLeastThreeDigits) {
     EXPECT_EQ(WorkConnectTheDotsPath::GetMarkerDataPath(7), "TextAsset/marker_data/007.json");
     EXPECT_EQ(WorkConnectTheDotsPath::GetMarkerDataPath(1234), "TextAsset/marker_data/1234.json");
@@ -159,22 +137,7 @@ TEST(ConnectTheDotsUtils, LabelsAndTitlesFollowTheSerialType) {
     }
 }
 
-TEST(ConnectTheDotsUtils, ADotSpeaksItsLabelAndThePictureIsNamedInTheLabelsScript) {
-    struct Case {
-        Type type;
-        int labelNumber;
-        std::optional<std::string> voice;
-    };
-    const Case cases[] = {
-        {Type::NUMBER, 11, "number/011_number.ogg"},
-        {Type::NUMBER, 1, "number/001_number.ogg"},
-        // Both kana kinds speak the same reading, counted from 0.
-        {Type::HIRAGANA, 1, "hiragana/000_hiragana.ogg"},
-        {Type::KATAKANA, 3, "hiragana/002_hiragana.ogg"},
-        {Type::NONE, 1, std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(WorkConnectTheDotsUtils::GetLabelVoiceFileName(c.type, c.labelNumber), c.voice) << c.labelNumber;
-
+TEST(ConnectTheDotsUtils, ThePictureIsNamedInTheLabelsScript) {
     const auto picture = [](std::string katakanaName) {
         return CommonSpriteMaster("5", "5", "いぬ", "", "", "", std::move(katakanaName), 1, {}, true, false, false, "dog", "common_sprite",
                                   Platform::Color(), false);
@@ -267,45 +230,6 @@ TEST(ConnectTheDotsMissionRows, ARowThatCannotBePlayedFailsTheLoadNamingTableAnd
     }
     const std::vector<Row> rows{good, Row("dots", 2, {1, 2, 3, 4, 5}, 3, 10, "v")};
     EXPECT_NO_THROW(ConnectTheDotsMissionRows::Check(rows, "Master/m"));
-}
-
-TEST(ConnectTheDotsProgress, DotsCountOnlyInOrderAndAWrongDotIsOneMissPerEntry) {
-    using Outcome = ConnectTheDotsProgress::Outcome;
-    constexpr int LEAVE = 0;
-    struct Case {
-        const char* name;
-        int lastNumber;
-        std::vector<int> steps;  // a dot number entered, or LEAVE
-        std::vector<Outcome> outcomes;
-        int currentNumber;
-        bool isClear;
-    };
-    const Case cases[] = {
-        {"in order in one stroke", 3, {1, 2, 3}, {Outcome::REACHED, Outcome::REACHED, Outcome::REACHED}, 3, true},
-        {"a dot before 1", 3, {2, 1}, {Outcome::MISS, Outcome::REACHED}, 1, false},
-        {"staying in a wrong dot", 4, {1, 3, 3, 3}, {Outcome::REACHED, Outcome::MISS, Outcome::NONE, Outcome::NONE}, 1, false},
-        {"leaving and entering again", 4, {1, 3, LEAVE, 3}, {Outcome::REACHED, Outcome::MISS, Outcome::MISS}, 1, false},
-        {"another wrong dot", 4, {1, 3, 4}, {Outcome::REACHED, Outcome::MISS, Outcome::MISS}, 1, false},
-        {"over a reached dot", 3, {1, 2, 1, 2}, {Outcome::REACHED, Outcome::REACHED, Outcome::NONE, Outcome::NONE}, 2, false},
-        {"the next dot after a miss", 3, {1, 3, 2}, {Outcome::REACHED, Outcome::MISS, Outcome::REACHED}, 2, false},
-        {"one dot", 1, {1}, {Outcome::REACHED}, 1, true},
-        {"nothing after the last", 2, {1, 2, 2, 1}, {Outcome::REACHED, Outcome::REACHED, Outcome::NONE, Outcome::NONE}, 2, true},
-    };
-    for (const Case& c : cases) {
-        ConnectTheDotsProgress progress(c.lastNumber);
-        std::vector<Outcome> outcomes;
-        for (const int step : c.steps) {
-            if (step == LEAVE) {
-                progress.Leave();
-                continue;
-            }
-            outcomes.push_back(progress.Enter(step));
-        }
-        EXPECT_EQ(outcomes, c.outcomes) << c.name;
-        EXPECT_EQ(progress.CurrentNumber(), c.currentNumber) << c.name;
-        EXPECT_EQ(progress.IsClear(), c.isClear) << c.name;
-        EXPECT_EQ(progress.NextNumber(), c.currentNumber + 1) << c.name;
-    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The dot-to-dot screen on its shipped template, row and marker files: the dots and labels of each label
-// kind, a stroke through the dots in order with misses on the way, the finished picture and its name,
-// a mission without its row; and every shipped task's figure and pictures.
-#include <algorithm>
+// kind, the order rule of a stroke (one miss per entry into a wrong dot, reached dots answer nothing, the
+// next dot's larger hit area), one stroke through the dots with misses on the way, the finished picture
+// and its name, the label voices, a mission without its row; and every shipped task's figure and pictures.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,54 +13,28 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
-#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioHandle.h"
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Core/Node.h"
 #include "Platform/Render/LineRenderer.h"
-#include "Platform/Render/SpriteRenderer.h"
-#include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Tests/Support/HeardVoice.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/ConnectTheDots/ConnectTheDotsBoard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Master/Generated/Scripts/Runtime/ConnectTheDotsMissionMaster.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsController.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsMissionRows.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerDataLoader.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Marker/MarkerGroup.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Marker/MarkerLineList.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Sprite/ConnectTheDotsSprites.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Tween/TweenName.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsSetting.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsPath.h"
 
-namespace MyProject {
+namespace MyProject::ConnectTheDotsTest {
 namespace {
 
 using ConnectTheDots::ConnectTheDotsController;
 using ConnectTheDots::Marker;
 
-constexpr const char* kWork = "connect_the_dots_1";
-
-struct Dots : KanaCoreTest::KanaCoreBoard {
-    WorkMixPatternSetupData Data(int mission, int task) const {
-        return shipped->Attach(WorkMixPatternSetupData(host.get(), WorkId(kWork), MissionNumber(mission), (mission - 1) * 5 + task, task, false, true));
-    }
-    ConnectTheDotsController* Open(int mission, int task) {
-        auto* work = Place<ConnectTheDotsController>(shipped->Row().Kind().templatePath);
-        Await(work->SetupAsync(Data(mission, task)));
-        return work;
-    }
-    glm::vec2 Dot(ConnectTheDotsController* work, int number) const {
-        const glm::vec3 p = work->DotWorldPosition(number);
-        return {p.x, p.y};
-    }
-    static std::string Label(const Marker* marker) {
-        const auto* text = marker->GetNode()->GetComponentInChildren<Platform::TextMesh>(true);
-        return text ? std::string(text->text()) : std::string();
-    }
-    size_t Misses() const { return static_cast<size_t>(std::count(host->answers.begin(), host->answers.end(), false)); }
-    size_t Rights() const { return static_cast<size_t>(std::count(host->answers.begin(), host->answers.end(), true)); }
-
-    std::unique_ptr<TestSupport::ShippedWorkRow> shipped = std::make_unique<TestSupport::ShippedWorkRow>(kWork);
-};
+std::string Label(const Marker* marker) { return marker->NumberTexts()->Texts().front(); }
 
 TEST(ConnectTheDotsScreen, EveryLabelKindWritesItsLabelsFromTheOffsetAndTheTitleNamesTheFirst) {
     struct Case {
@@ -67,15 +44,15 @@ TEST(ConnectTheDotsScreen, EveryLabelKindWritesItsLabelsFromTheOffsetAndTheTitle
     // Missions 1, 4, 7 and 8 of the shipped table: numbers, hiragana, numbers from 11, katakana.
     for (const Case& c : {Case{1, {"1", "2", "3"}}, Case{4, {"あ", "い", "う"}}, Case{7, {"11", "12", "13"}}, Case{8, {"ア", "イ", "ウ"}}}) {
         SCOPED_TRACE("mission " + std::to_string(c.mission));
-        Dots board;
+        Board board;
         ConnectTheDotsController* work = board.Open(c.mission, 1);
-        ASSERT_NE(work->Stroke(), nullptr);
         const auto& markers = work->Markers()->Markers();
         ASSERT_EQ(static_cast<int>(markers.size()), work->Data().Count());
-        for (size_t i = 0; i < c.firstLabels.size(); ++i) EXPECT_EQ(Dots::Label(work->Markers()->Find(static_cast<int>(i) + 1)), c.firstLabels[i]);
+        EXPECT_EQ(work->LastNumber(), work->Data().Count());
+        for (size_t i = 0; i < c.firstLabels.size(); ++i) EXPECT_EQ(Label(work->Markers()->Find(static_cast<int>(i) + 1)), c.firstLabels[i]);
         // The dots stand where the file puts them: the group is the screen's origin.
         for (const auto& record : work->Data()) {
-            const glm::vec2 at = board.Dot(work, record.Number);
+            const glm::vec2 at = Board::Dot(work, record.Number);
             EXPECT_NEAR(at.x, record.Position.x, 1e-4f);
             EXPECT_NEAR(at.y, record.Position.y, 1e-4f);
         }
@@ -85,67 +62,168 @@ TEST(ConnectTheDotsScreen, EveryLabelKindWritesItsLabelsFromTheOffsetAndTheTitle
         EXPECT_TRUE(work->GetNode()->GetComponentInChildren<ConnectTheDots::BaseSprite>()->Renderer()->sprite());
         EXPECT_FALSE(work->AnswerPicture()->Renderer()->Enabled());
         EXPECT_FALSE(work->Name()->GetNode()->ActiveSelf());
+        EXPECT_EQ(work->CurrentNumber(), 0);
+        EXPECT_TRUE(work->Lines()->Lines().empty());
+    }
+}
+
+TEST(ConnectTheDotsScreen, AWrongDotIsOneMissPerEntryAndReachedDotsAnswerNothing) {
+    enum Kind { PRESS, MOVE, RELEASE };
+    // Points are a dot's place plus an offset in units of a hit circle, or the far corner (dot 0).
+    struct Step {
+        Kind kind;
+        int dot;
+        glm::vec2 offset{0.0f, 0.0f};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        size_t misses;
+        int currentNumber;
+    };
+    const Case cases[] = {
+        {"staying in a wrong dot", {{PRESS, 1}, {MOVE, 3}, {MOVE, 3, {0.3f, 0}}, {MOVE, 3, {0, 0.3f}}}, 1, 1},
+        {"leaving it for an empty point and coming back", {{PRESS, 1}, {MOVE, 3}, {MOVE, 0}, {MOVE, 3}}, 2, 1},
+        // A reached dot answers no hit, so passing over it is leaving the wrong one.
+        {"leaving it for a reached dot", {{PRESS, 1}, {MOVE, 3}, {MOVE, 1}, {MOVE, 3}}, 2, 1},
+        {"lifting the finger in it", {{PRESS, 1}, {MOVE, 3}, {RELEASE, 3}, {PRESS, 3}}, 2, 1},
+        {"from one wrong dot into another", {{PRESS, 1}, {MOVE, 3}, {MOVE, 4}}, 2, 1},
+        {"a wrong dot before dot 1", {{PRESS, 3}, {MOVE, 1}}, 1, 1},
+        {"the next dot after a miss", {{PRESS, 1}, {MOVE, 3}, {MOVE, 2}}, 1, 2},
+        {"over a reached dot", {{PRESS, 1}, {MOVE, 2}, {MOVE, 1}, {MOVE, 2}}, 0, 2},
+        {"moves without a finger", {{MOVE, 1}, {MOVE, 2}}, 0, 0},
+        // The next dot takes the larger radius 1.0; the others 0.75.
+        {"dot 2 is entered from 0.9 away", {{PRESS, 1}, {MOVE, 2, {0.9f, 0}}}, 0, 2},
+        {"dot 3 is not, until dot 2 is reached", {{PRESS, 1}, {MOVE, 3, {0.9f, 0}}, {MOVE, 2}, {MOVE, 3, {0.9f, 0}}}, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board board;
+        ConnectTheDotsController* work = board.Open(1, 1);
+        ASSERT_GE(work->LastNumber(), 5);
+        const float u = Board::HitUnit(work);
+        const glm::vec2 far{-8.0f, -3.5f};
+        for (const Step& step : c.steps) {
+            const glm::vec2 p = step.dot == 0 ? far : Board::Dot(work, step.dot) + step.offset * u;
+            if (step.kind == PRESS) board.Press(p);
+            if (step.kind == MOVE) board.Move(p);
+            if (step.kind == RELEASE) board.Release(p);
+        }
+        EXPECT_EQ(board.Misses(), c.misses);
+        EXPECT_EQ(work->CurrentNumber(), c.currentNumber);
+        EXPECT_EQ(board.Rights(), 0u);
     }
 }
 
 TEST(ConnectTheDotsScreen, OneStrokeInOrderFinishesThePictureAndAWrongDotIsOneMissPerEntry) {
-    Dots board;
+    Board board;
     ConnectTheDotsController* work = board.Open(1, 1);
     const int n = work->Data().Count();
     ASSERT_GE(n, 4);
     // Far from every dot: nothing reached, nothing missed, and no visible line before dot 1.
     const glm::vec2 far{-8.0f, -3.5f};
-    board.Stroke(far, {far + glm::vec2{0.2f, 0.0f}});
-    EXPECT_EQ(work->Stroke()->CurrentNumber(), 0);
+    board.Press(far);
+    board.Move(far + glm::vec2{0.2f, 0.0f});
+    ASSERT_NE(work->Lines()->CurrentLine(), nullptr);
+    const Platform::LineRenderer* finger = work->Lines()->CurrentLine()->Renderer();
+    EXPECT_EQ(finger->GetPosition(0), finger->GetPosition(1)) << "a line of no length";
+    board.Release(far);
+    EXPECT_EQ(work->CurrentNumber(), 0);
     EXPECT_TRUE(board.host->answers.empty());
-    EXPECT_EQ(work->Lines()->FingerLine(), nullptr);
+    EXPECT_EQ(work->Lines()->CurrentLine(), nullptr);
+    EXPECT_TRUE(work->Lines()->Lines().empty());
 
     // Dot 3 before dot 1: one miss, however long the finger stays; dot 1 and 2 are then joined in the same stroke.
-    board.Stroke(board.Dot(work, 3), {board.Dot(work, 3), board.Dot(work, 3), far, board.Dot(work, 1), board.Dot(work, 2)});
+    board.Stroke(Board::Dot(work, 3), {Board::Dot(work, 3), Board::Dot(work, 3), far, Board::Dot(work, 1), Board::Dot(work, 2)});
     EXPECT_EQ(board.Misses(), 1u);
-    EXPECT_EQ(work->Stroke()->CurrentNumber(), 2);
+    EXPECT_EQ(work->CurrentNumber(), 2);
     // Lifting keeps the fixed lines (a point on dot 1 and the line 1-2) and drops the finger's.
-    EXPECT_EQ(work->Lines()->FixedLines().size(), 2u);
-    EXPECT_EQ(work->Lines()->FingerLine(), nullptr);
+    const std::vector<ConnectTheDots::MarkerLine*> fixed = work->Lines()->Lines();
+    ASSERT_EQ(fixed.size(), 2u);
+    EXPECT_EQ(work->Lines()->CurrentLine(), nullptr);
+    const glm::vec3 dot1 = work->Markers()->GetCirclePosition(1), dot2 = work->Markers()->GetCirclePosition(2);
+    EXPECT_EQ(fixed[0]->Renderer()->GetPosition(0), dot1);
+    EXPECT_EQ(fixed[0]->Renderer()->GetPosition(1), dot1);
+    EXPECT_EQ(fixed[1]->Renderer()->GetPosition(0), dot1);
+    EXPECT_EQ(fixed[1]->Renderer()->GetPosition(1), dot2);
+
+    // The next touch, anywhere, draws from dot 2.
+    board.Press(far);
+    ASSERT_NE(work->Lines()->CurrentLine(), nullptr);
+    EXPECT_EQ(work->Lines()->CurrentLine()->Renderer()->GetPosition(0), dot2);
+    board.Release(far);
 
     // Re-entering the wrong dot after leaving it is a second miss; passing over a reached dot is nothing.
-    board.Stroke(far, {board.Dot(work, 4), far, board.Dot(work, 4), board.Dot(work, 1), board.Dot(work, 3)});
+    board.Stroke(far, {Board::Dot(work, 4), far, Board::Dot(work, 4), Board::Dot(work, 1), Board::Dot(work, 3)});
     EXPECT_EQ(board.Misses(), 3u);
-    EXPECT_EQ(work->Stroke()->CurrentNumber(), 3);
+    EXPECT_EQ(work->CurrentNumber(), 3);
 
     std::vector<glm::vec2> rest;
-    for (int k = 4; k <= n; ++k) rest.push_back(board.Dot(work, k));
+    for (int k = 4; k <= n; ++k) rest.push_back(Board::Dot(work, k));
     board.Stroke(far, rest);
-    EXPECT_TRUE(work->Stroke()->IsClear());
-    EXPECT_TRUE(board.UntilAnswers(board.host->answers.size() + 1, 900));
+    EXPECT_TRUE(work->IsClear());
+    EXPECT_TRUE(board.UntilAnswers(board.host->answers.size() + 1, 200000));
     EXPECT_EQ(board.Rights(), 1u);
     EXPECT_EQ(board.Misses(), 3u);
     EXPECT_TRUE(work->AnswerPicture()->Renderer()->Enabled());
+    EXPECT_FLOAT_EQ(work->AnswerPicture()->Renderer()->color().a, 1.0f);
     ASSERT_TRUE(work->Name()->GetNode()->ActiveSelf());
     const CommonSpriteMaster* picture = CommonSpriteMasterTable::FindByCommonSpriteId(work->Data().CommonSpriteId);
     ASSERT_NE(picture, nullptr);
     EXPECT_NE(std::string(work->Name()->NameText()->text()).find(picture->Name().substr(0, 3)), std::string::npos);
-    // The closed figure's closing line was drawn besides the lines between dots.
-    EXPECT_EQ(work->Lines()->FixedLines().size(), static_cast<size_t>(n));
+    // One line a dot, and the closing line from dot 1 back to the last, all faded away.
+    ASSERT_TRUE(work->Data().IsCap);
+    const std::vector<ConnectTheDots::MarkerLine*> lines = work->Lines()->Lines();
+    ASSERT_EQ(lines.size(), static_cast<size_t>(n) + 1);
+    EXPECT_EQ(lines.back()->Renderer()->GetPosition(0), dot1);
+    EXPECT_EQ(lines.back()->Renderer()->GetPosition(1), work->Markers()->GetCirclePosition(n));
+    for (const ConnectTheDots::MarkerLine* line : lines) EXPECT_FLOAT_EQ(line->Renderer()->endColor().a, 0.0f);
+    for (const Marker* marker : work->Markers()->Markers()) EXPECT_FLOAT_EQ(marker->Circle()->Renderer()->color().a, 0.0f);
     // After the clear no touch changes anything.
-    board.Stroke(board.Dot(work, 1), {board.Dot(work, 2)});
+    board.Stroke(Board::Dot(work, 1), {Board::Dot(work, 2)});
     EXPECT_EQ(board.host->answers.size(), 4u);
+    EXPECT_EQ(work->Lines()->Lines().size(), static_cast<size_t>(n) + 1);
+}
+
+TEST(ConnectTheDotsScreen, EachDotSpeaksItsLabelAndStopsTheVoiceBefore) {
+    struct Case {
+        int mission;
+        const char* what;
+    };
+    // Numbers from 11 and hiragana: each reached dot stops the title and the label before it.
+    for (const Case& c : {Case{7, "numbers from 11"}, Case{4, "hiragana"}}) {
+        SCOPED_TRACE(c.what);
+        Board board;
+        ConnectTheDotsController* work = board.Open(c.mission, 1);
+        const int stops = board.host->title.speechStops;
+        board.Press(Board::Dot(work, 1));
+        ASSERT_TRUE(board.Until([&] { return work->Voice() != nullptr; }));
+        const std::shared_ptr<Sorvel::StoppableAudioHandle> first = work->Voice();
+        EXPECT_FALSE(first->IsDisposed());
+        EXPECT_EQ(board.host->title.speechStops, stops + 1) << "the title stops";
+        board.Move(Board::Dot(work, 2));
+        ASSERT_TRUE(board.Until([&] { return work->Voice() != first && work->Voice() != nullptr; }));
+        EXPECT_TRUE(first->IsDisposed()) << "the first label is cut off";
+        EXPECT_FALSE(work->Voice()->IsDisposed());
+        EXPECT_EQ(board.host->title.speechStops, stops + 2);
+        board.Release(Board::Dot(work, 2));
+    }
 }
 
 // Every task of every shipped mission: its marker file loads from the bundles and passes its check, its
 // finished picture is in the picture table with a name, and its base picture is in the bundles.
 TEST(ConnectTheDotsContent, EveryShippedTaskHasAFinishableFigureWithBothPictures) {
-    Dots board;
+    Board board;
     const auto table = MyProject::ConnectTheDotsMissionMaster::LoadTableObject("Master/connect_the_dots_mission");
     ConnectTheDots::ConnectTheDotsMissionRows::Check(table->All(), "Master/connect_the_dots_mission");
     ASSERT_EQ(table->All().size(), 10u);
-    auto* owner = board.Place<ConnectTheDotsController>(board.shipped->Row().Kind().templatePath);
+    auto* owner = board.Blank();
     for (const MyProject::ConnectTheDotsMissionMaster& mission : table->All()) {
         std::set<std::string> pictures;
         for (int task = 1; task <= ConnectTheDots::ConnectTheDotsMissionRows::TASKS_PER_MISSION; ++task) {
             const int id = ConnectTheDots::ConnectTheDotsMissionRows::MarkerId(mission, task);
             SCOPED_TRACE("mission " + std::to_string(mission.MissionNumber()) + " task " + std::to_string(task) + " marker " + std::to_string(id));
-            auto load = ConnectTheDots::LoadMarkerDataAssetAsync(owner, id);
+            auto load = ConnectTheDotsController::LoadMarkerDataAssetAsync(owner, ConnectTheDots::WorkConnectTheDotsPath::GetMarkerDataPath(id));
             ASSERT_TRUE(board.Finish(load));
             const ConnectTheDots::MarkerDataAsset data = load.GetResult();
             EXPECT_GE(data.Count(), 3);
@@ -164,9 +242,29 @@ TEST(ConnectTheDotsContent, EveryShippedTaskHasAFinishableFigureWithBothPictures
     }
 }
 
+TEST(ConnectTheDotsContent, TheTitleVoicesSayTheTitleAndNoOtherRowNamesThem) {
+    Board board;
+    const auto table = MyProject::ConnectTheDotsMissionMaster::LoadTableObject("Master/connect_the_dots_mission");
+    std::set<std::string> voices;
+    for (const MyProject::ConnectTheDotsMissionMaster& mission : table->All()) {
+        const std::string heard = TestSupport::HeardVoice(mission.VoiceFileName());
+        EXPECT_NE(heard.find("からじゅんばんにてんをせんでつないでね"), std::string::npos) << mission.VoiceFileName() << ": " << heard;
+        voices.insert(mission.VoiceFileName());
+    }
+    // A voice another work's rows name too would speak that work's words on one of the two screens.
+    const std::filesystem::path resources = WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources";
+    for (const char* folder : {"Master", "MasterSource", "Work/Rows"})
+        for (const auto& entry : std::filesystem::directory_iterator(resources / folder)) {
+            if (entry.path().extension() != ".json" || entry.path().filename() == "connect_the_dots_mission.json") continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (const std::string& voice : voices) EXPECT_EQ(text.find('"' + voice + '"'), std::string::npos) << entry.path() << " names " << voice;
+        }
+}
+
 TEST(ConnectTheDotsScreen, AMissionWithoutItsRowFailsNamingTheTableInsteadOfPlayingAnother) {
-    Dots board;
-    auto* work = board.Place<ConnectTheDotsController>(board.shipped->Row().Kind().templatePath);
+    Board board;
+    auto* work = board.Blank();
     auto setup = work->SetupAsync(board.Data(11, 1));
     ASSERT_TRUE(board.Finish(setup));
     try {
@@ -181,4 +279,4 @@ TEST(ConnectTheDotsScreen, AMissionWithoutItsRowFailsNamingTheTableInsteadOfPlay
 }
 
 }  // namespace
-}  // namespace MyProject
+}  // namespace MyProject::ConnectTheDotsTest

@@ -2,13 +2,14 @@
 
 #include <string>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceHiraganaTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkArea.h"
@@ -17,19 +18,22 @@
 #include "Base/Scripts/Work/Input/SingleTouchEventExtensionMethods.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioHandle.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/Resources/TextAsset.h"
 #include "Platform/Tasks/Waits.h"
+#include "Platform/Tween/TweenTask.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Master/Generated/Scripts/Runtime/ConnectTheDotsMissionMaster.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsMissionRows.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Marker/MarkerGroup.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Marker/MarkerLineList.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerDataLoader.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Sprite/ConnectTheDotsSprites.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Tween/TweenName.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsPath.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsSetting.h"
 
 namespace MyProject::ConnectTheDots {
@@ -38,7 +42,6 @@ PLATFORM_REGISTER_COMPONENT(ConnectTheDotsController, ConnectTheDotsController);
 
 namespace {
 
-using Outcome = ConnectTheDotsProgress::Outcome;
 constexpr int kAutoPlayDotsPerFrame = 64;
 
 template <class T>
@@ -49,10 +52,18 @@ T& Required(const Platform::Ref<T>& ref, const char* name) {
 
 }  // namespace
 
+Platform::Task<MarkerDataAsset> ConnectTheDotsController::LoadMarkerDataAssetAsync(const Platform::Component* owner, std::string path) {
+    auto handle = AssetLoader::LoadFromAssetBundleAsync<Platform::TextAsset>(owner, path, true);
+    auto load = handle->Task();
+    const std::shared_ptr<Platform::TextAsset> asset = co_await load;
+    handle->Dispose();
+    if (!asset) throw Platform::KeyNotFoundException("dot-to-dot picture " + path + ": no such file");
+    co_return MarkerDataAsset::FromFile(asset->bytes(), path);
+}
+
 Platform::Task<> ConnectTheDotsController::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_isInitialized = false;
     m_scene = setupData.WorkMixScene();
-    m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
     MarkerGroup& markerGroup = Required(m_markerGroup, "m_markerGroup");
     MarkerLineList& lines = Required(m_markerLineList, "m_markerLineList");
     BaseSprite& baseSprite = Required(m_baseSprite, "m_baseSprite");
@@ -60,6 +71,7 @@ Platform::Task<> ConnectTheDotsController::SetupAsync(const WorkMixPatternSetupD
     TweenName& tweenName = Required(m_tweenName, "m_tweenName");
     const WorkConnectTheDotsSetting& setting = Required(m_setting, "m_setting");
 
+    // A mission without its row is a content fault, never a reason to play another mission's pictures.
     const WorkRow& row = setupData.Row();
     WorkRowTables& tables = setupData.Tables();
     const std::string tableName = row.TablePath("missions");
@@ -67,21 +79,22 @@ Platform::Task<> ConnectTheDotsController::SetupAsync(const WorkMixPatternSetupD
     tables.CheckOnce([&] { ConnectTheDotsMissionRows::Check(missions, tableName); });
     const MyProject::ConnectTheDotsMissionMaster& mission =
         ConnectTheDotsMissionRows::Find(missions, tableName, setupData.WorkId().Value(), setupData.MissionNumber().Value());
-    m_serialType = ConnectTheDotsMissionRows::SerialType(mission);
+    m_serialNumberType = ConnectTheDotsMissionRows::SerialType(mission);
     m_startNumberOffset = mission.StartNumberOffset();
 
     const Platform::Ref<Platform::Component> alive(this);
-    auto loadData = LoadMarkerDataAssetAsync(this, ConnectTheDotsMissionRows::MarkerId(mission, setupData.TaskNumber()));
-    m_data = co_await loadData;
+    const std::string path = WorkConnectTheDotsPath::GetMarkerDataPath(ConnectTheDotsMissionRows::MarkerId(mission, setupData.TaskNumber()));
+    auto loadData = LoadMarkerDataAssetAsync(this, path);
+    m_markerDataAsset = co_await loadData;
     if (!alive) co_return;
-    auto baseHandle = AssetLoader::LoadFromAssetBundleAsync<Platform::Sprite>(this, m_data.BaseSpritePath(), true);
+    auto baseHandle = AssetLoader::LoadFromAssetBundleAsync<Platform::Sprite>(this, m_markerDataAsset.BaseSpritePath(), true);
     auto baseLoad = baseHandle->Task();
-    auto answerLoad = CommonSpriteLoader::LoadAsyncFromSpriteId(GetNode(), m_data.CommonSpriteId);
+    auto answerLoad = CommonSpriteLoader::LoadAsyncFromSpriteId(GetNode(), m_markerDataAsset.CommonSpriteId);
     const std::shared_ptr<Platform::Sprite> basePicture = co_await baseLoad;
     const std::shared_ptr<Platform::Sprite> answerPicture = co_await answerLoad;
     if (!alive) co_return;
-    if (!basePicture) throw Platform::KeyNotFoundException("dot-to-dot base picture " + m_data.BaseSpritePath() + ": no such file");
-    if (!answerPicture) throw Platform::KeyNotFoundException("dot-to-dot picture " + m_data.CommonSpriteId + ": not in the picture table");
+    if (!basePicture) throw Platform::KeyNotFoundException("dot-to-dot base picture " + m_markerDataAsset.BaseSpritePath() + ": no such file");
+    if (!answerPicture) throw Platform::KeyNotFoundException("dot-to-dot picture " + m_markerDataAsset.CommonSpriteId + ": not in the picture table");
 
     Sorvel::SingleTouchEvent* touch = m_singleTouchEvent.Get();
     if (!touch) {
@@ -94,12 +107,16 @@ Platform::Task<> ConnectTheDotsController::SetupAsync(const WorkMixPatternSetupD
     }
     if (m_scene) Sorvel::SingleTouchEventExtensionMethods::SetData(*touch, &m_scene->WorkArea());
 
-    baseSprite.Setup(m_data, basePicture);
-    answerSprite.Setup(m_data, answerPicture);
-    lines.Initialize(m_data.Count());
-    markerGroup.Create(m_data, m_serialType, m_startNumberOffset);
-    m_stroke.emplace(m_data, markerGroup.MarkerScale());
-    setupData.SetTitleText(setting.GetTitleText(m_serialType, m_startNumberOffset), mission.VoiceFileName());
+    baseSprite.Setup(m_markerDataAsset, basePicture);
+    answerSprite.Setup(m_markerDataAsset, answerPicture);
+    lines.Initialize(m_markerDataAsset);
+    m_currentNumber = 0;
+    m_isClear = false;
+    m_isStartedTouch = false;
+    m_lastNumber = m_markerDataAsset.Count();
+    m_lastEnteredNumber = -1;
+    markerGroup.Create(m_markerDataAsset, mission);
+    setupData.SetTitleText(setting.GetTitleText(m_serialNumberType, m_startNumberOffset), mission.VoiceFileName());
     tweenName.Ready();
     m_isInitialized = true;
 }
@@ -112,89 +129,137 @@ void ConnectTheDotsController::OnDestroy() {
     }
 }
 
-glm::vec3 ConnectTheDotsController::DotWorldPosition(int number) const {
-    const Marker* marker = m_markerGroup ? m_markerGroup->Find(number) : nullptr;
-    if (!marker) throw Platform::ArgumentOutOfRangeException("number: no dot numbered " + std::to_string(number));
-    return marker->CirclePosition();
-}
-
-glm::vec2 ConnectTheDotsController::ToMarkerSpace(glm::vec2 screenPoint) const {
+glm::vec2 ConnectTheDotsController::WorldPoint(glm::vec2 screenPoint) const {
     Platform::Camera* camera = m_scene ? m_scene->WorkArea().Camera() : Platform::Camera::main();
     if (!camera) throw Platform::NullReferenceException("no camera for the dot-to-dot screen");
-    const glm::vec2 world = m_setting->ScreenPointToWorldPoint(screenPoint, *camera);
-    const glm::vec3 local = m_markerGroup->GetNode()->InverseTransformPoint({world, 0.0f});
-    return {local.x, local.y};
+    return m_setting->ScreenPointToWorldPoint(screenPoint, *camera);
 }
 
 void ConnectTheDotsController::OnStarted(glm::vec2 screenPoint) {
-    if (!m_isInitialized || TapBlocker::IsBlock()) return;
+    if (!m_isInitialized || m_isStartedTouch || m_isClear) return;
     if (m_scene && IWorkMixSceneExtensionMethods::IsPointerOverNode(*m_scene)) return;
-    Take(m_stroke->Start(ToMarkerSpace(screenPoint)));
-    Redraw();
+    m_isStartedTouch = true;
+    const glm::vec2 p = WorldPoint(screenPoint);
+    const glm::vec2 start = m_currentNumber < 1 ? p : glm::vec2(m_markerGroup->GetCirclePosition(m_currentNumber));
+    m_markerLineList->Create(start.x, start.y, p.x, p.y);
+    OnMoved(screenPoint);
 }
 
 void ConnectTheDotsController::OnMoved(glm::vec2 screenPoint) {
-    if (!m_isInitialized || !m_stroke->IsDrawing()) return;
-    Take(m_stroke->Move(ToMarkerSpace(screenPoint)));
-    Redraw();
+    if (!m_isStartedTouch || m_isClear) return;
+    const glm::vec2 p = WorldPoint(screenPoint);
+    // Before the first dot the line has no length: nothing shows.
+    const glm::vec3 start = m_currentNumber >= 1 ? m_markerGroup->GetCirclePosition(m_currentNumber) : glm::vec3(p, 0.0f);
+    m_markerLineList->Setup(start.x, start.y, p.x, p.y);
+    const auto [isHit, number] = m_markerGroup->IsHit(p.x, p.y);
+    if (isHit) DrawLine(number, start, p, nullptr);
+    else
+        m_lastEnteredNumber = -1;
 }
 
 void ConnectTheDotsController::OnEnded(glm::vec2 /*screenPoint*/) {
-    if (!m_isInitialized) return;
-    m_stroke->End();
-    Redraw();
+    if (!m_isStartedTouch) return;
+    m_isStartedTouch = false;
+    if (m_isClear) return;
+    // Only the finger's line goes; the lines between reached dots stay.
+    if (MarkerLine* line = m_markerLineList->CurrentLine()) Platform::Destroy(line->GetNode());
+    m_lastEnteredNumber = -1;
+}
+
+void ConnectTheDotsController::DrawLine(int hitNumber, glm::vec3 currentCirclePosition, glm::vec2 worldPoint, MarkerLine* markerLine) {
+    if (hitNumber != m_currentNumber + 1) {
+        // One miss per entry into a wrong dot; the line keeps following the finger.
+        if (hitNumber == m_lastEnteredNumber) return;
+        if (m_scene) m_scene->Miss();
+        m_lastEnteredNumber = hitNumber;
+        SeTypeExtensionMethods::Play(SeType::IN_CORRECT);
+        m_markerGroup->PlayScale(hitNumber);
+        return;
+    }
+    const int previous = m_currentNumber;
+    m_currentNumber = hitNumber;
+    m_lastEnteredNumber = -1;
+    Platform::Task<> reached = m_markerGroup->OnAsync(hitNumber, previous + 2);
+    const glm::vec3 to = m_markerGroup->GetCirclePosition(hitNumber);
+    const glm::vec3 from = m_currentNumber == 1 ? to : currentCirclePosition;
+    m_markerLineList->Setup(from.x, from.y, to.x, to.y);
+    PlayLabelVoice(hitNumber + m_startNumberOffset);
+    m_isClear = m_currentNumber == m_lastNumber;
+    if (m_isClear) {
+        PlayAnswerEffect(std::move(reached));
+        return;
+    }
+    reached.Forget();
+    if (!markerLine) m_markerLineList->Create(currentCirclePosition.x, currentCirclePosition.y, worldPoint.x, worldPoint.y);
 }
 
 void ConnectTheDotsController::Update() {
-    if (!WorkAgingTest::IsEnable || !m_isInitialized || m_stroke->IsClear()) return;
-    for (const ConnectTheDotsStroke::Event& event : m_stroke->AutoPlay(kAutoPlayDotsPerFrame)) Take(event);
-    Redraw();
-}
-
-void ConnectTheDotsController::Redraw() { m_markerLineList->Show(m_stroke->FixedLines(), m_stroke->FingerLine()); }
-
-void ConnectTheDotsController::Take(const std::optional<ConnectTheDotsStroke::Event>& event) {
-    if (!event) return;
-    Marker* marker = m_markerGroup->Find(event->number);
-    if (event->outcome == Outcome::MISS) {
-        if (m_scene) m_scene->Miss();
-        SeTypeExtensionMethods::Play(SeType::IN_CORRECT);
-        if (marker) marker->PlayScale();
-        return;
+    if (!WorkAgingTest::IsEnable || !m_isInitialized || m_isClear) return;
+    for (int k = 0; k < kAutoPlayDotsPerFrame && m_currentNumber < m_lastNumber && !m_isClear; ++k) {
+        const glm::vec3 start = m_markerGroup->GetCirclePosition(m_currentNumber < 1 ? 1 : m_currentNumber);
+        const glm::vec3 end = m_markerGroup->GetCirclePosition(m_currentNumber + 1);
+        MarkerLine* line = m_markerLineList->Create(start.x, start.y, end.x, end.y);
+        DrawLine(m_currentNumber + 1, start, {0.0f, 0.0f}, line);
     }
-    if (event->outcome != Outcome::REACHED || !marker) return;
-    Platform::Task<> reached = marker->OnAsync();
-    if (const auto voice = WorkConnectTheDotsUtils::GetLabelVoiceFileName(m_serialType, event->number + m_startNumberOffset))
-        m_voicePlayer->PlayAsync(*voice, false).Forget();
-    if (m_stroke->IsClear()) PlayAnswerEffectAsync(std::move(reached)).Forget();
-    else
-        reached.Forget();
 }
 
-Platform::Task<> ConnectTheDotsController::PlayAnswerEffectAsync(Platform::Task<> reached) {
+void ConnectTheDotsController::PlayLabelVoice(int number) {
+    switch (m_serialNumberType) {
+        case MarkerSerialNumberType::NUMBER:
+            PlayVoiceAsync(VoiceNumberTypeExtensionMethods::PlayConnectTheDotsAsync(number, this)).Forget();
+            return;
+        case MarkerSerialNumberType::HIRAGANA:
+        case MarkerSerialNumberType::KATAKANA:
+            // Both kana kinds speak the same reading.
+            PlayVoiceAsync(VoiceHiraganaTypeExtensionMethods::PlayAsync(this, number - 1)).Forget();
+            return;
+        case MarkerSerialNumberType::NONE: return;
+    }
+}
+
+Platform::Task<> ConnectTheDotsController::PlayVoiceAsync(Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>> play) {
+    if (m_scene) IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
+    if (m_voiceHandle) m_voiceHandle->Dispose();
+    m_voiceHandle = nullptr;
+    const uint64_t serial = ++m_voiceSerial;
+    const Platform::Ref<Platform::Component> alive(this);
+    std::shared_ptr<Sorvel::StoppableAudioHandle> handle = co_await play;
+    if (!handle) co_return;
+    if (!alive || serial != m_voiceSerial) {
+        handle->Dispose();
+        co_return;
+    }
+    m_voiceHandle = std::move(handle);
+}
+
+void ConnectTheDotsController::PlayAnswerEffect(Platform::Task<> task) { PlayAnswerEffectAsync(std::move(task)).Forget(); }
+
+Platform::Task<> ConnectTheDotsController::PlayAnswerEffectAsync(Platform::Task<> task) {
     const Platform::Ref<Platform::Component> alive(this);
     const Platform::CancellationToken token = GetNode()->DestroyToken();
-    co_await reached;
+    co_await task;
     if (!alive) co_return;
     co_await Platform::DelaySeconds(m_answerEffectPreDelay, false, Platform::PlayerLoopTiming::Update, token);
     if (!alive) co_return;
-    if (const auto cap = m_stroke->CapLine()) {
-        co_await m_markerLineList->PlayInAsync(*cap);
+    if (m_markerDataAsset.IsCap) {
+        const glm::vec3 from = m_markerGroup->GetCirclePosition(m_markerDataAsset.CapStartNumber());
+        const glm::vec3 to = m_markerGroup->GetCirclePosition(m_lastNumber);
+        MarkerLine* cap = m_markerLineList->Create(from.x, from.y, to.x, to.y);
+        co_await Platform::ToTask(cap->PlayIn().SetLink(GetNode()), token);
         if (!alive) co_return;
         co_await Platform::DelaySeconds(m_answerEffectMarkerDelay, false, Platform::PlayerLoopTiming::Update, token);
         if (!alive) co_return;
     }
-    m_markerGroup->PlayOut();
-    m_markerLineList->PlayOut();
+    m_markerGroup->PlayOut().SetLink(GetNode());
+    m_markerLineList->PlayOut().SetLink(GetNode());
     co_await m_answerSprite->PlayInAsync();
     if (!alive) co_return;
     SeTypeExtensionMethods::Play(SeType::STAR_APPEAR);
-    const CommonSpriteMaster* picture = CommonSpriteMasterTable::FindByCommonSpriteId(m_data.CommonSpriteId);
-    if (picture) {
-        co_await m_tweenName->PlayAsync(WorkConnectTheDotsUtils::GetAnswerName(*picture, m_serialType));
-        if (!alive) co_return;
-        m_voicePlayer->PlayAsync(*picture, false).Forget();
-    }
+    const CommonSpriteMaster* picture = CommonSpriteMasterTable::FindByCommonSpriteId(m_markerDataAsset.CommonSpriteId);
+    if (!picture) throw Platform::KeyNotFoundException("dot-to-dot picture " + m_markerDataAsset.CommonSpriteId + ": not in the picture table");
+    co_await m_tweenName->PlayAsync(WorkConnectTheDotsUtils::GetAnswerName(*picture, m_serialNumberType));
+    if (!alive) co_return;
+    PlayVoiceAsync(VoicePlayer::PlayAsync(this, *picture)).Forget();
     co_await Platform::DelaySeconds(m_answerEffectDelay, false, Platform::PlayerLoopTiming::Update, token);
     if (!alive) co_return;
     if (m_scene) co_await m_scene->Answer();

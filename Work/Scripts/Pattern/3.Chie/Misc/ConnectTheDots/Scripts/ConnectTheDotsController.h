@@ -1,24 +1,24 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <string>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/ConnectTheDotsStroke.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerDataAsset.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsUtils.h"
 
 namespace Sorvel {
 class SingleTouchEvent;
-}
+class StoppableAudioHandle;
+}  // namespace Sorvel
 
 namespace MyProject {
+class ConnectTheDotsMissionMaster;
 class IWorkMixScene;
-class WorkVoicePlayer;
 }  // namespace MyProject
 
 namespace MyProject::ConnectTheDots {
@@ -26,6 +26,7 @@ namespace MyProject::ConnectTheDots {
 class AnswerSprite;
 class BaseSprite;
 class MarkerGroup;
+class MarkerLine;
 class MarkerLineList;
 class TweenName;
 class WorkConnectTheDotsSetting;
@@ -37,11 +38,17 @@ class ConnectTheDotsController final : public Sorvel::CacheableBehaviour, public
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
-    // The task's drawing as it stands; null before the setup.
-    const ConnectTheDotsStroke* Stroke() const { return m_stroke ? &*m_stroke : nullptr; }
-    const MarkerDataAsset& Data() const { return m_data; }
-    // Where dot `number` stands on screen.
-    glm::vec3 DotWorldPosition(int number) const;
+    // The marker file at the bundle path, bound to the owner. A missing file fails like a faulty one,
+    // naming its path: a task without its picture cannot be played.
+    static Platform::Task<MarkerDataAsset> LoadMarkerDataAssetAsync(const Platform::Component* owner, std::string path);
+
+    const MarkerDataAsset& Data() const { return m_markerDataAsset; }
+    int CurrentNumber() const { return m_currentNumber; }
+    int LastNumber() const { return m_lastNumber; }
+    bool IsClear() const { return m_isClear; }
+    bool IsStartedTouch() const { return m_isStartedTouch; }
+    // The voice playing now: a dot's label or the picture's name; null before the first.
+    const std::shared_ptr<Sorvel::StoppableAudioHandle>& Voice() const { return m_voiceHandle; }
     MarkerGroup* Markers() const { return m_markerGroup.Get(); }
     MarkerLineList* Lines() const { return m_markerLineList.Get(); }
     AnswerSprite* AnswerPicture() const { return m_answerSprite.Get(); }
@@ -55,10 +62,13 @@ private:
     void OnStarted(glm::vec2 screenPoint);
     void OnMoved(glm::vec2 screenPoint);
     void OnEnded(glm::vec2 screenPoint);
-    glm::vec2 ToMarkerSpace(glm::vec2 screenPoint) const;
-    void Take(const std::optional<ConnectTheDotsStroke::Event>& event);
-    void Redraw();
-    Platform::Task<> PlayAnswerEffectAsync(Platform::Task<> reached);
+    void DrawLine(int hitNumber, glm::vec3 currentCirclePosition, glm::vec2 worldPoint, MarkerLine* markerLine);
+    void PlayAnswerEffect(Platform::Task<> task);
+    Platform::Task<> PlayAnswerEffectAsync(Platform::Task<> task);
+    glm::vec2 WorldPoint(glm::vec2 screenPoint) const;
+    void PlayLabelVoice(int number);
+    // Stops the title and the voice playing now, then keeps the new one's handle.
+    Platform::Task<> PlayVoiceAsync(Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>> play);
 
     Platform::Ref<MarkerGroup> m_markerGroup;
     Platform::Ref<BaseSprite> m_baseSprite;
@@ -71,13 +81,20 @@ private:
     float m_answerEffectDelay = 1.5f;
 
     IWorkMixScene* m_scene = nullptr;
-    std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
+    MarkerSerialNumberType m_serialNumberType = MarkerSerialNumberType::NUMBER;
+    int m_startNumberOffset = 0;
+    MarkerDataAsset m_markerDataAsset;
     Platform::Ref<Sorvel::SingleTouchEvent> m_singleTouchEvent;
     uint64_t m_startedId = 0, m_movedId = 0, m_endedId = 0;
-    MarkerDataAsset m_data;
-    std::optional<ConnectTheDotsStroke> m_stroke;
-    MarkerSerialNumberType m_serialType = MarkerSerialNumberType::NUMBER;
-    int m_startNumberOffset = 0;
+    std::shared_ptr<Sorvel::StoppableAudioHandle> m_voiceHandle;
+    // Which play the kept handle belongs to: a voice still loading when a newer one starts is stopped
+    // as soon as it arrives, so two never sound together.
+    uint64_t m_voiceSerial = 0;
+    int m_currentNumber = 0;
+    int m_lastNumber = 0;
+    bool m_isClear = false;
+    bool m_isStartedTouch = false;
+    int m_lastEnteredNumber = -1;
     bool m_isInitialized = false;
 
 public:

@@ -1,6 +1,4 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsUtils.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceHiraganaTypeExtensionMethods.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/JapaneseText/JapaneseTextUtils.h"
@@ -27,16 +25,6 @@ std::string GetDisplayText(MarkerSerialNumberType serialNumberType, int number) 
 std::string GetTitleText(MarkerSerialNumberType type, int startNumberOffset, const std::string& numberFormat, const std::string& kanaFormat) {
     const std::string label = Label(type, startNumberOffset + 1, "type");
     return Sorvel::StringExtensionMethods::FormatWith(type == MarkerSerialNumberType::NUMBER ? numberFormat : kanaFormat, label);
-}
-
-std::optional<std::string> GetLabelVoiceFileName(MarkerSerialNumberType type, int labelNumber) {
-    switch (type) {
-        case MarkerSerialNumberType::NUMBER: return VoiceNumberTypeExtensionMethods::GetConnectTheDotsVoiceFileName(labelNumber);
-        case MarkerSerialNumberType::HIRAGANA:
-        case MarkerSerialNumberType::KATAKANA: return VoiceHiraganaTypeExtensionMethods::GetVoiceFileName(labelNumber - 1);
-        case MarkerSerialNumberType::NONE: break;
-    }
-    return std::nullopt;
 }
 
 const std::string& GetAnswerName(const CommonSpriteMaster& picture, MarkerSerialNumberType type) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 namespace MyProject {
@@ -13,10 +12,6 @@ enum class MarkerSerialNumberType { NONE = 0, NUMBER = 1, HIRAGANA = 2, KATAKANA
 
 namespace WorkConnectTheDotsUtils {
 
-// Hit radius of a marker in its collider's local units: the next one is easier to enter.
-inline constexpr float NEXT_HIT_RADIUS = 1.0f;
-inline constexpr float HIT_RADIUS = 0.75f;
-
 // Decimal digits, or the number-th kana (empty outside 1..81). Platform::ArgumentOutOfRangeException
 // naming "serialNumberType" for any other type, NONE included.
 std::string GetDisplayText(MarkerSerialNumberType serialNumberType, int number);
@@ -24,9 +19,6 @@ std::string GetDisplayText(MarkerSerialNumberType serialNumberType, int number);
 // labels share the kana format. Platform::ArgumentOutOfRangeException naming "type" for any other type.
 std::string GetTitleText(MarkerSerialNumberType type, int startNumberOffset, const std::string& numberFormat, const std::string& kanaFormat);
 
-// The voice of the label numbered labelNumber (the dot's number plus the row's offset): the number
-// reading, or the kana reading of index labelNumber - 1 for either kana kind; none for NONE.
-std::optional<std::string> GetLabelVoiceFileName(MarkerSerialNumberType type, int labelNumber);
 // The finished picture's name: its katakana name for katakana labels when it has one, else its name.
 const std::string& GetAnswerName(const CommonSpriteMaster& picture, MarkerSerialNumberType type);
 

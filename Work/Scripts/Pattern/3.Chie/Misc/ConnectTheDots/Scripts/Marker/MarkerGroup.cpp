@@ -1,12 +1,12 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Marker/MarkerGroup.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ObjectInstantiateExtensionMethods.h"
+#include <string>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tasks/Waits.h"
-#include "Platform/Tween/TweenTask.h"
 #include "Platform/Tween/Tweens.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Master/Generated/Scripts/Runtime/ConnectTheDotsMissionMaster.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/MarkerDataAsset.h"
 
 namespace MyProject::ConnectTheDots {
@@ -14,91 +14,111 @@ namespace MyProject::ConnectTheDots {
 PLATFORM_REGISTER_COMPONENT_SCOPED(Marker, ConnectTheDotsMarker, "ConnectTheDots::Marker");
 PLATFORM_REGISTER_COMPONENT_SCOPED(MarkerGroup, ConnectTheDotsMarkerGroup, "ConnectTheDots::MarkerGroup");
 
-namespace {
-constexpr float kCircleSeconds = 0.1f;
-}  // namespace
-
-void Marker::Initialize(const MarkerData& markerData, int markerCount, MarkerSerialNumberType type, int startNumberOffset, float circleLargeScale) {
-    Platform::Node* node = GetNode();
-    node->SetLocalPosition({markerData.Position.x, markerData.Position.y, 0.0f});
-    m_defaultScale = node->LocalScale();
-    m_number = markerData.Number;
-    m_isReached = false;
-    if (auto* group = m_sortingGroup.Get()) group->SetSortingOrder(WorkConnectTheDotsUtils::MarkerSortingOrder(markerCount, m_number));
-    if (auto* group = m_numberCircleSmallSortingGroup.Get())
-        group->SetSortingOrder(WorkConnectTheDotsUtils::BadgeSortingOrder(markerCount, m_number));
-    if (auto* large = m_numberCircleLarge.Get()) {
-        large->SetActive(true);
-        large->SetLocalScale({circleLargeScale, circleLargeScale, 1.0f});
-    }
-    if (auto* small = m_numberCircleSmall.Get()) small->SetActive(false);
-    const std::string label = WorkConnectTheDotsUtils::GetDisplayText(type, m_number + startNumberOffset);
-    for (const Platform::Ref<Platform::TextMesh>& text : m_numberTexts)
-        if (text) text->SetText(label);
+template <class T>
+T& Marker::Required(const Platform::Ref<T>& ref, const char* name) const {
+    if (!ref) throw Platform::NullReferenceException(std::string("ConnectTheDots::Marker.") + name);
+    return *ref.Get();
 }
 
-glm::vec3 Marker::CirclePosition() const { return m_circle ? m_circle->GetNode()->Position() : GetNode()->Position(); }
+void Marker::Initialize(const MarkerData& markerData, int markerCount, const ConnectTheDotsMissionMaster& connectTheDotsMissionMaster,
+                        float circleLargeScale) {
+    GetNode()->SetLocalPosition({markerData.Position.x, markerData.Position.y, 0.0f});
+    m_number = markerData.Number;
+    Required(m_sortingGroup, "m_sortingGroup").SetSortingOrder(WorkConnectTheDotsUtils::MarkerSortingOrder(markerCount, m_number));
+    MarkerNumberCircleSmall& small = Required(m_numberCircleSmall, "m_numberCircleSmall");
+    small.SetSortingOrder(WorkConnectTheDotsUtils::BadgeSortingOrder(markerCount, m_number));
+    Platform::Node* large = Required(m_numberCircleLarge, "m_numberCircleLarge").GetNode();
+    large->SetLocalScale({circleLargeScale, circleLargeScale, large->LocalScale().z});
+    small.GetNode()->SetActive(false);
+    Required(m_numberTexts, "m_numberTexts")
+        .Setup(static_cast<MarkerSerialNumberType>(connectTheDotsMissionMaster.MarkerSerialNumberType()),
+               m_number + connectTheDotsMissionMaster.StartNumberOffset());
+    Required(m_collider, "m_collider").SetIsNext(m_number == 2);
+}
 
 Platform::Task<> Marker::OnAsync() {
-    m_isReached = true;
+    Required(m_collider, "m_collider").Disable();
+    MarkerNumberCircleLarge& large = Required(m_numberCircleLarge, "m_numberCircleLarge");
+    MarkerNumberCircleSmall& small = Required(m_numberCircleSmall, "m_numberCircleSmall");
     const Platform::Ref<Platform::Component> alive(this);
-    const Platform::CancellationToken token = GetNode()->DestroyToken();
-    if (Platform::Node* large = m_numberCircleLarge.Get()) {
-        co_await Platform::ToTask(Platform::DOScale(large, 0.0f, kCircleSeconds).SetEase(Platform::Ease::Linear).SetLink(large), token);
-        if (!alive) co_return;
-        large->SetActive(false);
-    }
-    co_await Platform::DelaySeconds(m_onInterval, false, Platform::PlayerLoopTiming::Update, token);
+    co_await large.PlayOutAsync();
     if (!alive) co_return;
-    if (Platform::Node* small = m_numberCircleSmall.Get()) {
-        small->SetActive(true);
-        small->SetLocalScale({0.0f, 0.0f, 1.0f});
-        co_await Platform::ToTask(Platform::DOScale(small, glm::vec3(1.0f), kCircleSeconds).SetEase(Platform::Ease::Linear).SetLink(small), token);
-    }
+    large.GetNode()->SetActive(false);
+    co_await Platform::DelaySeconds(m_onInterval, false, Platform::PlayerLoopTiming::Update, GetNode()->DestroyToken());
+    if (!alive) co_return;
+    small.GetNode()->SetActive(true);
+    co_await small.PlayInAsync();
 }
 
 void Marker::PlayScale() {
-    m_pulse.Kill();
+    m_scaleTween.Kill();
     Platform::Node* node = GetNode();
-    node->SetLocalScale(m_defaultScale);
-    m_pulse = Platform::DOScale(node, m_defaultScale * m_scaleEndValue, m_scaleDuration)
-                  .SetEase(m_scaleEase)
-                  .SetLoops(2, Platform::LoopType::Yoyo)
-                  .SetLink(node);
+    Sorvel::DefaultTransform& defaults = Required(m_defaultTransform, "m_defaultTransform");
+    defaults.Initialize();
+    node->SetLocalScale(defaults.DefaultLocalScale());
+    m_scaleTween = Platform::DOScale(node, glm::vec3(m_scaleEndValue), m_scaleDuration)
+                       .SetEase(m_scaleEase)
+                       .SetLoops(2, Platform::LoopType::Yoyo)
+                       .SetLink(node);
 }
 
-void Marker::PlayOut() {
-    if (auto* circle = m_circle.Get()) Platform::DOFade(circle, 0.0f, m_fadeDuration).SetLink(circle->GetNode());
-    if (auto* badge = m_numberCircleSmallSprite.Get()) Platform::DOFade(badge, 0.0f, m_fadeDuration).SetLink(badge->GetNode());
-    for (const Platform::Ref<Platform::TextMesh>& text : m_numberTexts)
-        if (text) Platform::DOFade(text.Get(), 0.0f, m_fadeDuration).SetLink(text->GetNode());
+Platform::Sequence Marker::PlayOut() const {
+    return Platform::Sequence::Create()
+        .Insert(0.0f, Required(m_numberCircleSmall, "m_numberCircleSmall").PlayOut())
+        .Insert(0.0f, Required(m_circle, "m_circle").PlayOut());
 }
 
-void MarkerGroup::Create(const MarkerDataAsset& data, MarkerSerialNumberType type, int startNumberOffset) {
+void MarkerGroup::Create(const MarkerDataAsset& markerDataAsset, const ConnectTheDotsMissionMaster& connectTheDotsMissionMaster) {
     Marker* source = m_markerSource.Get();
     if (!source) throw Platform::NullReferenceException("ConnectTheDots::MarkerGroup.m_markerSource");
-    for (Marker* marker : m_markers)
+    for (Marker* marker : m_markerArray)
         if (marker) Platform::Destroy(marker->GetNode());
-    m_markers.clear();
+    m_markerArray.clear();
     source->GetNode()->SetActive(true);
-    for (const MarkerData& record : data) {
+    m_markerArray.reserve(static_cast<size_t>(markerDataAsset.Count()));
+    for (const MarkerData& record : markerDataAsset) {
         Marker* marker = Platform::Instantiate(source, GetNode());
-        marker->Initialize(record, data.Count(), type, startNumberOffset, data.CircleLargeScale);
-        m_markers.push_back(marker);
+        m_markerArray.push_back(marker);
+        marker->Initialize(record, markerDataAsset.Count(), connectTheDotsMissionMaster, markerDataAsset.CircleLargeScale);
     }
     source->GetNode()->SetActive(false);
 }
 
+std::pair<bool, int> MarkerGroup::IsHit(float x, float y) const {
+    for (const Marker* marker : m_markerArray)
+        if (marker->Collider() && marker->Collider()->IsHit(x, y)) return {true, marker->Number()};
+    return {false, -1};
+}
+
 Marker* MarkerGroup::Find(int number) const {
-    for (Marker* marker : m_markers)
+    for (Marker* marker : m_markerArray)
         if (marker->Number() == number) return marker;
     return nullptr;
 }
 
-float MarkerGroup::MarkerScale() const { return m_markerSource ? m_markerSource->GetNode()->LocalScale().x : 1.0f; }
+Marker& MarkerGroup::Get(int number) const {
+    Marker* marker = Find(number);
+    if (!marker) throw Platform::ArgumentOutOfRangeException("number: no dot numbered " + std::to_string(number));
+    return *marker;
+}
 
-void MarkerGroup::PlayOut() {
-    for (Marker* marker : m_markers) marker->PlayOut();
+glm::vec3 MarkerGroup::GetCirclePosition(int number) const {
+    const Marker& marker = Get(number);
+    if (!marker.Circle()) throw Platform::NullReferenceException("ConnectTheDots::Marker.m_circle");
+    return marker.Circle()->Position();
+}
+
+Platform::Task<> MarkerGroup::OnAsync(int number, int nextNumber) {
+    if (Marker* next = Find(nextNumber); next && next->Collider()) next->Collider()->SetIsNext(true);
+    return Get(number).OnAsync();
+}
+
+void MarkerGroup::PlayScale(int number) { Get(number).PlayScale(); }
+
+Platform::Sequence MarkerGroup::PlayOut() const {
+    Platform::Sequence sequence = Platform::Sequence::Create();
+    for (const Marker* marker : m_markerArray) sequence.Insert(0.0f, marker->PlayOut());
+    return sequence;
 }
 
 }  // namespace MyProject::ConnectTheDots

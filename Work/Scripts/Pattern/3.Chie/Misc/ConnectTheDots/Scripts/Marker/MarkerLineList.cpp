@@ -1,86 +1,57 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/Marker/MarkerLineList.h"
-#include <algorithm>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tween/TweenTask.h"
-#include "Platform/Tween/Tweens.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ConnectTheDots/Scripts/WorkConnectTheDotsUtils.h"
 
 namespace MyProject::ConnectTheDots {
 
 PLATFORM_REGISTER_COMPONENT_SCOPED(MarkerLineList, ConnectTheDotsMarkerLineList, "ConnectTheDots::MarkerLineList");
 
-void MarkerLineList::Initialize(int markerCount) {
+namespace {
+constexpr size_t kInitialCapacity = 64;
+}  // namespace
+
+void MarkerLineList::Initialize(const MarkerDataAsset& markerDataAsset) {
     if (!m_markerLineSource) throw Platform::NullReferenceException("ConnectTheDots::MarkerLineList.m_markerLineSource");
+    m_markerDataAsset = markerDataAsset;
     m_markerLineSource->GetNode()->SetActive(false);
-    for (std::vector<Platform::LineRenderer*>* lines : {&m_fixed, &m_extra}) {
-        for (Platform::LineRenderer* line : *lines) Platform::Destroy(line->GetNode());
-        lines->clear();
-    }
-    if (m_finger) Platform::Destroy(m_finger->GetNode());
-    m_finger = nullptr;
-    m_sortingOrder = WorkConnectTheDotsUtils::LineSortingOrder(markerCount);
+    for (const Platform::Ref<MarkerLine>& line : m_markerLineList)
+        if (line) Platform::Destroy(line->GetNode());
+    m_markerLineList.clear();
+    m_markerLineList.reserve(kInitialCapacity);
+    m_currentLine = nullptr;
 }
 
-Platform::LineRenderer* MarkerLineList::Create() {
+MarkerLine* MarkerLineList::Create(float startX, float startY, float endX, float endY) {
+    if (!m_markerLineSource) throw Platform::NullReferenceException("ConnectTheDots::MarkerLineList.m_markerLineSource");
     Platform::Node* parent = m_markerGroup ? m_markerGroup.Get() : GetNode();
-    Platform::LineRenderer* line = Platform::Instantiate(m_markerLineSource.Get(), parent);
+    MarkerLine* line = Platform::Instantiate(m_markerLineSource.Get(), parent);
+    m_currentLine = line;
     line->GetNode()->SetActive(true);
-    line->SetUseWorldSpace(false);
-    line->SetPositionCount(2);
-    line->SetSortingOrder(m_sortingOrder);
+    line->Setup(startX, startY, endX, endY, WorkConnectTheDotsUtils::LineSortingOrder(m_markerDataAsset.Count()));
+    m_markerLineList.emplace_back(line);
     return line;
 }
 
-void MarkerLineList::Setup(Platform::LineRenderer* line, const Segment& segment) {
-    line->SetPosition(0, {segment.start, 0.0f});
-    line->SetPosition(1, {segment.end, 0.0f});
+void MarkerLineList::Setup(float startX, float startY, float endX, float endY) {
+    if (MarkerLine* line = m_currentLine.Get())
+        line->Setup(startX, startY, endX, endY, WorkConnectTheDotsUtils::LineSortingOrder(m_markerDataAsset.Count()));
 }
 
-void MarkerLineList::Show(const std::vector<Segment>& fixedLines, const std::optional<Segment>& fingerLine) {
-    while (m_fixed.size() < fixedLines.size()) m_fixed.push_back(Create());
-    for (size_t i = 0; i < fixedLines.size(); ++i) Setup(m_fixed[i], fixedLines[i]);
-    if (fingerLine) {
-        if (!m_finger) m_finger = Create();
-        Setup(m_finger, *fingerLine);
-    } else if (m_finger) {
-        Platform::Destroy(m_finger->GetNode());
-        m_finger = nullptr;
-    }
+Platform::Sequence MarkerLineList::PlayOut() const {
+    Platform::Sequence sequence = Platform::Sequence::Create();
+    for (const Platform::Ref<MarkerLine>& line : m_markerLineList)
+        if (line) sequence.Insert(0.0f, line->PlayOut());
+    return sequence;
 }
 
-Platform::Task<> MarkerLineList::PlayInAsync(const Segment& segment) {
-    Platform::LineRenderer* line = Create();
-    m_extra.push_back(line);
-    // Starts as a dot at its end and grows back to its start.
-    Setup(line, {segment.end, segment.end});
-    const glm::vec2 from = segment.end, to = segment.start;
-    auto grow = [line, from, to](float t) {
-        const float k = std::clamp(t, 0.0f, 1.0f);
-        line->SetPosition(0, {from + (to - from) * k, 0.0f});
-    };
-    co_await Platform::ToTask(Platform::Virtual::Float(0.0f, 1.0f, m_playInDuration, grow)
-                                  .SetEase(Platform::Ease::Linear)
-                                  .SetLink(line->GetNode()),
-                              GetNode()->DestroyToken());
-}
-
-void MarkerLineList::PlayOut() {
-    auto fade = [this](Platform::LineRenderer* line) {
-        Platform::Color start = line->startColor(), end = line->endColor();
-        start.a = end.a = 1.0f;
-        line->SetStartColor(start);
-        line->SetEndColor(end);
-        Platform::Virtual::Float(1.0f, 0.0f, m_fadeDuration, [line, start, end](float a) {
-            line->SetStartColor({start.r, start.g, start.b, a});
-            line->SetEndColor({end.r, end.g, end.b, a});
-        }).SetLink(line->GetNode());
-    };
-    for (Platform::LineRenderer* line : m_fixed) fade(line);
-    for (Platform::LineRenderer* line : m_extra) fade(line);
-    if (m_finger) fade(m_finger);
+std::vector<MarkerLine*> MarkerLineList::Lines() const {
+    std::vector<MarkerLine*> out;
+    for (const Platform::Ref<MarkerLine>& line : m_markerLineList)
+        if (line) out.push_back(line.Get());
+    return out;
 }
 
 }  // namespace MyProject::ConnectTheDots

@@ -14,6 +14,7 @@ PLATFORM_REGISTER_COMPONENT_SCOPED(AnswerSprite, ConnectTheDotsAnswerSprite, "Co
 namespace {
 // The pictures sit a little above the file's place so the dots' labels do not cover their feet.
 constexpr float kPictureLift = 0.09f;
+constexpr float kFadeInSeconds = 0.5f;
 }  // namespace
 
 void BaseSprite::Setup(const MarkerDataAsset& data, std::shared_ptr<Platform::Sprite> sprite) {
@@ -36,7 +37,7 @@ Platform::Task<> AnswerSprite::PlayInAsync() {
     Platform::Color c = renderer->color();
     c.a = 0.0f;
     renderer->SetColor(c);
-    co_await Platform::ToTask(Platform::DOFade(renderer, 1.0f, m_fadeDuration).SetLink(GetNode()), GetNode()->DestroyToken());
+    co_await Platform::ToTask(Platform::DOFade(renderer, 1.0f, kFadeInSeconds).SetLink(GetNode()), GetNode()->DestroyToken());
 }
 
 }  // namespace MyProject::ConnectTheDots

@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableUIBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -11,7 +11,7 @@ namespace MyProject::ConnectTheDots {
 class MarkerDataAsset;
 
 // The faint picture under the dots; placed, turned and scaled as the marker file says.
-class BaseSprite : public Sorvel::CacheableBehaviour {
+class BaseSprite : public Sorvel::CacheableUIBehaviour {
 public:
     void Setup(const MarkerDataAsset& data, std::shared_ptr<Platform::Sprite> sprite);
     Platform::SpriteRenderer* Renderer() const { return m_spriteRenderer.Get(); }
@@ -27,13 +27,11 @@ public:
 class AnswerSprite final : public BaseSprite {
 public:
     void Setup(const MarkerDataAsset& data, std::shared_ptr<Platform::Sprite> sprite);
+    // Shown and faded in from clear.
     Platform::Task<> PlayInAsync();
 
-private:
-    float m_fadeDuration = 0.5f;
-
 public:
-    PLATFORM_FIELDS_BASE(AnswerSprite, BaseSprite, m_fadeDuration)
+    PLATFORM_FIELDS_BASE(AnswerSprite, BaseSprite)
 };
 
 }  // namespace MyProject::ConnectTheDots

@@ -10,7 +10,7 @@ namespace MyProject::ConnectTheDots {
 PLATFORM_REGISTER_COMPONENT_SCOPED(TweenName, ConnectTheDotsTweenName, "ConnectTheDots::TweenName");
 
 void TweenName::Ready() {
-    Platform::DOComplete(GetNode());
+    m_tweenList.CompleteAll();
     GetNode()->SetActive(false);
 }
 
@@ -20,8 +20,9 @@ Platform::Task<> TweenName::PlayAsync(std::string_view answerName) {
     Platform::Node* node = GetNode();
     node->SetActive(true);
     node->SetLocalScale(glm::vec3(0.0f));
-    co_await Platform::ToTask(Platform::DOScale(node, glm::vec3(m_scaleEndValue), m_scaleDurationIn).SetEase(m_scaleEaseIn).SetLink(node),
-                              node->DestroyToken());
+    const Platform::Tween scale = Platform::DOScale(node, glm::vec3(m_scaleEndValue), m_scaleDurationIn).SetEase(m_scaleEaseIn).SetLink(node);
+    m_tweenList.Add(scale);
+    co_await Platform::ToTask(scale, node->DestroyToken());
 }
 
 }  // namespace MyProject::ConnectTheDots

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 #include "Base/Scripts/UI/Ruby/RubySetting.h"
+#include "Base/Scripts/UI/TweenExtensions/TweenList.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -24,6 +25,7 @@ private:
     float m_scaleEndValue = 1.0f;
     Platform::Ease m_scaleEaseIn = Platform::Ease::OutBack;
     RubySetting m_rubySetting;
+    TweenList m_tweenList;
 
 public:
     PLATFORM_FIELDS(TweenName, m_nameText, m_scaleDurationIn, m_scaleEndValue, m_scaleEaseIn, m_rubySetting)
