@@ -948,6 +948,11 @@ void DrawCellBlock(Canvas& canvas, const Json& entry, Rgba color) {
             if (!filled(i + 1, j) && cw - fx < inset) return false;
             if (!filled(i, j - 1) && fy < inset) return false;
             if (!filled(i, j + 1) && ch - fy < inset) return false;
+            // An inner corner: the rim turns round it.
+            const bool left = fx < inset, right = cw - fx < inset, top = fy < inset, bottom = ch - fy < inset;
+            if ((left && top && !filled(i - 1, j - 1)) || (right && top && !filled(i + 1, j - 1)) || (left && bottom && !filled(i - 1, j + 1)) ||
+                (right && bottom && !filled(i + 1, j + 1)))
+                return false;
             // An outer corner: rounded.
             const float r = inset * 2.5f;
             const float dx = !filled(i - 1, j) && fx < r ? r - fx : !filled(i + 1, j) && cw - fx < r ? r - (cw - fx) : 0.0f;
