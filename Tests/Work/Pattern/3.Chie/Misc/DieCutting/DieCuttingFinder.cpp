@@ -1,6 +1,7 @@
 // The block-removal work answered as a child does it: blocks tapped away, a retry when the heap went wrong.
 #include "Tests/Work/Pattern/3.Chie/Misc/DieCutting/DieCuttingFinder.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -38,13 +39,16 @@ DieCutting2CoreController* Board(Platform::Node* task) {
 std::optional<std::vector<int>> Solve(const DieCutting2Utils::Cells& cells, const DieCutting2Utils::Cells& target, int column, int row, int most) {
     const IndexPoint indexPoint{column};
     const std::vector<int> goal = Filled(target);
+    const auto goalCount = std::count(goal.begin(), goal.end(), 1);
     std::deque<std::pair<DieCutting2Utils::Cells, std::vector<int>>> todo{{cells, {}}};
     std::set<DieCutting2Utils::Cells> seen{cells};
     while (!todo.empty()) {
         auto [state, taps] = todo.front();
         todo.pop_front();
-        if (Filled(state) == goal) return taps;
-        if (static_cast<int>(taps.size()) == most) continue;
+        const std::vector<int> filled = Filled(state);
+        if (filled == goal) return taps;
+        // A tap only ever empties cells: a heap no larger than the target can no longer reach it.
+        if (static_cast<int>(taps.size()) == most || std::count(filled.begin(), filled.end(), 1) <= goalCount) continue;
         std::set<int> numbers(state.begin(), state.end());
         numbers.erase(0);
         for (int number : numbers) {
