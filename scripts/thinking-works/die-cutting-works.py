@@ -234,9 +234,9 @@ WHITE = "UI/Common/white"
 HOP = {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2}, "m_isIgnoreTimeScale": False}
 INK = [0.23, 0.25, 0.29, 1]
 # The heap and the target stand side by side; the retry button under them.
-BOARD_Y = -0.5
+BOARD_Y = 0.35
 SIDE_X = 3.5
-RETRY_Y = -3.9
+RETRY_Y = -3.35
 FRAME = [0.42, 0.33, 0.25, 1]
 BASE = [0.93, 0.92, 0.89, 1]
 # One unit a cell for both grids, so the heap and the target line up.
@@ -283,9 +283,9 @@ def template(stage_count):
                   "m_textAssetsSetting": {"m_settings": [f"TextAsset/die_cutting_2_stage/{n:03d}" for n in range(1, stage_count + 1)]},
                   "m_colorTypes": list(COLOURS)}
     # The mask covers both grids and their frames; the blocks dropping in from above it stay hidden.
-    mask_size = (14.6, 6.4)
+    mask_size = (14.6, 5.9)
     return {"name": "DieCutting2", "components": [controller], "children": [
-        {"name": "Mask", "position": [0, BOARD_Y - 0.1, 0], "scale": [mask_size[0] / 0.08, mask_size[1] / 0.08, 1],
+        {"name": "Mask", "position": [0, BOARD_Y, 0], "scale": [mask_size[0] / 0.08, mask_size[1] / 0.08, 1],
          "components": [{"type": "SpriteMask", "m_sprite": WHITE}]},
         {"name": "Board", "active": False, "position": [0, BOARD_Y, 0], "components": [core], "children": [
             {"name": "Heap", "position": [-SIDE_X, 0, 0], "components": [HOP], "children": [

@@ -14,6 +14,7 @@
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -276,7 +277,13 @@ TEST(DieCutting2Screen, AWrongTapIsNoMissARetryRestoresTheHeapAndTheTargetReache
     ASSERT_NE(controller, nullptr);
     DieCutting2CoreController* board = controller->CoreController();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(WorkPlayerSupport::HeaderTitleText(), shipped.Title({}).text);
+    // The header adds readings over the katakana; the rest stands as the row has it.
+    const std::string title = shipped.Title({}).text, titleTail = title.substr(title.find("を  "));
+    const auto isTitleShown = [&] {
+        const std::string shown = WorkPlayerSupport::HeaderTitleText();
+        return shown.size() >= titleTail.size() && shown.ends_with(titleTail);
+    };
+    EXPECT_TRUE(isTitleShown()) << WorkPlayerSupport::HeaderTitleText();
     ExpectBoardAsItsCells(*board);
     const Cells start = board->Cells(), target = board->CorrectCells();
     for (Square* square : board->ActiveSquares()) EXPECT_FLOAT_EQ(square->Picture()->color().a, 1.0f) << "played in";
@@ -294,7 +301,10 @@ TEST(DieCutting2Screen, AWrongTapIsNoMissARetryRestoresTheHeapAndTheTargetReache
     EXPECT_EQ(player.TaskRoot(), task);
     EXPECT_EQ(player.CurrentTaskNumber(), 1);
 
-    // The retry: a new board with the very same heap and target, its blocks shown at once.
+    // The retry: a new board with the very same heap and target, its blocks shown at once, and its title.
+    Platform::Node* header = Platform::UITestInput::Find("WorkHeader");
+    ASSERT_NE(header, nullptr);
+    header->GetComponentInChildren<WorkHeaderTitleText>(true)->SetTitleText("", std::vector<std::string>{});
     Platform::UITestInput::Tap("RetryButton");
     player.Step(2);
     DieCutting2CoreController* again = controller->CoreController();
@@ -304,7 +314,7 @@ TEST(DieCutting2Screen, AWrongTapIsNoMissARetryRestoresTheHeapAndTheTargetReache
     for (Square* square : again->ActiveSquares()) EXPECT_FLOAT_EQ(square->Picture()->color().a, 1.0f) << "no play-in on a retry";
     DieCuttingFinder::Settle(player);
     ExpectBoardAsItsCells(*again);
-    EXPECT_EQ(WorkPlayerSupport::HeaderTitleText(), shipped.Title({}).text) << "the board's title again";
+    EXPECT_TRUE(isTitleShown()) << "the board's title again";
     EXPECT_EQ(player.MissCount(), 0);
 
     // The answer in two taps, the second while the first tap's blocks still fall: it takes over and judges.
