@@ -941,6 +941,54 @@ void DrawLineArt(Canvas& canvas, const Json& entry) {
     }
 }
 
+// A block of grid cells seen from the front, filling its canvas: "rows" are digit rows (top first, a
+// non-zero digit a cell). The cells of the block join into one piece with a darker rim and a lighter
+// top band; a gap of empty cells shows round it, so blocks laid side by side stay apart.
+void DrawCellBlock(Canvas& canvas, const Json& entry, Rgba color) {
+    std::vector<std::string> rows;
+    for (const Json& row : entry.at("rows")) rows.push_back(row.get<std::string>());
+    if (rows.empty() || rows.front().empty()) throw std::invalid_argument("a cell block needs \"rows\" of digits");
+    const int columns = static_cast<int>(rows.front().size()), lines = static_cast<int>(rows.size());
+    const auto filled = [&](int i, int j) {
+        return i >= 0 && j >= 0 && j < lines && i < static_cast<int>(rows[static_cast<size_t>(j)].size()) && rows[static_cast<size_t>(j)][static_cast<size_t>(i)] > '0' &&
+               rows[static_cast<size_t>(j)][static_cast<size_t>(i)] <= '9';
+    };
+    const float cw = static_cast<float>(canvas.Width()) / static_cast<float>(columns), ch = static_cast<float>(canvas.Height()) / static_cast<float>(lines);
+    const float side = std::min(cw, ch);
+    // inset: how far inside the block's outer edges a point must lie (inner corners stay square).
+    const auto inside = [&](float inset) {
+        return [=, &filled](float x, float y) {
+            const int i = static_cast<int>(std::floor(x / cw)), j = static_cast<int>(std::floor(y / ch));
+            if (!filled(i, j)) return false;
+            const float fx = x - static_cast<float>(i) * cw, fy = y - static_cast<float>(j) * ch;
+            if (!filled(i - 1, j) && fx < inset) return false;
+            if (!filled(i + 1, j) && cw - fx < inset) return false;
+            if (!filled(i, j - 1) && fy < inset) return false;
+            if (!filled(i, j + 1) && ch - fy < inset) return false;
+            // An inner corner: the rim turns round it.
+            const bool left = fx < inset, right = cw - fx < inset, top = fy < inset, bottom = ch - fy < inset;
+            if ((left && top && !filled(i - 1, j - 1)) || (right && top && !filled(i + 1, j - 1)) || (left && bottom && !filled(i - 1, j + 1)) ||
+                (right && bottom && !filled(i + 1, j + 1)))
+                return false;
+            // An outer corner: rounded.
+            const float r = inset * 2.5f;
+            const float dx = !filled(i - 1, j) && fx < r ? r - fx : !filled(i + 1, j) && cw - fx < r ? r - (cw - fx) : 0.0f;
+            const float dy = !filled(i, j - 1) && fy < r ? r - fy : !filled(i, j + 1) && ch - fy < r ? r - (ch - fy) : 0.0f;
+            const float k = r - inset;
+            return dx == 0.0f || dy == 0.0f || dx * dx + dy * dy <= k * k + 0.5f;
+        };
+    };
+    const float gap = side * 0.04f, rim = side * 0.055f;
+    canvas.Fill(inside(gap), Darker(color, 0.62f));
+    canvas.Fill(inside(gap + rim), color);
+    // A lighter band along the top of each column's highest cell.
+    const auto band = inside(gap + rim);
+    canvas.Fill([&](float x, float y) {
+        const int i = static_cast<int>(std::floor(x / cw)), j = static_cast<int>(std::floor(y / ch));
+        return band(x, y) && !filled(i, j - 1) && y - static_cast<float>(j) * ch < gap + rim + side * 0.16f;
+    }, Lighter(color, 0.38f));
+}
+
 void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const PictureSettings& s) {
     const std::string shape = entry.at("shape").get<std::string>();
     const float width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
@@ -995,6 +1043,8 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawDragonfly(canvas, color, c, half);
     } else if (shape == "block") {
         DrawBlock(canvas, color, c.x - half, c.y - half, 2 * half);
+    } else if (shape == "cellBlock") {
+        DrawCellBlock(canvas, entry, color);
     } else if (shape == "obliqueBlock") {
         DrawObliqueBlock(canvas, color);
     } else if (shape == "coin") {

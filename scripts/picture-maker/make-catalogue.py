@@ -1554,6 +1554,7 @@ def main(argv):
     pictures += move_rocket_pictures()
     pictures += same_move_pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works/reversi-works.py")).board_pictures()
+    pictures += script_module(os.path.join(REPO, "scripts/thinking-works/die-cutting-works.py")).block_pictures()
     pictures += listen_select_pictures.pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works", "alignment-works.py")).same_position_pictures()
     manifest = {

@@ -198,6 +198,7 @@ TEST(PictureMaker, RejectsEntriesItCannotDrawNamingThem) {
         {"pencil direction", {{{"path", "x"}, {"shape", "pencil"}, {"direction", "left"}}}, "picture 'x': pencil direction must be"},
         {"no pencils", {{{"path", "x"}, {"shape", "pencil"}, {"count", 0}}}, "picture 'x': pencil count 1..20"},
         {"stage part", {{{"path", "x"}, {"shape", "stage"}, {"part", "sea"}}}, "picture 'x': stage part must be"},
+        {"cell block without rows", {{{"path", "x"}, {"shape", "cellBlock"}, {"rows", nlohmann::json::array()}}}, "picture 'x': a cell block needs \"rows\""},
         {"no layers", {{{"path", "x"}, {"layers", nlohmann::json::array()}}}, "picture 'x': \"layers\" must list at least one layer"},
         {"layer emoji the font lacks", {{{"path", "x"}, {"layers", {{{"emoji", "あ"}, {"at", {0.5, 0.5}}, {"size", {1, 1}}}}}}}, "picture 'x': the emoji font has no"},
     };
@@ -353,6 +354,23 @@ TEST(PictureMaker, AnObliqueBlockShowsItsTopAndTwoNearFaces) {
     EXPECT_GT(top, left);
     EXPECT_GT(left, right);
     for (auto [x, y] : {std::pair{2, 2}, {172, 2}, {2, 197}, {172, 197}}) EXPECT_EQ(block.Alpha(x, y), 0) << x << ", " << y;
+}
+
+// A cell block fills its canvas a cell at a time: the cells a digit row names are opaque in their middles,
+// the empty cell of an L stays clear, and the two cells of the block join with no gap between them while
+// a thin clear edge runs round the block's outside, so neighbouring blocks read apart.
+TEST(PictureMaker, ACellBlockCoversItsCellsJoinedAndLeavesTheEmptyOnesClear) {
+    TempDir dir;
+    MakePictures(MakeOptions{WriteManifest(dir.Path(), Manifest(nlohmann::json::array({{{"path", "l"}, {"shape", "cellBlock"}, {"color", "#42a5f5"},
+                                                                                           {"rows", {"10", "11"}}, {"width", 200}, {"height", 200}}}))).string(),
+                             (dir.Path() / "out").string(), "", ""});
+    const Decoded block = Decode(dir.Path() / "out/l.png");
+    ASSERT_EQ(block.width, 200);
+    for (auto [x, y] : {std::pair{50, 50}, {50, 150}, {150, 150}}) EXPECT_EQ(block.Alpha(x, y), 255) << "a cell of the block " << x << ", " << y;
+    EXPECT_EQ(block.Alpha(150, 50), 0) << "the empty cell";
+    EXPECT_EQ(block.Alpha(100, 150), 255) << "joined between two cells of the block";
+    EXPECT_EQ(block.Alpha(50, 100), 255);
+    for (auto [x, y] : {std::pair{0, 50}, {50, 0}, {199, 150}, {150, 199}, {150, 101}}) EXPECT_EQ(block.Alpha(x, y), 0) << "the outer edge " << x << ", " << y;
 }
 
 TEST(PictureMaker, PicturesDroppedFromTheManifestLeaveTheFolder) {
