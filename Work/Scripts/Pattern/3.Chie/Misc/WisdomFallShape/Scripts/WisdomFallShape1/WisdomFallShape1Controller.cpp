@@ -40,15 +40,6 @@ namespace {
 // The face pictures a sample's ball may wear, 1 to 6 (0 is the plain ball).
 constexpr std::array<int, 6> FACE_DRAWS{0, 1, 2, 3, 4, 5};
 
-bool HasBallShadow(CommonSpriteColorType type) {
-    try {
-        CommonSpriteColorTypeExtensionMethods::GetSphereShadowColorCode(type);
-        return CommonSpriteColorMasterTable::FindByColorTypeCanBeNull(type) != nullptr;
-    } catch (const Platform::ArgumentOutOfRangeException&) {
-        return false;
-    }
-}
-
 std::string KindNames(const std::vector<int>& kinds) {
     std::string out;
     for (int kind : kinds) out += (out.empty() ? "" : ", ") + std::to_string(kind);
@@ -90,7 +81,7 @@ void WisdomFallShape1Controller::Validate(const TaskTable& tasks, const std::str
         if (task.VanishColorTypes().empty()) throw Platform::InvalidOperationException(where + ": no vanishing colour");
         for (const auto* list : {&task.ColorTypes(), &task.VanishColorTypes()})
             for (CommonSpriteColorType type : *list)
-                if (!HasBallShadow(type))
+                if (!WisdomFallShapeUtils::HasBallShadow(type))
                     throw Platform::InvalidOperationException(where + ": colour " + std::to_string(static_cast<int>(type)) + " has no ball shadow");
         for (int patternId : task.FileNumbers()) {
             const std::string pattern = where + ", pattern " + std::to_string(patternId);

@@ -2,7 +2,7 @@
 #include <span>
 #include <vector>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/FaceShapeData.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/FaceShapeData.h"
 
 namespace MyProject::WisdomFallShape1 {
 
@@ -31,6 +31,8 @@ public:
     // colorTypes as the sample needs, drawn without repeats; InvalidOperationException when too few.
     static std::vector<CommonSpriteColorType> BallColorTypes(const FaceShapeData& sample, CommonSpriteColorType vanishColorType,
                                                              std::span<const CommonSpriteColorType> colorTypes);
+    // The colour has a row and a sphere shadow, so a ball can wear it.
+    static bool HasBallShadow(CommonSpriteColorType type);
 };
 
 }  // namespace MyProject::WisdomFallShape1

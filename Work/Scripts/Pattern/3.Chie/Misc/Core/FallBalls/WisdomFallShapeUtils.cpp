@@ -1,7 +1,9 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/Scripts/Common/WisdomFallShapeUtils.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/WisdomFallShapeUtils.h"
 #include <algorithm>
 #include <string>
 #include <utility>
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
@@ -116,6 +118,15 @@ std::vector<CommonSpriteColorType> WisdomFallShapeUtils::BallColorTypes(const Fa
     std::vector<CommonSpriteColorType> out{vanishColorType};
     for (CommonSpriteColorType type : Sorvel::EnumerableExtensionMethods::RandomElements(candidates, others)) out.push_back(type);
     return out;
+}
+
+bool WisdomFallShapeUtils::HasBallShadow(CommonSpriteColorType type) {
+    try {
+        CommonSpriteColorTypeExtensionMethods::GetSphereShadowColorCode(type);
+        return CommonSpriteColorMasterTable::FindByColorTypeCanBeNull(type) != nullptr;
+    } catch (const Platform::ArgumentOutOfRangeException&) {
+        return false;
+    }
 }
 
 }  // namespace MyProject::WisdomFallShape1
