@@ -176,7 +176,11 @@ TEST(DrawFallShape1Screen, AStrokePaintsOrErasesByItsFirstSquareTheHintMarksTheF
 // comes to rest on a painted square's row and column.
 TEST(DrawFallShape1Screen, TheFallEndsWithTheBallsOfThePaintColourOnThePaintedSquares) {
     AdditionCoreTest::Board b;
-    ASSERT_NE(SetUpTask(b, 26), nullptr);
+    DrawFallShape1Controller* screen = SetUpTask(b, 26);
+    ASSERT_NE(screen, nullptr);
+    // The balls drop in first: they rest in their places before anything is painted.
+    Platform::Task<> dropIn = screen->OnAfterPlayInAsync();
+    ASSERT_TRUE(b.engine.RunUntil([&] { return dropIn.IsCompleted(); }, 3'000));
     WisdomFallShape1::ShapePanel* sample = Sample(b.root);
     const int width = sample->ShapeData()->Width();
     std::vector<glm::vec3> starts;

@@ -92,7 +92,7 @@ TEST(DrawFallShapeRules, TheLoadCheckRefusesATaskOrPatternNamingTableTaskAndPatt
         {"a pattern the table lacks", {7, {9}, colors, {T::BLUE}}, "test_task task 7, pattern 9: no row in test_pattern"},
         {"no ball of 2", {7, {2}, colors, {T::BLUE}}, "test_task task 7, pattern 2: no ball of value 2 is left after the fall"},
         {"no ball left to paint", {7, {3}, colors, {T::BLUE}}, "test_task task 7, pattern 3: no ball of value 2 is left after the fall"},
-        {"an empty sample", {7, {4}, colors, {T::BLUE}}, "test_task task 7, pattern 4: an empty sample"},
+        {"a blank sample", {7, {4}, colors, {T::BLUE}}, "test_task task 7, pattern 4: its sample does not read"},
         {"too few other colours", {7, {5}, colors, {T::BLUE}}, "test_task task 7, pattern 5: with the vanishing colour 3: 4 other colours needed, 3 given"},
         {"the vanishing colour counts out", {7, {1}, {T::RED, T::BLUE}, {T::BLUE}}, "pattern 1: with the vanishing colour 3: 2 other colours needed, 1 given"},
     };

@@ -129,4 +129,26 @@ bool WisdomFallShapeUtils::HasBallShadow(CommonSpriteColorType type) {
     }
 }
 
+std::string WisdomFallShapeUtils::TaskFault(std::span<const int> patternIds, std::span<const CommonSpriteColorType> colorTypes,
+                                            std::span<const CommonSpriteColorType> vanishColorTypes) {
+    if (patternIds.empty()) return "no pattern to draw";
+    if (vanishColorTypes.empty()) return "no vanishing colour";
+    for (const auto list : {colorTypes, vanishColorTypes})
+        for (CommonSpriteColorType type : list)
+            if (!HasBallShadow(type)) return "colour " + std::to_string(static_cast<int>(type)) + " has no ball shadow";
+    return {};
+}
+
+std::string WisdomFallShapeUtils::ColoursFault(const FaceShapeData& sample, std::span<const CommonSpriteColorType> colorTypes,
+                                               std::span<const CommonSpriteColorType> vanishColorTypes) {
+    for (CommonSpriteColorType vanish : vanishColorTypes) {
+        try {
+            BallColorTypes(sample, vanish, colorTypes);
+        } catch (const Platform::InvalidOperationException& e) {
+            return std::string("with the vanishing colour ") + std::to_string(static_cast<int>(vanish)) + ": " + e.what();
+        }
+    }
+    return {};
+}
+
 }  // namespace MyProject::WisdomFallShape1

@@ -48,18 +48,10 @@ namespace {
 // own, so what the plain grid leaves to paint every shown grid leaves too.
 std::string PatternFault(const WorkDrawFallShape1Master& task, const WorkDrawFallShape1PatternMaster& pattern) {
     const FaceShapeData sample(ShapeData(pattern.Sample()), false, 0);
-    if (sample.Count() == 0) return "an empty sample";
     const std::vector<bool> answer = DrawFallShape1Controller::AnswerList(sample);
     if (std::find(answer.begin(), answer.end(), true) == answer.end())
         return "no ball of value " + std::to_string(DrawFallShape1Controller::PAINT_NUMBER) + " is left after the fall, so there is nothing to paint";
-    for (CommonSpriteColorType vanish : task.VanishColorTypes()) {
-        try {
-            WisdomFallShapeUtils::BallColorTypes(sample, vanish, task.ColorTypes());
-        } catch (const Platform::InvalidOperationException& e) {
-            return std::string("with the vanishing colour ") + std::to_string(static_cast<int>(vanish)) + ": " + e.what();
-        }
-    }
-    return {};
+    return WisdomFallShapeUtils::ColoursFault(sample, task.ColorTypes(), task.VanishColorTypes());
 }
 
 std::string Hex(const CommonSpriteColorMaster& row) { return Sorvel::ColorExtensionMethods::ToRGBHtmlStringLower(row.Color()); }
@@ -77,12 +69,8 @@ void DrawFallShape1Controller::Validate(const TaskTable& tasks, const std::strin
     KanaTaskTable::CheckUniquePatternIds(patterns, patternTableName);
     for (const WorkDrawFallShape1Master& task : tasks) {
         const std::string where = taskTableName + " task " + std::to_string(task.TaskId());
-        if (task.PatternIds().empty()) throw Platform::InvalidOperationException(where + ": no pattern to draw");
-        if (task.VanishColorTypes().empty()) throw Platform::InvalidOperationException(where + ": no vanishing colour");
-        for (const auto* list : {&task.ColorTypes(), &task.VanishColorTypes()})
-            for (CommonSpriteColorType type : *list)
-                if (!WisdomFallShapeUtils::HasBallShadow(type))
-                    throw Platform::InvalidOperationException(where + ": colour " + std::to_string(static_cast<int>(type)) + " has no ball shadow");
+        if (const std::string fault = WisdomFallShapeUtils::TaskFault(task.PatternIds(), task.ColorTypes(), task.VanishColorTypes()); !fault.empty())
+            throw Platform::InvalidOperationException(where + ": " + fault);
         for (int patternId : task.PatternIds()) {
             const std::string pattern = where + ", pattern " + std::to_string(patternId);
             const WorkDrawFallShape1PatternMaster* row = KanaTaskTable::PatternRowIn(patterns, patternTableName, patternId);

@@ -41,7 +41,7 @@ public:
     Platform::Task<> OnAfterPlayInAsync() override;
 
     // InvalidOperationException naming the table and task (and pattern) of the first task the screen
-    // could not play: no pattern or one the pattern table lacks, a sample that does not read, one
+    // could not play: no pattern or one the pattern table lacks, a sample that does not read (a blank one), one
     // with no ball to paint left after the fall, no vanishing colour, a colour without a ball shadow,
     // or too few other colours for the sample's values.
     static void Validate(const TaskTable& tasks, const std::string& taskTableName, const PatternTable& patterns, const std::string& patternTableName);
