@@ -223,7 +223,7 @@ def sphere_template():
                 {**plate(f"{core}/Sample/Basket"), "components": [sprite(PANEL, 0, PLATE, m_drawMode="Sliced", m_size=[3, 3])]
                  + basket_extra(f"{core}/Sample/Basket")},
                 {"name": "BlockSource", "active": False, "scale": [0.62, 0.62, 1], "components": [sprite(BLOCK, 2)]}]}]},
-        {"name": "Retry", "position": [7.9, -4.4, 0], "components": [{"type": "BoxCollider2D", "m_size": [3.0, 1.3]}, {"type": "ButtonEvent"}],
+        {"name": "Retry", "position": [0, -3.4, 0], "components": [{"type": "BoxCollider2D", "m_size": [3.0, 1.3]}, {"type": "ButtonEvent"}],
          "children": [{"name": "Face", "children": [
              {"name": "Panel", "components": [sprite(PANEL, 9, (0.55, 0.8, 0.95, 1), m_drawMode="Sliced", m_size=[3.0, 1.3])]},
              {"name": "Label", "components": [{"type": "TextMesh", "m_text": "もういちど", "m_font": "NotoSansCJK-Bold", "m_fontSize": 5,
