@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the falling-balls work: its ball grids (balls stacked in a basket, one colour to vanish; each grid
+"""Writes the falling-balls works: wisdom_fall_shape_1 (pick the basket) and draw_fall_shape_1 (paint where
+the balls of the second colour land). For the first, its ball grids (balls stacked in a basket, one colour to vanish; each grid
 lists the wrong baskets its fallen balls allow), its tasks, its template, its kind and row in
 Resources/Work/Rows/chie_fall_shape.json, its mission, catalogue and folder rows and its voices. The face
 pictures the balls wear are listed by ball_pictures(), which make-catalogue.py reads. Run again after
@@ -201,6 +202,138 @@ def template():
                    "// inactive ball once per cell.\n", body)
 
 
+# --- painting where the balls land -----------------------------------------------------------------------
+
+DRAW_WORK = "draw_fall_shape_1"
+DRAW_TASK_TABLE = "Master/work_draw_fall_shape_1"
+DRAW_PATTERN_TABLE = "Master/work_draw_fall_shape_1_pattern"
+# The second colour (value 2) is painted; 3 and up only stand in the way.
+PAINT = 2
+# Per mission: (columns, rows, colours besides the vanishing one, vanishing balls, mirrored or shifted).
+DRAW_MISSIONS = [
+    (3, 3, 1, (1, 2), False),
+    (3, 3, 1, (2, 3), False),
+    (3, 3, 2, (2, 3), False),
+    (3, 3, 2, (2, 3), True),
+    (4, 3, 2, (2, 3), False),
+    (4, 3, 2, (3, 4), True),
+    (4, 4, 2, (3, 4), False),
+    (4, 4, 3, (3, 4), True),
+    (5, 4, 3, (3, 5), False),
+    (5, 4, 3, (4, 5), True),
+]
+DRAW_SEED = 40110
+
+
+def draw_sample(rng, width, height, others, vanishing):
+    """A grid as sample() makes it in which a ball of the painted colour falls: the answer is never the
+    sample's own value-2 places, and some are left to paint."""
+    for _ in range(10000):
+        grid = sample(rng, width, height, others, vanishing)
+        left = fall(grid, width, height)
+        if any(v == PAINT for row in left for v in row) and \
+                any(grid[y][x] == PAINT and any(grid[b][x] == 1 for b in range(y + 1, height)) for x in range(width) for y in range(height)):
+            return grid
+    sys.exit(f"no ball grid of {width} x {height} where a ball of colour {PAINT} falls")
+
+
+def draw_pattern_rows():
+    rng = random.Random(DRAW_SEED)
+    rows, seen = [], set()
+    for width, height, others, vanishing, turned in DRAW_MISSIONS:
+        made = 0
+        while made < PATTERNS_PER_MISSION:
+            grid = draw_sample(rng, width, height, others, vanishing)
+            text = "\n".join("".join(str(v) for v in row) for row in grid)
+            # A mirror image would show as the same task once the screen mirrors it.
+            mirror = "\n".join("".join(str(v) for v in reversed(row)) for row in grid)
+            if text in seen or mirror in seen:
+                continue
+            seen.update((text, mirror))
+            made += 1
+            rows.append({"a": len(rows) + 1, "b": text, "c": turned, "d": turned})
+    return rows
+
+
+def draw_task_rows():
+    rows = []
+    for m in range(len(DRAW_MISSIONS)):
+        ids = list(range(m * PATTERNS_PER_MISSION + 1, (m + 1) * PATTERNS_PER_MISSION + 1))
+        rows += [{"a": m * 5 + t + 1, "b": ids, "c": COLOURS, "d": VANISH_COLOURS} for t in range(5)]
+    return rows
+
+
+# Paint squares and sample balls stand at one spacing, so one basket size fits both grids.
+SQUARE = 1.4375
+DRAW_SCALE = 0.78
+DRAW_X = 4.6
+DRAW_Y = -0.75
+
+
+def paint_square_source(path):
+    """The square painting works' square; its frame takes the paint colour's shadow, and frame and fill fade out."""
+    square = script_module(HERE / "paint-works.py").copy_square_source(path)
+    for child in square["children"]:
+        child["components"].append({"type": "TweenFadeOutOneShot", "m_isFromCurrent": True})
+        if child["name"] == "Frame":
+            child["components"].append({"type": "SetColorComponent"})
+    return square
+
+
+def draw_template():
+    paint = script_module(HERE / "paint-works.py")
+    grid = "Paint/Grid"
+    sample_panel = panel("Sample/Panel", 0)
+    ball = next(c for c in sample_panel["children"] if c["name"] == "Ball")
+    ball["scale"] = [SQUARE / SPACING, SQUARE / SPACING, 1]
+    basket = sprite("Basket", "UI/Common/rounded_panel", 1, size=(3, 3), color=hex_colour(BASKET)[:3] + [0],
+                    extra=[{"type": "WisdomFallShape1BasketSpriteRenderer", "m_basketSpriteRenderer": ref(f"{grid}/Basket", "SpriteRenderer")},
+                           {"type": "TweenFadeInOneShot"}])
+    body = {"name": "DrawFallShape1", "components": [
+        {"type": "DrawFallShape1Controller", "m_sampleShapePanel": ref("Sample", "WisdomFallShape1SampleShapePanel"),
+         "m_colorSquareSource": ref(f"{grid}/SquareSource", "WisdomDrawSquare1ColorSquare"), "m_hintSquare": ref(f"{grid}/Hint", "HintSquare"),
+         "m_drawSquareStateComponent": ref("", "DrawSquareStateComponent"), "m_tweenCheckmark": ref(f"{grid}/Checkmark", "TweenCheckmark"),
+         "m_tweenSpriteCorrect2": ref("Paint", "TweenSpriteCorrect"), "m_basketSpriteRenderer": ref(f"{grid}/Basket", "WisdomFallShape1BasketSpriteRenderer"),
+         "m_shapeSpriteLayoutSpacing": [SQUARE, SQUARE], "m_basketPositionY": -0.1, "m_basketSize": SQUARE,
+         "m_basketSizeOffset": [0.9, 1.0], "m_moveDuration": 0.4, "m_moveDurationRate": 0.1, "m_moveEase": OUT_BOUNCE, "m_fadeInDuration": 0.3,
+         "m_moveInEndValue": 1.5, "m_moveInDuration": 0.5, "m_moveInInterval": 0.04, "m_colorSquareLayoutSpacing": SQUARE},
+        {"type": "DrawSquareStateComponent"}], "children": [
+        {"name": "Sample", "position": [-DRAW_X, DRAW_Y, 0], "scale": [DRAW_SCALE, DRAW_SCALE, 1], "components": [
+            {"type": "WisdomFallShape1SampleShapePanel", "m_shapePanel": ref("Sample/Panel", "WisdomFallShape1ShapePanel")},
+            {"type": "TweenSpriteCorrect"}], "children": [sample_panel]},
+        {"name": "Paint", "position": [DRAW_X, DRAW_Y, 0], "scale": [DRAW_SCALE, DRAW_SCALE, 1], "components": [{"type": "TweenSpriteCorrect"}],
+         "children": [{"name": "Grid", "children": [
+             basket, paint_square_source(f"{grid}/SquareSource"), paint.hint(),
+             {"name": "Checkmark", "active": False, "scale": [0.6, 0.6, 1], "components": [
+                 {"type": "SpriteRenderer", "m_sprite": paint.CHECKMARK, "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}]}]}]}
+    write_template(ROOT / "Resources/Work/DrawFallShape1.template.json",
+                   "// The ball-painting task, written by scripts/thinking-works/fall-shape-works.py: the sample basket at the left\n"
+                   "// (its inactive ball copied once per cell), the painting grid at the right (squares copied from the hidden source,\n"
+                   "// the hint, the checkmark, and the basket that fades in around the grid once it matches).\n", body)
+
+
+DRAW_TITLE = ("<color=#{vanish_rgb}>{vanish}の  ●</color> が  きえたら  <color=#{paint_rgb}>{paint}の  ●</color>は\n"
+              "どうなるかな？  ○ を  ぬって  こたえてね")
+# The title's two spoken pieces, pinned at the numbers the screen names: each follows a colour's name.
+DRAW_WORDS = ["の  たまが  きえたら", "の  たまは  どう  なるかな？  まるを  ぬって  こたえてね"]
+
+DRAW_KIND = {
+    "kind": "DrawFallShape1",
+    "comment": "A basket of coloured balls and an empty grid of its size; the child paints where the balls of the second colour lie "
+               "once the vanishing colour has gone and the rest have fallen (the first square of a stroke paints or erases the stroke). "
+               "No miss: after a pause a hint marks the first square that differs; the matching grid plays the fall.",
+    "template": "Work/DrawFallShape1",
+    "tables": {"tasks": "WorkDrawFallShape1Master", "patterns": "WorkDrawFallShape1PatternMaster"},
+    "title": {"values": ["vanish", "vanish_rgb", "paint", "paint_rgb"]},
+}
+
+
+def draw_row():
+    return {"id": DRAW_WORK, "name": "DrawFallShape1Controller", "kind": "DrawFallShape1",
+            "tables": {"tasks": DRAW_TASK_TABLE, "patterns": DRAW_PATTERN_TABLE},
+            "title": {"text": DRAW_TITLE, "voices": ["{vanish}", header_voice(DRAW_WORDS[0]), "{paint}", header_voice(DRAW_WORDS[1])]}}
+
+
 # --- the work ----------------------------------------------------------------------------------------------
 
 TITLE = "<color=#{rgb}>{color}の  ●</color> が  <style=em>きえたら</style>\nのこりの  ● は  どちらに  なるかな？"
@@ -214,7 +347,8 @@ KIND = {
     "title": {"values": ["color", "rgb"]},
 }
 
-WORKS = [(WORK, f"{WORK}_1", None, "きえたら\nどうなる", "いろの  たまが  きえると、のこりの  たまは  したに  おちるよ。どう  なるかな", None, 3)]
+WORKS = [(WORK, f"{WORK}_1", None, "きえたら\nどうなる", "いろの  たまが  きえると、のこりの  たまは  したに  おちるよ。どう  なるかな", None, 3),
+         (DRAW_WORK, DRAW_WORK, None, "おちた  ところを\nぬろう", "たまが  きえて  おちたら  どこに  くるかな。その  ばしょを  ぬってね", None, 3)]
 
 
 def row():
@@ -224,15 +358,22 @@ def row():
 
 
 def main():
-    add_voices(load(VOICES), replace=False)
+    # Pinned at the numbers the screens name, so written with replace.
+    add_voices(load(VOICES))
     save(ROOT / "Resources" / f"{PATTERN_TABLE}.json", {
         "source": SOURCE + ": ball grids stacked from the floor, 1 the vanishing colour; small baskets of two colours first",
         "m_all": pattern_rows()})
     save(ROOT / "Resources" / f"{TASK_TABLE}.json", {
         "source": SOURCE + ": each mission's tasks draw from its eight grids", "m_all": task_rows()})
     template()
-    write_kind_rows("chie_fall_shape.json", "The falling-balls work, a row of its own screen's kind.\nWritten by scripts/thinking-works/fall-shape-works.py.",
-                    [KIND], [row()])
+    save(ROOT / "Resources" / f"{DRAW_PATTERN_TABLE}.json", {
+        "source": SOURCE + ": ball grids stacked from the floor, 1 the vanishing colour, 2 the balls to paint; in each a ball of 2 falls",
+        "m_all": draw_pattern_rows()})
+    save(ROOT / "Resources" / f"{DRAW_TASK_TABLE}.json", {
+        "source": SOURCE + ": each mission's tasks draw from its eight grids", "m_all": draw_task_rows()})
+    draw_template()
+    write_kind_rows("chie_fall_shape.json", "The falling-balls works, each a row of its own screen's kind.\nWritten by scripts/thinking-works/fall-shape-works.py.",
+                    [KIND, DRAW_KIND], [row(), draw_row()])
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE)
 
 

@@ -3,6 +3,7 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterFitPuzzleMasters.h"
 #include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterTablePictureMasters.h"
+#include "Base/Master/EraseSphereMaster/Master/Generated/Scripts/Runtime/WorkEraseSphere1PatternMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaCrosswordMaster/Master/Generated/Scripts/Runtime/KanaCrosswordMasters.h"
@@ -144,6 +145,7 @@ std::map<std::string, Value> Make() {
         {"work_shadow_same_1_pattern", &F<WorkShadowSame1PatternMaster>::Run},
         {"work_shadow_part_1_pattern", &F<WorkShadowPart1PatternMaster>::Run},
         {"work_erase_shadow_1_pattern", &F<WorkEraseShadow1PatternMaster>::Run},
+        {"work_erase_sphere_1_pattern", &F<WorkEraseSphere1PatternMaster>::Run},
         {"work_select_different_outline_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
         {"work_select_different_shadow_1", &F<WorkTaskChoiceCountPatternMaster>::Run},
         {"work_select_different_picture_1", &F<WorkTaskChoiceCountPatternMaster>::Run},

@@ -1,7 +1,7 @@
 // The thinking works headless in their host at 1920 x 1080, one task of each screen after its play-in
 // (the picture-path and colour mazes on their smallest and largest grids, the spot-the-change picture half way into
 // its change, the appearing picture a few steps into its mosaic, the three hidden-number screens, the point drawing and its mirror on their smallest and largest grids, the line
-// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the spheres to erase on the smallest and largest stage); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -52,7 +52,11 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"cut_sprite_1", 10, 90, "cut_sprite_two_lines.png"},
                                                  std::tuple{"cut_sprite_2", 1, 90, "cut_sprite_knife.png"},
                                                  std::tuple{"die_cutting_2", 1, 90, "die_cutting_4x3.png"},
-                                                 std::tuple{"die_cutting_2", 10, 90, "die_cutting_6x5.png"}}) {
+                                                 std::tuple{"die_cutting_2", 10, 90, "die_cutting_6x5.png"},
+                                                 std::tuple{"draw_fall_shape_1", 1, 120, "draw_fall_shape_3x3.png"},
+                                                 std::tuple{"draw_fall_shape_1", 10, 120, "draw_fall_shape_5x4.png"},
+                                                 std::tuple{"erase_sphere_1", 1, 120, "erase_sphere_3x3.png"},
+                                                 std::tuple{"erase_sphere_1", 10, 120, "erase_sphere_5x4.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

@@ -1,4 +1,4 @@
-#include "Base/Scripts/UI/StringSplitter/StringSplitter.h"
+#include "Base/Scripts/System/StringSplitter/StringSplitter.h"
 #include <gtest/gtest.h>
 #include <set>
 #include "Base/Scripts/UI/StringSplitter/SmallCharacterUtils.h"

@@ -7,7 +7,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Work/Common/WorkInWindow.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/ShapePanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/ShapePanel.h"
 
 namespace MyProject {
 namespace {

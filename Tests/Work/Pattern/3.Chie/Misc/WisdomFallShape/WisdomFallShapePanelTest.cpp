@@ -14,7 +14,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Work/Scripts/Common/Common/Component/ShapeButton/ShapeData.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/ShapePanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/ShapePanel.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Work/Scripts/Common/Common/Component/ShapeButton/ShapeData.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/Scripts/Common/WisdomFallShapeUtils.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/WisdomFallShapeUtils.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/Scripts/WisdomFallShape1/WisdomFallShape1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomReversi/Scripts/WisdomReversi1/Stage.h"
 

@@ -1,7 +1,7 @@
 #include "Work/Scripts/Common/Common/Component/ShapeButton/ShapeData.h"
 #include <algorithm>
 #include <string>
-#include "Base/Scripts/UI/StringSplitter/StringSplitter.h"
+#include "Base/Scripts/System/StringSplitter/StringSplitter.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
 

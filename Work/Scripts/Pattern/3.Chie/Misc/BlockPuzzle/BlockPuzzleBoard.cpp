@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include "Base/Scripts/UI/StringSplitter/StringSplitter.h"
+#include "Base/Scripts/System/StringSplitter/StringSplitter.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject::BlockPuzzle::BlockPuzzle1 {

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 #include "Base/Master/DirectionCubeMaster/Master/Generated/Scripts/Runtime/WorkDirectionCube1Master.h"
-#include "Base/Scripts/UI/StringSplitter/StringSplitter.h"
+#include "Base/Scripts/System/StringSplitter/StringSplitter.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TextAsset.h"

@@ -1,7 +1,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/DirectionCube/Scripts/Common/DirectionCubeUtils.h"
 #include <algorithm>
 #include "Base/Master/DirectionCubeMaster/Master/Generated/Scripts/Runtime/WorkDirectionCube1PatternMaster.h"
-#include "Base/Scripts/UI/StringSplitter/StringSplitter.h"
+#include "Base/Scripts/System/StringSplitter/StringSplitter.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Diagnostics/Exceptions.h"
 

@@ -9,7 +9,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/ShapePanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/ShapePanel.h"
 
 namespace MyProject::WisdomFallShape1 {
 

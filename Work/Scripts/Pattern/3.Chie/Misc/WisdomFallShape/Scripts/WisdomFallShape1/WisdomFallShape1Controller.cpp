@@ -40,15 +40,6 @@ namespace {
 // The face pictures a sample's ball may wear, 1 to 6 (0 is the plain ball).
 constexpr std::array<int, 6> FACE_DRAWS{0, 1, 2, 3, 4, 5};
 
-bool HasBallShadow(CommonSpriteColorType type) {
-    try {
-        CommonSpriteColorTypeExtensionMethods::GetSphereShadowColorCode(type);
-        return CommonSpriteColorMasterTable::FindByColorTypeCanBeNull(type) != nullptr;
-    } catch (const Platform::ArgumentOutOfRangeException&) {
-        return false;
-    }
-}
-
 std::string KindNames(const std::vector<int>& kinds) {
     std::string out;
     for (int kind : kinds) out += (out.empty() ? "" : ", ") + std::to_string(kind);
@@ -70,14 +61,7 @@ std::string PatternFault(const WorkWisdomFallShape1Master& task, const WorkWisdo
     if (allowed.empty())
         return "its fallen balls allow none of the wrong baskets " + KindNames(pattern.IncorrectTypes()) +
                " (1 needs an empty place on a ball or the floor, 2 a ball with nothing above it, 3 two colours)";
-    for (CommonSpriteColorType vanish : task.VanishColorTypes()) {
-        try {
-            WisdomFallShapeUtils::BallColorTypes(sample, vanish, task.ColorTypes());
-        } catch (const Platform::InvalidOperationException& e) {
-            return std::string("with the vanishing colour ") + std::to_string(static_cast<int>(vanish)) + ": " + e.what();
-        }
-    }
-    return {};
+    return WisdomFallShapeUtils::ColoursFault(sample, task.ColorTypes(), task.VanishColorTypes());
 }
 
 }  // namespace
@@ -86,12 +70,8 @@ void WisdomFallShape1Controller::Validate(const TaskTable& tasks, const std::str
                                           const std::string& patternTableName) {
     for (const WorkWisdomFallShape1Master& task : tasks) {
         const std::string where = taskTableName + " task " + std::to_string(task.TaskId());
-        if (task.FileNumbers().empty()) throw Platform::InvalidOperationException(where + ": no pattern to draw");
-        if (task.VanishColorTypes().empty()) throw Platform::InvalidOperationException(where + ": no vanishing colour");
-        for (const auto* list : {&task.ColorTypes(), &task.VanishColorTypes()})
-            for (CommonSpriteColorType type : *list)
-                if (!HasBallShadow(type))
-                    throw Platform::InvalidOperationException(where + ": colour " + std::to_string(static_cast<int>(type)) + " has no ball shadow");
+        if (const std::string fault = WisdomFallShapeUtils::TaskFault(task.FileNumbers(), task.ColorTypes(), task.VanishColorTypes()); !fault.empty())
+            throw Platform::InvalidOperationException(where + ": " + fault);
         for (int patternId : task.FileNumbers()) {
             const std::string pattern = where + ", pattern " + std::to_string(patternId);
             const WorkWisdomFallShape1PatternMaster* row = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);

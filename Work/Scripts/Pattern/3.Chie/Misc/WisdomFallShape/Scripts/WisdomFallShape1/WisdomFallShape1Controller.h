@@ -9,9 +9,9 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Sequence.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/Scripts/Common/WisdomFallShapeUtils.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/WisdomFallShapeUtils.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/Scripts/WisdomFallShape1/ShapeButton.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/ShapePanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/ShapePanel.h"
 
 namespace MyProject {
 

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/ShapeSprite.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/ShapeSprite.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
 

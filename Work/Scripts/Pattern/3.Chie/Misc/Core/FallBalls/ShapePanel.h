@@ -10,9 +10,9 @@
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Sequence.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/BasketSpriteRenderer.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/FaceShapeData.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/ShapeSprite.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/BasketSpriteRenderer.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/FaceShapeData.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/ShapeSprite.h"
 
 namespace MyProject::WisdomFallShape1 {
 

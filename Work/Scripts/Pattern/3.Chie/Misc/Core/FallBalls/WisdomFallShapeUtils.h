@@ -1,8 +1,9 @@
 #pragma once
 #include <span>
+#include <string>
 #include <vector>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/FaceShapeData.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/FaceShapeData.h"
 
 namespace MyProject::WisdomFallShape1 {
 
@@ -31,6 +32,15 @@ public:
     // colorTypes as the sample needs, drawn without repeats; InvalidOperationException when too few.
     static std::vector<CommonSpriteColorType> BallColorTypes(const FaceShapeData& sample, CommonSpriteColorType vanishColorType,
                                                              std::span<const CommonSpriteColorType> colorTypes);
+    // The colour has a row and a sphere shadow, so a ball can wear it.
+    static bool HasBallShadow(CommonSpriteColorType type);
+    // What keeps a task from being played, or empty: no pattern, no vanishing colour, or a colour of
+    // either list without a ball shadow.
+    static std::string TaskFault(std::span<const int> patternIds, std::span<const CommonSpriteColorType> colorTypes,
+                                 std::span<const CommonSpriteColorType> vanishColorTypes);
+    // Too few other colours for the sample's values with one of the vanishing colours, or empty.
+    static std::string ColoursFault(const FaceShapeData& sample, std::span<const CommonSpriteColorType> colorTypes,
+                                    std::span<const CommonSpriteColorType> vanishColorTypes);
 };
 
 }  // namespace MyProject::WisdomFallShape1

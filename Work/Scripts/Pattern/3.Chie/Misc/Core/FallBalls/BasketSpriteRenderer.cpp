@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/BasketSpriteRenderer.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/BasketSpriteRenderer.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 

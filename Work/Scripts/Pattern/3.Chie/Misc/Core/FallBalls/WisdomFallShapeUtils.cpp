@@ -1,7 +1,9 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/Scripts/Common/WisdomFallShapeUtils.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/WisdomFallShapeUtils.h"
 #include <algorithm>
 #include <string>
 #include <utility>
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
@@ -116,6 +118,37 @@ std::vector<CommonSpriteColorType> WisdomFallShapeUtils::BallColorTypes(const Fa
     std::vector<CommonSpriteColorType> out{vanishColorType};
     for (CommonSpriteColorType type : Sorvel::EnumerableExtensionMethods::RandomElements(candidates, others)) out.push_back(type);
     return out;
+}
+
+bool WisdomFallShapeUtils::HasBallShadow(CommonSpriteColorType type) {
+    try {
+        CommonSpriteColorTypeExtensionMethods::GetSphereShadowColorCode(type);
+        return CommonSpriteColorMasterTable::FindByColorTypeCanBeNull(type) != nullptr;
+    } catch (const Platform::ArgumentOutOfRangeException&) {
+        return false;
+    }
+}
+
+std::string WisdomFallShapeUtils::TaskFault(std::span<const int> patternIds, std::span<const CommonSpriteColorType> colorTypes,
+                                            std::span<const CommonSpriteColorType> vanishColorTypes) {
+    if (patternIds.empty()) return "no pattern to draw";
+    if (vanishColorTypes.empty()) return "no vanishing colour";
+    for (const auto list : {colorTypes, vanishColorTypes})
+        for (CommonSpriteColorType type : list)
+            if (!HasBallShadow(type)) return "colour " + std::to_string(static_cast<int>(type)) + " has no ball shadow";
+    return {};
+}
+
+std::string WisdomFallShapeUtils::ColoursFault(const FaceShapeData& sample, std::span<const CommonSpriteColorType> colorTypes,
+                                               std::span<const CommonSpriteColorType> vanishColorTypes) {
+    for (CommonSpriteColorType vanish : vanishColorTypes) {
+        try {
+            BallColorTypes(sample, vanish, colorTypes);
+        } catch (const Platform::InvalidOperationException& e) {
+            return std::string("with the vanishing colour ") + std::to_string(static_cast<int>(vanish)) + ": " + e.what();
+        }
+    }
+    return {};
 }
 
 }  // namespace MyProject::WisdomFallShape1

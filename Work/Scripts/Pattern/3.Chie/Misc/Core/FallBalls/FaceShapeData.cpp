@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/3.Chie/Misc/WisdomFallShape/WisdomFallShapeCore/FaceShapeData.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Core/FallBalls/FaceShapeData.h"
 #include <algorithm>
 #include <string>
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"

@@ -1,4 +1,4 @@
-#include "Base/Scripts/UI/StringSplitter/StringSplitter.h"
+#include "Base/Scripts/System/StringSplitter/StringSplitter.h"
 #include <string>
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringParseExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
