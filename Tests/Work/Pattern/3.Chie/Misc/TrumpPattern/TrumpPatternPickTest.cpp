@@ -66,7 +66,9 @@ TEST_F(TrumpPatternPickDraw, TheSampleStandsOnceAmongDistinctNearMisses) {
             EXPECT_EQ(std::count(d.cards.begin(), d.cards.end(), d.taskCard), 1) << "the sample's card stands once";
             EXPECT_EQ(std::set<const WorkTrumpSpriteMaster*>(d.cards.begin(), d.cards.end()).size(), d.cards.size()) << "no near miss twice";
             for (size_t i = 0; i < d.cards.size(); ++i)
-                if (i != d.right) EXPECT_TRUE(Similar(*d.cards[i], *d.taskCard)) << d.cards[i]->Number() << " beside " << d.taskCard->Number();
+                if (i != d.right) {
+                    EXPECT_TRUE(Similar(*d.cards[i], *d.taskCard)) << d.cards[i]->Number() << " beside " << d.taskCard->Number();
+                }
         }
     }
 }
@@ -80,7 +82,9 @@ TEST_F(TrumpPatternPickDraw, OneSimilarCardStandsAtTheOddPlaceAmongCopiesOfTheTa
         ASSERT_LT(d.right, 6u);
         EXPECT_TRUE(Similar(*d.cards[d.right], *d.taskCard));
         for (size_t i = 0; i < d.cards.size(); ++i)
-            if (i != d.right) EXPECT_EQ(d.cards[i], d.taskCard) << "place " << i;
+            if (i != d.right) {
+                EXPECT_EQ(d.cards[i], d.taskCard) << "place " << i;
+            }
         places.push_back(d.right);
     }
     // Six draws of six places from the scene's picker: each place once.

@@ -58,7 +58,7 @@ const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, co
 
 std::vector<SetSpriteComponent*> LayOut(SetSpriteComponent* source, int count, glm::vec2 spacing, const ColumnRowData& maxColumnRow) {
     const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::Load(count, maxColumnRow);
-    return CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, count, *layout, spacing);
+    return CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, count, layout->GetLocalPositions(spacing));
 }
 
 Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadSpritesAsync(const Cards& cards, const Platform::Component* owner) {

@@ -4,6 +4,7 @@
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -75,7 +76,7 @@ Platform::Task<> TrumpPatternPickController::SetupAsync(const WorkMixPatternSetu
     screen->rule = setup.Row().String("rule");
     screen->scene = setup.WorkMixScene();
     const std::string& rule = screen->rule;
-    const int maxCards = m_maxColumnRowData.Count();
+    const int maxCards = m_maxColumnRowData.Data().Count();
     const WorkTrumpPattern1Master& row =
         TaskRow(setup, [&rule, maxCards](const std::string& path, std::span<const WorkTrumpPattern1Master> rows, const Cards& cards) {
             Check(path, rule, rows, cards, maxCards);
@@ -86,7 +87,7 @@ Platform::Task<> TrumpPatternPickController::SetupAsync(const WorkMixPatternSetu
     const Draw& draw = screen->draw;
     const bool withSample = MatchesSample(rule);
 
-    screen->buttons = LayOut(m_trumpButtonSource.Get(), static_cast<int>(draw.cards.size()), m_layoutSpacing, m_maxColumnRowData);
+    screen->buttons = LayOut(m_trumpButtonSource.Get(), static_cast<int>(draw.cards.size()), m_layoutSpacing, m_maxColumnRowData.Data());
     auto cardPictures = LoadSpritesAsync(draw.cards, this);
     auto samplePictures = LoadSpritesAsync(withSample ? Cards{draw.taskCard} : Cards{}, this);
     const auto pictures = co_await std::move(cardPictures);

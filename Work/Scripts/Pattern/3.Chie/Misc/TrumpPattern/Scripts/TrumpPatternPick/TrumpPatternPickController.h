@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
-#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 
@@ -46,7 +46,7 @@ public:
     Platform::Ref<SetSpriteComponent> m_sampleTrumpButton;
     Platform::Ref<SetColorComponent> m_bottomBase;
     glm::vec2 m_layoutSpacing{2.4f, 3.0f};
-    ColumnRowData m_maxColumnRowData{3, 2};
+    LayoutArea m_maxColumnRowData{3, 2};
 
 private:
     struct Screen;
