@@ -4,7 +4,6 @@
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
-#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -59,11 +58,6 @@ const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, co
 std::vector<SetSpriteComponent*> LayOut(SetSpriteComponent* source, int count, glm::vec2 spacing, const ColumnRowData& maxColumnRow) {
     const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::Load(count, maxColumnRow);
     return CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, count, layout->GetLocalPositions(spacing));
-}
-
-Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadSpritesAsync(const Cards& cards, const Platform::Component* owner) {
-    std::vector<const ILoadableSprite*> items(cards.begin(), cards.end());
-    return ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(items), owner);
 }
 
 void Show(const std::vector<SetSpriteComponent*>& copies, const std::vector<std::shared_ptr<Platform::Sprite>>& pictures,

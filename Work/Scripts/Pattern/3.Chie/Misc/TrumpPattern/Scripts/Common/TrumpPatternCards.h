@@ -54,8 +54,6 @@ const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, co
 
 // count copies of the card source on a layout of the shared deck within maxColumnRow, spaced per axis.
 std::vector<SetSpriteComponent*> LayOut(SetSpriteComponent* source, int count, glm::vec2 spacing, const ColumnRowData& maxColumnRow);
-// The cards' pictures, in order, loaded for the owner's lifetime; all loads start at once.
-Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadSpritesAsync(const Cards& cards, const Platform::Component* owner);
 // Copy i shows picture i and calls onTap(i) when tapped; the copies pop in after the host's play-in.
 void Show(const std::vector<SetSpriteComponent*>& copies, const std::vector<std::shared_ptr<Platform::Sprite>>& pictures,
           std::function<void(int)> onTap);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -88,8 +89,10 @@ Platform::Task<> TrumpPatternPickController::SetupAsync(const WorkMixPatternSetu
     const bool withSample = MatchesSample(rule);
 
     screen->buttons = LayOut(m_trumpButtonSource.Get(), static_cast<int>(draw.cards.size()), m_layoutSpacing, m_maxColumnRowData.Data());
-    auto cardPictures = LoadSpritesAsync(draw.cards, this);
-    auto samplePictures = LoadSpritesAsync(withSample ? Cards{draw.taskCard} : Cards{}, this);
+    // Both sets load at once.
+    auto cardPictures = ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(draw.cards), this);
+    auto samplePictures =
+        ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(withSample ? Cards{draw.taskCard} : Cards{}), this);
     const auto pictures = co_await std::move(cardPictures);
     const auto samplePicture = co_await std::move(samplePictures);
 
