@@ -74,7 +74,8 @@ TEST_F(TrumpPatternPickDraw, TheSampleStandsOnceAmongDistinctNearMisses) {
 }
 
 TEST_F(TrumpPatternPickDraw, OneSimilarCardStandsAtTheOddPlaceAmongCopiesOfTheTaskCard) {
-    const WorkTrumpPattern1Master row(1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 6, {});
+    // Numbers apart from the places, which the same picker draws.
+    const WorkTrumpPattern1Master row(1, {7, 8, 9, 10, 11, 12}, 6, {});
     std::vector<size_t> places;
     for (int draw = 0; draw < 6; ++draw) {
         const Draw d = TrumpPatternPickController::DrawCards("odd", row, table.cards);

@@ -39,6 +39,8 @@ struct TrumpPatternPickController::Screen {
     std::string rule;
     std::vector<SetSpriteComponent*> buttons;
     IWorkMixScene* scene = nullptr;
+    // Once right, a later tap is ignored: the task is answered once.
+    bool answered = false;
 };
 
 TrumpPatternPickController::Draw TrumpPatternPickController::DrawCards(const std::string& rule, const WorkTrumpPattern1Master& row,
@@ -106,7 +108,9 @@ Platform::Task<> TrumpPatternPickController::SetupAsync(const WorkMixPatternSetu
 }
 
 Platform::Task<> TrumpPatternPickController::AnswerAsync(std::shared_ptr<Screen> screen, size_t index) {
+    if (screen->answered) co_return;
     const bool isCorrect = index == screen->draw.right;
+    screen->answered = isCorrect;
     AnswerSteps steps;
     if (MatchesSample(screen->rule))
         steps.alsoFeedback.push_back(m_sampleTrumpButton.Get());
