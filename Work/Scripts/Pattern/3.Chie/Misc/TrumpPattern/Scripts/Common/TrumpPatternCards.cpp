@@ -1,0 +1,90 @@
+#include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Scripts/Common/TrumpPatternCards.h"
+#include <algorithm>
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
+#include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+
+namespace MyProject::TrumpPattern {
+
+Cards LoadCards(const WorkMixPatternSetupData& setupData) {
+    return WorkTrumpSpriteMasterExtensionMethods::AsCards(setupData.Tables().Get<WorkTrumpSpriteMaster>("cards").All());
+}
+
+std::string Where(const std::string& path, int taskId) { return path + " task " + std::to_string(taskId) + ": "; }
+
+void RequireCount(const std::string& where, int count, int least, int most) {
+    if (count < least || count > most)
+        throw Platform::InvalidOperationException(where + "count " + std::to_string(count) + ", the work takes " + std::to_string(least) + " to " +
+                                                  std::to_string(most));
+}
+
+void RequireEverySuit(const std::string& where, const Cards& cards, std::span<const int> numbers, size_t leastSimilar) {
+    if (numbers.empty()) throw Platform::InvalidOperationException(where + "no number to draw the card from");
+    for (TrumpType suit : TrumpTypeUtils::All)
+        for (int number : numbers) {
+            const auto card = std::find_if(cards.begin(), cards.end(), [&](const WorkTrumpSpriteMaster* c) { return c->GetTrumpType() == suit && c->Number() == number; });
+            const std::string which = TrumpTypeExtensionMethods::GetName(suit) + " " + std::to_string(number);
+            if (card == cards.end()) throw Platform::InvalidOperationException(where + "no card " + which);
+            const size_t similar = WorkTrumpSpriteMasterExtensionMethods::WhereSimilar(cards, **card).size();
+            if (similar < leastSimilar)
+                throw Platform::InvalidOperationException(where + "the card " + which + " has " + std::to_string(similar) + " similar cards, the task needs " +
+                                                          std::to_string(leastSimilar));
+        }
+}
+
+const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, const Cards& cards) {
+    const int number = UsedValuesStatic::Get(row.Numbers());
+    std::vector<const TrumpType*> suits;
+    for (const TrumpType& suit : TrumpTypeUtils::All) suits.push_back(&suit);
+    const TrumpType suit = *UsedPatternMasters::Get(suits);
+    return *WorkTrumpSpriteMasterExtensionMethods::FindByTrumpTypeAndNumber(cards, suit, number);
+}
+
+std::vector<SetSpriteComponent*> LayOut(SetSpriteComponent* source, int count, glm::vec2 spacing, const ColumnRowData& maxColumnRow) {
+    const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::Load(count, maxColumnRow);
+    return CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, count, layout->GetLocalPositions(spacing));
+}
+
+void Show(const std::vector<SetSpriteComponent*>& copies, const std::vector<std::shared_ptr<Platform::Sprite>>& pictures,
+          std::function<void(int)> onTap) {
+    for (size_t i = 0; i < copies.size(); ++i) copies[i]->Apply(pictures.at(i));
+    ButtonEventExtensionMethods::SetOnClick2(copies, onTap);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(copies);
+}
+
+Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene* scene, const SetSpriteComponent* tapped, bool isCorrect,
+                             AnswerSteps steps) {
+    auto block = TapBlocker::Block("TrumpPattern.Answer");
+    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*scene);
+    auto feedback = [&] {
+        for (const Platform::Component* other : steps.alsoFeedback) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(other, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(tapped, isCorrect);
+    };
+    if (steps.feedbackFirst) feedback();
+    SeTypeExtensionMethods::Play(isCorrect);
+    if (!steps.feedbackFirst) feedback();
+    if (!isCorrect) {
+        scene->Miss();
+        co_return;
+    }
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(tapped);
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    co_await scene->Answer();
+}
+
+}  // namespace MyProject::TrumpPattern
