@@ -22,7 +22,7 @@ TEMPLATES = work_rows.ROOT / "Resources/Work/Common/NumberAdditionTrump"
 # Both addends from 1: a card of 0 shows no pips to count.
 PROBLEMS = "Master/work_number_addition_no_zero_pattern"
 CARDS = "Master/work_trump_sprite"
-FOLDER, FOLDER_TITLE = "addition_trump", "トランプで\nたしざん"
+FOLDER, FOLDER_TITLE = "addition_trump", "とらんぷで\nたしざん"
 
 
 # Totals by mission (ten lists), rising, the last missions mixing them. The shared problem table holds
@@ -41,18 +41,18 @@ NEIGHBOURS = {"neighbour_min": 1, "neighbour_max": 9}
 # (work id, row name, kind, params, title, title of the menu, description, voice number, totals)
 WORKS = [
     ("number_addition_trump_1", "NumberAdditionTrump1", "NumberTrump1", SHARED,
-     title("<style=em>たしざんの  しき</style>に  あう  トランプを\nゆびで  うごかしてね", header_voice("たしざんの  しきに  あう  トランプを  ゆびで  うごかしてね")),
-     "トランプを\nしきに  あわせよう", "たしざんの  しきに  あう  トランプを  うごかそう", 3070, TOTALS_TO_TEN),
+     title("<style=em>たしざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", header_voice("たしざんの  しきに  あう  とらんぷを  ゆびで  うごかしてね")),
+     "とらんぷを\nしきに  あわせよう", "たしざんの  しきに  あう  とらんぷを  うごかそう", 3070, TOTALS_TO_TEN),
     ("number_addition_trump_2", "NumberAdditionTrump2", "NumberTrump2", SHARED,
-     title("トランプに  あう  すうじを  <style=em>ゆびで  うごかして</style>\n<style=em>たしざんの  しき</style>を  つくってね", header_voice("トランプに  あう  すうじを  ゆびで  うごかして  たしざんの  しきを  つくってね")),
-     "トランプに\nすうじを  あわせよう", "トランプに  あう  すうじで  たしざんの  しきを  つくろう", 3071, TOTALS_TO_TEN),
+     title("とらんぷに  あう  すうじを  <style=em>ゆびで  うごかして</style>\n<style=em>たしざんの  しき</style>を  つくってね", header_voice("とらんぷに  あう  すうじを  ゆびで  うごかして  たしざんの  しきを  つくってね")),
+     "とらんぷに\nすうじを  あわせよう", "とらんぷに  あう  すうじで  たしざんの  しきを  つくろう", 3071, TOTALS_TO_TEN),
     ("number_addition_trump_3", "NumberAdditionTrump3", "NumberTrump3", {**SHARED, **RESULT_CHOICES, "offered_cards": "random"},
-     title("トランプで  <style=em>たしざん</style>を  してね", header_voice("トランプで  たしざんを  してね")),
-     "トランプで\nたしざん", "こたえの  トランプを  うごかそう", 3072, TOTALS_TO_NINE),
+     title("とらんぷで  <style=em>たしざん</style>を  してね", header_voice("とらんぷで  たしざんを  してね")),
+     "とらんぷで\nたしざん", "こたえの  とらんぷを  うごかそう", 3072, TOTALS_TO_NINE),
     ("number_addition_trump_4", "NumberAdditionTrump4", "NumberAdditionTrump4", {"picker": "total", **RIGHT_CHOICES}, None,
-     "あわせて  いくつの\nトランプ", "あわせた  かずに  なる  トランプを  うごかそう", 3073, TOTALS_TO_TEN),
+     "あわせて  いくつの\nとらんぷ", "あわせた  かずに  なる  とらんぷを  うごかそう", 3073, TOTALS_TO_TEN),
     ("number_addition_trump_5", "NumberAdditionTrump5", "NumberAdditionTrump5", {"picker": "total", **NEIGHBOURS}, None,
-     "あわせて  いくつ\nふたつの  トランプ", "あわせた  かずに  なる  トランプを  ふたつ  うごかそう", 3074, TOTALS_TO_TEN),
+     "あわせて  いくつ\nふたつの  とらんぷ", "あわせた  かずに  なる  とらんぷを  ふたつ  うごかそう", 3074, TOTALS_TO_TEN),
 ]
 
 TABLES_DOC = {"tasks": "WorkNumberAddition1Master", "problems": "WorkNumberAddition1PatternMaster", "cards": "WorkTrumpSpriteMaster"}
@@ -63,11 +63,11 @@ KINDS = [
      "template": "Work/Common/NumberAdditionTrump/NumberAdditionTrump4",
      "params": {"picker": PICKER, "choice_range": INT, "choice_max": INT, "choice_count": {"type": "int", "min": 2, "max": 3}, "choice_min": INT},
      "tables": TABLES_DOC,
-     "title": {"values": ["total"], "default": title("トランプの  かずが  <style=em>あわせて</style>  {total|em} になるように\n<style=em>ゆびで  うごかしてね</style>", header_voice("トランプの  かずが  あわせて"), "{total}", kazu_header("に  なるように  ゆびで  うごかしてね"))}},
+     "title": {"values": ["total"], "default": title("とらんぷの  かずが  <style=em>あわせて</style>  {total|em} になるように\n<style=em>ゆびで  うごかしてね</style>", header_voice("とらんぷの  かずが  あわせて"), "{total}", kazu_header("に  なるように  ゆびで  うごかしてね"))}},
     {"kind": "NumberAdditionTrump5", "comment": "The total in the title: the two cards that make it, of three, into two slots.",
      "template": "Work/Common/NumberAdditionTrump/NumberAdditionTrump5", "params": {"picker": PICKER, "neighbour_min": INT, "neighbour_max": INT},
      "tables": TABLES_DOC,
-     "title": {"values": ["total"], "default": title("<style=em>あわせて</style>  {total|em} になるように\nトランプを  ゆびで  うごかしてね", kazu_header("あわせて"), "{total}", header_voice("に  なるように  トランプを  ゆびで  うごかしてね"))}},
+     "title": {"values": ["total"], "default": title("<style=em>あわせて</style>  {total|em} になるように\nとらんぷを  ゆびで  うごかしてね", kazu_header("あわせて"), "{total}", header_voice("に  なるように  とらんぷを  ゆびで  うごかしてね"))}},
 ]
 
 

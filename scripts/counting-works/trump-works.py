@@ -32,15 +32,15 @@ voice = counting.header_voice
 
 
 
-NAMED = {"text": "<style=em>すうじ</style>が  {number|em} の  トランプは  どれかな？", "voices": [voice("すうじが"), "{number}", voice("の  トランプは  どれかな？")]}
-SAME = {"text": "みほんの  トランプと  <style=em>すうじ</style>が\n<style=em>おなじ</style>  トランプは  どれかな？", "voices": [voice("みほんの  トランプと  すうじが  おなじ  トランプは  どれかな？")]}
-LARGEST = {"large": {"text": "すうじが  <style=em>いちばん  おおきい</style>  トランプは  どれかな？", "voices": [voice("すうじが  いちばん  おおきい  トランプは  どれかな？")]},
-           "small": {"text": "すうじが  <style=em>いちばん  ちいさい</style>  トランプは  どれかな？", "voices": [voice("すうじが  いちばん  ちいさい  トランプは  どれかな？")]}}
-LARGER = {"large": {"text": "みほんの  トランプ  よりも\n<style=em>すうじ</style>が  <style=em>おおきい</style>  トランプは  どれかな？", "voices": [voice("みほんの  トランプ  よりも  すうじが  おおきい  トランプは  どれかな？")]},
-          "small": {"text": "みほんの  トランプ  よりも\n<style=em>すうじ</style>が  <style=em>ちいさい</style>  トランプは  どれかな？", "voices": [voice("みほんの  トランプ  よりも  すうじが  ちいさい  トランプは  どれかな？")]}}
-GAP = {"text": "トランプの  <style=em>じゅんばん</style>を  みて\n<style=em>？</style> に  はいる  トランプを  ゆびで  うごかしてね", "voices": [voice("トランプの  じゅんばんを  みて  はてなに  はいる  トランプを  ゆびで  うごかしてね")]}
-ORDER = {"large": {"text": "すうじが  <style=em>おおきい</style>  トランプから\n<style=em>じゅんばん</style>に  ならべてね", "voices": [voice("すうじが  おおきい  トランプから  じゅんばんに  ならべてね")]},
-         "small": {"text": "すうじが  <style=em>ちいさい</style>  トランプから\n<style=em>じゅんばん</style>に  ならべてね", "voices": [voice("すうじが  ちいさい  トランプから  じゅんばんに  ならべてね")]}}
+NAMED = {"text": "<style=em>すうじ</style>が  {number|em} の  とらんぷは  どれかな？", "voices": [voice("すうじが"), "{number}", voice("の  とらんぷは  どれかな？")]}
+SAME = {"text": "みほんの  とらんぷと  <style=em>すうじ</style>が\n<style=em>おなじ</style>  とらんぷは  どれかな？", "voices": [voice("みほんの  とらんぷと  すうじが  おなじ  とらんぷは  どれかな？")]}
+LARGEST = {"large": {"text": "すうじが  <style=em>いちばん  おおきい</style>  とらんぷは  どれかな？", "voices": [voice("すうじが  いちばん  おおきい  とらんぷは  どれかな？")]},
+           "small": {"text": "すうじが  <style=em>いちばん  ちいさい</style>  とらんぷは  どれかな？", "voices": [voice("すうじが  いちばん  ちいさい  とらんぷは  どれかな？")]}}
+LARGER = {"large": {"text": "みほんの  とらんぷ  よりも\n<style=em>すうじ</style>が  <style=em>おおきい</style>  とらんぷは  どれかな？", "voices": [voice("みほんの  とらんぷ  よりも  すうじが  おおきい  とらんぷは  どれかな？")]},
+          "small": {"text": "みほんの  とらんぷ  よりも\n<style=em>すうじ</style>が  <style=em>ちいさい</style>  とらんぷは  どれかな？", "voices": [voice("みほんの  とらんぷ  よりも  すうじが  ちいさい  とらんぷは  どれかな？")]}}
+GAP = {"text": "とらんぷの  <style=em>じゅんばん</style>を  みて\n<style=em>？</style> に  はいる  とらんぷを  ゆびで  うごかしてね", "voices": [voice("とらんぷの  じゅんばんを  みて  はてなに  はいる  とらんぷを  ゆびで  うごかしてね")]}
+ORDER = {"large": {"text": "すうじが  <style=em>おおきい</style>  とらんぷから\n<style=em>じゅんばん</style>に  ならべてね", "voices": [voice("すうじが  おおきい  とらんぷから  じゅんばんに  ならべてね")]},
+         "small": {"text": "すうじが  <style=em>ちいさい</style>  とらんぷから\n<style=em>じゅんばん</style>に  ならべてね", "voices": [voice("すうじが  ちいさい  とらんぷから  じゅんばんに  ならべてね")]}}
 
 
 def both(title):
@@ -280,23 +280,23 @@ KINDS_ORDER = [
 # (work id, row name, kind, params, title, task table kind, catalogue title, description, level)
 TRUMP_WORKS = [
     ("number_trump_1", "NumberTrump1Controller", "NumberTrumpSelect", {"rule": "named"}, both(NAMED), "plain",
-     "すうじの\nトランプ", "いわれた  すうじの  トランプを  えらぼう", 1),
+     "すうじの\nとらんぷ", "いわれた  すうじの  とらんぷを  えらぼう", 1),
     ("number_trump_2", "NumberTrump2Controller", "NumberTrumpSelect", {"rule": "same"}, both(SAME), "plain",
-     "おなじ  すうじの\nトランプ", "みほんと  おなじ  すうじの  トランプを  えらぼう", 1),
+     "おなじ  すうじの\nとらんぷ", "みほんと  おなじ  すうじの  とらんぷを  えらぼう", 1),
     ("number_trump_3", "NumberTrump3Controller", "NumberTrumpSelect", {"rule": "largest"}, LARGEST, "extreme",
-     "いちばんを\nさがそう", "すうじが  いちばん  おおきい  トランプや  ちいさい  トランプを  えらぼう", 2),
+     "いちばんを\nさがそう", "すうじが  いちばん  おおきい  とらんぷや  ちいさい  とらんぷを  えらぼう", 2),
     ("number_trump_4", "NumberTrump4Controller", "NumberTrumpSelect", {"rule": "larger"}, LARGER, "extreme",
-     "みほんと\nくらべよう", "みほんより  すうじが  おおきい  トランプや  ちいさい  トランプを  えらぼう", 2),
+     "みほんと\nくらべよう", "みほんより  すうじが  おおきい  とらんぷや  ちいさい  とらんぷを  えらぼう", 2),
     ("number_trump_5", "NumberTrump5Controller", "NumberTrumpCore1", {"rows": "trump"}, GAP, "run",
-     "トランプの\nじゅんばん", "ならんだ  トランプの  あいだに  はいる  トランプを  うごかそう", 2),
+     "とらんぷの\nじゅんばん", "ならんだ  とらんぷの  あいだに  はいる  とらんぷを  うごかそう", 2),
 ]
 ORDER_WORKS = [
     ("number_trump_order_1", "NumberTrumpOrder1Controller", "NumberTrumpCore1", {"rows": "trump_order"}, GAP, True,
-     "あいだの\nトランプ", "おおきい  じゅんや  ちいさい  じゅんに  ならんだ  トランプの  あいだに  はいる  トランプを  うごかそう", 2),
+     "あいだの\nとらんぷ", "おおきい  じゅんや  ちいさい  じゅんに  ならんだ  とらんぷの  あいだに  はいる  とらんぷを  うごかそう", 2),
     ("number_trump_order_2", "NumberTrumpOrder2Controller", "NumberTrumpOrder2", {}, ORDER, False,
-     "じゅんばんに\nならべよう", "トランプを  すうじの  じゅんばんに  ならべよう", 2),
+     "じゅんばんに\nならべよう", "とらんぷを  すうじの  じゅんばんに  ならべよう", 2),
     ("number_trump_order_3", "NumberTrumpOrder3Controller", "NumberTrumpOrder3", {}, ORDER, False,
-     "トランプを\nいれかえよう", "トランプを  よこに  うごかして  すうじの  じゅんばんに  ならべよう", 3),
+     "とらんぷを\nいれかえよう", "とらんぷを  よこに  うごかして  すうじの  じゅんばんに  ならべよう", 3),
 ]
 
 

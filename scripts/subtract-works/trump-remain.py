@@ -40,15 +40,15 @@ LEFT_TO_NINE = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [6, 7, 8
 # 3 alone are fewer than a mission's five tasks, so the first mission splits 4 too.
 LEFT_FROM_THREE = [[3, 4], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
 WORKS = [
-    ("number_subtract_trump_1", "NumberSubtractTrump1", "トランプを\nしきに  あわせよう", "ひきざんの  しきに  あう  トランプを  うごかそう",
+    ("number_subtract_trump_1", "NumberSubtractTrump1", "とらんぷを\nしきに  あわせよう", "ひきざんの  しきに  あう  とらんぷを  うごかそう",
      2, "subtract_trump", "trump_1", LEFT_RISING),
-    ("number_subtract_trump_2", "NumberSubtractTrump2", "トランプに\nすうじを  あわせよう", "トランプに  あう  すうじで  ひきざんの  しきを  つくろう",
+    ("number_subtract_trump_2", "NumberSubtractTrump2", "とらんぷに\nすうじを  あわせよう", "とらんぷに  あう  すうじで  ひきざんの  しきを  つくろう",
      2, "subtract_trump", "trump_2", LEFT_RISING),
-    ("number_subtract_trump_3", "NumberSubtractTrump3", "トランプで\nひきざん", "こたえの  トランプを  うごかそう",
+    ("number_subtract_trump_3", "NumberSubtractTrump3", "とらんぷで\nひきざん", "こたえの  とらんぷを  うごかそう",
      2, "subtract_trump", "trump_3", LEFT_TO_NINE),
-    ("number_subtract_trump_4", "NumberSubtractTrump4", "トランプで\nいくつと  いくつ", "かずを  ふたつに  わける  トランプを  さがそう",
+    ("number_subtract_trump_4", "NumberSubtractTrump4", "とらんぷで\nいくつと  いくつ", "かずを  ふたつに  わける  とらんぷを  さがそう",
      2, "subtract_trump", "trump_4", LEFT_FROM_THREE),
-    ("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nトランプ", "うらがえしの  トランプの  かずを  こたえよう",
+    ("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nとらんぷ", "うらがえしの  とらんぷの  かずを  こたえよう",
      2, "subtract_trump", "trump_5", LEFT_RISING),
     ("number_subtract_remain_1", "NumberSubtractRemain1", "のこりを\nえで  えらぼう", "とった  あとに  のこる  えの  ボタンを  えらぼう",
      1, "subtract_remain", "remain_1", LEFT_RISING),
@@ -65,7 +65,7 @@ WORKS = [
 SHIPPED = {"number_subtract_remain_1", "number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4",
            "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3", "number_subtract_remain_4",
            "number_subtract_remain_5"}
-FOLDERS = [("subtract_trump", "トランプで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
+FOLDERS = [("subtract_trump", "とらんぷで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
 
 
 # Every screen is the kind of its own row: the row names its tables and gives what differed in code, the
@@ -80,7 +80,7 @@ TRUMP_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSub
 REMAIN_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
 REMAIN_TITLE = {"values": ["left", "right"], "default": title("{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？", "{left}", kazu_header("から"), "{right}", kazu_header("とると  いくつ  のこる  かな？"))}
 MAKE_FORMULA = "<style=em>ゆびで  うごかして</style>\n<style=em>ひきざんの  しき</style>を  つくってね"
-TRUMP_SUBTRACT = {"default": title("トランプで  <style=em>ひきざん</style>を  してね", header_voice("とらんぷで  ひきざんを  してね"))}
+TRUMP_SUBTRACT = {"default": title("とらんぷで  <style=em>ひきざん</style>を  してね", header_voice("とらんぷで  ひきざんを  してね"))}
 
 
 def kind(name, comment, tables, title, params=None):
@@ -109,9 +109,9 @@ def shared_trump_template_path(n, sign="{sign}"):
 
 KINDS = [
     shared_trump_kind(1, "Three playing cards dragged one by one onto the numbers of the formula.",
-                      {"default": title("<style=em>ひきざんの  しき</style>に  あう  トランプを\nゆびで  うごかしてね", header_voice("ひきざんの  しきに  あう  とらんぷを  ゆびで  うごかしてね"))}),
+                      {"default": title("<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", header_voice("ひきざんの  しきに  あう  とらんぷを  ゆびで  うごかしてね"))}),
     shared_trump_kind(2, "Three number cards dragged one by one under the playing cards of the formula.",
-                      {"default": title("トランプに  あう  すうじを  " + MAKE_FORMULA, header_voice("とらんぷに  あう  すうじを  ゆびで  うごかして  ひきざんの  しきを  つくってね"))}),
+                      {"default": title("とらんぷに  あう  すうじを  " + MAKE_FORMULA, header_voice("とらんぷに  あう  すうじを  ゆびで  うごかして  ひきざんの  しきを  つくってね"))}),
     shared_trump_kind(3, "The card of the result, one of the offered, dragged into the formula's slot; the offered cards are the first "
                       "or a random free card of each number.", TRUMP_SUBTRACT,
                       {**CHOICE_PARAMS, "offered_cards": {"type": "choice", "choices": ["first", "random"]}}),

@@ -26,8 +26,8 @@ MEMORY_VOICE = "common/032_common.ogg"
 HEADER_VOICES = {
     "work_header/132_work_header": "えを  おぼえてね",
     "work_header_2/695_work_header_2": "？に  はいる  えは  どれかな？",
-    "work_header_2/709_work_header_2": "トランプを  おぼえてね",
-    "work_header_2/710_work_header_2": "かくれた  トランプは  どれかな？",
+    "work_header_2/709_work_header_2": "とらんぷを  おぼえてね",
+    "work_header_2/710_work_header_2": "かくれた  とらんぷは  どれかな？",
     "work_header_2/696_work_header_2": "？に  はいる  えを  じゅんばんに  えらんでね",
 }
 
@@ -86,8 +86,8 @@ GROUP_SIZE = 4
 WORKS = [
     ("memory_card_1", "memory_card_1", None, "えを\nおぼえよう", "かくれた  えを  あてよう", None, 2),
     ("memory_card_2", "memory_card_2", None, "にている\nえを  おぼえよう", "にている  えの  なかから  かくれた  えを  あてよう", None, 3),
-    ("memory_trump_1", "memory_trump_1", None, "トランプを\nおぼえよう", "かくれた  トランプの  かずを  あてよう", None, 2),
-    ("memory_trump_2", "memory_trump_2", None, "トランプの\nしるし", "かくれた  トランプの  しるしを  あてよう", None, 3),
+    ("memory_trump_1", "memory_trump_1", None, "とらんぷを\nおぼえよう", "かくれた  とらんぷの  かずを  あてよう", None, 2),
+    ("memory_trump_2", "memory_trump_2", None, "とらんぷの\nしるし", "かくれた  とらんぷの  しるしを  あてよう", None, 3),
     ("memory_card_all_1", "memory_card_all_1", None, "ぜんぶ\nおぼえよう", "かくれた  えを  ひだりから  じゅんばんに  あてよう", None, 3),
     ("memory_trump_all_1", "memory_trump_all_1", None, "いろいろな  えを\nぜんぶ  おぼえよう", "いろいろな  えを  おぼえて  ひだりから  じゅんばんに  えらぼう", None, 3),
 ]
@@ -299,8 +299,8 @@ def main():
                      ("<style=em>？</style> に  はいる  えは  どれかな？", "work_header_2/695_work_header_2"))
     all_titles = titles(("えを  <style=em>おぼえて</style>ね", "work_header/132_work_header"),
                         ("<style=em>？</style> に  はいる  えを  <style=em>じゅんばん</style>に  えらんでね", "work_header_2/696_work_header_2"))
-    trump = titles(("トランプを  <style=em>おぼえて</style>ね", "work_header_2/709_work_header_2"),
-                   ("<style=em>かくれた</style>  トランプは  どれかな？", "work_header_2/710_work_header_2"))
+    trump = titles(("とらんぷを  <style=em>おぼえて</style>ね", "work_header_2/709_work_header_2"),
+                   ("<style=em>かくれた</style>  とらんぷは  どれかな？", "work_header_2/710_work_header_2"))
     rows = [card_row("memory_card_1", "card_1", "picture", "Master/work_memory_card_1", "Master/work_memory_card_1_pattern", picture),
             card_row("memory_card_2", "card_2", "picture", "Master/work_memory_card_2", "Master/work_memory_card_2_pattern", picture),
             card_row("memory_trump_1", "trump_1", "trump", "Master/work_memory_trump_1", "Master/work_trump_sprite", trump),

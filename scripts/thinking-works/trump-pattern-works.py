@@ -26,7 +26,7 @@ SOURCE = "written for this project by scripts/thinking-works/trump-pattern-works
 VOICES = HERE / "trump-pattern-voices.json"
 ROWS_FILE = "chie_trump_pattern.json"
 FOLDER = "thinking_trump"
-FOLDER_TITLE = "トランプで\nかんがえよう"
+FOLDER_TITLE = "とらんぷで\nかんがえよう"
 CATEGORY = "かたち"
 TEMPLATES = ROOT / "Resources/Work/Common/TrumpPattern"
 TEMPLATE_PATH = "Work/Common/TrumpPattern"
@@ -50,15 +50,15 @@ SAME_MISSIONS = [(2, span(2, 6)), (2, span(6, 11)), (3, span(2, 7)), (3, span(7,
 ODD_MISSIONS = [(3, span(2, 11)), (3, span(4, 13)), (4, span(2, 11)), (4, span(4, 13)), (5, span(2, 13)),
                 (6, span(2, 13)), (6, span(2, 13)), (8, span(2, 13)), (9, span(2, 13)), (9, span(2, 13))]
 
-SAME_TITLE = "みほんの  トランプと  <style=em>おなじ</style>\nトランプは  どれかな？"
-ODD_TITLE = "ひとつだけ  <style=em>ちがう</style>\nトランプは  どれかな"
+SAME_TITLE = "みほんの  とらんぷと  <style=em>おなじ</style>\nとらんぷは  どれかな？"
+ODD_TITLE = "ひとつだけ  <style=em>ちがう</style>\nとらんぷは  どれかな"
 
 # (work id, row name, rule, title, missions, catalogue title, description, level)
 WORKS = [
-    ("trump_pattern_1", "TrumpPattern1Controller", "same", SAME_TITLE, SAME_MISSIONS, "みほんと\nおなじ  トランプ",
-     "みほんと  おなじ  トランプを  にている  トランプの  なかから  えらぼう", 1),
-    ("trump_pattern_5", "TrumpPattern5Controller", "odd", ODD_TITLE, ODD_MISSIONS, "ひとつだけ\nちがう  トランプ",
-     "ならんだ  トランプの  なかから  ひとつだけ  ちがう  トランプを  さがそう", 2),
+    ("trump_pattern_1", "TrumpPattern1Controller", "same", SAME_TITLE, SAME_MISSIONS, "みほんと\nおなじ  とらんぷ",
+     "みほんと  おなじ  とらんぷを  にている  とらんぷの  なかから  えらぼう", 1),
+    ("trump_pattern_5", "TrumpPattern5Controller", "odd", ODD_TITLE, ODD_MISSIONS, "ひとつだけ\nちがう  とらんぷ",
+     "ならんだ  とらんぷの  なかから  ひとつだけ  ちがう  とらんぷを  さがそう", 2),
 ]
 
 

@@ -270,7 +270,7 @@ TEST(ShippedLoanwords, NoSentenceSpellsInHiraganaAWordTheOthersSpellInKatakana) 
     ASSERT_GT(texts.size(), 3000u);
     // The scan finds the loanwords the texts use: the ones a child meets in the works' own sentences.
     const std::set<std::u32string> words = KatakanaWords(texts);
-    for (const char32_t* word : {U"ドーナツ", U"トランプ", U"カード"}) EXPECT_TRUE(words.count(word)) << Encode(word);
+    for (const char32_t* word : {U"ドーナツ", U"ブロック", U"カード"}) EXPECT_TRUE(words.count(word)) << Encode(word);
     std::string found;
     for (const std::string& line : HiraganaLoanwords(texts)) found += "\n  " + line;
     EXPECT_EQ(found, "") << "hiragana spellings of loanwords:";
