@@ -6,6 +6,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
@@ -90,6 +92,10 @@ TEST(SamePicturePlay, TheTwoSidedAndTheGroupWorksTakeOnlyTheRightAnswer) {
         const char* pictures;  // where the pictures that answer stand
     };
     const Case cases[] = {{"same_picture_1", &SamePictureFinders::SameOrDifferent, "Pictures"}, {"same_picture_3", &SamePictureFinders::SameGroup, nullptr}};
+    // Each task draws same or different at even odds, so five tasks of a random run were all alike one
+    // run in sixteen: one seed, the same every run, shows both.
+    Sorvel::EngineRandom::InitState(7);
+    Sorvel::EnumerableExtensionMethods::Random().SetSeed(7);
     WorkPlayer player(TestWork::AllContents());
     for (const Case& c : cases) {
         bool sawSame = false, sawDifferent = false;
