@@ -78,11 +78,81 @@ void LineRenderer::CollectDraws(const Camera& camera, DrawList& list) {
         widths[i] = WidthAt(t);
         colors[i] = Color32::FromColor(ColorAt(t));
     }
-    LineGeometry::Build(points, widths, colors, m_loop, m_numCapVertices, vertices, indices);
+    if (IsDashed()) {
+        BuildDashes(points, widths, colors, vertices, indices);
+    } else {
+        LineGeometry::Build(points, widths, colors, m_loop, m_numCapVertices, vertices, indices);
+    }
     if (indices.empty()) return;
     DrawItem item = BaseItem(camera);
     item.texture = material() ? material()->mainTexture() : nullptr;
     list.Add(item, vertices, indices);
+}
+
+void LineRenderer::BuildDashes(std::vector<glm::vec3>& points, std::vector<float>& widths, std::vector<Color32>& colors,
+                               std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) const {
+    if (m_loop) {
+        points.push_back(points.front());
+        widths.push_back(widths.front());
+        colors.push_back(colors.front());
+    }
+    vertices.clear();
+    indices.clear();
+    thread_local std::vector<glm::vec3> dashPoints;
+    thread_local std::vector<float> dashWidths;
+    thread_local std::vector<Color32> dashColors;
+    thread_local std::vector<Vertex> pieceVertices;
+    thread_local std::vector<uint32_t> pieceIndices;
+    auto flush = [&] {
+        if (dashPoints.size() >= 2) {
+            LineGeometry::Build(dashPoints, dashWidths, dashColors, false, m_numCapVertices, pieceVertices, pieceIndices);
+            auto base = static_cast<uint32_t>(vertices.size());
+            vertices.insert(vertices.end(), pieceVertices.begin(), pieceVertices.end());
+            for (uint32_t i : pieceIndices) indices.push_back(base + i);
+        }
+        dashPoints.clear();
+        dashWidths.clear();
+        dashColors.clear();
+    };
+    auto add = [&](const glm::vec3& p, float w, Color32 c) {
+        dashPoints.push_back(p);
+        dashWidths.push_back(w);
+        dashColors.push_back(c);
+    };
+    // Walks the line once; phase is the length into the current dash-and-gap period.
+    float period = m_dashLength + m_gapLength;
+    float phase = 0;
+    dashPoints.clear();
+    dashWidths.clear();
+    dashColors.clear();
+    add(points[0], widths[0], colors[0]);
+    for (size_t i = 1; i < points.size(); ++i) {
+        glm::vec3 a = points[i - 1];
+        glm::vec3 b = points[i];
+        float length = glm::length(b - a);
+        float done = 0;
+        while (length - done > 1e-6f) {
+            bool inDash = phase < m_dashLength;
+            float edge = inDash ? m_dashLength : period;
+            float step = std::min(edge - phase, length - done);
+            done += step;
+            phase += step;
+            float t = done / length;
+            glm::vec3 p = a + (b - a) * t;
+            float w = widths[i - 1] + (widths[i] - widths[i - 1]) * t;
+            Color32 c = t < 0.5f ? colors[i - 1] : colors[i];
+            if (inDash) add(p, w, c);
+            if (phase >= edge - 1e-6f) {
+                if (inDash) {
+                    flush();
+                } else {
+                    phase = 0;
+                    add(p, w, c);
+                }
+            }
+        }
+    }
+    flush();
 }
 
 void LineRenderer::VisitFields(FieldVisitor& v) {
@@ -96,6 +166,8 @@ void LineRenderer::VisitFields(FieldVisitor& v) {
     v.Visit("m_startColor", ValueOf(m_startColor));
     v.Visit("m_endColor", ValueOf(m_endColor));
     v.Visit("m_numCapVertices", ValueOf(m_numCapVertices));
+    v.Visit("m_dashLength", ValueOf(m_dashLength));
+    v.Visit("m_gapLength", ValueOf(m_gapLength));
 }
 
 }  // namespace Platform

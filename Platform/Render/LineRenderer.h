@@ -8,11 +8,16 @@
 
 namespace Platform {
 
+struct Color32;
+struct Vertex;
+
 // Draws a polyline through its points, in world space or in the node's space. Width and colour run
 // from the start values at the first point to the end values at the last, by length along the line;
 // a width curve over 0..1, when it has keys, replaces the start and end widths. The line is widened
 // in the XY plane with mitred joins; caps are square unless numCapVertices rounds them. Its texture is
-// the material's "_MainTex" (plain white without one).
+// the material's "_MainTex" (plain white without one). With a dash length and a gap length both above
+// 0 the line is drawn as dashes of that length (world units) from its first point, each a short line
+// with the caps of the whole one.
 class LineRenderer final : public Renderer {
 public:
     int positionCount() const { return static_cast<int>(m_positions.size()); }
@@ -46,6 +51,11 @@ public:
     void SetStartColor(const Color& c) { m_startColor = c; }
     void SetEndColor(const Color& c) { m_endColor = c; }
 
+    float dashLength() const { return m_dashLength; }
+    float gapLength() const { return m_gapLength; }
+    void SetDash(float dash, float gap) { m_dashLength = dash; m_gapLength = gap; }
+    bool IsDashed() const { return m_dashLength > 0 && m_gapLength > 0; }
+
     int numCapVertices() const { return m_numCapVertices; }
     void SetNumCapVertices(int n) { m_numCapVertices = n < 0 ? 0 : n; }
 
@@ -59,6 +69,8 @@ public:
 
 private:
     void WorldPoints(std::vector<glm::vec3>& out) const;
+    void BuildDashes(std::vector<glm::vec3>& points, std::vector<float>& widths, std::vector<Color32>& colors,
+                     std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) const;
 
     std::vector<glm::vec3> m_positions;
     bool m_useWorldSpace = true;
@@ -70,6 +82,8 @@ private:
     Color m_startColor = Color::White();
     Color m_endColor = Color::White();
     int m_numCapVertices = 0;
+    float m_dashLength = 0.0f;
+    float m_gapLength = 0.0f;
 };
 
 }  // namespace Platform

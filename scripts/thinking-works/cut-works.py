@@ -96,6 +96,7 @@ def line_layers():
     """The guide (its pieces marked as the guide, so the works switch them off) and the ink behind the finger."""
     guide = {"name": "CutLineGuide", "components": [
         {"type": "LineRenderer", "m_useWorldSpace": False, "m_startWidth": 0.12, "m_endWidth": 0.12, "m_numCapVertices": 4,
+         "m_dashLength": 0.24, "m_gapLength": 0.24,
          "m_startColor": "#5A5F6B", "m_endColor": "#5A5F6B", "m_sortingOrder": 4},
         {"type": "LineRendererController"}, {"type": "CutSprite::DashTemplate"}]}
     ink = {"name": "CutLineInk", "components": [

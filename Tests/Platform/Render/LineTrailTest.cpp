@@ -99,6 +99,30 @@ TEST_F(HeadlessRender, ARoundEndedLineTurningBackStaysWithinItsWidth) {
     EXPECT_TRUE(PixelIs(mitred, 200, 266, kWhite)) << "square ends keep the mitre";
 }
 
+TEST_F(HeadlessRender, ADashedLineLeavesGapsThatRunOnRoundItsCorners) {
+    MakeCamera();
+    // Dashes 0.4 long with gaps of 0.2 from x = -1.5: dashes end at -1.1, -0.5, 0.1, 0.7, 1.3.
+    LineRenderer* line = MakeLine({{-1.5f, 0, 0}, {1.5f, 0, 0}}, 0.2f);
+    line->SetDash(0.4f, 0.2f);
+    Image dashed = Frame();
+    const std::tuple<int, Color32, const char*> along[] = {
+        {70, kWhite, "first dash"}, {100, kBlack, "first gap"}, {130, kWhite, "second dash"},
+        {220, kBlack, "third gap"}, {250, kWhite, "fourth dash"}, {340, kBlack, "the line ends in a gap"},
+    };
+    for (auto [x, expected, label] : along) EXPECT_TRUE(PixelIs(dashed, x, 150, expected)) << label;
+    line->SetDash(0.4f, 0.0f);
+    EXPECT_TRUE(PixelIs(Frame(), 100, 150, kWhite)) << "no gap length: solid";
+
+    DestroyImmediate(line->transform());
+    // The bottom leg is 1.5 long, so the dash from 1.2 to 1.6 along turns the corner at (0, -1).
+    LineRenderer* bend = MakeLine({{-1.5f, -1, 0}, {0, -1, 0}, {0, 1, 0}}, 0.2f);
+    bend->SetDash(0.4f, 0.2f);
+    Image corner = Frame();
+    EXPECT_TRUE(PixelIs(corner, 185, 50, kWhite)) << "before the corner";
+    EXPECT_TRUE(PixelIs(corner, 200, 57, kWhite)) << "after the corner, the same dash";
+    EXPECT_TRUE(PixelIs(corner, 200, 65, kBlack)) << "then a gap going up";
+}
+
 TEST(LineRenderer, PositionsKeepTheirCountAndCheckIndices) {
     Engine engine;
     auto* line = Node::Create("Line")->AddComponent<LineRenderer>();
