@@ -31,6 +31,8 @@ Platform::Task<> SelectPattern3CoreController::SetupAsync(const WorkMixPatternSe
     size_t rightIndex = 0;
     m_scene = &PatternCoreList::Check(setupData, correctSpriteMaster, spriteMasters, "pattern drag core", rightIndex);
     m_spriteMasters = std::move(spriteMasters);
+    // The setup data is the caller's and may be gone once the pictures have loaded.
+    const bool isHintTask = setupData.TaskId() % 50 == kHintTask;
 
     const Platform::Ref<Platform::Component> alive(this);
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(m_spriteMasters, this);
@@ -50,7 +52,7 @@ Platform::Task<> SelectPattern3CoreController::SetupAsync(const WorkMixPatternSe
         card->SetShadowSprite(sprites[i]);
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
-    m_dragTutorial->Setup(setupData.TaskId() % 50 == kHintTask, m_cards[rightIndex], m_dropComponent.Get());
+    m_dragTutorial->Setup(isHintTask, m_cards[rightIndex], m_dropComponent.Get());
 }
 
 Platform::Task<> SelectPattern3CoreController::AnswerAsync(DraggableSpriteCard* card) {

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Writes the pattern works that ask about identical pictures of one thing drawn in several patterns:
+select_pattern_2 (tap every picture identical to the sample, on the pattern tap core) and select_pattern_3
+(drag the one identical card onto the place, on the pattern drag core). Both read one task table type
+(WorkSelectPattern1Master: right counts, picture counts, picture groups); the thing is a group of the pattern
+pictures (Master/pattern_sprite_group), its name and voice go into the title. Writes the task tables, the
+templates (Resources/Work/SelectPattern<n>, each nesting its core's board), the kinds and rows in
+Resources/Work/Rows/chie_select_pattern.json, missions, catalogue rows, menu folder and the title voices
+(pinned at their numbers in select-pattern-voices.json). scripts/generate.py thinking-works runs it.
+
+    scripts/thinking-works/select-pattern-works.py
+"""
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.dont_write_bytecode = True
+from work_rows import ROOT, add_voices, header_voice, load, save, task_ids, title, write_kind_rows, write_template, \
+    write_work_rows  # noqa: E402
+
+SOURCE = "written for this project by scripts/thinking-works/select-pattern-works.py"
+VOICES = HERE / "select-pattern-voices.json"
+ROWS_FILE = "chie_select_pattern.json"
+FOLDER = "thinking_select_pattern"
+FOLDER_TITLE = "おなじ  もようを\nさがそう"
+CATEGORY = "かたち"
+GROUPS = [g["a"] for g in load(ROOT / "Resources/Master/pattern_sprite_group.json")["m_all"]]
+
+# Per mission: (pictures on screen, right pictures among them). A group shows four patterned pictures, so a
+# board holds at most three others beside the copies of the right one.
+TAP_MISSIONS = [([3], [1]), ([4], [1]), ([4], [2]), ([5], [2]), ([5], [1, 2]), ([6], [3]), ([6], [3]), ([6], [2, 3]),
+                ([7], [4]), ([7], [3, 4])]
+# Per mission: the cards in the row (at most the group's four).
+DRAG_MISSIONS = [[2], [3], [3], [3], [4], [4], [4], [4], [4], [4]]
+
+
+def em(text):
+    return f"<style=em>{text}</style>"
+
+
+def voice(words):
+    return header_voice(words)
+
+
+def tap_title():
+    same = voice("みほんと  おなじ")
+    return {"one": title(f"みほんと  {em('おなじ')}  {{name}}を  えらんでね", same, "{name}", voice("を  えらんでね")),
+            "many": title(f"みほんと  {em('おなじ')}  {{name}}を  {em('すべて')}  えらんでね", same, "{name}", voice("を  すべて  えらんでね"))}
+
+
+def drag_title():
+    return title(f"おなじ  {{name}}を  {em('ゆびで  うごかしてね')}", voice("おなじ"), "{name}", voice("を  ゆびで  うごかしてね"))
+
+
+def tap_tasks():
+    return [{"a": t, "b": right, "c": total, "d": GROUPS} for m, (total, right) in enumerate(TAP_MISSIONS, start=1) for t in task_ids(m)]
+
+
+def drag_tasks():
+    return [{"a": t, "b": [], "c": total, "d": GROUPS} for m, total in enumerate(DRAG_MISSIONS, start=1) for t in task_ids(m)]
+
+
+def template(n):
+    core = f"SelectPattern{n}Core"
+    return {"name": f"SelectPattern{n}", "components": [
+        {"type": f"SelectPattern{n}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}}],
+        "children": [{"template": f"Work/Common/SelectPatternCore/{core}", "name": "Core"}]}
+
+
+KINDS = [
+    {"kind": "SelectPattern2", "comment": "A sample and pictures of one thing in patterns; the child taps every picture identical to the "
+                                          "sample ({name}: the thing's name and voice; many: more than one to find).",
+     "template": "Work/SelectPattern2", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": {"values": ["name"], "cases": ["one", "many"]}},
+    {"kind": "SelectPattern3", "comment": "A sample and cards of one thing in patterns; the child drags the identical card onto the place "
+                                          "({name}: the thing's name and voice).",
+     "template": "Work/SelectPattern3", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": {"values": ["name"]}},
+]
+
+# (work id, row name, kind, tasks, title, catalogue title, description, level)
+WORKS = [
+    ("select_pattern_2", "SelectPattern2Controller", "SelectPattern2", tap_tasks, tap_title, "みほんと  おなじ\nもようを  えらぼう",
+     "みほんと  おなじ  もようの  えを  すべて  えらぼう", 1),
+    ("select_pattern_3", "SelectPattern3Controller", "SelectPattern3", drag_tasks, drag_title, "おなじ  もようを\nうごかそう",
+     "みほんと  おなじ  もようの  えを  ゆびで  うごかそう", 1),
+]
+
+
+def main():
+    add_voices(load(VOICES), replace=False)
+    for work_id, _, kind, tasks, _, _, _, _ in WORKS:
+        save(ROOT / "Resources" / f"Master/work_{work_id}.json",
+             {"source": SOURCE + f": the tasks of {work_id} (ids 1-50): right counts, picture counts, the picture groups",
+              "m_all": tasks()})
+    for n, what in ((2, "the tap board of the pattern tap core"), (3, "the drag board of the pattern drag core")):
+        write_template(ROOT / f"Resources/Work/SelectPattern{n}.template.json",
+                       f"// A same-picture pattern task on {what}, nested as Core.\n"
+                       "// Written by scripts/thinking-works/select-pattern-works.py.\n", template(n))
+    rows = [{"id": w[0], "name": w[1], "kind": w[2], "tables": {"tasks": f"Master/work_{w[0]}"}, "title": w[4]()} for w in WORKS]
+    write_kind_rows(ROWS_FILE, "The pattern works that ask about identical pictures of one thing.\n"
+                    "Written by scripts/thinking-works/select-pattern-works.py.", KINDS, rows)
+    write_work_rows([(w[0], w[0], None, w[5], w[6], None, w[7]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+
+
+if __name__ == "__main__":
+    main()
