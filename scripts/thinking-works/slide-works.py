@@ -137,6 +137,8 @@ BOARD_X, BOARD_Y = -3.4, -0.35
 SAMPLE_X, SAMPLE_Y, SAMPLE_SCALE = 4.3, 0.9, 0.42
 RETRY_X, RETRY_Y = 4.3, -3.2
 BLOCK_SCALE = 1.5  # of the 1.28-unit circle picture
+# Blocks draw from this order up (lower ones over higher ones), over the plate, lanes, walls and markers.
+BLOCK_ORDER = 50
 BLOCK_RADIUS, WALL_RADIUS = 1.0, 0.9
 PILLAR = 0.3
 PANEL = "UI/Common/rounded_panel"
@@ -220,8 +222,9 @@ def block(cell):
         {"name": "ForBlock", "components": [{"type": "CircleCollider2D", "m_radius": BLOCK_RADIUS, "m_friction": 0.0, "enabled": False}]},
         {"name": "ForWall", "components": [{"type": "CircleCollider2D", "m_radius": WALL_RADIUS, "m_friction": 0.0, "enabled": False}]},
         {"name": "Picture", "scale": [BLOCK_SCALE, BLOCK_SCALE, 1], "components": [
-            renderer(CIRCLE, 10), {"type": "SlidePuzzle1::BlockSpriteRenderer", "m_parent": ref(path),
-                                   "m_spriteRenderer": ref(f"{path}/Picture", "SpriteRenderer"), "m_sprites": [CIRCLE] * 12}]}]}
+            renderer(CIRCLE, BLOCK_ORDER), {"type": "SlidePuzzle1::BlockSpriteRenderer", "m_parent": ref(path),
+                                            "m_spriteRenderer": ref(f"{path}/Picture", "SpriteRenderer"), "m_sprites": [CIRCLE] * 12,
+                                            "m_baseSortingOrder": BLOCK_ORDER}]}]}
 
 
 def point(cell):
@@ -260,10 +263,15 @@ def core():
                                                "m_segmentLength": 0.1}, {"type": "SplineContainer", "m_Splines": tracks()}]},
             *[point(c) for c in range(CELLS)], *[block(c) for c in range(CELLS)],
             {"name": "Checkmark", "active": False, "position": [half_w - 0.3, -half_h + 0.3, 0], "scale": [0.6, 0.6, 1],
-             "components": [renderer(CHECKMARK, 40), {"type": "TweenCheckmark"}]}]},
+             "components": [renderer(CHECKMARK, 100), {"type": "TweenCheckmark"}]}]},
         {"name": "Sample", "position": [SAMPLE_X, SAMPLE_Y, 0], "scale": [SAMPLE_SCALE, SAMPLE_SCALE, 1], "components": [HOP], "children": [
+            {"name": "Frame", "scale": [1 / SAMPLE_SCALE, 1 / SAMPLE_SCALE, 1], "components": [
+                renderer(PANEL, 19, m_drawMode="Sliced", m_size=[sample_w + 0.3, sample_h + 0.3], m_color=FRAME_COLOR)]},
             {"name": "Plate", "scale": [1 / SAMPLE_SCALE, 1 / SAMPLE_SCALE, 1], "components": [
-                renderer(PANEL, 20, m_drawMode="Sliced", m_size=[sample_w, sample_h], m_color=[1, 1, 1, 1])]},
+                renderer(PANEL, 20, m_drawMode="Sliced", m_size=[sample_w, sample_h], m_color=BOARD_COLOR)]},
+            # Every cell's place, so the sample shows where on the board its blocks stand.
+            *[{"name": f"Slot{c}", "position": place(c), "scale": [BLOCK_SCALE * 0.9, BLOCK_SCALE * 0.9, 1],
+               "components": [renderer(CIRCLE, 21, m_color=TRACK_COLOR)]} for c in range(CELLS)],
             *[sample_cell(c) for c in range(CELLS)]]}]}
 
 

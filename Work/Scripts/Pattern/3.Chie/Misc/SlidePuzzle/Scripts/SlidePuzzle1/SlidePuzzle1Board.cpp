@@ -32,7 +32,7 @@ void BlockSpriteRenderer::Setup(CommonSpriteColorType colorType) {
 void BlockSpriteRenderer::LateUpdate() {
     // Lower blocks are drawn over higher ones.
     if (Platform::Node* parent = m_parent.Get(); parent && m_spriteRenderer)
-        m_spriteRenderer->SetSortingOrder(static_cast<int>(parent->LocalPosition().y * -10.0f));
+        m_spriteRenderer->SetSortingOrder(m_baseSortingOrder + static_cast<int>(parent->LocalPosition().y * -10.0f));
 }
 
 void SampleBlock::Setup(CommonSpriteColorType colorType) {

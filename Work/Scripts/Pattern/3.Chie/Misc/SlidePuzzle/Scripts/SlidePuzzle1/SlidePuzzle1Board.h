@@ -35,7 +35,7 @@ public:
 };
 
 // A block's picture: one per colour type (entry k for the colour of value k + 1), tinted with the
-// colour's own fill, and drawn over the blocks above it.
+// colour's own fill, and drawn over the blocks above it (from the base order up).
 class BlockSpriteRenderer final : public Sorvel::CacheableBehaviour {
 public:
     void Setup(CommonSpriteColorType colorType);
@@ -46,9 +46,10 @@ private:
     Platform::Ref<Platform::Node> m_parent;
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     std::vector<Platform::AssetRef<Platform::Sprite>> m_sprites;
+    int m_baseSortingOrder = 0;
 
 public:
-    PLATFORM_FIELDS(BlockSpriteRenderer, m_parent, m_spriteRenderer, m_sprites)
+    PLATFORM_FIELDS(BlockSpriteRenderer, m_parent, m_spriteRenderer, m_sprites, m_baseSortingOrder)
 };
 
 // A cell of the sample picture.
