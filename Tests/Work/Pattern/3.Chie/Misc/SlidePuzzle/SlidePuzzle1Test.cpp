@@ -5,10 +5,12 @@
 // stays on the tracks; the board answers once, and the retry builds the same board again.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
@@ -17,6 +19,7 @@
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SlidePuzzle/SlidePuzzleFinder.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SlidePuzzle/Master/Generated/Scripts/Runtime/WorkSlidePuzzle1Masters.h"
@@ -74,23 +77,34 @@ void PutOnGoal(SlidePuzzle1Core* core, glm::vec2 offset, bool swapped = false) {
     }
 }
 
-TEST(SlidePuzzle1Screen, EveryShippedTaskPassesTheLoadCheckAndEachGradeHasPatterns) {
+TEST(SlidePuzzle1Content, EveryShippedTaskSetsUpThroughTheLoadCheckAndItsTitleVoiceSpeaks) {
     AdditionCoreTest::Board b;
     const auto tasks = WorkSlidePuzzle1Master::LoadTableObject(Shipped().Row().TablePath("tasks"));
     const auto patterns = WorkSlidePuzzle1PatternMaster::LoadTableObject(Shipped().Row().TablePath("patterns"));
     ASSERT_TRUE(tasks && patterns);
-    EXPECT_EQ(tasks->All().size(), 50u) << "ten missions of five tasks";
-    // The screen's own colours stand in for the rows that name none.
     auto* screen = b.Make<SlidePuzzle1Controller>(Shipped().Row().Kind().templatePath);
     ASSERT_NE(screen, nullptr);
-    for (const int taskId : {1, 16, 33, 50}) {
+    // Every task of the ten missions of five, one after another on one screen as the host plays them.
+    for (int taskId = 1; taskId <= 50; ++taskId) {
         SCOPED_TRACE("task " + std::to_string(taskId));
-        AdditionCoreTest::Board own;
-        ASSERT_NO_THROW(Built(own, taskId));
+        auto setup = screen->SetupAsync(Shipped().Attach(WorkMixPatternSetupData(&b.host, WorkId("slide_puzzle_1"), MissionNumber((taskId - 1) / 5 + 1),
+                                                                                 taskId, (taskId - 1) % 5 + 1, false, false)));
+        ASSERT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 600));
+        ASSERT_NO_THROW(setup.GetResult());
+        screen->Teardown();
     }
+    // The last missions name no colours: without the screen's list they could not be played.
     const std::vector<CommonSpriteColorType> none;
-    EXPECT_THROW(SlidePuzzleUtils::Check("tasks", tasks->All(), "patterns", patterns->All(), none), MasterDataException)
-        << "the last missions name no colours: without the screen's list they cannot be played";
+    EXPECT_THROW(SlidePuzzleUtils::Check("tasks", tasks->All(), "patterns", patterns->All(), none), MasterDataException);
+
+    std::ifstream in(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources" / "Voice" / "voice_table.json");
+    const nlohmann::json voices = nlohmann::json::parse(in)["voices"];
+    ASSERT_FALSE(Shipped().Row().Title().voices.empty());
+    for (std::string voice : Shipped().Row().Title().voices) {
+        voice = voice.substr(0, voice.rfind('.'));
+        ASSERT_TRUE(voices.contains(voice)) << voice << " is not in the voice table";
+        EXPECT_FALSE(voices[voice].get<std::string>().empty()) << voice << " says nothing";
+    }
 }
 
 TEST(SlidePuzzle1Screen, ThePhysicsStandsStillUntilTheBoardIsBuiltAndComesBackAsItWas) {
