@@ -249,6 +249,47 @@ TEST(SlidePuzzle1Screen, AHeldBlockKeepsTheBoardUnsolvedAndStaysOnTheTracks) {
     EXPECT_FALSE(held->IsDrag());
 }
 
+TEST(SlidePuzzle1Screen, AHeldBlockPushesTheBlockInItsLaneAndStopsWhereTheWallHoldsIt) {
+    AdditionCoreTest::Board b;
+    SlidePuzzle1Controller* screen = Built(b, 1);  // two blocks
+    ASSERT_NE(screen, nullptr);
+    SlidePuzzle1Core* core = screen->Core();
+    ASSERT_EQ(core->ActiveBlocks().size(), 2u);
+    // Both in the left column, the top two cells, the bottom one free; the one on top is not the goal's
+    // there (grade 1 has two labels), so the board is not solved before the push.
+    Block* pusher = core->ActiveBlocks()[0];
+    Block* pushed = core->ActiveBlocks()[1];
+    if (core->BlockPointAt(0)->GetNode()->ActiveSelf() && core->BlockPointAt(0)->Cell() == pusher->Cell()) std::swap(pusher, pushed);
+    Platform::Physics2D::SetSimulationMode(Platform::SimulationMode2D::Script);
+    PutAt(core, pusher, 0, {0, 0});
+    PutAt(core, pushed, 2, {0, 0});
+    Platform::Physics2D::SetSimulationMode(Platform::SimulationMode2D::FixedUpdate);
+    b.engine.Step();
+    const auto place = [core](int cell) { return glm::vec2(core->BlockPointAt(cell)->GetNode()->LocalPosition()); };
+    const auto at = [](Block* block) { return glm::vec2(block->GetNode()->LocalPosition()); };
+
+    // Down one cell: the block below goes down one too.
+    const glm::vec2 press = Platform::UITestInput::ScreenPosition(pusher->GetNode());
+    const glm::vec2 down = Platform::UITestInput::ScreenPosition(core->BlockPointAt(2)->GetNode());
+    Platform::UITestInput::Press(press);
+    for (int k = 1; k <= 12; ++k) Platform::UITestInput::MoveTo(press + (down - press) * (static_cast<float>(k) / 12), 0, k);
+    b.Seconds(2.0f);
+    EXPECT_LT(glm::distance(at(pusher), place(2)), SlidePuzzle1Core::kPlacedDistance) << at(pusher).x << ", " << at(pusher).y;
+    EXPECT_LT(glm::distance(at(pushed), place(4)), 0.3f) << at(pushed).x << ", " << at(pushed).y;
+    EXPECT_NEAR(at(pushed).x, place(4).x, 0.1f) << "pushed out of its lane";
+
+    // On down past the bottom: the wall holds the block below, and the held one cannot pass through it.
+    Platform::UITestInput::MoveTo(down + (down - press) * 3.0f);
+    b.Seconds(2.0f);
+    EXPECT_GT(at(pushed).y, place(4).y - 0.15f) << "pushed through the wall";
+    // The two touch where their block colliders' radii meet, less the overlap a held block may press in.
+    const float touch = pusher->Collider2DForBlock()->bounds().extents.x + pushed->Collider2DForBlock()->bounds().extents.x;
+    EXPECT_GT(at(pusher).y - at(pushed).y, touch - Block::kMaxOverlap - 0.05f) << "the held block went into the one it pushed: " << at(pusher).y
+                                                                              << " over " << at(pushed).y;
+    Platform::UITestInput::Release(down + (down - press) * 3.0f);
+    b.engine.Step(2);
+}
+
 TEST(SlidePuzzle1Screen, SlidingToTheGoalAnswersOnceAndTheRetryBuildsTheSameBoard) {
     AdditionCoreTest::Board b;
     SlidePuzzle1Controller* screen = Built(b, 21);  // grade 3

@@ -152,7 +152,22 @@ void Block::FixedUpdate() {
     const float smoothTime = m_setting ? m_setting->SmoothTime() : 0.1f;
     const float maxSpeed = m_setting ? m_setting->MaxSpeed() : 10.0f;
     const glm::vec2 current = SmoothDamp({here.x, here.y}, target, m_currentVelocity, smoothTime, maxSpeed, Platform::Time::deltaTime());
-    const glm::vec2 onTrack = tracks->FindNearest(current);
+    glm::vec2 onTrack = tracks->FindNearest(current);
+    // The move sets the body where it is sent, whatever it meets: into a block pressed against a wall
+    // it would go on until that block squeezed out past it. It stops short instead.
+    const float reach = m_collider2DForBlock ? m_collider2DForBlock->bounds().extents.x : 0.0f;
+    for (Block* other : m_others) {
+        if (other == this || !other->IsActiveAndEnabled() || !other->Collider2DForBlock()) continue;
+        const glm::vec2 there(other->GetNode()->LocalPosition());
+        const float touch = reach + other->Collider2DForBlock()->bounds().extents.x;
+        const float next = glm::distance(onTrack, there);
+        if (next < glm::distance(glm::vec2(here), there) && next < touch - kMaxOverlap) {
+            // Held where it stands, on the track.
+            onTrack = tracks->FindNearest(glm::vec2(here));
+            m_currentVelocity = glm::vec2(0.0f);
+            break;
+        }
+    }
     const glm::vec3 world = parent->TransformPoint(glm::vec3(onTrack, here.z));
     body->MovePosition({world.x, world.y});
 }

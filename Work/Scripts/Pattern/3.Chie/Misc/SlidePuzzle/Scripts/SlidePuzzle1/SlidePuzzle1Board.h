@@ -121,6 +121,10 @@ class Block final : public Sorvel::CacheableBehaviour,
 public:
     void Setup(int cell, CommonSpriteColorType colorType, std::function<void()> onBeginDrag);
     void ReadyCollider2D();
+    // The board's other blocks, which a held block may push but never pass through.
+    void SetOthers(std::vector<Block*> others) { m_others = std::move(others); }
+    // How far a held block may go into one it pushes: a block that cannot give way stops it there.
+    static constexpr float kMaxOverlap = 0.3f;
 
     void OnPointerDown(Platform::PointerEventData& eventData) override;
     void OnDrag(Platform::PointerEventData& eventData) override;
@@ -148,6 +152,7 @@ private:
     glm::vec2 m_currentVelocity{0.0f};
     glm::vec2 m_targetWorldPoint{0.0f};
     std::function<void()> m_onBeginDrag;
+    std::vector<Block*> m_others;
     int m_cell = 0;
     bool m_isDrag = false;
 

@@ -50,6 +50,7 @@ Platform::Task<> SlidePuzzle1Core::SetupAsync(std::span<const int> startCells, s
         if (b->IsActiveAndEnabled()) m_activeBlocks.push_back(b.Get());
     for (const auto& p : m_blockPoints)
         if (p->IsActiveAndEnabled()) m_activeBlockPoints.push_back(p.Get());
+    for (Block* b : m_activeBlocks) b->SetOthers(m_activeBlocks);
 
     const Platform::Ref<Platform::Component> alive(this);
     co_await Sorvel::TaskNextFrameExtensionMethods::NextFrame(this);
