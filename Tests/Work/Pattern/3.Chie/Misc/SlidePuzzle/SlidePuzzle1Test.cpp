@@ -249,6 +249,32 @@ TEST(SlidePuzzle1Screen, AHeldBlockKeepsTheBoardUnsolvedAndStaysOnTheTracks) {
     EXPECT_FALSE(held->IsDrag());
 }
 
+TEST(SlidePuzzle1Screen, ABlockLetGoWhileTapsAreBlockedStaysHeldUntilTouchedAndLetGoAgain) {
+    AdditionCoreTest::Board b;
+    SlidePuzzle1Controller* screen = Built(b, 1);
+    ASSERT_NE(screen, nullptr);
+    SlidePuzzle1Core* core = screen->Core();
+    Platform::Physics2D::SetSimulationMode(Platform::SimulationMode2D::Script);
+    PutOnGoal(core, {0.0f, 0.0f});
+    Block* held = core->ActiveBlocks().front();
+    const glm::vec2 at = Platform::UITestInput::ScreenPosition(held->GetNode());
+    Platform::UITestInput::Press(at);
+    b.engine.Step(2);
+    ASSERT_TRUE(held->IsDrag());
+    {
+        auto block = TapBlocker::Block("test");
+        Platform::UITestInput::Release(at);
+        b.engine.Step(2);
+        EXPECT_TRUE(held->IsDrag());
+    }
+    b.Seconds(1.0f);
+    EXPECT_EQ(b.host.Rights(), 0) << "solved with a block still counted as held";
+    Platform::UITestInput::Tap(held->GetNode());
+    b.Seconds(3.0f);
+    EXPECT_FALSE(held->IsDrag());
+    EXPECT_EQ(b.host.Rights(), 1);
+}
+
 TEST(SlidePuzzle1Screen, AHeldBlockPushesTheBlockInItsLaneAndStopsWhereTheWallHoldsIt) {
     AdditionCoreTest::Board b;
     SlidePuzzle1Controller* screen = Built(b, 1);  // two blocks
