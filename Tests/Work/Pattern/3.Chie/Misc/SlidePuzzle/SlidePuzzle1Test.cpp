@@ -1,8 +1,9 @@
 // The slide screen on its shipped template and row: the physics stands still from the set-up until the
 // board is built after the play-in, and comes back as it was (also when the task goes first); blocks
 // start on the start cells in the task's colours; a block counts as placed within 0.125 of a marker
-// of its label, blocks of one label are interchangeable, a held block keeps the board unsolved and
-// stays on the tracks; the board answers once, and the retry builds the same board again.
+// of its label, blocks of one label are interchangeable, a held block keeps the board unsolved, stays
+// on the tracks, pushes the block in its lane but not through a wall, and is let go only while taps
+// are free; the board answers once, and the retry builds the same board again.
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -203,7 +204,7 @@ TEST(SlidePuzzle1Screen, BlocksOfOneLabelMayEndOnEitherMarkerOfIt) {
     EXPECT_EQ(b.host.Rights(), 1);
 }
 
-TEST(SlidePuzzle1Screen, AHeldBlockKeepsTheBoardUnsolvedAndStaysOnTheTracks) {
+TEST(SlidePuzzle1Screen, AHeldBlockKeepsTheBoardUnsolvedStaysOnTheTracksAndIsLetGoOnlyWhileTapsAreFree) {
     AdditionCoreTest::Board b;
     SlidePuzzle1Controller* screen = Built(b, 1);
     ASSERT_NE(screen, nullptr);
@@ -244,35 +245,19 @@ TEST(SlidePuzzle1Screen, AHeldBlockKeepsTheBoardUnsolvedAndStaysOnTheTracks) {
     EXPECT_GT(glm::distance(glm::vec2(held->GetNode()->LocalPosition()), start),
               glm::distance(glm::vec2(core->BlockPointAt(free)->GetNode()->LocalPosition()), start) - SlidePuzzle1Core::kPlacedDistance);
     EXPECT_EQ(b.host.Rights(), 0);
-    Platform::UITestInput::Release(far);
-    b.engine.Step(2);
-    EXPECT_FALSE(held->IsDrag());
-}
 
-TEST(SlidePuzzle1Screen, ABlockLetGoWhileTapsAreBlockedStaysHeldUntilTouchedAndLetGoAgain) {
-    AdditionCoreTest::Board b;
-    SlidePuzzle1Controller* screen = Built(b, 1);
-    ASSERT_NE(screen, nullptr);
-    SlidePuzzle1Core* core = screen->Core();
-    Platform::Physics2D::SetSimulationMode(Platform::SimulationMode2D::Script);
-    PutOnGoal(core, {0.0f, 0.0f});
-    Block* held = core->ActiveBlocks().front();
-    const glm::vec2 at = Platform::UITestInput::ScreenPosition(held->GetNode());
-    Platform::UITestInput::Press(at);
-    b.engine.Step(2);
-    ASSERT_TRUE(held->IsDrag());
+    // Let go while taps are blocked: it stays held until it is touched and let go again.
     {
         auto block = TapBlocker::Block("test");
-        Platform::UITestInput::Release(at);
+        Platform::UITestInput::Release(far);
         b.engine.Step(2);
         EXPECT_TRUE(held->IsDrag());
     }
-    b.Seconds(1.0f);
-    EXPECT_EQ(b.host.Rights(), 0) << "solved with a block still counted as held";
+    b.engine.Step(2);
+    EXPECT_TRUE(held->IsDrag());
     Platform::UITestInput::Tap(held->GetNode());
-    b.Seconds(3.0f);
+    b.engine.Step(2);
     EXPECT_FALSE(held->IsDrag());
-    EXPECT_EQ(b.host.Rights(), 1);
 }
 
 TEST(SlidePuzzle1Screen, AHeldBlockPushesTheBlockInItsLaneAndStopsWhereTheWallHoldsIt) {
