@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <string>
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Heap.h"
@@ -263,6 +265,12 @@ static Engine::Clock& C() { return Engine::Current().GetClock(); }
 float deltaTime() { return C().deltaTime; }
 float unscaledDeltaTime() { return C().unscaledDeltaTime; }
 float fixedDeltaTime() { return static_cast<float>(Engine::Current().GetSettings().fixedDeltaTime); }
+void SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0.0f) || !std::isfinite(seconds))
+        throw ArgumentOutOfRangeException("the fixed time step must be positive and finite, not " + std::to_string(seconds));
+    // The settings are the engine's own record; this is their one writer after construction.
+    const_cast<Engine::Settings&>(Engine::Current().GetSettings()).fixedDeltaTime = seconds;
+}
 double time() { return C().time; }
 double unscaledTime() { return C().unscaledTime; }
 double realtimeSinceStartup() { return C().realtime; }

@@ -7,6 +7,9 @@ namespace Time {
 float deltaTime();
 float unscaledDeltaTime();
 float fixedDeltaTime();
+// The physics step's length from the next frame on (a frame already stepping keeps its own).
+// ArgumentOutOfRangeException unless positive and finite: a zero step would never use up a frame.
+void SetFixedDeltaTime(float seconds);
 double time();           // scaled seconds since start
 double unscaledTime();   // real seconds since start (fixed-step seconds when stepping)
 double realtimeSinceStartup();

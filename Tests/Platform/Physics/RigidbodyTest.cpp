@@ -2,6 +2,7 @@
 #include <memory>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/CompositeCollider2D.h"
 #include "Platform/Physics/EdgeCollider2D.h"
@@ -296,4 +297,31 @@ TEST(BodyLifetime, EngineShutsDownCleanlyWithLiveTouchingBodies) {
     // A new engine starts from an empty world.
     Engine next;
     EXPECT_EQ(next.GetSystem<PhysicsWorld>().BodyCount(), 0);
+}
+
+// A screen that changes the physics step holds the change in a scope and gives the old step back.
+TEST_F(Bodies, TheFixedStepCanBeSetForAWhileAndGivenBack) {
+    struct StepScope {
+        float saved = Time::fixedDeltaTime();
+        explicit StepScope(float seconds) { Time::SetFixedDeltaTime(seconds); }
+        ~StepScope() { Time::SetFixedDeltaTime(saved); }
+    };
+    auto* box = MakeBox("box", {0, 0}, {1, 1});
+    AddBody(box, RigidbodyType2D::Dynamic);
+    const float before = Time::fixedDeltaTime();
+    {
+        StepScope scope(0.01f);
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.01f);
+        // Ten frames of a sixtieth are a sixth of a second: about sixteen steps of a hundredth, not ten.
+        const int start = World().StepCount();
+        engine.Step(10);
+        EXPECT_GE(World().StepCount() - start, 16);
+        EXPECT_LE(World().StepCount() - start, 17);
+    }
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), before);
+    const int start = World().StepCount();
+    engine.Step(10);
+    EXPECT_EQ(World().StepCount() - start, 10);
+    for (float bad : {0.0f, -0.01f, std::nanf("")}) EXPECT_THROW(Time::SetFixedDeltaTime(bad), ArgumentOutOfRangeException) << bad;
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), before);
 }
