@@ -34,6 +34,8 @@ SWAP_TITLE = "みほんと  <style=em>おなじ</style>に  なるように\nえ
 
 # The pictures: PICTURE_PIXELS square at 100 pixels a unit, the board's extent (2 x LAYOUT_SPACING).
 PICTURE_DIR = "Work/TilePuzzle/Pictures"
+# A tile's frame and the mark of a first tile: a thin white ring, tinted by its renderer.
+FRAME_PICTURE = "Work/TilePuzzle/tile_frame"
 PICTURE_PIXELS = 600
 LAYOUT_SPACING = 3.0
 # By grade: (middle things, corner things). Grade 1 big animals, grade 2 vehicles, grade 3 foods; the
@@ -62,7 +64,7 @@ SWAP_RETRY = 5
 INK = [0.22, 0.18, 0.27, 1]
 BUTTON_FACE = [1.0, 0.93, 0.62, 1]
 BOARD = [1.0, 1.0, 1.0, 0.95]
-TILE_LINE = [1.0, 1.0, 1.0, 1.0]
+TILE_LINE = [1.0, 1.0, 1.0, 0.9]
 FRAME = [1.0, 0.55, 0.1, 1.0]
 BOARD_AT = (-2.6, -0.7)
 SAMPLE_AT = (5.6, 0.9)
@@ -81,7 +83,7 @@ def pictures():
 
 def tile_pictures():
     """The manifest entries of the pictures (make-catalogue.py)."""
-    entries = []
+    entries = [{"path": FRAME_PICTURE, "shape": "panel", "color": "#ffffff", "line": 0.035}]
     for _, grade, path in pictures():
         middles, corners = GRADES[grade]
         k = int(path.rsplit("_", 1)[1]) - 1
@@ -132,10 +134,11 @@ def screen(move):
         {"type": "TilePuzzleSpriteButton", "m_spriteRenderer": ref(f"{tile}/Piece", "SpriteRenderer"),
          "m_borderSpriteRenderer": ref(f"{tile}/Border", "SpriteRenderer"), "m_boxCollider2D": ref(tile, "BoxCollider2D"),
          "m_button": ref(tile, "ButtonEvent"), "m_sortingGroup": ref(tile, "SortingGroup")},
-        {"type": "SortingGroup", "m_sortingOrder": 0}, {"type": "BoxCollider2D", "m_size": [1, 1]}, {"type": "ButtonEvent"},
-        {"type": "TweenFadeOutOneShot"}],
+        {"type": "SortingGroup", "m_sortingOrder": 0}, {"type": "BoxCollider2D", "m_size": [1, 1]}, {"type": "ButtonEvent"}],
         "children": [{"name": "Piece", "components": [sprite(None, 1)]},
-                     {"name": "Border", "components": [sprite("UI/Common/rounded_frame", 2, TILE_LINE, m_drawMode="Sliced", m_size=[1, 1])]}]}
+                     # The frames fade when the board is solved, leaving the whole picture.
+                     {"name": "Border", "components": [sprite(FRAME_PICTURE, 2, TILE_LINE, m_drawMode="Sliced", m_size=[1, 1]),
+                                                       {"type": "TweenFadeOutOneShot"}]}]}
     board_children = [
         {"name": "Plate", "components": [sprite("UI/Common/rounded_panel", -2, BOARD, m_drawMode="Sliced",
                                                 m_size=[2 * LAYOUT_SPACING + 0.4, 2 * LAYOUT_SPACING + 0.4])]},
@@ -147,7 +150,7 @@ def screen(move):
               "m_retryButtonCount": ROTATE_RETRY if move == "rotate" else SWAP_RETRY}
     if move == "swap":
         board_children.append({"name": "SelectedFrame", "active": False, "components": [
-            sprite("UI/Common/rounded_frame", 20, FRAME, m_drawMode="Sliced", m_size=[1, 1])]})
+            sprite(FRAME_PICTURE, 20, FRAME, m_drawMode="Sliced", m_size=[1, 1])]})
         fields["m_selectedFrame"] = ref("Board/SelectedFrame", "SpriteRenderer")
     else:
         del fields["m_selectedFrame"]
