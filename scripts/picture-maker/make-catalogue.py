@@ -1535,6 +1535,7 @@ def main(argv):
     pictures += thinking_pictures()
     pictures += puzzle_pictures.pictures()
     pictures += jigsaw_pictures.pictures()
+    pictures += script_module(os.path.join(REPO, "scripts/thinking-works/tile-works.py")).tile_pictures()
     pictures += fit_pictures.pictures()
     pictures += stage_pictures()
     pictures += word_pictures(rows)
