@@ -387,3 +387,23 @@ def script_module(path):
 def kazu_header(words, ext=".ogg", take=1):
     """The header voice saying `words` of the number works (addition, subtraction, counting)."""
     return header_voice(words, "work_header_kazu_1", ext, take)
+
+
+def retry_button(x, y, ink, active=True, pulse_components=None):
+    """The もういちど button of the board screens: a pale blue plate under its word, both in a node "Pulse"
+    that the screen hops or pulses (pulse_components); hidden at first unless active."""
+    label = {"type": "TextMesh", "m_text": "もういちど", "m_font": "NotoSansCJK-Bold", "m_fontSize": 5.5, "m_color": ink,
+             "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
+             "m_rectSize": [3.4, 1.1], "m_sortingOrder": 12}
+    plate = {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_sortingOrder": 11, "m_drawMode": "Sliced",
+             "m_size": [3.6, 1.3], "m_color": [0.55, 0.8, 0.95, 1]}
+    pulse = {"name": "Pulse"}
+    if pulse_components is not None:
+        pulse["components"] = pulse_components
+    pulse["children"] = [{"name": "Plate", "components": [plate]}, {"name": "Label", "components": [label]}]
+    node = {"name": "RetryButton"}
+    if not active:
+        node["active"] = False
+    node.update({"position": [x, y, 0], "components": [{"type": "BoxCollider2D", "m_size": [3.6, 1.3]}, {"type": "ButtonEvent"}],
+                 "children": [pulse]})
+    return node

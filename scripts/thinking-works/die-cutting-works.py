@@ -24,8 +24,8 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, task_ids, title, write_kind_rows, write_template, \
-    write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, retry_button, save, task_ids, title, write_kind_rows, \
+    write_template, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/die-cutting-works.py"
 VOICES = HERE / "die-cutting-voices.json"
@@ -296,13 +296,7 @@ def template(stage_count):
                 {"name": "Cells", "children": [
                     {"name": "Cell", "active": False, "scale": [0.94 * SPACING / 0.08, 0.94 * SPACING / 0.08, 1],
                      "components": [renderer(WHITE, 2)]}]}]}]},
-        {"name": "RetryButton", "position": [0, RETRY_Y, 0], "components": [{"type": "BoxCollider2D", "m_size": [3.6, 1.3]}, {"type": "ButtonEvent"}],
-         "children": [{"name": "Pulse", "children": [
-             {"name": "Plate", "components": [renderer(PANEL, 11, m_drawMode="Sliced", m_size=[3.6, 1.3], m_color=[0.55, 0.8, 0.95, 1])]},
-             {"name": "Label", "components": [
-                 {"type": "TextMesh", "m_text": "もういちど", "m_font": "NotoSansCJK-Bold", "m_fontSize": 5.5, "m_color": INK,
-                  "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
-                  "m_rectSize": [3.4, 1.1], "m_sortingOrder": 12}]}]}]}]}
+        retry_button(0, RETRY_Y, INK)]}
 
 
 KIND = {

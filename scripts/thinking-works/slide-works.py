@@ -22,7 +22,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, Work, add_voices, header_voice, load, plain, save, task_ids, title, write_kind_rows, \
+from work_rows import MASTER, ROOT, Work, add_voices, header_voice, load, plain, retry_button, save, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/slide-works.py"
@@ -281,14 +281,7 @@ def template():
     return {"name": "SlidePuzzle1", "components": [controller], "children": [
         {"name": "Mask", "position": [0, 0, 0], "scale": [19.0 / 0.08, 8.6 / 0.08, 1], "components": [{"type": "SpriteMask", "m_sprite": WHITE}]},
         core(),
-        {"name": "RetryButton", "active": False, "position": [RETRY_X, RETRY_Y, 0],
-         "components": [{"type": "BoxCollider2D", "m_size": [3.6, 1.3]}, {"type": "ButtonEvent"}],
-         "children": [{"name": "Pulse", "components": [HOP], "children": [
-             {"name": "Plate", "components": [renderer(PANEL, 11, m_drawMode="Sliced", m_size=[3.6, 1.3], m_color=[0.55, 0.8, 0.95, 1])]},
-             {"name": "Label", "components": [
-                 {"type": "TextMesh", "m_text": "もういちど", "m_font": "NotoSansCJK-Bold", "m_fontSize": 5.5, "m_color": INK,
-                  "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
-                  "m_rectSize": [3.4, 1.1], "m_sortingOrder": 12}]}]}]}]}
+        retry_button(RETRY_X, RETRY_Y, INK, active=False, pulse_components=[HOP])]}
 
 
 KIND = {
