@@ -3,7 +3,9 @@
 spell the word; its picture then fades in and the word is read. wisdom_sort_puzzle_1 builds the name of a catalogue
 picture, in hiragana (task ids 1 to 25) or in katakana (51 to 75), the title naming only its category;
 wisdom_sort_puzzle_2 builds a verb of the verb table (task ids 151 to 200). Both are rows of one kind and share
-one task table and one word table. Also the screen's template (Resources/Work/Common/WisdomSortPuzzle/), the kind
+one task table and one word table. shape_sort_puzzle_1: three shape labels over the pictures of those shapes on
+cards, one neighbouring pair exchanged, slid until each picture stands under its shape (its own task table and
+template, Resources/Work/Common/ShapeSortPuzzle/). Also the screen's template (Resources/Work/Common/WisdomSortPuzzle/), the kind
 and rows in Resources/Work/Rows/chie_sort_puzzle.json, missions, catalogue rows, the menu folder and the title
 voices (the header voices pinned at their numbers in sort-puzzle-voices.json). Run again after editing the lists
 below; then `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py` (scripts/generate.py
@@ -11,6 +13,7 @@ thinking-works runs them so).
 
     scripts/thinking-works/sort-puzzle-works.py
 """
+import itertools
 import sys
 from pathlib import Path
 
@@ -214,6 +217,99 @@ def rows():
     ]
 
 
+# --- the shape sort puzzle ------------------------------------------------------------------------------
+
+SHAPE_WORK = ("shape_sort_puzzle_1", "shape_sort_puzzle_1", None, "おなじ  かたちの\nばしょへ", "えを  うごかして  おなじ  かたちの  ばしょに  ならべよう",
+              None, 1)
+SHAPE_TASKS = "Master/work_shape_sort_puzzle_1"
+SHAPE_TEMPLATES = ROOT / "Resources/Work/Common/ShapeSortPuzzle"
+SHAPE_FOLDER = "thinking_shape_sort"
+SHAPE_FOLDER_TITLE = "かたちを  ならべよう"
+SHAPE_TITLE = "<style=em>おなじ  かたち</style>の  ばしょに  えを  <style=em>うごかしてね</style>"
+SHAPE_WORDS = "おなじ  かたちの  ばしょに  えを  うごかしてね"
+CIRCLE, TRIANGLE, SQUARE, STAR, HEART = 1, 2, 3, 4, 5
+# Per mission the shapes its labels are drawn from: the first three at first, then the star and the heart.
+SHAPE_POOLS = [[CIRCLE, TRIANGLE, SQUARE]] * 2 + [[CIRCLE, TRIANGLE, STAR], [TRIANGLE, SQUARE, STAR], [CIRCLE, TRIANGLE, SQUARE, STAR],
+                                                 [CIRCLE, SQUARE, HEART], [STAR, HEART, TRIANGLE], [CIRCLE, STAR, HEART, SQUARE],
+                                                 [TRIANGLE, SQUARE, STAR, HEART], [CIRCLE, TRIANGLE, SQUARE, STAR, HEART]]
+# The labels' plain pictures (shape-picture ids, in shape id order): the grey ones, so a card's colour never
+# gives its place away.
+LABEL_SHAPE_SPRITES = {CIRCLE: "circle_gray", TRIANGLE: "triangle_gray", SQUARE: "square_gray", STAR: "star_gray", HEART: "heart_gray"}
+SHAPE_SPACING = 3.2
+LABELS_Y, CARDS_Y_SHAPE = 1.85, -1.75
+LABEL_SIZE = (2.6, 2.7)
+CARD_PICTURE_SCALE = 0.62
+LABEL_PICTURE_SCALE = 0.5
+
+
+def shape_task_rows():
+    """Five different label orders a mission: for each pool, its orders of three spread over all of them."""
+    rows = []
+    for m, pool in enumerate(SHAPE_POOLS):
+        orders = list(itertools.permutations(pool, 3))
+        step = max(1, len(orders) // 5)
+        picked = [list(orders[(m + k * step) % len(orders)]) for k in range(5)]
+        if len({tuple(p) for p in picked}) < 5:
+            raise SystemExit(f"shape sort mission {m + 1}: fewer than five label orders")
+        rows += [{"a": m * 5 + t + 1, "b": shapes} for t, shapes in enumerate(picked)]
+    return rows
+
+
+def shape_sprite_ids():
+    rows = {r["c"]: r["a"] for r in load(MASTER / "shape_sprite.json")["m_all"]}
+    return [rows[LABEL_SHAPE_SPRITES[s]] for s in (CIRCLE, TRIANGLE, SQUARE, STAR, HEART)]
+
+
+def shape_template():
+    controller = {"type": "ShapeSortPuzzle1Controller", "m_colorTextSource": ref("Labels/Label", "SpriteRenderer"),
+                  "m_numberCardSource": ref("Cards/Card", "SortPuzzleNumberCard"), "m_arrowSpriteRendererSource": ref("Cards/Arrow", "SpriteRenderer"),
+                  "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                  "m_shapeSpriteIds": shape_sprite_ids(), "m_layoutSpacing": SHAPE_SPACING}
+    label = {"name": "Label", "active": False, "components": [panel("Label", LABEL_SIZE, [0.96, 0.96, 0.98, 1], 2)], "children": [
+        {"name": "Picture", "position": [0, 0.35, 0], "scale": [LABEL_PICTURE_SCALE, LABEL_PICTURE_SCALE, 1],
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 3}, {"type": "SetSpriteComponent"}]},
+        {"name": "Name", "position": [0, -0.8, 0], "components": [
+            {"type": "TextMesh", "m_text": "", "m_font": "NotoSansCJK-Bold", "m_fontSize": 6, "m_color": [0.23, 0.25, 0.29, 1],
+             "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [2.5, 0.9],
+             "m_sortingOrder": 4},
+            {"type": "SetTextComponent"}, {"type": "SetColorComponent"}]}]}
+    card = {"template": "Work/Common/SortPuzzle/SortPuzzleCard", "name": "Card", "active": False, "children": [
+        {"name": "Picture", "position": [0, 0.12, 0], "scale": [CARD_PICTURE_SCALE, CARD_PICTURE_SCALE, 1],
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 24}, {"type": "SetSpriteComponent"}]}]}
+    arrow = {"name": "Arrow", "active": False, "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_drawMode": "Sliced", "m_size": [0.4, 0.4],
+         "m_color": [0.55, 0.6, 0.68, 1], "m_sortingOrder": 1}, {"type": "TweenFadeOutOneShot"}]}
+    checkmark = {"name": "Checkmark", "active": False, "position": [0, (LABELS_Y + CARDS_Y_SHAPE) / 2, 0], "scale": [0.5, 0.5, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30},
+                                {"type": "TweenCheckmark"}]}
+    return {"name": "ShapeSortPuzzle1", "components": [controller], "children": [
+        {"name": "Labels", "position": [0, LABELS_Y, 0], "children": [label]},
+        {"name": "Cards", "position": [0, CARDS_Y_SHAPE, 0], "children": [arrow, card]}, checkmark,
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
+SHAPE_KIND = {
+    "kind": "ShapeSortPuzzle1",
+    "comment": "Three shape labels over the pictures of those shapes on cards, one neighbouring pair exchanged; the child slides the "
+               "cards until each picture stands under its shape's label. A wrong order is no miss.",
+    "template": "Work/Common/ShapeSortPuzzle/ShapeSortPuzzle1",
+    "params": {},
+    "tables": {"tasks": "WorkShapeSortPuzzle1Master"},
+    "title": {"values": []},
+}
+
+
+def shape_main():
+    save(MASTER / "work_shape_sort_puzzle_1.json", {"source": SOURCE + ": the shape sort tasks, the labels' shapes left to right, five "
+                                                                     "orders a mission", "m_all": shape_task_rows()})
+    write_template(SHAPE_TEMPLATES / "ShapeSortPuzzle1.template.json", "// The shape sort screen in world units: the labels (Labels/Label) over "
+                   "the cards (Cards/Card) and the arrows between them, each copied per place.\n"
+                   "// Written by scripts/thinking-works/sort-puzzle-works.py.\n", shape_template())
+    row = {"id": SHAPE_WORK[0], "name": "ShapeSortPuzzle1Controller", "kind": SHAPE_KIND["kind"], "params": {}, "tables": {"tasks": SHAPE_TASKS},
+           "title": title(SHAPE_TITLE, header_voice(SHAPE_WORDS))}
+    return row
+
+
 def main():
     add_voices(load(VOICES))
     words = word_rows()
@@ -225,10 +321,12 @@ def main():
     write_template(TEMPLATES / "WisdomSortPuzzle.template.json", "// The word sort screen in world units: the hidden picture, one place "
                    "per kana (Slots/Slot) and the kana cards on their tray (Cards/Card), both copied per kana.\n"
                    "// Written by scripts/thinking-works/sort-puzzle-works.py.\n", template())
-    write_kind_rows("chie_sort_puzzle.json", "The word sort puzzles: picture names and verbs built from shuffled kana cards.\n"
-                    "Written by scripts/thinking-works/sort-puzzle-works.py.", [KIND], rows())
+    shape_row = shape_main()
+    write_kind_rows("chie_sort_puzzle.json", "The sort puzzles: picture names and verbs built from shuffled kana cards, shape pictures slid "
+                    "under their shapes.\nWritten by scripts/thinking-works/sort-puzzle-works.py.", [KIND, SHAPE_KIND], rows() + [shape_row])
     works = [WORKS[0] + (missions(HIRAGANA_FIRST, 5) + missions(KATAKANA_FIRST, 5),), WORKS[1] + (missions(VERB_FIRST, 10),)]
     write_work_rows(works, CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([SHAPE_WORK], CATEGORY, SHAPE_FOLDER, SHAPE_FOLDER_TITLE)
 
 
 if __name__ == "__main__":
