@@ -34,8 +34,12 @@ WORKS = [
 ]
 
 
-def header(words):
-    return header_voice(words)
+def header(words, take=1):
+    return header_voice(words, take=take)
+
+
+# The sort puzzles' titles say these words too, in a lower numbered voice; these titles keep their own.
+NAME_END = header("の  なまえを  つくってね", take=2)
 
 
 def by_script(hiragana, katakana, voices_hiragana, voices_katakana):
@@ -44,7 +48,7 @@ def by_script(hiragana, katakana, voices_hiragana, voices_katakana):
 
 SAME_TITLE = by_script("○ の  なかに  <style=em>おなじ  ひらがな</style>を  いれて\n{category}の  なまえを  つくってね",
                        "○ の  なかに  <style=em>おなじ  カタカナ</style>を  いれて\n{category}の  なまえを  つくってね",
-                       [header("まるの  なかに  おなじ  ひらがなを  いれて"), "{category}", header("の  なまえを  つくってね")], [header("まるの  なかに  おなじ  カタカナを  いれて"), "{category}", header("の  なまえを  つくってね")])
+                       [header("まるの  なかに  おなじ  ひらがなを  いれて"), "{category}", NAME_END], [header("まるの  なかに  おなじ  カタカナを  いれて"), "{category}", NAME_END])
 TITLES = {
     "hiragana_incorrect_3": by_script("<style=em>まちがっている  ひらがな</style>を  えらんで\nただしい  なまえを  つくってね",
                                       "<style=em>まちがっている  カタカナ</style>を  えらんで\nただしい  なまえを  つくってね", [header("まちがっている  ひらがなを  えらんで  ただしい  なまえを  つくってね")], [header("まちがっている  カタカナを  えらんで  ただしい  なまえを  つくってね")]),
