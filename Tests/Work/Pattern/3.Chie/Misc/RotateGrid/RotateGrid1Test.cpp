@@ -4,6 +4,8 @@
 // the sample the full angle in a second per quarter and answers once.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -13,9 +15,12 @@
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Physics/BoxCollider2D.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/TempFolder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RotateGrid/RotateGridFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/RotateGrid/Scripts/RotateGrid1/RotateGrid1Controller.h"
@@ -181,6 +186,37 @@ TEST(RotateGrid1Screen, EmptyCellsAreClearAndTheCheckmarkSitsInsideTheBottomRigh
             EXPECT_NEAR(fromRight, offset, 1e-4f) << "the same offset for every grid side";
         }
     }
+}
+
+TEST(RotateGrid1Screen, ATurnOfNoQuartersShowsTheGridsUnturnedAndStillAnswers) {
+    // A task row of the editor's range that no shipped row uses: no quarter turn, to the left.
+    const TestSupport::ShippedWorkRow row("rotate_grid_1");
+    AdditionCoreTest::Board b;
+    auto* screen = b.Make<RotateGrid1Controller>(row.Row().Kind().templatePath);
+    ASSERT_NE(screen, nullptr);
+    TestSupport::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Master");
+    std::ofstream(folder.Path() / (row.Row().TablePath("tasks") + ".json"))
+        << R"({"m_all": [{"a": 1, "b": [1], "c": 3, "d": 2, "e": 2, "f": 2, "g": 0, "h": false, "i": true}]})";
+    std::ofstream(folder.Path() / (row.Row().TablePath("patterns") + ".json")) << R"({"m_all": [{"a": 1, "b": "11\n00"}]})";
+    // The fixture's two tables first; everything else (layouts, colours, pictures) as shipped.
+    MasterTest::RootScope masters{folder.Path().string()};
+    Platform::Resources::AddSearchRoot(MasterTest::ShippedRoot());
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+
+    auto setup = screen->SetupAsync(row.Attach(WorkMixPatternSetupData(&b.host, WorkId("rotate_grid_1"), MissionNumber(1), 1, 1, false, false)));
+    b.Await(setup);
+    b.Seconds(1.0f);
+    EXPECT_EQ(b.host.title.text, row.Row().Title("left").text);
+    EXPECT_TRUE(b.root->Find("Arrows/Left")->ActiveSelf());
+    for (AnswerButton* button : screen->AnswerButtons())
+        for (const Platform::SpriteRenderer* shape : button->Panel()->Shapes()) EXPECT_LT(Apart(shape->GetNode()->LocalEulerAngles().z, 0.0f), 0.01f);
+    const std::vector<int>& right = screen->Task().choices[static_cast<size_t>(screen->Task().correctIndex)];
+    EXPECT_EQ(right, screen->Task().sample) << "four quarters to the right: the sample itself";
+
+    b.Tap(screen->AnswerButtons()[static_cast<size_t>(screen->Task().correctIndex)]->GetNode());
+    EXPECT_EQ(b.host.answers, std::vector<bool>{true}) << "a turn of no length still ends";
+    EXPECT_LT(Apart(b.root->Find("Sample/Panel")->LocalEulerAngles().z, 0.0f), 0.01f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/RotateGrid/Scripts/RotateGrid1/ShapePanel.h"
 #include <string>
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -11,16 +12,7 @@ PLATFORM_REGISTER_COMPONENT_SCOPED(ShapePanel, RotateGrid1ShapePanel, "RotateGri
 
 namespace {
 
-void SetAngleZ(Platform::Node* node, float z) {
-    glm::vec3 euler = node->LocalEulerAngles();
-    euler.z = z;
-    node->SetLocalEulerAngles(euler);
-}
-
-void SetScaleXY(Platform::Node* node, float scale) {
-    const glm::vec3 local = node->LocalScale();
-    node->SetLocalScale({scale, scale, local.z});
-}
+void SetScaleXY(Platform::Node* node, float scale) { Sorvel::NodeExtensionMethods::SetLocalScale(node, glm::vec2(scale)); }
 
 }  // namespace
 
@@ -44,10 +36,10 @@ void ShapePanel::Setup(int column, int count, const std::vector<int>& cells, con
     for (int i = 0; i < count; ++i) {
         const size_t kind = static_cast<size_t>(cells[static_cast<size_t>(i)]);
         m_shapes[static_cast<size_t>(i)]->SetColor(shapeColors.at(kind));
-        SetAngleZ(m_shapes[static_cast<size_t>(i)]->GetNode(), angle);
+        Sorvel::NodeExtensionMethods::SetLocalEulerAngleZ(m_shapes[static_cast<size_t>(i)]->GetNode(), angle);
         m_outlines[static_cast<size_t>(i)]->SetColor(outlineColors.at(kind));
         SetScaleXY(m_outlines[static_cast<size_t>(i)]->GetNode(), outlineSize);
-        SetAngleZ(m_outlines[static_cast<size_t>(i)]->GetNode(), angle);
+        Sorvel::NodeExtensionMethods::SetLocalEulerAngleZ(m_outlines[static_cast<size_t>(i)]->GetNode(), angle);
     }
     SetScaleXY(m_scaleBase.Get(), scale);
 }
