@@ -62,7 +62,10 @@ DARKNESS = 0.3
 COLOR_TYPES = [1, 2, 3, 4, 5, 7, 8, 10]  # red, green, blue, yellow, orange, aqua, purple, pink
 PANEL_COLOR = [0.97, 0.97, 0.99, 1]
 SAMPLE_COLOR = [1.0, 0.96, 0.86, 1]
-LINE_COLOR = [0.55, 0.58, 0.66, 1]
+# Dark enough to read on the light face of an answer grid (4.5 : 1).
+LINE_COLOR = [0.36, 0.38, 0.46, 1]
+# The hidden shape and outline sources stay dark on the light face; each copy takes its kind's colour.
+MARK_COLOR = [0.22, 0.18, 0.27, 1]
 ARROW_SCALE = 1.0
 PICTURES = "Work/Common/RotateGrid"
 
@@ -182,8 +185,8 @@ def shape_panel(path):
             # A column border is a frame one cell wide, a row border one cell high: side by side they draw every line.
             sprite("ColumnBorderSource", "UI/Common/rounded_frame", LINE_COLOR, 3, size=[CELL_SPACING, CELL_SPACING]),
             sprite("RowBorderSource", "UI/Common/rounded_frame", LINE_COLOR, 3, size=[CELL_SPACING, CELL_SPACING]),
-            sprite("OutlineSource", f"{PICTURES}/shape", [0, 0, 0, 0], 4, scale=OUTLINE_SIZES[0]),
-            sprite("ShapeSource", f"{PICTURES}/shape", [1, 1, 1, 1], 5, scale=SHAPE_SCALE)]}]}
+            sprite("OutlineSource", f"{PICTURES}/shape", MARK_COLOR, 4, scale=OUTLINE_SIZES[0]),
+            sprite("ShapeSource", f"{PICTURES}/shape", MARK_COLOR, 5, scale=SHAPE_SCALE)]}]}
 
 
 def plate(color):
