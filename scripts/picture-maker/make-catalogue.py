@@ -1527,6 +1527,7 @@ def main(argv):
     pictures += block_count_pictures()
     pictures += triangle_tile_pictures()
     pictures += draw_square_pictures()
+    pictures += script_module(os.path.join(REPO, "scripts/thinking-works/rotate-grid-works.py")).pictures()
     for script in ("sentence-works.py", "sentence-write-works.py"):
         pictures += script_module(os.path.join(REPO, "scripts/sentence-works", script)).bubble_pictures()
     pictures += number_area_pictures()
