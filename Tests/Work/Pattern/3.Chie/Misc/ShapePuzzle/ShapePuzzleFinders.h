@@ -1,0 +1,22 @@
+#pragma once
+#include <utility>
+
+namespace Platform {
+class Node;
+}
+
+namespace MyProject::ShapePuzzle {
+class ShapeCard;
+class ShapePanel;
+}  // namespace MyProject::ShapePuzzle
+
+namespace MyProject::ShapePuzzleFinders {
+// A loose shape and an open shadow of another number, the one farthest from every open shadow of the
+// shape's own number, so that the dropped shape overlaps no shadow it fits; gap: that distance.
+struct WrongDrop {
+    ShapePuzzle::ShapeCard* card = nullptr;
+    ShapePuzzle::ShapePanel* panel = nullptr;
+    float gap = 0.0f;
+};
+WrongDrop FarthestWrongDrop(Platform::Node* task);
+}  // namespace MyProject::ShapePuzzleFinders
