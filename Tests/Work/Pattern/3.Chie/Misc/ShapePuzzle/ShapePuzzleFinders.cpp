@@ -57,14 +57,17 @@ WrongDrop FarthestWrongDrop(Platform::Node* task) {
     WrongDrop best;
     if (!task) return best;
     const std::vector<ShapePanel*> open = OpenPanels(task);
-    for (ShapeCard* card : LooseCards(task))
+    for (ShapeCard* card : LooseCards(task)) {
+        const glm::vec3 size = card->m_spriteRenderer.Get()->bounds().size();
+        const float half = std::max(size.x, size.y) / 2.0f;
         for (ShapePanel* other : open) {
             if (other->Number() == card->Number()) continue;
             float gap = 1e9f;
             for (ShapePanel* own : open)
                 if (own->Number() == card->Number()) gap = std::min(gap, glm::distance(own->position(), other->position()));
-            if (gap > best.gap) best = {card, other, gap};
+            if (gap - half > best.gap) best = {card, other, gap - half};
         }
+    }
     return best;
 }
 

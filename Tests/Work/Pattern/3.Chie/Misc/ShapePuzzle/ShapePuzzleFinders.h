@@ -11,8 +11,9 @@ class ShapePanel;
 }  // namespace MyProject::ShapePuzzle
 
 namespace MyProject::ShapePuzzleFinders {
-// A loose shape and an open shadow of another number, the one farthest from every open shadow of the
-// shape's own number, so that the dropped shape overlaps no shadow it fits; gap: that distance.
+// A loose shape and an open shadow of another number, the pair whose shadow lies farthest from every open
+// shadow of the shape's own number, less half the shape's size, so that the dropped shape overlaps no
+// shadow it fits; gap: that distance less the half size.
 struct WrongDrop {
     ShapePuzzle::ShapeCard* card = nullptr;
     ShapePuzzle::ShapePanel* panel = nullptr;

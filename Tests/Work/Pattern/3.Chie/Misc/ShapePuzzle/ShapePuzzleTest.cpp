@@ -167,7 +167,7 @@ TEST(ShapePuzzleScreen, EveryShapeFitsItsShadowAndOnlyTheLastFitAnswers) {
 
             // Over a shadow of another number, clear of its own: a miss, and home again.
             const ShapePuzzleFinders::WrongDrop far = ShapePuzzleFinders::FarthestWrongDrop(b.root);
-            if (ShapeCard* card = far.gap > 2.4f ? far.card : nullptr) {
+            if (ShapeCard* card = far.gap > 1.2f ? far.card : nullptr) {
                 ShapePanel* other = far.panel;
                 ++wrongDrops;
                 const glm::vec3 from = card->localPosition();
