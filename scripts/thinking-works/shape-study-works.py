@@ -18,8 +18,11 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, task_ids, title, write_kind_rows, \
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, write_kind_rows, \
     write_template, write_work_rows  # noqa: E402
+
+# The picture button of the other picture-choice screens: plate, picture, name below, checkmark.
+ODDONE = script_module(HERE / "oddone-works.py")
 
 SOURCE = "written for this project by scripts/thinking-works/shape-study-works.py"
 VOICES = HERE / "shape-study-voices.json"
@@ -203,12 +206,89 @@ def write_puzzles():
                    "and the tints.\n// Written by scripts/thinking-works/shape-study-works.py.\n", puzzle_screen())
 
 
+# --- basic shape study: a picture of every shape, each touched once ------------------------------------
+STUDY_FOLDER = "thinking_shape_study"
+STUDY_FOLDER_TITLE = "かたちを\nしろう"
+STUDY_TEMPLATES = ROOT / "Resources/Work/Common/BasicStudyShape"
+STUDY_PATH = "Work/Common/BasicStudyShape"
+STUDY_TITLE = "どんな  <style=em>かたち</style>かな？\n<style=em>さわって</style>  かくにん  してみよう"
+STUDY_SPACING = [3.7, 3.9]
+STUDY_AREA = {"column": 3, "row": 2}
+# (work id, row name, catalogue title, description, level)
+STUDY_WORKS = [("basic_study_shape_2", "BasicStudyShape2Controller", "いろいろな\nかたち",
+                "まる  さんかく  しかく  ほし  はーとを  さわって  なまえを  きこう", 1)]
+SHAPE_ORDER = ["circle", "triangle", "square", "star", "heart"]
+# The shapes a task shows by mission: three, then four, then all five; the missing one moves task by task.
+STUDY_COUNTS = [3, 3, 3, 4, 4, 4, 5, 5, 5, 5]
+
+
+def study_pictures():
+    """The shape pictures of each shape: the plain ones in every colour, then the named things that have it."""
+    out = {shape: [] for shape in SHAPE_ORDER}
+    for row in load(MASTER / "shape_sprite.json")["m_all"]:
+        out[SHAPE_ORDER[row["b"] - 1]].append((row["b1"], row["a"]))
+    return {shape: [a for _, a in sorted(rows)] for shape, rows in out.items()}
+
+
+def study_tasks():
+    pictures = study_pictures()
+    rng = random.Random("basic_study_shape_2")
+    rows = []
+    for mission, count in enumerate(STUDY_COUNTS, start=1):
+        for k, task in enumerate(task_ids(mission)):
+            shown = SHAPE_ORDER if count == 5 else [s for j, s in enumerate(SHAPE_ORDER) if (j - k - mission) % 5 < count]
+            row = {"a": task}
+            for j, (letter, shape) in enumerate(zip("bcdef", SHAPE_ORDER)):
+                # Named things from mission 7 on, where the shape has some.
+                pool = pictures[shape]
+                named = [i for i in pool if i > 100]
+                row[letter] = (rng.choice(named) if mission >= 7 and named and rng.random() < 0.6 else pool[(task * 3 + k + 7 * j) % 10]) \
+                    if shape in shown else 0
+            rows.append(row)
+    return rows
+
+
+def study_template():
+    choice = "Choices/Choice"
+    return {"name": "BasicStudyShape2", "components": [
+        {"type": "BasicStudyShape2Controller", "m_shapeButtonSource": ref(choice, "SpriteButtonWithCheckmark"),
+         "m_layoutSpacing": STUDY_SPACING, "m_maxColumnRowData": STUDY_AREA}],
+        "children": [{"name": "Choices", "position": [0, -0.25, 0], "children": [ODDONE.picture_button(choice)]}]}
+
+
+STUDY_KIND = {
+    "kind": "BasicStudyShape2",
+    "comment": "A picture of each of the task's shapes; a tap says and shows that shape's name. The task ends once every picture "
+               "has been touched; nothing is wrong.",
+    "template": STUDY_PATH + "/BasicStudyShape2",
+    "tables": {"tasks": "WorkBasicStudyShape2Master"},
+    "title": {"values": []},
+}
+
+
+def study_row(work):
+    work_id, name = work[:2]
+    return {"id": work_id, "name": name, "kind": STUDY_KIND["kind"], "tables": {"tasks": f"Master/work_{work_id}"},
+            "title": title(STUDY_TITLE, header_voice(plain(STUDY_TITLE)))}
+
+
+def write_study():
+    for work in STUDY_WORKS:
+        save(MASTER / f"work_{work[0]}.json", {"source": SOURCE + f": the tasks of {work[0]}, the picture of each shape shown (0: left out)",
+                                               "m_all": study_tasks()})
+    write_template(STUDY_TEMPLATES / "BasicStudyShape2.template.json", "// The shape study screen: the picture button copied once a shape.\n"
+                   "// Written by scripts/thinking-works/shape-study-works.py.\n", study_template())
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     write_puzzles()
-    write_kind_rows(ROWS_FILE, "The shape study works: shape puzzles.\nWritten by scripts/thinking-works/shape-study-works.py.",
-                    [PUZZLE_KIND], [puzzle_row(w) for w in PUZZLE_WORKS])
+    write_study()
+    write_kind_rows(ROWS_FILE, "The shape study works: shape puzzles and the shapes touched one by one.\n"
+                    "Written by scripts/thinking-works/shape-study-works.py.",
+                    [PUZZLE_KIND, STUDY_KIND], [puzzle_row(w) for w in PUZZLE_WORKS] + [study_row(w) for w in STUDY_WORKS])
     write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in PUZZLE_WORKS], CATEGORY, PUZZLE_FOLDER, PUZZLE_FOLDER_TITLE)
+    write_work_rows([(w[0], w[0], None, w[2], w[3], None, w[4]) for w in STUDY_WORKS], CATEGORY, STUDY_FOLDER, STUDY_FOLDER_TITLE)
 
 
 if __name__ == "__main__":

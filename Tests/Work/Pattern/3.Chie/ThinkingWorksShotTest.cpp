@@ -62,7 +62,9 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"trump_pattern_5", 1, 90, "trump_pattern_odd_three.png"},
                                                  std::tuple{"trump_pattern_5", 10, 90, "trump_pattern_odd_nine.png"},
                                                  std::tuple{"shape_puzzle_1", 1, 90, "shape_puzzle_tinted_few.png"},
-                                                 std::tuple{"shape_puzzle_2", 10, 90, "shape_puzzle_own_many.png"}}) {
+                                                 std::tuple{"shape_puzzle_2", 10, 90, "shape_puzzle_own_many.png"},
+                                                 std::tuple{"basic_study_shape_2", 1, 90, "basic_study_shape_three.png"},
+                                                 std::tuple{"basic_study_shape_2", 10, 90, "basic_study_shape_five.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

@@ -19,6 +19,7 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/DrawPoint/DrawPointScreenBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/ShapePuzzle/ShapePuzzleFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ShapePuzzle/Scripts/Common/ShapePuzzleParts.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ShapePuzzle/Scripts/ShapePuzzle/ShapePuzzleController.h"
@@ -102,16 +103,6 @@ TEST(ShapePuzzleContent, EveryShippedTaskDrawsPuzzlesThatLoadAndPassTheirCheck) 
     }
 }
 
-ShapePuzzleController* SetUpTask(AdditionCoreTest::Board& b, const TestSupport::ShippedWorkRow& shipped, int taskId) {
-    auto* screen = b.Make<ShapePuzzleController>(shipped.Row().Kind().templatePath);
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(shipped.Attach(
-        WorkMixPatternSetupData(&b.host, WorkId(shipped.Row().Id()), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
-    return screen;
-}
-
 std::vector<ShapeCard*> LiveCards(Platform::Node* root) {
     std::vector<ShapeCard*> out;
     for (ShapeCard* card : root->GetComponentsInChildren<ShapeCard>())
@@ -142,7 +133,7 @@ TEST(ShapePuzzleScreen, EveryShapeFitsItsShadowAndOnlyTheLastFitAnswers) {
             AdditionCoreTest::Board b;
             // The shape counts its own miss, on the host running in the engine.
             WorkMiss::Enter(b.host);
-            ASSERT_NE(SetUpTask(b, shipped, taskId), nullptr);
+            ASSERT_NE(DrawPoint::ScreenBoard::SetUpTask<ShapePuzzleController>(b, shipped, shipped.Row().Id(), taskId), nullptr);
             EXPECT_EQ(b.host.title.text, shipped.Row().Title().text);
             std::vector<ShapeCard*> cards = LiveCards(b.root);
             ASSERT_GE(cards.size(), 2u);
