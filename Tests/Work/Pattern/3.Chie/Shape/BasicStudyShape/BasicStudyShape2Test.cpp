@@ -1,12 +1,15 @@
 // The shape study work that shows a picture of each shape: the load check of its task rows, the shipped
 // tasks, and the screen played on its template and row: every tap speaks the shape and shows its name,
 // a picture touched again does not end the task, and the tap on the last untouched picture answers once.
+#include <algorithm>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Text/TextBase.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
@@ -73,6 +76,12 @@ TEST(BasicStudyShape2Screen, EveryPictureIsTouchedOnceBeforeTheTaskEnds) {
         EXPECT_EQ(b.host.title.text, shipped.Row().Title().text);
         const std::vector<SpriteButtonWithCheckmark*> buttons = b.root->GetComponentsInChildren<SpriteButtonWithCheckmark>();
         ASSERT_EQ(buttons.size(), taskId == 1 ? 3u : 5u);
+        // Each picture is named by its shape, shapes in their order.
+        std::vector<std::string> labels, order;
+        for (SpriteButtonWithCheckmark* button : buttons) labels.push_back(button->GetNode()->Find("Label")->GetComponent<Platform::TextBase>()->text());
+        for (const ChieShapeMaster& shape : ChieShapeMasterTable::All())
+            if (std::find(labels.begin(), labels.end(), shape.Name()) != labels.end()) order.push_back(shape.Name());
+        EXPECT_EQ(labels, order) << "one name a shape, circle first, heart last";
         // The first picture twice: the task stays open.
         b.Tap(buttons.front()->GetNode());
         b.Tap(buttons.front()->GetNode());
