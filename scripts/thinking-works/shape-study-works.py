@@ -106,7 +106,7 @@ def shadow_panel(k, shape, x, y, scale, number):
         # The middle of the shadow takes the drop, so a shape let go over its neighbour is not taken there.
         {"type": "BoxCollider2D", "m_size": [1.2, 1.2]},
         {"type": "DropComponent"},
-        {"type": "ShapePanel", "m_spriteRenderer": ref(f"Shadows/Panel{k}", "SpriteRenderer"),
+        {"type": "ShapePuzzleShapePanel", "m_spriteRenderer": ref(f"Shadows/Panel{k}", "SpriteRenderer"),
          "m_dropComponent": ref(f"Shadows/Panel{k}", "DropComponent"), "m_number": number}],
         "children": [{"name": "Shadow", "components": [
             {"type": "SpriteRenderer", "m_sprite": picture, "m_color": SHADOW_COLOUR, "m_sortingOrder": 0}]}]}
@@ -133,7 +133,7 @@ def puzzle_template(number, puzzle, tinted, pictures):
         picture = WHITE_SHAPE.format(shape=shape) if tinted else pictures[(shape, colours[k % len(colours)])]
         sources.append(card_source(k, picture, homes[k], scale, marks[k]))
     root = {"type": "ShapePuzzle", "m_tweenSpriteCorrects": [ref("Shadows", "TweenSpriteCorrect")],
-            "m_shapePanels": [ref(f"Shadows/Panel{k}", "ShapePanel") for k in range(len(shapes))],
+            "m_shapePanels": [ref(f"Shadows/Panel{k}", "ShapePuzzleShapePanel") for k in range(len(shapes))],
             "m_shapeCardSources": [ref(f"Cards/Source{k}", "ShapeCardSource") for k in range(len(shapes))]}
     return {"name": f"ShapePuzzle{number:03d}", "components": [root], "children": [
         {"name": "Shadows", "position": [*SHADOWS_AT, 0], "components": [{"type": "TweenSpriteCorrect"}], "children": panels},

@@ -11,7 +11,7 @@
 namespace MyProject::ShapePuzzle {
 
 PLATFORM_REGISTER_COMPONENT(ShapeCardSource, ShapeCardSource);
-PLATFORM_REGISTER_COMPONENT(ShapePanel, ShapePanel);
+PLATFORM_REGISTER_COMPONENT(ShapePanel, ShapePuzzleShapePanel);
 PLATFORM_REGISTER_COMPONENT(ShapePuzzle, ShapePuzzle);
 PLATFORM_REGISTER_COMPONENT(ShapeCard, ShapeCard);
 
