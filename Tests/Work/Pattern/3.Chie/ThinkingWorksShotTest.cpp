@@ -75,7 +75,11 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"wisdom_sort_puzzle_1", 10, 90, "sort_puzzle_katakana_name.png"},
                                                  std::tuple{"wisdom_sort_puzzle_2", 8, 90, "sort_puzzle_verb.png"},
                                                  std::tuple{"shape_sort_puzzle_1", 1, 90, "shape_sort_first.png"},
-                                                 std::tuple{"shape_sort_puzzle_1", 10, 90, "shape_sort_hearts_and_stars.png"}}) {
+                                                 std::tuple{"shape_sort_puzzle_1", 10, 90, "shape_sort_hearts_and_stars.png"},
+                                                 std::tuple{"shape_puzzle_1", 1, 90, "shape_puzzle_tinted_few.png"},
+                                                 std::tuple{"shape_puzzle_2", 10, 90, "shape_puzzle_own_many.png"},
+                                                 std::tuple{"basic_study_shape_2", 1, 90, "basic_study_shape_three.png"},
+                                                 std::tuple{"basic_study_shape_2", 10, 90, "basic_study_shape_five.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
