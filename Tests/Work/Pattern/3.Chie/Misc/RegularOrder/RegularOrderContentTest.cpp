@@ -6,7 +6,6 @@
 #include "Base/Master/RegularOrderMaster/Master/Generated/Scripts/Runtime/WorkRegularOrder1PatternMaster.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
-#include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Engine.h"
@@ -48,9 +47,7 @@ TEST(RegularOrderContent, EveryShippedTaskPassesTheLoadCheckAndItsTitleVoiceSays
         }
         const WorkTitle title = row.Title({});
         ASSERT_EQ(title.voices.size(), 1u);
-        std::string shown = title.text;
-        for (const char* cut : {"<style=em>", "</style>", "\n", " "}) shown = MasterText::ReplaceAll(shown, cut, "");
-        EXPECT_EQ(TestSupport::HeardVoice(title.voices.front()), shown) << title.voices.front();
+        EXPECT_EQ(TestSupport::HeardVoice(title.voices.front()), TestSupport::ShownAsHeard(title.text)) << title.voices.front();
     }
 }
 
