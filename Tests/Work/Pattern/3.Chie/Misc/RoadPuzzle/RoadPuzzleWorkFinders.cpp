@@ -5,6 +5,9 @@
 #include <map>
 #include "Platform/Core/Node.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/RoadPuzzle/Scripts/RoadPuzzle1/MapButton.h"
 
 namespace MyProject::RoadPuzzleWorkFinders {
@@ -67,12 +70,92 @@ WorkPlayerSupport::AnswerFinder ConnectedMap() {
     return finder;
 }
 
+namespace {
+
+template <class T>
+std::vector<Platform::Node*> ShownNodes(Platform::Node* task) {
+    std::vector<Platform::Node*> out;
+    for (auto* c : task->GetComponentsInChildren<T>(false))
+        if (c->GetNode()->ActiveInHierarchy()) out.push_back(c->GetNode());
+    return out;
+}
+
+float Turn(float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); }
+
+// The hidden tile the gap covers: a sibling of the panel standing where it stands.
+const RoadPuzzle::Road* TileUnder(Platform::Node* gap) {
+    Platform::Node* parent = gap->Parent();
+    if (!parent) return nullptr;
+    for (const auto* road : parent->GetComponentsInChildren<RoadPuzzle::Road>(true))
+        if (!road->GetNode()->ActiveSelf() && road->SpriteRenderer()->sprite() &&
+            glm::length(glm::vec2(road->GetNode()->LocalPosition() - gap->LocalPosition())) < 1e-3f)
+            return road;
+    return nullptr;
+}
+
+// The picture a card or a hidden tile shows, and how far it is turned.
+struct Look {
+    const Platform::Sprite* sprite = nullptr;
+    float turn = 0.0f;
+    bool operator==(const Look& o) const { return sprite == o.sprite && std::abs(turn - o.turn) < 0.5f; }
+};
+
+Look CardLook(Platform::Node* piece) {
+    const auto* card = piece->GetComponent<DraggableSpriteCard>();
+    Look look;
+    if (!card) return look;
+    look.turn = Turn(card->SpriteLocalEulerAnglesZ());
+    // The card's picture is the first renderer below it that draws a road piece.
+    for (const auto* renderer : piece->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+        if (renderer->sprite() && !look.sprite && renderer->GetNode()->LocalEulerAngles().z == card->SpriteLocalEulerAnglesZ())
+            look.sprite = renderer->sprite().get();
+    return look;
+}
+
+Look GapLook(Platform::Node* hole) {
+    Look look;
+    if (const RoadPuzzle::Road* tile = TileUnder(hole)) {
+        look.sprite = tile->SpriteRenderer()->sprite().get();
+        look.turn = Turn(tile->SpriteRenderer()->GetNode()->LocalEulerAngles().z);
+    }
+    return look;
+}
+
+// Where the node stands among its shown siblings of the same look: two gaps of one piece take two cards.
+template <class T>
+int RankOfLook(Platform::Node* node, Look (*lookOf)(Platform::Node*)) {
+    const Look look = lookOf(node);
+    int rank = 0;
+    for (Platform::Node* sibling : ShownNodes<T>(node->Parent())) {
+        if (sibling == node) return rank;
+        if (lookOf(sibling) == look) ++rank;
+    }
+    return -1;
+}
+
+}  // namespace
+
+WorkPlayerSupport::Holes RoadGaps() {
+    WorkPlayerSupport::Holes holes;
+    holes.pieces = &ShownNodes<DraggableSpriteCard>;
+    holes.holes = &ShownNodes<DropComponent>;
+    holes.fits = [](Platform::Node* piece, Platform::Node* hole) {
+        const Look gap = GapLook(hole);
+        return gap.sprite && CardLook(piece) == gap &&
+               RankOfLook<DraggableSpriteCard>(piece, &CardLook) == RankOfLook<DropComponent>(hole, &GapLook);
+    };
+    return holes;
+}
+
+WorkPlayerSupport::AnswerFinder FillRoadGaps() { return WorkPlayerSupport::HoleFinder(RoadGaps()); }
+
 }  // namespace MyProject::RoadPuzzleWorkFinders
 
 namespace MyProject {
 namespace {
 const AnswerRegistration registrations[]{
     {"RoadPuzzle1Controller", {&RoadPuzzleWorkFinders::ConnectedMap}},
+    {"RoadPuzzle2Controller", {&RoadPuzzleWorkFinders::FillRoadGaps}},
 };
 }  // namespace
 }  // namespace MyProject
