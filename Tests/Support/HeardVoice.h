@@ -12,4 +12,10 @@ inline std::string HeardVoice(const std::string& voiceFileName) {
     return text ? MyProject::MasterText::ReplaceAll(*text, " ", "") : "(no voice " + voiceFileName + ")";
 }
 
+// A shown title as its voice says it, to hold against HeardVoice: no emphasis marks, line breaks or spaces.
+inline std::string ShownAsHeard(std::string text) {
+    for (const char* cut : {"<style=em>", "</style>", "\n", " "}) text = MyProject::MasterText::ReplaceAll(text, cut, "");
+    return text;
+}
+
 }  // namespace TestSupport

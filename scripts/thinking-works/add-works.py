@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the thinking puzzles: the road maps and the car-turn rows (patterns, tasks, road pictures),
+"""Writes the thinking puzzles: the road maps, the car-turn rows (patterns, tasks, road pictures), the
+connected-map work's tasks and template,
 the arrow-maze and picture-path maze tasks, the spot-the-change and appearing pictures' rows and tasks, and the works' missions, catalogue rows, menu folder and title voices
 (the car-turn and picture works' rows through misc-rows.py, the mazes' through chie_maze_rows.py). Run again after
 editing the lists below; rows of these works are replaced, everything else in the tables is kept. Then
@@ -18,7 +19,7 @@ import appearing_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import chie_maze_rows  # noqa: E402
 from chie_maze_rows import GRIDS, maze  # noqa: E402
-from work_rows import header_voice, MASTER, title, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import add_voices, header_voice, MASTER, title, ROOT, save, script_module, task_ids, write_template, write_work_rows  # noqa: E402
 
 ROADS_FOLDER = "thinking_roads"
 ROADS_FOLDER_TITLE = "くるまと\nみち"
@@ -62,7 +63,25 @@ SHIP_CAR_TURN = True
 ROAD_WORKS = [
     ("car_turn_1", "car_turn_1_1", None, "なんかい\nまがるかな",
      "くるまが  みぎや  ひだりに  なんかい  まがるか  かぞえよう", None, 3),
+    ("road_puzzle_1", "road_puzzle_1_1", None, "つながっている\nみち",
+     "ふたつの  みちの  うち  ぜんぶ  つながっている  ほうを  えらぼう", None, 2),
+    ("road_puzzle_2", "road_puzzle_2_1", None, "みちを\nつなげよう",
+     "たりない  みちを  ゆびで  うごかして  みちを  つなげよう", None, 3),
 ]
+# The road-puzzle works' header voices, pinned at the numbers their screens name.
+ROAD_VOICES = {"work_header_2/221_work_header_2": "みちが  つながっているのは  どちらかな？",
+               "work_header_2/222_work_header_2": "「?」に  はいる  パーツを  ゆびで  うごかして  みちを  すべて  つなげよう"}
+# The piece work, by mission: (gaps, cards, maps from the start of MAPS a task draws from). Maps
+# without as many middle road pieces as gaps are left out of that mission.
+ROAD_GAP_MISSIONS = [(1, 2, 5), (1, 3, 5), (1, 4, 7), (2, 3, 7), (2, 4, 7), (2, 4, 12), (2, 5, 12), (3, 4, 12), (3, 5, 12), (3, 6, 12)]
+ROAD_GAP_TEMPLATE = ROOT / "Resources/Work/RoadPuzzle2.template.json"
+# The card template draws its picture larger than a tile: in a tray at this scale a card covers a gap
+# of the map drawn at half size. The scale stands on the tray: the appearance tween brings each card to 1.
+TRAY_SCALE = 0.64
+# The connected-map work, by mission: how many of the maps a task draws from (five at least, so a
+# mission asks none twice).
+ROAD_PUZZLE_MISSION_MAPS = [5, 5, 5, 7, 7, 7, 12, 12, 12, 12]
+ROAD_PUZZLE_TEMPLATE = ROOT / "Resources/Work/RoadPuzzle1.template.json"
 MAZE_WORKS = [
     ("arrow_maze_1", "arrow_maze_1_1", "ArrowMaze1.template.json", "やじるし\nめいろ",
      "やじるしの  ほうこうに  すすんで  ゴールを  めざそう", None, 2),
@@ -162,6 +181,116 @@ def road_sprite_rows():
     return rows
 
 
+def road_puzzle_rows():
+    """The connected-map tasks: maps 1 to n (map n is the template's n-th stage file), every look of the roads."""
+    groups = [group for group, _, _ in ROAD_GROUPS]
+    return [{"a": task_id, "b": list(range(1, maps + 1)), "c": 0, "d": 0, "e": groups}
+            for mission, maps in enumerate(ROAD_PUZZLE_MISSION_MAPS, start=1) for task_id in task_ids(mission)]
+
+
+def road_gap_rows():
+    """The piece-work tasks: the maps with room for the mission's gaps, every look of the roads."""
+    groups = [group for group, _, _ in ROAD_GROUPS]
+    rows = []
+    for mission, (gaps, cards, maps) in enumerate(ROAD_GAP_MISSIONS, start=1):
+        fit = [n for n, spec in enumerate(MAPS[:maps], start=1) if len(route_of(*spec)) - 2 >= gaps]
+        if len(fit) < 5:
+            raise SystemExit(f"piece work mission {mission}: only {len(fit)} maps hold {gaps} gaps")
+        rows += [{"a": task_id, "b": fit, "c": gaps, "d": cards, "e": groups} for task_id in task_ids(mission)]
+    return rows
+
+
+def road_tile_source(path):
+    return {"name": "RoadSource", "active": False, "components": [
+        {"type": "RoadPuzzleRoad", "m_spriteRenderer": {"node": f"{path}/RoadSource/Piece", "component": "SpriteRenderer"},
+         "m_roadSpriteSetting": {"m_sprites": road_sprites()}}],
+        "children": [{"name": "Ground", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/RoadPuzzle/ground", "m_sortingOrder": 1}]},
+                     {"name": "Piece", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}]}]}
+
+
+def road_car(path):
+    return {"name": "Car", "components": [
+        {"type": "RoadPuzzleCar", "m_spriteRenderer": {"node": f"{path}/Car/Body", "component": "SpriteRenderer"}, "m_distance": 0.001,
+         "m_carSpriteSetting": {"m_datas": car_sprites()}},
+        {"type": "RoadPuzzleTweenCar", "m_target": {"node": f"{path}/Car/Body"}, "m_moveEndValue": 0.05}],
+        "children": [{"name": "Body", "scale": [0.85, 0.85, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}]}]}
+
+
+def road_gap_template():
+    """The map at the left (its tiles, the gaps' panels and the car), the piece cards in two columns at the right."""
+    board = "Board"
+    scale = 0.5
+    files = [f"TextAsset/road_puzzle_map/{n:03d}" for n in range(1, len(MAPS) + 1)]
+    return {"name": "RoadPuzzle2", "components": [
+        {"type": "RoadPuzzle2Controller", "m_textAssetsSetting": {"m_settings": files},
+         "m_roadSource": {"node": f"{board}/RoadSource", "component": "RoadPuzzleRoad"},
+         "m_roadCard": {"node": "Tray/CardSource", "component": "DraggableSpriteCard"},
+         "m_roadPanelSource": {"node": f"{board}/PanelSource", "component": "DropComponent"},
+         "m_car": {"node": f"{board}/Car", "component": "RoadPuzzleCar"},
+         "m_tweenCheckmark": {"node": f"{board}/Checkmark", "component": "TweenCheckmark"},
+         "m_roadSpriteSetting": {"m_sprites": road_sprites()}, "m_roadLayoutSpacing": 2.56, "m_roadCardLayoutSpacing": [2.5, 2.5],
+         "m_tweenCheckmarkOffset": [-0.4, 0.4]}],
+        "children": [
+            {"name": board, "position": [-2.6, -0.5, 0], "scale": [scale, scale, 1], "children": [
+                road_tile_source(board), road_car(board),
+                # The gap takes a drop near its middle only: a card laid on one gap must not reach the next.
+                {"name": "PanelSource", "active": False, "components": [
+                    {"type": "BoxCollider2D", "m_size": [1.2, 1.2]}, {"type": "DropComponent"},
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.4, 2.4],
+                     "m_color": [1.0, 0.86, 0.45, 1], "m_sortingOrder": 3}],
+                 "children": [{"name": "Mark", "components": [
+                     {"type": "TextMesh", "m_text": "?", "m_font": "NotoSansCJK-Bold", "m_fontSize": 9, "m_color": [0.2, 0.21, 0.24, 1],
+                      "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
+                      "m_rectSize": [2.0, 2.0], "m_sortingOrder": 4}]}]},
+                {"name": "Checkmark", "active": False, "scale": [1.4, 1.4, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20}, {"type": "TweenCheckmark"}]}]},
+            {"name": "Tray", "position": [5.7, -0.5, 0], "scale": [TRAY_SCALE, TRAY_SCALE, 1], "children": [
+                {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                                  "m_size": [5.6, 8.4], "m_color": [1.0, 0.98, 0.93, 1], "m_sortingOrder": 0}]},
+                {"template": "Work/Common/Draggable/DraggableSpriteCard", "name": "CardSource", "active": False}]}]}
+
+
+def road_sprites():
+    return [f"Work/Common/RoadPuzzle/{name}" for name in ["ground"] + [f"{kind}_{group}" for group, _, _ in ROAD_GROUPS
+                                                                        for kind in ("road_straight", "road_corner", "decoration")]]
+
+
+def car_sprites():
+    return [{f"m_{side}": f"Work/Common/RoadPuzzle/car_{colour}_{side}" for side in ("left", "right", "down", "up")}
+            for colour in ("red", "blue", "pink", "orange")]
+
+
+def road_puzzle_template():
+    """Two maps side by side, each a map button with its tiles' hidden source, its car and its checkmark."""
+    source = "Maps/MapSource"
+    # The maps' scale stands on their parent: the appearance tween brings each map to scale 1.
+    map_button = {"name": "MapSource", "active": False, "components": [
+        {"type": "RoadPuzzle1MapButton", "m_roadSource": {"node": f"{source}/RoadSource", "component": "RoadPuzzleRoad"},
+         "m_car": {"node": f"{source}/Car", "component": "RoadPuzzleCar"}, "m_buttonEvent": {"node": source, "component": "ButtonEvent"},
+         "m_boxCollider2D": {"node": source, "component": "BoxCollider2D"},
+         "m_tweenCheckmark": {"node": f"{source}/Checkmark", "component": "TweenCheckmark"}, "m_tweenCheckmarkOffset": [-0.4, 0.4]},
+        {"type": "BoxCollider2D", "m_size": [1, 1]}, {"type": "ButtonEvent"},
+        {"type": "TweenSpriteCorrect", "m_setting": {"MoveEndValue": 0.4, "MoveDuration": 0.2, "MoveLoops": 2}, "m_isIgnoreTimeScale": False}],
+        "children": [
+            {"name": "RoadSource", "active": False, "components": [
+                {"type": "RoadPuzzleRoad", "m_spriteRenderer": {"node": f"{source}/RoadSource/Piece", "component": "SpriteRenderer"},
+                 "m_roadSpriteSetting": {"m_sprites": road_sprites()}}],
+             "children": [{"name": "Ground", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/RoadPuzzle/ground", "m_sortingOrder": 1}]},
+                          {"name": "Piece", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}]}]},
+            {"name": "Car", "components": [
+                {"type": "RoadPuzzleCar", "m_spriteRenderer": {"node": f"{source}/Car/Body", "component": "SpriteRenderer"}, "m_distance": 0.001,
+                 "m_carSpriteSetting": {"m_datas": car_sprites()}},
+                {"type": "RoadPuzzleTweenCar", "m_target": {"node": f"{source}/Car/Body"}, "m_moveEndValue": 0.05}],
+             "children": [{"name": "Body", "scale": [0.85, 0.85, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}]}]},
+            {"name": "Checkmark", "active": False, "scale": [1.4, 1.4, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20}, {"type": "TweenCheckmark"}]}]}
+    files = [f"TextAsset/road_puzzle_map/{n:03d}" for n in range(1, len(MAPS) + 1)]
+    return {"name": "RoadPuzzle1", "components": [
+        {"type": "RoadPuzzle1Controller", "m_textAssetsSetting": {"m_settings": files},
+         "m_mapButtonSource": {"node": source, "component": "RoadPuzzle1MapButton"}, "m_roadLayoutSpacing": 2.56, "m_mapLayoutSpacing": 15.4}],
+        "children": [{"name": "Maps", "position": [0, -0.5, 0], "scale": [0.54, 0.54, 1], "children": [map_button]}]}
+
+
 def arrow_maze_rows():
     rows = []
     for mission, (columns, heights, scale) in enumerate(ARROW_MISSIONS, start=1):
@@ -245,6 +374,17 @@ def main():
           "m_all": tasks})
     save(MASTER / "work_road_puzzle_sprite.json",
          {"source": "written for this project by scripts/thinking-works/add-works.py: four looks of the road tiles", "m_all": road_sprite_rows()})
+    save(MASTER / "work_road_puzzle_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the connected-map tasks, more maps mission by mission",
+          "m_all": road_puzzle_rows()})
+    save(MASTER / "work_road_puzzle_2.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the piece-work tasks, more gaps and cards mission by mission",
+          "m_all": road_gap_rows()})
+    write_template(ROAD_GAP_TEMPLATE, "// The piece task in world units: the road map at the left with the gaps' panels and the car, the piece\n"
+                   "// cards in two columns at the right. Written by scripts/thinking-works/add-works.py.\n", road_gap_template())
+    write_template(ROAD_PUZZLE_TEMPLATE, "// The connected-map task in world units: two copies of one road map side by side, each a map button\n"
+                   "// with its tiles copied from the hidden source, its car and its checkmark. Written by scripts/thinking-works/add-works.py.\n",
+                   road_puzzle_template())
     save(MASTER / "work_arrow_maze_1.json",
          {"source": "written for this project by scripts/thinking-works/add-works.py: the arrow-maze tasks, larger grids mission by mission",
           "m_all": arrow_maze_rows()})
@@ -270,6 +410,7 @@ def main():
     write_work_rows(PICTURE_WORKS, "かたち", PICTURES_FOLDER, PICTURES_FOLDER_TITLE, PICTURE_VOICES)
     chie_maze_rows.write()
     write_work_rows(chie_maze_rows.as_rows(MAZE_WORKS, maze_rows()), "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE)
+    add_voices(ROAD_VOICES, replace=False)
     if SHIP_CAR_TURN:
         write_work_rows(ROAD_WORKS, "かたち", ROADS_FOLDER, ROADS_FOLDER_TITLE)
     # The car-turn and picture works' rows: the single thinking works' rows file.

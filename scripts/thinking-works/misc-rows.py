@@ -86,6 +86,17 @@ WORKS += [
      tables(tasks="work_car_turn_1", patterns="work_car_turn_1_pattern", sprites="work_road_puzzle_sprite"),
      {"right": {"text": "くるまは  <style=em>みぎ</style>に  なんかい  <style=em>まがる</style>かな？", "voices": [header("くるまは  みぎに  なんかい  まがるかな？")]},
       "left": {"text": "くるまは  <style=em>ひだり</style>に  なんかい  <style=em>まがる</style>かな？", "voices": [header("くるまは  ひだりに  なんかい  まがるかな？")]}}),
+    ("RoadPuzzle1", "Two copies of one road map, one with a middle piece swapped; the child taps the map whose road is connected. "
+     "A wrong tap is a miss; the right one drives its car to the other end.", "Work/RoadPuzzle1",
+     {"tasks": "WorkRoadPuzzle1Master", "sprites": "WorkRoadPuzzleSpriteMaster"}, None, [], "RoadPuzzle1Controller", "road_puzzle_1_1",
+     tables(tasks="work_road_puzzle_1", sprites="work_road_puzzle_sprite"),
+     {"text": "みちが  <style=em>つながっている</style>のは  どちらかな？", "voices": [header("みちが  つながっているのは  どちらかな？")]}),
+    ("RoadPuzzle2", "A road map with some middle pieces missing and a few piece cards; the child drags the right piece into each gap. "
+     "A drop on a gap that needs another piece is a miss; the last piece placed drives the car along the road.", "Work/RoadPuzzle2",
+     {"tasks": "WorkRoadPuzzle1Master", "sprites": "WorkRoadPuzzleSpriteMaster"}, None, [], "RoadPuzzle2Controller", "road_puzzle_2_1",
+     tables(tasks="work_road_puzzle_2", sprites="work_road_puzzle_sprite"),
+     {"text": "「<style=em>?</style>」に  はいる  パーツを  ゆびで  うごかして\nみちを  <style=em>すべて  つなげよう</style>",
+      "voices": [header("「?」に  はいる  パーツを  ゆびで  うごかして  みちを  すべて  つなげよう")]}),
     ("Aha1", "The one place of a picture that slowly changes, tapped.", "Work/Aha1",
      {"tasks": TASKS, "patterns": "WorkSpotTheDifferenceIllustration1PatternMaster"}, None, [], "Aha1Controller", "aha_1_1",
      tables(tasks="work_aha_1", patterns="work_spot_the_difference_illustration_1_pattern"),

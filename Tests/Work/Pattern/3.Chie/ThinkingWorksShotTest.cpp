@@ -1,7 +1,7 @@
 // The thinking works headless in their host at 1920 x 1080, one task of each screen after its play-in
 // (the picture-path and colour mazes on their smallest and largest grids, the spot-the-change picture half way into
 // its change, the appearing picture a few steps into its mosaic, the three hidden-number screens, the point drawing and its mirror on their smallest and largest grids, the line
-// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the balls' landing places to paint on the smallest and largest basket, the spheres to erase on the smallest and largest stage, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the pattern pictures to tap and to drag, the slide board with two blocks and with four, the tile puzzles to turn on a 2 x 2 and a 3 x 3 board and to swap on a 3 x 2 and a 3 x 3 board, the shape sort puzzle on its first and last mission, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the balls' landing places to paint on the smallest and largest basket, the spheres to erase on the smallest and largest stage, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the pattern pictures to tap and to drag, the slide board with two blocks and with four, the tile puzzles to turn on a 2 x 2 and a 3 x 3 board and to swap on a 3 x 2 and a 3 x 3 board, the shape sort puzzle on its first and last mission, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the road with one gap and with three to fill with piece cards); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -79,7 +79,15 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"shape_puzzle_1", 1, 90, "shape_puzzle_tinted_few.png"},
                                                  std::tuple{"shape_puzzle_2", 10, 90, "shape_puzzle_own_many.png"},
                                                  std::tuple{"basic_study_shape_2", 1, 90, "basic_study_shape_three.png"},
-                                                 std::tuple{"basic_study_shape_2", 10, 90, "basic_study_shape_five.png"}}) {
+                                                 std::tuple{"basic_study_shape_2", 10, 90, "basic_study_shape_five.png"},
+                                                 std::tuple{"regular_order_1", 1, 90, "regular_order_shape_2x2.png"},
+                                                 std::tuple{"regular_order_1", 10, 90, "regular_order_shape_3x3.png"},
+                                                 std::tuple{"regular_order_2", 1, 90, "regular_order_palette_2x2.png"},
+                                                 std::tuple{"regular_order_2", 10, 90, "regular_order_palette_3x3.png"},
+                                                 std::tuple{"road_puzzle_1", 1, 90, "road_puzzle_connected_4x3.png"},
+                                                 std::tuple{"road_puzzle_1", 10, 90, "road_puzzle_connected_5x4.png"},
+                                                 std::tuple{"road_puzzle_2", 1, 90, "road_puzzle_gap_one.png"},
+                                                 std::tuple{"road_puzzle_2", 10, 90, "road_puzzle_gaps_three.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

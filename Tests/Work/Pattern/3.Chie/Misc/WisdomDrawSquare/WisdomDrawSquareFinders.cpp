@@ -98,10 +98,9 @@ struct Palette {
     std::vector<Platform::Node*> squareNodes, potNodes;
 };
 
-Palette PaletteOf(Platform::Node* task) {
+Palette PaletteOf(Platform::Node* task, const std::function<std::vector<Platform::Color>(Platform::Node*)>& sampleOf) {
     Palette out;
-    for (auto* sample : task->GetComponentsInChildren<WisdomDrawSquare2::SampleColorSquare>(false))
-        if (sample->GetNode()->ActiveInHierarchy()) out.sample.push_back(FillColor(sample->GetNode()));
+    out.sample = sampleOf(task);
     for (auto* square : task->GetComponentsInChildren<WisdomDrawSquare2::ColorSquare>(false))
         if (square->GetNode()->ActiveInHierarchy()) {
             out.squares.push_back(FillColor(square->GetNode()));
@@ -122,12 +121,19 @@ void PaintWith(WorkPlayerSupport::WorkPlayer& player, Platform::Node* pot, Platf
     Touch(player, square);
 }
 
-// Right takes, for each square whose colour differs from the sample's, the pot of the sample's colour;
-// wrong paints a square in a colour the sample has not there, which is no miss.
-WorkPlayerSupport::AnswerFinder PaintColours() {
+std::vector<Platform::Color> SampleColours(Platform::Node* task) {
+    std::vector<Platform::Color> out;
+    for (auto* sample : task->GetComponentsInChildren<WisdomDrawSquare2::SampleColorSquare>(false))
+        if (sample->GetNode()->ActiveInHierarchy()) out.push_back(FillColor(sample->GetNode()));
+    return out;
+}
+
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder PaintColours(std::function<std::vector<Platform::Color>(Platform::Node*)> sampleOf) {
     WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const Palette palette = PaletteOf(task);
+    finder.answer = [sampleOf](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const Palette palette = PaletteOf(task, sampleOf);
         if (palette.squares.empty() || palette.squares.size() != palette.sample.size() || palette.pots.empty()) return false;
         for (size_t i = 0; i < palette.squares.size(); ++i) {
             for (size_t k = 0; k < palette.pots.size(); ++k) {
@@ -141,8 +147,8 @@ WorkPlayerSupport::AnswerFinder PaintColours() {
         }
         return isRight;
     };
-    finder.wrongTaken = [](Platform::Node* task) {
-        const Palette palette = PaletteOf(task);
+    finder.wrongTaken = [sampleOf](Platform::Node* task) {
+        const Palette palette = PaletteOf(task, sampleOf);
         for (size_t i = 0; i < palette.squares.size() && i < palette.sample.size(); ++i)
             if (!Same(palette.squares[i], Platform::Color::White()) && !Same(palette.squares[i], palette.sample[i])) return true;
         return false;
@@ -150,10 +156,8 @@ WorkPlayerSupport::AnswerFinder PaintColours() {
     return finder;
 }
 
-}  // namespace
-
 WorkPlayerSupport::AnswerFinder PaintSample() {
-    const WorkPlayerSupport::AnswerFinder shape = PaintShape(&SampleShape), colours = PaintColours();
+    const WorkPlayerSupport::AnswerFinder shape = PaintShape(&SampleShape), colours = PaintColours(&SampleColours);
     const auto isPalette = [](Platform::Node* task) { return !task->GetComponentsInChildren<WisdomDrawSquare2::ColorPalette>(false).empty(); };
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [=](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <vector>
+#include "Platform/Core/Color.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 #include <glm/vec2.hpp>
@@ -30,6 +31,9 @@ void Touch(WorkPlayerSupport::WorkPlayer& player, Platform::Node* square);
 // Right paints every square of the shape and clears the rest; wrong paints one square outside it,
 // which is no miss.
 WorkPlayerSupport::AnswerFinder PaintShape(std::function<std::vector<bool>(Platform::Node*)> shapeOf);
+// Right paints each palette square in the colour sampleOf gives for it, taking the pot of that colour;
+// wrong paints a square in a colour it must not have, which is no miss.
+WorkPlayerSupport::AnswerFinder PaintColours(std::function<std::vector<Platform::Color>(Platform::Node*)> sampleOf);
 // The shape the sample shows; on the palette screen its colours.
 WorkPlayerSupport::AnswerFinder PaintSample();
 

@@ -62,9 +62,7 @@ JsonMap ReadMap(const TextAssetsSetting& maps, int fileNumber) {
 }
 
 std::vector<const WorkRoadPuzzleSpriteMaster*> GroupRows(const CarTurn1Controller::SpriteTable& sprites, int groupId) {
-    std::vector<const WorkRoadPuzzleSpriteMaster*> all;
-    for (const WorkRoadPuzzleSpriteMaster& row : sprites) all.push_back(&row);
-    return WorkRoadPuzzleSpriteMasterExtensionMethods::FindAllByGroupId(all, groupId);
+    return RoadPuzzle::RoadPuzzleUtils::GroupRows(sprites.All(), groupId);
 }
 }  // namespace
 

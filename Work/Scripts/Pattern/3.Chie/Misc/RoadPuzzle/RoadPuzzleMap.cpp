@@ -179,4 +179,10 @@ NumberSelectOrder::DirectionType RoadPuzzleUtils::GetDirectionType(int width, in
     return GetDirectionType(PointOf(width, startOrder), PointOf(width, nextOrder));
 }
 
+std::vector<const WorkRoadPuzzleSpriteMaster*> RoadPuzzleUtils::GroupRows(std::span<const WorkRoadPuzzleSpriteMaster> sprites, int groupId) {
+    std::vector<const WorkRoadPuzzleSpriteMaster*> all;
+    for (const WorkRoadPuzzleSpriteMaster& row : sprites) all.push_back(&row);
+    return WorkRoadPuzzleSpriteMasterExtensionMethods::FindAllByGroupId(all, groupId);
+}
+
 }  // namespace MyProject::RoadPuzzle

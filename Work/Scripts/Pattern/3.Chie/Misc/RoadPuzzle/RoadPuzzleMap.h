@@ -101,6 +101,8 @@ std::vector<JsonMapCellWithSpriteMaster> ToJsonMapCellWithSpriteMasters(const st
 }
 
 namespace RoadPuzzleUtils {
+// The picture rows of one look of the roads, in table order.
+std::vector<const WorkRoadPuzzleSpriteMaster*> GroupRows(std::span<const WorkRoadPuzzleSpriteMaster> sprites, int groupId);
 // Sideways wins over up and down, so a diagonal step counts as sideways; the same cell is NONE.
 NumberSelectOrder::DirectionType GetDirectionType(int width, int startOrder, int nextOrder);
 NumberSelectOrder::DirectionType GetDirectionType(glm::ivec2 start, glm::ivec2 next);
