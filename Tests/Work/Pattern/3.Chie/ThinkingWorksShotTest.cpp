@@ -60,7 +60,11 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"trump_pattern_1", 1, 90, "trump_pattern_same_two.png"},
                                                  std::tuple{"trump_pattern_1", 10, 90, "trump_pattern_same_four.png"},
                                                  std::tuple{"trump_pattern_5", 1, 90, "trump_pattern_odd_three.png"},
-                                                 std::tuple{"trump_pattern_5", 10, 90, "trump_pattern_odd_nine.png"}}) {
+                                                 std::tuple{"trump_pattern_5", 10, 90, "trump_pattern_odd_nine.png"},
+                                                 std::tuple{"select_shape_1", 3, 90, "select_shape_name_three.png"},
+                                                 std::tuple{"select_shape_1", 10, 90, "select_shape_name_four.png"},
+                                                 std::tuple{"select_shape_6", 1, 90, "select_shape_all_three.png"},
+                                                 std::tuple{"select_shape_6", 10, 90, "select_shape_all_eight.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

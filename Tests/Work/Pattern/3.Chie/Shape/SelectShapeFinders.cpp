@@ -1,0 +1,69 @@
+#include "Tests/Work/Pattern/3.Chie/Shape/SelectShapeFinders.h"
+#include <functional>
+#include "Platform/Core/Node.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Tests/Work/AnswerRegistration.h"
+
+namespace MyProject::SelectShapeFinders {
+
+std::string ShapeShown(Platform::Node* node) {
+    auto* renderer = node ? node->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    if (!renderer || !renderer->sprite()) return {};
+    std::string name = renderer->sprite()->Name();
+    if (const size_t slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    return name.substr(0, name.find('_'));
+}
+
+namespace {
+std::vector<Platform::Node*> ShownChildren(Platform::Node* parent, const std::string& prefix) {
+    std::vector<Platform::Node*> out;
+    if (!parent) return out;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (Platform::Node* child = parent->GetChild(i); child->ActiveSelf() && child->Name().rfind(prefix, 0) == 0) out.push_back(child);
+    return out;
+}
+
+WorkPlayerSupport::AnswerFinder Choose(std::function<std::vector<Platform::Node*>(Platform::Node*)> choices,
+                                       std::function<bool(Platform::Node* task, Platform::Node* choice)> isRight) {
+    auto pick = [choices, isRight](Platform::Node* task, bool right) -> Platform::Node* {
+        for (Platform::Node* choice : choices(task))
+            if (isRight(task, choice) == right && !(right && Found(choice))) return choice;
+        return nullptr;
+    };
+    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
+}
+}  // namespace
+
+std::vector<Platform::Node*> AnswerButtons(Platform::Node* task) { return ShownChildren(task ? task->Find("Answers") : nullptr, "Answer"); }
+std::vector<Platform::Node*> Pictures(Platform::Node* task) { return ShownChildren(task ? task->Find("Choices") : nullptr, "Choice"); }
+
+bool Found(Platform::Node* choice) {
+    Platform::Node* checkmark = choice ? choice->Find("Checkmark") : nullptr;
+    return checkmark && checkmark->ActiveSelf();
+}
+
+WorkPlayerSupport::AnswerFinder NameTheShape() {
+    return Choose(AnswerButtons, [](Platform::Node* task, Platform::Node* button) {
+        return ShapeShown(button->Find("Shape")) == ShapeShown(task->Find("Thing/ScaleBase/Picture"));
+    });
+}
+
+WorkPlayerSupport::AnswerFinder EveryPictureOfTheShape() {
+    return Choose(Pictures, [](Platform::Node* task, Platform::Node* picture) {
+        return ShapeShown(picture->Find("ScaleBase/Picture")) == ShapeShown(task->Find("ShapeInfo/Shape"));
+    });
+}
+
+}  // namespace MyProject::SelectShapeFinders
+
+// The controller class these finders answer in the playable-works table.
+namespace MyProject {
+namespace {
+const AnswerRegistration registrations[]{
+    {"SelectShapeTapController", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"/name", {&SelectShapeFinders::NameTheShape}}, {"/all", {&SelectShapeFinders::EveryPictureOfTheShape}}});
+    }},
+};
+}  // namespace
+}  // namespace MyProject

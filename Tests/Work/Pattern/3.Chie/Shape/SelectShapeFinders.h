@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+// How the work player answers the shape-selection works, from what stands on screen: a picture is told
+// by its shape, the start of its picture's name ("circle_red" is a circle).
+namespace MyProject::SelectShapeFinders {
+
+// The shape of the picture a renderer node shows ("circle"); "" without one.
+std::string ShapeShown(Platform::Node* node);
+// The shown answer buttons of the naming screen, and the shown picture copies of the tap-all grid.
+std::vector<Platform::Node*> AnswerButtons(Platform::Node* task);
+std::vector<Platform::Node*> Pictures(Platform::Node* task);
+// Whether a choice's checkmark shows (it was found).
+bool Found(Platform::Node* choice);
+
+// The button of the thing's shape (a wrong one: another shape).
+WorkPlayerSupport::AnswerFinder NameTheShape();
+// A picture of the asked shape not yet found (a wrong one: a picture of another shape).
+WorkPlayerSupport::AnswerFinder EveryPictureOfTheShape();
+
+}  // namespace MyProject::SelectShapeFinders

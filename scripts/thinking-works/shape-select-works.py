@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Writes the shape-selection works: the child names the shape of a picture (select_shape_1) or taps every
+picture of a shape (select_shape_6). They are rows of the kind SelectShapeTap on one task table type
+(WorkSelectShape1Master: right-answer counts, choice counts, asked shapes, distractor shapes), with their task
+tables, templates (Resources/Work/Common/SelectShape/<rule>), the kind and rows in
+Resources/Work/Rows/chie_select_shape.json, missions, catalogue rows, menu folder and title voices (the header
+voices of whole titles pinned at their numbers in shape-select-voices.json; the pieces of titles that name a
+shape are the voices the table already has for those words).
+Run again after editing the lists below; then `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py` (scripts/generate.py thinking-works runs them so).
+
+    scripts/thinking-works/shape-select-works.py
+"""
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.dont_write_bytecode = True
+from work_rows import ROOT, add_voices, header_voice, load, plain, save, task_ids, title, write_kind_rows, write_template, \
+    write_work_rows  # noqa: E402
+
+SOURCE = "written for this project by scripts/thinking-works/shape-select-works.py"
+VOICES = HERE / "shape-select-voices.json"
+ROWS_FILE = "chie_select_shape.json"
+FOLDER = "thinking_shape_select"
+FOLDER_TITLE = "かたちを\nみつけよう"
+CATEGORY = "かたち"
+TEMPLATES = ROOT / "Resources/Work/Common/SelectShape"
+TEMPLATE_PATH = "Work/Common/SelectShape"
+PANEL = "UI/Common/rounded_panel"
+INK = [0.22, 0.18, 0.27, 1]
+FONT = "NotoSansCJK-Bold"
+
+CIRCLE, TRIANGLE, SQUARE, STAR, HEART = 1, 2, 3, 4, 5
+ALL = [CIRCLE, TRIANGLE, SQUARE, STAR, HEART]
+FIRST = [CIRCLE, TRIANGLE, SQUARE]
+
+# The shape naming screen's buttons, two by two; a task shows at most this many.
+ANSWER_BUTTONS = [(-1.65, 1.55), (1.65, 1.55), (-1.65, -1.75), (1.65, -1.75)]
+# The tap-all grid: most columns and rows, spacing.
+ALL_GRID = (4, 2)
+ALL_SPACING = 3.1
+
+# Per mission: (right-answer counts, choice counts, asked shapes, distractor shapes). A mission's five tasks
+# show five different pictures (the run's picture picker hands none out twice until a shape's pictures are used).
+NAME_MISSIONS = [([1], [2], FIRST, FIRST), ([1], [2], ALL, ALL), ([1], [3], FIRST, FIRST), ([1], [3], ALL, ALL), ([1], [3], ALL, ALL),
+                 ([1], [3, 4], ALL, ALL), ([1], [4], ALL, ALL), ([1], [4], ALL, ALL), ([1], [4], ALL, ALL), ([1], [4], ALL, ALL)]
+ALL_MISSIONS = [([1], [3], FIRST, FIRST), ([1], [4], ALL, ALL), ([2], [4], FIRST, FIRST), ([2], [4], ALL, ALL), ([2], [5, 6], ALL, ALL),
+                ([2, 3], [6], ALL, ALL), ([3], [6], ALL, ALL), ([2, 3], [7], ALL, ALL), ([3], [8], ALL, ALL), ([3, 4], [8], ALL, ALL)]
+
+NAME_TITLE = "<style=em>おなじ  かたち</style>の  ものを  えらんでね"
+
+
+def shape_title(one, many, one_voice, many_voice):
+    """A title that names the asked shape, with "すべて" when more than one picture has it."""
+    lead = header_voice("かたちが")
+    return {"one": {"text": "かたちが  <style=em>{shape}</style>" + one, "voices": [lead, "{shape}", one_voice]},
+            "many": {"text": "かたちが  <style=em>{shape}</style>" + many, "voices": [lead, "{shape}", many_voice]}}
+
+
+def titles():
+    name = title(NAME_TITLE, header_voice(plain(NAME_TITLE)))
+    return {"name": {"one": name, "many": name},
+            "all": shape_title("の  ものを  えらんでね", "の  ものを  <style=em>すべて</style>  えらんでね",
+                               header_voice("の  ものを  えらんでね"), header_voice("の  ものを  すべて  えらんでね"))}
+
+
+# (work id, row name, rule, missions, catalogue title, description, level)
+WORKS = [
+    ("select_shape_1", "SelectShape1Controller", "name", NAME_MISSIONS, "なんの\nかたちかな",
+     "えと  おなじ  かたちを  ボタンから  えらぼう", 1),
+    ("select_shape_6", "SelectShape6Controller", "all", ALL_MISSIONS, "おなじ\nかたちさがし",
+     "いわれた  かたちの  ものを  ぜんぶ  えらぼう", 2),
+]
+
+
+def task_rows(missions):
+    return [{"a": t, "b": correct, "c": total, "d": asked, "e": wrong}
+            for m, (correct, total, asked, wrong) in enumerate(missions, start=1) for t in task_ids(m)]
+
+
+def ref(node, component=None):
+    return {"node": node, "component": component} if component else {"node": node}
+
+
+def sprite(name, x=0.0, y=0.0, scale=1.0, order=1, picture=None, size=None, color=None):
+    renderer = {"type": "SpriteRenderer", "m_sortingOrder": order}
+    if picture:
+        renderer["m_sprite"] = picture
+    if size:
+        renderer.update({"m_drawMode": "Sliced", "m_size": size})
+    if color:
+        renderer["m_color"] = color
+    return {"name": name, "position": [x, y, 0], "scale": [scale, scale, 1], "components": [renderer]}
+
+
+def text(name, x, y, value="", size=4.5, width=3.4, extra=()):
+    return {"name": name, "position": [x, y, 0], "components": [
+        {"type": "TextMesh", "m_text": value, "m_font": FONT, "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": "Center",
+         "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [width, 0.9], "m_sortingOrder": 6}, *extra]}
+
+
+def checkmark(x, y, scale=0.45):
+    return {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [scale, scale, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}
+
+
+def picture_button(path, name, plate, picture_scale, active=True, at=(0, 0)):
+    """A picture on a pale plate with its label above, a hop or shake and the checkmark of a right tap."""
+    return {"name": name, "active": active, "position": [*at, 0], "components": [
+        {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": ref(path + "/ScaleBase")},
+        {"type": "SpriteButton", "m_text": ref(path + "/Label", "Text_TextRuby"), "m_spriteRenderer": ref(path + "/ScaleBase/Picture", "SpriteRenderer"),
+         "m_button": ref(path, "ButtonEvent")},
+        {"type": "BoxCollider2D", "m_size": [plate, plate]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": [
+        sprite("Plate", picture=PANEL, size=[plate, plate], color=[0.93, 0.95, 0.98, 1], order=0),
+        {"name": "ScaleBase", "children": [sprite("Picture", scale=picture_scale)]},
+        text("Label", 0, plate / 2 - 0.3, extra=({"type": "Text_TextRuby"}, {"type": "TweenTextInOut"})),
+        checkmark(plate / 2 - 0.4, -plate / 2 + 0.4)]}
+
+
+def answer_button(index, x, y):
+    """A shape on a plate of its colour with its name: one choice of the naming screen."""
+    path = f"Answers/Answer{index}"
+    return {"name": f"Answer{index}", "position": [x, y, 0], "components": [
+        {"type": "SelectShapeAnswerButton", "m_baseSpriteRenderer": ref(path + "/Base", "SpriteRenderer"),
+         "m_shapeSpriteRenderer": ref(path + "/Shape", "SpriteRenderer"), "m_nameText": ref(path + "/Name", "TextMesh"),
+         "m_button": ref(path, "ButtonEvent")},
+        {"type": "BoxCollider2D", "m_size": [3.0, 3.0]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": [
+        sprite("Base", picture=PANEL, size=[3.0, 3.0], order=0),
+        sprite("Shape", 0, 0.3, 0.55),
+        text("Name", 0, -1.0, size=4.2, width=2.8),
+        checkmark(1.1, -1.1)]}
+
+
+def shape_info(x, y):
+    """The asked shape on a plate of its colour with its name; a tap says the name."""
+    return {"name": "ShapeInfo", "position": [x, y, 0], "components": [
+        {"type": "SelectShapeShapeInfoPanel", "m_baseSpriteRenderer": ref("ShapeInfo/Base", "SpriteRenderer"),
+         "m_shapeSpriteRenderer": ref("ShapeInfo/Shape", "SpriteRenderer"), "m_colorNameText": ref("ShapeInfo/Name", "TextMesh")},
+        {"type": "BoxCollider2D", "m_size": [3.6, 4.4]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": [
+        sprite("Base", picture=PANEL, size=[3.6, 4.4], order=0),
+        sprite("Shape", 0, 0.45, 0.8),
+        text("Name", 0, -1.5, size=5, width=3.4)]}
+
+
+def template(rule):
+    if rule == "name":
+        controller = {"type": "SelectShapeTapController", "m_spriteButton": ref("Thing", "SpriteButtonWithCheckmark"),
+                      "m_answerButtons": [ref(f"Answers/Answer{i}", "SelectShapeAnswerButton") for i in range(len(ANSWER_BUTTONS))]}
+        children = [picture_button("Thing", "Thing", 4.6, 1.5, at=(-4.6, -0.6)),
+                    {"name": "Answers", "position": [4.2, -0.4, 0], "children": [answer_button(i, x, y) for i, (x, y) in enumerate(ANSWER_BUTTONS)]}]
+    else:
+        columns, rows = ALL_GRID
+        controller = {"type": "SelectShapeTapController", "m_shapeInfoButton": ref("ShapeInfo", "ButtonEvent"),
+                      "m_shapeInfoPanel": ref("ShapeInfo", "SelectShapeShapeInfoPanel"),
+                      "m_spriteButtonSource": ref("Choices/Choice", "SpriteButtonWithCheckmark"),
+                      "m_layoutSpacing": ALL_SPACING, "m_maxColumnRowData": {"column": columns, "row": rows}}
+        children = [shape_info(-6.6, -0.6),
+                    {"name": "Choices", "position": [2.2, -0.8, 0], "children": [picture_button("Choices/Choice", "Choice", 2.8, 0.85, active=False)]}]
+    return {"name": f"SelectShapeTap_{rule}", "components": [controller], "children": children}
+
+
+KIND = {
+    "kind": "SelectShapeTap",
+    "comment": "Shape works answered by tapping: the shape of a thing's picture among buttons of shapes (name), or every picture "
+               "of the asked shape in a grid (all; {shape}: its name and voice). A wrong tap is one miss; the task stays open.",
+    "template": TEMPLATE_PATH + "/{rule}",
+    "params": {"rule": {"type": "choice", "choices": ["name", "all"]}},
+    "tables": {"tasks": "WorkSelectShape1Master"},
+    "title": {"values": ["shape"], "cases": ["one", "many"]},
+}
+
+
+def work_row(work, titles_by_rule):
+    work_id, name, rule = work[:3]
+    return {"id": work_id, "name": name, "kind": KIND["kind"], "params": {"rule": rule}, "tables": {"tasks": f"Master/work_{work_id}"},
+            "title": titles_by_rule[rule]}
+
+
+def main():
+    add_voices(load(VOICES), replace=False)
+    for work in WORKS:
+        save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
+             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): right-answer counts, choice counts, asked shapes, distractor shapes",
+              "m_all": task_rows(work[3])})
+    for rule, what in (("name", "the thing's picture at the left, a button per shape at the right"),
+                       ("all", "the asked shape at the left, the grid of pictures to tap at the right")):
+        write_template(TEMPLATES / f"{rule}.template.json", f"// A shape-selection task: {what}.\n"
+                       "// Written by scripts/thinking-works/shape-select-works.py.\n", template(rule))
+    by_rule = titles()
+    write_kind_rows(ROWS_FILE, "The shape-selection works: the shape of a thing, or every thing of a shape.\n"
+                    "Written by scripts/thinking-works/shape-select-works.py.", [KIND], [work_row(w, by_rule) for w in WORKS])
+    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+
+
+if __name__ == "__main__":
+    main()
