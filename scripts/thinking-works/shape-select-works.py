@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the shape-selection works: the child names the shape of a picture (select_shape_1) or taps every
-picture of a shape (select_shape_6). They are rows of the kind SelectShapeTap on one task table type
+"""Writes the shape-selection works: the child names the shape of a picture (select_shape_1), taps every
+picture of a shape (select_shape_6) or puts picture cards on the panels of their shapes (select_shape_2). The
+tap works are rows of the kind SelectShapeTap, the drag work a row of its own kind SelectShape2, all on one task table type
 (WorkSelectShape1Master: right-answer counts, choice counts, asked shapes, distractor shapes), with their task
 tables, templates (Resources/Work/Common/SelectShape/<rule>), the kind and rows in
 Resources/Work/Rows/chie_select_shape.json, missions, catalogue rows, menu folder and title voices (the header
@@ -49,7 +50,17 @@ NAME_MISSIONS = [([1], [2], FIRST, FIRST), ([1], [2], ALL, ALL), ([1], [3], FIRS
 ALL_MISSIONS = [([1], [3], FIRST, FIRST), ([1], [4], ALL, ALL), ([2], [4], FIRST, FIRST), ([2], [4], ALL, ALL), ([2], [5, 6], ALL, ALL),
                 ([2, 3], [6], ALL, ALL), ([3], [6], ALL, ALL), ([2, 3], [7], ALL, ALL), ([3], [8], ALL, ALL), ([3, 4], [8], ALL, ALL)]
 
+# Per mission: (choice counts, shapes shown): the pairs of panel and card.
+PANEL_MISSIONS = [([2], FIRST), ([2], ALL), ([2, 3], FIRST), ([3], FIRST), ([2, 3], ALL),
+                  ([3], ALL), ([3], ALL), ([3], ALL), ([3], ALL), ([3], ALL)]
+# Panels in a row at the top, cards in a row below, each on a layout of at most three by one.
+PANEL_GRID = (3, 1)
+PANEL_SPACING = 3.5
+# Layouts whose places stagger: a card beside a panel of the other side would look paired.
+PANEL_EXCLUDED_LAYOUTS = ["4_2_2_a1", "4_2_2_a2"]
+
 NAME_TITLE = "<style=em>おなじ  かたち</style>の  ものを  えらんでね"
+PANEL_TITLE = "<style=em>かたち</style>に  あう  ものを  <style=em>ゆびで  うごかしてね</style>"
 
 
 def shape_title(one, many, one_voice, many_voice):
@@ -75,9 +86,17 @@ WORKS = [
 ]
 
 
+PANEL_WORK = ("select_shape_2", "SelectShape2Controller", "panel", PANEL_MISSIONS, "かたちに\nあわせよう",
+              "えを  おなじ  かたちの  えの  うえに  ゆびで  うごかそう", 1)
+
+
 def task_rows(missions):
     return [{"a": t, "b": correct, "c": total, "d": asked, "e": wrong}
             for m, (correct, total, asked, wrong) in enumerate(missions, start=1) for t in task_ids(m)]
+
+
+def panel_task_rows(missions):
+    return [{"a": t, "b": [1], "c": total, "d": shown, "e": []} for m, (total, shown) in enumerate(missions, start=1) for t in task_ids(m)]
 
 
 def ref(node, component=None):
@@ -161,6 +180,40 @@ def template(rule):
     return {"name": f"SelectShapeTap_{rule}", "components": [controller], "children": children}
 
 
+def panel_template():
+    """The base plate and the panels above, the cards below, the checkmark over all."""
+    columns, rows = PANEL_GRID
+    panel = {"name": "PanelSource", "active": False, "components": [
+        {"type": "SelectShape2ShapePanel", "m_spriteRenderer": ref("Panels/PanelSource/Picture", "SpriteRenderer"),
+         "m_dropComponent": ref("Panels/PanelSource/Drop", "DropComponent")}], "children": [
+        {"template": "Work/Common/DragAndDrop/DropArea", "name": "Drop", "scale": [1.1, 1.1, 1]},
+        # The panel shows its picture faded, so that a card put on it stands out.
+        sprite("Picture", scale=0.6, order=11, color=[1, 1, 1, 0.45])]}
+    card = {"template": "Work/Common/Draggable/DraggableSpriteCard", "name": "CardSource", "active": False, "scale": [0.8, 0.8, 1]}
+    controller = {"type": "SelectShape2Controller", "m_baseSpriteRenderer": ref("Base", "SpriteRenderer"),
+                  "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"), "m_shapePanelSource": ref("Panels/PanelSource", "SelectShape2ShapePanel"),
+                  "m_shapeCardSource": ref("Cards/CardSource", "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                  "m_layoutSpacing": PANEL_SPACING, "m_maxColumnRowData": {"column": columns, "row": rows},
+                  "m_excludeLayoutNames": PANEL_EXCLUDED_LAYOUTS}
+    return {"name": "SelectShape2", "components": [controller], "children": [
+        sprite("Base", 0, 0.9, picture=PANEL, size=[11.4, 3.6], order=0),
+        {"name": "Panels", "position": [0, 0.9, 0], "children": [panel]},
+        {"name": "Cards", "position": [0, -2.9, 0], "children": [card]},
+        {"name": "Checkmark", "active": False, "position": [0, -0.8, 0], "scale": [1.2, 1.2, 1], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 40}, {"type": "TweenCheckmark"}]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
+PANEL_KIND = {
+    "kind": "SelectShape2",
+    "comment": "Panels showing pictures and cards of the same pictures; the child puts every card on a panel of its shape. "
+               "A card dropped on another shape is one miss and goes back.",
+    "template": TEMPLATE_PATH + "/panel",
+    "tables": {"tasks": "WorkSelectShape1Master"},
+    "title": {"values": []},
+}
+
+
 KIND = {
     "kind": "SelectShapeTap",
     "comment": "Shape works answered by tapping: the shape of a thing's picture among buttons of shapes (name), or every picture "
@@ -178,20 +231,32 @@ def work_row(work, titles_by_rule):
             "title": titles_by_rule[rule]}
 
 
+def panel_work_row():
+    work_id, name = PANEL_WORK[:2]
+    return {"id": work_id, "name": name, "kind": PANEL_KIND["kind"], "tables": {"tasks": f"Master/work_{work_id}"},
+            "title": title(PANEL_TITLE, header_voice(plain(PANEL_TITLE)))}
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     for work in WORKS:
         save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
              {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): right-answer counts, choice counts, asked shapes, distractor shapes",
               "m_all": task_rows(work[3])})
+    save(ROOT / "Resources" / f"Master/work_{PANEL_WORK[0]}.json",
+         {"source": SOURCE + f": the tasks of {PANEL_WORK[0]} (ids 1-50): pair counts and the shapes shown", "m_all": panel_task_rows(PANEL_WORK[3])})
     for rule, what in (("name", "the thing's picture at the left, a button per shape at the right"),
                        ("all", "the asked shape at the left, the grid of pictures to tap at the right")):
         write_template(TEMPLATES / f"{rule}.template.json", f"// A shape-selection task: {what}.\n"
                        "// Written by scripts/thinking-works/shape-select-works.py.\n", template(rule))
+    write_template(TEMPLATES / "panel.template.json", "// A shape-selection task: panels showing pictures above, cards of the same pictures "
+                   "below.\n// Written by scripts/thinking-works/shape-select-works.py.\n", panel_template())
     by_rule = titles()
-    write_kind_rows(ROWS_FILE, "The shape-selection works: the shape of a thing, or every thing of a shape.\n"
-                    "Written by scripts/thinking-works/shape-select-works.py.", [KIND], [work_row(w, by_rule) for w in WORKS])
-    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_kind_rows(ROWS_FILE, "The shape-selection works: the shape of a thing, every thing of a shape, or a card on each panel of its shape.\n"
+                    "Written by scripts/thinking-works/shape-select-works.py.", [KIND, PANEL_KIND],
+                    [work_row(w, by_rule) for w in WORKS] + [panel_work_row()])
+    works = [WORKS[0], PANEL_WORK, WORKS[1]]
+    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in works], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

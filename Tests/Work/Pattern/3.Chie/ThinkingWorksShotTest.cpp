@@ -63,6 +63,8 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"trump_pattern_5", 10, 90, "trump_pattern_odd_nine.png"},
                                                  std::tuple{"select_shape_1", 3, 90, "select_shape_name_three.png"},
                                                  std::tuple{"select_shape_1", 10, 90, "select_shape_name_four.png"},
+                                                 std::tuple{"select_shape_2", 1, 90, "select_shape_panel_two.png"},
+                                                 std::tuple{"select_shape_2", 10, 90, "select_shape_panel_three.png"},
                                                  std::tuple{"select_shape_6", 1, 90, "select_shape_all_three.png"},
                                                  std::tuple{"select_shape_6", 10, 90, "select_shape_all_eight.png"}}) {
         SCOPED_TRACE(shot);

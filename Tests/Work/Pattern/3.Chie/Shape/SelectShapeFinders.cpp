@@ -1,9 +1,12 @@
 #include "Tests/Work/Pattern/3.Chie/Shape/SelectShapeFinders.h"
 #include <functional>
 #include "Platform/Core/Node.h"
+#include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
+#include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape2/ShapePanel.h"
 
 namespace MyProject::SelectShapeFinders {
 
@@ -55,6 +58,30 @@ WorkPlayerSupport::AnswerFinder EveryPictureOfTheShape() {
     });
 }
 
+WorkPlayerSupport::Moves PanelMoves(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves moves;
+    if (!task) return moves;
+    std::vector<SelectShape2::ShapePanel*> panels;
+    for (auto* panel : task->GetComponentsInChildren<SelectShape2::ShapePanel>(false))
+        if (panel->GetDropComponent()->CanDrop()) panels.push_back(panel);
+    for (auto* card : task->GetComponentsInChildren<DraggableSpriteCard>(false)) {
+        // A placed card takes no more drags: its collider is off.
+        auto* collider = card->GetNode()->Find("Sprite")->GetComponent<Platform::BoxCollider2D>();
+        if (collider && !collider->Enabled()) continue;
+        const std::string shape = ShapeShown(card->GetNode()->Find("Sprite"));
+        for (auto it = panels.begin(); it != panels.end(); ++it)
+            if ((ShapeShown((*it)->m_spriteRenderer->GetNode()) == shape) == isRight) {
+                moves.emplace_back(card->GetNode(), (*it)->GetDropComponent()->GetNode());
+                panels.erase(it);
+                break;
+            }
+        if (!isRight && !moves.empty()) break;
+    }
+    return moves;
+}
+
+WorkPlayerSupport::AnswerFinder CardsOntoPanelsOfTheirShape() { return WorkPlayerSupport::DragFinder(PanelMoves); }
+
 }  // namespace MyProject::SelectShapeFinders
 
 // The controller class these finders answer in the playable-works table.
@@ -64,6 +91,7 @@ const AnswerRegistration registrations[]{
     {"SelectShapeTapController", [](const PlayedTemplate& t) {
         return ByTemplateEnding(t, {{"/name", {&SelectShapeFinders::NameTheShape}}, {"/all", {&SelectShapeFinders::EveryPictureOfTheShape}}});
     }},
+    {"SelectShape2Controller", {&SelectShapeFinders::CardsOntoPanelsOfTheirShape}},
 };
 }  // namespace
 }  // namespace MyProject

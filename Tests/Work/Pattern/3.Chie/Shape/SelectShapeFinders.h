@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 namespace Platform {
@@ -23,5 +24,8 @@ bool Found(Platform::Node* choice);
 WorkPlayerSupport::AnswerFinder NameTheShape();
 // A picture of the asked shape not yet found (a wrong one: a picture of another shape).
 WorkPlayerSupport::AnswerFinder EveryPictureOfTheShape();
+// Every card onto the free panel of its shape (a wrong one: a card onto a panel of another shape).
+WorkPlayerSupport::Moves PanelMoves(Platform::Node* task, bool isRight);
+WorkPlayerSupport::AnswerFinder CardsOntoPanelsOfTheirShape();
 
 }  // namespace MyProject::SelectShapeFinders

@@ -36,6 +36,9 @@ void Check(const std::string& path, std::span<const WorkSelectShape1Master> rows
         Require(leastTotal >= needs.leastTotal && mostTotal <= needs.maxTotal, where,
                 "choices " + std::to_string(leastTotal) + " to " + std::to_string(mostTotal) + ", the screen takes " + std::to_string(needs.leastTotal) +
                     " to " + std::to_string(needs.maxTotal));
+        if (needs.showsAskedShapes)
+            Require(static_cast<int>(row.CorrectShapeTypes().size()) >= mostTotal, where,
+                    std::to_string(row.CorrectShapeTypes().size()) + " shapes to show, " + std::to_string(mostTotal) + " pairs need as many");
         int mostCorrect = 1;
         if (needs.correctCounts) {
             Require(!row.CorrectCounts().empty(), where, "no count of right answers");

@@ -35,6 +35,8 @@ struct RowNeeds {
     // card), and of the distractor shapes all together (one per wrong card).
     int askedPictures = 0;
     bool distractorPictures = false;
+    // The row's shapes themselves are shown, one per choice: at least as many as the most choices.
+    bool showsAskedShapes = false;
 };
 
 // "<path> task <id>: " for the messages of a row check.
