@@ -59,7 +59,15 @@ PANEL_SPACING = 3.5
 # Layouts whose places stagger: a card beside a panel of the other side would look paired.
 PANEL_EXCLUDED_LAYOUTS = ["4_2_2_a1", "4_2_2_a2"]
 
+# Per mission: (right-answer counts, choice counts, asked shapes, distractor shapes) of the card works.
+CARDS_MISSIONS = [([1], [3], FIRST, FIRST), ([1], [3], ALL, ALL), ([2], [4], FIRST, FIRST), ([2], [4], ALL, ALL), ([2], [5], ALL, ALL),
+                  ([2, 3], [5], ALL, ALL), ([3], [5], ALL, ALL), ([2, 3], [6], ALL, ALL), ([3], [6], ALL, ALL), ([3], [6], ALL, ALL)]
+SAMPLES_MISSIONS = [([1], [2], FIRST, FIRST), ([1], [2], ALL, ALL), ([1], [3], FIRST, FIRST), ([1], [3], ALL, ALL), ([1], [3, 4], ALL, ALL),
+                    ([1], [4], ALL, ALL), ([1], [4], ALL, ALL), ([1], [4], ALL, ALL), ([1], [4], ALL, ALL), ([1], [4], ALL, ALL)]
+CARD_SCALE = 0.75
+
 NAME_TITLE = "<style=em>おなじ  かたち</style>の  ものを  えらんでね"
+SAMPLES_TITLE = "<style=em>おなじ  かたち</style>の  ものを  <style=em>ゆびで  うごかしてね</style>"
 PANEL_TITLE = "<style=em>かたち</style>に  あう  ものを  <style=em>ゆびで  うごかしてね</style>"
 
 
@@ -85,6 +93,14 @@ WORKS = [
      "いわれた  かたちの  ものを  ぜんぶ  えらぼう", 2),
 ]
 
+
+# (work id, row name, rule, missions, catalogue title, description, level)
+CARD_WORKS = [
+    ("select_shape_3", "SelectShape3Controller", "all", CARDS_MISSIONS, "かたちを\nあつめよう",
+     "いわれた  かたちの  ものを  ぜんぶ  ゆびで  うごかそう", 2),
+    ("select_shape_5", "SelectShape5Controller", "samples", SAMPLES_MISSIONS, "みほんと\nおなじ  かたち",
+     "みほんと  おなじ  かたちの  ものを  ゆびで  うごかそう", 2),
+]
 
 PANEL_WORK = ("select_shape_2", "SelectShape2Controller", "panel", PANEL_MISSIONS, "かたちに\nあわせよう",
               "えを  おなじ  かたちの  えの  うえに  ゆびで  うごかそう", 1)
@@ -204,6 +220,77 @@ def panel_template():
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
 
 
+def shape_card(path, name="CardSource"):
+    """A picture card over the plain picture of its own shape; the picture carries the collider and the shake."""
+    return {"name": name, "active": False, "scale": [CARD_SCALE, CARD_SCALE, 1], "components": [
+        {"type": "SortingGroup", "m_sortingOrder": 5}, {"type": "DragComponent"},
+        {"type": "SelectShapeShapeCard", "m_spriteRenderer": ref(path + "/Sprite", "SpriteRenderer"),
+         "m_whiteSpriteRenderer": ref(path + "/White", "SpriteRenderer"), "m_dragShadow": ref(path + "/Shadow", "DragShadow"),
+         "m_collider2D": ref(path + "/Sprite", "BoxCollider2D"), "m_dragComponent": ref(path, "DragComponent"),
+         "m_sortingGroup": ref(path, "SortingGroup")}], "children": [
+        {"name": "Shadow", "components": [
+            {"type": "SpriteRenderer", "m_color": [0, 0, 0, 0.3], "m_sortingOrder": 20},
+            {"type": "DragShadow", "m_spriteRenderer": ref(path + "/Shadow", "SpriteRenderer")}]},
+        # The plain shape stands a little larger behind the picture, pale: the shape to look for.
+        sprite("White", scale=1.15, order=20, color=[1, 1, 1, 0.35]),
+        {"name": "Sprite", "components": [
+            {"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "BoxCollider2D", "m_size": [2.4, 2.4]}, {"type": "TweenSpriteCorrect"}]}]}
+
+
+def cards_template(rule):
+    if rule == "all":
+        panel = {"name": "PanelSource", "active": False, "components": [
+            {"type": "SelectShapeShapePanel", "m_spriteRenderer": ref("Panels/PanelSource/Shape", "SpriteRenderer"),
+             "m_dropComponent": ref("Panels/PanelSource/Drop", "DropComponent")}], "children": [
+            {"template": "Work/Common/DragAndDrop/DropArea", "name": "Drop", "scale": [1.3, 1.3, 1]},
+            sprite("Shape", scale=0.6, order=11, color=[1, 1, 1, 0.5])]}
+        controller = {"type": "SelectShapeCardController", "m_baseSpriteRenderer": ref("Base", "SpriteRenderer"),
+                      "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"), "m_colorPanelSource": ref("Panels/PanelSource", "SelectShapeShapePanel"),
+                      "m_colorPanelLayoutSpacing": 3.0, "m_shapeCardSource": ref("Cards/CardSource", "SelectShapeShapeCard"),
+                      "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_shapeCardLayoutSpacing": 2.7, "m_maxCardCount": 6}
+        children = [sprite("Base", 0, 0.9, picture=PANEL, size=[10.2, 3.4], order=0),
+                    {"name": "Panels", "position": [0, 0.9, 0], "children": [panel]},
+                    {"name": "Cards", "position": [0, -2.9, 0], "children": [shape_card("Cards/CardSource")]},
+                    {"name": "Checkmark", "active": False, "position": [0, -0.8, 0], "scale": [1.2, 1.2, 1], "components": [
+                        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 40}, {"type": "TweenCheckmark"}]}]
+    else:
+        controller = {"type": "SelectShapeCardController", "m_panelSpriteRenderer": ref("Panel/Shape", "SpriteRenderer"),
+                      "m_dropComponent": ref("Panel/Drop", "DropComponent"), "m_sampleSpritePanelSource": ref("Samples/SampleSource", "SpriteRenderer"),
+                      "m_sampleSpritePanelLayoutSpacing": 2.9, "m_shapeCardSource": ref("Cards/CardSource", "SelectShapeShapeCard"),
+                      "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_shapeCardLayoutSpacing": 2.75, "m_shapeCardColumns": 2, "m_maxCardCount": 4}
+        sample = {"name": "SampleSource", "active": False, "scale": [0.75, 0.75, 1], "components": [
+            {"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
+        children = [{"name": "Panel", "position": [-5.6, -1.2, 0], "children": [
+                        sprite("Plate", picture=PANEL, size=[4.2, 4.2], color=[0.93, 0.95, 0.98, 1], order=0),
+                        {"template": "Work/Common/DragAndDrop/DropArea", "name": "Drop", "scale": [1.6, 1.6, 1]},
+                        sprite("Shape", scale=0.75, order=11, color=[1, 1, 1, 0.5])]},
+                    {"name": "SampleBoard", "position": [-0.6, 0.9, 0], "children": [
+                        sprite("Plate", picture=PANEL, size=[6.4, 3.2], color=[1.0, 0.96, 0.86, 1], order=0),
+                        text("Heading", -2.3, 1.2, "みほん", size=4, width=1.8)]},
+                    {"name": "Samples", "position": [-0.6, 0.8, 0], "children": [sample]},
+                    {"name": "Cards", "position": [5.5, -1.5, 0], "children": [shape_card("Cards/CardSource")]}]
+    children.append({"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"})
+    return {"name": f"SelectShapeCard_{rule}", "components": [controller], "children": children}
+
+
+CARD_KIND = {
+    "kind": "SelectShapeCard",
+    "comment": "Picture cards to drag onto plain shape panels: every card of the named shape, one per panel (all; {shape}: its name "
+               "and voice), or the one card of the shape of two samples (samples). A card on a panel that does not take it is one miss.",
+    "template": TEMPLATE_PATH + "/cards_{rule}",
+    "params": {"rule": {"type": "choice", "choices": ["all", "samples"]}},
+    "tables": {"tasks": "WorkSelectShape1Master"},
+    "title": {"values": ["shape"], "cases": ["one", "many"]},
+}
+
+
+def card_titles():
+    samples = title(SAMPLES_TITLE, header_voice(plain(SAMPLES_TITLE)))
+    return {"all": shape_title("の  ものを  ゆびで  うごかしてね", "の  ものを  <style=em>すべて</style>  ゆびで  うごかしてね",
+                               header_voice("の  ものを  ゆびで  うごかしてね"), header_voice("の  ものを  すべて  ゆびで  うごかしてね")),
+            "samples": {"one": samples, "many": samples}}
+
+
 PANEL_KIND = {
     "kind": "SelectShape2",
     "comment": "Panels showing pictures and cards of the same pictures; the child puts every card on a panel of its shape. "
@@ -231,6 +318,12 @@ def work_row(work, titles_by_rule):
             "title": titles_by_rule[rule]}
 
 
+def card_work_row(work, titles_by_rule):
+    work_id, name, rule = work[:3]
+    return {"id": work_id, "name": name, "kind": CARD_KIND["kind"], "params": {"rule": rule}, "tables": {"tasks": f"Master/work_{work_id}"},
+            "title": titles_by_rule[rule]}
+
+
 def panel_work_row():
     work_id, name = PANEL_WORK[:2]
     return {"id": work_id, "name": name, "kind": PANEL_KIND["kind"], "tables": {"tasks": f"Master/work_{work_id}"},
@@ -249,13 +342,23 @@ def main():
                        ("all", "the asked shape at the left, the grid of pictures to tap at the right")):
         write_template(TEMPLATES / f"{rule}.template.json", f"// A shape-selection task: {what}.\n"
                        "// Written by scripts/thinking-works/shape-select-works.py.\n", template(rule))
+    for work in CARD_WORKS:
+        save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
+             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): right-answer counts, choice counts, asked shapes, distractor shapes",
+              "m_all": task_rows(work[3])})
+    for rule, what in (("all", "the shape panels above on a plate of the shape's colour, the picture cards below"),
+                       ("samples", "the shape panel at the left, two sample pictures above, the picture cards at the right")):
+        write_template(TEMPLATES / f"cards_{rule}.template.json", f"// A shape-selection task: {what}.\n"
+                       "// Written by scripts/thinking-works/shape-select-works.py.\n", cards_template(rule))
     write_template(TEMPLATES / "panel.template.json", "// A shape-selection task: panels showing pictures above, cards of the same pictures "
                    "below.\n// Written by scripts/thinking-works/shape-select-works.py.\n", panel_template())
     by_rule = titles()
-    write_kind_rows(ROWS_FILE, "The shape-selection works: the shape of a thing, every thing of a shape, or a card on each panel of its shape.\n"
-                    "Written by scripts/thinking-works/shape-select-works.py.", [KIND, PANEL_KIND],
-                    [work_row(w, by_rule) for w in WORKS] + [panel_work_row()])
-    works = [WORKS[0], PANEL_WORK, WORKS[1]]
+    card_by_rule = card_titles()
+    write_kind_rows(ROWS_FILE, "The shape-selection works: the shape of a thing, every thing of a shape, a card on each panel of its shape,\n"
+                    "or the cards of a shape onto its panels.\n"
+                    "Written by scripts/thinking-works/shape-select-works.py.", [KIND, PANEL_KIND, CARD_KIND],
+                    [work_row(w, by_rule) for w in WORKS] + [panel_work_row()] + [card_work_row(w, card_by_rule) for w in CARD_WORKS])
+    works = [WORKS[0], PANEL_WORK, *CARD_WORKS, WORKS[1]]
     write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in works], CATEGORY, FOLDER, FOLDER_TITLE)
 
 

@@ -65,6 +65,10 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"select_shape_1", 10, 90, "select_shape_name_four.png"},
                                                  std::tuple{"select_shape_2", 1, 90, "select_shape_panel_two.png"},
                                                  std::tuple{"select_shape_2", 10, 90, "select_shape_panel_three.png"},
+                                                 std::tuple{"select_shape_3", 1, 90, "select_shape_cards_one.png"},
+                                                 std::tuple{"select_shape_3", 10, 90, "select_shape_cards_three.png"},
+                                                 std::tuple{"select_shape_5", 1, 90, "select_shape_samples_two.png"},
+                                                 std::tuple{"select_shape_5", 10, 90, "select_shape_samples_four.png"},
                                                  std::tuple{"select_shape_6", 1, 90, "select_shape_all_three.png"},
                                                  std::tuple{"select_shape_6", 10, 90, "select_shape_all_eight.png"}}) {
         SCOPED_TRACE(shot);

@@ -7,6 +7,7 @@
 #include "Tests/Work/AnswerRegistration.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape2/ShapePanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShapeCard/ShapeCard.h"
 
 namespace MyProject::SelectShapeFinders {
 
@@ -82,6 +83,29 @@ WorkPlayerSupport::Moves PanelMoves(Platform::Node* task, bool isRight) {
 
 WorkPlayerSupport::AnswerFinder CardsOntoPanelsOfTheirShape() { return WorkPlayerSupport::DragFinder(PanelMoves); }
 
+WorkPlayerSupport::Moves ShapeCardMoves(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves moves;
+    if (!task) return moves;
+    // The places a card may go, and the shape they show.
+    std::vector<std::pair<Platform::Node*, std::string>> places;
+    for (auto* panel : task->GetComponentsInChildren<SelectShape::ShapePanel>(false))
+        if (panel->GetDropComponent()->CanDrop()) places.emplace_back(panel->GetDropComponent()->GetNode(), ShapeShown(panel->m_spriteRenderer->GetNode()));
+    if (Platform::Node* panel = task->Find("Panel"))
+        if (auto* drop = panel->Find("Drop")->GetComponent<DropComponent>(); drop->CanDrop()) places.emplace_back(drop->GetNode(), ShapeShown(panel->Find("Shape")));
+    if (places.empty()) return moves;
+    const std::string asked = places.front().second;
+    for (auto* card : task->GetComponentsInChildren<SelectShape::ShapeCard>(false)) {
+        if (!card->m_collider2D->Enabled()) continue;
+        if ((ShapeShown(card->m_spriteRenderer->GetNode()) == asked) != isRight) continue;
+        if (moves.size() == places.size()) break;
+        moves.emplace_back(card->GetNode(), places[moves.size()].first);
+        if (!isRight) break;
+    }
+    return moves;
+}
+
+WorkPlayerSupport::AnswerFinder CardsOntoTheirShape() { return WorkPlayerSupport::DragFinder(ShapeCardMoves); }
+
 }  // namespace MyProject::SelectShapeFinders
 
 // The controller class these finders answer in the playable-works table.
@@ -92,6 +116,7 @@ const AnswerRegistration registrations[]{
         return ByTemplateEnding(t, {{"/name", {&SelectShapeFinders::NameTheShape}}, {"/all", {&SelectShapeFinders::EveryPictureOfTheShape}}});
     }},
     {"SelectShape2Controller", {&SelectShapeFinders::CardsOntoPanelsOfTheirShape}},
+    {"SelectShapeCardController", {&SelectShapeFinders::CardsOntoTheirShape}},
 };
 }  // namespace
 }  // namespace MyProject

@@ -27,5 +27,9 @@ WorkPlayerSupport::AnswerFinder EveryPictureOfTheShape();
 // Every card onto the free panel of its shape (a wrong one: a card onto a panel of another shape).
 WorkPlayerSupport::Moves PanelMoves(Platform::Node* task, bool isRight);
 WorkPlayerSupport::AnswerFinder CardsOntoPanelsOfTheirShape();
+// The cards of the asked shape onto the free shape panels, or the one card of the samples' shape onto the
+// panel (a wrong one: a card of another shape onto a panel).
+WorkPlayerSupport::Moves ShapeCardMoves(Platform::Node* task, bool isRight);
+WorkPlayerSupport::AnswerFinder CardsOntoTheirShape();
 
 }  // namespace MyProject::SelectShapeFinders

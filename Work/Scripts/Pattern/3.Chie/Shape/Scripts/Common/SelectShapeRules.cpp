@@ -26,6 +26,11 @@ void Require(bool ok, const std::string& where, const std::string& what) {
 std::string Where(const std::string& path, int taskId) { return path + " task " + std::to_string(taskId) + ": "; }
 
 void Check(const std::string& path, std::span<const WorkSelectShape1Master> rows, const RowNeeds& needs) {
+    Check(path, rows, needs, ShapeSpriteMasterTable::All());
+}
+
+void Check(const std::string& path, std::span<const WorkSelectShape1Master> rows, const RowNeeds& needs, std::span<const ShapeSpriteMaster> pictures) {
+    const auto PlainRowsOf = [pictures](ShapeType shape) { return SelectShape::PlainRowsOf(shape, pictures); };
     for (const WorkSelectShape1Master& row : rows) {
         const std::string where = Where(path, row.TaskId());
         Require(!row.CorrectShapeTypes().empty(), where, "no shape to ask");
@@ -62,10 +67,10 @@ void Check(const std::string& path, std::span<const WorkSelectShape1Master> rows
                         std::to_string(PlainRowsOf(asked).size()) + " pictures of the shape " + std::to_string(static_cast<int>(asked)) + ", the task needs " +
                             std::to_string(needs.askedPictures) + " (without a right picture it cannot be solved)");
             if (needs.distractorPictures) {
-                size_t pictures = 0;
-                for (ShapeType other : pool) pictures += PlainRowsOf(other).size();
-                Require(static_cast<int>(pictures) >= mostTotal - 1, where,
-                        std::to_string(pictures) + " distractor pictures" + against + ", " + std::to_string(mostTotal - 1) + " needed");
+                size_t wrongPictures = 0;
+                for (ShapeType other : pool) wrongPictures += PlainRowsOf(other).size();
+                Require(static_cast<int>(wrongPictures) >= mostTotal - 1, where,
+                        std::to_string(wrongPictures) + " distractor pictures" + against + ", " + std::to_string(mostTotal - 1) + " needed");
             }
         }
     }
@@ -93,9 +98,11 @@ std::vector<ShapeType> Kinds(ShapeType asked, int correctCount, int totalCount, 
     return kinds;
 }
 
-std::vector<const ShapeSpriteMaster*> PlainRowsOf(ShapeType shape) {
+std::vector<const ShapeSpriteMaster*> PlainRowsOf(ShapeType shape) { return PlainRowsOf(shape, ShapeSpriteMasterTable::All()); }
+
+std::vector<const ShapeSpriteMaster*> PlainRowsOf(ShapeType shape, std::span<const ShapeSpriteMaster> pictures) {
     std::vector<const ShapeSpriteMaster*> out;
-    for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All())
+    for (const ShapeSpriteMaster& row : pictures)
         if (row.IsPlainShape(shape)) out.push_back(&row);
     return out;
 }

@@ -42,8 +42,10 @@ struct RowNeeds {
 // "<path> task <id>: " for the messages of a row check.
 std::string Where(const std::string& path, int taskId);
 
-// InvalidOperationException naming the table and task of the first row that a task could not play.
+// InvalidOperationException naming the table and task of the first row that a task could not play, with
+// the pictures of the shape-sprite table (or of pictures).
 void Check(const std::string& path, std::span<const WorkSelectShape1Master> rows, const RowNeeds& needs);
+void Check(const std::string& path, std::span<const WorkSelectShape1Master> rows, const RowNeeds& needs, std::span<const ShapeSpriteMaster> pictures);
 
 // The task's row of the work row's "tasks", the table checked against needs once a work scene.
 const WorkSelectShape1Master& TaskRow(const WorkMixPatternSetupData& setupData, const RowNeeds& needs);
@@ -56,8 +58,9 @@ std::vector<ShapeType> DistractorPool(const WorkSelectShape1Master& row, ShapeTy
 // repeats, shuffled.
 std::vector<ShapeType> Kinds(ShapeType asked, int correctCount, int totalCount, std::span<const ShapeType> pool);
 
-// The plain pictures of a shape in the shape-sprite table, in table order.
+// The plain pictures of a shape in the shape-sprite table (or in pictures), in table order.
 std::vector<const ShapeSpriteMaster*> PlainRowsOf(ShapeType shape);
+std::vector<const ShapeSpriteMaster*> PlainRowsOf(ShapeType shape, std::span<const ShapeSpriteMaster> pictures);
 // One plain picture per shape, in shape-type order: what buttons, panels and underlays show.
 std::vector<const ShapeSpriteMaster*> PlainRows();
 // PlainRows loaded, as the setting the panels read by shape id.
