@@ -65,6 +65,10 @@ CARDS_MISSIONS = [([1], [3], FIRST, FIRST), ([1], [3], ALL, ALL), ([2], [4], FIR
 SAMPLES_MISSIONS = [([1], [2], FIRST, FIRST), ([1], [2], ALL, ALL), ([1], [3], FIRST, FIRST), ([1], [3], ALL, ALL), ([1], [3, 4], ALL, ALL),
                     ([1], [4], ALL, ALL), ([1], [4], ALL, ALL), ([1], [4], ALL, ALL), ([1], [4], ALL, ALL), ([1], [4], ALL, ALL)]
 CARD_SCALE = 0.75
+# Per mission: (pictures at the left, asked shapes, distractor shapes); two shapes besides the asked one.
+CONNECT_MISSIONS = [([1], FIRST, FIRST), ([1], ALL, ALL), ([1], ALL, ALL), ([1], ALL, ALL), ([1, 2], FIRST, FIRST),
+                    ([1, 2], ALL, ALL), ([2], FIRST, FIRST), ([2], ALL, ALL), ([2], ALL, ALL), ([2], ALL, ALL)]
+CONNECT_TITLE = "<style=em>おなじ  かたち</style>の  ものを  せんで  つなげてね"
 
 NAME_TITLE = "<style=em>おなじ  かたち</style>の  ものを  えらんでね"
 SAMPLES_TITLE = "<style=em>おなじ  かたち</style>の  ものを  <style=em>ゆびで  うごかしてね</style>"
@@ -102,6 +106,9 @@ CARD_WORKS = [
      "みほんと  おなじ  かたちの  ものを  ゆびで  うごかそう", 2),
 ]
 
+CONNECT_WORK = ("select_shape_4", "SelectShape4Controller", "connect", CONNECT_MISSIONS, "かたちを\nせんで",
+                "えと  おなじ  かたちを  せんで  つなごう", 1)
+
 PANEL_WORK = ("select_shape_2", "SelectShape2Controller", "panel", PANEL_MISSIONS, "かたちに\nあわせよう",
               "えを  おなじ  かたちの  えの  うえに  ゆびで  うごかそう", 1)
 
@@ -113,6 +120,10 @@ def task_rows(missions):
 
 def panel_task_rows(missions):
     return [{"a": t, "b": [1], "c": total, "d": shown, "e": []} for m, (total, shown) in enumerate(missions, start=1) for t in task_ids(m)]
+
+
+def connect_task_rows(missions):
+    return [{"a": t, "b": [1], "c": total, "d": asked, "e": wrong} for m, (total, asked, wrong) in enumerate(missions, start=1) for t in task_ids(m)]
 
 
 def ref(node, component=None):
@@ -273,6 +284,54 @@ def cards_template(rule):
     return {"name": f"SelectShapeCard_{rule}", "components": [controller], "children": children}
 
 
+def connect_panel(name, x, y, picture):
+    """A picture (left) or a shape (right) with its line dot: lines start at the pictures and end at the shapes."""
+    info = {"name": "Shape", "components": [
+        {"type": "SelectShapeShapeInfoPanel", "m_baseSpriteRenderer": ref(name + "/Shape/Base", "SpriteRenderer"),
+         "m_shapeSpriteRenderer": ref(name + "/Shape/Picture", "SpriteRenderer"), "m_colorNameText": ref(name + "/Shape/Name", "TextMesh")}], "children": [
+        sprite("Base", picture=PANEL, size=[3.2, 3.2], order=0),
+        sprite("Picture", 0, 0.35, 0.55, order=2),
+        text("Name", 0, -1.1, size=4.2, width=3.0)]}
+    panel = {"type": "SelectShape4ShapePanel", "m_button": ref(name, "ButtonEvent"), "m_dragConnectDot": ref(name + "/Dot", "DragConnectDot"),
+             "m_nameText": ref(name + "/Label", "TextMesh")}
+    children = []
+    if picture:
+        panel["m_spriteRenderer"] = ref(name + "/Picture", "SpriteRenderer")
+        children += [sprite("Plate", picture=PANEL, size=[3.2, 3.2], color=[0.93, 0.95, 0.98, 1], order=0), sprite("Picture", scale=0.8, order=2)]
+    else:
+        panel["m_shapeInfoPanel"] = ref(name + "/Shape", "SelectShapeShapeInfoPanel")
+        children.append(info)
+    children.append(text("Label", 0, 1.95, size=4.5, width=3.4, extra=({"type": "TweenTextInOut"},)))
+    dot_x = 2.3 if picture else -2.3
+    children.append({"name": "Dot", "position": [dot_x, 0, 0], "scale": [0.3, 0.3, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "shape/circle_orange", "m_sortingOrder": 31}, {"type": "CircleCollider2D", "m_radius": 1.5},
+        {"type": "DragConnectDotBegin" if picture else "DragConnectDotEnd"}, {"type": "DragConnectDot"},
+        {"type": "CorrectColorSprite", "m_color": [0.26, 0.63, 0.28, 1]}]})
+    return {"name": name, "position": [x, y, 0], "components": [
+        panel, {"type": "BoxCollider2D", "m_size": [3.2, 3.2]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}], "children": children}
+
+
+def connect_template():
+    names = [("Left1", -4.6, 1.1, True), ("Left2", -4.6, -2.5, True), ("Right1", 4.6, 1.1, False), ("Right2", 4.6, -2.5, False)]
+    controller = {"type": "SelectShape4Controller", "m_dragConnectComponent": ref("Lines", "DragConnectComponent"),
+                  "m_leftColorPanels": [ref(n, "SelectShape4ShapePanel") for n, *_ in names[:2]],
+                  "m_rightColorPanels": [ref(n, "SelectShape4ShapePanel") for n, *_ in names[2:]],
+                  "m_colorPanels": [ref(n, "SelectShape4ShapePanel") for n, *_ in names], "m_dragTutorial": ref("DragTutorial", "DragTutorial")}
+    return {"name": "SelectShape4", "components": [controller], "children": [
+        {"template": "Work/Common/DragConnect/DragConnect", "name": "Lines"}, *[connect_panel(*n) for n in names],
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
+CONNECT_KIND = {
+    "kind": "SelectShape4",
+    "comment": "One or two pictures at the left, two shapes at the right; the child draws a line from the picture to its shape. "
+               "Exactly one pair matches; a line to another shape is one miss.",
+    "template": TEMPLATE_PATH + "/connect",
+    "tables": {"tasks": "WorkSelectShape1Master"},
+    "title": {"values": []},
+}
+
+
 CARD_KIND = {
     "kind": "SelectShapeCard",
     "comment": "Picture cards to drag onto plain shape panels: every card of the named shape, one per panel (all; {shape}: its name "
@@ -324,6 +383,12 @@ def card_work_row(work, titles_by_rule):
             "title": titles_by_rule[rule]}
 
 
+def connect_work_row():
+    work_id, name = CONNECT_WORK[:2]
+    return {"id": work_id, "name": name, "kind": CONNECT_KIND["kind"], "tables": {"tasks": f"Master/work_{work_id}"},
+            "title": title(CONNECT_TITLE, header_voice(plain(CONNECT_TITLE)))}
+
+
 def panel_work_row():
     work_id, name = PANEL_WORK[:2]
     return {"id": work_id, "name": name, "kind": PANEL_KIND["kind"], "tables": {"tasks": f"Master/work_{work_id}"},
@@ -350,15 +415,21 @@ def main():
                        ("samples", "the shape panel at the left, two sample pictures above, the picture cards at the right")):
         write_template(TEMPLATES / f"cards_{rule}.template.json", f"// A shape-selection task: {what}.\n"
                        "// Written by scripts/thinking-works/shape-select-works.py.\n", cards_template(rule))
+    save(ROOT / "Resources" / f"Master/work_{CONNECT_WORK[0]}.json",
+         {"source": SOURCE + f": the tasks of {CONNECT_WORK[0]} (ids 1-50): pictures at the left, asked shapes, distractor shapes",
+          "m_all": connect_task_rows(CONNECT_WORK[3])})
+    write_template(TEMPLATES / "connect.template.json", "// A shape-selection task: one or two pictures at the left, two shapes at the "
+                   "right, lines from picture to shape.\n// Written by scripts/thinking-works/shape-select-works.py.\n", connect_template())
     write_template(TEMPLATES / "panel.template.json", "// A shape-selection task: panels showing pictures above, cards of the same pictures "
                    "below.\n// Written by scripts/thinking-works/shape-select-works.py.\n", panel_template())
     by_rule = titles()
     card_by_rule = card_titles()
     write_kind_rows(ROWS_FILE, "The shape-selection works: the shape of a thing, every thing of a shape, a card on each panel of its shape,\n"
-                    "or the cards of a shape onto its panels.\n"
-                    "Written by scripts/thinking-works/shape-select-works.py.", [KIND, PANEL_KIND, CARD_KIND],
-                    [work_row(w, by_rule) for w in WORKS] + [panel_work_row()] + [card_work_row(w, card_by_rule) for w in CARD_WORKS])
-    works = [WORKS[0], PANEL_WORK, *CARD_WORKS, WORKS[1]]
+                    "the cards of a shape onto its panels, or a line from a picture to its shape.\n"
+                    "Written by scripts/thinking-works/shape-select-works.py.", [KIND, PANEL_KIND, CARD_KIND, CONNECT_KIND],
+                    [work_row(w, by_rule) for w in WORKS] + [panel_work_row()] + [card_work_row(w, card_by_rule) for w in CARD_WORKS] +
+                    [connect_work_row()])
+    works = [WORKS[0], PANEL_WORK, CARD_WORKS[0], CONNECT_WORK, CARD_WORKS[1], WORKS[1]]
     write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in works], CATEGORY, FOLDER, FOLDER_TITLE)
 
 

@@ -67,6 +67,8 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"select_shape_2", 10, 90, "select_shape_panel_three.png"},
                                                  std::tuple{"select_shape_3", 1, 90, "select_shape_cards_one.png"},
                                                  std::tuple{"select_shape_3", 10, 90, "select_shape_cards_three.png"},
+                                                 std::tuple{"select_shape_4", 1, 90, "select_shape_connect_one.png"},
+                                                 std::tuple{"select_shape_4", 10, 90, "select_shape_connect_two.png"},
                                                  std::tuple{"select_shape_5", 1, 90, "select_shape_samples_two.png"},
                                                  std::tuple{"select_shape_5", 10, 90, "select_shape_samples_four.png"},
                                                  std::tuple{"select_shape_6", 1, 90, "select_shape_all_three.png"},

@@ -21,6 +21,7 @@
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape2/SelectShape2Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape4/SelectShape4Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShapeCard/SelectShapeCardController.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShapeTap/SelectShapeTapController.h"
 
@@ -52,6 +53,7 @@ ScreenNeeds NeedsOf(const WorkRow& row, Platform::Node* screen) {
                 panels->m_excludeLayoutNames};
     if (const auto* cards = screen->GetComponent<SelectShapeCardController>())
         return {SelectShapeCardController::Needs(row.String("rule"), cards->m_maxCardCount), std::nullopt, {}};
+    if (screen->GetComponent<SelectShape4::SelectShape4Controller>()) return {SelectShape4::SelectShape4Controller::Needs(), std::nullopt, {}};
     ADD_FAILURE() << row.Id() << ": no shape controller at the template's root";
     return {};
 }
@@ -60,7 +62,7 @@ TEST(SelectShapeContent, EveryShippedTaskPassesItsScreensCheckAndEveryTitleIsSpo
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
     auto library = Platform::TemplateLibrary::FromFolder((WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources").string());
-    for (const char* workId : {"select_shape_1", "select_shape_2", "select_shape_3", "select_shape_5", "select_shape_6"}) {
+    for (const char* workId : {"select_shape_1", "select_shape_2", "select_shape_3", "select_shape_4", "select_shape_5", "select_shape_6"}) {
         SCOPED_TRACE(workId);
         const TestSupport::ShippedWorkRow shipped(workId);
         const WorkRow& row = shipped.Row();

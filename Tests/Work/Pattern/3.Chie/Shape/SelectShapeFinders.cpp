@@ -7,6 +7,7 @@
 #include "Tests/Work/AnswerRegistration.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape2/ShapePanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape4/ShapePanel.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShapeCard/ShapeCard.h"
 
 namespace MyProject::SelectShapeFinders {
@@ -106,6 +107,27 @@ WorkPlayerSupport::Moves ShapeCardMoves(Platform::Node* task, bool isRight) {
 
 WorkPlayerSupport::AnswerFinder CardsOntoTheirShape() { return WorkPlayerSupport::DragFinder(ShapeCardMoves); }
 
+WorkPlayerSupport::Moves ConnectLines(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves lines;
+    if (!task) return lines;
+    std::vector<std::pair<Platform::Node*, std::string>> pictures, shapes;
+    for (auto* panel : task->GetComponentsInChildren<SelectShape4::ShapePanel>(false)) {
+        Platform::Node* dot = panel->GetDragConnectDot()->GetNode();
+        if (panel->m_spriteRenderer.Get()) pictures.emplace_back(dot, ShapeShown(panel->m_spriteRenderer->GetNode()));
+        else shapes.emplace_back(dot, ShapeShown(panel->m_shapeInfoPanel->m_shapeSpriteRenderer->GetNode()));
+    }
+    for (const auto& [from, shape] : pictures)
+        for (const auto& [to, other] : shapes)
+            if (other == shape) {
+                for (const auto& [end, endShape] : shapes)
+                    if ((endShape == shape) == isRight) lines.emplace_back(from, end);
+                return lines;
+            }
+    return lines;
+}
+
+WorkPlayerSupport::AnswerFinder LinePictureToItsShape() { return WorkPlayerSupport::LineFinder(ConnectLines); }
+
 }  // namespace MyProject::SelectShapeFinders
 
 // The controller class these finders answer in the playable-works table.
@@ -117,6 +139,7 @@ const AnswerRegistration registrations[]{
     }},
     {"SelectShape2Controller", {&SelectShapeFinders::CardsOntoPanelsOfTheirShape}},
     {"SelectShapeCardController", {&SelectShapeFinders::CardsOntoTheirShape}},
+    {"SelectShape4Controller", {&SelectShapeFinders::LinePictureToItsShape}},
 };
 }  // namespace
 }  // namespace MyProject

@@ -31,5 +31,9 @@ WorkPlayerSupport::AnswerFinder CardsOntoPanelsOfTheirShape();
 // panel (a wrong one: a card of another shape onto a panel).
 WorkPlayerSupport::Moves ShapeCardMoves(Platform::Node* task, bool isRight);
 WorkPlayerSupport::AnswerFinder CardsOntoTheirShape();
+// A line from the shown picture whose shape stands at the right to that shape (a wrong one: to the other
+// shape, or from the other picture).
+WorkPlayerSupport::Moves ConnectLines(Platform::Node* task, bool isRight);
+WorkPlayerSupport::AnswerFinder LinePictureToItsShape();
 
 }  // namespace MyProject::SelectShapeFinders

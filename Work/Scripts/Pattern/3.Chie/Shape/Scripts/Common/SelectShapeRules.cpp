@@ -60,6 +60,8 @@ void Check(const std::string& path, std::span<const WorkSelectShape1Master> rows
                 Require(static_cast<int>(pool.size()) >= mostTotal - 1, where,
                         std::to_string(pool.size()) + " distractor shapes" + against + ", " + std::to_string(mostTotal) + " choices need " +
                             std::to_string(mostTotal - 1));
+            Require(static_cast<int>(pool.size()) >= needs.leastDistractors, where,
+                    std::to_string(pool.size()) + " distractor shapes" + against + ", the task needs " + std::to_string(needs.leastDistractors));
             if (needs.distractors == RowNeeds::Distractors::pool && mostTotal > leastCorrect)
                 Require(!pool.empty(), where, "an empty distractor pool" + against);
             if (needs.askedPictures > 0)

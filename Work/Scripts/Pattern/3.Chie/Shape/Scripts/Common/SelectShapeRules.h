@@ -35,6 +35,8 @@ struct RowNeeds {
     // card), and of the distractor shapes all together (one per wrong card).
     int askedPictures = 0;
     bool distractorPictures = false;
+    // Distractor shapes other than the asked one that every task draws, whatever its counts.
+    int leastDistractors = 0;
     // The row's shapes themselves are shown, one per choice: at least as many as the most choices.
     bool showsAskedShapes = false;
 };
