@@ -54,11 +54,19 @@ WorkPlayerSupport::AnswerFinder NameTheShape() {
     });
 }
 
-WorkPlayerSupport::AnswerFinder EveryPictureOfTheShape() {
-    return Choose(Pictures, [](Platform::Node* task, Platform::Node* picture) {
-        return ShapeShown(picture->Find("ScaleBase/Picture")) == ShapeShown(task->Find("ShapeInfo/Shape"));
-    });
+std::vector<Platform::Node*> PictureTaps(Platform::Node* task, bool isRight) {
+    std::vector<Platform::Node*> taps;
+    const std::string asked = task ? ShapeShown(task->Find("ShapeInfo/Shape")) : std::string();
+    for (Platform::Node* picture : Pictures(task)) {
+        if ((ShapeShown(picture->Find("ScaleBase/Picture")) == asked) != isRight || (isRight && Found(picture))) continue;
+        taps.push_back(picture);
+        if (!isRight) break;
+    }
+    return taps;
 }
+
+// Every right picture is tapped: the task ends on the last one.
+WorkPlayerSupport::AnswerFinder EveryPictureOfTheShape() { return WorkPlayerSupport::TapsFinder(PictureTaps); }
 
 WorkPlayerSupport::Moves PanelMoves(Platform::Node* task, bool isRight) {
     WorkPlayerSupport::Moves moves;

@@ -22,7 +22,8 @@ bool Found(Platform::Node* choice);
 
 // The button of the thing's shape (a wrong one: another shape).
 WorkPlayerSupport::AnswerFinder NameTheShape();
-// A picture of the asked shape not yet found (a wrong one: a picture of another shape).
+// The pictures of the asked shape not yet found, each tapped (a wrong one: a picture of another shape).
+std::vector<Platform::Node*> PictureTaps(Platform::Node* task, bool isRight);
 WorkPlayerSupport::AnswerFinder EveryPictureOfTheShape();
 // Every card onto the free panel of its shape (a wrong one: a card onto a panel of another shape).
 WorkPlayerSupport::Moves PanelMoves(Platform::Node* task, bool isRight);

@@ -237,7 +237,6 @@ TEST(SelectShapeTapScreen, EveryPictureOfTheShapeIsFoundBeforeTheTaskIsAnswered)
             if (SelectShapeFinders::ShapeShown(p->Find("ScaleBase/Picture")) == asked) rights.push_back(p);
         ASSERT_EQ(rights.size(), static_cast<size_t>(correct));
 
-        const WorkPlayerSupport::AnswerFinder finder = SelectShapeFinders::EveryPictureOfTheShape();
         for (int k = 0; k < correct; ++k) {
             b.Tap(rights[static_cast<size_t>(k)]);
             if (k + 1 < correct) {
@@ -247,7 +246,7 @@ TEST(SelectShapeTapScreen, EveryPictureOfTheShapeIsFoundBeforeTheTaskIsAnswered)
                 b.Tap(rights[static_cast<size_t>(k)]);
                 b.Seconds(3.0f);
                 EXPECT_TRUE(b.host.answers.empty()) << "a found picture tapped again answers nothing";
-                b.Tap(finder.wrong(b.root));
+                b.Tap(SelectShapeFinders::PictureTaps(b.root, false).at(0));
                 EXPECT_EQ(b.host.answers, std::vector<bool>{false});
             }
         }
@@ -255,7 +254,7 @@ TEST(SelectShapeTapScreen, EveryPictureOfTheShapeIsFoundBeforeTheTaskIsAnswered)
         ASSERT_FALSE(b.host.answers.empty());
         EXPECT_TRUE(b.host.answers.back());
         EXPECT_EQ(b.host.Rights(), 1);
-        EXPECT_EQ(finder.right(b.root), nullptr) << "every right picture shows its checkmark";
+        EXPECT_TRUE(SelectShapeFinders::PictureTaps(b.root, true).empty()) << "every right picture shows its checkmark";
     }
 }
 
