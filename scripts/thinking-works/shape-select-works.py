@@ -211,14 +211,14 @@ def panel_template():
     """The base plate and the panels above, the cards below, the checkmark over all."""
     columns, rows = PANEL_GRID
     panel = {"name": "PanelSource", "active": False, "components": [
-        {"type": "SelectShape2ShapePanel", "m_spriteRenderer": ref("Panels/PanelSource/Picture", "SpriteRenderer"),
+        {"type": "SelectShapeShapePanel", "m_spriteRenderer": ref("Panels/PanelSource/Picture", "SpriteRenderer"),
          "m_dropComponent": ref("Panels/PanelSource/Drop", "DropComponent")}], "children": [
         {"template": "Work/Common/DragAndDrop/DropArea", "name": "Drop", "scale": [1.1, 1.1, 1]},
         # The panel shows its picture faded, so that a card put on it stands out.
         sprite("Picture", scale=0.6, order=11, color=[1, 1, 1, 0.45])]}
     card = {"template": "Work/Common/Draggable/DraggableSpriteCard", "name": "CardSource", "active": False, "scale": [0.8, 0.8, 1]}
     controller = {"type": "SelectShape2Controller", "m_baseSpriteRenderer": ref("Base", "SpriteRenderer"),
-                  "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"), "m_shapePanelSource": ref("Panels/PanelSource", "SelectShape2ShapePanel"),
+                  "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"), "m_shapePanelSource": ref("Panels/PanelSource", "SelectShapeShapePanel"),
                   "m_shapeCardSource": ref("Cards/CardSource", "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
                   "m_layoutSpacing": PANEL_SPACING, "m_maxColumnRowData": {"column": columns, "row": rows},
                   "m_excludeLayoutNames": PANEL_EXCLUDED_LAYOUTS}

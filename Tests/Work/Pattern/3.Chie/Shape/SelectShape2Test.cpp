@@ -18,6 +18,7 @@
 #include "Tests/Work/Common/MissRecorder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Shape/SelectShapeFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Shape/ShapeBoard.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape2/SelectShape2Controller.h"
 
@@ -29,30 +30,13 @@ const TestSupport::ShippedWorkRow& Shipped() {
     return shipped;
 }
 
-SelectShape2Controller* SetUpTask(AdditionCoreTest::Board& b, int taskId) {
-    auto* screen = b.Make<SelectShape2Controller>(Shipped().Row().Kind().templatePath);
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(Shipped().Attach(
-        WorkMixPatternSetupData(&b.host, WorkId("select_shape_2"), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
-    return screen;
-}
-
-void Drag(AdditionCoreTest::Board& b, const std::pair<Platform::Node*, Platform::Node*>& move) {
-    Platform::UITestInput::DragTo(move.first, move.second, 10);
-    b.engine.Step(14);
-    b.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
-    b.Seconds(0.6f);
-}
-
 TEST(SelectShape2Screen, EveryCardGoesOntoAPanelOfItsShapeBeforeTheTaskIsAnswered) {
     // Task 31 shows three pairs.
     AdditionCoreTest::Board b;
-    ASSERT_NE(SetUpTask(b, 31), nullptr);
+    ASSERT_NE(ShapeBoard::SetUpTask<SelectShape2Controller>(b, Shipped(), 31), nullptr);
     EXPECT_EQ(b.host.title.text, Shipped().Row().Title().text);
     std::vector<std::string> panelShapes, cardShapes;
-    for (auto* panel : b.root->GetComponentsInChildren<ShapePanel>(false)) panelShapes.push_back(SelectShapeFinders::ShapeShown(panel->m_spriteRenderer->GetNode()));
+    for (auto* panel : b.root->GetComponentsInChildren<SelectShape::ShapePanel>(false)) panelShapes.push_back(SelectShapeFinders::ShapeShown(panel->m_spriteRenderer->GetNode()));
     for (auto* card : b.root->GetComponentsInChildren<DraggableSpriteCard>(false)) cardShapes.push_back(SelectShapeFinders::ShapeShown(card->GetNode()->Find("Sprite")));
     ASSERT_EQ(panelShapes.size(), 3u);
     std::sort(panelShapes.begin(), panelShapes.end());
@@ -64,13 +48,13 @@ TEST(SelectShape2Screen, EveryCardGoesOntoAPanelOfItsShapeBeforeTheTaskIsAnswere
     ASSERT_FALSE(wrong.empty());
     const glm::vec3 home = wrong.front().first->LocalPosition();
     TestSupport::MissRecorder misses;
-    Drag(b, wrong.front());
+    ShapeBoard::Drag(b, wrong.front());
     EXPECT_EQ(misses.count, 1) << "a card on another shape is one miss";
     EXPECT_NEAR(wrong.front().first->LocalPosition().x, home.x, 0.01f) << "and goes back";
     for (int k = 0; k < 3; ++k) {
         const WorkPlayerSupport::Moves right = SelectShapeFinders::PanelMoves(b.root, true);
         ASSERT_EQ(right.size(), static_cast<size_t>(3 - k)) << "placed cards stay";
-        Drag(b, right.front());
+        ShapeBoard::Drag(b, right.front());
         if (k < 2) {
             EXPECT_TRUE(b.host.answers.empty()) << "cards are left to place";
         }
@@ -86,7 +70,7 @@ TEST(SelectShape2Screen, TheBaseColourGoesRoundWithTheTaskAndTheHintComesOnItsTa
         {1, CommonSpriteColorType::ORANGE}, {2, CommonSpriteColorType::YELLOW_GREEN}, {3, CommonSpriteColorType::AQUA}, {4, CommonSpriteColorType::ORANGE}};
     for (const auto& [taskId, color] : cases) {
         AdditionCoreTest::Board b;
-        ASSERT_NE(SetUpTask(b, taskId), nullptr);
+        ASSERT_NE(ShapeBoard::SetUpTask<SelectShape2Controller>(b, Shipped(), taskId), nullptr);
         const Platform::Color shown = b.root->Find("Base")->GetComponent<Platform::SpriteRenderer>()->GetColor();
         const Platform::Color want = CommonSpriteColorTypeExtensionMethods::GetColor(color);
         EXPECT_NEAR(shown.r, want.r, 1e-4f) << "task " << taskId;
@@ -95,7 +79,7 @@ TEST(SelectShape2Screen, TheBaseColourGoesRoundWithTheTaskAndTheHintComesOnItsTa
     }
     for (const int taskId : {11, 1, 10, 12, 50}) {
         AdditionCoreTest::Board b;
-        ASSERT_NE(SetUpTask(b, taskId), nullptr);
+        ASSERT_NE(ShapeBoard::SetUpTask<SelectShape2Controller>(b, Shipped(), taskId), nullptr);
         auto* hint = b.root->Find("DragTutorial")->GetComponent<DragTutorial>();
         EXPECT_EQ(hint->IsPlaying(), taskId == 11) << "task " << taskId;
     }

@@ -11,6 +11,7 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Shape/SelectShapeFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Shape/ShapeBoard.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape4/SelectShape4Controller.h"
 
@@ -20,15 +21,6 @@ namespace {
 const TestSupport::ShippedWorkRow& Shipped() {
     static const TestSupport::ShippedWorkRow shipped("select_shape_4");
     return shipped;
-}
-
-void SetUpTask(AdditionCoreTest::Board& b, int taskId) {
-    auto* screen = b.Make<SelectShape4Controller>(Shipped().Row().Kind().templatePath);
-    ASSERT_NE(screen, nullptr);
-    auto setup = screen->SetupAsync(Shipped().Attach(
-        WorkMixPatternSetupData(&b.host, WorkId("select_shape_4"), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
 }
 
 // One finger from the start dot to the end dot, resting there a frame before it lifts.
@@ -51,7 +43,7 @@ TEST(SelectShape4Screen, OnlyThePictureWithItsShapeAtTheRightConnectsAndAWrongLi
     for (const Case& c : {Case{1, 1}, Case{46, 2}}) {
         SCOPED_TRACE("task " + std::to_string(c.taskId));
         AdditionCoreTest::Board b;
-        SetUpTask(b, c.taskId);
+        ASSERT_NE(ShapeBoard::SetUpTask<SelectShape4Controller>(b, Shipped(), c.taskId), nullptr);
         EXPECT_EQ(b.host.title.text, Shipped().Row().Title().text);
         std::vector<std::string> pictures, shapes;
         for (auto* panel : AdditionCoreTest::Shown<ShapePanel>(b.root)) {
@@ -100,7 +92,7 @@ TEST(SelectShape4Screen, OnlyThePictureWithItsShapeAtTheRightConnectsAndAWrongLi
 TEST(SelectShape4Screen, TheHandHintComesOnItsTasksWhenTheFirstPictureHasAPartner) {
     for (const int taskId : {6, 7, 1}) {
         AdditionCoreTest::Board b;
-        SetUpTask(b, taskId);
+        ASSERT_NE(ShapeBoard::SetUpTask<SelectShape4Controller>(b, Shipped(), taskId), nullptr);
         // With one picture the first left panel always shows the asked shape.
         EXPECT_EQ(b.root->Find("DragTutorial")->GetComponent<DragTutorial>()->IsPlaying(), taskId % 50 == 6) << "task " << taskId;
     }

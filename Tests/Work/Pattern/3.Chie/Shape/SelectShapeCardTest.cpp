@@ -17,6 +17,7 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Shape/SelectShapeFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Shape/ShapeBoard.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Master/Generated/Scripts/Runtime/WorkSelectShape1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/Common/SelectShapeRules.h"
@@ -111,31 +112,12 @@ const TestSupport::ShippedWorkRow& Shipped(const std::string& workId) {
     return workId == "select_shape_3" ? all : samples;
 }
 
-SelectShapeCardController* SetUpTask(AdditionCoreTest::Board& b, const std::string& workId, int taskId) {
-    const TestSupport::ShippedWorkRow& shipped = Shipped(workId);
-    const std::string templatePath = shipped.Row().Kind().templatePath;
-    auto* screen = b.Make<SelectShapeCardController>(templatePath.substr(0, templatePath.find("{rule}")) + shipped.Row().String("rule"));
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(shipped.Attach(
-        WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
-    return screen;
-}
-
-void Drag(AdditionCoreTest::Board& b, const std::pair<Platform::Node*, Platform::Node*>& move) {
-    Platform::UITestInput::DragTo(move.first, move.second, 10);
-    b.engine.Step(14);
-    b.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
-    b.Seconds(0.6f);
-}
-
 TEST(SelectShapeCardScreen, EveryCardOfTheShapeGoesOntoAPanelAndAWrongCardIsOneMiss) {
     // Task 1 asks one card (the hand hint shows), 46 three.
     for (const int taskId : {1, 46}) {
         SCOPED_TRACE("task " + std::to_string(taskId));
         AdditionCoreTest::Board b;
-        ASSERT_NE(SetUpTask(b, "select_shape_3", taskId), nullptr);
+        ASSERT_NE(ShapeBoard::SetUpTask<SelectShapeCardController>(b, Shipped("select_shape_3"), taskId), nullptr);
         const int correct = taskId == 1 ? 1 : 3;
         EXPECT_EQ(b.host.title.text.find("すべて") != std::string::npos, correct > 1) << b.host.title.text;
         ASSERT_FALSE(b.host.title.voiceFileNames.empty());
@@ -145,12 +127,12 @@ TEST(SelectShapeCardScreen, EveryCardOfTheShapeGoesOntoAPanelAndAWrongCardIsOneM
 
         const WorkPlayerSupport::Moves wrong = SelectShapeFinders::ShapeCardMoves(b.root, false);
         ASSERT_FALSE(wrong.empty());
-        Drag(b, wrong.front());
+        ShapeBoard::Drag(b, wrong.front());
         EXPECT_EQ(b.host.answers, std::vector<bool>{false}) << "a card of another shape is one miss";
         for (int k = 0; k < correct; ++k) {
             const WorkPlayerSupport::Moves right = SelectShapeFinders::ShapeCardMoves(b.root, true);
             ASSERT_EQ(right.size(), static_cast<size_t>(correct - k));
-            Drag(b, right.front());
+            ShapeBoard::Drag(b, right.front());
             if (k + 1 < correct) {
                 EXPECT_EQ(b.host.answers, std::vector<bool>{false}) << "right cards are left";
             }
@@ -164,7 +146,7 @@ TEST(SelectShapeCardScreen, TheCardOfTheSamplesShapeGoesOntoThePanel) {
     for (const int taskId : {6, 7}) {
         SCOPED_TRACE("task " + std::to_string(taskId));
         AdditionCoreTest::Board b;
-        ASSERT_NE(SetUpTask(b, "select_shape_5", taskId), nullptr);
+        ASSERT_NE(ShapeBoard::SetUpTask<SelectShapeCardController>(b, Shipped("select_shape_5"), taskId), nullptr);
         EXPECT_EQ(b.host.title.text, Shipped("select_shape_5").Row().Title("one").text);
         EXPECT_EQ(b.root->Find("DragTutorial")->GetComponent<DragTutorial>()->IsPlaying(), taskId == 6);
         const std::string asked = SelectShapeFinders::ShapeShown(b.root->Find("Panel/Shape"));
@@ -176,11 +158,11 @@ TEST(SelectShapeCardScreen, TheCardOfTheSamplesShapeGoesOntoThePanel) {
 
         const WorkPlayerSupport::Moves wrong = SelectShapeFinders::ShapeCardMoves(b.root, false);
         ASSERT_EQ(wrong.size(), 1u);
-        Drag(b, wrong.front());
+        ShapeBoard::Drag(b, wrong.front());
         EXPECT_EQ(b.host.answers, std::vector<bool>{false});
         const WorkPlayerSupport::Moves right = SelectShapeFinders::ShapeCardMoves(b.root, true);
         ASSERT_EQ(right.size(), 1u) << "one card has the samples' shape";
-        Drag(b, right.front());
+        ShapeBoard::Drag(b, right.front());
         b.Seconds(3.0f);
         EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
     }

@@ -6,7 +6,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Work/AnswerRegistration.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
-#include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape2/ShapePanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/Common/ShapePanel.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape4/ShapePanel.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShapeCard/ShapeCard.h"
 
@@ -71,8 +71,8 @@ WorkPlayerSupport::AnswerFinder EveryPictureOfTheShape() { return WorkPlayerSupp
 WorkPlayerSupport::Moves PanelMoves(Platform::Node* task, bool isRight) {
     WorkPlayerSupport::Moves moves;
     if (!task) return moves;
-    std::vector<SelectShape2::ShapePanel*> panels;
-    for (auto* panel : task->GetComponentsInChildren<SelectShape2::ShapePanel>(false))
+    std::vector<SelectShape::ShapePanel*> panels;
+    for (auto* panel : task->GetComponentsInChildren<SelectShape::ShapePanel>(false))
         if (panel->GetDropComponent()->CanDrop()) panels.push_back(panel);
     for (auto* card : task->GetComponentsInChildren<DraggableSpriteCard>(false)) {
         // A placed card takes no more drags: its collider is off.

@@ -16,6 +16,7 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Shape/SelectShapeFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Shape/ShapeBoard.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Master/Generated/Scripts/Runtime/WorkSelectShape1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/Common/SelectShapeRules.h"
 #include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShapeTap/SelectShapeTapController.h"
@@ -144,18 +145,6 @@ const WorkSelectShape1Master& ShippedTask(const std::string& workId, int taskId)
     return *std::find_if(rows.begin(), rows.end(), [&](const WorkSelectShape1Master& r) { return r.TaskId() == taskId; });
 }
 
-SelectShapeTapController* SetUpTask(AdditionCoreTest::Board& b, const std::string& workId, int taskId) {
-    const TestSupport::ShippedWorkRow& shipped = Shipped(workId);
-    const std::string templatePath = shipped.Row().Kind().templatePath;
-    auto* screen = b.Make<SelectShapeTapController>(templatePath.substr(0, templatePath.find("{rule}")) + shipped.Row().String("rule"));
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(shipped.Attach(
-        WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
-    return screen;
-}
-
 std::vector<float> Xs(const std::vector<Platform::Node*>& nodes) {
     std::vector<float> xs;
     for (Platform::Node* n : nodes) xs.push_back(n->LocalPosition().x);
@@ -170,7 +159,7 @@ TEST(SelectShapeTapScreen, TheNamingButtonsStandByTheirCountAndAWrongTapIsOneMis
         ASSERT_EQ(row.TotalCounts().size(), 1u);
         const size_t total = static_cast<size_t>(row.TotalCounts()[0]);
         AdditionCoreTest::Board b;
-        ASSERT_NE(SetUpTask(b, "select_shape_1", taskId), nullptr);
+        ASSERT_NE(ShapeBoard::SetUpTask<SelectShapeTapController>(b, Shipped("select_shape_1"), taskId), nullptr);
         EXPECT_EQ(b.host.title.text, Shipped("select_shape_1").Row().Title("one").text);
         const std::vector<Platform::Node*> buttons = SelectShapeFinders::AnswerButtons(b.root);
         ASSERT_EQ(buttons.size(), total);
@@ -216,7 +205,7 @@ TEST(SelectShapeTapScreen, EveryPictureOfTheShapeIsFoundBeforeTheTaskIsAnswered)
         ASSERT_EQ(row.CorrectCounts().size(), 1u);
         const int correct = row.CorrectCounts()[0];
         AdditionCoreTest::Board b;
-        ASSERT_NE(SetUpTask(b, "select_shape_6", taskId), nullptr);
+        ASSERT_NE(ShapeBoard::SetUpTask<SelectShapeTapController>(b, Shipped("select_shape_6"), taskId), nullptr);
         const std::string asked = SelectShapeFinders::ShapeShown(b.root->Find("ShapeInfo/Shape"));
         const ChieShapeMaster* askedRow = nullptr;
         for (const ChieShapeMaster& s : ChieShapeMasterTable::All())

@@ -51,7 +51,7 @@ struct SelectShape2Controller::Screen {
     Draw draw;
     IWorkMixScene* scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> voicePlayer;
-    std::vector<ShapePanel*> panels;
+    std::vector<SelectShape::ShapePanel*> panels;
     std::vector<DraggableSpriteCard*> cards;
     std::optional<CorrectIndices> left;
 };

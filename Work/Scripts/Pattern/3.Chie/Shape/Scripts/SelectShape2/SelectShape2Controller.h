@@ -12,7 +12,7 @@
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/SelectShape2/ShapePanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/Common/ShapePanel.h"
 
 namespace MyProject {
 class ShapeSpriteMaster;
@@ -41,7 +41,7 @@ public:
 
     Platform::Ref<Platform::SpriteRenderer> m_baseSpriteRenderer;
     Platform::Ref<TweenCheckmark> m_tweenCheckmark;
-    Platform::Ref<ShapePanel> m_shapePanelSource;
+    Platform::Ref<SelectShape::ShapePanel> m_shapePanelSource;
     Platform::Ref<DraggableSpriteCard> m_shapeCardSource;
     Platform::Ref<DragTutorial> m_dragTutorial;
     float m_layoutSpacing = 3.0f;

@@ -5,7 +5,6 @@
 namespace MyProject::SelectShape {
 
 PLATFORM_REGISTER_COMPONENT(ShapeCard, SelectShapeShapeCard);
-PLATFORM_REGISTER_COMPONENT(ShapePanel, SelectShapeShapePanel);
 
 void ShapeCard::Setup(const std::shared_ptr<Platform::Sprite>& sprite, const std::shared_ptr<Platform::Sprite>& whiteSprite, IsCorrect onIsCorrect,
                       std::function<void()> onBeginDrag, OnDrop onCorrect, OnDrop onIncorrect) {

@@ -11,6 +11,7 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DragShadow.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
+#include "Work/Scripts/Pattern/3.Chie/Shape/Scripts/Common/ShapePanel.h"
 
 namespace Platform {
 class Sprite;
@@ -38,17 +39,6 @@ public:
     Platform::Ref<DragComponent> m_dragComponent;
     Platform::Ref<Platform::SortingGroup> m_sortingGroup;
     PLATFORM_FIELDS(ShapeCard, m_spriteRenderer, m_whiteSpriteRenderer, m_dragShadow, m_collider2D, m_dragComponent, m_sortingGroup)
-};
-
-// A plain shape panel a right card is put on.
-class ShapePanel final : public Sorvel::CacheableBehaviour {
-public:
-    void Setup(const std::shared_ptr<Platform::Sprite>& sprite) { m_spriteRenderer->SetSprite(sprite); }
-    DropComponent* GetDropComponent() const { return m_dropComponent.Get(); }
-
-    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    Platform::Ref<DropComponent> m_dropComponent;
-    PLATFORM_FIELDS(ShapePanel, m_spriteRenderer, m_dropComponent)
 };
 
 }  // namespace MyProject::SelectShape

@@ -10,9 +10,9 @@ namespace Platform {
 class Sprite;
 }
 
-namespace MyProject::SelectShape2 {
+namespace MyProject::SelectShape {
 
-// A panel showing one card's picture; a card of the same shape may be put on it.
+// A panel a right card is put on: a plain shape, or the picture of a card of its shape.
 class ShapePanel final : public Sorvel::CacheableBehaviour {
 public:
     void Setup(const std::shared_ptr<Platform::Sprite>& sprite) { m_spriteRenderer->SetSprite(sprite); }
@@ -23,4 +23,4 @@ public:
     PLATFORM_FIELDS(ShapePanel, m_spriteRenderer, m_dropComponent)
 };
 
-}  // namespace MyProject::SelectShape2
+}  // namespace MyProject::SelectShape
