@@ -83,7 +83,7 @@ def shape_title(one, many, one_voice, many_voice):
 
 
 def titles():
-    name = title(NAME_TITLE, header_voice(plain(NAME_TITLE)))
+    name = single_title(NAME_TITLE)
     return {"name": {"one": name, "many": name},
             "all": shape_title("の  ものを  えらんでね", "の  ものを  <style=em>すべて</style>  えらんでね",
                                header_voice("の  ものを  えらんでね"), header_voice("の  ものを  すべて  えらんでね"))}
@@ -344,7 +344,7 @@ CARD_KIND = {
 
 
 def card_titles():
-    samples = title(SAMPLES_TITLE, header_voice(plain(SAMPLES_TITLE)))
+    samples = single_title(SAMPLES_TITLE)
     return {"all": shape_title("の  ものを  ゆびで  うごかしてね", "の  ものを  <style=em>すべて</style>  ゆびで  うごかしてね",
                                header_voice("の  ものを  ゆびで  うごかしてね"), header_voice("の  ものを  すべて  ゆびで  うごかしてね")),
             "samples": {"one": samples, "many": samples}}
@@ -371,28 +371,17 @@ KIND = {
 }
 
 
-def work_row(work, titles_by_rule):
+def work_row(work, kind, row_title):
+    """A work's row: its kind, its rule when the kind has rules, its task table and its title (by case or one)."""
     work_id, name, rule = work[:3]
-    return {"id": work_id, "name": name, "kind": KIND["kind"], "params": {"rule": rule}, "tables": {"tasks": f"Master/work_{work_id}"},
-            "title": titles_by_rule[rule]}
+    row = {"id": work_id, "name": name, "kind": kind["kind"]}
+    if "params" in kind:
+        row["params"] = {"rule": rule}
+    return {**row, "tables": {"tasks": f"Master/work_{work_id}"}, "title": row_title}
 
 
-def card_work_row(work, titles_by_rule):
-    work_id, name, rule = work[:3]
-    return {"id": work_id, "name": name, "kind": CARD_KIND["kind"], "params": {"rule": rule}, "tables": {"tasks": f"Master/work_{work_id}"},
-            "title": titles_by_rule[rule]}
-
-
-def connect_work_row():
-    work_id, name = CONNECT_WORK[:2]
-    return {"id": work_id, "name": name, "kind": CONNECT_KIND["kind"], "tables": {"tasks": f"Master/work_{work_id}"},
-            "title": title(CONNECT_TITLE, header_voice(plain(CONNECT_TITLE)))}
-
-
-def panel_work_row():
-    work_id, name = PANEL_WORK[:2]
-    return {"id": work_id, "name": name, "kind": PANEL_KIND["kind"], "tables": {"tasks": f"Master/work_{work_id}"},
-            "title": title(PANEL_TITLE, header_voice(plain(PANEL_TITLE)))}
+def single_title(text_):
+    return title(text_, header_voice(plain(text_)))
 
 
 def main():
@@ -427,8 +416,8 @@ def main():
     write_kind_rows(ROWS_FILE, "The shape-selection works: the shape of a thing, every thing of a shape, a card on each panel of its shape,\n"
                     "the cards of a shape onto its panels, or a line from a picture to its shape.\n"
                     "Written by scripts/thinking-works/shape-select-works.py.", [KIND, PANEL_KIND, CARD_KIND, CONNECT_KIND],
-                    [work_row(w, by_rule) for w in WORKS] + [panel_work_row()] + [card_work_row(w, card_by_rule) for w in CARD_WORKS] +
-                    [connect_work_row()])
+                    [work_row(w, KIND, by_rule[w[2]]) for w in WORKS] + [work_row(PANEL_WORK, PANEL_KIND, single_title(PANEL_TITLE))] +
+                    [work_row(w, CARD_KIND, card_by_rule[w[2]]) for w in CARD_WORKS] + [work_row(CONNECT_WORK, CONNECT_KIND, single_title(CONNECT_TITLE))])
     works = [WORKS[0], PANEL_WORK, CARD_WORKS[0], CONNECT_WORK, CARD_WORKS[1], WORKS[1]]
     write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in works], CATEGORY, FOLDER, FOLDER_TITLE)
 
