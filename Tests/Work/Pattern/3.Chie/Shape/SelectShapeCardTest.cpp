@@ -142,6 +142,29 @@ TEST(SelectShapeCardScreen, EveryCardOfTheShapeGoesOntoAPanelAndAWrongCardIsOneM
     }
 }
 
+TEST(SelectShapeCardScreen, ACardOnATakenPanelOrBesideEveryPanelGoesBackAndCountsNothing) {
+    // Task 46 asks three cards on three panels.
+    AdditionCoreTest::Board b;
+    ASSERT_NE(ShapeBoard::SetUpTask<SelectShapeCardController>(b, Shipped("select_shape_3"), 46), nullptr);
+    const WorkPlayerSupport::Moves first = SelectShapeFinders::ShapeCardMoves(b.root, true);
+    ASSERT_EQ(first.size(), 3u);
+    ShapeBoard::Drag(b, first[0]);
+    const WorkPlayerSupport::Moves left = SelectShapeFinders::ShapeCardMoves(b.root, true);
+    ASSERT_EQ(left.size(), 2u);
+    Platform::Node* card = left.front().first;
+    const glm::vec3 home = card->LocalPosition();
+    // The panel the first card took, and a place right of the panels where none is.
+    ShapeBoard::Drag(b, {card, first[0].second});
+    EXPECT_TRUE(b.host.answers.empty()) << "a taken panel takes no card and counts no miss";
+    EXPECT_NEAR(card->LocalPosition().x, home.x, 0.01f);
+    Platform::Node* beside = Platform::Node::Create("Beside");
+    beside->SetLocalPosition({7.5f, 1.0f, 0.0f});
+    ShapeBoard::Drag(b, {card, beside});
+    EXPECT_TRUE(b.host.answers.empty()) << "a card beside every panel counts nothing";
+    EXPECT_NEAR(card->LocalPosition().x, home.x, 0.01f);
+    EXPECT_EQ(SelectShapeFinders::ShapeCardMoves(b.root, true).size(), 2u) << "and can still be placed";
+}
+
 TEST(SelectShapeCardScreen, TheCardOfTheSamplesShapeGoesOntoThePanel) {
     for (const int taskId : {6, 7}) {
         SCOPED_TRACE("task " + std::to_string(taskId));
