@@ -87,7 +87,19 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"road_puzzle_1", 1, 90, "road_puzzle_connected_4x3.png"},
                                                  std::tuple{"road_puzzle_1", 10, 90, "road_puzzle_connected_5x4.png"},
                                                  std::tuple{"road_puzzle_2", 1, 90, "road_puzzle_gap_one.png"},
-                                                 std::tuple{"road_puzzle_2", 10, 90, "road_puzzle_gaps_three.png"}}) {
+                                                 std::tuple{"road_puzzle_2", 10, 90, "road_puzzle_gaps_three.png"},
+                                                 std::tuple{"select_shape_1", 3, 90, "select_shape_name_three.png"},
+                                                 std::tuple{"select_shape_1", 10, 90, "select_shape_name_four.png"},
+                                                 std::tuple{"select_shape_2", 1, 90, "select_shape_panel_two.png"},
+                                                 std::tuple{"select_shape_2", 10, 90, "select_shape_panel_three.png"},
+                                                 std::tuple{"select_shape_3", 1, 90, "select_shape_cards_one.png"},
+                                                 std::tuple{"select_shape_3", 10, 90, "select_shape_cards_three.png"},
+                                                 std::tuple{"select_shape_4", 1, 90, "select_shape_connect_one.png"},
+                                                 std::tuple{"select_shape_4", 10, 90, "select_shape_connect_two.png"},
+                                                 std::tuple{"select_shape_5", 1, 90, "select_shape_samples_two.png"},
+                                                 std::tuple{"select_shape_5", 10, 90, "select_shape_samples_four.png"},
+                                                 std::tuple{"select_shape_6", 1, 90, "select_shape_all_three.png"},
+                                                 std::tuple{"select_shape_6", 10, 90, "select_shape_all_eight.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
