@@ -9,9 +9,9 @@
 
 namespace MyProject::TrumpPatternFinders {
 
-std::vector<Platform::Node*> Choices(Platform::Node* task) {
+std::vector<Platform::Node*> Choices(Platform::Node* task, const std::string& parentName) {
     std::vector<Platform::Node*> cards;
-    Platform::Node* parent = task ? task->Find("Choices") : nullptr;
+    Platform::Node* parent = task ? task->Find(parentName) : nullptr;
     if (!parent) return cards;
     for (SetSpriteComponent* c : parent->GetComponentsInChildren<SetSpriteComponent>(false))
         if (c->GetNode()->Parent() == parent && c->GetNode()->ActiveInHierarchy()) cards.push_back(c->GetNode());
@@ -54,6 +54,30 @@ WorkPlayerSupport::AnswerFinder OddOne() {
     });
 }
 
+std::string SuitShown(Platform::Node* card) {
+    const std::string picture = CardShown(card);
+    const size_t slash = picture.rfind('/');
+    const std::string name = slash == std::string::npos ? picture : picture.substr(slash + 1);
+    return name.substr(0, name.rfind('_'));
+}
+
+namespace {
+WorkPlayerSupport::AnswerFinder SameOrDifferent(bool sameSuit) {
+    auto pick = [sameSuit](Platform::Node* task, bool right) -> Platform::Node* {
+        const std::vector<Platform::Node*> cards = Choices(task, "Cards");
+        if (cards.empty()) return nullptr;
+        const bool alike = std::all_of(cards.begin(), cards.end(), [&](Platform::Node* c) {
+            return sameSuit ? SuitShown(c) == SuitShown(cards[0]) : CardShown(c) == CardShown(cards[0]);
+        });
+        return task->Find(alike == right ? "Answers/Same" : "Answers/Different");
+    };
+    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder SameCards() { return SameOrDifferent(false); }
+WorkPlayerSupport::AnswerFinder SameSuit() { return SameOrDifferent(true); }
+
 }  // namespace MyProject::TrumpPatternFinders
 
 // The controller class these finders answer in the playable-works table.
@@ -62,6 +86,11 @@ namespace {
 const AnswerRegistration registrations[]{
     {"TrumpPatternPickController", [](const PlayedTemplate& t) {
         return ByTemplateEnding(t, {{"/same", {&TrumpPatternFinders::SameAsSample}}, {"/odd", {&TrumpPatternFinders::OddOne}}});
+    }},
+    {"TrumpPatternSameOrDifferentController", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"/pair", {&TrumpPatternFinders::SameCards}},
+                                    {"/all", {&TrumpPatternFinders::SameCards}},
+                                    {"/suit", {&TrumpPatternFinders::SameSuit}}});
     }},
 };
 }  // namespace

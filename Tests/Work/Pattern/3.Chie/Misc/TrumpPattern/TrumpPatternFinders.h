@@ -11,8 +11,8 @@ class Node;
 // by its picture's name ("heart_7").
 namespace MyProject::TrumpPatternFinders {
 
-// The shown card copies under Choices, in screen order (top row first, left to right).
-std::vector<Platform::Node*> Choices(Platform::Node* task);
+// The shown card copies under Choices (or another parent), in screen order (top row first, left to right).
+std::vector<Platform::Node*> Choices(Platform::Node* task, const std::string& parent = "Choices");
 // The name of the picture a card node shows; "" without one.
 std::string CardShown(Platform::Node* card);
 
@@ -20,5 +20,12 @@ std::string CardShown(Platform::Node* card);
 WorkPlayerSupport::AnswerFinder SameAsSample();
 // The one copy whose card no other copy shows (a wrong one: a copy of the task card).
 WorkPlayerSupport::AnswerFinder OddOne();
+
+// The suit part of a card picture's name ("heart" of "heart_7").
+std::string SuitShown(Platform::Node* card);
+// The same or the different button (Answers/Same, Answers/Different) as the cards under Cards decide:
+// the same when they all show one picture (SameCards) or one suit (SameSuit).
+WorkPlayerSupport::AnswerFinder SameCards();
+WorkPlayerSupport::AnswerFinder SameSuit();
 
 }  // namespace MyProject::TrumpPatternFinders

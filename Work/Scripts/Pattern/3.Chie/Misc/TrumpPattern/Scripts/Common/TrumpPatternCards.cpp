@@ -47,11 +47,15 @@ void RequireEverySuit(const std::string& where, const Cards& cards, std::span<co
         }
 }
 
-const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, const Cards& cards) {
-    const int number = UsedValuesStatic::Get(row.Numbers());
+TrumpType DrawSuit() {
     std::vector<const TrumpType*> suits;
     for (const TrumpType& suit : TrumpTypeUtils::All) suits.push_back(&suit);
-    const TrumpType suit = *UsedPatternMasters::Get(suits);
+    return *UsedPatternMasters::Get(suits);
+}
+
+const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, const Cards& cards) {
+    const int number = UsedValuesStatic::Get(row.Numbers());
+    const TrumpType suit = DrawSuit();
     return *WorkTrumpSpriteMasterExtensionMethods::FindByTrumpTypeAndNumber(cards, suit, number);
 }
 
@@ -63,11 +67,11 @@ std::vector<SetSpriteComponent*> LayOut(SetSpriteComponent* source, int count, g
 void Show(const std::vector<SetSpriteComponent*>& copies, const std::vector<std::shared_ptr<Platform::Sprite>>& pictures,
           std::function<void(int)> onTap) {
     for (size_t i = 0; i < copies.size(); ++i) copies[i]->Apply(pictures.at(i));
-    ButtonEventExtensionMethods::SetOnClick2(copies, onTap);
+    if (onTap) ButtonEventExtensionMethods::SetOnClick2(copies, onTap);
     TweenSequenceInExtensionMethods::TweenSequenceIn(copies);
 }
 
-Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene* scene, const SetSpriteComponent* tapped, bool isCorrect,
+Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene* scene, const Platform::Component* tapped, bool isCorrect,
                              AnswerSteps steps) {
     auto block = TapBlocker::Block("TrumpPattern.Answer");
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*scene);
@@ -78,6 +82,7 @@ Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene* sc
     if (steps.feedbackFirst) feedback();
     SeTypeExtensionMethods::Play(isCorrect);
     if (!steps.feedbackFirst) feedback();
+    if (steps.afterFeedback) steps.afterFeedback();
     if (!isCorrect) {
         scene->Miss();
         co_return;

@@ -48,13 +48,16 @@ void RequireCount(const std::string& where, int count, int least, int most);
 // the suit is drawn at play time, whatever the number.
 void RequireEverySuit(const std::string& where, const Cards& cards, std::span<const int> numbers, size_t leastSimilar);
 
+// A suit the run has not handed out lately (the run's picker, never reset).
+TrumpType DrawSuit();
 // The task card: a number of the row not drawn yet in the work scene, a suit the run has not handed out
 // lately, and the card of both (InvalidOperationException when the table has none).
 const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, const Cards& cards);
 
 // count copies of the card source on a layout of the shared deck within maxColumnRow, spaced per axis.
 std::vector<SetSpriteComponent*> LayOut(SetSpriteComponent* source, int count, glm::vec2 spacing, const ColumnRowData& maxColumnRow);
-// Copy i shows picture i and calls onTap(i) when tapped; the copies pop in after the host's play-in.
+// Copy i shows picture i and calls onTap(i) when tapped (no onTap: the cards take no taps); the copies
+// pop in after the host's play-in.
 void Show(const std::vector<SetSpriteComponent*>& copies, const std::vector<std::shared_ptr<Platform::Sprite>>& pictures,
           std::function<void(int)> onTap);
 
@@ -64,12 +67,14 @@ struct AnswerSteps {
     bool feedbackFirst = false;
     // Shaken or hopping with the tapped card, before it.
     std::vector<const Platform::Component*> alsoFeedback;
+    // Run after the hop or shake (a word said with it), before the verdict is reported.
+    std::function<void()> afterFeedback;
 };
 
-// The answer to a tap of `tapped`: taps blocked until it ends, the title voice stopped, the answer sound
+// The answer to a tap of `tapped` (a card or an answer button): taps blocked until it ends, the title voice stopped, the answer sound
 // and the card's hop or shake; a wrong tap is one miss and leaves the task open, a right one shows the
 // checkmark on the card and moves the host on after the correct delay.
-Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene* scene, const SetSpriteComponent* tapped, bool isCorrect,
+Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene* scene, const Platform::Component* tapped, bool isCorrect,
                              AnswerSteps steps);
 
 }  // namespace MyProject::TrumpPattern

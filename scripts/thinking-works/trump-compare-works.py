@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Writes the playing-card pattern works that are answered with the same and the different button:
+trump_pattern_2 (are the left and the right card one card?), trump_pattern_3 (is every card of the grid
+the task card?) and trump_pattern_7 (has every card of the grid the named suit?). They are rows of the kind
+TrumpPatternSameOrDifferent on the card pattern task table (WorkTrumpPattern1Master), with their task
+tables, templates (Resources/Work/Common/TrumpPattern/<rule>), the kind and rows in
+Resources/Work/Rows/chie_trump_compare.json, missions, catalogue rows, their place in the card works'
+folder and title voices (pinned at their numbers in trump-compare-voices.json).
+
+    scripts/thinking-works/trump-compare-works.py
+"""
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.dont_write_bytecode = True
+from work_rows import ROOT, add_voices, header_voice, load, plain, save, script_module, title, write_kind_rows, write_template, \
+    write_work_rows  # noqa: E402
+
+# The card works' folder, card pieces and task rows.
+pattern = script_module(HERE / "trump-pattern-works.py")
+cards = pattern.cards
+ref, text, span = pattern.ref, pattern.text, pattern.span
+
+SOURCE = "written for this project by scripts/thinking-works/trump-compare-works.py"
+VOICES = HERE / "trump-compare-voices.json"
+ROWS_FILE = "chie_trump_compare.json"
+
+# Per mission: (cards on screen, the numbers the cards are drawn from). The pair shows two cards whatever
+# the count; a card of any number has a similar card. The grid's odd place is drawn by the picker that
+# draws the numbers: ten numbers or more leave new ones however the places fall.
+PAIR_MISSIONS = [(2, span(2, 6)), (2, span(5, 9)), (2, span(8, 12)), (2, span(2, 9)), (2, span(6, 13)),
+                 (2, span(1, 7)), (2, span(7, 13)), (2, span(1, 13)), (2, span(1, 13)), (2, span(1, 13))]
+ALL_MISSIONS = [(2, span(2, 11)), (2, span(4, 13)), (3, span(2, 11)), (3, span(4, 13)), (4, span(2, 13)),
+                (4, span(1, 13)), (5, span(1, 13)), (6, span(1, 13)), (6, span(1, 13)), (8, span(1, 13))]
+# Every suit has each of these numbers, so the grid takes distinct cards of the named suit; two cards at
+# least, so an odd card shows beside one of the named suit.
+SUIT_MISSIONS = [(2, span(1, 5)), (2, span(6, 10)), (3, span(1, 6)), (3, span(7, 13)), (3, span(1, 13)),
+                 (4, span(1, 13)), (4, span(1, 13)), (5, span(1, 13)), (6, span(1, 13)), (6, span(1, 13))]
+
+PAIR_TITLE = "ひだりと  みぎの  とらんぷは  <style=em>おなじ</style>  かな？"
+ALL_TITLE = "すべて  <style=em>おなじ</style>  とらんぷ  かな？"
+# The named suit between two voices of their own.
+SUIT_FIRST, SUIT_REST = "すべて  ", "の  とらんぷ  かな？"
+SUIT_TITLE = SUIT_FIRST + "{suit|em}" + SUIT_REST
+
+# (work id, row name, rule, missions, catalogue title, description, level)
+WORKS = [
+    ("trump_pattern_2", "TrumpPattern2Controller", "pair", PAIR_MISSIONS, "ひだりと  みぎは\nおなじ  かな？",
+     "ひだりと  みぎの  とらんぷが  おなじか  ちがうか  こたえよう", 1),
+    ("trump_pattern_3", "TrumpPattern3Controller", "all", ALL_MISSIONS, "すべて  おなじ\nとらんぷ  かな？",
+     "ならんだ  とらんぷが  すべて  おなじか  ちがうか  こたえよう", 2),
+    ("trump_pattern_7", "TrumpPattern7Controller", "suit", SUIT_MISSIONS, "すべて  おなじ\nまーく  かな？",
+     "ならんだ  とらんぷが  すべて  いわれた  まーくか  こたえよう", 2),
+]
+
+# (cards' place, their scale, spacing in the cards' units, most columns and rows) of the grids.
+GRIDS = {"all": ([0, 0.5], 0.75, [2.6, 3.1], (4, 2)), "suit": ([0, 0.6], 0.7, [2.6, 3.6], (3, 2))}
+ANSWERS_Y = -3.05
+LABEL_SIZE = 4
+
+
+def answer(name, component, words, x):
+    """An answer button: its key, its word, its hop or shake and the checkmark of a right press."""
+    return {"name": name, "position": [x, 0, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [3.4, 1.7]}, {"type": "ButtonEvent"}, {"type": component, "m_button": ref(f"Answers/{name}", "ButtonEvent")},
+        {"type": "TweenSpriteCorrect"}], "children": [
+        {"name": "Key", "scale": [1.3, 1.2, 1], "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
+        text("Label", 0, 0, words, 6), cards.checkmark(1.4, 0.5)]}
+
+
+def answers():
+    return {"name": "Answers", "position": [0, ANSWERS_Y, 0],
+            "children": [answer("Same", "SameButton", "おなじ", -2.6), answer("Different", "DifferentButton", "ちがう", 2.6)]}
+
+
+def card(name, x=0, y=0, active=True, tap=False, label=False):
+    """A card picture with its hop and shake; a tapped grid card also its suit label, hidden until a tap."""
+    components = [{"type": "SpriteRenderer", "m_sprite": "Sprites/trump_sprite/back", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"},
+                  {"type": "TweenSpriteCorrect"}]
+    if tap:
+        components[2:2] = [{"type": "BoxCollider2D", "m_size": cards.CARD_SIZE}, {"type": "ButtonEvent"}]
+    node = {"name": name, "position": [x, y, 0], "components": components, "children": []}
+    if not active:
+        node["active"] = False
+    if label:
+        suit = text("Label", 0, -1.75, "", LABEL_SIZE)
+        suit["components"] += [{"type": "SetTextComponent"}, {"type": "SetColorComponent"}, {"type": "TweenTextInOut"}]
+        node["children"].append(suit)
+    return node
+
+
+def template(rule):
+    controller = {"type": "TrumpPatternSameOrDifferentController", "m_sameButton": ref("Answers/Same", "SameButton"),
+                  "m_differentButton": ref("Answers/Different", "DifferentButton")}
+    if rule == "pair":
+        controller["m_spriteParents"] = [ref("Cards/Left", "SetSpriteComponent"), ref("Cards/Right", "SetSpriteComponent")]
+        shown = {"name": "Cards", "position": [0, 0.6, 0], "scale": [1.2, 1.2, 1], "children": [card("Left", -2.4), card("Right", 2.4)]}
+        return {"name": "TrumpPatternSameOrDifferent", "components": [controller], "children": [shown, answers()]}
+    at, scale, spacing, (columns, rows) = GRIDS[rule]
+    suit = rule == "suit"
+    controller.update({"m_trumpButtonSource": ref("Cards/TrumpButtonSource", "SetSpriteComponent"), "m_layoutSpacing": spacing,
+                       "m_maxColumnRowData": {"column": columns, "row": rows}})
+    grid = {"name": "Cards", "position": [*at, 0], "scale": [scale, scale, 1],
+            "children": [card("TrumpButtonSource", active=False, tap=suit, label=suit)]}
+    return {"name": "TrumpPatternSameOrDifferent", "components": [controller], "children": [grid, answers()]}
+
+
+KIND = {
+    "kind": "TrumpPatternSameOrDifferent",
+    "comment": "Playing cards judged with the same and the different button: are the left and the right card one card (pair), is every "
+               "card of the grid the task card (all), has every card the suit the title names (suit; a tapped card shows and says "
+               "its suit). The right button is drawn at even odds; a wrong press is one miss and the task stays open.",
+    "template": pattern.TEMPLATE_PATH + "/{rule}",
+    "params": {"rule": {"type": "choice", "choices": ["pair", "all", "suit"]}},
+    "tables": {"tasks": "WorkTrumpPattern1Master", "cards": "WorkTrumpSpriteMaster"},
+    "title": {"values": ["suit"]},
+}
+
+
+def work_title(rule):
+    if rule == "suit":
+        return title(SUIT_TITLE, header_voice(plain(SUIT_FIRST).strip()), "{suit}", header_voice(plain(SUIT_REST)))
+    text_ = PAIR_TITLE if rule == "pair" else ALL_TITLE
+    return title(text_, header_voice(plain(text_)))
+
+
+def work_row(work):
+    work_id, name, rule = work[:3]
+    return {"id": work_id, "name": name, "kind": KIND["kind"], "params": {"rule": rule},
+            "tables": {"tasks": f"Master/work_{work_id}", "cards": pattern.CARD_TABLE}, "title": work_title(rule)}
+
+
+def main():
+    add_voices(load(VOICES), replace=False)
+    for work in WORKS:
+        save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
+             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the numbers the cards are drawn from, the cards on screen, "
+                                 "no suits (the suit is the run's picker's)", "m_all": pattern.task_rows(work[3])})
+    for rule, what in (("pair", "the left and the right card"), ("all", "a grid of cards copied from the hidden TrumpButtonSource"),
+                       ("suit", "a grid of cards copied from the hidden TrumpButtonSource, each with its suit label")):
+        write_template(pattern.TEMPLATES / f"{rule}.template.json", f"// A playing-card task answered with the same or the different "
+                       f"button: {what}.\n// Written by scripts/thinking-works/trump-compare-works.py.\n", template(rule))
+    write_kind_rows(ROWS_FILE, "The playing-card pattern works answered with the same or the different button.\n"
+                    "Written by scripts/thinking-works/trump-compare-works.py.", [KIND], [work_row(w) for w in WORKS])
+    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in WORKS], pattern.CATEGORY, pattern.FOLDER, pattern.FOLDER_TITLE,
+                    shared_folder=True)
+
+
+if __name__ == "__main__":
+    main()
