@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the playing-card pattern works that are answered with the same and the different button:
-trump_pattern_2 (are the left and the right card one card?), trump_pattern_3 (is every card of the grid
-the task card?) and trump_pattern_7 (has every card of the grid the named suit?). They are rows of the kind
-TrumpPatternSameOrDifferent on the card pattern task table (WorkTrumpPattern1Master), with their task
-tables, templates (Resources/Work/Common/TrumpPattern/<rule>), the kind and rows in
+"""Writes the playing-card pattern works that compare cards or say their suits. Answered with the same
+and the different button (kind TrumpPatternSameOrDifferent): trump_pattern_2 (are the left and the right
+card one card?), trump_pattern_3 (is every card of the grid the task card?) and trump_pattern_7 (has every
+card of the grid the named suit?). Teaching the suits' names by voice (kind TrumpPatternSpokenSuit):
+trump_pattern_6 (the card of the named suit), trump_pattern_8 (the two cards of one suit),
+trump_pattern_11 (touch every card to hear its suit) and trump_pattern_12 (the name of the shown card's
+suit). All are rows on the card pattern task table (WorkTrumpPattern1Master), with their task tables,
+templates (Resources/Work/Common/TrumpPattern/<rule>), the kinds and rows in
 Resources/Work/Rows/chie_trump_compare.json, missions, catalogue rows, their place in the card works'
 folder and title voices (pinned at their numbers in trump-compare-voices.json).
 
     scripts/thinking-works/trump-compare-works.py
 """
+import re
 import sys
 from pathlib import Path
 
@@ -55,8 +59,56 @@ WORKS = [
      "ならんだ  とらんぷが  すべて  いわれた  まーくか  こたえよう", 2),
 ]
 
+C, D, H, S = 1, 2, 3, 4  # the suits as the task table stores them
+
+# The named card among cards of the other three suits (numbers of the row, every suit has them).
+NAMED_MISSIONS = [(2, span(1, 5)), (2, span(6, 10)), (3, span(1, 6)), (3, span(7, 13)), (4, span(1, 13)),
+                  (4, span(1, 13)), (5, span(1, 13)), (5, span(1, 13)), (6, span(1, 13)), (6, span(1, 13))]
+# Cards of different suits, one suit twice: at most four cards, two numbers or more; three cards at least,
+# so a card stands apart from the pair.
+PAIR_SUIT_MISSIONS = [(3, span(1, 5)), (3, span(6, 10)), (3, span(1, 6)), (3, span(7, 13)), (3, span(1, 13)),
+                      (4, span(1, 6)), (4, span(7, 13)), (4, span(1, 13)), (4, span(1, 13)), (4, span(1, 13))]
+# One card a listed suit, in the listed order.
+TOUCH_MISSIONS = [([C, H], span(1, 13)), ([D, S], span(1, 13)), ([H, C, D], span(1, 13)), ([S, D, H], span(1, 13)),
+                  ([C, D, H, S], span(1, 13)), ([S, H, D, C], span(1, 13)), ([D, C, S, H], span(1, 13)),
+                  ([H, S, C, D], span(1, 13)), ([C, S, D, H], span(1, 13)), ([H, D, S, C], span(1, 13))]
+# (name buttons, suits to ask and offer): first the two suits of a colour, then of both colours.
+NAME_MISSIONS = [(2, [C, S]), (2, [D, H]), (2, [C, D, H, S]), (3, [C, D, H, S]), (3, [C, D, H, S]),
+                 (3, [C, D, H, S]), (4, [C, D, H, S]), (4, [C, D, H, S]), (4, [C, D, H, S]), (4, [C, D, H, S])]
+
+NAMED_FIRST, NAMED_REST = "<style=em>まーく</style>が  ", "の  とらんぷは  どれかな"
+NAMED_TITLE = NAMED_FIRST + "{suit|em}" + NAMED_REST
+PAIR_SUIT_TITLE = "<style=em>まーく</style>が  <style=em>おなじ</style>  とらんぷを  <style=em>2 まい</style>  えらんでね"
+TOUCH_TITLE = "とらんぷを  <style=em>さわって</style>  <style=em>まーく</style>を  かくにん  しよう"
+NAME_TITLE = "とらんぷの  <style=em>まーく</style>の  <style=em>なまえ</style>は  どれかな？"
+
+# (work id, row name, rule, task rows, catalogue title, description, level)
+SPOKEN_WORKS = [
+    ("trump_pattern_6", "TrumpPattern6Controller", "named", None, "いわれた\nまーくの  とらんぷ",
+     "いわれた  まーくの  とらんぷを  えらぼう", 1),
+    ("trump_pattern_8", "TrumpPattern8Controller1", "suit_pair", None, "おなじ  まーくを\n2まい  えらぼう",
+     "まーくが  おなじ  とらんぷを  2まい  えらぼう", 2),
+    ("trump_pattern_11", "TrumpPattern11Controller", "touch", None, "さわって\nまーくを  きこう",
+     "とらんぷを  さわって  まーくの  なまえを  きこう", 1),
+    ("trump_pattern_12", "TrumpPattern12Controller", "name", None, "まーくの\nなまえは  どれ？",
+     "とらんぷの  まーくの  なまえを  えらぼう", 2),
+]
+
+
+def spoken_rows(rule):
+    if rule == "touch":
+        return [{"a": t, "b": numbers, "c": len(suits), "d": suits} for m, (suits, numbers) in enumerate(TOUCH_MISSIONS, start=1)
+                for t in pattern.task_ids(m)]
+    if rule == "name":
+        return [{"a": t, "b": span(1, 13), "c": count, "d": suits} for m, (count, suits) in enumerate(NAME_MISSIONS, start=1)
+                for t in pattern.task_ids(m)]
+    return pattern.task_rows(NAMED_MISSIONS if rule == "named" else PAIR_SUIT_MISSIONS)
+
+
 # (cards' place, their scale, spacing in the cards' units, most columns and rows) of the grids.
-GRIDS = {"all": ([0, 0.5], 0.75, [2.6, 3.1], (4, 2)), "suit": ([0, 0.6], 0.7, [2.6, 3.6], (3, 2))}
+GRIDS = {"all": ([0, 0.5], 0.75, [2.6, 3.1], (4, 2)), "suit": ([0, 0.6], 0.7, [2.6, 3.6], (3, 2)),
+         "named": ([0, -0.2], 0.8, [2.6, 3.6], (3, 2)), "suit_pair": ([0, -0.2], 0.85, [2.8, 3.6], (2, 2)),
+         "touch": ([0, -0.2], 1.0, [2.8, 0], (4, 1))}
 ANSWERS_Y = -3.05
 LABEL_SIZE = 4
 
@@ -75,7 +127,7 @@ def answers():
             "children": [answer("Same", "SameButton", "おなじ", -2.6), answer("Different", "DifferentButton", "ちがう", 2.6)]}
 
 
-def card(name, x=0, y=0, active=True, tap=False, label=False):
+def card(name, x=0, y=0, active=True, tap=False, label=False, checked=False):
     """A card picture with its hop and shake; a tapped grid card also its suit label, hidden until a tap."""
     components = [{"type": "SpriteRenderer", "m_sprite": "Sprites/trump_sprite/back", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"},
                   {"type": "TweenSpriteCorrect"}]
@@ -84,6 +136,8 @@ def card(name, x=0, y=0, active=True, tap=False, label=False):
     node = {"name": name, "position": [x, y, 0], "components": components, "children": []}
     if not active:
         node["active"] = False
+    if checked:
+        node["children"].append(cards.checkmark(0.7, -0.9))
     if label:
         suit = text("Label", 0, -1.75, "", LABEL_SIZE)
         suit["components"] += [{"type": "SetTextComponent"}, {"type": "SetColorComponent"}, {"type": "TweenTextInOut"}]
@@ -105,6 +159,60 @@ def template(rule):
     grid = {"name": "Cards", "position": [*at, 0], "scale": [scale, scale, 1],
             "children": [card("TrumpButtonSource", active=False, tap=suit, label=suit)]}
     return {"name": "TrumpPatternSameOrDifferent", "components": [controller], "children": [grid, answers()]}
+
+
+def spoken_template(rule):
+    """The spoken-suit screens: a grid or a row of labelled cards, or the shown card beside name buttons."""
+    controller = {"type": "TrumpPatternSpokenSuitController"}
+    if rule == "name":
+        shown = card("TrumpButton", tap=True)
+        shown.update({"position": [-3.2, -0.4, 0], "scale": [1.5, 1.5, 1]})
+        source = {"name": "ChoiceButtonSource", "active": False, "components": [
+            {"type": "BoxCollider2D", "m_size": [4.2, 1.4]}, {"type": "ButtonEvent"}, {"type": "ChoiceButtonComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}],
+            "children": [{"name": "Key", "scale": [1.6, 1.0, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
+                text("Label", 0, 0, "", 6), cards.checkmark(1.8, 0.4)]}
+        source["children"][1]["components"] += [{"type": "SetTextComponent"}, {"type": "SetColorComponent"}]
+        controller.update({"m_trumpButton": ref("TrumpButton", "SetSpriteComponent"),
+                           "m_choiceButtonSource": ref("Choices/ChoiceButtonSource", "ChoiceButtonComponent"), "m_maxChoices": 4})
+        return {"name": "TrumpPatternSpokenSuit", "components": [controller],
+                "children": [shown, {"name": "Choices", "position": [3.4, -2.9, 0], "scale": [0.9, 0.9, 1], "children": [source]}]}
+    at, scale, spacing, (columns, rows) = GRIDS[rule]
+    controller.update({"m_trumpButtonSource": ref("Cards/TrumpButtonSource", "SetSpriteComponent"), "m_layoutSpacing": spacing,
+                       "m_maxColumnRowData": {"column": columns, "row": rows}})
+    grid = {"name": "Cards", "position": [*at, 0], "scale": [scale, scale, 1],
+            "children": [card("TrumpButtonSource", active=False, tap=True, label=True, checked=True)]}
+    return {"name": "TrumpPatternSpokenSuit", "components": [controller], "children": [grid]}
+
+
+SPOKEN_KIND = {
+    "kind": "TrumpPatternSpokenSuit",
+    "comment": "Playing cards that teach the suits' names: each answer tap says the suit of what was tapped. Tap the card of the "
+               "named suit (named), the two cards of one suit (suit_pair), every card once with nothing wrong (touch), or the name of the "
+               "shown card's suit among name buttons (name). A wrong tap is one miss; the task stays open.",
+    "template": pattern.TEMPLATE_PATH + "/{rule}",
+    "params": {"rule": {"type": "choice", "choices": ["named", "suit_pair", "touch", "name"]}},
+    "tables": {"tasks": "WorkTrumpPattern1Master", "cards": "WorkTrumpSpriteMaster"},
+    "title": {"values": ["suit"]},
+}
+
+
+def spoken_title(rule):
+    if rule == "named":
+        return title(NAMED_TITLE, header_voice(plain(NAMED_FIRST).strip()), "{suit}", header_voice(plain(NAMED_REST)))
+    text_ = {"suit_pair": PAIR_SUIT_TITLE, "touch": TOUCH_TITLE, "name": NAME_TITLE}[rule]
+    return title(text_, header_voice(spoken_words(text_)))
+
+
+def spoken_words(text_):
+    # 「2 まい」 parted by its space is read wrong, as 「2 つ」 is.
+    return re.sub(r"(\d) まい", r"\1まい", plain(text_))
+
+
+def spoken_row(work):
+    work_id, name, rule = work[:3]
+    return {"id": work_id, "name": name, "kind": SPOKEN_KIND["kind"], "params": {"rule": rule},
+            "tables": {"tasks": f"Master/work_{work_id}", "cards": pattern.CARD_TABLE}, "title": spoken_title(rule)}
 
 
 KIND = {
@@ -142,10 +250,19 @@ def main():
                        ("suit", "a grid of cards copied from the hidden TrumpButtonSource, each with its suit label")):
         write_template(pattern.TEMPLATES / f"{rule}.template.json", f"// A playing-card task answered with the same or the different "
                        f"button: {what}.\n// Written by scripts/thinking-works/trump-compare-works.py.\n", template(rule))
-    write_kind_rows(ROWS_FILE, "The playing-card pattern works answered with the same or the different button.\n"
-                    "Written by scripts/thinking-works/trump-compare-works.py.", [KIND], [work_row(w) for w in WORKS])
-    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in WORKS], pattern.CATEGORY, pattern.FOLDER, pattern.FOLDER_TITLE,
-                    shared_folder=True)
+    for work in SPOKEN_WORKS:
+        save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
+             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the numbers the cards are drawn from, the cards or name buttons "
+                                 "on screen, the suits to show or ask", "m_all": spoken_rows(work[2])})
+    for rule, what in (("named", "labelled cards to tap, one of the named suit"), ("suit_pair", "labelled cards to tap, two of one suit"),
+                       ("touch", "a row of labelled cards to touch"), ("name", "the shown card beside the name buttons to tap")):
+        write_template(pattern.TEMPLATES / f"{rule}.template.json", f"// A playing-card task that says the suits: {what}.\n"
+                       "// Written by scripts/thinking-works/trump-compare-works.py.\n", spoken_template(rule))
+    write_kind_rows(ROWS_FILE, "The playing-card pattern works that compare cards with the same or the different button, and those that "
+                    "say the suits.\nWritten by scripts/thinking-works/trump-compare-works.py.", [KIND, SPOKEN_KIND],
+                    [work_row(w) for w in WORKS] + [spoken_row(w) for w in SPOKEN_WORKS])
+    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in WORKS + SPOKEN_WORKS], pattern.CATEGORY, pattern.FOLDER,
+                    pattern.FOLDER_TITLE, shared_folder=True)
 
 
 if __name__ == "__main__":

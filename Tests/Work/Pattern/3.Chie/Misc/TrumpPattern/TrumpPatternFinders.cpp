@@ -4,6 +4,11 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Base/Scripts/Master/TrumpMaster/TrumpType.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Work/AnswerRegistration.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 
@@ -76,6 +81,85 @@ WorkPlayerSupport::AnswerFinder SameOrDifferent(bool sameSuit) {
 }  // namespace
 
 WorkPlayerSupport::AnswerFinder SameCards() { return SameOrDifferent(false); }
+
+std::string LabelShown(Platform::Node* node) {
+    Platform::Node* label = node ? node->Find("Label") : nullptr;
+    auto* text = label ? label->GetComponent<Platform::TextMesh>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
+namespace {
+// The suit the header's title names: the one suit name in it.
+std::string TitleSuit() {
+    const std::string title = WorkPlayerSupport::ShownText(WorkPlayerSupport::HeaderTitleText());
+    for (TrumpType suit : TrumpTypeUtils::All)
+        if (title.find(TrumpTypeExtensionMethods::GetName(suit)) != std::string::npos) return TrumpTypeExtensionMethods::GetName(suit);
+    return {};
+}
+
+// A card picture's suit ("heart" of "heart_7") by its name.
+std::string SuitNameOfPicture(const std::string& suit) {
+    static const std::pair<const char*, TrumpType> suits[]{
+        {"club", TrumpType::CLUB}, {"diamond", TrumpType::DIAMOND}, {"heart", TrumpType::HEART}, {"spade", TrumpType::SPADE}};
+    for (const auto& [prefix, type] : suits)
+        if (suit == prefix) return TrumpTypeExtensionMethods::GetName(type);
+    return {};
+}
+
+std::vector<Platform::Node*> ActiveChildren(Platform::Node* parent) {
+    std::vector<Platform::Node*> out;
+    if (!parent) return out;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (Platform::Node* child = parent->GetChild(i); child->ActiveInHierarchy()) out.push_back(child);
+    std::sort(out.begin(), out.end(), [](Platform::Node* a, Platform::Node* b) { return a->LocalPosition().y > b->LocalPosition().y; });
+    return out;
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder NamedSuit() {
+    auto pick = [](Platform::Node* task, bool right) -> Platform::Node* {
+        const std::string named = TitleSuit();
+        for (Platform::Node* card : Choices(task, "Cards"))
+            if ((LabelShown(card) == named) == right) return card;
+        return nullptr;
+    };
+    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder TwoOfASuit() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        const std::vector<Platform::Node*> cards = Choices(task, "Cards");
+        std::vector<Platform::Node*> pair;
+        for (Platform::Node* card : cards) {
+            const auto same = std::count_if(cards.begin(), cards.end(), [&](Platform::Node* c) { return SuitShown(c) == SuitShown(card); });
+            if ((same == 2) == right) pair.push_back(card);
+        }
+        if (!right && !pair.empty()) pair.resize(1);
+        return pair;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder EveryCard() {
+    // No touch is wrong: the wrong answer of the table is one card touched early, which leaves the
+    // task open and counts no miss.
+    WorkPlayerSupport::AnswerFinder finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        std::vector<Platform::Node*> cards = Choices(task, "Cards");
+        if (!right && cards.size() > 1) cards.resize(1);
+        return cards;
+    });
+    finder.wrongTaken = [](Platform::Node*) { return !TapBlocker::IsBlock(); };
+    return finder;
+}
+
+WorkPlayerSupport::AnswerFinder SuitName() {
+    auto pick = [](Platform::Node* task, bool right) -> Platform::Node* {
+        const std::string asked = SuitNameOfPicture(SuitShown(task->Find("TrumpButton")));
+        for (Platform::Node* button : ActiveChildren(task->Find("Choices")))
+            if ((LabelShown(button) == asked) == right) return button;
+        return nullptr;
+    };
+    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
+}
 WorkPlayerSupport::AnswerFinder SameSuit() { return SameOrDifferent(true); }
 
 }  // namespace MyProject::TrumpPatternFinders
@@ -91,6 +175,12 @@ const AnswerRegistration registrations[]{
         return ByTemplateEnding(t, {{"/pair", {&TrumpPatternFinders::SameCards}},
                                     {"/all", {&TrumpPatternFinders::SameCards}},
                                     {"/suit", {&TrumpPatternFinders::SameSuit}}});
+    }},
+    {"TrumpPatternSpokenSuitController", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"/named", {&TrumpPatternFinders::NamedSuit}},
+                                    {"/suit_pair", {&TrumpPatternFinders::TwoOfASuit}},
+                                    {"/touch", {&TrumpPatternFinders::EveryCard, WorkResult::AllCorrect}},
+                                    {"/name", {&TrumpPatternFinders::SuitName}}});
     }},
 };
 }  // namespace

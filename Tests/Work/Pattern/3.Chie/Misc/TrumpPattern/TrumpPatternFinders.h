@@ -28,4 +28,15 @@ std::string SuitShown(Platform::Node* card);
 WorkPlayerSupport::AnswerFinder SameCards();
 WorkPlayerSupport::AnswerFinder SameSuit();
 
+// The suit name shown on a card's label (Label below it), or a name button's.
+std::string LabelShown(Platform::Node* node);
+// The card whose label names the suit the header's title names (a wrong one: another suit's card).
+WorkPlayerSupport::AnswerFinder NamedSuit();
+// The two cards of one suit, tapped in turn (a wrong one: a card of a suit of its own).
+WorkPlayerSupport::AnswerFinder TwoOfASuit();
+// Every card, tapped in turn; no tap is wrong.
+WorkPlayerSupport::AnswerFinder EveryCard();
+// The name button naming the suit of the shown card (TrumpButton) (a wrong one: another name).
+WorkPlayerSupport::AnswerFinder SuitName();
+
 }  // namespace MyProject::TrumpPatternFinders
