@@ -3,13 +3,11 @@
 // named suit with one of its twin suit), the load check of the task rows on small card tables, and the
 // three screens played on their shipped templates and rows.
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -23,31 +21,19 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpPatternFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpPatternTestSupport.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Master/Generated/Scripts/Runtime/WorkTrumpPattern1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Scripts/TrumpPatternSameOrDifferent/TrumpPatternSameOrDifferentController.h"
 
 namespace MyProject::TrumpPattern {
 namespace {
 
+using TrumpPatternTest::CardTable;
+using TrumpPatternTest::Shipped;
+using TrumpPatternTest::Similar;
+
 using Controller = TrumpPatternSameOrDifferentController;
 using Draw = Controller::Draw;
-
-// Cards of the given suits from low to high.
-struct CardTable {
-    std::vector<WorkTrumpSpriteMaster> rows;
-    std::vector<const WorkTrumpSpriteMaster*> cards;
-    explicit CardTable(int low = 1, int high = 13, std::vector<TrumpType> suits = {TrumpTypeUtils::All.begin(), TrumpTypeUtils::All.end()}) {
-        rows.reserve(64);
-        for (TrumpType suit : suits)
-            for (int n = low; n <= high; ++n) rows.emplace_back(suit, n, "card_" + std::to_string(n), Platform::Color{});
-        for (const WorkTrumpSpriteMaster& row : rows) cards.push_back(&row);
-    }
-};
-
-bool Similar(const WorkTrumpSpriteMaster& a, const WorkTrumpSpriteMaster& b) {
-    if (&a == &b) return false;
-    return (a.ColorType() == b.ColorType() && a.Number() == b.Number()) || (a.GetTrumpType() == b.GetTrumpType() && std::abs(a.Number() - b.Number()) == 1);
-}
 
 class TrumpPatternSameOrDifferentDraw : public ::testing::Test {
 protected:
@@ -115,17 +101,6 @@ TEST_F(TrumpPatternSameOrDifferentDraw, TheSuitGridHoldsDistinctCardsOfTheNamedS
     EXPECT_EQ(named.size(), 4u) << "the run's picker names every suit";
 }
 
-// The message of the check's failure; empty when the rows pass.
-std::string Refusal(const std::string& rule, const WorkTrumpPattern1Master& row, const CardTable& table, int maxCards = 6) {
-    try {
-        const std::vector<WorkTrumpPattern1Master> rows{row};
-        Controller::Check("Master/t", rule, rows, table.cards, maxCards);
-    } catch (const Platform::InvalidOperationException& e) {
-        return e.what();
-    }
-    return {};
-}
-
 TEST(TrumpPatternSameOrDifferentRows, ARowTheTableCannotPlayIsRefusedNamingItsTask) {
     const CardTable full;
     // Fives alone: a card's only similar card is its twin of the other suit of its colour; without the
@@ -157,7 +132,7 @@ TEST(TrumpPatternSameOrDifferentRows, ARowTheTableCannotPlayIsRefusedNamingItsTa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string refusal = Refusal(c.rule, WorkTrumpPattern1Master(4, c.numbers, c.count, {}), c.table);
+        const std::string refusal = TrumpPatternTest::Refusal<Controller>(c.rule, WorkTrumpPattern1Master(4, c.numbers, c.count, {}), c.table);
         if (!c.refusal) {
             EXPECT_EQ(refusal, "");
             continue;
@@ -165,25 +140,6 @@ TEST(TrumpPatternSameOrDifferentRows, ARowTheTableCannotPlayIsRefusedNamingItsTa
         EXPECT_NE(refusal.find("Master/t task 4: "), std::string::npos) << refusal;
         EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
     }
-}
-
-const TestSupport::ShippedWorkRow& Shipped(const std::string& workId) {
-    static const TestSupport::ShippedWorkRow pair("trump_pattern_2");
-    static const TestSupport::ShippedWorkRow all("trump_pattern_3");
-    static const TestSupport::ShippedWorkRow suit("trump_pattern_7");
-    return workId == "trump_pattern_2" ? pair : workId == "trump_pattern_3" ? all : suit;
-}
-
-Controller* SetUpTask(AdditionCoreTest::Board& b, const std::string& workId, int taskId) {
-    const TestSupport::ShippedWorkRow& shipped = Shipped(workId);
-    const std::string templatePath = shipped.Row().Kind().templatePath;
-    auto* screen = b.Make<Controller>(templatePath.substr(0, templatePath.find("{rule}")) + shipped.Row().String("rule"));
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(shipped.Attach(
-        WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
-    return screen;
 }
 
 std::vector<std::string> Shown(const std::vector<Platform::Node*>& cards) {
@@ -199,7 +155,7 @@ std::set<std::string> PlayBothAnswers(const std::string& workId, int taskId, siz
     std::set<std::string> seen;
     for (int round = 0; round < 40 && seen.size() < 2; ++round) {
         AdditionCoreTest::Board b;
-        if (!SetUpTask(b, workId, taskId)) {
+        if (!TrumpPatternTest::SetUpTask<Controller>(b, workId, taskId)) {
             ADD_FAILURE() << "no controller";
             break;
         }
@@ -241,7 +197,7 @@ TEST(TrumpPatternSameOrDifferentScreen, ThePairAndTheGridTakeTheWrongButtonAsAMi
         SCOPED_TRACE(std::string(c.work) + " task " + std::to_string(c.taskId));
         EXPECT_EQ(PlayBothAnswers(c.work, c.taskId, c.cards), (std::set<std::string>{"same", "different"}));
         AdditionCoreTest::Board b;
-        ASSERT_NE(SetUpTask(b, c.work, c.taskId), nullptr);
+        ASSERT_NE(TrumpPatternTest::SetUpTask<Controller>(b, c.work, c.taskId), nullptr);
         EXPECT_EQ(b.host.title.text, Shipped(c.work).Row().Title().text);
         EXPECT_EQ(b.host.title.voiceFileNames, Shipped(c.work).Row().Title().voices);
     }
@@ -284,19 +240,12 @@ TEST(TrumpPatternSameOrDifferentScreen, TheSuitGridNamesItsSuitAndATappedCardSho
 // Every task row of the three shipped works passes the load check against its template's grid, every
 // task its missions play has a row, and every voice its title can say (with each suit named) is spoken.
 TEST(TrumpPatternSameOrDifferentContent, EveryShippedTaskPassesTheLoadCheckAndEveryTitleVoiceIsSpoken) {
-    std::ifstream in(MasterTest::RepoDir() / "Resources/Voice/voice_table.json");
-    const nlohmann::json voices = nlohmann::json::parse(in)["voices"];
-    auto spoken = [&](const std::string& voice) {
-        const std::string key = voice.substr(0, voice.rfind(".ogg"));
-        return voices.contains(key) && !voices[key].get<std::string>().empty();
-    };
     for (const char* work : {"trump_pattern_2", "trump_pattern_3", "trump_pattern_7"}) {
         SCOPED_TRACE(work);
         AdditionCoreTest::Board b;
         const TestSupport::ShippedWorkRow& shipped = Shipped(work);
-        const std::string templatePath = shipped.Row().Kind().templatePath;
         const std::string rule = shipped.Row().String("rule");
-        Controller* screen = b.Make<Controller>(templatePath.substr(0, templatePath.find("{rule}")) + rule);
+        Controller* screen = TrumpPatternTest::MakeScreen<Controller>(b, work);
         ASSERT_NE(screen, nullptr);
         WorkRowTables tables(shipped.Row());
         const auto& rows = tables.Get<WorkTrumpPattern1Master>("tasks").All();
@@ -309,7 +258,7 @@ TEST(TrumpPatternSameOrDifferentContent, EveryShippedTaskPassesTheLoadCheckAndEv
             const WorkTitle title =
                 shipped.Title({{"suit", TrumpTypeExtensionMethods::GetName(suit), TrumpTypeExtensionMethods::GetVoiceFileName(suit)}});
             EXPECT_FALSE(title.voices.empty());
-            for (const std::string& voice : title.voices) EXPECT_TRUE(spoken(voice)) << voice << " is not spoken";
+            for (const std::string& voice : title.voices) EXPECT_TRUE(TrumpPatternTest::Spoken(voice)) << voice << " is not spoken";
         }
     }
 }

@@ -3,7 +3,6 @@
 // name buttons), the load check of the task rows on small card tables, and the screens played on their
 // shipped templates and rows: which taps are misses, and that the task ends only on the last right card.
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,7 +10,6 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
@@ -24,27 +22,19 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpPatternFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpPatternTestSupport.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Master/Generated/Scripts/Runtime/WorkTrumpPattern1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Scripts/TrumpPatternSpokenSuit/TrumpPatternSpokenSuitController.h"
 
 namespace MyProject::TrumpPattern {
 namespace {
 
+using TrumpPatternTest::CardTable;
+using TrumpPatternTest::Shipped;
+
 using Controller = TrumpPatternSpokenSuitController;
 using Draw = Controller::Draw;
 constexpr TrumpType C = TrumpType::CLUB, D = TrumpType::DIAMOND, H = TrumpType::HEART, S = TrumpType::SPADE;
-
-// Cards of the given suits from low to high.
-struct CardTable {
-    std::vector<WorkTrumpSpriteMaster> rows;
-    std::vector<const WorkTrumpSpriteMaster*> cards;
-    explicit CardTable(int low = 1, int high = 13, std::vector<TrumpType> suits = {C, D, H, S}) {
-        rows.reserve(64);
-        for (TrumpType suit : suits)
-            for (int n = low; n <= high; ++n) rows.emplace_back(suit, n, "card_" + std::to_string(n), Platform::Color{});
-        for (const WorkTrumpSpriteMaster& row : rows) cards.push_back(&row);
-    }
-};
 
 size_t OfSuit(const Draw& d, TrumpType suit) {
     return static_cast<size_t>(std::count_if(d.cards.begin(), d.cards.end(), [&](const WorkTrumpSpriteMaster* c) { return c->GetTrumpType() == suit; }));
@@ -118,16 +108,6 @@ TEST_F(TrumpPatternSpokenSuitDraw, TheShownCardsSuitStandsOnceAmongTheOfferedNam
     EXPECT_EQ(asked, (std::set<TrumpType>{C, D, S})) << "the run's picker asks each suit of the row";
 }
 
-std::string Refusal(const std::string& rule, const WorkTrumpPattern1Master& row, const CardTable& table, int maxCards = 6) {
-    try {
-        const std::vector<WorkTrumpPattern1Master> rows{row};
-        Controller::Check("Master/t", rule, rows, table.cards, maxCards);
-    } catch (const Platform::InvalidOperationException& e) {
-        return e.what();
-    }
-    return {};
-}
-
 TEST(TrumpPatternSpokenSuitRows, ARowTheTableCannotPlayIsRefusedNamingItsTask) {
     const CardTable full;
     const CardTable fives(5, 5);
@@ -159,7 +139,7 @@ TEST(TrumpPatternSpokenSuitRows, ARowTheTableCannotPlayIsRefusedNamingItsTask) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string refusal = Refusal(c.rule, WorkTrumpPattern1Master(4, c.numbers, c.count, c.suits), c.table);
+        const std::string refusal = TrumpPatternTest::Refusal<Controller>(c.rule, WorkTrumpPattern1Master(4, c.numbers, c.count, c.suits), c.table);
         if (!c.refusal) {
             EXPECT_EQ(refusal, "");
             continue;
@@ -169,31 +149,12 @@ TEST(TrumpPatternSpokenSuitRows, ARowTheTableCannotPlayIsRefusedNamingItsTask) {
     }
 }
 
-const TestSupport::ShippedWorkRow& Shipped(const std::string& workId) {
-    static std::map<std::string, std::unique_ptr<TestSupport::ShippedWorkRow>> rows;
-    auto& row = rows[workId];
-    if (!row) row = std::make_unique<TestSupport::ShippedWorkRow>(workId);
-    return *row;
-}
-
-Controller* SetUpTask(AdditionCoreTest::Board& b, const std::string& workId, int taskId) {
-    const TestSupport::ShippedWorkRow& shipped = Shipped(workId);
-    const std::string templatePath = shipped.Row().Kind().templatePath;
-    auto* screen = b.Make<Controller>(templatePath.substr(0, templatePath.find("{rule}")) + shipped.Row().String("rule"));
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(shipped.Attach(
-        WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
-    return screen;
-}
-
 std::vector<Platform::Node*> Cards(AdditionCoreTest::Board& b) { return TrumpPatternFinders::Choices(b.root, "Cards"); }
 
 // The card whose label is the named suit, and the others.
 TEST(TrumpPatternSpokenSuitScreen, AnotherSuitsCardIsAMissAndTheNamedSuitsCardAnswersOnce) {
     AdditionCoreTest::Board b;
-    ASSERT_NE(SetUpTask(b, "trump_pattern_6", 41), nullptr);
+    ASSERT_NE(TrumpPatternTest::SetUpTask<Controller>(b, "trump_pattern_6", 41), nullptr);
     const std::vector<Platform::Node*> cards = Cards(b);
     ASSERT_EQ(cards.size(), 6u);
     ASSERT_EQ(b.host.title.voiceFileNames.size(), 3u);
@@ -213,7 +174,7 @@ TEST(TrumpPatternSpokenSuitScreen, AnotherSuitsCardIsAMissAndTheNamedSuitsCardAn
 
 TEST(TrumpPatternSpokenSuitScreen, ThePairEndsOnlyOnItsSecondCardAndAFoundCardTappedAgainChangesNothing) {
     AdditionCoreTest::Board b;
-    ASSERT_NE(SetUpTask(b, "trump_pattern_8", 41), nullptr);
+    ASSERT_NE(TrumpPatternTest::SetUpTask<Controller>(b, "trump_pattern_8", 41), nullptr);
     const std::vector<Platform::Node*> cards = Cards(b);
     ASSERT_EQ(cards.size(), 4u);
     std::vector<Platform::Node*> pair, alone;
@@ -234,7 +195,7 @@ TEST(TrumpPatternSpokenSuitScreen, ThePairEndsOnlyOnItsSecondCardAndAFoundCardTa
 
 TEST(TrumpPatternSpokenSuitScreen, TouchingEndsAfterEveryCardWithoutAMiss) {
     AdditionCoreTest::Board b;
-    ASSERT_NE(SetUpTask(b, "trump_pattern_11", 46), nullptr);
+    ASSERT_NE(TrumpPatternTest::SetUpTask<Controller>(b, "trump_pattern_11", 46), nullptr);
     const std::vector<Platform::Node*> cards = Cards(b);
     ASSERT_EQ(cards.size(), 4u);
     for (size_t i = 0; i + 1 < cards.size(); ++i) {
@@ -248,7 +209,7 @@ TEST(TrumpPatternSpokenSuitScreen, TouchingEndsAfterEveryCardWithoutAMiss) {
 
 TEST(TrumpPatternSpokenSuitScreen, TheShownCardIsNoAnswerAWrongNameIsAMissAndItsSuitsNameAnswers) {
     AdditionCoreTest::Board b;
-    ASSERT_NE(SetUpTask(b, "trump_pattern_12", 46), nullptr);
+    ASSERT_NE(TrumpPatternTest::SetUpTask<Controller>(b, "trump_pattern_12", 46), nullptr);
     Platform::Node* shown = b.root->Find("TrumpButton");
     ASSERT_NE(shown, nullptr);
     const WorkPlayerSupport::AnswerFinder finder = TrumpPatternFinders::SuitName();
@@ -266,19 +227,12 @@ TEST(TrumpPatternSpokenSuitScreen, TheShownCardIsNoAnswerAWrongNameIsAMissAndIts
 // Every task row of the four shipped works passes the load check against its template, and every voice
 // its title and its taps can say (each suit's name) is spoken.
 TEST(TrumpPatternSpokenSuitContent, EveryShippedTaskPassesTheLoadCheckAndEveryVoiceIsSpoken) {
-    std::ifstream in(MasterTest::RepoDir() / "Resources/Voice/voice_table.json");
-    const nlohmann::json voices = nlohmann::json::parse(in)["voices"];
-    auto spoken = [&](const std::string& voice) {
-        const std::string key = voice.substr(0, voice.rfind(".ogg"));
-        return voices.contains(key) && !voices[key].get<std::string>().empty();
-    };
     for (const char* work : {"trump_pattern_6", "trump_pattern_8", "trump_pattern_11", "trump_pattern_12"}) {
         SCOPED_TRACE(work);
         AdditionCoreTest::Board b;
         const TestSupport::ShippedWorkRow& shipped = Shipped(work);
-        const std::string templatePath = shipped.Row().Kind().templatePath;
         const std::string rule = shipped.Row().String("rule");
-        Controller* screen = b.Make<Controller>(templatePath.substr(0, templatePath.find("{rule}")) + rule);
+        Controller* screen = TrumpPatternTest::MakeScreen<Controller>(b, work);
         ASSERT_NE(screen, nullptr);
         WorkRowTables tables(shipped.Row());
         const auto& rows = tables.Get<WorkTrumpPattern1Master>("tasks").All();
@@ -288,10 +242,10 @@ TEST(TrumpPatternSpokenSuitContent, EveryShippedTaskPassesTheLoadCheckAndEveryVo
         EXPECT_NO_THROW(Controller::Check(shipped.Row().TablePath("tasks"), rule, rows, cards, most));
         for (TrumpType suit : TrumpTypeUtils::All) {
             const std::string suitVoice = TrumpTypeExtensionMethods::GetVoiceFileName(suit);
-            EXPECT_TRUE(spoken(suitVoice)) << suitVoice << " is not spoken";
+            EXPECT_TRUE(TrumpPatternTest::Spoken(suitVoice)) << suitVoice << " is not spoken";
             const WorkTitle title = shipped.Title({{"suit", TrumpTypeExtensionMethods::GetName(suit), suitVoice}});
             EXPECT_FALSE(title.voices.empty());
-            for (const std::string& voice : title.voices) EXPECT_TRUE(spoken(voice)) << voice << " is not spoken";
+            for (const std::string& voice : title.voices) EXPECT_TRUE(TrumpPatternTest::Spoken(voice)) << voice << " is not spoken";
         }
     }
 }

@@ -25,6 +25,18 @@ Cards LoadCards(const WorkMixPatternSetupData& setupData) {
     return WorkTrumpSpriteMasterExtensionMethods::AsCards(setupData.Tables().Get<WorkTrumpSpriteMaster>("cards").All());
 }
 
+const WorkTrumpPattern1Master& CheckedTaskRow(const WorkMixPatternSetupData& setupData, RuleCheck check, const std::string& rule, int maxCards) {
+    return TaskRow(setupData, [&](const std::string& path, std::span<const WorkTrumpPattern1Master> rows, const Cards& cards) {
+        check(path, rule, rows, cards, maxCards);
+    });
+}
+
+std::vector<int> Positions(int count) {
+    std::vector<int> positions;
+    for (int i = 0; i < count; ++i) positions.push_back(i);
+    return positions;
+}
+
 std::string Where(const std::string& path, int taskId) { return path + " task " + std::to_string(taskId) + ": "; }
 
 void RequireCount(const std::string& where, int count, int least, int most) {

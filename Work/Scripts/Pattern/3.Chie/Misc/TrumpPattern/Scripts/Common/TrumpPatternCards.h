@@ -40,6 +40,16 @@ const WorkTrumpPattern1Master& TaskRow(const WorkMixPatternSetupData& setupData,
     return TaskTable::TaskRow(table, setupData);
 }
 
+// A controller's row check: throws naming the first row of `rows` that `rule` cannot play on `cards`
+// within a screen of at most maxCards.
+using RuleCheck = void (*)(const std::string& path, const std::string& rule, std::span<const WorkTrumpPattern1Master> rows,
+                           std::span<const WorkTrumpSpriteMaster* const> cards, int maxCards);
+// The task's row, its table checked by check(path, rule, rows, cards, maxCards) once a work scene.
+const WorkTrumpPattern1Master& CheckedTaskRow(const WorkMixPatternSetupData& setupData, RuleCheck check, const std::string& rule, int maxCards);
+
+// 0 to count - 1: the places a picker may draw.
+std::vector<int> Positions(int count);
+
 // "<path> task <id>: " for the messages of a row check.
 std::string Where(const std::string& path, int taskId);
 // Fails with where unless count lies in [least, most].

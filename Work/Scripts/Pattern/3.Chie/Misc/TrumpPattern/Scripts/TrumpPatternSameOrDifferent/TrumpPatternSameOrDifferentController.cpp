@@ -39,12 +39,6 @@ using AudioSeam::VoiceType;
 bool IsPair(const std::string& rule) { return rule == "pair"; }
 bool IsSuit(const std::string& rule) { return rule == "suit"; }
 
-std::vector<int> Positions(int count) {
-    std::vector<int> positions;
-    for (int i = 0; i < count; ++i) positions.push_back(i);
-    return positions;
-}
-
 // The other suit of the same colour.
 TrumpType Twin(TrumpType suit) {
     for (TrumpType other : TrumpTypeUtils::All)
@@ -147,10 +141,7 @@ Platform::Task<> TrumpPatternSameOrDifferentController::SetupAsync(const WorkMix
     screen->scene = setup.WorkMixScene();
     const std::string& rule = screen->rule;
     const int maxCards = m_maxColumnRowData.Data().Count();
-    const WorkTrumpPattern1Master& row =
-        TaskRow(setup, [&rule, maxCards](const std::string& path, std::span<const WorkTrumpPattern1Master> rows, const Cards& cards) {
-            Check(path, rule, rows, cards, maxCards);
-        });
+    const WorkTrumpPattern1Master& row = CheckedTaskRow(setup, &Check, rule, maxCards);
     const Cards cards = LoadCards(setup);
     screen->draw = AskedInScene::DrawNew([&] { return DrawCards(rule, Sorvel::RandomUtils::FalseOrTrue(), row, cards); },
                                          [&](const Draw& d) { return Question(rule, d); });

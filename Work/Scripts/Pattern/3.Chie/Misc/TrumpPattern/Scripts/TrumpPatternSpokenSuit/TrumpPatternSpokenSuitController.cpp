@@ -204,10 +204,7 @@ Platform::Task<> TrumpPatternSpokenSuitController::SetupAsync(const WorkMixPatte
     const std::string& rule = screen->rule;
     const bool names = rule == "name";
     const int maxCards = names ? m_maxChoices : m_maxColumnRowData.Data().Count();
-    const WorkTrumpPattern1Master& row =
-        TaskRow(setup, [&rule, maxCards](const std::string& path, std::span<const WorkTrumpPattern1Master> rows, const Cards& cards) {
-            Check(path, rule, rows, cards, maxCards);
-        });
+    const WorkTrumpPattern1Master& row = CheckedTaskRow(setup, &Check, rule, maxCards);
     const Cards cards = LoadCards(setup);
     screen->draw = AskedInScene::DrawNew([&] { return DrawCards(rule, row, cards); }, [&](const Draw& d) { return Question(rule, d); });
     const Draw& draw = screen->draw;
