@@ -110,7 +110,7 @@ GRIDS = {"all": ([0, 0.5], 0.75, [2.6, 3.1], (4, 2)), "suit": ([0, 0.6], 0.7, [2
          "named": ([0, -0.2], 0.8, [2.6, 3.6], (3, 2)), "suit_pair": ([0, -0.2], 0.85, [2.8, 3.6], (2, 2)),
          "touch": ([0, -0.2], 1.0, [2.8, 0], (4, 1))}
 ANSWERS_Y = -3.05
-LABEL_SIZE = 4
+LABEL_SIZE = 5
 
 
 def answer(name, component, words, x):

@@ -189,6 +189,8 @@ TEST(TrumpPatternSpokenSuitScreen, ThePairEndsOnlyOnItsSecondCardAndAFoundCardTa
     b.Tap(pair[0]);
     b.Tap(pair[0]);
     EXPECT_EQ(b.host.answers, std::vector<bool>{false}) << "one card of the pair leaves the task open";
+    EXPECT_TRUE(pair[0]->Find("Checkmark")->ActiveInHierarchy()) << "the found card keeps its checkmark";
+    EXPECT_FALSE(pair[1]->Find("Checkmark")->ActiveInHierarchy());
     b.Tap(pair[1]);
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
 }
