@@ -5,7 +5,8 @@ card one card?), trump_pattern_3 (is every card of the grid the task card?) and 
 card of the grid the named suit?). Teaching the suits' names by voice (kind TrumpPatternSpokenSuit):
 trump_pattern_6 (the card of the named suit), trump_pattern_8 (the two cards of one suit),
 trump_pattern_11 (touch every card to hear its suit) and trump_pattern_12 (the name of the shown card's
-suit). All are rows on the card pattern task table (WorkTrumpPattern1Master), with their task tables,
+suit). Comparing a left and a right side (kind TrumpPatternTwoSided): trump_pattern_10 (the card that
+differs between a group and its copy, on the spot-the-difference core). All are rows on the card pattern task table (WorkTrumpPattern1Master), with their task tables,
 templates (Resources/Work/Common/TrumpPattern/<rule>), the kinds and rows in
 Resources/Work/Rows/chie_trump_compare.json, missions, catalogue rows, their place in the card works'
 folder and title voices (pinned at their numbers in trump-compare-voices.json).
@@ -103,6 +104,43 @@ def spoken_rows(rule):
         return [{"a": t, "b": span(1, 13), "c": count, "d": suits} for m, (count, suits) in enumerate(NAME_MISSIONS, start=1)
                 for t in pattern.task_ids(m)]
     return pattern.task_rows(NAMED_MISSIONS if rule == "named" else PAIR_SUIT_MISSIONS)
+
+
+# (cards per side, numbers the group is drawn from): every suit has as many cards of the numbers; the core
+# draws up to nine places.
+SPOT_MISSIONS = [(2, span(1, 6)), (2, span(7, 13)), (3, span(1, 7)), (3, span(6, 13)), (4, span(1, 13)),
+                 (4, span(1, 13)), (5, span(1, 13)), (5, span(1, 13)), (6, span(1, 13)), (6, span(1, 13))]
+SPOT_TITLE = "ひだりと  みぎで  <style=em>ちがう  とらんぷ</style>を  えらんでね"
+SPOT_MAX = 9
+# The spot-the-difference core's screen, as its generator lays it out.
+spot = script_module(HERE / "spot-works.py")
+
+# (work id, row name, rule, task rows, catalogue title, description, level)
+TWO_SIDED_WORKS = [
+    ("trump_pattern_10", "TrumpPattern10Controller", "spot", SPOT_MISSIONS, "ひだりと  みぎで\nちがう  とらんぷ",
+     "ひだりと  みぎを  くらべて  ちがう  とらんぷを  さがそう", 2),
+]
+
+TWO_SIDED_KIND = {
+    "kind": "TrumpPatternTwoSided",
+    "comment": "Playing cards on a left and a right side: a group of one suit and its copy with one card replaced by a similar card, "
+               "on the spot-the-difference core (spot); a tap on the odd place of either side answers, any other place is one miss.",
+    "template": pattern.TEMPLATE_PATH + "/{rule}",
+    "params": {"rule": {"type": "choice", "choices": ["spot"]}},
+    "tables": {"tasks": "WorkTrumpPattern1Master", "cards": "WorkTrumpSpriteMaster"},
+    "title": {"values": []},
+}
+
+
+def two_sided_template(rule):
+    return spot.core_template("TrumpPatternTwoSided", [{"type": "TrumpPatternTwoSidedController",
+                                                         "m_coreController": ref("", "SpotTheDifferenceSpriteCoreController"), "m_maxCards": SPOT_MAX}])
+
+
+def two_sided_row(work):
+    work_id, name, rule = work[:3]
+    return {"id": work_id, "name": name, "kind": TWO_SIDED_KIND["kind"], "params": {"rule": rule},
+            "tables": {"tasks": f"Master/work_{work_id}", "cards": pattern.CARD_TABLE}, "title": title(SPOT_TITLE, header_voice(plain(SPOT_TITLE)))}
 
 
 # (cards' place, their scale, spacing in the cards' units, most columns and rows) of the grids.
@@ -258,10 +296,17 @@ def main():
                        ("touch", "a row of labelled cards to touch"), ("name", "the shown card beside the name buttons to tap")):
         write_template(pattern.TEMPLATES / f"{rule}.template.json", f"// A playing-card task that says the suits: {what}.\n"
                        "// Written by scripts/thinking-works/trump-compare-works.py.\n", spoken_template(rule))
-    write_kind_rows(ROWS_FILE, "The playing-card pattern works that compare cards with the same or the different button, and those that "
-                    "say the suits.\nWritten by scripts/thinking-works/trump-compare-works.py.", [KIND, SPOKEN_KIND],
-                    [work_row(w) for w in WORKS] + [spoken_row(w) for w in SPOKEN_WORKS])
-    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in WORKS + SPOKEN_WORKS], pattern.CATEGORY, pattern.FOLDER,
+    for work in TWO_SIDED_WORKS:
+        save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
+             {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the numbers the group is drawn from, the cards per side, no "
+                                 "suits (the suit is the run's picker's)", "m_all": pattern.task_rows(work[3])})
+    write_template(pattern.TEMPLATES / "spot.template.json", "// A playing-card task on the spot-the-difference core: a group of cards on "
+                   "the left, its copy with one card replaced on the right.\n// Written by scripts/thinking-works/trump-compare-works.py.\n",
+                   two_sided_template("spot"))
+    write_kind_rows(ROWS_FILE, "The playing-card pattern works that compare cards with the same or the different button, those that "
+                    "say the suits, and those that compare two sides.\nWritten by scripts/thinking-works/trump-compare-works.py.", [KIND, SPOKEN_KIND, TWO_SIDED_KIND],
+                    [work_row(w) for w in WORKS] + [spoken_row(w) for w in SPOKEN_WORKS] + [two_sided_row(w) for w in TWO_SIDED_WORKS])
+    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in WORKS + SPOKEN_WORKS + TWO_SIDED_WORKS], pattern.CATEGORY, pattern.FOLDER,
                     pattern.FOLDER_TITLE, shared_folder=True)
 
 

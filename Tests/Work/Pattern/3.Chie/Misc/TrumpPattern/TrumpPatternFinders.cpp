@@ -10,6 +10,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Work/AnswerRegistration.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/SpotTheDifferenceSprite/SpotTheDifferenceFinders.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 
 namespace MyProject::TrumpPatternFinders {
@@ -162,6 +163,13 @@ WorkPlayerSupport::AnswerFinder SuitName() {
 }
 WorkPlayerSupport::AnswerFinder SameSuit() { return SameOrDifferent(true); }
 
+WorkPlayerSupport::AnswerFinder Differing() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.right = [](Platform::Node* task) { return SpotTheDifferenceFinders::Difference(task, true); };
+    finder.wrong = [](Platform::Node* task) { return SpotTheDifferenceFinders::Difference(task, false); };
+    return finder;
+}
+
 }  // namespace MyProject::TrumpPatternFinders
 
 // The controller class these finders answer in the playable-works table.
@@ -182,6 +190,7 @@ const AnswerRegistration registrations[]{
                                     {"/touch", {&TrumpPatternFinders::EveryCard, WorkResult::AllCorrect}},
                                     {"/name", {&TrumpPatternFinders::SuitName}}});
     }},
+    {"TrumpPatternTwoSidedController", [](const PlayedTemplate& t) { return ByTemplateEnding(t, {{"/spot", {&TrumpPatternFinders::Differing}}}); }},
 };
 }  // namespace
 }  // namespace MyProject

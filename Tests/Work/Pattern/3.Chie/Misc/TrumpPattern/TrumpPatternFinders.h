@@ -38,5 +38,7 @@ WorkPlayerSupport::AnswerFinder TwoOfASuit();
 WorkPlayerSupport::AnswerFinder EveryCard();
 // The name button naming the suit of the shown card (TrumpButton) (a wrong one: another name).
 WorkPlayerSupport::AnswerFinder SuitName();
+// The right side's card where the two sides differ (a wrong one: a card where they agree).
+WorkPlayerSupport::AnswerFinder Differing();
 
 }  // namespace MyProject::TrumpPatternFinders

@@ -59,6 +59,22 @@ void RequireEverySuit(const std::string& where, const Cards& cards, std::span<co
         }
 }
 
+Cards OfSuit(const Cards& cards, TrumpType suit, std::span<const int> numbers) {
+    Cards out;
+    for (const WorkTrumpSpriteMaster* card : cards)
+        if (card->GetTrumpType() == suit && std::find(numbers.begin(), numbers.end(), card->Number()) != numbers.end()) out.push_back(card);
+    return out;
+}
+
+void RequireEverySuitFills(const std::string& where, const Cards& cards, std::span<const int> numbers, int count) {
+    for (TrumpType suit : TrumpTypeUtils::All) {
+        const size_t have = OfSuit(cards, suit, numbers).size();
+        if (have < static_cast<size_t>(count))
+            throw Platform::InvalidOperationException(where + TrumpTypeExtensionMethods::GetName(suit) + " has " + std::to_string(have) +
+                                                      " cards of the row's numbers, the task shows " + std::to_string(count));
+    }
+}
+
 TrumpType DrawSuit() {
     std::vector<const TrumpType*> suits;
     for (const TrumpType& suit : TrumpTypeUtils::All) suits.push_back(&suit);

@@ -60,6 +60,12 @@ void RequireEverySuit(const std::string& where, const Cards& cards, std::span<co
 
 // A suit the run has not handed out lately (the run's picker, never reset).
 TrumpType DrawSuit();
+// The cards of a suit with numbers of the row, in table order.
+Cards OfSuit(const Cards& cards, TrumpType suit, std::span<const int> numbers);
+// Fails with where unless every suit has at least count cards with numbers of the row: a group of the
+// suit the run draws is count distinct cards.
+void RequireEverySuitFills(const std::string& where, const Cards& cards, std::span<const int> numbers, int count);
+
 // The task card: a number of the row not drawn yet in the work scene, a suit the run has not handed out
 // lately, and the card of both (InvalidOperationException when the table has none).
 const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, const Cards& cards);

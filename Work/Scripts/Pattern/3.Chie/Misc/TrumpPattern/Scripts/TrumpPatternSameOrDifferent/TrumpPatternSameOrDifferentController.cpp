@@ -46,14 +46,6 @@ TrumpType Twin(TrumpType suit) {
     throw Platform::InvalidOperationException("no suit of the colour of " + TrumpTypeExtensionMethods::GetName(suit));
 }
 
-// The cards of a suit with numbers of the row, in table order.
-Cards OfSuit(const Cards& table, TrumpType suit, std::span<const int> numbers) {
-    Cards out;
-    for (const WorkTrumpSpriteMaster* card : table)
-        if (card->GetTrumpType() == suit && std::find(numbers.begin(), numbers.end(), card->Number()) != numbers.end()) out.push_back(card);
-    return out;
-}
-
 // A task names its answer and what shows it: the cards as they stand (a same grid by its set of cards).
 std::string Question(const std::string& rule, const TrumpPatternSameOrDifferentController::Draw& d) {
     std::string question = "trump_same:" + rule + (d.isSame ? ":same" : ":different");
@@ -122,14 +114,8 @@ void TrumpPatternSameOrDifferentController::Check(const std::string& path, const
             RequireEverySuit(where, table, row.Numbers(), 1);
             continue;
         }
-        // The suit is drawn at play time: each suit must fill the grid with distinct cards, and its twin
-        // give the odd card.
-        for (TrumpType suit : TrumpTypeUtils::All) {
-            const size_t have = OfSuit(table, suit, row.Numbers()).size();
-            if (have < static_cast<size_t>(row.Count()))
-                throw Platform::InvalidOperationException(where + TrumpTypeExtensionMethods::GetName(suit) + " has " + std::to_string(have) +
-                                                          " cards of the row's numbers, the task shows " + std::to_string(row.Count()));
-        }
+        // The suit is drawn at play time: each suit must fill the grid with distinct cards.
+        RequireEverySuitFills(where, table, row.Numbers(), row.Count());
     }
 }
 
