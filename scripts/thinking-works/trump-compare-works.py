@@ -5,8 +5,9 @@ card one card?), trump_pattern_3 (is every card of the grid the task card?) and 
 card of the grid the named suit?). Teaching the suits' names by voice (kind TrumpPatternSpokenSuit):
 trump_pattern_6 (the card of the named suit), trump_pattern_8 (the two cards of one suit),
 trump_pattern_11 (touch every card to hear its suit) and trump_pattern_12 (the name of the shown card's
-suit). Comparing a left and a right side (kind TrumpPatternTwoSided): trump_pattern_10 (the card that
-differs between a group and its copy, on the spot-the-difference core). All are rows on the card pattern task table (WorkTrumpPattern1Master), with their task tables,
+suit). Comparing a left and a right side (kind TrumpPatternTwoSided): trump_pattern_9 (the group of only
+the named suit, beside one hiding a card of the other suit of its colour) and trump_pattern_10 (the card
+that differs between a group and its copy, on the spot-the-difference core). All are rows on the card pattern task table (WorkTrumpPattern1Master), with their task tables,
 templates (Resources/Work/Common/TrumpPattern/<rule>), the kinds and rows in
 Resources/Work/Rows/chie_trump_compare.json, missions, catalogue rows, their place in the card works'
 folder and title voices (pinned at their numbers in trump-compare-voices.json).
@@ -112,11 +113,19 @@ SPOT_MISSIONS = [(2, span(1, 6)), (2, span(7, 13)), (3, span(1, 7)), (3, span(6,
                  (4, span(1, 13)), (5, span(1, 13)), (5, span(1, 13)), (6, span(1, 13)), (6, span(1, 13))]
 SPOT_TITLE = "ひだりと  みぎで  <style=em>ちがう  とらんぷ</style>を  えらんでね"
 SPOT_MAX = 9
+# (cards per group, numbers): every suit has twice as many cards of the numbers, for two groups.
+GROUPS_MISSIONS = [(2, span(1, 6)), (2, span(7, 13)), (2, span(1, 13)), (3, span(1, 7)), (3, span(7, 13)),
+                   (3, span(1, 13)), (4, span(1, 13)), (4, span(1, 13)), (5, span(1, 13)), (6, span(1, 13))]
+GROUPS_FIRST, GROUPS_REST = "<style=em>まーく</style>が  ", "の  とらんぷ  <style=em>だけ</style>が\nあつまっているのは  どちら  かな？"
+GROUPS_TITLE = GROUPS_FIRST + "{suit|em}" + GROUPS_REST
+GROUPS_GRID = (3, 2)
 # The spot-the-difference core's screen, as its generator lays it out.
 spot = script_module(HERE / "spot-works.py")
 
 # (work id, row name, rule, task rows, catalogue title, description, level)
 TWO_SIDED_WORKS = [
+    ("trump_pattern_9", "TrumpPattern9Controller", "groups", GROUPS_MISSIONS, "おなじ  まーく\nだけの  なかま",
+     "いわれた  まーくの  とらんぷ  だけが  あつまっている  ほうを  えらぼう", 2),
     ("trump_pattern_10", "TrumpPattern10Controller", "spot", SPOT_MISSIONS, "ひだりと  みぎで\nちがう  とらんぷ",
      "ひだりと  みぎを  くらべて  ちがう  とらんぷを  さがそう", 2),
 ]
@@ -124,15 +133,34 @@ TWO_SIDED_WORKS = [
 TWO_SIDED_KIND = {
     "kind": "TrumpPatternTwoSided",
     "comment": "Playing cards on a left and a right side: a group of one suit and its copy with one card replaced by a similar card, "
-               "on the spot-the-difference core (spot); a tap on the odd place of either side answers, any other place is one miss.",
+               "on the spot-the-difference core (spot); a tap on the odd place of either side answers, any other place is one miss. "
+               "Or two groups of the named suit, one hiding a card of the other suit of its colour, each with its check button "
+               "(groups); a tapped card says its suit.",
     "template": pattern.TEMPLATE_PATH + "/{rule}",
-    "params": {"rule": {"type": "choice", "choices": ["spot"]}},
+    "params": {"rule": {"type": "choice", "choices": ["groups", "spot"]}},
     "tables": {"tasks": "WorkTrumpPattern1Master", "cards": "WorkTrumpSpriteMaster"},
-    "title": {"values": []},
+    "title": {"values": ["suit"]},
 }
 
 
 def two_sided_template(rule):
+    if rule == "groups":
+        source = "Groups/PanelSource"
+        check = {"name": "Check", "position": [0, -2.9, 0], "components": [{"type": "BoxCollider2D", "m_size": [3.0, 1.3]}, {"type": "ButtonEvent"}],
+                 "children": [{"name": "Key", "scale": [1.1, 0.9, 1], "components": [
+                     {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]}, text("Label", 0, 0, "これ", 6)]}
+        plate = {"name": "Plate", "position": [0, 0.3, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": pattern.PANEL, "m_drawMode": "Sliced", "m_size": [6.6, 5.4], "m_sortingOrder": 1,
+             "m_color": [0.97, 0.95, 0.9, 1]}]}
+        cards_node = {"name": "Cards", "position": [0, 0.3, 0], "scale": [0.75, 0.75, 1], "children": [card("TrumpButtonSource", active=False, tap=True)]}
+        panel = {"name": "PanelSource", "active": False, "components": [
+            {"type": "TrumpPatternSpritePanel", "m_trumpButtonSource": ref(f"{source}/Cards/TrumpButtonSource", "SetSpriteComponent"),
+             "m_button": ref(f"{source}/Check", "ButtonEvent")}],
+            "children": [plate, cards_node, check, cards.checkmark(2.6, -2.0)]}
+        controller = {"type": "TrumpPatternTwoSidedController", "m_spritePanelSource": ref(source, "TrumpPatternSpritePanel"),
+                      "m_spritePanelLayoutSpacing": 7.4, "m_spritePanelColumn": 2, "m_spriteButtonLayoutSpacing": [2.2, 3.0],
+                      "m_maxColumnRowData": {"column": GROUPS_GRID[0], "row": GROUPS_GRID[1]}}
+        return {"name": "TrumpPatternTwoSided", "components": [controller], "children": [{"name": "Groups", "position": [0, 0.2, 0], "children": [panel]}]}
     return spot.core_template("TrumpPatternTwoSided", [{"type": "TrumpPatternTwoSidedController",
                                                          "m_coreController": ref("", "SpotTheDifferenceSpriteCoreController"), "m_maxCards": SPOT_MAX}])
 
@@ -140,7 +168,13 @@ def two_sided_template(rule):
 def two_sided_row(work):
     work_id, name, rule = work[:3]
     return {"id": work_id, "name": name, "kind": TWO_SIDED_KIND["kind"], "params": {"rule": rule},
-            "tables": {"tasks": f"Master/work_{work_id}", "cards": pattern.CARD_TABLE}, "title": title(SPOT_TITLE, header_voice(plain(SPOT_TITLE)))}
+            "tables": {"tasks": f"Master/work_{work_id}", "cards": pattern.CARD_TABLE}, "title": two_sided_title(rule)}
+
+
+def two_sided_title(rule):
+    if rule == "groups":
+        return title(GROUPS_TITLE, header_voice(plain(GROUPS_FIRST).strip()), "{suit}", header_voice(plain(GROUPS_REST)))
+    return title(SPOT_TITLE, header_voice(plain(SPOT_TITLE)))
 
 
 # (cards' place, their scale, spacing in the cards' units, most columns and rows) of the grids.
@@ -300,9 +334,10 @@ def main():
         save(ROOT / "Resources" / f"Master/work_{work[0]}.json",
              {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the numbers the group is drawn from, the cards per side, no "
                                  "suits (the suit is the run's picker's)", "m_all": pattern.task_rows(work[3])})
-    write_template(pattern.TEMPLATES / "spot.template.json", "// A playing-card task on the spot-the-difference core: a group of cards on "
-                   "the left, its copy with one card replaced on the right.\n// Written by scripts/thinking-works/trump-compare-works.py.\n",
-                   two_sided_template("spot"))
+    for rule, what in (("spot", "on the spot-the-difference core: a group of cards on the left, its copy with one card replaced on the right"),
+                       ("groups", "two card groups copied from the hidden PanelSource, each with its check button")):
+        write_template(pattern.TEMPLATES / f"{rule}.template.json", f"// A playing-card task {what}.\n"
+                       "// Written by scripts/thinking-works/trump-compare-works.py.\n", two_sided_template(rule))
     write_kind_rows(ROWS_FILE, "The playing-card pattern works that compare cards with the same or the different button, those that "
                     "say the suits, and those that compare two sides.\nWritten by scripts/thinking-works/trump-compare-works.py.", [KIND, SPOKEN_KIND, TWO_SIDED_KIND],
                     [work_row(w) for w in WORKS] + [spoken_row(w) for w in SPOKEN_WORKS] + [two_sided_row(w) for w in TWO_SIDED_WORKS])

@@ -1,7 +1,7 @@
 // The thinking works headless in their host at 1920 x 1080, one task of each screen after its play-in
 // (the picture-path and colour mazes on their smallest and largest grids, the spot-the-change picture half way into
 // its change, the appearing picture a few steps into its mosaic, the three hidden-number screens, the point drawing and its mirror on their smallest and largest grids, the line
-// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the balls' landing places to paint on the smallest and largest basket, the spheres to erase on the smallest and largest stage, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the pair to call the same or different, all of two and eight cards the same card, all of two and six cards the named suit, the named suit's card among two and six, two of a suit among three and four, four cards to touch, the suit's name among two and four buttons, the differing card of two and six a side); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the balls' landing places to paint on the smallest and largest basket, the spheres to erase on the smallest and largest stage, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the pair to call the same or different, all of two and eight cards the same card, all of two and six cards the named suit, the named suit's card among two and six, two of a suit among three and four, four cards to touch, the suit's name among two and four buttons, the differing card of two and six a side, the one-suit group of two and of six cards); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -74,7 +74,9 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"trump_pattern_12", 1, 90, "trump_pattern_name_two.png"},
                                                  std::tuple{"trump_pattern_12", 10, 90, "trump_pattern_name_four.png"},
                                                  std::tuple{"trump_pattern_10", 1, 90, "trump_pattern_spot_two.png"},
-                                                 std::tuple{"trump_pattern_10", 10, 90, "trump_pattern_spot_six.png"}}) {
+                                                 std::tuple{"trump_pattern_10", 10, 90, "trump_pattern_spot_six.png"},
+                                                 std::tuple{"trump_pattern_9", 1, 90, "trump_pattern_groups_two.png"},
+                                                 std::tuple{"trump_pattern_9", 10, 90, "trump_pattern_groups_six.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

@@ -163,6 +163,19 @@ WorkPlayerSupport::AnswerFinder SuitName() {
 }
 WorkPlayerSupport::AnswerFinder SameSuit() { return SameOrDifferent(true); }
 
+WorkPlayerSupport::AnswerFinder OneSuitGroup() {
+    auto pick = [](Platform::Node* task, bool right) -> Platform::Node* {
+        for (Platform::Node* group : ActiveChildren(task->Find("Groups"))) {
+            const std::vector<Platform::Node*> cards = Choices(group, "Cards");
+            if (cards.empty()) continue;
+            const bool oneSuit = std::all_of(cards.begin(), cards.end(), [&](Platform::Node* c) { return SuitShown(c) == SuitShown(cards[0]); });
+            if (oneSuit == right) return group->Find("Check");
+        }
+        return nullptr;
+    };
+    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
+}
+
 WorkPlayerSupport::AnswerFinder Differing() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.right = [](Platform::Node* task) { return SpotTheDifferenceFinders::Difference(task, true); };
@@ -190,7 +203,9 @@ const AnswerRegistration registrations[]{
                                     {"/touch", {&TrumpPatternFinders::EveryCard, WorkResult::AllCorrect}},
                                     {"/name", {&TrumpPatternFinders::SuitName}}});
     }},
-    {"TrumpPatternTwoSidedController", [](const PlayedTemplate& t) { return ByTemplateEnding(t, {{"/spot", {&TrumpPatternFinders::Differing}}}); }},
+    {"TrumpPatternTwoSidedController", [](const PlayedTemplate& t) {
+        return ByTemplateEnding(t, {{"/spot", {&TrumpPatternFinders::Differing}}, {"/groups", {&TrumpPatternFinders::OneSuitGroup}}});
+    }},
 };
 }  // namespace
 }  // namespace MyProject

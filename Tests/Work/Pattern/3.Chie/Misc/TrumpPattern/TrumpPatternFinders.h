@@ -38,6 +38,8 @@ WorkPlayerSupport::AnswerFinder TwoOfASuit();
 WorkPlayerSupport::AnswerFinder EveryCard();
 // The name button naming the suit of the shown card (TrumpButton) (a wrong one: another name).
 WorkPlayerSupport::AnswerFinder SuitName();
+// The check button of the group whose cards have one suit (a wrong one: the other group's).
+WorkPlayerSupport::AnswerFinder OneSuitGroup();
 // The right side's card where the two sides differ (a wrong one: a card where they agree).
 WorkPlayerSupport::AnswerFinder Differing();
 

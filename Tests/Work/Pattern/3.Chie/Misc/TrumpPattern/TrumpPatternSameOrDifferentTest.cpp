@@ -240,27 +240,8 @@ TEST(TrumpPatternSameOrDifferentScreen, TheSuitGridNamesItsSuitAndATappedCardSho
 // Every task row of the three shipped works passes the load check against its template's grid, every
 // task its missions play has a row, and every voice its title can say (with each suit named) is spoken.
 TEST(TrumpPatternSameOrDifferentContent, EveryShippedTaskPassesTheLoadCheckAndEveryTitleVoiceIsSpoken) {
-    for (const char* work : {"trump_pattern_2", "trump_pattern_3", "trump_pattern_7"}) {
-        SCOPED_TRACE(work);
-        AdditionCoreTest::Board b;
-        const TestSupport::ShippedWorkRow& shipped = Shipped(work);
-        const std::string rule = shipped.Row().String("rule");
-        Controller* screen = TrumpPatternTest::MakeScreen<Controller>(b, work);
-        ASSERT_NE(screen, nullptr);
-        WorkRowTables tables(shipped.Row());
-        const auto& rows = tables.Get<WorkTrumpPattern1Master>("tasks").All();
-        const auto cards = WorkTrumpSpriteMasterExtensionMethods::AsCards(tables.Get<WorkTrumpSpriteMaster>("cards").All());
-        EXPECT_NO_THROW(Controller::Check(shipped.Row().TablePath("tasks"), rule, rows, cards, screen->m_maxColumnRowData.Data().Count()));
-        std::set<int> ids;
-        for (const WorkTrumpPattern1Master& row : rows) ids.insert(row.TaskId());
-        for (int id = 1; id <= 50; ++id) EXPECT_TRUE(ids.count(id)) << "no row for task " << id;
-        for (TrumpType suit : TrumpTypeUtils::All) {
-            const WorkTitle title =
-                shipped.Title({{"suit", TrumpTypeExtensionMethods::GetName(suit), TrumpTypeExtensionMethods::GetVoiceFileName(suit)}});
-            EXPECT_FALSE(title.voices.empty());
-            for (const std::string& voice : title.voices) EXPECT_TRUE(TrumpPatternTest::Spoken(voice)) << voice << " is not spoken";
-        }
-    }
+    for (const char* work : {"trump_pattern_2", "trump_pattern_3", "trump_pattern_7"})
+        TrumpPatternTest::ExpectShippedTasksPlayable<Controller>(work, [](Controller& c) { return c.m_maxColumnRowData.Data().Count(); });
 }
 
 }  // namespace

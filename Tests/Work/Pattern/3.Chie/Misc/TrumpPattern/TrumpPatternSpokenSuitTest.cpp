@@ -229,27 +229,9 @@ TEST(TrumpPatternSpokenSuitScreen, TheShownCardIsNoAnswerAWrongNameIsAMissAndIts
 // Every task row of the four shipped works passes the load check against its template, and every voice
 // its title and its taps can say (each suit's name) is spoken.
 TEST(TrumpPatternSpokenSuitContent, EveryShippedTaskPassesTheLoadCheckAndEveryVoiceIsSpoken) {
-    for (const char* work : {"trump_pattern_6", "trump_pattern_8", "trump_pattern_11", "trump_pattern_12"}) {
-        SCOPED_TRACE(work);
-        AdditionCoreTest::Board b;
-        const TestSupport::ShippedWorkRow& shipped = Shipped(work);
-        const std::string rule = shipped.Row().String("rule");
-        Controller* screen = TrumpPatternTest::MakeScreen<Controller>(b, work);
-        ASSERT_NE(screen, nullptr);
-        WorkRowTables tables(shipped.Row());
-        const auto& rows = tables.Get<WorkTrumpPattern1Master>("tasks").All();
-        EXPECT_EQ(rows.size(), 50u);
-        const auto cards = WorkTrumpSpriteMasterExtensionMethods::AsCards(tables.Get<WorkTrumpSpriteMaster>("cards").All());
-        const int most = rule == "name" ? screen->m_maxChoices : screen->m_maxColumnRowData.Data().Count();
-        EXPECT_NO_THROW(Controller::Check(shipped.Row().TablePath("tasks"), rule, rows, cards, most));
-        for (TrumpType suit : TrumpTypeUtils::All) {
-            const std::string suitVoice = TrumpTypeExtensionMethods::GetVoiceFileName(suit);
-            EXPECT_TRUE(TrumpPatternTest::Spoken(suitVoice)) << suitVoice << " is not spoken";
-            const WorkTitle title = shipped.Title({{"suit", TrumpTypeExtensionMethods::GetName(suit), suitVoice}});
-            EXPECT_FALSE(title.voices.empty());
-            for (const std::string& voice : title.voices) EXPECT_TRUE(TrumpPatternTest::Spoken(voice)) << voice << " is not spoken";
-        }
-    }
+    for (const char* work : {"trump_pattern_6", "trump_pattern_8", "trump_pattern_11"})
+        TrumpPatternTest::ExpectShippedTasksPlayable<Controller>(work, [](Controller& c) { return c.m_maxColumnRowData.Data().Count(); });
+    TrumpPatternTest::ExpectShippedTasksPlayable<Controller>("trump_pattern_12", [](Controller& c) { return c.m_maxChoices; });
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
+#include <gtest/gtest.h>
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
@@ -83,6 +87,33 @@ inline bool Spoken(const std::string& voice) {
     }();
     const std::string key = voice.substr(0, voice.rfind(".ogg"));
     return voices.contains(key) && voices[key].is_string() && !voices[key].get<std::string>().empty();
+}
+
+// Checks that the shipped work has a row for every task its missions play, each passing Controller::Check
+// against the most cards its template's controller takes (most(controller)), and that every voice its title can say, with each suit named, is
+// spoken.
+template <class Controller, class Most>
+void ExpectShippedTasksPlayable(const std::string& workId, Most most) {
+    SCOPED_TRACE(workId);
+    AdditionCoreTest::Board b;
+    const TestSupport::ShippedWorkRow& shipped = Shipped(workId);
+    Controller* screen = MakeScreen<Controller>(b, workId);
+    ASSERT_NE(screen, nullptr);
+    WorkRowTables tables(shipped.Row());
+    const auto& rows = tables.Get<WorkTrumpPattern1Master>("tasks").All();
+    // The missions play tasks 1 to 50.
+    std::set<int> ids;
+    for (const WorkTrumpPattern1Master& row : rows) ids.insert(row.TaskId());
+    for (int id = 1; id <= 50; ++id) EXPECT_TRUE(ids.count(id)) << "no row for task " << id;
+    const auto cards = WorkTrumpSpriteMasterExtensionMethods::AsCards(tables.Get<WorkTrumpSpriteMaster>("cards").All());
+    EXPECT_NO_THROW(Controller::Check(shipped.Row().TablePath("tasks"), shipped.Row().String("rule"), rows, cards, most(*screen)));
+    for (TrumpType suit : TrumpTypeUtils::All) {
+        const std::string suitVoice = TrumpTypeExtensionMethods::GetVoiceFileName(suit);
+        EXPECT_TRUE(Spoken(suitVoice)) << suitVoice;
+        const WorkTitle title = shipped.Title({{"suit", TrumpTypeExtensionMethods::GetName(suit), suitVoice}});
+        EXPECT_FALSE(title.voices.empty());
+        for (const std::string& voice : title.voices) EXPECT_TRUE(Spoken(voice)) << voice << " is not spoken";
+    }
 }
 
 }  // namespace MyProject::TrumpPatternTest

@@ -1,13 +1,14 @@
-// The card work that compares a left and a right side on the spot-the-difference core: what a task
-// draws (a group of one suit and its copy with one similar card), the load check of the task rows on
-// small card tables, and the shipped screen: the card title over the core's, a card where the sides
-// agree is one miss, the differing card answers once.
+// The card works that compare a left and a right side: what a task draws (a group of one suit and its
+// copy with one similar card; two groups of one suit, one hiding its card's twin of the other suit), the
+// load check of the task rows on small card tables, and the shipped screens: the card title over the
+// core's, a card where the sides agree (or the group with the twin) is one miss, the right one answers once.
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
@@ -50,6 +51,31 @@ TEST(TrumpPatternTwoSidedDraw, TheRightSideIsTheLeftGroupWithOneSimilarCardAtThe
     EXPECT_EQ(places.size(), 5u) << "the odd place moves";
 }
 
+TEST(TrumpPatternTwoSidedDraw, TheGroupsShareNoCardAndOneCardOfTheOtherIsTheTwinOfTheCardItReplaced) {
+    Platform::Engine engine;
+    Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+    const CardTable table;
+    const WorkTrumpPattern1Master row(1, {1, 2, 3, 4, 5, 6}, 3, {});
+    for (int draw = 0; draw < 30; ++draw) {
+        const Draw d = Controller::DrawCards("groups", row, table.cards);
+        ASSERT_EQ(d.left.size(), 3u);
+        ASSERT_EQ(d.right.size(), 3u);
+        std::set<const WorkTrumpSpriteMaster*> all(d.left.begin(), d.left.end());
+        all.insert(d.right.begin(), d.right.end());
+        EXPECT_EQ(all.size(), 6u) << "the groups share no card";
+        for (const WorkTrumpSpriteMaster* c : d.left) EXPECT_EQ(c->GetTrumpType(), d.suit) << "the named suit's group";
+        for (size_t i = 0; i < 3; ++i) {
+            const WorkTrumpSpriteMaster& c = *d.right[i];
+            if (i != d.odd) {
+                EXPECT_EQ(c.GetTrumpType(), d.suit);
+                continue;
+            }
+            EXPECT_NE(c.GetTrumpType(), d.suit) << "the hidden card";
+            EXPECT_EQ(c.ColorType(), TrumpTypeExtensionMethods::GetColorType(d.suit)) << "of the other suit of the colour";
+        }
+    }
+}
+
 TEST(TrumpPatternTwoSidedRows, ARowTheTableCannotPlayIsRefusedNamingItsTask) {
     const CardTable full;
     const CardTable noTwin(5, 5, {TrumpType::CLUB, TrumpType::HEART});
@@ -59,8 +85,12 @@ TEST(TrumpPatternTwoSidedRows, ARowTheTableCannotPlayIsRefusedNamingItsTask) {
         std::vector<int> numbers;
         int count;
         const char* refusal;  // nullptr: taken
+        const char* rule = "spot";
     };
     const std::vector<Case> cases{
+        {"two groups of half the numbers", full, {1, 2, 3, 4}, 2, nullptr, "groups"},
+        {"two groups of more than half the numbers", full, {1, 2, 3}, 2, "has 3 cards of the row's numbers, the task shows 4", "groups"},
+        {"groups of a number some suit lacks", noTwin, {5}, 1, "no card ダイヤ 5", "groups"},
         {"a group as large as its numbers", full, {1, 2, 3}, 3, nullptr},
         {"a group larger than its numbers", full, {1, 2, 3}, 4, "クラブ has 3 cards of the row's numbers, the task shows 4"},
         {"a card without a similar card", noTwin, {5}, 1, "has 0 similar cards, the task needs 1"},
@@ -69,7 +99,7 @@ TEST(TrumpPatternTwoSidedRows, ARowTheTableCannotPlayIsRefusedNamingItsTask) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string refusal = TrumpPatternTest::Refusal<Controller>("spot", WorkTrumpPattern1Master(4, c.numbers, c.count, {}), c.table, 9);
+        const std::string refusal = TrumpPatternTest::Refusal<Controller>(c.rule, WorkTrumpPattern1Master(4, c.numbers, c.count, {}), c.table, 9);
         if (!c.refusal) {
             EXPECT_EQ(refusal, "");
             continue;
@@ -97,17 +127,34 @@ TEST(TrumpPatternTwoSidedScreen, TheCardTitleShowsAnAgreeingCardIsAMissAndTheDif
     }
 }
 
+TEST(TrumpPatternTwoSidedScreen, TheGroupWithTheTwinIsAMissAndTheNamedSuitsGroupAnswersOnce) {
+    for (const int taskId : {1, 46}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        ASSERT_NE(TrumpPatternTest::SetUpTask<Controller>(b, "trump_pattern_9", taskId), nullptr);
+        ASSERT_EQ(b.host.title.voiceFileNames.size(), 3u);
+        const WorkPlayerSupport::AnswerFinder finder = TrumpPatternFinders::OneSuitGroup();
+        Platform::Node* right = finder.right(b.root);
+        Platform::Node* wrong = finder.wrong(b.root);
+        ASSERT_TRUE(right && wrong);
+        // The named suit is the one group's suit.
+        const std::string suit = TrumpPatternFinders::SuitShown(TrumpPatternFinders::Choices(right->Parent(), "Cards").at(0));
+        EXPECT_EQ(TrumpPatternFinders::Choices(wrong->Parent(), "Cards").size(), TrumpPatternFinders::Choices(right->Parent(), "Cards").size());
+        EXPECT_FALSE(suit.empty());
+        b.Tap(TrumpPatternFinders::Choices(wrong->Parent(), "Cards").at(0));
+        EXPECT_TRUE(b.host.answers.empty()) << "a card's tap says its suit and is no answer";
+        b.Tap(wrong);
+        EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+        b.Tap(right);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+        b.Tap(right);
+        EXPECT_EQ(b.host.answers.size(), 2u) << "answered once";
+    }
+}
+
 TEST(TrumpPatternTwoSidedContent, EveryShippedTaskPassesTheLoadCheckAndItsTitleIsSpoken) {
-    AdditionCoreTest::Board b;
-    const TestSupport::ShippedWorkRow& shipped = Shipped("trump_pattern_10");
-    Controller* screen = TrumpPatternTest::MakeScreen<Controller>(b, "trump_pattern_10");
-    ASSERT_NE(screen, nullptr);
-    WorkRowTables tables(shipped.Row());
-    const auto& rows = tables.Get<WorkTrumpPattern1Master>("tasks").All();
-    EXPECT_EQ(rows.size(), 50u);
-    const auto cards = WorkTrumpSpriteMasterExtensionMethods::AsCards(tables.Get<WorkTrumpSpriteMaster>("cards").All());
-    EXPECT_NO_THROW(Controller::Check(shipped.Row().TablePath("tasks"), "spot", rows, cards, screen->m_maxCards));
-    for (const std::string& voice : shipped.Row().Title().voices) EXPECT_TRUE(TrumpPatternTest::Spoken(voice)) << voice;
+    TrumpPatternTest::ExpectShippedTasksPlayable<Controller>("trump_pattern_9", [](Controller& c) { return c.m_maxColumnRowData.Data().Count(); });
+    TrumpPatternTest::ExpectShippedTasksPlayable<Controller>("trump_pattern_10", [](Controller& c) { return c.m_maxCards; });
 }
 
 }  // namespace
