@@ -90,8 +90,8 @@ inline bool Spoken(const std::string& voice) {
 }
 
 // Checks that the shipped work has a row for every task its missions play, each passing Controller::Check
-// against the most cards its template's controller takes (most(controller)), and that every voice its title can say, with each suit named, is
-// spoken.
+// against the most cards its template's controller takes (most(controller)), and that every voice its
+// title can say, with each suit named, is spoken.
 template <class Controller, class Most>
 void ExpectShippedTasksPlayable(const std::string& workId, Most most) {
     SCOPED_TRACE(workId);
