@@ -139,7 +139,7 @@ def main():
                        "hidden TrumpButtonSource.\n// Written by scripts/thinking-works/trump-pattern-works.py.\n", template(rule))
     write_kind_rows(ROWS_FILE, "The playing-card pattern works: a grid of cards, one to tap.\n"
                     "Written by scripts/thinking-works/trump-pattern-works.py.", [KIND], [work_row(w) for w in WORKS])
-    write_work_rows([(w[0], w[0], None, w[5], w[6], None, w[7]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([(w[0], w[0], None, w[5], w[6], None, w[7]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE, shared_folder=True)
 
 
 if __name__ == "__main__":

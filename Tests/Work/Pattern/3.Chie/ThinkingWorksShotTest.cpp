@@ -1,7 +1,7 @@
 // The thinking works headless in their host at 1920 x 1080, one task of each screen after its play-in
 // (the picture-path and colour mazes on their smallest and largest grids, the spot-the-change picture half way into
 // its change, the appearing picture a few steps into its mosaic, the three hidden-number screens, the point drawing and its mirror on their smallest and largest grids, the line
-// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the balls' landing places to paint on the smallest and largest basket, the spheres to erase on the smallest and largest stage, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the pattern pictures to tap and to drag, the slide board with two blocks and with four, the tile puzzles to turn on a 2 x 2 and a 3 x 3 board and to swap on a 3 x 2 and a 3 x 3 board, the shape sort puzzle on its first and last mission, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the road with one gap and with three to fill with piece cards); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the balls' landing places to paint on the smallest and largest basket, the spheres to erase on the smallest and largest stage, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the pattern pictures to tap and to drag, the slide board with two blocks and with four, the tile puzzles to turn on a 2 x 2 and a 3 x 3 board and to swap on a 3 x 2 and a 3 x 3 board, the shape sort puzzle on its first and last mission, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the road with one gap and with three to fill with piece cards, the one-suit group of two and of six cards); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -99,7 +99,23 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"select_shape_5", 1, 90, "select_shape_samples_two.png"},
                                                  std::tuple{"select_shape_5", 10, 90, "select_shape_samples_four.png"},
                                                  std::tuple{"select_shape_6", 1, 90, "select_shape_all_three.png"},
-                                                 std::tuple{"select_shape_6", 10, 90, "select_shape_all_eight.png"}}) {
+                                                 std::tuple{"select_shape_6", 10, 90, "select_shape_all_eight.png"},
+                                                 std::tuple{"trump_pattern_2", 1, 90, "trump_pattern_pair.png"},
+                                                 std::tuple{"trump_pattern_3", 1, 90, "trump_pattern_all_two.png"},
+                                                 std::tuple{"trump_pattern_3", 10, 90, "trump_pattern_all_eight.png"},
+                                                 std::tuple{"trump_pattern_7", 1, 90, "trump_pattern_suit_two.png"},
+                                                 std::tuple{"trump_pattern_7", 10, 90, "trump_pattern_suit_six.png"},
+                                                 std::tuple{"trump_pattern_6", 1, 90, "trump_pattern_named_two.png"},
+                                                 std::tuple{"trump_pattern_6", 10, 90, "trump_pattern_named_six.png"},
+                                                 std::tuple{"trump_pattern_8", 1, 90, "trump_pattern_suit_pair_three.png"},
+                                                 std::tuple{"trump_pattern_8", 10, 90, "trump_pattern_suit_pair_four.png"},
+                                                 std::tuple{"trump_pattern_11", 10, 90, "trump_pattern_touch_four.png"},
+                                                 std::tuple{"trump_pattern_12", 1, 90, "trump_pattern_name_two.png"},
+                                                 std::tuple{"trump_pattern_12", 10, 90, "trump_pattern_name_four.png"},
+                                                 std::tuple{"trump_pattern_10", 1, 90, "trump_pattern_spot_two.png"},
+                                                 std::tuple{"trump_pattern_10", 10, 90, "trump_pattern_spot_six.png"},
+                                                 std::tuple{"trump_pattern_9", 1, 90, "trump_pattern_groups_two.png"},
+                                                 std::tuple{"trump_pattern_9", 10, 90, "trump_pattern_groups_six.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

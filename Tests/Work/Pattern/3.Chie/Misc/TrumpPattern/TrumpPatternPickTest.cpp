@@ -17,31 +17,18 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpPatternFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpPatternTestSupport.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Master/Generated/Scripts/Runtime/WorkTrumpPattern1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Scripts/TrumpPatternPick/TrumpPatternPickController.h"
 
 namespace MyProject::TrumpPattern {
 namespace {
 
+using TrumpPatternTest::CardTable;
+using TrumpPatternTest::Shipped;
+using TrumpPatternTest::Similar;
+
 using Draw = TrumpPatternPickController::Draw;
-
-// Every suit from 1 to 13, as the shipped table has them, and the card of a suit and number.
-struct CardTable {
-    std::vector<WorkTrumpSpriteMaster> rows;
-    std::vector<const WorkTrumpSpriteMaster*> cards;
-    explicit CardTable(int low = 1, int high = 13) {
-        rows.reserve(64);
-        for (TrumpType suit : TrumpTypeUtils::All)
-            for (int n = low; n <= high; ++n) rows.emplace_back(suit, n, "card_" + std::to_string(n), Platform::Color{});
-        for (const WorkTrumpSpriteMaster& row : rows) cards.push_back(&row);
-    }
-};
-
-// Same colour and number, or same suit and a number one away.
-bool Similar(const WorkTrumpSpriteMaster& a, const WorkTrumpSpriteMaster& b) {
-    if (&a == &b) return false;
-    return (a.ColorType() == b.ColorType() && a.Number() == b.Number()) || (a.GetTrumpType() == b.GetTrumpType() && std::abs(a.Number() - b.Number()) == 1);
-}
 
 // The value picker's memory lives on the engine, renewed as a work scene starts.
 class TrumpPatternPickDraw : public ::testing::Test {
@@ -110,17 +97,6 @@ TEST_F(TrumpPatternPickDraw, ATaskOfTheSampleTakesTheNumbersOfTheRowInTurn) {
     EXPECT_EQ(drawn, std::set<int>(numbers.begin(), numbers.end()));
 }
 
-// The message of the check's failure; empty when the rows pass.
-std::string Refusal(const std::string& rule, const WorkTrumpPattern1Master& row, const CardTable& table, int maxCards = 6) {
-    try {
-        const std::vector<WorkTrumpPattern1Master> rows{row};
-        TrumpPatternPickController::Check("Master/t", rule, rows, table.cards, maxCards);
-    } catch (const Platform::InvalidOperationException& e) {
-        return e.what();
-    }
-    return {};
-}
-
 TEST(TrumpPatternPickRows, ARowIsRefusedWhenACardItMayDrawHasTooFewSimilarCards) {
     const CardTable table;
     struct Case {
@@ -145,7 +121,7 @@ TEST(TrumpPatternPickRows, ARowIsRefusedWhenACardItMayDrawHasTooFewSimilarCards)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string refusal = Refusal(c.rule, WorkTrumpPattern1Master(4, c.numbers, c.count, {}), table);
+        const std::string refusal = TrumpPatternTest::Refusal<TrumpPatternPickController>(c.rule, WorkTrumpPattern1Master(4, c.numbers, c.count, {}), table);
         if (!c.refusal) {
             EXPECT_EQ(refusal, "");
             continue;
@@ -153,24 +129,6 @@ TEST(TrumpPatternPickRows, ARowIsRefusedWhenACardItMayDrawHasTooFewSimilarCards)
         EXPECT_NE(refusal.find("Master/t task 4: "), std::string::npos) << refusal;
         EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
     }
-}
-
-const TestSupport::ShippedWorkRow& Shipped(const std::string& workId) {
-    static const TestSupport::ShippedWorkRow same("trump_pattern_1");
-    static const TestSupport::ShippedWorkRow odd("trump_pattern_5");
-    return workId == "trump_pattern_1" ? same : odd;
-}
-
-TrumpPatternPickController* SetUpTask(AdditionCoreTest::Board& b, const std::string& workId, int taskId) {
-    const TestSupport::ShippedWorkRow& shipped = Shipped(workId);
-    const std::string templatePath = shipped.Row().Kind().templatePath;
-    auto* screen = b.Make<TrumpPatternPickController>(templatePath.substr(0, templatePath.find("{rule}")) + shipped.Row().String("rule"));
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(shipped.Attach(
-        WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    b.Seconds(1.0f);
-    return screen;
 }
 
 // "heart_7" (after any folder) as its suit and number.
@@ -200,7 +158,7 @@ TEST(TrumpPatternPickScreen, ANearMissIsOneMissAndTheSamplesCardAnswersOnce) {
     for (const int taskId : {26, 6}) {
         SCOPED_TRACE("task " + std::to_string(taskId));
         AdditionCoreTest::Board b;
-        ASSERT_NE(SetUpTask(b, "trump_pattern_1", taskId), nullptr);
+        ASSERT_NE(TrumpPatternTest::SetUpTask<TrumpPatternPickController>(b, "trump_pattern_1", taskId), nullptr);
         EXPECT_EQ(b.host.title.text, Shipped("trump_pattern_1").Row().Title().text);
         const std::string sample = TrumpPatternFinders::CardShown(b.root->Find("Sample/Card"));
         ASSERT_NE(sample, "");
@@ -242,7 +200,7 @@ TEST(TrumpPatternPickScreen, ACopyOfTheTaskCardIsOneMissAndTheOddCardAnswersOnce
     for (const int taskId : {1, 41}) {
         SCOPED_TRACE("task " + std::to_string(taskId));
         AdditionCoreTest::Board b;
-        ASSERT_NE(SetUpTask(b, "trump_pattern_5", taskId), nullptr);
+        ASSERT_NE(TrumpPatternTest::SetUpTask<TrumpPatternPickController>(b, "trump_pattern_5", taskId), nullptr);
         const std::string title = Shipped("trump_pattern_5").Row().Title().text;
         EXPECT_EQ(b.host.title.text, title);
         const std::vector<Platform::Node*> cards = TrumpPatternFinders::Choices(b.root);

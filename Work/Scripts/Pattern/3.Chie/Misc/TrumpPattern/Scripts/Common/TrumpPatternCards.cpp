@@ -25,6 +25,18 @@ Cards LoadCards(const WorkMixPatternSetupData& setupData) {
     return WorkTrumpSpriteMasterExtensionMethods::AsCards(setupData.Tables().Get<WorkTrumpSpriteMaster>("cards").All());
 }
 
+const WorkTrumpPattern1Master& CheckedTaskRow(const WorkMixPatternSetupData& setupData, RuleCheck check, const std::string& rule, int maxCards) {
+    return TaskRow(setupData, [&](const std::string& path, std::span<const WorkTrumpPattern1Master> rows, const Cards& cards) {
+        check(path, rule, rows, cards, maxCards);
+    });
+}
+
+std::vector<int> Positions(int count) {
+    std::vector<int> positions;
+    for (int i = 0; i < count; ++i) positions.push_back(i);
+    return positions;
+}
+
 std::string Where(const std::string& path, int taskId) { return path + " task " + std::to_string(taskId) + ": "; }
 
 void RequireCount(const std::string& where, int count, int least, int most) {
@@ -47,11 +59,31 @@ void RequireEverySuit(const std::string& where, const Cards& cards, std::span<co
         }
 }
 
-const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, const Cards& cards) {
-    const int number = UsedValuesStatic::Get(row.Numbers());
+Cards OfSuit(const Cards& cards, TrumpType suit, std::span<const int> numbers) {
+    Cards out;
+    for (const WorkTrumpSpriteMaster* card : cards)
+        if (card->GetTrumpType() == suit && std::find(numbers.begin(), numbers.end(), card->Number()) != numbers.end()) out.push_back(card);
+    return out;
+}
+
+void RequireEverySuitFills(const std::string& where, const Cards& cards, std::span<const int> numbers, int count) {
+    for (TrumpType suit : TrumpTypeUtils::All) {
+        const size_t have = OfSuit(cards, suit, numbers).size();
+        if (have < static_cast<size_t>(count))
+            throw Platform::InvalidOperationException(where + TrumpTypeExtensionMethods::GetName(suit) + " has " + std::to_string(have) +
+                                                      " cards of the row's numbers, the task shows " + std::to_string(count));
+    }
+}
+
+TrumpType DrawSuit() {
     std::vector<const TrumpType*> suits;
     for (const TrumpType& suit : TrumpTypeUtils::All) suits.push_back(&suit);
-    const TrumpType suit = *UsedPatternMasters::Get(suits);
+    return *UsedPatternMasters::Get(suits);
+}
+
+const WorkTrumpSpriteMaster& DrawTaskCard(const WorkTrumpPattern1Master& row, const Cards& cards) {
+    const int number = UsedValuesStatic::Get(row.Numbers());
+    const TrumpType suit = DrawSuit();
     return *WorkTrumpSpriteMasterExtensionMethods::FindByTrumpTypeAndNumber(cards, suit, number);
 }
 
@@ -63,11 +95,11 @@ std::vector<SetSpriteComponent*> LayOut(SetSpriteComponent* source, int count, g
 void Show(const std::vector<SetSpriteComponent*>& copies, const std::vector<std::shared_ptr<Platform::Sprite>>& pictures,
           std::function<void(int)> onTap) {
     for (size_t i = 0; i < copies.size(); ++i) copies[i]->Apply(pictures.at(i));
-    ButtonEventExtensionMethods::SetOnClick2(copies, onTap);
+    if (onTap) ButtonEventExtensionMethods::SetOnClick2(copies, onTap);
     TweenSequenceInExtensionMethods::TweenSequenceIn(copies);
 }
 
-Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene* scene, const SetSpriteComponent* tapped, bool isCorrect,
+Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene* scene, const Platform::Component* tapped, bool isCorrect,
                              AnswerSteps steps) {
     auto block = TapBlocker::Block("TrumpPattern.Answer");
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*scene);
@@ -78,6 +110,7 @@ Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene* sc
     if (steps.feedbackFirst) feedback();
     SeTypeExtensionMethods::Play(isCorrect);
     if (!steps.feedbackFirst) feedback();
+    if (steps.afterFeedback) steps.afterFeedback();
     if (!isCorrect) {
         scene->Miss();
         co_return;

@@ -20,12 +20,6 @@ PLATFORM_REGISTER_COMPONENT(TrumpPatternPickController, TrumpPatternPickControll
 namespace {
 bool MatchesSample(const std::string& rule) { return rule == "same"; }
 
-std::vector<int> Positions(int count) {
-    std::vector<int> positions;
-    for (int i = 0; i < count; ++i) positions.push_back(i);
-    return positions;
-}
-
 // A task names its card, and the odd card and its place; the sample's choices follow from its card.
 std::string Question(const std::string& rule, const TrumpPatternPickController::Draw& d) {
     std::string question = "trump_pattern:" + rule + ":" + d.taskCard->SpritePath();
@@ -80,10 +74,7 @@ Platform::Task<> TrumpPatternPickController::SetupAsync(const WorkMixPatternSetu
     screen->scene = setup.WorkMixScene();
     const std::string& rule = screen->rule;
     const int maxCards = m_maxColumnRowData.Data().Count();
-    const WorkTrumpPattern1Master& row =
-        TaskRow(setup, [&rule, maxCards](const std::string& path, std::span<const WorkTrumpPattern1Master> rows, const Cards& cards) {
-            Check(path, rule, rows, cards, maxCards);
-        });
+    const WorkTrumpPattern1Master& row = CheckedTaskRow(setup, &Check, rule, maxCards);
     const Cards cards = LoadCards(setup);
     // A row's few numbers give a card again; the mission asks each card (and odd card) once.
     screen->draw = AskedInScene::DrawNew([&] { return DrawCards(rule, row, cards); }, [&](const Draw& d) { return Question(rule, d); });
