@@ -85,8 +85,9 @@ def shape_title(one, many, one_voice, many_voice):
 def titles():
     name = single_title(NAME_TITLE)
     return {"name": {"one": name, "many": name},
+            # An older voice says the one-shape ending too (another family's); these titles keep their own.
             "all": shape_title("の  ものを  えらんでね", "の  ものを  <style=em>すべて</style>  えらんでね",
-                               header_voice("の  ものを  えらんでね"), header_voice("の  ものを  すべて  えらんでね"))}
+                               header_voice("の  ものを  えらんでね", take=2), header_voice("の  ものを  すべて  えらんでね"))}
 
 
 # (work id, row name, rule, missions, catalogue title, description, level)
