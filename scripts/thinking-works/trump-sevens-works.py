@@ -91,7 +91,7 @@ def template():
                   "m_dropComponentSource": ref("Board/DropSource", "DropComponent"),
                   "m_trumpCardSource": ref("Choices/TrumpCardSource", "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
                   "m_trumpPanelLayoutSpacing": [2.05, 2.8], "m_trumpCardMaxColumnRowData": {"column": columns, "row": rows},
-                  "m_trumpCardLayoutSpacing": [2.2, 2.9]}
+                  "m_trumpCardLayoutSpacing": [2.7, 3.1]}
     return {"name": "TrumpSevens1", "components": [controller], "children": [
         {"name": "Board", "position": [-3.3, -0.6, 0], "scale": [0.55, 0.55, 1], "children": [panel("PanelSource"), slot("DropSource")]},
         {"name": "Choices", "position": [4.7, -0.6, 0], "scale": [0.55, 0.55, 1], "children": [cards.trump_card_source()]}, TUTORIAL]}
