@@ -3,6 +3,7 @@
 // screen played on its shipped template and rows: a card on a slot it does not fit is one miss and
 // goes back, each right card stays in its slot under the loose ones, the last one answers after the delay.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "Platform/Render/SortingGroup.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpSevensFinders.h"
@@ -178,6 +182,34 @@ TrumpSevens1Controller* SetUpTask(AdditionCoreTest::Board& b, int taskId) {
     b.Await(setup);
     b.Seconds(1.0f);
     return screen;
+}
+
+// Every shipped task holds up under the load check with the screen's grid of offered cards, the runs
+// of a mission all differ, and the title is heard.
+TEST(TrumpSevens1Content, EveryShippedTaskPassesItsCheckAndNoMissionRepeatsARun) {
+    AdditionCoreTest::Board b;
+    auto* screen = b.Make<TrumpSevens1Controller>(Shipped().Row().Kind().templatePath);
+    ASSERT_NE(screen, nullptr);
+    const WorkRow& row = Shipped().Row();
+    WorkRowTables tables(row);
+    const auto& tasks = tables.Get<WorkTrumpSevens1Master>("tasks").All();
+    const auto cards = WorkTrumpSpriteMasterExtensionMethods::AsCards(tables.Get<WorkTrumpSpriteMaster>("cards").All());
+    EXPECT_NO_THROW(TrumpSevens1Controller::Check(row.TablePath("tasks"), tasks, cards, screen->m_trumpCardMaxColumnRowData.Data().Count()));
+    std::map<int, std::set<std::vector<int>>> runs;
+    std::set<int> ids;
+    for (const WorkTrumpSevens1Master& t : tasks) {
+        ids.insert(t.TaskId());
+        EXPECT_TRUE(runs[(t.TaskId() - 1) / 5].insert(t.Numbers()).second) << "task " << t.TaskId() << " repeats a run of its mission";
+    }
+    EXPECT_EQ(ids.size(), 50u);
+    EXPECT_EQ(*ids.begin(), 1);
+    EXPECT_EQ(*ids.rbegin(), 50);
+    ASSERT_FALSE(row.Title().voices.empty());
+    for (const std::string& voice : row.Title().voices) {
+        const std::string heard = TestSupport::HeardVoice(voice);
+        EXPECT_EQ(heard.find("(no voice"), std::string::npos) << heard;
+        EXPECT_FALSE(heard.empty()) << voice;
+    }
 }
 
 void Drop(AdditionCoreTest::Board& b, Platform::Node* card, Platform::Node* slot) {
