@@ -15,6 +15,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpCardTable.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpPatternFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Master/Generated/Scripts/Runtime/WorkTrumpPattern1Master.h"
@@ -25,17 +26,7 @@ namespace {
 
 using Draw = TrumpPatternPickController::Draw;
 
-// Every suit from 1 to 13, as the shipped table has them, and the card of a suit and number.
-struct CardTable {
-    std::vector<WorkTrumpSpriteMaster> rows;
-    std::vector<const WorkTrumpSpriteMaster*> cards;
-    explicit CardTable(int low = 1, int high = 13) {
-        rows.reserve(64);
-        for (TrumpType suit : TrumpTypeUtils::All)
-            for (int n = low; n <= high; ++n) rows.emplace_back(suit, n, "card_" + std::to_string(n), Platform::Color{});
-        for (const WorkTrumpSpriteMaster& row : rows) cards.push_back(&row);
-    }
-};
+using TrumpCardTest::CardTable;
 
 // Same colour and number, or same suit and a number one away.
 bool Similar(const WorkTrumpSpriteMaster& a, const WorkTrumpSpriteMaster& b) {

@@ -22,6 +22,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpCardTable.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/TrumpPattern/TrumpSevensFinders.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
@@ -34,17 +35,7 @@ namespace {
 using Draw = TrumpSevens1Controller::Draw;
 const std::vector<TrumpType> kAll(TrumpTypeUtils::All.begin(), TrumpTypeUtils::All.end());
 
-// Every suit from low to high.
-struct CardTable {
-    std::vector<WorkTrumpSpriteMaster> rows;
-    std::vector<const WorkTrumpSpriteMaster*> cards;
-    explicit CardTable(int low = 1, int high = 13) {
-        rows.reserve(64);
-        for (TrumpType suit : TrumpTypeUtils::All)
-            for (int n = low; n <= high; ++n) rows.emplace_back(suit, n, "card_" + std::to_string(n), Platform::Color{});
-        for (const WorkTrumpSpriteMaster& row : rows) cards.push_back(&row);
-    }
-};
+using TrumpCardTest::CardTable;
 
 WorkTrumpSevens1Master Row(int rows, std::vector<int> numbers, std::vector<int> decoys, int hide, int choices, std::vector<TrumpType> suits = kAll,
                            std::vector<TrumpType> decoySuits = kAll) {
