@@ -63,6 +63,8 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"trump_pattern_1", 10, 90, "trump_pattern_same_four.png"},
                                                  std::tuple{"trump_pattern_5", 1, 90, "trump_pattern_odd_three.png"},
                                                  std::tuple{"trump_pattern_5", 10, 90, "trump_pattern_odd_nine.png"},
+                                                 std::tuple{"trump_sevens_1", 1, 90, "trump_sevens_one_row.png"},
+                                                 std::tuple{"trump_sevens_1", 10, 90, "trump_sevens_four_rows.png"},
                                                  std::tuple{"select_pattern_2", 10, 90, "select_pattern_tap_seven.png"},
                                                  std::tuple{"select_pattern_3", 10, 90, "select_pattern_drag_four.png"},
                                                  std::tuple{"slide_puzzle_1", 1, 90, "slide_puzzle_two_blocks.png"},
