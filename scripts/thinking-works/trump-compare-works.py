@@ -160,13 +160,13 @@ def lines_template():
     def side(name, x, dot_x):
         nodes = []
         for i in range(LINES_PAIRS):
-            node = card(f"{name}{i + 1}", x, 1.7 - 3.6 * i)
-            node["scale"] = [1.1, 1.1, 1]
+            node = card(f"{name}{i + 1}", x, 1.3 - 3.4 * i)
+            node["scale"] = [1.2, 1.2, 1]
             node["children"].append({"name": "Panel", "position": [dot_x, 0, 0], "components": [{"type": "EmptyPanel"}], "children": [
-                {"template": "Work/Common/DragConnect/DragConnectDot", "name": "Dot", "scale": [1.3, 1.3, 1]}]})
+                {"template": "Work/Common/DragConnect/DragConnectDot", "name": "Dot", "scale": [0.35, 0.35, 1]}]})
             nodes.append(node)
         return nodes
-    left, right = side("Left", -3.6, 1.45), side("Right", 3.6, -1.45)
+    left, right = side("Left", -4.2, 1.25), side("Right", 4.2, -1.25)
     controller = {"type": "TrumpPatternTwoSidedController", "m_dragConnectComponent": ref("Lines", "DragConnectComponent"),
                   "m_leftTrumpButtons": [ref(n["name"], "SetSpriteComponent") for n in left],
                   "m_rightTrumpButtons": [ref(n["name"], "SetSpriteComponent") for n in right],
