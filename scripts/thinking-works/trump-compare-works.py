@@ -5,7 +5,8 @@ card one card?), trump_pattern_3 (is every card of the grid the task card?) and 
 card of the grid the named suit?). Teaching the suits' names by voice (kind TrumpPatternSpokenSuit):
 trump_pattern_6 (the card of the named suit), trump_pattern_8 (the two cards of one suit),
 trump_pattern_11 (touch every card to hear its suit) and trump_pattern_12 (the name of the shown card's
-suit). Comparing a left and a right side (kind TrumpPatternTwoSided): trump_pattern_9 (the group of only
+suit). Comparing a left and a right side (kind TrumpPatternTwoSided): trump_pattern_4 (lines between the two
+equal cards of the sides), trump_pattern_9 (the group of only
 the named suit, beside one hiding a card of the other suit of its colour) and trump_pattern_10 (the card
 that differs between a group and its copy, on the spot-the-difference core). All are rows on the card pattern task table (WorkTrumpPattern1Master), with their task tables,
 templates (Resources/Work/Common/TrumpPattern/<rule>), the kinds and rows in
@@ -122,8 +123,17 @@ GROUPS_GRID = (3, 2)
 # The spot-the-difference core's screen, as its generator lays it out.
 spot = script_module(HERE / "spot-works.py")
 
+# (lines to draw, numbers the task card is drawn from): the second pair's line end shows from a count of
+# 2; five numbers at least, so a mission's five task cards differ.
+LINES_MISSIONS = [(1, span(1, 5)), (1, span(6, 10)), (1, span(9, 13)), (2, span(1, 6)), (2, span(7, 13)),
+                  (2, span(1, 13)), (2, span(1, 13)), (2, span(1, 13)), (2, span(1, 13)), (2, span(1, 13))]
+LINES_TITLE = "<style=em>おなじ</style>  とらんぷを  せんで  つなげてね"
+LINES_PAIRS = 2
+
 # (work id, row name, rule, task rows, catalogue title, description, level)
 TWO_SIDED_WORKS = [
+    ("trump_pattern_4", "TrumpPattern4Controller", "lines", LINES_MISSIONS, "おなじ  とらんぷを\nせんで  つなごう",
+     "ひだりと  みぎの  おなじ  とらんぷを  せんで  つなげよう", 1),
     ("trump_pattern_9", "TrumpPattern9Controller", "groups", GROUPS_MISSIONS, "おなじ  まーく\nだけの  なかま",
      "いわれた  まーくの  とらんぷ  だけが  あつまっている  ほうを  えらぼう", 2),
     ("trump_pattern_10", "TrumpPattern10Controller", "spot", SPOT_MISSIONS, "ひだりと  みぎで\nちがう  とらんぷ",
@@ -134,16 +144,41 @@ TWO_SIDED_KIND = {
     "kind": "TrumpPatternTwoSided",
     "comment": "Playing cards on a left and a right side: a group of one suit and its copy with one card replaced by a similar card, "
                "on the spot-the-difference core (spot); a tap on the odd place of either side answers, any other place is one miss. "
+               "Or the task card and a similar card on each side in its own order, a line drawn from each card to its equal, "
+               "either way (lines; a count of 1 gives one line end on the left). A line between different cards is one miss. "
                "Or two groups of the named suit, one hiding a card of the other suit of its colour, each with its check button "
                "(groups); a tapped card says its suit.",
     "template": pattern.TEMPLATE_PATH + "/{rule}",
-    "params": {"rule": {"type": "choice", "choices": ["groups", "spot"]}},
+    "params": {"rule": {"type": "choice", "choices": ["groups", "spot", "lines"]}},
     "tables": {"tasks": "WorkTrumpPattern1Master", "cards": "WorkTrumpSpriteMaster"},
     "title": {"values": ["suit"]},
 }
 
 
+def lines_template():
+    """Two cards per side, each with its line end at the edge facing the other side."""
+    def side(name, x, dot_x):
+        nodes = []
+        for i in range(LINES_PAIRS):
+            node = card(f"{name}{i + 1}", x, 1.3 - 3.4 * i)
+            node["scale"] = [1.2, 1.2, 1]
+            node["children"].append({"name": "Panel", "position": [dot_x, 0, 0], "components": [{"type": "EmptyPanel"}], "children": [
+                {"template": "Work/Common/DragConnect/DragConnectDot", "name": "Dot", "scale": [0.35, 0.35, 1]}]})
+            nodes.append(node)
+        return nodes
+    left, right = side("Left", -4.2, 1.25), side("Right", 4.2, -1.25)
+    controller = {"type": "TrumpPatternTwoSidedController", "m_dragConnectComponent": ref("Lines", "DragConnectComponent"),
+                  "m_leftTrumpButtons": [ref(n["name"], "SetSpriteComponent") for n in left],
+                  "m_rightTrumpButtons": [ref(n["name"], "SetSpriteComponent") for n in right],
+                  "m_leftPanels": [ref(n["name"] + "/Panel", "EmptyPanel") for n in left],
+                  "m_rightPanels": [ref(n["name"] + "/Panel", "EmptyPanel") for n in right]}
+    return {"name": "TrumpPatternTwoSided", "components": [controller], "children": [
+        {"template": "Work/Common/DragConnect/DragConnect", "name": "Lines"}, *left, *right]}
+
+
 def two_sided_template(rule):
+    if rule == "lines":
+        return lines_template()
     if rule == "groups":
         source = "Groups/PanelSource"
         check = {"name": "Check", "position": [0, -2.9, 0], "components": [{"type": "BoxCollider2D", "m_size": [3.0, 1.3]}, {"type": "ButtonEvent"}],
@@ -172,6 +207,8 @@ def two_sided_row(work):
 
 
 def two_sided_title(rule):
+    if rule == "lines":
+        return title(LINES_TITLE, header_voice(plain(LINES_TITLE)))
     if rule == "groups":
         return title(GROUPS_TITLE, header_voice(plain(GROUPS_FIRST).strip()), "{suit}", header_voice(plain(GROUPS_REST)))
     return title(SPOT_TITLE, header_voice(plain(SPOT_TITLE)))
@@ -335,7 +372,8 @@ def main():
              {"source": SOURCE + f": the tasks of {work[0]} (ids 1-50): the numbers the group is drawn from, the cards per side, no "
                                  "suits (the suit is the run's picker's)", "m_all": pattern.task_rows(work[3])})
     for rule, what in (("spot", "on the spot-the-difference core: a group of cards on the left, its copy with one card replaced on the right"),
-                       ("groups", "two card groups copied from the hidden PanelSource, each with its check button")):
+                       ("groups", "two card groups copied from the hidden PanelSource, each with its check button"),
+                       ("lines", "answered by lines: two cards on the left, the same two on the right, each with its line end")):
         write_template(pattern.TEMPLATES / f"{rule}.template.json", f"// A playing-card task {what}.\n"
                        "// Written by scripts/thinking-works/trump-compare-works.py.\n", two_sided_template(rule))
     write_kind_rows(ROWS_FILE, "The playing-card pattern works that compare cards with the same or the different button, those that "

@@ -12,6 +12,7 @@
 #include "Tests/Work/AnswerRegistration.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SpotTheDifferenceSprite/SpotTheDifferenceFinders.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Scripts/TrumpPatternTwoSided/TrumpPatternTwoSidedController.h"
 
 namespace MyProject::TrumpPatternFinders {
 
@@ -183,6 +184,27 @@ WorkPlayerSupport::AnswerFinder Differing() {
     return finder;
 }
 
+WorkPlayerSupport::Moves EqualCardLines(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves moves;
+    auto* work = task ? task->GetComponent<TrumpPattern::TrumpPatternTwoSidedController>() : nullptr;
+    if (!work || work->m_leftPanels.size() != 2 || work->m_rightPanels.size() != 2) return moves;
+    auto dot = [](const auto& panel) { return panel->GetNode()->Find("Dot"); };
+    for (size_t i = 0; i < 2; ++i) {
+        if (!work->m_leftPanels[i]->GetNode()->ActiveInHierarchy()) continue;
+        const std::string shown = CardShown(work->m_leftTrumpButtons[i]->GetNode());
+        for (size_t j = 0; j < 2; ++j) {
+            if ((CardShown(work->m_rightTrumpButtons[j]->GetNode()) == shown) != isRight) continue;
+            Platform::Node* left = dot(work->m_leftPanels[i]);
+            Platform::Node* right = dot(work->m_rightPanels[j]);
+            if (!isRight) return {{left, right}};
+            moves.push_back(moves.empty() ? std::pair{left, right} : std::pair{right, left});
+        }
+    }
+    return moves;
+}
+
+WorkPlayerSupport::AnswerFinder EqualCards() { return WorkPlayerSupport::LineFinder(&EqualCardLines); }
+
 }  // namespace MyProject::TrumpPatternFinders
 
 // The controller class these finders answer in the playable-works table.
@@ -204,7 +226,9 @@ const AnswerRegistration registrations[]{
                                     {"/name", {&TrumpPatternFinders::SuitName}}});
     }},
     {"TrumpPatternTwoSidedController", [](const PlayedTemplate& t) {
-        return ByTemplateEnding(t, {{"/spot", {&TrumpPatternFinders::Differing}}, {"/groups", {&TrumpPatternFinders::OneSuitGroup}}});
+        return ByTemplateEnding(t, {{"/spot", {&TrumpPatternFinders::Differing}},
+                                    {"/groups", {&TrumpPatternFinders::OneSuitGroup}},
+                                    {"/lines", {&TrumpPatternFinders::EqualCards}}});
     }},
 };
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 namespace Platform {
@@ -42,5 +43,11 @@ WorkPlayerSupport::AnswerFinder SuitName();
 WorkPlayerSupport::AnswerFinder OneSuitGroup();
 // The right side's card where the two sides differ (a wrong one: a card where they agree).
 WorkPlayerSupport::AnswerFinder Differing();
+
+// The lines of the two-sided line screen as (start dot, end dot): for each left card with a line end, the
+// line to the right card showing the same picture, the second drawn from the right; a wrong one: the
+// first left card's line to the other right card.
+WorkPlayerSupport::Moves EqualCardLines(Platform::Node* task, bool isRight);
+WorkPlayerSupport::AnswerFinder EqualCards();
 
 }  // namespace MyProject::TrumpPatternFinders

@@ -1,11 +1,14 @@
 // The card works that compare a left and a right side: what a task draws (a group of one suit and its
-// copy with one similar card; two groups of one suit, one hiding its card's twin of the other suit), the
-// load check of the task rows on small card tables, and the shipped screens: the card title over the
-// core's, a card where the sides agree (or the group with the twin) is one miss, the right one answers once.
+// copy with one similar card; two groups of one suit, one hiding its card's twin of the other suit; the
+// task card and a similar card on both sides), the load check of the task rows on small card tables, and
+// the shipped screens: the card title over the core's, a card where the sides agree (the group with the
+// twin, a line between different cards) is one miss, the right one answers once.
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/UI/UITestInput.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -76,6 +79,25 @@ TEST(TrumpPatternTwoSidedDraw, TheGroupsShareNoCardAndOneCardOfTheOtherIsTheTwin
     }
 }
 
+TEST(TrumpPatternTwoSidedDraw, BothSidesShowTheTaskCardAndASimilarCardEachInItsOwnOrder) {
+    Platform::Engine engine;
+    Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+    const CardTable table;
+    const WorkTrumpPattern1Master row(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 2, {});
+    std::set<bool> sameOrder;
+    for (int draw = 0; draw < 40; ++draw) {
+        const Draw d = Controller::DrawCards("lines", row, table.cards);
+        ASSERT_EQ(d.left.size(), 2u);
+        ASSERT_EQ(d.right.size(), 2u);
+        EXPECT_TRUE(Similar(*d.left[0], *d.left[1])) << "two different rows, one similar to the other";
+        EXPECT_EQ(std::set<const WorkTrumpSpriteMaster*>(d.left.begin(), d.left.end()),
+                  std::set<const WorkTrumpSpriteMaster*>(d.right.begin(), d.right.end()));
+        EXPECT_TRUE(d.left[0]->GetTrumpType() == d.suit || d.left[1]->GetTrumpType() == d.suit) << "the task card's suit";
+        sameOrder.insert(d.left == d.right);
+    }
+    EXPECT_EQ(sameOrder.size(), 2u) << "the sides are shuffled apart";
+}
+
 TEST(TrumpPatternTwoSidedRows, ARowTheTableCannotPlayIsRefusedNamingItsTask) {
     const CardTable full;
     const CardTable noTwin(5, 5, {TrumpType::CLUB, TrumpType::HEART});
@@ -96,10 +118,14 @@ TEST(TrumpPatternTwoSidedRows, ARowTheTableCannotPlayIsRefusedNamingItsTask) {
         {"a card without a similar card", noTwin, {5}, 1, "has 0 similar cards, the task needs 1"},
         {"more cards than the core's boards hold", full, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, "count 10, the work takes 1 to 9"},
         {"no card", full, {5}, 0, "count 0"},
+        {"lines of numbers every suit has", full, {1, 13}, 2, nullptr, "lines"},
+        {"a line card without a similar card", noTwin, {5}, 1, "has 0 similar cards, the task needs 1", "lines"},
+        {"more lines than card pairs", full, {1, 2, 3}, 3, "count 3, the work takes 1 to 2", "lines"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string refusal = TrumpPatternTest::Refusal<Controller>(c.rule, WorkTrumpPattern1Master(4, c.numbers, c.count, {}), c.table, 9);
+        const int most = std::string(c.rule) == "lines" ? 2 : 9;
+        const std::string refusal = TrumpPatternTest::Refusal<Controller>(c.rule, WorkTrumpPattern1Master(4, c.numbers, c.count, {}), c.table, most);
         if (!c.refusal) {
             EXPECT_EQ(refusal, "");
             continue;
@@ -152,9 +178,59 @@ TEST(TrumpPatternTwoSidedScreen, TheGroupWithTheTwinIsAMissAndTheNamedSuitsGroup
     }
 }
 
+// One finger from the start dot to the end dot, resting there before it lifts.
+void DrawLine(AdditionCoreTest::Board& b, const std::pair<Platform::Node*, Platform::Node*>& line) {
+    const glm::vec2 from = Platform::UITestInput::ScreenPosition(line.first);
+    const glm::vec2 to = Platform::UITestInput::ScreenPosition(line.second);
+    Platform::UITestInput::Press(from);
+    for (int f = 1; f <= 8; ++f) Platform::UITestInput::MoveTo(from + (to - from) * (static_cast<float>(f) / 8.0f), 0, f);
+    Platform::UITestInput::Release(to, 0, 10);
+    b.engine.Step(12);
+    b.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
+}
+
+TEST(TrumpPatternTwoSidedScreen, ALineBetweenDifferentCardsIsAMissAndTheLastRightLineFromEitherSideAnswers) {
+    // Task 1 draws one line (the second left card has no line end), task 46 two.
+    for (const size_t lines : {1u, 2u}) {
+        const int taskId = lines == 1 ? 1 : 46;
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        Controller* screen = TrumpPatternTest::SetUpTask<Controller>(b, "trump_pattern_4", taskId);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(b.host.title.text, Shipped("trump_pattern_4").Row().Title().text);
+        EXPECT_EQ(b.host.title.voiceFileNames, Shipped("trump_pattern_4").Row().Title().voices);
+        EXPECT_EQ(screen->m_leftPanels[1]->GetNode()->ActiveInHierarchy(), lines == 2);
+        std::set<std::string> left, right;
+        for (size_t i = 0; i < 2; ++i) {
+            left.insert(TrumpPatternFinders::CardShown(screen->m_leftTrumpButtons[i]->GetNode()));
+            right.insert(TrumpPatternFinders::CardShown(screen->m_rightTrumpButtons[i]->GetNode()));
+        }
+        EXPECT_EQ(left.size(), 2u) << "two different cards";
+        EXPECT_EQ(left, right);
+
+        const WorkPlayerSupport::Moves wrong = TrumpPatternFinders::EqualCardLines(b.root, false);
+        const WorkPlayerSupport::Moves right_ = TrumpPatternFinders::EqualCardLines(b.root, true);
+        ASSERT_EQ(wrong.size(), 1u);
+        ASSERT_EQ(right_.size(), lines);
+        DrawLine(b, wrong.front());
+        b.Seconds(1.0f);
+        EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+        for (size_t k = 0; k < right_.size(); ++k) {
+            DrawLine(b, right_[k]);
+            if (k + 1 < right_.size()) {
+                b.Seconds(1.5f);
+                EXPECT_EQ(b.host.answers, std::vector<bool>{false}) << "the first of two right lines leaves the task open";
+            }
+        }
+        b.engine.RunUntil([&] { return b.host.Rights() == 1; }, 60 * 10);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+    }
+}
+
 TEST(TrumpPatternTwoSidedContent, EveryShippedTaskPassesTheLoadCheckAndItsTitleIsSpoken) {
     TrumpPatternTest::ExpectShippedTasksPlayable<Controller>("trump_pattern_9", [](Controller& c) { return c.m_maxColumnRowData.Data().Count(); });
     TrumpPatternTest::ExpectShippedTasksPlayable<Controller>("trump_pattern_10", [](Controller& c) { return c.m_maxCards; });
+    TrumpPatternTest::ExpectShippedTasksPlayable<Controller>("trump_pattern_4", [](Controller& c) { return static_cast<int>(c.m_leftPanels.size()); });
 }
 
 }  // namespace
