@@ -364,13 +364,16 @@ def trace_road_template():
                  "scale": [0.55, 0.55, 1]},
                 {"name": "Car", "components": [
                     {"type": "Rigidbody2D", "m_bodyType": "Dynamic", "m_gravityScale": 0, "m_constraints": 4},
-                    {"type": "CircleCollider2D", "m_radius": 0.4},
-                    {"type": "RoadPuzzleCar", "m_spriteRenderer": {"node": f"{board}/Car/Body", "component": "SpriteRenderer"}, "m_distance": 0.001,
+                    # Without friction the car slides along a road edge it meets instead of sticking to it.
+                    {"type": "CircleCollider2D", "m_radius": 0.36, "m_friction": 0},
+                    {"type": "RoadPuzzleCar", "m_spriteRenderer": {"node": f"{board}/Car/Body/Picture", "component": "SpriteRenderer"}, "m_distance": 0.001,
                      "m_carSpriteSetting": {"m_datas": car_sprites()}},
-                    {"type": "TraceRoad1DraggableCar", "m_spriteRenderer": {"node": f"{board}/Car/Body", "component": "SpriteRenderer"},
+                    {"type": "TraceRoad1DraggableCar", "m_spriteRenderer": {"node": f"{board}/Car/Body/Picture", "component": "SpriteRenderer"},
                      "m_rigidbody2D": {"node": f"{board}/Car", "component": "Rigidbody2D"}, "m_root": {"node": board}, "m_flag": {"node": f"{board}/Flag"},
                      "m_correctDistance": 0.6, "m_defaultSmoothTime": 0.08, "m_correctSmoothTime": 0.2}],
-                 "children": [{"name": "Body", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}]}]},
+                 # The picture swells about its own scale of 1; the car's size stands on its parent.
+                 "children": [{"name": "Body", "scale": [0.6, 0.6, 1], "children": [
+                     {"name": "Picture", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}]}]}]},
                 {"name": "Checkmark", "active": False, "scale": [1.2, 1.2, 1], "components": [
                     {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20}, {"type": "TweenCheckmark"}]}]},
             {"name": "Buttons", "position": [6.9, -0.5, 0], "children": [
@@ -381,7 +384,7 @@ def trace_road_template():
                     {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.7, 1.7],
                      "m_color": [1.0, 0.98, 0.93, 1], "m_sortingOrder": 0}],
                  "children": [{"name": "Picture", "scale": [0.55, 0.55, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}]},
-                              {"name": "Checkmark", "active": False, "position": [0.55, -0.55, 0], "scale": [0.6, 0.6, 1], "components": [
+                              {"name": "Checkmark", "active": False, "position": [0.42, -0.42, 0], "scale": [0.45, 0.45, 1], "components": [
                                   {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 3},
                                   {"type": "TweenCheckmark"}]}]}]}]}
 

@@ -13,8 +13,10 @@ namespace {
 
 using TraceRoad::TraceRoad1::TraceRoad1Controller;
 
-// Short moves, so the car, lagging a little, never cuts a corner into the road's edge.
+// Short moves, and a pause on every tile for the lagging car to catch up, so it never cuts a corner
+// into the road's edge (where a child would have to drag it out again).
 constexpr int kStepsPerTile = 24;
+constexpr int kPauseFrames = 15;
 
 WorkPlayerSupport::AnswerFinder DriveToFlag() {
     WorkPlayerSupport::AnswerFinder finder;
@@ -32,6 +34,7 @@ WorkPlayerSupport::AnswerFinder DriveToFlag() {
             glm::vec3 to = screen->Roads()[static_cast<size_t>(walk[k])]->GetNode()->Position();
             if (!isRight && k == 0) to = at + (to - at) * 0.3f;
             for (int i = 1; i <= kStepsPerTile; ++i) stroke.push_back(screenOf(at + (to - at) * (static_cast<float>(i) / kStepsPerTile)));
+            for (int i = 0; i < kPauseFrames; ++i) stroke.push_back(stroke.back());
             at = to;
         }
         player.DrawStrokes({stroke});

@@ -138,7 +138,9 @@ TEST(TraceRoad1Screen, TheCarStartsAtOneEndTheFlagStandsAtTheOtherAndTheDriveAlo
         EXPECT_LT(glm::length(glm::vec2(s.screen->m_flag->LocalPosition()) - s.Cell(map.orders.back())), 0.01f);
         EXPECT_TRUE(s.screen->m_car->IsEnabled()) << "the car steers once the scene has played in";
         if (t > 1) continue;
-        // The automatic drive heads for each cell of the route in turn; the flag answers.
+        // The automatic drive heads for each cell of the route in turn; the flag answers. The host
+        // need not put the task at the world's origin.
+        if (t == 1) s.board.root->SetLocalPosition({0.7f, 0.9f, 0.0f});
         s.screen->AutoDriveAsync().Forget();
         ASSERT_TRUE(s.board.engine.RunUntil([&] { return s.board.host.Rights() == 1; }, 200000)) << "the car never reached the flag";
         EXPECT_EQ(s.board.host.Misses(), 0);

@@ -47,7 +47,23 @@ void CarButton::Setup(RoadPuzzle::CarColorType carColorType, std::function<void(
     if (ButtonEvent* button = m_button.Get()) button->SetOnClick(std::move(onClick));
 }
 
-void DraggableCar::Setup(IWorkMixScene* workMixScene) { m_workMixScene = workMixScene; }
+void DraggableCar::Setup(IWorkMixScene* workMixScene) {
+    m_workMixScene = workMixScene;
+    m_lastTarget.reset();
+    m_currentVelocity = glm::vec2(0.0f);
+    IsCleared = false;
+    // Out of the physics while the task plays in or out: a body keeps its place in the world while
+    // its parents slide, and would meet the colliders of the task beside it.
+    SetDriving(false);
+}
+
+void DraggableCar::SetDriving(bool isDriving) {
+    Platform::Rigidbody2D* body = m_rigidbody2D.Get();
+    if (!body) return;
+    body->SetVelocity(glm::vec2(0.0f));
+    body->SetSimulated(isDriving);
+    if (isDriving) body->SetPosition(glm::vec2(GetNode()->Position()));
+}
 
 void DraggableCar::OnPointerDown(Platform::PointerEventData& eventData) {
     m_isDown = true;
@@ -86,11 +102,17 @@ void DraggableCar::Update() {
     const glm::vec2 at(node->Position());
     const glm::vec2 next = SmoothDamp(at, target, m_currentVelocity, IsCleared ? m_correctSmoothTime : m_defaultSmoothTime, kMaxSpeed, dt);
     // Moved by velocity, the body stops at a wall or a road's edge instead of passing through.
-    if (Platform::Rigidbody2D* body = m_rigidbody2D.Get(); body && dt > 0.0f) body->SetVelocity((next - at) / dt);
+    Platform::Rigidbody2D* body = m_rigidbody2D.Get();
+    if (body && body->simulated()) {
+        if (dt > 0.0f) body->SetVelocity((next - at) / dt);
+    } else {
+        node->SetPosition({next.x, next.y, node->Position().z});
+    }
     if (IsCleared || !m_flag) return;
     const glm::vec2 flag(m_flag->LocalPosition());
     if (glm::length(glm::vec2(node->LocalPosition()) - flag) > m_correctDistance) return;
-    m_lastTarget = flag + (m_root ? glm::vec2(m_root->LocalPosition()) : glm::vec2(0.0f));
+    // The flag where it stands on screen: the task's root need not sit at the world's origin.
+    m_lastTarget = glm::vec2(m_flag->Position());
     if (OnHit) OnHit();
 }
 

@@ -48,7 +48,10 @@ public:
     static constexpr float kAreaMargin = 0.75f;
     static constexpr float kMaxSpeed = 50.0f;
 
+    // A new task: no target, not cleared, out of the physics until SetDriving(true).
     void Setup(IWorkMixScene* workMixScene);
+    // In the physics (walls and road edges stop the car) or out of it (the car moves freely with its task).
+    void SetDriving(bool isDriving);
     void SetLastTarget(glm::vec2 worldPoint) { m_lastTarget = worldPoint; }
     std::optional<glm::vec2> LastTarget() const { return m_lastTarget; }
     bool IsDown() const { return m_isDown; }

@@ -100,7 +100,6 @@ Platform::Task<> TraceRoad1Controller::SetupAsync(const WorkMixPatternSetupData&
     }
 
     DraggableCar* car = m_draggableCar.Get();
-    car->IsCleared = false;
     SetLocal(car->GetNode(), positions[static_cast<size_t>(m_jsonMap.orders.front())]);
     car->Setup(m_scene);
     SetLocal(m_flag.Get(), positions[static_cast<size_t>(m_jsonMap.orders.back())]);
@@ -110,6 +109,7 @@ Platform::Task<> TraceRoad1Controller::SetupAsync(const WorkMixPatternSetupData&
 
     m_onAfterPlayInAsync = [this] {
         m_car->SetIsEnabled(true);
+        m_draggableCar->SetDriving(true);
         if (WorkAgingTest::IsEnable) AutoDriveAsync().Forget();
     };
 
@@ -141,7 +141,8 @@ void TraceRoad1Controller::SelectCarColor(CarColorType carColorType, CarButton* 
 }
 
 glm::vec2 TraceRoad1Controller::CellTarget(int index) const {
-    return glm::vec2(m_roads[static_cast<size_t>(index)]->GetNode()->LocalPosition()) + glm::vec2(m_root->LocalPosition());
+    // Where the cell stands on screen, as the car's target is a point on screen.
+    return glm::vec2(m_roads[static_cast<size_t>(index)]->GetNode()->Position());
 }
 
 Platform::Task<> TraceRoad1Controller::AutoDriveAsync() {
@@ -169,6 +170,8 @@ Platform::Task<> TraceRoad1Controller::AnswerAsync() {
     m_tweenCheckmark->Play();
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive || !m_scene) co_return;
+    // Settled on the flag; it leaves with its task.
+    m_draggableCar->SetDriving(false);
     co_await m_scene->Answer();
 }
 
