@@ -137,6 +137,9 @@ TEST(TraceRoad1Screen, TheCarStartsAtOneEndTheFlagStandsAtTheOtherAndTheDriveAlo
         EXPECT_LT(glm::length(s.CarAt() - s.Cell(map.orders.front())), 0.01f);
         EXPECT_LT(glm::length(glm::vec2(s.screen->m_flag->LocalPosition()) - s.Cell(map.orders.back())), 0.01f);
         EXPECT_TRUE(s.screen->m_car->IsEnabled()) << "the car steers once the scene has played in";
+        s.board.engine.Step(30);
+        EXPECT_EQ(s.screen->m_car->CurrentDirection(), RoadPuzzle::RoadPuzzleUtils::GetDirectionType(map.width, map.orders[0], map.orders[1]))
+            << "the idle car does not face the route's second cell";
         if (t > 1) continue;
         // The automatic drive heads for each cell of the route in turn; the flag answers. The host
         // need not put the task at the world's origin.
