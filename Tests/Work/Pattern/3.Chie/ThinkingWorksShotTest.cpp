@@ -88,8 +88,8 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"road_puzzle_1", 10, 90, "road_puzzle_connected_5x4.png"},
                                                  std::tuple{"road_puzzle_2", 1, 90, "road_puzzle_gap_one.png"},
                                                  std::tuple{"road_puzzle_2", 10, 90, "road_puzzle_gaps_three.png"},
-                                                 std::tuple{"trace_road_1", 1, 90, "trace_road_4x3.png"},
-                                                 std::tuple{"trace_road_1", 10, 90, "trace_road_5x4.png"}}) {
+                                                 std::tuple{"trace_road_1", 1, 90, "trace_road_mission_1.png"},
+                                                 std::tuple{"trace_road_1", 10, 90, "trace_road_mission_10.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
