@@ -700,6 +700,8 @@ def road_puzzle_pictures():
     for name, colour in [("red", "#e53935"), ("blue", "#1e88e5"), ("pink", "#ec6fa9"), ("orange", "#fb8c00")]:
         for direction in ["left", "right", "down", "up"]:
             pictures.append({"path": f"Work/Common/RoadPuzzle/car_{name}_{direction}", "shape": "car", "color": colour, "direction": direction})
+    # The trace-road work's goal.
+    pictures.append({"path": "Work/Common/RoadPuzzle/goal_flag", "emoji": "\U0001F6A9"})
     return pictures
 
 

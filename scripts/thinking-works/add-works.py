@@ -67,10 +67,13 @@ ROAD_WORKS = [
      "ふたつの  みちの  うち  ぜんぶ  つながっている  ほうを  えらぼう", None, 2),
     ("road_puzzle_2", "road_puzzle_2_1", None, "みちを\nつなげよう",
      "たりない  みちを  ゆびで  うごかして  みちを  つなげよう", None, 3),
+    ("trace_road_1", "trace_road_1_1", None, "はたまで\nはしろう",
+     "くるまを  ゆびで  うごかして  みちを  はしらせ  はたまで  つれていこう", None, 1),
 ]
 # The road-puzzle works' header voices, pinned at the numbers their screens name.
 ROAD_VOICES = {"work_header_2/221_work_header_2": "みちが  つながっているのは  どちらかな？",
-               "work_header_2/222_work_header_2": "「?」に  はいる  パーツを  ゆびで  うごかして  みちを  すべて  つなげよう"}
+               "work_header_2/222_work_header_2": "「?」に  はいる  パーツを  ゆびで  うごかして  みちを  すべて  つなげよう",
+               "work_header_2/223_work_header_2": "くるまが  どうろを  はしるように  ゆびで  うごかして  はたに  つれていこう"}
 # The piece work, by mission: (gaps, cards, maps from the start of MAPS a task draws from). Maps
 # without as many middle road pieces as gaps are left out of that mission.
 ROAD_GAP_MISSIONS = [(1, 2, 5), (1, 3, 5), (1, 4, 7), (2, 3, 7), (2, 4, 7), (2, 4, 12), (2, 5, 12), (3, 4, 12), (3, 5, 12), (3, 6, 12)]
@@ -82,6 +85,12 @@ TRAY_SCALE = 0.64
 # mission asks none twice).
 ROAD_PUZZLE_MISSION_MAPS = [5, 5, 5, 7, 7, 7, 12, 12, 12, 12]
 ROAD_PUZZLE_TEMPLATE = ROOT / "Resources/Work/RoadPuzzle1.template.json"
+# The trace-road work: its template (its tasks draw their maps as ROAD_PUZZLE_MISSION_MAPS says).
+TRACE_ROAD_TEMPLATE = ROOT / "Resources/Work/TraceRoad1.template.json"
+# The trace-road map's cell and the share of a tile (2.56 across) its road's edges take on each side:
+# the tile's colliders stand there, so the car keeps to the road.
+TRACE_SPACING = 1.8
+TRACE_EDGE = 0.5
 MAZE_WORKS = [
     ("arrow_maze_1", "arrow_maze_1_1", "ArrowMaze1.template.json", "やじるし\nめいろ",
      "やじるしの  ほうこうに  すすんで  ゴールを  めざそう", None, 2),
@@ -291,6 +300,95 @@ def road_puzzle_template():
         "children": [{"name": "Maps", "position": [0, -0.5, 0], "scale": [0.54, 0.54, 1], "children": [map_button]}]}
 
 
+def trace_road_rows():
+    """The trace-road tasks: maps 1 to n (map p the stage file named p in three digits), every look of the roads."""
+    groups = [group for group, _, _ in ROAD_GROUPS]
+    return [{"a": task_id, "b": list(range(1, maps + 1)), "c": groups}
+            for mission, maps in enumerate(ROAD_PUZZLE_MISSION_MAPS, start=1) for task_id in task_ids(mission)]
+
+
+def trace_road_colliders(road):
+    """The boxes of one tile (tile units, 2.56 across): the whole tile for bare ground, else the four corners
+    and every side the piece does not open."""
+    if road == 0:
+        return [{"type": "BoxCollider2D", "m_size": [2.56, 2.56], "m_usedByComposite": True}]
+    half, edge = 1.28, TRACE_EDGE
+    middle = half - edge / 2
+    opens = {side for sides, piece in PIECES.items() if piece == road for side in sides}
+    boxes = [([sx * middle, sy * middle], [edge, edge]) for sx in (-1, 1) for sy in (-1, 1)]
+    for (dx, dy) in [(-1, 0), (1, 0), (0, -1), (0, 1)]:
+        if (dx, dy) not in opens:
+            # Rows grow downward in the map, upward on screen.
+            boxes.append(([dx * middle, -dy * middle], [edge, 2.56] if dx else [2.56, edge]))
+    return [{"type": "BoxCollider2D", "m_offset": offset, "m_size": size, "m_usedByComposite": True} for offset, size in boxes]
+
+
+def trace_road_template():
+    """The map at the left in its walls with the car and the flag, the colour buttons in a column at the right."""
+    board = "Board"
+    scale = TRACE_SPACING / 2.56
+    road_sources = []
+    for road in range(7):
+        name = f"RoadSource{road}"
+        road_sources.append({"name": name, "active": False, "scale": [scale, scale, 1], "components": [
+            {"type": "RoadPuzzleRoad", "m_spriteRenderer": {"node": f"{board}/Roads/{name}/Piece", "component": "SpriteRenderer"},
+             "m_roadSpriteSetting": {"m_sprites": road_sprites()}}] + trace_road_colliders(road),
+            "children": [{"name": "Ground", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/RoadPuzzle/ground", "m_sortingOrder": 1}]},
+                         {"name": "Piece", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}]}]})
+    # The largest map is 5 x 4 cells; the top and bottom walls stand just past it.
+    wall_y = 2 * TRACE_SPACING + 0.2
+
+    def wall(name, y, size):
+        return {"name": name, "position": [0, y, 0], "components": [{"type": "BoxCollider2D", "m_size": size}]}
+    files = [f"TextAsset/road_puzzle_map/{n:03d}" for n in range(1, len(MAPS) + 1)]
+    return {"name": "TraceRoad1", "components": [
+        {"type": "TraceRoad1Controller", "m_root": {"node": board}, "m_textAssetsSetting": {"m_settings": files},
+         "m_wallLeft": {"node": f"{board}/WallLeft", "component": "BoxCollider2D"},
+         "m_wallRight": {"node": f"{board}/WallRight", "component": "BoxCollider2D"},
+         "m_wallTop": {"node": f"{board}/WallTop", "component": "BoxCollider2D"},
+         "m_wallBottom": {"node": f"{board}/WallBottom", "component": "BoxCollider2D"},
+         "m_compositeCollider2D": {"node": f"{board}/Roads", "component": "CompositeCollider2D"},
+         "m_roadSources": [{"node": f"{board}/Roads/RoadSource{road}", "component": "RoadPuzzleRoad"} for road in range(7)],
+         "m_draggableCar": {"node": f"{board}/Car", "component": "TraceRoad1DraggableCar"},
+         "m_car": {"node": f"{board}/Car", "component": "RoadPuzzleCar"},
+         "m_tweenCheckmark": {"node": f"{board}/Checkmark", "component": "TweenCheckmark"},
+         "m_flag": {"node": f"{board}/Flag"},
+         "m_carButtonSource": {"node": "Buttons/ButtonSource", "component": "TraceRoad1CarButton"},
+         "m_roadLayoutSpacing": TRACE_SPACING, "m_carButtonLayoutSpacing": 1.9, "m_tweenCheckmarkOffset": [-0.3, 0.3]}],
+        "children": [
+            {"name": board, "position": [-1.3, -0.5, 0], "children": [
+                {"name": "Roads", "components": [{"type": "CompositeCollider2D"}], "children": road_sources},
+                wall("WallLeft", 0, [0.4, 2 * wall_y]), wall("WallRight", 0, [0.4, 2 * wall_y]),
+                wall("WallTop", wall_y, [5 * TRACE_SPACING, 0.4]), wall("WallBottom", -wall_y, [5 * TRACE_SPACING, 0.4]),
+                {"name": "Flag", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/RoadPuzzle/goal_flag", "m_sortingOrder": 5}],
+                 "scale": [0.55, 0.55, 1]},
+                {"name": "Car", "components": [
+                    {"type": "Rigidbody2D", "m_bodyType": "Dynamic", "m_gravityScale": 0, "m_constraints": 4},
+                    # Without friction the car slides along a road edge it meets instead of sticking to it.
+                    {"type": "CircleCollider2D", "m_radius": 0.36, "m_friction": 0},
+                    {"type": "RoadPuzzleCar", "m_spriteRenderer": {"node": f"{board}/Car/Body/Picture", "component": "SpriteRenderer"}, "m_distance": 0.001,
+                     "m_carSpriteSetting": {"m_datas": car_sprites()}},
+                    {"type": "TraceRoad1DraggableCar", "m_spriteRenderer": {"node": f"{board}/Car/Body/Picture", "component": "SpriteRenderer"},
+                     "m_rigidbody2D": {"node": f"{board}/Car", "component": "Rigidbody2D"}, "m_root": {"node": board}, "m_flag": {"node": f"{board}/Flag"},
+                     "m_correctDistance": 0.6, "m_defaultSmoothTime": 0.08, "m_correctSmoothTime": 0.2}],
+                 # The picture swells about its own scale of 1; the car's size stands on its parent.
+                 "children": [{"name": "Body", "scale": [0.6, 0.6, 1], "children": [
+                     {"name": "Picture", "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}]}]}]},
+                {"name": "Checkmark", "active": False, "scale": [1.2, 1.2, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20}, {"type": "TweenCheckmark"}]}]},
+            {"name": "Buttons", "position": [6.9, -0.5, 0], "children": [
+                {"name": "ButtonSource", "active": False, "components": [
+                    {"type": "TraceRoad1CarButton", "m_spriteRenderer": {"node": "Buttons/ButtonSource/Picture", "component": "SpriteRenderer"},
+                     "m_button": {"node": "Buttons/ButtonSource", "component": "ButtonEvent"}, "m_carSpriteSetting": {"m_datas": car_sprites()}},
+                    {"type": "BoxCollider2D", "m_size": [1.7, 1.7]}, {"type": "ButtonEvent"},
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.7, 1.7],
+                     "m_color": [1.0, 0.98, 0.93, 1], "m_sortingOrder": 0}],
+                 "children": [{"name": "Picture", "scale": [0.55, 0.55, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}]},
+                              {"name": "Checkmark", "active": False, "position": [0.42, -0.42, 0], "scale": [0.45, 0.45, 1], "components": [
+                                  {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 3},
+                                  {"type": "TweenCheckmark"}]}]}]}]}
+
+
 def arrow_maze_rows():
     rows = []
     for mission, (columns, heights, scale) in enumerate(ARROW_MISSIONS, start=1):
@@ -385,6 +483,11 @@ def main():
     write_template(ROAD_PUZZLE_TEMPLATE, "// The connected-map task in world units: two copies of one road map side by side, each a map button\n"
                    "// with its tiles copied from the hidden source, its car and its checkmark. Written by scripts/thinking-works/add-works.py.\n",
                    road_puzzle_template())
+    save(MASTER / "work_trace_road_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the trace-road tasks, more maps mission by mission",
+          "m_all": trace_road_rows()})
+    write_template(TRACE_ROAD_TEMPLATE, "// The trace-road task in world units: the road map in its walls with the car and the flag, the car's\n"
+                   "// colour buttons in a column at the right. Written by scripts/thinking-works/add-works.py.\n", trace_road_template())
     save(MASTER / "work_arrow_maze_1.json",
          {"source": "written for this project by scripts/thinking-works/add-works.py: the arrow-maze tasks, larger grids mission by mission",
           "m_all": arrow_maze_rows()})

@@ -97,6 +97,12 @@ WORKS += [
      tables(tasks="work_road_puzzle_2", sprites="work_road_puzzle_sprite"),
      {"text": "「<style=em>?</style>」に  はいる  パーツを  ゆびで  うごかして\nみちを  <style=em>すべて  つなげよう</style>",
       "voices": [header("「?」に  はいる  パーツを  ゆびで  うごかして  みちを  すべて  つなげよう")]}),
+    ("TraceRoad1", "A toy car driven with a finger along a road map to the flag at the route's far end; walls and the road's edges keep "
+     "it on the road, and buttons pick its colour for the rest of the run. No wrong answer.", "Work/TraceRoad1",
+     {"tasks": "WorkTraceRoad1Master", "sprites": "WorkRoadPuzzleSpriteMaster"}, None, [], "TraceRoad1Controller", "trace_road_1_1",
+     tables(tasks="work_trace_road_1", sprites="work_road_puzzle_sprite"),
+     {"text": "くるまが  どうろを  はしるように\n<style=em>ゆびで  うごかして</style>  はたに  つれていこう",
+      "voices": [header("くるまが  どうろを  はしるように  ゆびで  うごかして  はたに  つれていこう")]}),
     ("Aha1", "The one place of a picture that slowly changes, tapped.", "Work/Aha1",
      {"tasks": TASKS, "patterns": "WorkSpotTheDifferenceIllustration1PatternMaster"}, None, [], "Aha1Controller", "aha_1_1",
      tables(tasks="work_aha_1", patterns="work_spot_the_difference_illustration_1_pattern"),

@@ -119,7 +119,9 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"trump_pattern_9", 1, 90, "trump_pattern_groups_two.png"},
                                                  std::tuple{"trump_pattern_9", 10, 90, "trump_pattern_groups_six.png"},
                                                  std::tuple{"trump_pattern_4", 1, 90, "trump_pattern_lines_one.png"},
-                                                 std::tuple{"trump_pattern_4", 10, 90, "trump_pattern_lines_two.png"}}) {
+                                                 std::tuple{"trump_pattern_4", 10, 90, "trump_pattern_lines_two.png"},
+                                                 std::tuple{"trace_road_1", 1, 90, "trace_road_mission_1.png"},
+                                                 std::tuple{"trace_road_1", 10, 90, "trace_road_mission_10.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

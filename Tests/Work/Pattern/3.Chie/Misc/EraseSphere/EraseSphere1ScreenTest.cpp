@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
@@ -25,6 +27,10 @@ const TestSupport::ShippedWorkRow& Shipped() {
 }
 
 EraseSphere1Controller* SetUpTask(AdditionCoreTest::Board& b, int taskId) {
+    // The stage and its sample are drawn: one seed, the same every run, draws stages whose taps below
+    // never pass through the sample on the way (which would answer the task).
+    Sorvel::EngineRandom::InitState(1);
+    Sorvel::EnumerableExtensionMethods::Random().SetSeed(1);
     return DirectionCube::ScreenBoard::SetUpTask<EraseSphere1Controller>(b, Shipped(), "erase_sphere_1", taskId);
 }
 
