@@ -296,6 +296,8 @@ REVEAL_PLACES = {
     "named_102": (0.0, -0.08),
 }
 # Strong colours that stand out on the pictures (CommonSpriteColorType: red, green, blue, orange, purple, pink).
+# The outline's ease, by its number in the engine's ease list (in-out sine).
+OUTLINE_EASE_IN_OUT_SINE = 4
 REVEAL_COLOURS = [1, 2, 3, 5, 8, 10]
 REVEAL_KIND = {
     "kind": "BasicStudyShape1",
@@ -368,7 +370,7 @@ def reveal_template():
                 "children": [{"name": "Outline", "scale": [1.14, 1.14, 1], "components": [
                     {"type": "SpriteRenderer", "m_sprite": shapes[0], "m_sortingOrder": 3},
                     {"type": "ShapeOutlineSpriteRenderer", "m_spriteRenderer": ref("Stage/Shape/Outline", "SpriteRenderer"),
-                     "m_materialSource": STUDY_PATH + "/ShapeOutline", "m_duration": 0.9, "m_ease": "InOutSine"}]}]}]},
+                     "m_materialSource": STUDY_PATH + "/ShapeOutline", "m_duration": 0.9, "m_ease": OUTLINE_EASE_IN_OUT_SINE}]}]}]},
         {"name": "Name", "position": [3.5, -3.55, 0], "components": [
             {"type": "TextMesh", "m_text": "", "m_font": "NotoSansCJK-Bold", "m_fontSize": 8, "m_color": [0.2, 0.21, 0.24, 1],
              "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [6.0, 1.4],

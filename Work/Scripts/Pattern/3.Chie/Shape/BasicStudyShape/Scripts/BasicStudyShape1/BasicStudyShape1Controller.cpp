@@ -13,6 +13,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -38,12 +39,12 @@ std::vector<std::string> ShapeVoices() {
     return voices;
 }
 
-const std::shared_ptr<Platform::Sprite>& ShapeSprite(const std::vector<Platform::AssetRef<Platform::Sprite>>& sprites, const ChieShapeMaster& shape,
+std::shared_ptr<Platform::Sprite> ShapeSprite(const std::vector<Platform::AssetRef<Platform::Sprite>>& sprites, const ChieShapeMaster& shape,
                                                     const char* what) {
     const size_t index = static_cast<size_t>(shape.ChieShapeId() - 1);
-    if (index >= sprites.size() || !sprites[index].Get())
+    if (index >= sprites.size() || !sprites[index])
         throw Platform::InvalidOperationException(std::string("shape study: no ") + what + " picture for " + shape.Name());
-    return sprites[index].Get();
+    return sprites[index].Shared();
 }
 }  // namespace
 

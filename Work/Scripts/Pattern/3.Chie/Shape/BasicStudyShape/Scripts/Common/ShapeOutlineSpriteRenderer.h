@@ -3,6 +3,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Color.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/SpriteRenderer.h"
