@@ -286,7 +286,9 @@ REVEAL_WORK = ("basic_study_shape_1", "BasicStudyShape1Controller", "かたち�
                "えに  かくれて  いる  かたちを  さわって  みつけよう", 1)
 # The picture of a thing is drawn this much larger than its 2.56 units; the shape laid on it is the plain
 # white shape, tinted by the task's colour, drawn at the size of the shape in the thing.
-REVEAL_PICTURE_SCALE = 1.6
+REVEAL_PICTURE_SCALE = 1.8
+# The catalogue's things fill about this share of their picture, and the shape is drawn as large.
+REVEAL_SHAPE_SHARE = 0.85
 # Where the shape lies on each named thing (its picture's name), in the picture's units before its scale:
 # measured on the catalogue drawings, whose outline runs round the thing.
 REVEAL_PLACES = {
@@ -347,7 +349,7 @@ def reveal_tasks():
 def reveal_template():
     shapes = [WHITE_SHAPE.format(shape=s) for s in SHAPE_ORDER]
     controller = {"type": "BasicStudyShape1Controller", "m_spriteParent": ref("Stage/Picture"),
-                  "m_spriteRenderer": ref("Stage/Picture", "SpriteRenderer"), "m_spriteButton": ref("Stage/Picture", "ButtonEvent"),
+                  "m_spriteRenderer": ref("Stage/Picture/Sprite", "SpriteRenderer"), "m_spriteButton": ref("Stage/Picture", "ButtonEvent"),
                   "m_tweenSpriteCorrect": ref("Stage/Picture", "TweenSpriteCorrect"),
                   "m_shapeSpriteRenderer": ref("Stage/Shape", "SpriteRenderer"), "m_tweenFadeInOneShot": ref("Stage/Shape", "TweenFadeInOneShot"),
                   "m_shapeOutline": ref("Stage/Shape/Outline", "ShapeOutlineSpriteRenderer"),
@@ -358,12 +360,14 @@ def reveal_template():
     size = 2.56 * REVEAL_PICTURE_SCALE
     return {"name": "BasicStudyShape1", "components": [controller], "children": [
         {"name": "Stage", "position": [0, -0.35, 0], "children": [
-            {"name": "Picture", "scale": [REVEAL_PICTURE_SCALE, REVEAL_PICTURE_SCALE, 1], "components": [
-                {"type": "SpriteRenderer", "m_sprite": shapes[0], "m_sortingOrder": 1},
-                {"type": "BoxCollider2D", "m_size": [2.56, 2.56]},
+            # The sequence-in scales the picture's node to one, so the drawing's scale sits on its child.
+            {"name": "Picture", "components": [
+                {"type": "BoxCollider2D", "m_size": [size * REVEAL_SHAPE_SHARE * 1.15, size * REVEAL_SHAPE_SHARE * 1.15]},
                 {"type": "ButtonEvent"},
-                {"type": "TweenSpriteCorrect"}]},
-            {"name": "Shape", "scale": [size / 2.56 * 0.62, size / 2.56 * 0.62, 1], "components": [
+                {"type": "TweenSpriteCorrect"}],
+                "children": [{"name": "Sprite", "scale": [REVEAL_PICTURE_SCALE, REVEAL_PICTURE_SCALE, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": shapes[0], "m_sortingOrder": 1}]}]},
+            {"name": "Shape", "scale": [size / 2.56 * REVEAL_SHAPE_SHARE, size / 2.56 * REVEAL_SHAPE_SHARE, 1], "components": [
                 {"type": "SpriteRenderer", "m_sprite": shapes[0], "m_color": [1, 1, 1, 0], "m_sortingOrder": 4},
                 {"type": "TweenFadeInOneShot"},
                 {"type": "TweenSpriteCorrect"}],

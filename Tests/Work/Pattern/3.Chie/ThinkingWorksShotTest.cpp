@@ -89,7 +89,7 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
         player.Step(frames);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
     }
-    // The hidden shape revealed: outlined and slid apart from its thing, the name shown.
+    // The hidden shape revealed: outlined on its thing, then slid apart from it with its name shown.
     {
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId("basic_study_shape_1"), MissionNumber(7))) << player.Failure();
@@ -97,7 +97,10 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
         Platform::Node* picture = player.TaskRoot() ? player.TaskRoot()->Find("Stage/Picture") : nullptr;
         ASSERT_NE(picture, nullptr);
         Platform::UITestInput::Tap(picture);
-        player.Step(290);
+        // Half way round the outline, then slid apart.
+        player.Step(128);
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "basic_study_shape_outline.png").string());
+        player.Step(162);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "basic_study_shape_revealed.png").string());
     }
     Platform::Log::SetEcho(true);

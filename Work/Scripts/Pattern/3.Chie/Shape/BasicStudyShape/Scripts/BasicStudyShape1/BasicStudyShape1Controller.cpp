@@ -90,8 +90,8 @@ Platform::Task<> BasicStudyShape1Controller::SetupAsync(const WorkMixPatternSetu
     shapeNode->SetLocalPosition({offsetX, offsetY, at.z});
     m_shapeOutline->Setup(ShapeSprite(m_chieShapeSpriteOutlineSetting, *m_shape, "outline"), color->OutlineColor());
 
-    // The picture sits on the parent node itself, so its sequence-in moves the parent.
-    TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteRenderer.Get());
+    // The tap area sits on the picture's parent node, so its sequence-in brings in the parent.
+    TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteButton.Get());
     setup.SetRowTitle({});
 }
 
