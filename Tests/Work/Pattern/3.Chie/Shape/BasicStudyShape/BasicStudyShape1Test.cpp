@@ -1,11 +1,13 @@
 // The shape reveal work: the load check of its task rows, the shipped tasks, and the screen played on its
 // template and row: the shape lies on the picture where its row says, the tap fades it in, draws its
 // outline on a material of its own, slides the two apart, shows the name and answers once.
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
@@ -15,6 +17,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/DrawPoint/DrawPointScreenBoard.h"
@@ -77,6 +80,29 @@ TEST(BasicStudyShape1Rows, TheShippedTasksPassTheirCheckAndNoThingComesTwiceInAM
         shapes.insert(row.GetShapeType());
     }
     EXPECT_GE(shapes.size(), 3u) << "the things hide more than one or two shapes";
+}
+
+// Every shipped task builds its screen (picture, shape and outline pictures, colour), and what the work
+// speaks, its title and the shapes' names, is said.
+TEST(BasicStudyShape1Content, EveryTaskBuildsItsScreenAndNoVoiceIsSilent) {
+    const TestSupport::ShippedWorkRow shipped("basic_study_shape_1");
+    const auto tasks = Row::LoadTableObject(shipped.Row().TablePath("tasks"));
+    std::vector<std::string> voices = shipped.Row().Title().voices;
+    ASSERT_FALSE(voices.empty());
+    for (const Row& row : *tasks) {
+        SCOPED_TRACE("task " + std::to_string(row.TaskId()));
+        AdditionCoreTest::Board b;
+        ASSERT_NE(DrawPoint::ScreenBoard::SetUpTask<BasicStudyShape1Controller>(b, shipped, shipped.Row().Id(), row.TaskId()), nullptr);
+        EXPECT_NE(b.root->Find("Stage/Picture/Sprite")->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr);
+        voices.push_back(ShapeTypeExtensionMethods::GetVoiceFileName(row.GetShapeType()));
+    }
+    std::ifstream in(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources" / "Voice" / "voice_table.json");
+    const nlohmann::json table = nlohmann::json::parse(in)["voices"];
+    for (std::string voice : voices) {
+        voice = voice.substr(0, voice.rfind('.'));
+        ASSERT_TRUE(table.contains(voice)) << voice << " is not in the voice table";
+        EXPECT_FALSE(table[voice].get<std::string>().empty()) << voice << " says nothing";
+    }
 }
 
 TEST(BasicStudyShape1Screen, TheTapRevealsTheShapeWhereTheRowSaysAndAnswersOnce) {
