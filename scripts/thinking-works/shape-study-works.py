@@ -217,7 +217,7 @@ STUDY_SPACING = [3.7, 3.9]
 STUDY_AREA = {"column": 3, "row": 2}
 # (work id, row name, catalogue title, description, level)
 STUDY_WORKS = [("basic_study_shape_2", "BasicStudyShape2Controller", "いろいろな\nかたち",
-                "まる  さんかく  しかく  ほし  はーとを  さわって  なまえを  きこう", 1)]
+                "まる  さんかく  しかく  ほし  ハートを  さわって  なまえを  きこう", 1)]
 SHAPE_ORDER = ["circle", "triangle", "square", "star", "heart"]
 # The shapes a task shows by mission: three, then four, then all five; the missing one moves task by task.
 STUDY_COUNTS = [3, 3, 3, 4, 4, 4, 5, 5, 5, 5]
