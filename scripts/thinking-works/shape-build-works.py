@@ -27,14 +27,16 @@ TEMPLATES = ROOT / "Resources/Work/Common/CreateShape"
 TABLE = "Master/work_create_shape_1"
 
 WORK = ("create_shape_1", "えを  かこむ\nかたち", "まるを  うごかして  えが  はいる  さんかくや  しかくを  つくろう", 2)
-TRIANGLE, SQUARE = 2, 3
+CIRCLE, TRIANGLE, SQUARE = 1, 2, 3
 # The title names the picture and is shown without a voice.
 TITLE_HEAD = "○ を  <style=em>ゆびで  うごかして</style>\n{name}が  <style=em>はいる  おおきさ</style>の  "
 TITLES = {"triangle": TITLE_HEAD + "さんかくを  つくってね", "square": TITLE_HEAD + "しかくを  つくってね"}
 
 # Catalogue pictures (common_sprite ids) whose outline is one triangular or square piece. A mission asks at
 # most three of one shape, and each picture once, so each shape needs three at least.
-NAMED = {TRIANGLE: ["74", "77", "94", "76"], SQUARE: ["194", "195", "180", "179", "230"]}
+# The round things after them are for the shape study's reveal (shape-study-works.py); new ones go last so
+# the ids already given stay.
+NAMED = {TRIANGLE: ["74", "77", "94", "76"], SQUARE: ["194", "195", "180", "179", "230"], CIRCLE: ["83", "82", "184", "102"]}
 # Named pictures take ids from here, apart from the plain shapes numbered from 1.
 NAMED_FIRST_ID = 101
 NAMED_COLOUR = {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}

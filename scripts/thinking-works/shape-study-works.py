@@ -11,6 +11,7 @@ thinking-works runs them so).
 
     scripts/thinking-works/shape-study-works.py
 """
+import json
 import random
 import sys
 from pathlib import Path
@@ -280,15 +281,134 @@ def write_study():
                    "// Written by scripts/thinking-works/shape-study-works.py.\n", study_template())
 
 
+# --- basic shape study: the shape hidden in a picture of a thing, revealed by a tap ---------------------
+REVEAL_WORK = ("basic_study_shape_1", "BasicStudyShape1Controller", "かたちを\nみつけよう",
+               "えに  かくれて  いる  かたちを  さわって  みつけよう", 1)
+# The picture of a thing is drawn this much larger than its 2.56 units; the shape laid on it is the plain
+# white shape, tinted by the task's colour, drawn at the size of the shape in the thing.
+REVEAL_PICTURE_SCALE = 1.8
+# The catalogue's things fill about this share of their picture, and the shape is drawn as large.
+REVEAL_SHAPE_SHARE = 0.85
+# Where the shape lies on each named thing (its picture's name), in the picture's units before its scale:
+# measured on the catalogue drawings, whose outline runs round the thing.
+REVEAL_PLACES = {
+    "named_74": (0.0, -0.18), "named_77": (0.0, 0.05), "named_94": (0.0, -0.12), "named_76": (0.0, 0.0),
+    "named_194": (0.0, -0.1), "named_195": (0.0, 0.0), "named_180": (0.0, 0.05), "named_179": (0.0, 0.0),
+    "named_230": (0.0, 0.0), "named_83": (0.0, 0.0), "named_82": (0.0, 0.0), "named_184": (0.0, 0.0),
+    "named_102": (0.0, -0.08),
+}
+# Strong colours that stand out on the pictures (CommonSpriteColorType: red, green, blue, orange, purple, pink).
+# The outline's ease, by its number in the engine's ease list (in-out sine).
+OUTLINE_EASE_IN_OUT_SINE = 4
+REVEAL_COLOURS = [1, 2, 3, 5, 8, 10]
+REVEAL_KIND = {
+    "kind": "BasicStudyShape1",
+    "comment": "One picture of a thing; the tap reveals the shape hidden in it (fade, outline drawn, the two slide apart) and "
+               "speaks its name, which answers. Nothing is wrong.",
+    "template": STUDY_PATH + "/BasicStudyShape1",
+    "tables": {"tasks": "WorkBasicStudyShape3Master"},
+    "title": {"values": []},
+}
+
+
+def reveal_pictures():
+    """The named things of the shape table that have a place for their shape, by shape-picture id."""
+    rows = [r for r in load(MASTER / "shape_sprite.json")["m_all"] if r["b1"]]
+    missing = sorted(r["c"] for r in rows if r["c"] not in REVEAL_PLACES)
+    if missing:
+        raise SystemExit(f"shape-study-works: no place for the shape of {', '.join(missing)}")
+    return rows
+
+
+def reveal_tasks():
+    """Five things a mission, none twice in it, the shapes taking turns; each with a colour of its own."""
+    pictures = reveal_pictures()
+    by_shape = {}
+    for row in pictures:
+        by_shape.setdefault(row["b"], []).append(row)
+    rng = random.Random("basic_study_shape_1")
+    rows = []
+    for mission in range(1, 11):
+        pools = {shape: rng.sample(rows_, len(rows_)) for shape, rows_ in sorted(by_shape.items())}
+        order = sorted(pools)
+        rng.shuffle(order)
+        chosen = []
+        while len(chosen) < 5:
+            for shape in order:
+                if pools[shape] and len(chosen) < 5:
+                    chosen.append(pools[shape].pop())
+        rng.shuffle(chosen)
+        colours = rng.sample(REVEAL_COLOURS, 5)
+        for task, picture, colour in zip(task_ids(mission), chosen, colours):
+            x, y = REVEAL_PLACES[picture["c"]]
+            rows.append({"a": task, "b": picture["a"], "c": picture["b"], "d": colour,
+                         "e": round(x * REVEAL_PICTURE_SCALE, 3), "f": round(y * REVEAL_PICTURE_SCALE, 3)})
+    return rows
+
+
+def reveal_template():
+    shapes = [WHITE_SHAPE.format(shape=s) for s in SHAPE_ORDER]
+    controller = {"type": "BasicStudyShape1Controller", "m_spriteParent": ref("Stage/Picture"),
+                  "m_spriteRenderer": ref("Stage/Picture/Sprite", "SpriteRenderer"), "m_spriteButton": ref("Stage/Picture", "ButtonEvent"),
+                  "m_tweenSpriteCorrect": ref("Stage/Picture", "TweenSpriteCorrect"),
+                  "m_shapeSpriteRenderer": ref("Stage/Shape", "SpriteRenderer"), "m_tweenFadeInOneShot": ref("Stage/Shape", "TweenFadeInOneShot"),
+                  "m_shapeOutline": ref("Stage/Shape/Outline", "ShapeOutlineSpriteRenderer"),
+                  "m_messageText": ref("Name", "TextMesh"), "m_tweenTextInOut": ref("Name", "TweenTextInOut"),
+                  "m_tweenSpriteCorrects": [ref("Stage/Shape", "TweenSpriteCorrect")],
+                  # The outline is the white shape drawn a little larger behind the shape, so the arc shows as its edge.
+                  "m_chieShapeSpriteSetting": shapes, "m_chieShapeSpriteOutlineSetting": shapes}
+    size = 2.56 * REVEAL_PICTURE_SCALE
+    return {"name": "BasicStudyShape1", "components": [controller], "children": [
+        {"name": "Stage", "position": [0, -0.35, 0], "children": [
+            # The sequence-in scales the picture's node to one, so the drawing's scale sits on its child.
+            {"name": "Picture", "components": [
+                {"type": "BoxCollider2D", "m_size": [size * REVEAL_SHAPE_SHARE * 1.15, size * REVEAL_SHAPE_SHARE * 1.15]},
+                {"type": "ButtonEvent"},
+                {"type": "TweenSpriteCorrect"}],
+                "children": [{"name": "Sprite", "scale": [REVEAL_PICTURE_SCALE, REVEAL_PICTURE_SCALE, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": shapes[0], "m_sortingOrder": 1}]}]},
+            {"name": "Shape", "scale": [size / 2.56 * REVEAL_SHAPE_SHARE, size / 2.56 * REVEAL_SHAPE_SHARE, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": shapes[0], "m_color": [1, 1, 1, 0], "m_sortingOrder": 4},
+                {"type": "TweenFadeInOneShot"},
+                {"type": "TweenSpriteCorrect"}],
+                "children": [{"name": "Outline", "scale": [1.14, 1.14, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": shapes[0], "m_sortingOrder": 3},
+                    {"type": "ShapeOutlineSpriteRenderer", "m_spriteRenderer": ref("Stage/Shape/Outline", "SpriteRenderer"),
+                     "m_materialSource": STUDY_PATH + "/ShapeOutline", "m_duration": 0.9, "m_ease": OUTLINE_EASE_IN_OUT_SINE}]}]}]},
+        {"name": "Name", "position": [3.5, -3.55, 0], "components": [
+            {"type": "TextMesh", "m_text": "", "m_font": "NotoSansCJK-Bold", "m_fontSize": 8, "m_color": [0.2, 0.21, 0.24, 1],
+             "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [6.0, 1.4],
+             "m_sortingOrder": 6},
+            {"type": "TweenTextInOut"}]}]}
+
+
+def reveal_row(work):
+    work_id, name = work[:2]
+    return {"id": work_id, "name": name, "kind": REVEAL_KIND["kind"], "tables": {"tasks": f"Master/work_{work_id}"},
+            "title": title(STUDY_TITLE, header_voice(plain(STUDY_TITLE)))}
+
+
+def write_reveal():
+    work_id = REVEAL_WORK[0]
+    save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the tasks of {work_id}, the thing, its shape, the shape's colour and place",
+                                           "m_all": reveal_tasks()})
+    write_template(STUDY_TEMPLATES / "BasicStudyShape1.template.json", "// The shape reveal screen: the picture of a thing, the shape laid on "
+                   "it with its outline, and the shape's name.\n// Written by scripts/thinking-works/shape-study-works.py.\n", reveal_template())
+    (STUDY_TEMPLATES / "ShapeOutline.material.json").write_text(
+        json.dumps({"shader": "MyProject/ArcReveal", "blend": "Alpha", "properties": {"_Arc1": 0}}, indent=1) + "\n")
+
+
 def main():
     add_voices(load(VOICES), replace=False)
     write_puzzles()
     write_study()
-    write_kind_rows(ROWS_FILE, "The shape study works: shape puzzles and the shapes touched one by one.\n"
+    write_reveal()
+    write_kind_rows(ROWS_FILE, "The shape study works: shape puzzles, the shape hidden in a thing and the shapes touched one by one.\n"
                     "Written by scripts/thinking-works/shape-study-works.py.",
-                    [PUZZLE_KIND, STUDY_KIND], [puzzle_row(w) for w in PUZZLE_WORKS] + [study_row(w) for w in STUDY_WORKS])
+                    [PUZZLE_KIND, REVEAL_KIND, STUDY_KIND],
+                    [puzzle_row(w) for w in PUZZLE_WORKS] + [reveal_row(REVEAL_WORK)] + [study_row(w) for w in STUDY_WORKS])
     write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in PUZZLE_WORKS], CATEGORY, PUZZLE_FOLDER, PUZZLE_FOLDER_TITLE)
-    write_work_rows([(w[0], w[0], None, w[2], w[3], None, w[4]) for w in STUDY_WORKS], CATEGORY, STUDY_FOLDER, STUDY_FOLDER_TITLE)
+    write_work_rows([(w[0], w[0], None, w[2], w[3], None, w[4]) for w in [REVEAL_WORK] + STUDY_WORKS], CATEGORY, STUDY_FOLDER, STUDY_FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -6,9 +6,11 @@
 #include <tuple>
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -80,6 +82,7 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"shape_sort_puzzle_1", 10, 90, "shape_sort_hearts_and_stars.png"},
                                                  std::tuple{"shape_puzzle_1", 1, 90, "shape_puzzle_tinted_few.png"},
                                                  std::tuple{"shape_puzzle_2", 10, 90, "shape_puzzle_own_many.png"},
+                                                 std::tuple{"basic_study_shape_1", 1, 90, "basic_study_shape_thing.png"},
                                                  std::tuple{"basic_study_shape_2", 1, 90, "basic_study_shape_three.png"},
                                                  std::tuple{"basic_study_shape_2", 10, 90, "basic_study_shape_five.png"},
                                                  std::tuple{"regular_order_1", 1, 90, "regular_order_shape_2x2.png"},
@@ -127,6 +130,20 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
         player.Step(frames);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
+    }
+    // The hidden shape revealed: outlined on its thing, then slid apart from it with its name shown.
+    {
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId("basic_study_shape_1"), MissionNumber(7))) << player.Failure();
+        player.Step(90);
+        Platform::Node* picture = player.TaskRoot() ? player.TaskRoot()->Find("Stage/Picture") : nullptr;
+        ASSERT_NE(picture, nullptr);
+        Platform::UITestInput::Tap(picture);
+        // Half way round the outline, then slid apart.
+        player.Step(128);
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "basic_study_shape_outline.png").string());
+        player.Step(162);
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "basic_study_shape_revealed.png").string());
     }
     Platform::Log::SetEcho(true);
 }

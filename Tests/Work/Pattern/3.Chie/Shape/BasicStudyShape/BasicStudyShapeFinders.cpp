@@ -1,9 +1,12 @@
-// The shape study work in the playable-works table: the right answer touches every picture once; there is
-// nothing wrong to touch, so the wrong try touches one picture of several, which leaves the task open.
+// The shape study works in the playable-works table. Shapes touched one by one: the right answer touches
+// every picture once; there is nothing wrong to touch, so the wrong try touches one picture of several,
+// which leaves the task open. The hidden shape: the right answer taps the picture, the wrong try the
+// shape's name below it, which takes no tap.
 #include <vector>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/AnswerRegistration.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
@@ -40,7 +43,17 @@ WorkPlayerSupport::AnswerFinder TouchEveryPicture() {
     return finder;
 }
 
-const AnswerRegistration registrations[]{{"BasicStudyShape2Controller", {&TouchEveryPicture, WorkResult::AllCorrect}}};
+WorkPlayerSupport::AnswerFinder TapThePicture() {
+    auto finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        Platform::Node* node = task ? task->Find(right ? "Stage/Picture" : "Name") : nullptr;
+        return node ? std::vector<Platform::Node*>{node} : std::vector<Platform::Node*>{};
+    });
+    finder.wrongTaken = [](Platform::Node*) { return !TapBlocker::IsBlock(); };
+    return finder;
+}
+
+const AnswerRegistration registrations[]{{"BasicStudyShape1Controller", {&TapThePicture, WorkResult::AllCorrect}},
+                                         {"BasicStudyShape2Controller", {&TouchEveryPicture, WorkResult::AllCorrect}}};
 
 }  // namespace
 }  // namespace MyProject
