@@ -61,7 +61,8 @@ TEST(ShapeMaze1, NoPictureOfTheAskedShapeLiesBesideTheRoadEvenWhenTheRowListsIt)
 TEST(ShapeMaze1, ARowWhoseCellsCouldNotAllGetAPictureIsRefusedNamingItsTask) {
     KanaCoreBoard board;
     int circles = 0;
-    for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All()) circles += row.GetShapeType() == CIRCLE;
+    // The road takes the plain circles only, not the round things.
+    for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All()) circles += row.IsPlainShape(CIRCLE);
     // A straight road one cell longer than the circle pictures, and a 3 by 3 bend with five cells beside it.
     std::vector<int> straight(static_cast<size_t>(circles + 1));
     for (size_t i = 0; i < straight.size(); ++i) straight[i] = static_cast<int>(i) + 1;
