@@ -180,9 +180,11 @@ NumberSelectOrder::DirectionType RoadPuzzleUtils::GetDirectionType(int width, in
 }
 
 std::vector<const WorkRoadPuzzleSpriteMaster*> RoadPuzzleUtils::GroupRows(std::span<const WorkRoadPuzzleSpriteMaster> sprites, int groupId) {
-    std::vector<const WorkRoadPuzzleSpriteMaster*> all;
-    for (const WorkRoadPuzzleSpriteMaster& row : sprites) all.push_back(&row);
-    return WorkRoadPuzzleSpriteMasterExtensionMethods::FindAllByGroupId(all, groupId);
+    // Filtered here: the stage-file readers link this file without the picture tables' helpers.
+    std::vector<const WorkRoadPuzzleSpriteMaster*> out;
+    for (const WorkRoadPuzzleSpriteMaster& row : sprites)
+        if (row.GroupId() == groupId) out.push_back(&row);
+    return out;
 }
 
 }  // namespace MyProject::RoadPuzzle
