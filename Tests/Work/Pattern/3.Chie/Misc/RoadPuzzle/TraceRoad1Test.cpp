@@ -22,6 +22,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/RoadRowRefusals.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -64,19 +65,7 @@ TEST(TraceRoad1Rows, ARowThatCannotBePlayedIsRefusedNamingTaskAndMap) {
     };
     for (const Case& c : cases) {
         const TraceRoad1Controller::TaskTable tasks(std::vector<WorkTraceRoad1Master>{c.task});
-        const auto check = [&] { TraceRoad1Controller::CheckRows(tasks, "Master/t", maps, sprites); };
-        if (std::string(c.fault).empty()) {
-            EXPECT_NO_THROW(check()) << c.what;
-            continue;
-        }
-        try {
-            check();
-            ADD_FAILURE() << c.what << " passed";
-        } catch (const MasterDataException& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("Master/t: task " + std::to_string(c.task.TaskId()) + ": "), std::string::npos) << message;
-            EXPECT_NE(message.find(c.fault), std::string::npos) << c.what << ": " << message;
-        }
+        RoadRowRefusals::Expect([&] { TraceRoad1Controller::CheckRows(tasks, "Master/t", maps, sprites); }, c.task.TaskId(), c.fault, c.what);
     }
 }
 
