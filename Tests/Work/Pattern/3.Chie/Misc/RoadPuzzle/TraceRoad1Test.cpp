@@ -148,25 +148,45 @@ TEST(TraceRoad1Screen, TheCarStartsAtOneEndTheFlagStandsAtTheOtherAndTheDriveAlo
     EXPECT_GT(startCells.size(), 1u);
 }
 
+void Seed(int seed) {
+    Sorvel::EngineRandom::InitState(static_cast<uint32_t>(seed));
+    Sorvel::EnumerableExtensionMethods::Random().SetSeed(seed);
+}
+
 TEST(TraceRoad1Screen, WallsAndRoadEdgesHoldTheCarAndATargetOffTheAreaIsClampedToItsEdge) {
+    // Every cell off the road of the maps that a few seeds draw, each on a fresh screen: the car sent
+    // there stays on the road. Where its way along the road passes the flag it answers there instead,
+    // and the screen takes no more driving.
+    std::set<std::vector<int>> routes;
+    for (int seed = 1; seed <= 8; ++seed) {
+        Screen first;
+        Seed(seed);
+        first.Open(1, 1);
+        const RoadPuzzle::JsonMap map = first.screen->Map();
+        routes.insert(map.orders);
+        const std::set<int> route(map.orders.begin(), map.orders.end());
+        for (int index = 0; index < map.Count(); ++index) {
+            if (route.count(index)) continue;
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", cell " + std::to_string(index));
+            Screen s;
+            Seed(seed);
+            s.Open(1, 1);
+            ASSERT_EQ(s.screen->Map().orders, map.orders);
+            s.Car()->SetLastTarget(s.World(s.Cell(index)));
+            s.board.engine.Step(180);
+            if (s.Car()->IsCleared)
+                EXPECT_LT(glm::length(s.CarAt() - s.Cell(map.orders.back())), 0.05f) << "answered away from the flag";
+            else
+                EXPECT_GT(glm::length(s.CarAt() - s.Cell(index)), 0.9f) << "the car drove onto bare ground";
+        }
+    }
+    // The seeds draw several maps, some driven from the former goal.
+    EXPECT_GE(routes.size(), 4u);
+
     Screen s;
-    // One seed, the same every run: map 001. On map 003 (a straight road across the middle row) the car
-    // still reaches the bare cells above the road, a fault to mend.
-    Sorvel::EngineRandom::InitState(1);
-    Sorvel::EnumerableExtensionMethods::Random().SetSeed(1);
+    Seed(1);
     s.Open(1, 1);
     const RoadPuzzle::JsonMap& map = s.screen->Map();
-    // Every cell off the road: the car, sent there, stays on the road.
-    const std::set<int> route(map.orders.begin(), map.orders.end());
-    int tried = 0;
-    for (int index = 0; index < map.Count() && tried < 3; ++index) {
-        if (route.count(index)) continue;
-        ++tried;
-        s.Car()->SetLastTarget(s.World(s.Cell(index)));
-        s.board.engine.Step(180);
-        EXPECT_GT(glm::length(s.CarAt() - s.Cell(index)), 0.9f) << "the car drove onto bare ground at cell " << index;
-    }
-    EXPECT_GT(tried, 0);
     // Past the map's left wall: the car stops inside the map.
     s.Car()->SetLastTarget(s.World({-30.0f, s.CarAt().y}));
     s.board.engine.Step(180);
