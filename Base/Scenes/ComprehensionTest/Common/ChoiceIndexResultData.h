@@ -33,7 +33,7 @@ private:
 
 namespace ChoiceIndexResultDataCreator {
 
-// A wrong index other than the right one, drawn at random; 0 when there is no other.
+// A wrong index other than the right one, drawn at random; -1 when there is no other.
 int RandomIncorrectIndex(int correctIndex, int choiceCount);
 
 template <class T>
@@ -46,13 +46,15 @@ std::shared_ptr<const ChoiceIndexResultData<T>> Create(const ComprehensionTestWo
     return Create(status, ComprehensionTestAnswerResultTypeExtensionMethods::ToAnswerResultType(isCorrect), std::move(setupData), choiceIndex);
 }
 // The forced results of a choice question: right at correctIndex, wrong at another index, no partial one.
+// A question of one choice has no wrong result: the only index is the right one.
 template <class T>
 ComprehensionTestWorkPatternSetupReturnData Create(const ComprehensionTestWorkPatternStatus& status, const T& setupData, int correctIndex,
                                                    int choiceCount) {
+    const int incorrectIndex = RandomIncorrectIndex(correctIndex, choiceCount);
+    ComprehensionTestResultPtr incorrect;
+    if (incorrectIndex >= 0) incorrect = Create(status, ComprehensionTestAnswerResultType::INCORRECT, setupData, incorrectIndex);
     return ComprehensionTestWorkPatternSetupReturnData(Create(status, ComprehensionTestAnswerResultType::CORRECT, setupData, correctIndex),
-                                                       Create(status, ComprehensionTestAnswerResultType::INCORRECT, setupData,
-                                                              RandomIncorrectIndex(correctIndex, choiceCount)),
-                                                       nullptr);
+                                                       std::move(incorrect), nullptr);
 }
 template <class T, class Choice>
 ComprehensionTestWorkPatternSetupReturnData Create(const ComprehensionTestWorkPatternStatus& status, const T& setupData, int correctIndex,

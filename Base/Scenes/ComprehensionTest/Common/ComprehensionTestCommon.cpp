@@ -57,7 +57,7 @@ int ChoiceIndexResultDataCreator::RandomIncorrectIndex(int correctIndex, int cho
     std::vector<int> others;
     for (int k = 0; k < choiceCount; ++k)
         if (k != correctIndex) others.push_back(k);
-    if (others.empty()) return 0;
+    if (others.empty()) return -1;
     return others[static_cast<size_t>(Sorvel::RandomUtils::Range(static_cast<int>(others.size())))];
 }
 

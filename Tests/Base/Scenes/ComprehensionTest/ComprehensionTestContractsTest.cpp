@@ -85,7 +85,12 @@ TEST(ComprehensionTestForcedResults, AChoiceQuestionForcesItsRightIndexAndAnothe
         seen.insert(std::dynamic_pointer_cast<const IChoiceIndexResultData>(forced.Get(R::INCORRECT))->ChoiceIndex());
     }
     EXPECT_EQ(seen, (std::set<int>{0, 1, 3}));
-    EXPECT_EQ(ChoiceIndexResultDataCreator::RandomIncorrectIndex(0, 1), 0) << "nothing else to pick";
+    // One choice: nothing else to pick, so no wrong result rather than one that names the right index.
+    EXPECT_EQ(ChoiceIndexResultDataCreator::RandomIncorrectIndex(0, 1), -1);
+    const auto only = ChoiceIndexResultDataCreator::Create(StatusOf(1), KanaProblem{}, 0, 1);
+    ASSERT_NE(only.Get(R::CORRECT), nullptr);
+    EXPECT_EQ(only.Get(R::INCORRECT), nullptr);
+    EXPECT_EQ(only.Get(R::PARTIALLY_CORRECT), nullptr);
     EXPECT_THROW(ComprehensionTestWorkPatternSetupReturnData().Get(R::NONE), Platform::ArgumentOutOfRangeException);
 }
 

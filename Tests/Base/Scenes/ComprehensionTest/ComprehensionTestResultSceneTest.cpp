@@ -67,13 +67,18 @@ public:
         static int built = 0;
         return built;
     }
+    // Questions of one choice, which have no wrong result.
+    static bool& WithoutWrong() {
+        static bool without = false;
+        return without;
+    }
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override {
         ++Built();
         EXPECT_TRUE(setupData.WorkScene()->IsPreview()) << "a stand-in run only makes results";
         EXPECT_THROW(setupData.WorkScene()->Answer(true, nullptr, nullptr), Platform::NotImplementedException);
         const int task = setupData.TaskNumber();
-        co_return ComprehensionTestWorkPatternSetupReturnData(std::make_shared<FixedResult>(task, R::CORRECT), std::make_shared<FixedResult>(task, R::INCORRECT),
-                                                              nullptr);
+        co_return ComprehensionTestWorkPatternSetupReturnData(
+            std::make_shared<FixedResult>(task, R::CORRECT), WithoutWrong() ? nullptr : std::make_shared<FixedResult>(task, R::INCORRECT), nullptr);
     }
 };
 PLATFORM_REGISTER_COMPONENT(FakeQuestion, ComprehensionTestResultSceneTestFakeQuestion);
@@ -100,6 +105,7 @@ public:
         Write("ComprehensionTest/ResultCell/HiraganaResultCell.template.json", kCell);
         Write("ComprehensionTest/Controller/HiraganaTest1.template.json", R"({"name": "Question", "components": [{"type": "ComprehensionTestResultSceneTestFakeQuestion"}]})");
         FakeQuestion::Built() = 0;
+        FakeQuestion::WithoutWrong() = false;
         UseSceneFile("ComprehensionTestResultScene");
         UseStandIn<ComprehensionTestWorkScene>("ComprehensionTestWorkScene", &work);
         UseStandIn<ComprehensionTestLevelSelectScene>("ComprehensionTestLevelSelectScene", &levels);
@@ -192,6 +198,15 @@ TEST_F(ComprehensionTestResultSceneTest, WithoutResultsEveryQuestionOfTheLevelIs
         EXPECT_TRUE(results[i]->AnswerResultType() == R::CORRECT || results[i]->AnswerResultType() == R::INCORRECT);
     }
     EXPECT_EQ(Platform::UITestInput::Find("Question"), nullptr) << "the questions are gone once they made their results";
+
+    // Questions without a wrong result show their right one, never an empty cell.
+    FakeQuestion::WithoutWrong() = true;
+    ASSERT_NE(Open("hiragana_2", false, {}), nullptr);
+    ASSERT_EQ(Scene()->ResultDatas().size(), 10u);
+    for (const ComprehensionTestResultPtr& result : Scene()->ResultDatas()) {
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->AnswerResultType(), R::CORRECT);
+    }
 }
 
 TEST_F(ComprehensionTestResultSceneTest, QuitAndBackOpenTheLevelSelectAndRecommendTheCategorysWorks) {

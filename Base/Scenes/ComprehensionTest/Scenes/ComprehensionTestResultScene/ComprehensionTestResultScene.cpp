@@ -142,7 +142,9 @@ Platform::Task<std::vector<ComprehensionTestResultPtr>> ComprehensionTestResultS
         ComprehensionTestWorkPatternSetupReturnData forced =
             co_await controller->SetupAsync(ComprehensionTestWorkPatternSetupData(std::move(status), m_dummyWorkSceneComponent.Get(), nullptr));
         if (!self) throw Platform::OperationCanceledException();
-        results.push_back(Sorvel::RandomUtils::FalseOrTrue() ? forced.ForceCorrectData() : forced.ForceIncorrectData());
+        // A question without a wrong result (one choice) shows its right one.
+        const bool isIncorrect = forced.ForceIncorrectData() && Sorvel::RandomUtils::FalseOrTrue();
+        results.push_back(isIncorrect ? forced.ForceIncorrectData() : forced.ForceCorrectData());
         Platform::Destroy(node);
     }
     co_return results;
