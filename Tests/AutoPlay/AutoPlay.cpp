@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <vector>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -31,8 +32,11 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/WorkPlayer/LevelPlayer.h"
 #include "Tests/Support/WorkPlayer/StageMap.h"
+#include "Tests/Work/PlayableLevels.h"
 #include "Tests/Work/PlayableWorks.h"
+#include "Tests/Work/TestWork/TestChoiceLevel.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject::AutoPlay {
@@ -78,10 +82,8 @@ std::string Describe(const Play& play) {
     text << KindName(play.kind) << " " << play.id;
     if (play.kind == PlayKind::Work) text << " mission " << play.number;
     if (play.kind == PlayKind::ThemeStage) text << " stages 1-" << play.number;
-    if (play.kind != PlayKind::TestLevel) {
-        text << " misses ";
-        for (size_t k = 0; k < play.misses.size(); ++k) text << (k ? "," : "") << play.misses[k];
-    }
+    text << " misses ";
+    for (size_t k = 0; k < play.misses.size(); ++k) text << (k ? "," : "") << play.misses[k];
     return text.str();
 }
 
@@ -92,7 +94,7 @@ bool Matches(const std::string& pattern, const std::string& id) { return pattern
 Plan::Plan(const Catalogue& catalogue, uint64_t seed) : m_catalogue(catalogue), m_seed(seed), m_random(seed) {
     for (const Catalogue::Work& work : catalogue.works) m_firstRound.push_back({PlayKind::Work, work.row->workId, 1, kFirstRoundMisses});
     for (const std::string& theme : catalogue.themes) m_firstRound.push_back({PlayKind::ThemeStage, theme, 1, kFirstRoundMisses});
-    for (const std::string& level : catalogue.testLevels) m_firstRound.push_back({PlayKind::TestLevel, level, 1, {}});
+    for (const std::string& level : catalogue.testLevels) m_firstRound.push_back({PlayKind::TestLevel, level, 1, kFirstRoundMisses});
     // Fisher-Yates on the run's own source: the standard shuffle differs between libraries.
     for (size_t k = m_firstRound.size(); k > 1; --k) std::swap(m_firstRound[k - 1], m_firstRound[m_random.Below(static_cast<uint32_t>(k))]);
 }
@@ -109,7 +111,7 @@ Play Plan::Draw() {
         // A new child's stages one after another.
         play = {PlayKind::ThemeStage, m_catalogue.themes[pick - works], 1 + static_cast<int>(m_random.Below(kThemeStagesAtMost))};
     } else {
-        return {PlayKind::TestLevel, m_catalogue.testLevels[pick - works - themes], 1};
+        play = {PlayKind::TestLevel, m_catalogue.testLevels[pick - works - themes], 1};
     }
     // Mostly right at once, sometimes a wrong answer first. Never two: a second wrong character turns a
     // handwriting task into its stroke-order lesson, which the finders do not trace.
@@ -223,7 +225,8 @@ Catalogue ShippedCatalogue(const std::vector<PlayableWork>& rows, const std::str
     for (const ThemeWorkMaster& theme : ThemeWorkMasterTable::All())
         if (theme.IsEnable() && Matches(pattern, theme.ThemeWorkId())) catalogue.themes.push_back(theme.ThemeWorkId());
     for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All()) {
-        if (!level.IsEnable() || !Matches(pattern, level.ComprehensionTestId())) continue;
+        // The tests' own level is left out, as the test work is.
+        if (!level.IsEnable() || level.ComprehensionTestId() == TestLevel::TEST_LEVEL_ID || !Matches(pattern, level.ComprehensionTestId())) continue;
         const bool ships = Platform::Resources::Load<Platform::TemplateAsset>(level.TemplatePath()) != nullptr;
         (ships ? catalogue.testLevels : catalogue.testLevelsWithoutTemplate).push_back(level.ComprehensionTestId());
     }
@@ -260,7 +263,7 @@ bool PlayTasks(WorkPlayerSupport::WorkPlayer& player, const WorkPlayerSupport::A
 
 // A finder offers a wrong answer only where the table plays one (the second task of mission 1); a task
 // elsewhere without one says nothing about the work.
-bool NoWrongAnswer(const std::string& failure) { return failure.starts_with("no wrong answer at task") || failure.starts_with("no wrong target at task"); }
+bool NoWrongAnswer(const std::string& failure) { return failure.starts_with("no wrong answer at ") || failure.starts_with("no wrong target at "); }
 
 std::string Grade(const WorkPlayerSupport::PlayResult& result) {
     // A theme stage's play log is the map's own; the grade is seen only on a work's.
@@ -286,6 +289,29 @@ Outcome PlayWork(const Play& play, const PlayableWork& row, const Options& optio
     if (result.storedPlayLogs != 1) return {Outcome::Status::Failed, std::to_string(result.storedPlayLogs) + " play logs stored instead of 1"};
     if (result.missionSelectLoads != 1) return {Outcome::Status::Failed, "the host did not go back to mission select"};
     return {Outcome::Status::Ok, Grade(result), playing.playingKiB};
+}
+
+// A level from its first question to the result screen, a question answered wrong where the play has a
+// miss (the first five questions), every other one right: the scene keeps each result, the store the
+// right ones as a new child's best, and the result screen marks each cell as it was answered.
+Outcome PlayLevel(const Play& play, const Options& options) {
+    const PlayableLevel* row = nullptr;
+    for (const PlayableLevel& level : PlayableLevels())
+        if (level.levelId == play.id) row = &level;
+    if (!row) return {Outcome::Status::Failed, "no row"};
+    if (!row->finder) return {Outcome::Status::Failed, row->unanswered};
+    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+    player.PlayAs(options.device);
+    std::vector<bool> rights;
+    for (int misses : play.misses) rights.push_back(misses == 0);
+    const WorkPlayerSupport::LevelResult result = player.Play(play.id, row->finder(), rights);
+    if (NoWrongAnswer(result.failure)) return {Outcome::Status::Skipped, "its finder has no wrong answer there: " + result.failure};
+    if (!result.failure.empty()) return {Outcome::Status::Failed, result.failure};
+    const auto right = std::count(result.answered.begin(), result.answered.end(), ComprehensionTestAnswerResultType::CORRECT);
+    if (result.storedCorrectCount != right)
+        return {Outcome::Status::Failed, "the stored best is " + std::to_string(result.storedCorrectCount) + ", not the " + std::to_string(right) + " right answers"};
+    if (result.cellResults != result.answered) return {Outcome::Status::Failed, "the result screen's marks differ from the answers"};
+    return {Outcome::Status::Ok, std::to_string(right) + " of " + std::to_string(result.answered.size()) + " right"};
 }
 
 using WorkPlayerSupport::OpenSealDialog;
@@ -380,7 +406,7 @@ Outcome PlayOne(const Play& play, const std::vector<PlayableWork>& rows, const O
                 if (const PlayableWork* row = RowOf(rows, play.id)) return PlayWork(play, *row, options);
                 return {Outcome::Status::Failed, "no row"};
             case PlayKind::ThemeStage: return PlayThemeStages(play, rows, options);
-            case PlayKind::TestLevel: return {Outcome::Status::Failed, "its question template ships, but the run cannot answer test levels yet"};
+            case PlayKind::TestLevel: return PlayLevel(play, options);
         }
     } catch (const std::exception& e) {
         return {Outcome::Status::Failed, std::string("exception: ") + e.what()};

@@ -20,21 +20,12 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableWorks.h"
+#include "Tests/Work/PlayedDevices.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
 namespace {
 
-// Each work is played as a child at a desktop does, with a mouse in a 16:9 window, and as on a 4:3
-// tablet with a finger: every touch goes through SDL's queue and the app's own event translation.
-struct PlayedAs {
-    const char* name;
-    WorkPlayerSupport::WorkPlayer::Device device;
-};
-const PlayedAs kDevices[] = {
-    {"Mouse1280x720", {Platform::PointerDevice::Mouse, 1280, 720}},
-    {"Touch1024x768", {Platform::PointerDevice::Touch, 1024, 768}},
-};
 
 // The rows' ids in table order, for naming the cases: every test process lists them, and only the
 // processes that play a work pay for finding the finders.
@@ -53,7 +44,7 @@ TEST_P(PlayableWorkTest, MissionOnePlaysToTheClear) {
     const size_t row = std::get<0>(GetParam());
     ASSERT_LT(row, RowIds().size());
     const PlayableWork work = PlayableWorkAt(row);
-    const PlayedAs& as = kDevices[std::get<1>(GetParam())];
+    const PlayedAs& as = kPlayedDevices[std::get<1>(GetParam())];
     ASSERT_EQ(work.workId, RowIds()[row]);
     ASSERT_NE(work.finder, nullptr) << work.unanswered;
     Platform::Log::SetEcho(false);
@@ -78,9 +69,9 @@ TEST_P(PlayableWorkTest, MissionOnePlaysToTheClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWork, PlayableWorkTest,
-                         ::testing::Combine(::testing::Range<size_t>(0, RowIds().size()), ::testing::Range<size_t>(0, std::size(kDevices))),
+                         ::testing::Combine(::testing::Range<size_t>(0, RowIds().size()), ::testing::Range<size_t>(0, kPlayedDeviceCount)),
                          [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
-                             return RowIds()[std::get<0>(info.param)] + "_" + kDevices[std::get<1>(info.param)].name;
+                             return RowIds()[std::get<0>(info.param)] + "_" + kPlayedDevices[std::get<1>(info.param)].name;
                          });
 
 TEST(PlayableWorks, EveryShippedWorkWhoseTemplatesAllExistHasARow) {

@@ -142,6 +142,8 @@ WorkPlayer::~WorkPlayer() = default;
 
 Platform::Engine& WorkPlayer::Engine() { return *m_state->engine; }
 
+const std::string& WorkPlayer::LastError() const { return m_state->lastError; }
+
 FacadeTest::AccountLayer& WorkPlayer::Layer() { return *m_state->layer; }
 
 void WorkPlayer::Step(int frames) { m_state->engine->Step(frames); }

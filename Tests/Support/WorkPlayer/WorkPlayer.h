@@ -152,6 +152,8 @@ public:
     // Steps until done (false after maxFrames, with what as the failure).
     bool WaitUntil(const std::function<bool()>& done, int maxFrames, const std::string& what) { return StepUntil(done, maxFrames, what); }
     const std::string& Failure() const { return m_failure; }
+    // The last error or exception the engine logged, empty when none.
+    const std::string& LastError() const;
 
 private:
     struct State;

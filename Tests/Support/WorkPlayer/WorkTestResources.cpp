@@ -130,6 +130,11 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
     nlohmann::json addedMissions = nlohmann::json::array();
     nlohmann::json works = nlohmann::json::parse(ReadFile(shipped / "Master" / "work.json"));
     const nlohmann::json firstWork = works["m_all"].at(0);
+    // The level catalogue only when a test brings levels: the benchmarks' copies may not hold it.
+    bool withLevels = false;
+    for (const TestWorkContent& content : contents) withLevels = withLevels || !content.levels.empty();
+    nlohmann::json levels = withLevels ? nlohmann::json::parse(ReadFile(shipped / "Master" / "comprehension_test.json")) : nlohmann::json();
+    const nlohmann::json firstLevel = withLevels ? levels["m_all"].at(0) : nlohmann::json();
     for (const TestWorkContent& content : contents) {
         for (const WorkRow& row : content.works) {
             nlohmann::json work = firstWork;
@@ -139,6 +144,17 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
             work["n"] = "";
             work["d1"] = "";
             works["m_all"].push_back(std::move(work));
+        }
+        for (const LevelRow& row : content.levels) {
+            nlohmann::json level = firstLevel;
+            level["a"] = row.levelId;
+            level["a1"] = row.templatePath;
+            level["a4"] = row.resultCellTemplatePath;
+            level["d"] = row.questionCount;
+            nlohmann::json tasks = nlohmann::json::array();
+            for (int task = 1; task <= row.questionCount; ++task) tasks.push_back(task);
+            level["a3"] = std::move(tasks);
+            levels["m_all"].push_back(std::move(level));
         }
         for (const PatternRow& row : content.patterns) {
             std::string path = row.templateFileName;
@@ -158,6 +174,20 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
     }
     WriteFile(m_folder.Path() / "Master" / "work_pattern.json", patterns.dump(1));
     WriteFile(m_folder.Path() / "Master" / "work.json", works.dump(1));
+    if (withLevels) {
+        WriteFile(m_folder.Path() / "Master" / "comprehension_test.json", levels.dump(1));
+        // A level belongs to a folder (the result screen's Quit goes back to it): the test levels to one
+        // of their own, switched off so that no menu lists it.
+        nlohmann::json folders = nlohmann::json::parse(ReadFile(shipped / "Master" / "comprehension_test_folder.json"));
+        nlohmann::json folder = folders["m_all"].at(0);
+        folder["a"] = "test_levels";
+        folder["f"] = nlohmann::json::array();
+        for (const TestWorkContent& content : contents)
+            for (const LevelRow& row : content.levels) folder["f"].push_back(row.levelId);
+        folder["i"] = false;
+        folders["m_all"].push_back(std::move(folder));
+        WriteFile(m_folder.Path() / "Master" / "comprehension_test_folder.json", folders.dump(1));
+    }
     WriteFile(m_folder.Path() / "Master" / "work_mission.gz", Gzip(*missions));
     std::vector<std::filesystem::path> folders;
     for (const TestWorkContent& content : contents)

@@ -27,11 +27,22 @@ struct WorkRow {
     std::string workName;
 };
 
+// A test level a test brings to the shipped level catalogue: the first shipped row under this id, with
+// its question and result-cell templates (paths under the resource root, without ".template.json") and
+// its number of questions.
+struct LevelRow {
+    std::string levelId;
+    std::string templatePath;
+    std::string resultCellTemplatePath;
+    int questionCount = 5;
+};
+
 // The rows and files a test work brings: its tables' rows and a folder holding Work/<template>.
 struct TestWorkContent {
     std::vector<PatternRow> patterns;
     std::vector<MissionRow> missions;
     std::vector<WorkRow> works;
+    std::vector<LevelRow> levels;
     std::filesystem::path folder;
 };
 

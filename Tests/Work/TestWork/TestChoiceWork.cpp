@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Tests/Work/TestWork/TestChoiceLevel.h"
 
 namespace MyProject::TestWork {
 
@@ -67,6 +68,8 @@ WorkPlayerSupport::TestWorkContent Content() {
     // Listed among the works, so that mission select can show it and start it.
     content.works.push_back({TEST_WORK_ID, "テストの おしごと"});
     content.works.push_back({MISSING_TEMPLATE_WORK_ID, "こわれた おしごと"});
+    // The level player's test level, whose templates share the folder.
+    content.levels.push_back(TestLevel::Row());
     content.folder = WorkPlayerSupport::WorkTestResources::RepoRoot() / "Tests" / "Fixtures" / "WorkPlayer";
     return content;
 }

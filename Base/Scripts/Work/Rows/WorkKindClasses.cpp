@@ -47,7 +47,11 @@ std::vector<WorkKindClassFault> CheckClassesAgainstTemplates(const WorkRows& row
 }
 
 std::optional<std::vector<std::string>> RootComponentsOf(const std::string& templatePath) {
-    std::ifstream in(Platform::Resources::Root() + "/" + templatePath + ".template.json", std::ios::binary);
+    return RootComponentsOfFile(Platform::Resources::Root() + "/" + templatePath + ".template.json");
+}
+
+std::optional<std::vector<std::string>> RootComponentsOfFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     const nlohmann::json doc = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false, /*ignore_comments=*/true);
     if (!doc.is_object()) return std::nullopt;

@@ -34,5 +34,7 @@ std::vector<WorkKindClassFault> CheckClassesAgainstTemplates(const WorkRows& row
 // The root component types of a template file under the resource root (a TemplateRootReader);
 // nullopt when the file is not there or not JSON.
 std::optional<std::vector<std::string>> RootComponentsOf(const std::string& templatePath);
+// The same of a template file by its own path.
+std::optional<std::vector<std::string>> RootComponentsOfFile(const std::string& file);
 
 }  // namespace MyProject

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+#include "Platform/Core/Log.h"
+#include "Tests/Support/WorkPlayer/LevelPlayer.h"
+#include "Tests/Work/PlayableLevels.h"
+#include "Tests/Work/PlayedDevices.h"
+#include "Tests/Work/TestWork/TestChoiceLevel.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+using R = ComprehensionTestAnswerResultType;
+
+
+// The rows' ids for naming the cases; only the processes that play a level pay for finding finders.
+const std::vector<std::string>& RowIds() {
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> out{TestLevel::TEST_LEVEL_ID};
+        for (std::string& id : ShippedLevelIds()) out.push_back(std::move(id));
+        return out;
+    }();
+    return ids;
+}
+
+class PlayableLevelTest : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {};
+
+// Every question is answered once, the second one wrong: the scene keeps each result in order, the
+// store keeps the right ones as the child's best, and the result screen shows a cell per question
+// marked as it was answered.
+TEST_P(PlayableLevelTest, EveryQuestionIsAnsweredOnceAndTheRunIsStoredAndShown) {
+    const size_t row = std::get<0>(GetParam());
+    ASSERT_LT(row, PlayableLevels().size());
+    const PlayableLevel& level = PlayableLevels()[row];
+    ASSERT_EQ(level.levelId, RowIds()[row]);
+    ASSERT_NE(level.finder, nullptr) << level.unanswered;
+    ASSERT_GE(level.questionCount, 2) << level.levelId;
+    const PlayedAs& as = kPlayedDevices[std::get<1>(GetParam())];
+    Platform::Log::SetEcho(false);
+    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+    player.PlayAs(as.device);
+    const WorkPlayerSupport::LevelResult result = player.Play(level.levelId, level.finder(), {true, false});
+    Platform::Log::SetEcho(true);
+    const std::string where = level.levelId + " " + as.name;
+    EXPECT_EQ(result.failure, "") << where;
+    std::vector<R> expected(static_cast<size_t>(level.questionCount), R::CORRECT);
+    expected[1] = R::INCORRECT;
+    EXPECT_EQ(result.answered, expected) << where;
+    EXPECT_EQ(result.storedCorrectCount, level.questionCount - 1) << where;
+    EXPECT_EQ(result.cellResults, expected) << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, PlayableLevelTest,
+                         ::testing::Combine(::testing::Range<size_t>(0, RowIds().size()), ::testing::Range<size_t>(0, kPlayedDeviceCount)),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
+                             return RowIds()[std::get<0>(info.param)] + "_" + kPlayedDevices[std::get<1>(info.param)].name;
+                         });
+
+}  // namespace
+}  // namespace MyProject
