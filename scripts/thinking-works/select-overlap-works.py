@@ -37,7 +37,8 @@ LAYER_TITLES = {"bottom": f"{em('いちばん  した')}に  あるものを  �
                 "top": f"{em('いちばん  うえ')}に  あるものを  えらんでね"}
 ORDER_TITLE = f"{{order}}の  じゅんばんで\n{em('かさねてね')}"
 ORDER_ENDING = "の  じゅんばんで  かさねてね"
-SHAPE_FORM = "「{shape}」"
+# A shape's name is never broken over two lines (nor is it parted from its brackets); between two names the line may break.
+SHAPE_FORM = "「<nobr>{shape}</nobr>」"
 
 # The pile's picture sets. Set 1: round and full shapes, any at any layer. Set 2: all five shapes; a
 # triangle never lies at the bottom and a star only on top, where their thin points still show.
