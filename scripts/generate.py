@@ -85,7 +85,8 @@ def keyed_rows(path):
     for name, value in doc.items():
         if isinstance(value, list):
             for index, row in enumerate(value):
-                key = next((row[k] for k in ("a", "kind", "id", "workId") if isinstance(row, dict) and k in row), index)
+                # A menu folder's order row has no work id ("a" is empty): its folder id ("b") keys it.
+                key = next((row[k] for k in ("a", "kind", "id", "workId", "b") if isinstance(row, dict) and row.get(k) not in (None, "")), index)
                 rows[(name, str(key))] = json.dumps(row, ensure_ascii=False, sort_keys=True)
         elif isinstance(value, dict):
             for key, row in value.items():

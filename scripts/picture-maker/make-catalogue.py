@@ -1530,6 +1530,7 @@ def main(argv):
     pictures += triangle_tile_pictures()
     pictures += draw_square_pictures()
     pictures += script_module(os.path.join(REPO, "scripts/thinking-works/rotate-grid-works.py")).pictures()
+    pictures += script_module(os.path.join(REPO, "scripts/thinking-works/what-appear-works.py")).pictures()
     for script in ("sentence-works.py", "sentence-write-works.py"):
         pictures += script_module(os.path.join(REPO, "scripts/sentence-works", script)).bubble_pictures()
     pictures += number_area_pictures()

@@ -1,7 +1,7 @@
 // The thinking works headless in their host at 1920 x 1080, one task of each screen after its play-in
 // (the picture-path and colour mazes on their smallest and largest grids, the spot-the-change picture half way into
 // its change, the appearing picture a few steps into its mosaic, the three hidden-number screens, the point drawing and its mirror on their smallest and largest grids, the line
-// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the balls' landing places to paint on the smallest and largest basket, the spheres to erase on the smallest and largest stage, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the pattern pictures to tap and to drag, the slide board with two blocks and with four, the tile puzzles to turn on a 2 x 2 and a 3 x 3 board and to swap on a 3 x 2 and a 3 x 3 board, the shape sort puzzle on its first and last mission, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the road with one gap and with three to fill with piece cards, the one-suit group of two and of six cards); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the balls' landing places to paint on the smallest and largest basket, the spheres to erase on the smallest and largest stage, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the pattern pictures to tap and to drag, the slide board with two blocks and with four, the tile puzzles to turn on a 2 x 2 and a 3 x 3 board and to swap on a 3 x 2 and a 3 x 3 board, the shape sort puzzle on its first and last mission, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the road with one gap and with three to fill with piece cards, the one-suit group of two and of six cards, the pile of three pictures from round shapes and from all shapes, the shape cards to pile up two and five and the pile with all but one placed, the emerging picture a few steps into its mosaic beside two and four buttons and under black squares three a side and white ones eight a side); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/SelectOverlap/SelectOverlapFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -124,7 +125,15 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"trump_pattern_4", 1, 90, "trump_pattern_lines_one.png"},
                                                  std::tuple{"trump_pattern_4", 10, 90, "trump_pattern_lines_two.png"},
                                                  std::tuple{"trace_road_1", 1, 90, "trace_road_mission_1.png"},
-                                                 std::tuple{"trace_road_1", 10, 90, "trace_road_mission_10.png"}}) {
+                                                 std::tuple{"trace_road_1", 10, 90, "trace_road_mission_10.png"},
+                                                 std::tuple{"select_overlap_1", 1, 90, "select_overlap_pile_round.png"},
+                                                 std::tuple{"select_overlap_1", 10, 90, "select_overlap_pile_mixed.png"},
+                                                 std::tuple{"select_overlap_2", 1, 90, "select_overlap_stack_two.png"},
+                                                 std::tuple{"select_overlap_2", 10, 90, "select_overlap_stack_five.png"},
+                                                 std::tuple{"what_appear_1", 1, 300, "what_appear_mosaic_two.png"},
+                                                 std::tuple{"what_appear_1", 10, 420, "what_appear_mosaic_four.png"},
+                                                 std::tuple{"what_appear_2", 1, 300, "what_appear_black_squares_3x3.png"},
+                                                 std::tuple{"what_appear_2", 10, 300, "what_appear_white_squares_8x8.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
@@ -144,6 +153,20 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "basic_study_shape_outline.png").string());
         player.Step(162);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "basic_study_shape_revealed.png").string());
+    }
+    // The shapes piled up on their place, all but the last one dragged there in the title's order.
+    {
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId("select_overlap_2"), MissionNumber(10))) << player.Failure();
+        player.Step(90);
+        WorkPlayerSupport::Moves moves = SelectOverlapFinders::StackMoves(player.TaskRoot(), true);
+        ASSERT_GT(moves.size(), 1u);
+        moves.pop_back();
+        for (auto [card, place] : moves) {
+            Platform::UITestInput::DragTo(card, place, 10);
+            player.Step(60);
+        }
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "select_overlap_stack_piled.png").string());
     }
     Platform::Log::SetEcho(true);
 }

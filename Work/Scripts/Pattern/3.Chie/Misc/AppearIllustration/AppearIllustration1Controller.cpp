@@ -1,7 +1,6 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustration1Controller.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
@@ -18,9 +17,8 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Platform/Render/Shader.h"
 #include "Platform/Render/Sprite.h"
-#include "Platform/Tween/Tweens.h"
+#include "Work/Scripts/Common/Common/Tween/MosaicTween/MosaicTween.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -31,13 +29,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(AppearIllustration1Controller, AppearIllustration1Controller);
-
-namespace {
-int PixelSizeId() {
-    static const int id = Platform::Shader::PropertyToID("_PixelSize");
-    return id;
-}
-}  // namespace
 
 void AppearIllustration1Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns) {
     TaskPatternRows::Validate(table, tableName, patterns);
@@ -70,9 +61,7 @@ Platform::Task<> AppearIllustration1Controller::SetupAsync(const WorkMixPatternS
     sprites.push_back(co_await second);
 
     // The mosaic cells are laid from the picture's centre.
-    const Platform::Sprite& source = *sprites[appearing];
-    std::shared_ptr<Platform::Sprite> centred =
-        Platform::Sprite::Create(source.sharedTexture(), source.rect(), {0.5f, 0.5f}, source.pixelsPerUnit(), source.border());
+    std::shared_ptr<Platform::Sprite> centred = MosaicTween::CentredCopy(*sprites[appearing]);
     m_material = Platform::Material::Copy(*m_mosaicMaterialSource.Get());
 
     m_mosaic = PlayMosaic(0, m_mosaicDuration, true);
@@ -93,25 +82,13 @@ Platform::Task<> AppearIllustration1Controller::SetupAsync(const WorkMixPatternS
 }
 
 Platform::Tween AppearIllustration1Controller::PlayMosaic(int start, float step, bool ignoreTimeScale) {
-    const int last = static_cast<int>(m_mosaicPixelSizes.size()) - 1;
-    m_mosaicIndex = start;
-    m_material->SetFloat(PixelSizeId(), static_cast<float>(m_mosaicPixelSizes[static_cast<size_t>(start)]));
-    auto value = std::make_shared<float>(static_cast<float>(start));
-    return Platform::To([value] { return *value; },
-                        [this, value](float v) {
-                            *value = v;
-                            m_mosaicIndex = std::clamp(static_cast<int>(std::floor(v)), 0, static_cast<int>(m_mosaicPixelSizes.size()) - 1);
-                            m_material->SetFloat(PixelSizeId(), static_cast<float>(m_mosaicPixelSizes[static_cast<size_t>(m_mosaicIndex)]));
-                        },
-                        static_cast<float>(last), static_cast<float>(last + 1 - start) * step)
-        .SetEase(Platform::Ease::Linear)
+    return MosaicTween::Play(GetNode(), m_material, m_mosaicPixelSizes, start, step, [this](int index) { m_mosaicIndex = index; },
+                             [this] {
+                                 m_mosaicSpriteRenderer->GetNode()->SetActive(false);
+                                 m_defaultSpriteRenderer->GetNode()->SetActive(true);
+                             })
         .SetDelay(MOSAIC_DELAY)
-        .SetUpdate(ignoreTimeScale)
-        .SetLink(GetNode())
-        .OnComplete([this] {
-            m_mosaicSpriteRenderer->GetNode()->SetActive(false);
-            m_defaultSpriteRenderer->GetNode()->SetActive(true);
-        });
+        .SetUpdate(ignoreTimeScale);
 }
 
 Platform::Task<> AppearIllustration1Controller::AnswerAsync(int index, SpriteButtonWithCheckmark* button) {
