@@ -252,6 +252,12 @@ TEST(SelectAppleContent, EveryShippedTaskPassesItsLoadCheckAndEveryTitleItCanSho
     ExpectTitlesSpoken(shipped, asked);
 }
 
+// The title the row gives for the name the header emphasises.
+std::string RowTitleOfShownName(const char* workId, std::string_view titleCase = {}) {
+    const TestSupport::ShippedWorkRow shipped(workId);
+    return shipped.Title({{"name", WorkPlayerSupport::EmphasisedTitleText(), ""}}, titleCase).text;
+}
+
 bool HasCheckmark(Platform::Node* button) {
     Platform::Node* mark = button->Find("Checkmark");
     return mark && mark->ActiveSelf();
@@ -305,8 +311,7 @@ TEST(SelectAppleScreen, AWrongPictureIsOneMissTheNamedOneEndsTheTaskAndEachHostK
         ASSERT_TRUE(player.Open(WorkId(c.work), MissionNumber(1), options)) << player.Failure();
         ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(1); }, kTaskFrames, "the task")) << player.Failure();
         Platform::Node* task = player.TaskRoot();
-        const std::string title = WorkPlayerSupport::HeaderTitleText();
-        EXPECT_TRUE(title.ends_with("</style>  を  えらんでね")) << title;
+        EXPECT_EQ(WorkPlayerSupport::HeaderTitleText(), RowTitleOfShownName(c.work));
         ASSERT_EQ(Finders::Buttons(task).size(), 3u);
         EXPECT_EQ(Names(c.own.previousOrder), ShownOrder(task)) << "the shown order is the one remembered";
         EXPECT_EQ(c.other.previousOrder, otherBefore) << "the other host's memory moved";
@@ -333,17 +338,16 @@ TEST(SelectAppleScreen, OneCopyEndsWithItsTapSeveralOnlyWithTheLastAndAFoundCopy
     struct Case {
         int mission;
         size_t copies;
-        const char* titleEnd;
+        const char* titleCase;
     };
     // Mission 1 shows one copy, mission 3 two.
-    for (const Case c : {Case{1, 1, "</style>を  えらんでね"}, Case{3, 2, "</style>を  すべて  えらんでね"}}) {
+    for (const Case c : {Case{1, 1, "one"}, Case{3, 2, "all"}}) {
         SCOPED_TRACE(c.mission);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId("select_apple_2"), MissionNumber(c.mission))) << player.Failure();
         ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(1); }, kTaskFrames, "the task")) << player.Failure();
         Platform::Node* task = player.TaskRoot();
-        const std::string title = WorkPlayerSupport::HeaderTitleText();
-        EXPECT_TRUE(title.ends_with(c.titleEnd)) << title;
+        EXPECT_EQ(WorkPlayerSupport::HeaderTitleText(), RowTitleOfShownName("select_apple_2", c.titleCase));
         const std::vector<Platform::Node*> copies = Finders::Named(task, true);
         const std::vector<Platform::Node*> others = Finders::Named(task, false);
         ASSERT_EQ(copies.size(), c.copies);

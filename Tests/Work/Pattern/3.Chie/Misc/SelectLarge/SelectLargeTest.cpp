@@ -152,35 +152,38 @@ TEST(SelectLargeScreen, TheTitleAsksTheRowsSizeAWrongSizeIsOneMissTheAskedOneEnd
     Platform::Log::SetEcho(false);
     struct Case {
         int mission;
-        const char* title;
-        const char* right;
+        const char* titleCase;
+        ChieSizeType right;
     };
+    const std::string& small = ChieSizeMasterTable::GetMaster(S)->Name();
+    const std::string& middle = ChieSizeMasterTable::GetMaster(M)->Name();
+    const std::string& large = ChieSizeMasterTable::GetMaster(L)->Name();
     // Mission 1 asks for the large one, mission 2 for the small one.
-    for (const Case c : {Case{1, "いちばん  <style=em>おおきい</style>のは  どれかな？", "おおきい"},
-                         Case{2, "いちばん  <style=em>ちいさい</style>のは  どれかな？", "ちいさい"}}) {
+    for (const Case c : {Case{1, "most_large", L}, Case{2, "most_small", S}}) {
         SCOPED_TRACE(c.mission);
+        const std::string& rightWord = ChieSizeMasterTable::GetMaster(c.right)->Name();
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId("select_large_2"), MissionNumber(c.mission))) << player.Failure();
         ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(1); }, kTaskFrames, "the task")) << player.Failure();
         Platform::Node* task = player.TaskRoot();
-        EXPECT_EQ(WorkPlayerSupport::HeaderTitleText(), c.title);
+        EXPECT_EQ(WorkPlayerSupport::HeaderTitleText(), TestSupport::ShippedWorkRow("select_large_2").Title({}, c.titleCase).text);
         const std::vector<Platform::Node*> panels = Panels(task);
         ASSERT_EQ(panels.size(), 3u);
         std::multiset<std::string> labels;
         for (Platform::Node* panel : panels) labels.insert(LabelOf(panel));
-        EXPECT_EQ(labels, (std::multiset<std::string>{"おおきい", "ちいさい", "ちゅうくらい"}));
+        EXPECT_EQ(labels, (std::multiset<std::string>{large, small, middle}));
         // The larger the size word, the larger the picture.
         std::map<std::string, float> scaleOf;
         for (Platform::Node* panel : panels) scaleOf[LabelOf(panel)] = panel->Find("ScaleBase")->LocalScale().x;
-        EXPECT_LT(scaleOf["ちいさい"], scaleOf["ちゅうくらい"]);
-        EXPECT_LT(scaleOf["ちゅうくらい"], scaleOf["おおきい"]);
+        EXPECT_LT(scaleOf[small], scaleOf[middle]);
+        EXPECT_LT(scaleOf[middle], scaleOf[large]);
         ASSERT_TRUE(player.WaitUntil([&] {
             return std::all_of(panels.begin(), panels.end(), [](Platform::Node* p) { return p->LocalScale().x >= 0.999f; });
         }, kTaskFrames, "the panels")) << player.Failure();
 
-        Platform::Node* middle = *std::find_if(panels.begin(), panels.end(), [](Platform::Node* p) { return LabelOf(p) == "ちゅうくらい"; });
-        Platform::Node* right = *std::find_if(panels.begin(), panels.end(), [&](Platform::Node* p) { return LabelOf(p) == c.right; });
-        TapAndSettle(player, middle);
+        Platform::Node* middlePanel = *std::find_if(panels.begin(), panels.end(), [&](Platform::Node* p) { return LabelOf(p) == middle; });
+        Platform::Node* right = *std::find_if(panels.begin(), panels.end(), [&](Platform::Node* p) { return LabelOf(p) == rightWord; });
+        TapAndSettle(player, middlePanel);
         ASSERT_TRUE(player.WaitUntil([&] { return player.MissCount() == 1; }, kTaskFrames, "the miss")) << player.Failure();
         EXPECT_EQ(player.TaskRoot(), task) << "a wrong size leaves the task open";
         Platform::UITestInput::Tap(right);
