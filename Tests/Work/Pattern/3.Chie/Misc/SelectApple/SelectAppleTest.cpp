@@ -3,6 +3,7 @@
 // and the screens as a child plays them (one right tap, or every copy; a wrong picture one miss; the
 // canvas copy's memory apart from the mixed host's).
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,7 @@
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SelectApple/SelectAppleFinders.h"
+#include "Tests/Work/PlayableWorks.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Core/SelectAppleCore/Master/Generated/Scripts/Runtime/WorkSelectAppleMaster.h"
@@ -256,6 +258,14 @@ TEST(SelectAppleContent, EveryShippedTaskPassesItsLoadCheckAndEveryTitleItCanSho
 std::string RowTitleOfShownName(const char* workId, std::string_view titleCase = {}) {
     const TestSupport::ShippedWorkRow shipped(workId);
     return shipped.Title({{"name", WorkPlayerSupport::EmphasisedTitleText(), ""}}, titleCase).text;
+}
+
+TEST(SelectAppleContent, TheCanvasCopyIsOnTheMenuInTheCanvasHostAndTheOthersInTheMixedHost) {
+    std::map<std::string, std::string> scenes;
+    for (const ShippedWork& work : ShippedWorks()) scenes[work.workId] = work.sceneName;
+    EXPECT_EQ(scenes["work_canvas_test_1"], "WorkCanvasScene");
+    EXPECT_EQ(scenes["select_apple_1"], "WorkMixScene");
+    EXPECT_EQ(scenes["select_apple_2"], "WorkMixScene");
 }
 
 bool HasCheckmark(Platform::Node* button) {
