@@ -164,7 +164,7 @@ class Work:
     """A work on the menu. template: its pattern row's template file, None for a work row (its kind's
     template plays it, no pattern row). voice: the number of its title voice, None to have the library
     number it (title_voice_numbers). missions: ten lists of task ids (a work with fewer tasks than 50),
-    None for mission m playing task ids 5m-4 to 5m."""
+    None for mission m playing task ids 5m-4 to 5m. scene: the host scene that plays it."""
     work_id: str
     pattern_id: str
     template: str | None
@@ -173,6 +173,7 @@ class Work:
     voice: int | None
     level: int
     missions: list | None = None
+    scene: str = "WorkMixScene"
 
 
 TITLE_VOICES = "work_title"
@@ -250,7 +251,7 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
         row = dict(old.get(w.work_id, {}))
         row.update({"a": w.work_id, "b": w.title, "c": categories, "d": categories, "e": "", "f": type_number, "g": w.level, "h": "",
                     "i": "", "j": w.description, "k": f"{w.work_id}.png", "l": 1.0, "m": True, "n": title_voice_name(w.voice), "o": True,
-                    "q": "WorkMixScene"})
+                    "q": w.scene})
         rows.append(row)
     replace_rows(catalogue, "a", rows, ids)
     save(MASTER / "work.json", catalogue)
