@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the pattern works that ask about identical pictures of one thing drawn in several patterns:
-select_pattern_2 (tap every picture identical to the sample, on the pattern tap core) and select_pattern_3
-(drag the one identical card onto the place, on the pattern drag core). Both read one task table type
+select_pattern_2 (tap every picture identical to the sample, on the pattern tap core), select_pattern_3
+(drag the one identical card onto the place, on the pattern drag core) and, on screens of their own
+(select_pattern_screens.py), select_pattern_12 (tap the one of two panels whose pictures are all the same).
+All read one task table type
 (WorkSelectPattern1Master: right counts, picture counts, picture groups); the thing is a group of the pattern
 pictures (Master/pattern_sprite_group), its name and voice go into the title. Writes the task tables, the
 templates (Resources/Work/SelectPattern<n>, each nesting its core's board), the kinds and rows in
@@ -18,6 +20,7 @@ sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
 from work_rows import ROOT, add_voices, header_voice, load, save, task_ids, title, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
+import select_pattern_screens as screens  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/select-pattern-works.py"
 VOICES = HERE / "select-pattern-voices.json"
@@ -33,6 +36,8 @@ TAP_MISSIONS = [([3], [1]), ([4], [1]), ([4], [2]), ([5], [2]), ([5], [1, 2]), (
                 ([7], [4]), ([7], [3, 4])]
 # Per mission: the cards in the row (at most the group's four).
 DRAG_MISSIONS = [[2], [3], [3], [3], [4], [4], [4], [4], [4], [4]]
+# Per mission: the pictures in each of the two panels (a panel has places for 3 by 2).
+PANEL_MISSIONS = [[2], [2], [3], [3], [3, 4], [4], [4, 5], [5], [5, 6], [6]]
 
 
 def em(text):
@@ -53,12 +58,25 @@ def drag_title():
     return title(f"おなじ  {{name}}を  {em('ゆびで  うごかしてね')}", voice("おなじ"), "{name}", voice("を  ゆびで  うごかしてね"))
 
 
+def panels_title():
+    return title(f"すべて  {em('おなじ')}  {{name}}  なのは  どちらかな？", voice("すべて  おなじ"), "{name}", voice("なのは  どちらかな？"))
+
+
+def counted_tasks(missions):
+    """Tasks that read only their picture counts."""
+    return [{"a": t, "b": [], "c": total, "d": GROUPS} for m, total in enumerate(missions, start=1) for t in task_ids(m)]
+
+
 def tap_tasks():
     return [{"a": t, "b": right, "c": total, "d": GROUPS} for m, (total, right) in enumerate(TAP_MISSIONS, start=1) for t in task_ids(m)]
 
 
 def drag_tasks():
-    return [{"a": t, "b": [], "c": total, "d": GROUPS} for m, total in enumerate(DRAG_MISSIONS, start=1) for t in task_ids(m)]
+    return counted_tasks(DRAG_MISSIONS)
+
+
+def panel_tasks():
+    return counted_tasks(PANEL_MISSIONS)
 
 
 def template(n):
@@ -75,7 +93,14 @@ KINDS = [
     {"kind": "SelectPattern3", "comment": "A sample and cards of one thing in patterns; the child drags the identical card onto the place "
                                           "({name}: the thing's name and voice).",
      "template": "Work/SelectPattern3", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": {"values": ["name"]}},
+    {"kind": "SelectPattern12", "comment": "Two panels of pictures of one thing, one all the same and one with a picture that differs; the "
+                                           "child taps the panel whose pictures are all the same ({name}: the thing's name and voice).",
+     "template": "Work/SelectPattern12", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": {"values": ["name"]}},
 ]
+# The templates of the works with screens of their own, and the panel the works asking which of two groups
+# is alike nest.
+SCREENS = [("Work/SelectPattern12", "two panels of pictures of one thing, copied from the hidden panel", screens.two_panels),
+           (screens.PANEL_TEMPLATE, "a panel of pictures tapped as a whole", screens.picture_panel)]
 
 # (work id, row name, kind, tasks, title, catalogue title, description, level)
 WORKS = [
@@ -83,6 +108,8 @@ WORKS = [
      "みほんと  おなじ  もようの  えを  すべて  えらぼう", 1),
     ("select_pattern_3", "SelectPattern3Controller", "SelectPattern3", drag_tasks, drag_title, "おなじ  もようを\nうごかそう",
      "みほんと  おなじ  もようの  えを  ゆびで  うごかそう", 1),
+    ("select_pattern_12", "SelectPattern12Controller", "SelectPattern12", panel_tasks, panels_title, "すべて  おなじなのは\nどっちかな",
+     "えが  すべて  おなじ  ほうの  わくを  えらぼう", 1),
 ]
 
 
@@ -96,6 +123,10 @@ def main():
         write_template(ROOT / f"Resources/Work/SelectPattern{n}.template.json",
                        f"// A same-picture pattern task on {what}, nested as Core.\n"
                        "// Written by scripts/thinking-works/select-pattern-works.py.\n", template(n))
+    for path, what, body in SCREENS:
+        write_template(ROOT / f"Resources/{path}.template.json",
+                       f"// A same-picture pattern screen written for this app: {what}.\n"
+                       "// Written by scripts/thinking-works/select-pattern-works.py from select_pattern_screens.py.\n", body())
     rows = [{"id": w[0], "name": w[1], "kind": w[2], "tables": {"tasks": f"Master/work_{w[0]}"}, "title": w[4]()} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The pattern works that ask about identical pictures of one thing.\n"
                     "Written by scripts/thinking-works/select-pattern-works.py.", KINDS, rows)

@@ -1,5 +1,6 @@
 // How the work player answers the same-picture pattern works, from the board on screen: a picture is
 // told by the name of the sprite it draws, and the sample's tells which pictures are right.
+#include <set>
 #include <string>
 #include <vector>
 #include "Platform/Core/Node.h"
@@ -50,10 +51,24 @@ WorkPlayerSupport::AnswerFinder DragCopy() {
     });
 }
 
+// The panel whose pictures are all the same (right) or the other (wrong).
+WorkPlayerSupport::AnswerFinder AlikePanel() {
+    auto pick = [](Platform::Node* task, bool isRight) -> Platform::Node* {
+        for (auto [panel, pictures] : Copies(task, "Panels", "Pictures")) {
+            std::set<std::string> shown;
+            for (auto [button, picture] : Copies(panel, "Pictures", "ScaleBase/Picture")) shown.insert(Shown(picture));
+            if (!shown.empty() && (shown.size() == 1) == isRight) return panel;
+        }
+        return nullptr;
+    };
+    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
+}
+
 // The controller classes these finders answer in the playable-works table.
 const AnswerRegistration registrations[]{
     {"SelectPattern2Controller", {&TapCopies}},
     {"SelectPattern3Controller", {&DragCopy}},
+    {"SelectPattern12Controller", {&AlikePanel}},
 };
 
 }  // namespace

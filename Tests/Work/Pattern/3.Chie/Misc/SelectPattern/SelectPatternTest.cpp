@@ -1,17 +1,24 @@
 // The same-picture pattern works: the load check of their task rows, and both screens on their shipped
 // templates and rows: the board holds the drawn number of copies among other pictures of one thing, and
 // the title names the thing, in its form for several copies when there are.
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Master/Generated/Scripts/Runtime/WorkSelectPattern1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern2/SelectPattern2Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern3/SelectPattern3Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern12/SelectPattern12Controller.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 
 namespace MyProject::SelectPattern {
 namespace {
@@ -48,6 +55,8 @@ TEST(SelectPatternRows, ARowIsRefusedWhenItsCountsOrGroupsCannotMakeABoard) {
         {"no group", drag, {4, {}, {3}, {}}, "no picture group"},
         {"a group the table lacks", drag, {4, {}, {3}, {group, 999}}, "no picture group 999"},
         {"a group with too few pictures", {tap.leaves, shown + 1, true}, {4, {1}, {3}, {group}}, "has "},
+        {"more pictures than the screen has places", {{}, 1, false, true, 6}, {4, {}, {2, 7}, {group}}, "a count of 7 pictures, more than the 6 places"},
+        {"as many pictures as places", {{}, 1, false, true, 6}, {4, {}, {2, 6}, {group}}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,6 +142,105 @@ TEST(SelectPatternScreen, TheDragRowHoldsTheSamplesCardOnceAmongOtherPicturesOfT
     const WorkTitle expected = shipped.Title({NameValue(*group)});
     EXPECT_EQ(b.host.title.text, expected.text);
     EXPECT_EQ(b.host.title.voiceFileNames, expected.voices);
+}
+
+// Every task row of the work through its load check and its draw on the shipped template, and the title
+// each sets is spoken in full: no silent voice, none that says other words than the screen.
+template <class Work>
+void EveryTaskSetsUpAndIsHeardAsShown(const char* workId) {
+    SCOPED_TRACE(workId);
+    const TestSupport::ShippedWorkRow shipped(workId);
+    for (int taskId = 1; taskId <= 50; ++taskId) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        Work* work = nullptr;
+        ASSERT_NO_THROW(work = SetUpTask<Work>(b, shipped, taskId));
+        ASSERT_NE(work, nullptr);
+        ASSERT_FALSE(b.host.title.voiceFileNames.empty());
+        std::string heard;
+        for (const std::string& voice : b.host.title.voiceFileNames) heard += TestSupport::HeardVoice(voice);
+        EXPECT_EQ(heard, TestSupport::ShownAsHeard(b.host.title.text));
+    }
+}
+
+TEST(SelectPatternContent, EveryTaskOfEachWorkSetsUpOnItsTemplateAndItsTitleIsHeardAsShown) {
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern2::SelectPattern2Controller>("select_pattern_2");
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern3::SelectPattern3Controller>("select_pattern_3");
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern9::SelectPattern12Controller>("select_pattern_12");
+}
+
+// The sprite names a panel's pictures show, in order.
+std::vector<std::string> PanelPictures(const SelectPattern9::SpritePanel& panel) {
+    std::vector<std::string> out;
+    for (const SpriteButtonWithCheckmark* button : panel.SpriteButtons()) out.push_back(button->SpriteRenderer()->sprite()->Name());
+    return out;
+}
+
+TEST(SelectPatternScreen, OfTheTwoPanelsOneIsAllTheSameAndTheOtherHasOneOddPictureOfTheSameThing) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_12");
+    // Task 1: two pictures a panel; task 50: six.
+    for (const auto& [taskId, number] : {std::pair{1, 2u}, std::pair{50, 6u}}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern9::SelectPattern12Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        ASSERT_EQ(work->Panels().size(), 2u);
+        ASSERT_NE(work->SamePanel(), nullptr);
+        for (const SelectPattern9::SpritePanel* panel : work->Panels()) {
+            const std::vector<std::string> shown = PanelPictures(*panel);
+            ASSERT_EQ(shown.size(), number);
+            std::map<std::string, size_t> counts;
+            for (const std::string& name : shown) ++counts[name];
+            if (panel == work->SamePanel()) {
+                EXPECT_EQ(counts.size(), 1u);
+                continue;
+            }
+            ASSERT_EQ(counts.size(), 2u) << "one picture differs";
+            const auto odd = std::min_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            EXPECT_EQ(odd->second, 1u);
+            EXPECT_EQ(counts.count(PanelPictures(*work->SamePanel()).front()), 1u) << "the mixed panel repeats the same panel's picture";
+        }
+        const PatternSpriteGroupMaster* group = nullptr;
+        for (const PatternSpriteGroupMaster& g : PatternSpriteGroupMasterTable::All())
+            if (b.host.title.text.find(g.Name()) != std::string::npos) group = &g;
+        ASSERT_NE(group, nullptr) << b.host.title.text;
+        for (const std::string& name : PanelPictures(*work->Panels()[0])) {
+            bool inGroup = false;
+            for (const PatternSpriteMaster* p : Candidates(group->PatternSpriteGroupId(), {.ignored = true}))
+                inGroup |= name.find(p->SpriteFileName()) != std::string::npos;
+            EXPECT_TRUE(inGroup) << name << " is no picture of " << group->Name();
+        }
+        const WorkTitle expected = shipped.Title({NameValue(*group)});
+        EXPECT_EQ(b.host.title.text, expected.text);
+        EXPECT_EQ(b.host.title.voiceFileNames, expected.voices);
+    }
+}
+
+TEST(SelectPatternScreen, TheMixedPanelIsOneMissAndTheSamePanelAnswersWithItsOwnCheckmark) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_12");
+    AdditionCoreTest::Board b;
+    auto* work = SetUpTask<SelectPattern9::SelectPattern12Controller>(b, shipped, 12);
+    ASSERT_NE(work, nullptr);
+    const SelectPattern9::SpritePanel* same = work->SamePanel();
+    ASSERT_NE(same, nullptr);
+    SelectPattern9::SpritePanel* mixed = work->Panels()[work->Panels()[0] == same ? 1 : 0];
+    Platform::Node* checkmark = same->GetNode()->GetComponentInChildren<TweenCheckmark>(true)->GetNode();
+    ASSERT_EQ(checkmark->Parent(), same->GetNode()) << "the panel's own checkmark is the first under it";
+
+    b.Tap(mixed->GetNode());
+    b.Seconds(0.5f);
+    EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    b.Tap(mixed->GetNode());
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, false})) << "each wrong tap is one miss";
+    EXPECT_FALSE(checkmark->ActiveInHierarchy());
+
+    b.Tap(same->GetNode());
+    b.Seconds(1.2f);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(b.host.blockedAtRightAnswer);
+    EXPECT_TRUE(checkmark->ActiveInHierarchy());
+    for (const SpriteButtonWithCheckmark* picture : same->SpriteButtons())
+        EXPECT_EQ(picture->GetNode()->GetComponentInChildren<TweenCheckmark>(true), nullptr) << "the pictures carry no checkmark of their own";
 }
 
 }  // namespace
