@@ -65,13 +65,14 @@ def answer_refs():
 
 
 def left_right():
-    """Two pictures on plates, left and right; each holder hops or shakes as a whole."""
+    """Two pictures on plates, left and right; each holder hops or shakes as a whole. The picture is the
+    first renderer under its holder, where the work puts it, so it stands before the plate."""
     def holder(name, x):
-        return {"name": name, "position": [x, 0.5, 0], "components": [{"type": "TweenSpriteCorrect"}],
-                "children": [plate([4.6, 4.6], SAMPLE_COLOUR), picture(1.5)]}
+        return {"name": name, "position": [x, 0.8, 0], "components": [{"type": "TweenSpriteCorrect"}],
+                "children": [picture(1.5), plate([4.6, 4.6], SAMPLE_COLOUR)]}
     return {"name": "SelectPattern1", "components": [
         {"type": "SelectPattern1Controller", "m_spriteParents": [ref("Left"), ref("Right")], **answer_refs()}],
-        "children": [holder("Left", -3.4), holder("Right", 3.4), answers(-3.7)]}
+        "children": [holder("Left", -3.4), holder("Right", 3.4), answers(-3.1)]}
 
 
 def line_panel(name, x, y, begins):
@@ -81,7 +82,7 @@ def line_panel(name, x, y, begins):
         {"type": "SelectPattern5SpritePanel", "m_spriteRenderer": ref(f"{name}/Picture", "SpriteRenderer"),
          "m_dragConnectDot": ref(f"{name}/Dot", "DragConnectDot")},
         {"type": "TweenSpriteCorrect"}],
-        "children": [plate([3.6, 3.6]), picture(1.2),
+        "children": [plate([3.5, 3.5]), picture(1.2),
                      {"name": "Dot", "position": [dot_x, 0, 0], "scale": [0.3, 0.3, 1], "components": [
                          {"type": "SpriteRenderer", "m_sprite": "shape/circle_orange", "m_sortingOrder": 31},
                          {"type": "CircleCollider2D", "m_radius": 1.5},
@@ -91,7 +92,7 @@ def line_panel(name, x, y, begins):
 
 
 def lines():
-    panels = [("Left1", -4.6, 1.2, True), ("Left2", -4.6, -3.0, True), ("Right1", 4.6, 1.2, False), ("Right2", 4.6, -3.0, False)]
+    panels = [("Left1", -4.6, 2.0, True), ("Left2", -4.6, -2.0, True), ("Right1", 4.6, 2.0, False), ("Right2", 4.6, -2.0, False)]
     panel_refs = {name: ref(name, "SelectPattern5SpritePanel") for name, _, _, _ in panels}
     return {"name": "SelectPattern5", "components": [
         {"type": "SelectPattern5Controller", "m_dragConnectComponent": ref("Lines", "DragConnectComponent"),
@@ -108,9 +109,9 @@ def all_same():
     """Pictures on a layout of up to 4 by 2 over the two answers."""
     return {"name": "SelectPattern11", "components": [
         {"type": "SelectPattern11Controller", "m_spriteButtonSource": ref("Pictures/Picture", "SpriteButtonWithCheckmark"), **answer_refs(),
-         "m_layoutSpacing": [2.9, 2.8], "m_maxColumnRowData": {"column": 4, "row": 2}}],
-        "children": [{"name": "Pictures", "position": [0, 0.5, 0], "children": [picture_button("Pictures/Picture", [2.6, 2.6], 0.9)]},
-                     answers(-3.7)]}
+         "m_layoutSpacing": [2.7, 2.4], "m_maxColumnRowData": {"column": 4, "row": 2}}],
+        "children": [{"name": "Pictures", "position": [0, 1.1, 0], "children": [picture_button("Pictures/Picture", [2.3, 2.3], 0.8)]},
+                     answers(-3.1)]}
 
 
 def picture_panel():
@@ -119,14 +120,14 @@ def picture_panel():
     return {"name": "PicturePanel", "components": [
         {"type": "SelectPattern9SpritePanel", "m_spriteButtonSource": ref("Pictures/Picture", "SpriteButtonWithCheckmark"),
          "m_spriteButtonParent": ref("Pictures"), "m_button": ref("", "ButtonEvent")},
-        {"type": "BoxCollider2D", "m_size": [7.4, 5.6]}, {"type": "ButtonEvent"}],
-        "children": [checkmark((3.3, -2.4), 0.7), plate([7.4, 5.6], SAMPLE_COLOUR),
+        {"type": "BoxCollider2D", "m_size": [7.8, 5.6]}, {"type": "ButtonEvent"}],
+        "children": [checkmark((3.5, -2.4), 0.7), plate([7.8, 5.6], SAMPLE_COLOUR),
                      {"name": "Pictures", "children": [picture_button("Pictures/Picture", [1.9, 1.9], 0.68, order=3)]}]}
 
 
 def two_panels():
     return {"name": "SelectPattern12", "components": [
         {"type": "SelectPattern12Controller", "m_spritePanelSource": ref("Panels/Panel", "SelectPattern9SpritePanel"),
-         "m_spritePanelLayoutSpacing": 8.6, "m_spritePanelColumn": 2, "m_spriteButtonLayoutSpacing": [2.2, 2.3],
+         "m_spritePanelLayoutSpacing": 8.8, "m_spritePanelColumn": 2, "m_spriteButtonLayoutSpacing": [2.05, 2.3],
          "m_maxColumnRowData": {"column": 3, "row": 2}}],
         "children": [{"name": "Panels", "position": [0, -0.6, 0], "children": [{"template": PANEL_TEMPLATE, "name": "Panel", "active": False}]}]}

@@ -17,6 +17,9 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Master/Generated/Scripts/Runtime/WorkSelectPattern1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern2/SelectPattern2Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern3/SelectPattern3Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern1/SelectPattern1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern5/SelectPattern5Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern11/SelectPattern11Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern12/SelectPattern12Controller.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 
@@ -57,6 +60,7 @@ TEST(SelectPatternRows, ARowIsRefusedWhenItsCountsOrGroupsCannotMakeABoard) {
         {"a group with too few pictures", {tap.leaves, shown + 1, true}, {4, {1}, {3}, {group}}, "has "},
         {"more pictures than the screen has places", {{}, 1, false, true, 6}, {4, {}, {2, 7}, {group}}, "a count of 7 pictures, more than the 6 places"},
         {"as many pictures as places", {{}, 1, false, true, 6}, {4, {}, {2, 6}, {group}}, nullptr},
+        {"no picture count where the work does not read them", SelectPattern1::SelectPattern1Controller::Needs(), {4, {}, {}, {group}}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,6 +171,122 @@ TEST(SelectPatternContent, EveryTaskOfEachWorkSetsUpOnItsTemplateAndItsTitleIsHe
     EveryTaskSetsUpAndIsHeardAsShown<SelectPattern2::SelectPattern2Controller>("select_pattern_2");
     EveryTaskSetsUpAndIsHeardAsShown<SelectPattern3::SelectPattern3Controller>("select_pattern_3");
     EveryTaskSetsUpAndIsHeardAsShown<SelectPattern9::SelectPattern12Controller>("select_pattern_12");
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern1::SelectPattern1Controller>("select_pattern_1");
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern5::SelectPattern5Controller>("select_pattern_5");
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern11::SelectPattern11Controller>("select_pattern_11");
+}
+
+// What each first picture may be paired with, over many draws.
+TEST(SelectPatternDraw, TheDifferentPairTakesAnotherPatternUnlessTheFirstShowsNone) {
+    const PatternSpriteMaster none(1, 1, "none", false, "a", ""), stripe(2, 1, "stripe", false, "b", ""), stripe2(3, 1, "stripe", false, "c", ""),
+        dot(4, 1, "dot", false, "d", "");
+    const std::vector<const PatternSpriteMaster*> group{&none, &stripe, &stripe2, &dot};
+    struct Case {
+        const PatternSpriteMaster* first;
+        std::set<const PatternSpriteMaster*> seconds;
+    };
+    for (const Case& c : {Case{&none, {&stripe, &stripe2, &dot}}, Case{&stripe, {&none, &dot}}, Case{&dot, {&none, &stripe, &stripe2}}}) {
+        SCOPED_TRACE(c.first->PatternId() + std::to_string(c.first->PatternSpriteId()));
+        std::set<const PatternSpriteMaster*> seen;
+        for (int i = 0; i < 300; ++i) seen.insert(SelectPattern1::SelectPattern1Controller::Second(group, c.first));
+        EXPECT_EQ(seen, c.seconds);
+    }
+    const std::vector<const PatternSpriteMaster*> onePattern{&stripe, &stripe2};
+    EXPECT_EQ(SelectPattern1::SelectPattern1Controller::Second(onePattern, &stripe), nullptr) << "no picture of another pattern";
+}
+
+TEST(SelectPatternDraw, AllTheSamePicturesHoldTheOtherPictureOnceWhereTheyDiffer) {
+    const PatternSpriteMaster a(1, 1, "none", true, "a", ""), b(2, 1, "stripe", false, "b", "");
+    const std::vector<const PatternSpriteMaster*> group{&a, &b};
+    for (const auto& [total, isSame] : {std::pair{1, false}, std::pair{1, true}, std::pair{5, false}, std::pair{8, true}}) {
+        SCOPED_TRACE(std::to_string(total) + (isSame ? " same" : " different"));
+        for (int i = 0; i < 20; ++i) {
+            const auto draw = SelectPattern11::SelectPattern11Controller::DrawPictures(group, total, isSame);
+            ASSERT_EQ(draw.shown.size(), static_cast<size_t>(total));
+            ASSERT_EQ(draw.odd.has_value(), !isSame);
+            std::map<const PatternSpriteMaster*, int> counts;
+            for (const PatternSpriteMaster* p : draw.shown) ++counts[p];
+            if (isSame) {
+                EXPECT_EQ(counts.size(), 1u);
+                continue;
+            }
+            const PatternSpriteMaster* other = draw.shown.at(*draw.odd);
+            EXPECT_EQ(counts[other], 1) << "the other picture stands once, where odd says";
+            EXPECT_EQ(counts.size(), total == 1 ? 1u : 2u) << "with one picture it is the other";
+        }
+    }
+}
+
+TEST(SelectPatternScreen, TheLeftAndRightPairIsOneThingAndAWrongPressIsOneMissTheRightOneAnswers) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_1");
+    for (int taskId : {1, 2, 3, 4}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern1::SelectPattern1Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        const PatternSpriteMaster* left = work->Shown(0);
+        const PatternSpriteMaster* right = work->Shown(1);
+        EXPECT_EQ(left == right, work->IsSame());
+        EXPECT_EQ(left->GroupId(), right->GroupId());
+        EXPECT_FALSE(left->IsPlain() || right->IsPlain());
+        if (!work->IsSame()) {
+            EXPECT_NE(left->PatternId(), right->PatternId());
+        }
+        for (const char* side : {"Left/Picture", "Right/Picture"})
+            EXPECT_NE(b.root->Find(side)->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr) << side << " shows its picture";
+        Platform::Node* rightButton = b.root->Find(work->IsSame() ? "Answers/Same" : "Answers/Different");
+        Platform::Node* wrongButton = b.root->Find(work->IsSame() ? "Answers/Different" : "Answers/Same");
+        b.Tap(wrongButton);
+        EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+        EXPECT_FALSE(wrongButton->Find("Checkmark")->ActiveInHierarchy());
+        b.Tap(rightButton);
+        b.Seconds(1.2f);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+        EXPECT_TRUE(rightButton->Find("Checkmark")->ActiveInHierarchy());
+    }
+}
+
+TEST(SelectPatternScreen, TheLineJoinsOnlyThePictureOnBothSidesAndTheHandShowsItOnTheSixthTask) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_5");
+    // Task 6: one picture at the left and the hint; task 26: two at the left.
+    for (const auto& [taskId, lefts] : {std::pair{6, 1}, std::pair{26, 2}}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern5::SelectPattern5Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        int shownLeft = 0, joins = 0;
+        std::set<const PatternSpriteMaster*> rows;
+        for (const auto& from : work->m_leftSpritePanels) {
+            if (!from->GetNode()->ActiveSelf()) continue;
+            ++shownLeft;
+            rows.insert(from->GetSpritePanelData().PatternSpriteMaster());
+            for (const auto& to : work->m_rightSpritePanels) joins += from->CanConnect(to.Get());
+            EXPECT_FALSE(from->CanConnect(work->m_leftSpritePanels[0].Get() == from.Get() ? work->m_leftSpritePanels[1].Get()
+                                                                                           : work->m_leftSpritePanels[0].Get()));
+        }
+        for (const auto& to : work->m_rightSpritePanels) rows.insert(to->GetSpritePanelData().PatternSpriteMaster());
+        EXPECT_EQ(shownLeft, lefts);
+        EXPECT_EQ(joins, 1) << "one right line";
+        EXPECT_EQ(rows.size(), lefts == 1 ? 2u : 3u) << "the others stand once";
+        for (const PatternSpriteMaster* row : rows) EXPECT_FALSE(row->IsPlain());
+        b.Seconds(1.0f);
+        EXPECT_EQ(work->m_dragTutorial->IsPlaying(), taskId == 6);
+    }
+}
+
+TEST(SelectPatternScreen, OnTheFirstTaskAllPicturesAreTheSameAndTheDifferentButtonIsOneMiss) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_11");
+    AdditionCoreTest::Board b;
+    auto* work = SetUpTask<SelectPattern11::SelectPattern11Controller>(b, shipped, 1);
+    ASSERT_NE(work, nullptr);
+    EXPECT_FALSE(work->Drawn().odd.has_value());
+    EXPECT_EQ(std::set<const PatternSpriteMaster*>(work->Drawn().shown.begin(), work->Drawn().shown.end()).size(), 1u);
+    EXPECT_EQ(work->Pictures().size(), work->Drawn().shown.size());
+    b.Tap(b.root->Find("Answers/Different"));
+    EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    b.Tap(b.root->Find("Answers/Same"));
+    b.Seconds(1.2f);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
 }
 
 // The sprite names a panel's pictures show, in order.
