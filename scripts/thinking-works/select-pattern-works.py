@@ -118,25 +118,24 @@ def template(n):
         "children": [{"template": f"Work/Common/SelectPatternCore/{core}", "name": "Core"}]}
 
 
+def kind(n, comment, cases=None):
+    """The kind of work n: its template Work/SelectPattern<n>, the task table and the title's {name}."""
+    title_values = {"values": ["name"], **({"cases": cases} if cases else {})}
+    return {"kind": f"SelectPattern{n}", "comment": comment + " ({name}: the thing's name and voice" + ("; many: more than one to find)." if cases else ")."),
+            "template": f"Work/SelectPattern{n}", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": title_values}
+
+
 KINDS = [
-    {"kind": "SelectPattern1", "comment": "A picture of a thing at the left and one at the right, the same picture or two patterns of it; "
-                                          "the child answers with the same or the different button ({name}: the thing's name and voice).",
-     "template": "Work/SelectPattern1", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": {"values": ["name"]}},
-    {"kind": "SelectPattern2", "comment": "A sample and pictures of one thing in patterns; the child taps every picture identical to the "
-                                          "sample ({name}: the thing's name and voice; many: more than one to find).",
-     "template": "Work/SelectPattern2", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": {"values": ["name"], "cases": ["one", "many"]}},
-    {"kind": "SelectPattern3", "comment": "A sample and cards of one thing in patterns; the child drags the identical card onto the place "
-                                          "({name}: the thing's name and voice).",
-     "template": "Work/SelectPattern3", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": {"values": ["name"]}},
-    {"kind": "SelectPattern5", "comment": "One or two pictures of a thing at the left, two at the right; the child draws a line between "
-                                          "the picture that stands on both sides ({name}: the thing's name and voice).",
-     "template": "Work/SelectPattern5", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": {"values": ["name"]}},
-    {"kind": "SelectPattern11", "comment": "Pictures of a thing, all one picture or one of them another; the child answers with the same or "
-                                           "the different button whether all are the same ({name}: the thing's name and voice).",
-     "template": "Work/SelectPattern11", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": {"values": ["name"]}},
-    {"kind": "SelectPattern12", "comment": "Two panels of pictures of one thing, one all the same and one with a picture that differs; the "
-                                           "child taps the panel whose pictures are all the same ({name}: the thing's name and voice).",
-     "template": "Work/SelectPattern12", "tables": {"tasks": "WorkSelectPattern1Master"}, "title": {"values": ["name"]}},
+    kind(1, "A picture of a thing at the left and one at the right, the same picture or two patterns of it; the child answers with the "
+            "same or the different button"),
+    kind(2, "A sample and pictures of one thing in patterns; the child taps every picture identical to the sample", ["one", "many"]),
+    kind(3, "A sample and cards of one thing in patterns; the child drags the identical card onto the place"),
+    kind(5, "One or two pictures of a thing at the left, two at the right; the child draws a line between the picture that stands on "
+            "both sides"),
+    kind(11, "Pictures of a thing, all one picture or one of them another; the child answers with the same or the different button "
+             "whether all are the same"),
+    kind(12, "Two panels of pictures of one thing, one all the same and one with a picture that differs; the child taps the panel whose "
+             "pictures are all the same"),
 ]
 # The templates of the works with screens of their own, and the panel the works asking which of two groups
 # is alike nest.

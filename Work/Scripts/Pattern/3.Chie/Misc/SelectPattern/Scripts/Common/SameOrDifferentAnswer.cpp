@@ -11,6 +11,18 @@
 
 namespace MyProject::SelectPattern {
 
+Platform::Task<> FinishAnswerAsync(const Platform::Component* owner, IWorkMixScene& scene, const Platform::Component* checked, bool isCorrect) {
+    if (!isCorrect) {
+        scene.Miss();
+        co_return;
+    }
+    const Platform::Ref<const Platform::Component> alive(owner);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(checked);
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    if (!alive) co_return;
+    co_await scene.Answer();
+}
+
 Platform::Task<> AnswerSameOrDifferentAsync(const Platform::Component* owner, IWorkMixScene& scene, const Platform::Component* button, bool isCorrect,
                                             AudioSeam::VoiceType word, std::vector<const Platform::Component*> pictures, bool waitVoiceStart) {
     auto block = TapBlocker::Block("SelectPattern.SameOrDifferent");
@@ -25,14 +37,7 @@ Platform::Task<> AnswerSameOrDifferentAsync(const Platform::Component* owner, IW
         VoiceTypeExtensionMethods::Play(word, owner);
     }
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(pictures, isCorrect);
-    if (!isCorrect) {
-        scene.Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await WorkMixConst::DelayCorrectSeconds(owner);
-    if (!alive) co_return;
-    co_await scene.Answer();
+    co_await FinishAnswerAsync(owner, scene, button, isCorrect);
 }
 
 }  // namespace MyProject::SelectPattern

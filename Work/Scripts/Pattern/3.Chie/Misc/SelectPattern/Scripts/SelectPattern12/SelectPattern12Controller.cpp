@@ -10,7 +10,6 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
@@ -19,9 +18,9 @@
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Master/Generated/Scripts/Runtime/WorkSelectPattern1Master.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/Common/SameOrDifferentAnswer.h"
 
 namespace MyProject::SelectPattern9 {
 
@@ -74,18 +73,10 @@ Platform::Task<> SelectPattern12Controller::SetupAsync(const WorkMixPatternSetup
 
 Platform::Task<> SelectPattern12Controller::AnswerAsync(bool isCorrect, SpritePanel* panel) {
     auto block = TapBlocker::Block("SelectPattern12.Answer");
-    const Platform::Ref<Platform::Component> alive(this);
     SeTypeExtensionMethods::Play(isCorrect);
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(panel, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(panel);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await m_scene->Answer();
+    co_await SelectPattern::FinishAnswerAsync(this, *m_scene, panel, isCorrect);
 }
 
 }  // namespace MyProject::SelectPattern9
