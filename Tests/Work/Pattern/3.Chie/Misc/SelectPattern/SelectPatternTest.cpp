@@ -10,9 +10,12 @@
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/UI/UITestInput.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/SoundLog.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Master/Generated/Scripts/Runtime/WorkSelectPattern1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern2/SelectPattern2Controller.h"
@@ -361,6 +364,62 @@ TEST(SelectPatternScreen, TheMixedPanelIsOneMissAndTheSamePanelAnswersWithItsOwn
     EXPECT_TRUE(checkmark->ActiveInHierarchy());
     for (const SpriteButtonWithCheckmark* picture : same->SpriteButtons())
         EXPECT_EQ(picture->GetNode()->GetComponentInChildren<TweenCheckmark>(true), nullptr) << "the pictures carry no checkmark of their own";
+}
+
+// Which of the components have left their place or turned a few frames after a tap: the ones that hop
+// (a move) or shake (a swing).
+template <class T>
+std::vector<bool> MovedAfterTap(AdditionCoreTest::Board& b, const std::vector<T*>& components, Platform::Node* tapped) {
+    std::vector<std::pair<glm::vec3, glm::vec3>> before;
+    for (T* c : components) before.emplace_back(c->GetNode()->LocalPosition(), c->GetNode()->LocalEulerAngles());
+    Platform::UITestInput::Tap(tapped);
+    b.engine.Step(6);
+    std::vector<bool> moved;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Platform::Node* node = components[i]->GetNode();
+        moved.push_back(node->LocalPosition() != before[i].first || node->LocalEulerAngles() != before[i].second);
+    }
+    b.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
+    return moved;
+}
+
+TEST(SelectPatternScreen, AWrongPressOnTheAllSameScreenShakesEveryPictureWhenAlikeElseTheOddOneAlone) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_11");
+    // Task 1 is alike; the first later task of three or more pictures that is not.
+    bool sawOdd = false;
+    for (int taskId = 1; taskId <= 50 && !sawOdd; ++taskId) {
+        if (taskId > 1 && taskId < 11) continue;
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern11::SelectPattern11Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        const auto& odd = work->Drawn().odd;
+        if (taskId > 1 && !odd) continue;
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        sawOdd = odd.has_value();
+        b.Seconds(1.0f);
+        const std::vector<bool> moved = MovedAfterTap(b, work->Pictures(), b.root->Find(odd ? "Answers/Same" : "Answers/Different"));
+        for (size_t i = 0; i < moved.size(); ++i) EXPECT_EQ(moved[i], !odd || *odd == i) << "picture " << i;
+        EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    }
+    EXPECT_TRUE(sawOdd);
+}
+
+TEST(SelectPatternScreen, OnlyTheFirstPanelSoundsAsItsPicturesComeInAndAWrongPanelShakesAllItsPictures) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_12");
+    // Task 1: two pictures a panel (two runs of the sequence-in); task 46: six (three runs).
+    for (const auto& [taskId, runs] : {std::pair{1, 2}, std::pair{46, 3}}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        TestSupport::SoundLog sounds;
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern9::SelectPattern12Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        b.Seconds(1.5f);
+        EXPECT_EQ(sounds.Count(AudioSeam::SeType::FRUIT_APPEAR), runs) << "one panel's runs, not both";
+        SelectPattern9::SpritePanel* mixed = work->Panels()[work->Panels()[0] == work->SamePanel() ? 1 : 0];
+        const std::vector<bool> moved = MovedAfterTap(b, mixed->SpriteButtons(), mixed->GetNode());
+        EXPECT_EQ(moved, std::vector<bool>(mixed->SpriteButtons().size(), true));
+        EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    }
 }
 
 }  // namespace
