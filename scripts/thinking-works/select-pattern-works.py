@@ -65,7 +65,8 @@ def drag_title():
 
 
 def left_right_title():
-    return title(f"ひだりと  みぎの  {{name}}は\n{em('おなじ')}  かな？", voice("ひだりと  みぎの"), "{name}", voice("は  おなじ  かな？"))
+    # The particle after the name is spoken as it sounds.
+    return title(f"ひだりと  みぎの  {{name}}は\n{em('おなじ')}  かな？", voice("ひだりと  みぎの"), "{name}", voice("わ  おなじ  かな？"))
 
 
 def line_title():
@@ -163,7 +164,8 @@ WORKS = [
 
 
 def main():
-    add_voices(load(VOICES), replace=False)
+    # Pinned at their numbers; a mended spelling replaces the old one.
+    add_voices(load(VOICES))
     for work_id, _, kind, tasks, _, _, _, _ in WORKS:
         save(ROOT / "Resources" / f"Master/work_{work_id}.json",
              {"source": SOURCE + f": the tasks of {work_id} (ids 1-50): right counts, picture counts, the picture groups",
