@@ -69,6 +69,8 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"trump_sevens_1", 10, 90, "trump_sevens_four_rows.png"},
                                                  std::tuple{"select_pattern_2", 10, 90, "select_pattern_tap_seven.png"},
                                                  std::tuple{"select_pattern_3", 10, 90, "select_pattern_drag_four.png"},
+                                                 std::tuple{"select_pattern_6", 10, 90, "select_pattern_named_tap_four.png"},
+                                                 std::tuple{"select_pattern_7", 10, 90, "select_pattern_named_drag_four.png"},
                                                  std::tuple{"slide_puzzle_1", 1, 90, "slide_puzzle_two_blocks.png"},
                                                  std::tuple{"slide_puzzle_1", 10, 90, "slide_puzzle_four_blocks.png"},
                                                  std::tuple{"rotate_puzzle_1", 1, 90, "rotate_puzzle_2x2.png"},
