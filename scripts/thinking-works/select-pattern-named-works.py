@@ -85,7 +85,8 @@ def picture_button(path):
         "name": path.rsplit("/", 1)[-1], "active": False,
         "components": [
             {"type": "SpriteButtonWithCheckmark", "m_spriteButton": ref(path, "SpriteButton"), "m_scaleBase": {"node": f"{path}/ScaleBase"}},
-            {"type": "SpriteButton", "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"), "m_button": ref(path, "ButtonEvent")},
+            {"type": "SpriteButton", "m_text": ref(f"{path}/Label", "Text_TextRuby"), "m_spriteRenderer": ref(f"{path}/ScaleBase/Picture", "SpriteRenderer"),
+             "m_button": ref(path, "ButtonEvent")},
             {"type": "BoxCollider2D", "m_size": [2.9, 2.9]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
         "children": [
             {"name": "Plate", "components": [plate([2.9, 2.9], [0.93, 0.95, 0.98, 1])]},
@@ -95,7 +96,7 @@ def picture_button(path):
                 {"type": "TextMesh", "m_text": "", "m_font": "NotoSansCJK-Bold", "m_fontSize": 4, "m_color": [0.22, 0.18, 0.27, 1],
                  "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3.0, 0.7],
                  "m_sortingOrder": 6, "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]},
-                {"type": "SetTextComponent"}, {"type": "TweenTextInOut"}]},
+                {"type": "Text_TextRuby"}, {"type": "TweenTextInOut"}]},
             {"name": "Checkmark", "active": False, "position": [1.0, 0.95, 0], "scale": [0.45, 0.45, 1],
              "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30},
                             {"type": "TweenCheckmark"}]}]}

@@ -10,6 +10,8 @@
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SelectPattern/PatternWorkTest.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Master/Generated/Scripts/Runtime/WorkSelectPattern3Master.h"
@@ -135,7 +137,10 @@ TEST(SamePatternScreen, TheTapBoardHoldsTheDrawnCountsOfOneThingAndTheTitleNames
     }
 }
 
-TEST(SamePatternScreen, AWrongTapIsOneMissAndTheRightPictureAnswersOnce) {
+// The name of a button's pattern under its picture, as the pop shows it.
+std::string Label(const SpriteButtonWithCheckmark* button) { return button->GetNode()->Find("Label")->GetComponent<Platform::TextMesh>()->text(); }
+
+TEST(SamePatternScreen, AWrongTapIsOneMissTheRightPictureAnswersOnceAndATapPopsThePatternsName) {
     const TestSupport::ShippedWorkRow shipped("select_pattern_6");
     AdditionCoreTest::Board b;
     auto* work = SetUpTask<SelectPattern6::SelectPattern6Controller>(b, shipped, 11);
@@ -143,10 +148,15 @@ TEST(SamePatternScreen, AWrongTapIsOneMissAndTheRightPictureAnswersOnce) {
     const auto& shown = work->Shown();
     const auto wrong = std::find_if(shown.begin(), shown.end(), [&](const PatternSpriteMaster* p) { return !work->Drawn().IsRight(*p); });
     ASSERT_NE(wrong, shown.end());
-    b.Tap(work->SpriteButtons().at(static_cast<size_t>(wrong - shown.begin()))->GetNode());
+    const SpriteButtonWithCheckmark* wrongButton = work->SpriteButtons().at(static_cast<size_t>(wrong - shown.begin()));
+    b.Tap(wrongButton->GetNode());
     EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    const PatternSpritePatternMaster* wrongPattern = PatternSpritePatternMasterTable::FindByPatternSpritePatternId((*wrong)->PatternId());
+    EXPECT_EQ(Label(wrongButton), wrongPattern ? wrongPattern->NameWithParticle() : "") << (*wrong)->SpriteFileName();
     ASSERT_EQ(work->ToFind().size(), 1u);
-    b.Tap(work->SpriteButtons().at(static_cast<size_t>(work->ToFind().front()))->GetNode());
+    const SpriteButtonWithCheckmark* rightButton = work->SpriteButtons().at(static_cast<size_t>(work->ToFind().front()));
+    b.Tap(rightButton->GetNode());
+    EXPECT_EQ(Label(rightButton), work->Drawn().pattern->NameWithParticle());
     b.Seconds(2.0f);
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
 }
