@@ -90,9 +90,10 @@ def picture_button(path):
             {"type": "BoxCollider2D", "m_size": [2.9, 2.9]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
         "children": [
             {"name": "Plate", "components": [plate([2.9, 2.9], [0.93, 0.95, 0.98, 1])]},
-            {"name": "ScaleBase", "components": [{"type": "SetLocalScaleComponent"}],
-             "children": [{"name": "Picture", "scale": [1.1, 1.1, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}]}]},
-            {"name": "Label", "position": [0, -1.15, 0], "components": [
+            # The picture stands a little high, to leave the label room at the plate's foot.
+            {"name": "ScaleBase", "position": [0, 0.22, 0], "components": [{"type": "SetLocalScaleComponent"}],
+             "children": [{"name": "Picture", "scale": [0.95, 0.95, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}]}]},
+            {"name": "Label", "position": [0, -1.1, 0], "components": [
                 {"type": "TextMesh", "m_text": "", "m_font": "NotoSansCJK-Bold", "m_fontSize": 4, "m_color": [0.22, 0.18, 0.27, 1],
                  "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3.0, 0.7],
                  "m_sortingOrder": 6, "m_outlineWidth": 0.2, "m_outlineColor": [1, 1, 1, 1]},
