@@ -1,17 +1,31 @@
 // The same-picture pattern works: the load check of their task rows, and both screens on their shipped
 // templates and rows: the board holds the drawn number of copies among other pictures of one thing, and
 // the title names the thing, in its form for several copies when there are.
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/UI/UITestInput.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SelectPattern/PatternWorkTest.h"
+#include "Tests/Support/SoundLog.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Master/Generated/Scripts/Runtime/WorkSelectPattern1Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern2/SelectPattern2Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern3/SelectPattern3Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern1/SelectPattern1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern5/SelectPattern5Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern11/SelectPattern11Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern12/SelectPattern12Controller.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 
 namespace MyProject::SelectPattern {
 namespace {
@@ -40,6 +54,9 @@ TEST(SelectPatternRows, ARowIsRefusedWhenItsCountsOrGroupsCannotMakeABoard) {
         {"no group", drag, {4, {}, {3}, {}}, "no picture group"},
         {"a group the table lacks", drag, {4, {}, {3}, {group, 999}}, "no picture group 999"},
         {"a group with too few pictures", {tap.leaves, shown + 1, true}, {4, {1}, {3}, {group}}, "has "},
+        {"more pictures than the screen has places", {{}, 1, false, true, 6}, {4, {}, {2, 7}, {group}}, "a count of 7 pictures, more than the 6 places"},
+        {"as many pictures as places", {{}, 1, false, true, 6}, {4, {}, {2, 6}, {group}}, nullptr},
+        {"no picture count where the work does not read them", SelectPattern1::SelectPattern1Controller::Needs(), {4, {}, {}, {group}}, nullptr},
     };
     PatternWorkTest::ExpectRefusals(cases, &Check);
 }
@@ -106,6 +123,277 @@ TEST(SelectPatternScreen, TheDragRowHoldsTheSamplesCardOnceAmongOtherPicturesOfT
     const WorkTitle expected = shipped.Title({NameValue(*group)});
     EXPECT_EQ(b.host.title.text, expected.text);
     EXPECT_EQ(b.host.title.voiceFileNames, expected.voices);
+}
+
+// Every task row of the work through its load check and its draw on the shipped template, and the title
+// each sets is spoken in full: no silent voice, none that says other words than the screen.
+template <class Work>
+void EveryTaskSetsUpAndIsHeardAsShown(const char* workId) {
+    SCOPED_TRACE(workId);
+    const TestSupport::ShippedWorkRow shipped(workId);
+    for (int taskId = 1; taskId <= 50; ++taskId) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        Work* work = nullptr;
+        ASSERT_NO_THROW(work = SetUpTask<Work>(b, shipped, taskId));
+        ASSERT_NE(work, nullptr);
+        ASSERT_FALSE(b.host.title.voiceFileNames.empty());
+        std::string heard;
+        for (const std::string& voice : b.host.title.voiceFileNames) heard += TestSupport::HeardVoice(voice);
+        EXPECT_EQ(heard, TestSupport::ShownAsHeard(b.host.title.text));
+    }
+}
+
+TEST(SelectPatternContent, EveryTaskOfEachWorkSetsUpOnItsTemplateAndItsTitleIsHeardAsShown) {
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern2::SelectPattern2Controller>("select_pattern_2");
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern3::SelectPattern3Controller>("select_pattern_3");
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern9::SelectPattern12Controller>("select_pattern_12");
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern1::SelectPattern1Controller>("select_pattern_1");
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern5::SelectPattern5Controller>("select_pattern_5");
+    EveryTaskSetsUpAndIsHeardAsShown<SelectPattern11::SelectPattern11Controller>("select_pattern_11");
+}
+
+// What each first picture may be paired with, over many draws.
+TEST(SelectPatternDraw, TheDifferentPairTakesAnotherPatternUnlessTheFirstShowsNone) {
+    const PatternSpriteMaster none(1, 1, "none", false, "a", ""), stripe(2, 1, "stripe", false, "b", ""), stripe2(3, 1, "stripe", false, "c", ""),
+        dot(4, 1, "dot", false, "d", "");
+    const std::vector<const PatternSpriteMaster*> group{&none, &stripe, &stripe2, &dot};
+    struct Case {
+        const PatternSpriteMaster* first;
+        std::set<const PatternSpriteMaster*> seconds;
+    };
+    for (const Case& c : {Case{&none, {&stripe, &stripe2, &dot}}, Case{&stripe, {&none, &dot}}, Case{&dot, {&none, &stripe, &stripe2}}}) {
+        SCOPED_TRACE(c.first->PatternId() + std::to_string(c.first->PatternSpriteId()));
+        std::set<const PatternSpriteMaster*> seen;
+        for (int i = 0; i < 300; ++i) seen.insert(SelectPattern1::SelectPattern1Controller::Second(group, c.first));
+        EXPECT_EQ(seen, c.seconds);
+    }
+    const std::vector<const PatternSpriteMaster*> onePattern{&stripe, &stripe2};
+    EXPECT_EQ(SelectPattern1::SelectPattern1Controller::Second(onePattern, &stripe), nullptr) << "no picture of another pattern";
+}
+
+TEST(SelectPatternDraw, AllTheSamePicturesHoldTheOtherPictureOnceWhereTheyDiffer) {
+    const PatternSpriteMaster a(1, 1, "none", true, "a", ""), b(2, 1, "stripe", false, "b", "");
+    const std::vector<const PatternSpriteMaster*> group{&a, &b};
+    for (const auto& [total, isSame] : {std::pair{1, false}, std::pair{1, true}, std::pair{5, false}, std::pair{8, true}}) {
+        SCOPED_TRACE(std::to_string(total) + (isSame ? " same" : " different"));
+        for (int i = 0; i < 20; ++i) {
+            const auto draw = SelectPattern11::SelectPattern11Controller::DrawPictures(group, total, isSame);
+            ASSERT_EQ(draw.shown.size(), static_cast<size_t>(total));
+            ASSERT_EQ(draw.odd.has_value(), !isSame);
+            std::map<const PatternSpriteMaster*, int> counts;
+            for (const PatternSpriteMaster* p : draw.shown) ++counts[p];
+            if (isSame) {
+                EXPECT_EQ(counts.size(), 1u);
+                continue;
+            }
+            const PatternSpriteMaster* other = draw.shown.at(*draw.odd);
+            EXPECT_EQ(counts[other], 1) << "the other picture stands once, where odd says";
+            EXPECT_EQ(counts.size(), total == 1 ? 1u : 2u) << "with one picture it is the other";
+        }
+    }
+}
+
+TEST(SelectPatternScreen, TheLeftAndRightPairIsOneThingAndAWrongPressIsOneMissTheRightOneAnswers) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_1");
+    for (int taskId : {1, 2, 3, 4}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern1::SelectPattern1Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        const PatternSpriteMaster* left = work->Shown(0);
+        const PatternSpriteMaster* right = work->Shown(1);
+        EXPECT_EQ(left == right, work->IsSame());
+        EXPECT_EQ(left->GroupId(), right->GroupId());
+        EXPECT_FALSE(left->IsPlain() || right->IsPlain());
+        if (!work->IsSame()) {
+            EXPECT_NE(left->PatternId(), right->PatternId());
+        }
+        for (const char* side : {"Left/Picture", "Right/Picture"})
+            EXPECT_NE(b.root->Find(side)->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr) << side << " shows its picture";
+        Platform::Node* rightButton = b.root->Find(work->IsSame() ? "Answers/Same" : "Answers/Different");
+        Platform::Node* wrongButton = b.root->Find(work->IsSame() ? "Answers/Different" : "Answers/Same");
+        b.Tap(wrongButton);
+        EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+        EXPECT_FALSE(wrongButton->Find("Checkmark")->ActiveInHierarchy());
+        b.Tap(rightButton);
+        b.Seconds(1.2f);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+        EXPECT_TRUE(rightButton->Find("Checkmark")->ActiveInHierarchy());
+    }
+}
+
+TEST(SelectPatternScreen, TheLineJoinsOnlyThePictureOnBothSidesAndTheHandShowsItOnTheSixthTask) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_5");
+    // Task 6: one picture at the left and the hint; task 26: two at the left.
+    for (const auto& [taskId, lefts] : {std::pair{6, 1}, std::pair{26, 2}}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern5::SelectPattern5Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        int shownLeft = 0, joins = 0;
+        std::set<const PatternSpriteMaster*> rows;
+        for (const auto& from : work->m_leftSpritePanels) {
+            if (!from->GetNode()->ActiveSelf()) continue;
+            ++shownLeft;
+            rows.insert(from->GetSpritePanelData().PatternSpriteMaster());
+            for (const auto& to : work->m_rightSpritePanels) joins += from->CanConnect(to.Get());
+            EXPECT_FALSE(from->CanConnect(work->m_leftSpritePanels[0].Get() == from.Get() ? work->m_leftSpritePanels[1].Get()
+                                                                                           : work->m_leftSpritePanels[0].Get()));
+        }
+        for (const auto& to : work->m_rightSpritePanels) rows.insert(to->GetSpritePanelData().PatternSpriteMaster());
+        EXPECT_EQ(shownLeft, lefts);
+        EXPECT_EQ(joins, 1) << "one right line";
+        EXPECT_EQ(rows.size(), lefts == 1 ? 2u : 3u) << "the others stand once";
+        for (const PatternSpriteMaster* row : rows) EXPECT_FALSE(row->IsPlain());
+        b.Seconds(1.0f);
+        EXPECT_EQ(work->m_dragTutorial->IsPlaying(), taskId == 6);
+    }
+}
+
+TEST(SelectPatternScreen, OnTheFirstTaskAllPicturesAreTheSameAndTheDifferentButtonIsOneMiss) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_11");
+    AdditionCoreTest::Board b;
+    auto* work = SetUpTask<SelectPattern11::SelectPattern11Controller>(b, shipped, 1);
+    ASSERT_NE(work, nullptr);
+    EXPECT_FALSE(work->Drawn().odd.has_value());
+    EXPECT_EQ(std::set<const PatternSpriteMaster*>(work->Drawn().shown.begin(), work->Drawn().shown.end()).size(), 1u);
+    EXPECT_EQ(work->Pictures().size(), work->Drawn().shown.size());
+    b.Tap(b.root->Find("Answers/Different"));
+    EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    b.Tap(b.root->Find("Answers/Same"));
+    b.Seconds(1.2f);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+}
+
+// The sprite names a panel's pictures show, in order.
+std::vector<std::string> PanelPictures(const SelectPattern9::SpritePanel& panel) {
+    std::vector<std::string> out;
+    for (const SpriteButtonWithCheckmark* button : panel.SpriteButtons()) out.push_back(button->SpriteRenderer()->sprite()->Name());
+    return out;
+}
+
+TEST(SelectPatternScreen, OfTheTwoPanelsOneIsAllTheSameAndTheOtherHasOneOddPictureOfTheSameThing) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_12");
+    // Task 1: two pictures a panel; task 50: six.
+    for (const auto& [taskId, number] : {std::pair{1, 2u}, std::pair{50, 6u}}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern9::SelectPattern12Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        ASSERT_EQ(work->Panels().size(), 2u);
+        ASSERT_NE(work->SamePanel(), nullptr);
+        for (const SelectPattern9::SpritePanel* panel : work->Panels()) {
+            const std::vector<std::string> shown = PanelPictures(*panel);
+            ASSERT_EQ(shown.size(), number);
+            std::map<std::string, size_t> counts;
+            for (const std::string& name : shown) ++counts[name];
+            if (panel == work->SamePanel()) {
+                EXPECT_EQ(counts.size(), 1u);
+                continue;
+            }
+            ASSERT_EQ(counts.size(), 2u) << "one picture differs";
+            const auto odd = std::min_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            EXPECT_EQ(odd->second, 1u);
+            EXPECT_EQ(counts.count(PanelPictures(*work->SamePanel()).front()), 1u) << "the mixed panel repeats the same panel's picture";
+        }
+        const PatternSpriteGroupMaster* group = nullptr;
+        for (const PatternSpriteGroupMaster& g : PatternSpriteGroupMasterTable::All())
+            if (b.host.title.text.find(g.Name()) != std::string::npos) group = &g;
+        ASSERT_NE(group, nullptr) << b.host.title.text;
+        for (const std::string& name : PanelPictures(*work->Panels()[0])) {
+            bool inGroup = false;
+            for (const PatternSpriteMaster* p : Candidates(group->PatternSpriteGroupId(), {.ignored = true}))
+                inGroup |= name.find(p->SpriteFileName()) != std::string::npos;
+            EXPECT_TRUE(inGroup) << name << " is no picture of " << group->Name();
+        }
+        const WorkTitle expected = shipped.Title({NameValue(*group)});
+        EXPECT_EQ(b.host.title.text, expected.text);
+        EXPECT_EQ(b.host.title.voiceFileNames, expected.voices);
+    }
+}
+
+TEST(SelectPatternScreen, TheMixedPanelIsOneMissAndTheSamePanelAnswersWithItsOwnCheckmark) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_12");
+    AdditionCoreTest::Board b;
+    auto* work = SetUpTask<SelectPattern9::SelectPattern12Controller>(b, shipped, 12);
+    ASSERT_NE(work, nullptr);
+    const SelectPattern9::SpritePanel* same = work->SamePanel();
+    ASSERT_NE(same, nullptr);
+    SelectPattern9::SpritePanel* mixed = work->Panels()[work->Panels()[0] == same ? 1 : 0];
+    Platform::Node* checkmark = same->GetNode()->GetComponentInChildren<TweenCheckmark>(true)->GetNode();
+    ASSERT_EQ(checkmark->Parent(), same->GetNode()) << "the panel's own checkmark is the first under it";
+
+    b.Tap(mixed->GetNode());
+    b.Seconds(0.5f);
+    EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    b.Tap(mixed->GetNode());
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, false})) << "each wrong tap is one miss";
+    EXPECT_FALSE(checkmark->ActiveInHierarchy());
+
+    b.Tap(same->GetNode());
+    b.Seconds(1.2f);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(b.host.blockedAtRightAnswer);
+    EXPECT_TRUE(checkmark->ActiveInHierarchy());
+    for (const SpriteButtonWithCheckmark* picture : same->SpriteButtons())
+        EXPECT_EQ(picture->GetNode()->GetComponentInChildren<TweenCheckmark>(true), nullptr) << "the pictures carry no checkmark of their own";
+}
+
+// Which of the components have left their place or turned a few frames after a tap: the ones that hop
+// (a move) or shake (a swing).
+template <class T>
+std::vector<bool> MovedAfterTap(AdditionCoreTest::Board& b, const std::vector<T*>& components, Platform::Node* tapped) {
+    std::vector<std::pair<glm::vec3, glm::vec3>> before;
+    for (T* c : components) before.emplace_back(c->GetNode()->LocalPosition(), c->GetNode()->LocalEulerAngles());
+    Platform::UITestInput::Tap(tapped);
+    b.engine.Step(6);
+    std::vector<bool> moved;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Platform::Node* node = components[i]->GetNode();
+        moved.push_back(node->LocalPosition() != before[i].first || node->LocalEulerAngles() != before[i].second);
+    }
+    b.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
+    return moved;
+}
+
+TEST(SelectPatternScreen, AWrongPressOnTheAllSameScreenShakesEveryPictureWhenAlikeElseTheOddOneAlone) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_11");
+    // Task 1 is alike; the first later task of three or more pictures that is not.
+    bool sawOdd = false;
+    for (int taskId = 1; taskId <= 50 && !sawOdd; ++taskId) {
+        if (taskId > 1 && taskId < 11) continue;
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern11::SelectPattern11Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        const auto& odd = work->Drawn().odd;
+        if (taskId > 1 && !odd) continue;
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        sawOdd = odd.has_value();
+        b.Seconds(1.0f);
+        const std::vector<bool> moved = MovedAfterTap(b, work->Pictures(), b.root->Find(odd ? "Answers/Same" : "Answers/Different"));
+        for (size_t i = 0; i < moved.size(); ++i) EXPECT_EQ(moved[i], !odd || *odd == i) << "picture " << i;
+        EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    }
+    EXPECT_TRUE(sawOdd);
+}
+
+TEST(SelectPatternScreen, OnlyTheFirstPanelSoundsAsItsPicturesComeInAndAWrongPanelShakesAllItsPictures) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_12");
+    // Task 1: two pictures a panel (two runs of the sequence-in); task 46: six (three runs).
+    for (const auto& [taskId, runs] : {std::pair{1, 2}, std::pair{46, 3}}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        TestSupport::SoundLog sounds;
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern9::SelectPattern12Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        b.Seconds(1.5f);
+        EXPECT_EQ(sounds.Count(AudioSeam::SeType::FRUIT_APPEAR), runs) << "one panel's runs, not both";
+        SelectPattern9::SpritePanel* mixed = work->Panels()[work->Panels()[0] == work->SamePanel() ? 1 : 0];
+        const std::vector<bool> moved = MovedAfterTap(b, mixed->SpriteButtons(), mixed->GetNode());
+        EXPECT_EQ(moved, std::vector<bool>(mixed->SpriteButtons().size(), true));
+        EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    }
 }
 
 }  // namespace

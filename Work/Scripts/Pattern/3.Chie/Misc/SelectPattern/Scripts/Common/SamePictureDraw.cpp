@@ -14,11 +14,17 @@ namespace MyProject::SelectPattern {
 void Check(const std::string& path, std::span<const WorkSelectPattern1Master> rows, const Needs& needs) {
     for (const WorkSelectPattern1Master& row : rows) {
         const std::string where = path + " task " + std::to_string(row.TaskId()) + ": ";
-        if (row.TotalCounts().empty()) throw Platform::InvalidOperationException(where + "no picture count");
         if (row.PatternSpriteGroupIds().empty()) throw Platform::InvalidOperationException(where + "no picture group");
-        const int fewestShown = *std::min_element(row.TotalCounts().begin(), row.TotalCounts().end());
-        if (fewestShown < 1) throw Platform::InvalidOperationException(where + "a count of " + std::to_string(fewestShown) + " pictures");
-        if (needs.readsCorrectCounts) {
+        if (needs.readsTotalCounts) {
+            if (row.TotalCounts().empty()) throw Platform::InvalidOperationException(where + "no picture count");
+            const auto [fewest, most] = std::minmax_element(row.TotalCounts().begin(), row.TotalCounts().end());
+            if (*fewest < 1) throw Platform::InvalidOperationException(where + "a count of " + std::to_string(*fewest) + " pictures");
+            if (needs.mostShown > 0 && *most > needs.mostShown)
+                throw Platform::InvalidOperationException(where + "a count of " + std::to_string(*most) + " pictures, more than the " +
+                                                          std::to_string(needs.mostShown) + " places");
+        }
+        if (needs.readsCorrectCounts && needs.readsTotalCounts) {
+            const int fewestShown = *std::min_element(row.TotalCounts().begin(), row.TotalCounts().end());
             if (row.CorrectCounts().empty()) throw Platform::InvalidOperationException(where + "no count of right pictures");
             const auto [least, most] = std::minmax_element(row.CorrectCounts().begin(), row.CorrectCounts().end());
             // Both counts are drawn apart, so every right count must fit every total.

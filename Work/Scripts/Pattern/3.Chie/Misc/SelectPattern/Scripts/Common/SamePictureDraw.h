@@ -29,6 +29,10 @@ struct Needs {
     int leastCandidates = 1;
     // Whether the work reads CorrectCounts (else only TotalCounts).
     bool readsCorrectCounts = false;
+    // Whether the work reads TotalCounts (the left-and-right work shows two pictures whatever they say).
+    bool readsTotalCounts = true;
+    // The most pictures the work's screen has places for; 0: no bound.
+    int mostShown = 0;
 };
 
 // Fails naming path and the task of the first row the work cannot play.
