@@ -80,6 +80,8 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"select_pattern_11", 10, 90, "select_pattern_all_same_eight.png"},
                                                  std::tuple{"select_pattern_12", 1, 90, "select_pattern_panels_two.png"},
                                                  std::tuple{"select_pattern_12", 10, 90, "select_pattern_panels_six.png"},
+                                                 std::tuple{"select_pattern_6", 10, 90, "select_pattern_named_tap_four.png"},
+                                                 std::tuple{"select_pattern_7", 10, 90, "select_pattern_named_drag_four.png"},
                                                  std::tuple{"slide_puzzle_1", 1, 90, "slide_puzzle_two_blocks.png"},
                                                  std::tuple{"slide_puzzle_1", 10, 90, "slide_puzzle_four_blocks.png"},
                                                  std::tuple{"rotate_puzzle_1", 1, 90, "rotate_puzzle_2x2.png"},

@@ -15,6 +15,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/SelectPattern/PatternWorkTest.h"
 #include "Tests/Support/SoundLog.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Master/Generated/Scripts/Runtime/WorkSelectPattern1Master.h"
@@ -29,15 +30,7 @@
 namespace MyProject::SelectPattern {
 namespace {
 
-std::string Refusal(const WorkSelectPattern1Master& row, const Needs& needs) {
-    try {
-        const std::vector<WorkSelectPattern1Master> rows{row};
-        Check("Master/t", rows, needs);
-    } catch (const Platform::InvalidOperationException& e) {
-        return e.what();
-    }
-    return {};
-}
+using PatternWorkTest::SetUpTask;
 
 TEST(SelectPatternRows, ARowIsRefusedWhenItsCountsOrGroupsCannotMakeABoard) {
     const Needs tap = SelectPattern2::SelectPattern2Controller::Needs();
@@ -65,16 +58,7 @@ TEST(SelectPatternRows, ARowIsRefusedWhenItsCountsOrGroupsCannotMakeABoard) {
         {"as many pictures as places", {{}, 1, false, true, 6}, {4, {}, {2, 6}, {group}}, nullptr},
         {"no picture count where the work does not read them", SelectPattern1::SelectPattern1Controller::Needs(), {4, {}, {}, {group}}, nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string refusal = Refusal(c.row, c.needs);
-        if (!c.refusal) {
-            EXPECT_EQ(refusal, "");
-            continue;
-        }
-        EXPECT_NE(refusal.find("Master/t task 4: "), std::string::npos) << refusal;
-        EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
-    }
+    PatternWorkTest::ExpectRefusals(cases, &Check);
 }
 
 TEST(SelectPatternRows, ThePlainPictureOfAGroupIsLeftOutAndTheRestKeepTableOrder) {
@@ -87,16 +71,6 @@ TEST(SelectPatternRows, ThePlainPictureOfAGroupIsLeftOutAndTheRestKeepTableOrder
         for (size_t i = 1; i < shown.size(); ++i) EXPECT_LT(shown[i - 1]->PatternSpriteId(), shown[i]->PatternSpriteId());
         for (const PatternSpriteMaster* p : shown) EXPECT_FALSE(p->IsPlain());
     }
-}
-
-template <class Work>
-Work* SetUpTask(AdditionCoreTest::Board& b, const TestSupport::ShippedWorkRow& shipped, int taskId) {
-    auto* screen = b.Make<Work>(shipped.Row().Kind().templatePath);
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(shipped.Attach(WorkMixPatternSetupData(&b.host, WorkId(shipped.Row().Id()), MissionNumber((taskId - 1) / 5 + 1),
-                                                                          taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    return screen;
 }
 
 // The group whose name the title shows.

@@ -1,0 +1,82 @@
+// The shipped same-pattern works: every task of the ten missions of five has its row, the rows pass the
+// load check their screen makes, the tap board finds a layout for every count, and every title a task
+// can show is spoken as it reads, whichever pattern and thing it draws.
+#include <set>
+#include <string>
+#include <gtest/gtest.h>
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Template.h"
+#include "Tests/Support/HeardVoice.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Master/Generated/Scripts/Runtime/WorkSelectPattern3Master.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern6/SelectPattern6Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern7/SelectPattern7Controller.h"
+
+namespace MyProject::SamePattern {
+namespace {
+
+// What a work's screen asks of its rows, read from its template: the row check's needs and, for a
+// board on a layout, the layout grid.
+struct ScreenNeeds {
+    Needs rows;
+    std::optional<ColumnRowData> layout;
+};
+
+ScreenNeeds NeedsOf(const WorkRow& row, Platform::Node* screen) {
+    if (const auto* tap = screen->GetComponent<SelectPattern6::SelectPattern6Controller>())
+        return {SelectPattern6::SelectPattern6Controller::Needs(), tap->m_maxColumnRowData.Data()};
+    if (screen->GetComponent<SelectPattern7::SelectPattern7Controller>()) return {SelectPattern7::SelectPattern7Controller::Needs(), std::nullopt};
+    ADD_FAILURE() << row.Id() << ": no same-pattern controller at the template's root";
+    return {};
+}
+
+TEST(SamePatternContent, EveryShippedTaskPassesItsScreensCheckAndEveryTitleIsSpokenAsItReads) {
+    WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
+    Platform::Engine engine;
+    auto library = Platform::TemplateLibrary::FromFolder((WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources").string());
+    for (const char* workId : {"select_pattern_6", "select_pattern_7"}) {
+        SCOPED_TRACE(workId);
+        const TestSupport::ShippedWorkRow shipped(workId);
+        const WorkRow& row = shipped.Row();
+        Platform::Node* screen = Platform::Instantiate(*library->GetTemplate(WorkPatternTemplate::PathOf(row)), nullptr);
+        const ScreenNeeds needs = NeedsOf(row, screen);
+        Platform::DestroyImmediate(screen);
+
+        const auto tasks = WorkSelectPattern3Master::LoadTableObject(row.TablePath("tasks"));
+        EXPECT_NO_THROW(Check(row.TablePath("tasks"), tasks->All(), needs.rows));
+        std::set<int> taskIds;
+        std::set<std::string> asked;
+        for (const WorkSelectPattern3Master& task : *tasks) {
+            taskIds.insert(task.TaskId());
+            asked.insert(task.PatternSpritePatternIds().begin(), task.PatternSpritePatternIds().end());
+            if (!needs.layout) continue;
+            for (int count : task.TotalCounts())
+                EXPECT_NE(CommonLayoutLoaderStatic::Load(count, *needs.layout), nullptr) << "task " << task.TaskId() << ": no layout of " << count;
+        }
+        for (int id = 1; id <= 50; ++id) EXPECT_TRUE(taskIds.contains(id)) << "no task row " << id;
+
+        for (const std::string& titleCase : row.Kind().titleVariants)
+            for (const std::string& id : asked) {
+                const PatternSpritePatternMaster* pattern = PatternSpritePatternMasterTable::FindByPatternSpritePatternId(id);
+                ASSERT_NE(pattern, nullptr) << id;
+                for (int group : pattern->PatternSpriteGroupIds()) {
+                    const WorkTitle title = shipped.Title(TitleValues(Split(*pattern, group)), titleCase);
+                    std::string heard;
+                    for (const std::string& voice : title.voices) heard += TestSupport::HeardVoice(voice);
+                    EXPECT_EQ(heard, TestSupport::ShownAsHeard(title.text)) << titleCase << " title asking " << id << " on group " << group;
+                }
+            }
+    }
+}
+
+}  // namespace
+}  // namespace MyProject::SamePattern
