@@ -185,7 +185,7 @@ def name_template():
     controller = {"type": "SelectColorPicture3Controller", "m_utils": {"m_materialSource": WINDOW_MATERIAL},
                   "m_spriteTransform": ref("Sample/Picture"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")}
     return {"name": "SelectColorPicture3", "components": [controller], "children": [
-        picture, {"name": "Choices", "position": [3.6, -2.3, 0], "children": [node]}]}
+        picture, {"name": "Choices", "position": [3.6, -1.7, 0], "children": [node]}]}
 
 
 def card_template():
