@@ -121,7 +121,7 @@ TEST(SelectColorPictureRows, ARowAScreenCouldNotPlayIsRefusedBeforeTheFirstTaskN
     };
     const Case cases[] = {
         {"no pattern", R"({"a": 7, "b": []})", "task 7: no pattern", false},
-        {"a pattern the table lacks", R"({"a": 7, "b": [1, 40]})", "task 7: no picture pair 40", false},
+        {"a pattern the table lacks", R"({"a": 7, "b": [1, 40]})", "task 7: pattern 40: no row", false},
         {"a picture number other than 1 or 2", R"({"a": 7, "b": [3]})", "task 7: pattern 3: picture number 3 is neither 1 nor 2", false},
         {"a pair the table lacks", R"({"a": 7, "b": [4]})", "task 7: pattern 4: no picture pair 9", false},
         {"the same picture twice", R"({"a": 7, "b": [9]})", "task 7: pattern 9: the same picture twice", false},

@@ -46,12 +46,15 @@ const std::string& PicturePathOf(const ColorPattern& pattern, const SpriteTable&
 }
 
 void Validate(const TaskTable& tasks, const std::string& tableName, const PatternTable& patterns, const SpriteTable& sprites, bool withPartner) {
-    TaskPatternRows::Validate(tasks, tableName, patterns);
-    for (const WorkTaskPatternMaster& row : tasks)
+    for (const WorkTaskPatternMaster& row : tasks) {
+        const std::string task = tableName + " task " + std::to_string(row.TaskId()) + ": ";
+        if (row.PatternIds().empty()) throw Platform::InvalidOperationException(task + "no pattern");
         for (int id : row.PatternIds()) {
-            const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": pattern " + std::to_string(id) + ": ";
+            const std::string where = task + "pattern " + std::to_string(id) + ": ";
             auto fail = [&](const std::string& why) { throw Platform::InvalidOperationException(where + why); };
-            const ColorPattern& pattern = *TaskPatternRows::Find(patterns, id);
+            const ColorPattern* found = TaskPatternRows::Find(patterns, id);
+            if (!found) fail("no row");
+            const ColorPattern& pattern = *found;
             const WorkSamplePictureMaze1PatternMaster* pair = FindSpriteRow(pattern, sprites);
             if (!pair) fail("no picture pair " + std::to_string(pattern.SpriteId()));
             SamplePictureUtils::CheckPattern(*pair, where);
@@ -70,6 +73,7 @@ void Validate(const TaskTable& tasks, const std::string& tableName, const Patter
             if (PicturePathOf(*partner, sprites) == PicturePathOf(pattern, sprites))
                 fail("partner " + std::to_string(partner->PatternId()) + " shows the same picture");
         }
+    }
 }
 
 void ColorPictureScreen::Draw(const WorkMixPatternSetupData& setupData, bool withPartner, bool withVoicePlayer) {
