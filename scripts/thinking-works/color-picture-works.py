@@ -5,10 +5,10 @@ has a line drawn from each picture to the panel of its colour; select_color_pict
 the child taps the button that names its colour; select_color_picture_4 has each colour card dragged onto the
 picture of its colour.
 
-The four read one set of tables: the pairs (Master/work_select_color_picture_1_sprite, rows of
+The four share the pair and pattern tables: the pairs (Master/work_select_color_picture_1_sprite, rows of
 WorkSamplePictureMaze1PatternMaster: the colour pictures of Master/color_sprite, two colours of one thing, the
 whole picture shown), the pattern rows (Master/work_select_color_picture_1_pattern: one picture of a pair, its
-colour and tint, the other picture as its partner) and the task rows (Master/work_select_color_picture_1:
+colour and tint, the other picture as its partner) and the task rows of each work (Master/work_select_color_picture_<n>:
 task id to the pattern ids it may draw). Each task of a mission draws from a colour pair of its own, so no
 mission shows a pair twice; the first missions keep to the four first colours, later ones bring look-alike
 colours side by side. Also writes the templates (Resources/Work/SelectColorPicture<n>), the kinds and rows in
@@ -34,7 +34,6 @@ FOLDER_TITLE = "えと  いろを\nあわせよう"
 CATEGORY = "いろ"
 SPRITES = "work_select_color_picture_1_sprite"
 PATTERNS = "work_select_color_picture_1_pattern"
-TASKS = "work_select_color_picture_1"
 OUTLINE = script_module(HERE / "outline-works.py")
 ref, panel, text, checkmark, INK, CREAM = OUTLINE.ref, OUTLINE.panel, OUTLINE.text, OUTLINE.checkmark, OUTLINE.INK, OUTLINE.CREAM
 WINDOW_MATERIAL = "Work/Common/PictureMaze/SamplePictureWindow"
@@ -78,7 +77,8 @@ def picture_name(colour, thing):
 
 def tables():
     """(pairs, patterns, tasks): a pair row per colour pair and thing; two pattern rows per pair, each the
-    other's partner; a task row per task naming the patterns of its colour pair."""
+    other's partner; per work a task table, a row per task naming the patterns of its colour pair (work n
+    takes a mission's pairs in an order turned by n - 1, so the works do not ask the same in step)."""
     pictures = {r["b"] for r in load(MASTER / "color_sprite.json")["m_all"]}
     colours = colour_rows()
     sprite_rows, pattern_rows, by_pair = [], [], {}
@@ -96,7 +96,8 @@ def tables():
                 partner = first + (2 - number)
                 pattern_rows.append({"a": pattern_id, "b": partner, "c": sprite_id, "d": number, "e": colour, "f": colours[colour]["d"]})
                 by_pair.setdefault(pair, []).append(pattern_id)
-    task_rows = [{"a": t, "b": by_pair[pair]} for m, mission in enumerate(MISSIONS, start=1) for t, pair in zip(task_ids(m), mission)]
+    task_rows = {n: [{"a": t, "b": by_pair[pair]} for m, mission in enumerate(MISSIONS, start=1)
+                     for t, pair in zip(task_ids(m), mission[n - 1:] + mission[:n - 1])] for n, *_ in WORKS}
     return sprite_rows, pattern_rows, task_rows
 
 
@@ -253,8 +254,8 @@ def kinds():
 
 
 def rows():
-    tables = {"tasks": f"Master/{TASKS}", "patterns": f"Master/{PATTERNS}", "sprites": f"Master/{SPRITES}"}
-    return [{"id": f"select_color_picture_{n}", "name": f"SelectColorPicture{n}Controller", "kind": f"SelectColorPicture{n}", "tables": tables,
+    return [{"id": f"select_color_picture_{n}", "name": f"SelectColorPicture{n}Controller", "kind": f"SelectColorPicture{n}",
+             "tables": {"tasks": f"Master/work_select_color_picture_{n}", "patterns": f"Master/{PATTERNS}", "sprites": f"Master/{SPRITES}"},
              "title": make_title()} for n, _, _, make_title, *_ in WORKS]
 
 
@@ -264,8 +265,9 @@ def main():
     save(MASTER / f"{SPRITES}.json", {"source": SOURCE + ": one thing in two colours, the whole picture shown", "m_all": sprite_rows})
     save(MASTER / f"{PATTERNS}.json", {"source": SOURCE + ": one picture of a pair, its colour and tint, and its partner (the pair's other picture)",
                                        "m_all": pattern_rows})
-    save(MASTER / f"{TASKS}.json", {"source": SOURCE + ": the tasks of the colour-to-picture works (ids 1-50), each the patterns of one colour pair",
-                                    "m_all": task_rows})
+    for n, rows_of_work in task_rows.items():
+        save(MASTER / f"work_select_color_picture_{n}.json",
+             {"source": SOURCE + f": the tasks of select_color_picture_{n} (ids 1-50), each the patterns of one colour pair", "m_all": rows_of_work})
     for n, what, body in TEMPLATES:
         write_template(ROOT / f"Resources/Work/SelectColorPicture{n}.template.json",
                        f"// A colour-to-picture task in world units: {what}.\n"
