@@ -248,6 +248,7 @@ std::map<std::string, Value> Make() {
         {"work_grid_maze_1_pattern", &F<WorkGridMaze1PatternMaster>::Run},
         {"work_money_coin_match_maze_1_grid", &F<WorkGridMaze1PatternMaster>::Run},
         {"work_sample_picture_maze_1_pattern", &F<WorkSamplePictureMaze1PatternMaster>::Run},
+        {"work_select_color_picture_1_sprite", &F<WorkSamplePictureMaze1PatternMaster>::Run},
         {"work_number_addition_1_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_addition_carry_up_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_addition_up_to_twenty_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
