@@ -2,12 +2,10 @@
 // is never a wrong one, even when it is of another kind too), the rows refused at load, the shipped rows
 // (every task playable, every voice a task can say spoken), and both screens on their shipped templates.
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteSubCategoryMaster.h"
@@ -21,7 +19,9 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/SpokenVoice.h"
 #include "Tests/Work/Common/MissRecorder.h"
+#include "Tests/Work/Common/ShippedTask.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SelectFood/SelectFoodFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectFood/Master/Generated/Scripts/Runtime/WorkSelectFood1Master.h"
@@ -188,25 +188,6 @@ TEST(FoodRows, ALayoutMustExistForEveryCountTheTapBoardShows) {
 
 // --- the shipped rows ---------------------------------------------------------------------------------------
 
-bool Spoken(const std::string& voice) {
-    static const nlohmann::json voices = [] {
-        std::ifstream in(MasterTest::RepoDir() / "Resources/Voice/voice_table.json");
-        return nlohmann::json::parse(in)["voices"];
-    }();
-    const std::string key = voice.substr(0, voice.rfind(".ogg"));
-    return voices.contains(key) && voices[key].is_string() && !voices[key].get<std::string>().empty();
-}
-
-template <class Controller>
-Controller* SetUpTask(AdditionCoreTest::Board& b, const TestSupport::ShippedWorkRow& shipped, int taskId) {
-    auto* screen = b.Make<Controller>(shipped.Row().Kind().templatePath);
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(shipped.Attach(WorkMixPatternSetupData(&b.host, WorkId(shipped.Row().Id()), MissionNumber((taskId - 1) / 5 + 1),
-                                                                          taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    return screen;
-}
-
 // Every task id the missions play has a row that the screen's check takes, and everything a task can
 // say has words: the title's voices with each kind named, the kind's name and every picture's name.
 template <class Controller>
@@ -227,11 +208,11 @@ void ExpectShippedTasksPlayable(const std::string& workId) {
             const auto kind = std::find_if(rows->All().begin(), rows->All().end(), [id](const CommonSpriteSubCategoryMaster& k) { return k.PatternId() == id; });
             ASSERT_NE(kind, rows->All().end());
             for (const char* form : {"one", "many"})
-                for (const std::string& voice : shipped.Title({NameValue(*kind)}, form).voices) EXPECT_TRUE(Spoken(voice)) << form << " " << voice;
+                for (const std::string& voice : shipped.Title({NameValue(*kind)}, form).voices) EXPECT_TRUE(TestSupport::Spoken(voice)) << form << " " << voice;
             Pictures said = WantedPool(CommonSpriteMasterTable::All(), id);
             const Pictures others = DistractorPool(CommonSpriteMasterTable::All(), row.IncorrectSubCategoryIds(), id);
             said.insert(said.end(), others.begin(), others.end());
-            for (const CommonSpriteMaster* p : said) EXPECT_TRUE(Spoken(p->VoiceFileName())) << p->CommonSpriteId() << " " << p->VoiceFileName();
+            for (const CommonSpriteMaster* p : said) EXPECT_TRUE(TestSupport::Spoken(p->VoiceFileName())) << p->CommonSpriteId() << " " << p->VoiceFileName();
         }
 }
 
@@ -253,7 +234,7 @@ TEST(FoodScreens, TheTapBoardNamesTheKindInItsFormAndEndsOnlyWithTheLastPictureO
     for (const int taskId : {1, 11}) {
         SCOPED_TRACE("task " + std::to_string(taskId));
         AdditionCoreTest::Board b;
-        auto* work = SetUpTask<SelectFood1::SelectFood1Controller>(b, shipped, taskId);
+        auto* work = TestSupport::SetUpShippedTask<SelectFood1::SelectFood1Controller>(b, shipped, taskId);
         ASSERT_NE(work, nullptr);
         const Task& task = work->Drawn();
         const int kind = Named(b, task);
@@ -288,7 +269,7 @@ TEST(FoodScreens, TheDragBoardHasAPlacePerWantedCardAndEndsWhenAllArePlaced) {
         SCOPED_TRACE("task " + std::to_string(taskId));
         AdditionCoreTest::Board b;
         TestSupport::MissRecorder misses;
-        auto* work = SetUpTask<SelectFood2::SelectFood2Controller>(b, shipped, taskId);
+        auto* work = TestSupport::SetUpShippedTask<SelectFood2::SelectFood2Controller>(b, shipped, taskId);
         ASSERT_NE(work, nullptr);
         const Task& task = work->Drawn();
         const int kind = Named(b, task);

@@ -3,12 +3,10 @@
 // only after the last drawing's fade).
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/LayoutRule/IHasWiredMaterialParameterExtensionMethods.h"
@@ -19,6 +17,8 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/SpokenVoice.h"
+#include "Tests/Work/Common/ShippedTask.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SelectWiredSprite/SelectWiredSpriteFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectWiredSprite/Master/Generated/Scripts/Runtime/WorkSelectWiredSprite1Masters.h"
@@ -32,15 +32,6 @@ const char* kWork = "select_wired_sprite_1";
 
 SelectWiredSprite1Controller* MakeScreen(AdditionCoreTest::Board& b, const TestSupport::ShippedWorkRow& shipped) {
     return b.Make<SelectWiredSprite1Controller>(shipped.Row().Kind().templatePath);
-}
-
-SelectWiredSprite1Controller* SetUpTask(AdditionCoreTest::Board& b, const TestSupport::ShippedWorkRow& shipped, int taskId) {
-    auto* screen = MakeScreen(b, shipped);
-    if (!screen) return nullptr;
-    auto setup = screen->SetupAsync(
-        shipped.Attach(WorkMixPatternSetupData(&b.host, WorkId(kWork), MissionNumber((taskId - 1) / 5 + 1), taskId, (taskId - 1) % 5 + 1, false, false)));
-    b.Await(setup);
-    return screen;
 }
 
 TEST(SelectWiredSpriteDistractors, NoWrongPictureSharesAGroupWithARightOneComesFromAnExcludedCategoryOrLacksOne) {
@@ -112,15 +103,6 @@ TEST(SelectWiredSpriteRows, ARowTheScreenCouldNotPlayIsRefusedNamingTheTable) {
     EXPECT_THROW(screen->Check(std::vector<WorkSelectWiredSprite1Master>{{4, 3, 1, 1.0f}}, "t", pictures, "p"), Platform::InvalidOperationException);
 }
 
-bool Spoken(const std::string& voice) {
-    static const nlohmann::json voices = [] {
-        std::ifstream in(MasterTest::RepoDir() / "Resources/Voice/voice_table.json");
-        return nlohmann::json::parse(in)["voices"];
-    }();
-    const std::string key = voice.substr(0, voice.rfind(".ogg"));
-    return voices.contains(key) && voices[key].is_string() && !voices[key].get<std::string>().empty();
-}
-
 TEST(SelectWiredSpriteContent, TheShippedRowsPassTheScreensCheckForEveryTaskAndTheTitleIsSpoken) {
     AdditionCoreTest::Board b;
     const TestSupport::ShippedWorkRow shipped(kWork);
@@ -134,7 +116,7 @@ TEST(SelectWiredSpriteContent, TheShippedRowsPassTheScreensCheckForEveryTaskAndT
     std::set<int> ids;
     for (const WorkSelectWiredSprite1Master& task : tasks->All()) ids.insert(task.TaskId());
     for (int task = 1; task <= 50; ++task) EXPECT_EQ(ids.count(task), 1u) << "task " << task;
-    for (const std::string& voice : shipped.Title({}).voices) EXPECT_TRUE(Spoken(voice)) << voice;
+    for (const std::string& voice : shipped.Title({}).voices) EXPECT_TRUE(TestSupport::Spoken(voice)) << voice;
     // Five tasks of the largest count draw different pictures before any comes again.
     int most = 0;
     for (const WorkSelectWiredSprite1Master& task : tasks->All()) most = std::max(most, task.AnswerCount());
@@ -147,7 +129,7 @@ float Alpha(Platform::Node* node) { return node->GetComponent<Platform::SpriteRe
 TEST(SelectWiredSpriteScreen, EachFoundPictureTurnsItsDrawingIntoThePictureAndTheLastEndsTheTaskAfterItsFade) {
     AdditionCoreTest::Board b;
     const TestSupport::ShippedWorkRow shipped(kWork);
-    SelectWiredSprite1Controller* screen = SetUpTask(b, shipped, 46);
+    SelectWiredSprite1Controller* screen = TestSupport::SetUpShippedTask<SelectWiredSprite1Controller>(b, shipped, 46);
     ASSERT_NE(screen, nullptr);
     const std::vector<Platform::Node*> drawings = Finders::Drawings(b.root);
     ASSERT_EQ(drawings.size(), 3u);
@@ -205,7 +187,7 @@ TEST(SelectWiredSpriteScreen, TwoDrawingsStandCornerToCorner) {
     const TestSupport::ShippedWorkRow shipped(kWork);
     for (int taskId = 11; taskId <= 15; ++taskId) {
         AdditionCoreTest::Board b;
-        SelectWiredSprite1Controller* screen = SetUpTask(b, shipped, taskId);
+        SelectWiredSprite1Controller* screen = TestSupport::SetUpShippedTask<SelectWiredSprite1Controller>(b, shipped, taskId);
         ASSERT_NE(screen, nullptr);
         const std::vector<Platform::Node*> drawings = Finders::Drawings(b.root);
         ASSERT_EQ(drawings.size(), 2u);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteSubCategoryMaster.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
@@ -16,10 +15,9 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonAnswer.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 
 namespace MyProject::SelectFood1 {
@@ -60,14 +58,9 @@ Platform::Task<> SelectFood1Controller::AnswerAsync(int index, SpriteButtonWithC
     // The sound and the hop follow the name, never run ahead of it.
     co_await m_voicePlayer->PlayAsync(*m_task.pictures[static_cast<size_t>(index)]);
     if (!alive) co_return;
-    SeTypeExtensionMethods::Play(isCorrect);
     TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, m_buttons);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    if (!SpriteButtonAnswer::Play(*m_scene, button, isCorrect)) co_return;
+    // Another picture of the kind still to find (or this one found before): the task stays open.
     if (m_correctIndices.Remove(index)) co_return;
     co_await m_voicePlayer->Task();
     if (!alive) co_return;

@@ -4,7 +4,6 @@
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterArgs.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
@@ -21,8 +20,8 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonAnswer.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
@@ -156,13 +155,7 @@ Platform::Task<> SelectWiredSprite1Controller::AnswerAsync(int index, SpriteButt
     const auto found = std::find(m_right.begin(), m_right.end(), choice);
     const bool isCorrect = found != m_right.end();
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    if (!SpriteButtonAnswer::Play(*m_scene, button, isCorrect)) co_return;
     Platform::Task<> playIn = m_wiredSprites[static_cast<size_t>(found - m_right.begin())]->PlayInAsync(m_sortingOrder++);
     if (m_correctIndices.Remove(index)) {
         playIn.Forget();
