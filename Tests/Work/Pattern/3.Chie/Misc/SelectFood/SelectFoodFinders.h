@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 
