@@ -1,9 +1,11 @@
 // The thinking works headless in their host at 1920 x 1080, one task of each screen after its play-in
 // (the picture-path and colour mazes on their smallest and largest grids, the spot-the-change picture half way into
 // its change, the appearing picture a few steps into its mosaic, the three hidden-number screens, the point drawing and its mirror on their smallest and largest grids, the line
-// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the balls' landing places to paint on the smallest and largest basket, the spheres to erase on the smallest and largest stage, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the pattern pictures to tap and to drag, the slide board with two blocks and with four, the tile puzzles to turn on a 2 x 2 and a 3 x 3 board and to swap on a 3 x 2 and a 3 x 3 board, the shape sort puzzle on its first and last mission, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the road with one gap and with three to fill with piece cards, the one-suit group of two and of six cards, the pile of three pictures from round shapes and from all shapes, the shape cards to pile up two and five and the pile with all but one placed, the emerging picture a few steps into its mosaic beside two and four buttons and under black squares three a side and white ones eight a side, the one-suit group of two and of six cards, the one-suit group of two and of six cards, the one-suit group of two and of six cards); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// graph with its sliders side by side and stacked, the radar chart with three spokes and with six, the enclosing shape's picture upright and turned, the dot-to-dot work with number and hiragana labels, the cube stack to choose and to paint on its smallest and largest footprint, the tracing cut with one line and with two, the knife cut, the block heap beside its target on its smallest and largest grid, the balls' landing places to paint on the smallest and largest basket, the spheres to erase on the smallest and largest stage, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the pattern pictures to tap and to drag, the slide board with two blocks and with four, the tile puzzles to turn on a 2 x 2 and a 3 x 3 board and to swap on a 3 x 2 and a 3 x 3 board, the shape sort puzzle on its first and last mission, the playing cards to match with a sample of two and of four choices and to find the odd one among three and nine, the road with one gap and with three to fill with piece cards, the one-suit group of two and of six cards, the pile of three pictures from round shapes and from all shapes, the shape cards to pile up two and five and the pile with all but one placed, the emerging picture a few steps into its mosaic beside two and four buttons and under black squares three a side and white ones eight a side, the one-suit group of two and of six cards, the food pictures to tap and to drag with one card placed, the line drawings beside one and three answers with one found); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
+#include <string>
 #include <tuple>
+#include <vector>
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
@@ -13,8 +15,11 @@
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SelectOverlap/SelectOverlapFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/SelectFood/SelectFoodFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/SelectWiredSprite/SelectWiredSpriteFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -86,6 +91,10 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"select_color_picture_2", 1, 90, "select_color_picture_line.png"},
                                                  std::tuple{"select_color_picture_3", 10, 90, "select_color_picture_name.png"},
                                                  std::tuple{"select_color_picture_4", 10, 90, "select_color_picture_card.png"},
+                                                 std::tuple{"select_food_1", 10, 90, "select_food_tap_ten.png"},
+                                                 std::tuple{"select_food_2", 10, 90, "select_food_drag_six.png"},
+                                                 std::tuple{"select_wired_sprite_1", 1, 90, "select_wired_sprite_one.png"},
+                                                 std::tuple{"select_wired_sprite_1", 10, 90, "select_wired_sprite_three.png"},
                                                  std::tuple{"slide_puzzle_1", 1, 90, "slide_puzzle_two_blocks.png"},
                                                  std::tuple{"slide_puzzle_1", 10, 90, "slide_puzzle_four_blocks.png"},
                                                  std::tuple{"rotate_puzzle_1", 1, 90, "rotate_puzzle_2x2.png"},
@@ -183,6 +192,28 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
             player.Step(60);
         }
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "select_overlap_stack_piled.png").string());
+    }
+    // A line drawing found (its picture faded in over the lines) and a food card placed on its place.
+    {
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId("select_wired_sprite_1"), MissionNumber(10))) << player.Failure();
+        player.Step(90);
+        const std::vector<Platform::Node*> right = SelectWiredSpriteFinders::Taps(player.TaskRoot(), true);
+        ASSERT_FALSE(right.empty());
+        Platform::UITestInput::Tap(right.front());
+        player.Step(80);
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "select_wired_sprite_found.png").string());
+    }
+    {
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId("select_food_2"), MissionNumber(10))) << player.Failure();
+        player.Step(90);
+        const std::string kind = WorkPlayerSupport::EmphasisedTitleText();
+        const WorkPlayerSupport::Moves moves = SelectFoodFinders::Drags(player.TaskRoot(), SelectFoodFinders::KindNamed(kind), true);
+        ASSERT_GE(moves.size(), 2u);
+        Platform::UITestInput::DragTo(moves.front().first, moves.front().second, 20);
+        player.Step(60);
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "select_food_drag_placed.png").string());
     }
     Platform::Log::SetEcho(true);
 }

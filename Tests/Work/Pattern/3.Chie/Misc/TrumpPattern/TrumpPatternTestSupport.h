@@ -14,6 +14,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/SpokenVoice.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/TrumpPattern/Master/Generated/Scripts/Runtime/WorkTrumpPattern1Master.h"
 
@@ -79,15 +80,7 @@ Controller* SetUpTask(AdditionCoreTest::Board& b, const std::string& workId, int
     return screen;
 }
 
-// Whether the voice table gives the voice ("work_header_2/681_work_header_2.ogg") words to say.
-inline bool Spoken(const std::string& voice) {
-    static const nlohmann::json voices = [] {
-        std::ifstream in(MasterTest::RepoDir() / "Resources/Voice/voice_table.json");
-        return nlohmann::json::parse(in)["voices"];
-    }();
-    const std::string key = voice.substr(0, voice.rfind(".ogg"));
-    return voices.contains(key) && voices[key].is_string() && !voices[key].get<std::string>().empty();
-}
+using TestSupport::Spoken;
 
 // Checks that the shipped work has a row for every task its missions play, each passing Controller::Check
 // against the most cards its template's controller takes (most(controller)), and that every voice its
