@@ -50,10 +50,12 @@ WorkPlayerSupport::AnswerFinder DragCopy() {
     });
 }
 
-// The controller classes these finders answer in the playable-works table.
+// The controller classes these finders answer in the playable-works table: the works on the pattern cores.
 const AnswerRegistration registrations[]{
     {"SelectPattern2Controller", {&TapCopies}},
     {"SelectPattern3Controller", {&DragCopy}},
+    {"SelectWantedSprite2Controller", {&TapCopies}},
+    {"SelectWantedSprite3Controller", {&DragCopy}},
 };
 
 }  // namespace
