@@ -152,18 +152,18 @@ def sentence_template():
          "m_descriptionText": {"node": "Sentence/Text", "component": "TextMesh"},
          "m_voiceButton": {"node": "Sentence", "component": "ButtonEvent"},
          "m_spriteButtonSource": {"node": "Choices/Choice", "component": "SpriteButtonWithCheckmark"},
-         "m_layoutSpacing": [3.7, 3.3], "m_maxColumnRowData": {"column": 4, "row": 2}, "m_correctSpriteButtonScale": 1.6}],
+         "m_layoutSpacing": [3.7, 3.15], "m_maxColumnRowData": {"column": 4, "row": 2}, "m_correctSpriteButtonScale": 1.6}],
         "children": [
-            {"name": "Sentence", "position": [0, 2.9, 0], "components": [
-                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [14.6, 1.9],
+            {"name": "Sentence", "position": [0, 2.95, 0], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [14.6, 1.7],
                  "m_color": [0.93, 0.97, 1, 1], "m_sortingOrder": 1},
-                {"type": "BoxCollider2D", "m_size": [14.6, 1.9]},
+                {"type": "BoxCollider2D", "m_size": [14.6, 1.7]},
                 {"type": "ButtonEvent"}],
              "children": [
                  {"name": "Speaker", "position": [-6.3, 0, 0], "scale": [0.7, 0.7, 1],
                   "components": [{"type": "SpriteRenderer", "m_sprite": "work_shell/speaker_on", "m_sortingOrder": 5}]},
                  {"name": "Text", "position": [0.6, 0, 0], "components": [text]}]},
-            {"name": "Choices", "position": [0, -1.2, 0], "children": [
+            {"name": "Choices", "position": [0, -1.05, 0], "children": [
                 {"name": "Choice", "active": False, "components": [
                     {"type": "SpriteButtonWithCheckmark", "m_spriteButton": {"node": "Choices/Choice", "component": "SpriteButton"},
                      "m_scaleBase": {"node": "Choices/Choice/ScaleBase"}},

@@ -94,12 +94,14 @@ Platform::Task<> SelectWantedSprite1Controller::AnswerAsync(int index, SpriteBut
     co_await WorkMixConst::DelayCorrectSeconds(this);
     TweenFadeOutOneShotExtensionMethods::PlayFadeOut(button);
     Platform::Node* node = button->GetNode();
-    Platform::Sequence::Create()
-        .Append(Platform::DOLocalMove(node, glm::vec3(0.0f), kCentreSeconds).SetEase(Platform::Ease::OutCubic))
-        .Join(Platform::DOScale(node, m_correctSpriteButtonScale, kCentreSeconds).SetEase(Platform::Ease::OutCubic))
-        .SetLink(GetNode());
+    const Platform::Sequence centre = Platform::Sequence::Create()
+                                          .Append(Platform::DOLocalMove(node, glm::vec3(0.0f), kCentreSeconds).SetEase(Platform::Ease::OutCubic))
+                                          .Join(Platform::DOScale(node, m_correctSpriteButtonScale, kCentreSeconds).SetEase(Platform::Ease::OutCubic));
+    Platform::Task<> centring = TweenAddToExtensionMethods::AddTo(centre, this);
     std::string sentence = m_right->TextToSpeech();
     co_await m_speech->PlayAsync(std::move(sentence));
+    // The hop moves the picture too: where nothing is said it would start mid-way and stop off the middle.
+    co_await centring;
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await m_scene->Answer();
