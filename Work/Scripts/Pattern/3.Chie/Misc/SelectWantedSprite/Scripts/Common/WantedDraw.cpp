@@ -97,6 +97,24 @@ void CheckRows(const std::string& path, std::span<const Row> rows, const Needs& 
 
 }  // namespace
 
+namespace {
+template <class Row>
+WantedTask DrawFrom(const WorkMixPatternSetupData& setupData, const Needs& needs) {
+    using Sorvel::EnumerableExtensionMethods::ElementAtRandom;
+    const auto& table =
+        TaskTable::Load<Row>(setupData, [&](const std::string& path, std::span<const Row> rows) { Check(path, rows, needs); });
+    const Row& row = TaskTable::TaskRow(table, setupData);
+    WantedTask task;
+    task.groupId = UsedWantedSpriteGroupIds::Get(row.WantedSpriteGroupIds());
+    task.group = Group(task.groupId);
+    task.total = ElementAtRandom(row.TotalCounts());
+    if constexpr (requires { row.CorrectCounts(); }) {
+        if (needs.readsCorrectCounts) task.rightCount = ElementAtRandom(row.CorrectCounts());
+    }
+    return task;
+}
+}  // namespace
+
 std::string UsedWantedSpriteGroupIds::Get(std::span<const std::string> groupIds) {
     if (groupIds.empty()) throw Platform::InvalidOperationException("UsedWantedSpriteGroupIds: no group to pick from");
     return PickerMemory::Run<Memory>().groups.Get(groupIds);
@@ -163,16 +181,10 @@ SpotRows DrawSpotRows(const Pictures& group, const std::string& groupId, int cou
 void Check(const std::string& path, std::span<const WorkSelectWantedSprite1Master> rows, const Needs& needs) { CheckRows(path, rows, needs); }
 void Check(const std::string& path, std::span<const WorkSelectWantedSprite2Master> rows, const Needs& needs) { CheckRows(path, rows, needs); }
 
-const WorkSelectWantedSprite1Master& SentenceTaskRow(const WorkMixPatternSetupData& setupData, const Needs& needs) {
-    const auto& table = TaskTable::Load<WorkSelectWantedSprite1Master>(
-        setupData, [&](const std::string& path, std::span<const WorkSelectWantedSprite1Master> rows) { Check(path, rows, needs); });
-    return TaskTable::TaskRow(table, setupData);
-}
+WantedTask DrawTask(const WorkMixPatternSetupData& setupData, const Needs& needs) { return DrawFrom<WorkSelectWantedSprite2Master>(setupData, needs); }
 
-const WorkSelectWantedSprite2Master& TaskRow(const WorkMixPatternSetupData& setupData, const Needs& needs) {
-    const auto& table = TaskTable::Load<WorkSelectWantedSprite2Master>(
-        setupData, [&](const std::string& path, std::span<const WorkSelectWantedSprite2Master> rows) { Check(path, rows, needs); });
-    return TaskTable::TaskRow(table, setupData);
+WantedTask DrawSentenceTask(const WorkMixPatternSetupData& setupData, const Needs& needs) {
+    return DrawFrom<WorkSelectWantedSprite1Master>(setupData, needs);
 }
 
 }  // namespace MyProject::SelectWantedSprite

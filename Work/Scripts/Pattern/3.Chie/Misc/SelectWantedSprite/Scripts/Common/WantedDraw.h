@@ -76,8 +76,16 @@ struct Needs {
 void Check(const std::string& path, std::span<const WorkSelectWantedSprite1Master> rows, const Needs& needs);
 void Check(const std::string& path, std::span<const WorkSelectWantedSprite2Master> rows, const Needs& needs);
 
-// The row of the setup's task after the row's whole task table has passed Check (once a work scene).
-const WorkSelectWantedSprite1Master& SentenceTaskRow(const WorkMixPatternSetupData& setupData, const Needs& needs);
-const WorkSelectWantedSprite2Master& TaskRow(const WorkMixPatternSetupData& setupData, const Needs& needs);
+// What every work draws first, after the row's whole task table has passed Check (once a work scene): its task's group from the run's picker, a picture count and,
+// where the work reads them, a count of right pictures (else 1).
+struct WantedTask {
+    std::string groupId;
+    Pictures group;
+    int total = 0;
+    int rightCount = 1;
+};
+WantedTask DrawTask(const WorkMixPatternSetupData& setupData, const Needs& needs);
+// The same from the sentence work's table.
+WantedTask DrawSentenceTask(const WorkMixPatternSetupData& setupData, const Needs& needs);
 
 }  // namespace MyProject::SelectWantedSprite

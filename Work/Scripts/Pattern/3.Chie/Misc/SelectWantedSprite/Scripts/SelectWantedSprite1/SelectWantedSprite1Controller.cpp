@@ -42,20 +42,17 @@ SelectWantedSprite::Needs SelectWantedSprite1Controller::Needs() { return {.leas
 Platform::Task<> SelectWantedSprite1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     using namespace SelectWantedSprite;
     const WorkMixPatternSetupData data = setupData;
-    const WorkSelectWantedSprite1Master& row = SentenceTaskRow(data, Needs());
-    const std::string groupId = UsedWantedSpriteGroupIds::Get(row.WantedSpriteGroupIds());
-    const int total = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
+    const WantedTask task = DrawSentenceTask(data, Needs());
     m_scene = data.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     m_speech = TextToSpeechPlayer::Create(this, *m_scene);
 
-    const Pictures group = Group(groupId);
     Pictures usable;
-    for (const WantedSpriteMaster* p : group)
+    for (const WantedSpriteMaster* p : task.group)
         if (p->IsUseCorrect()) usable.push_back(p);
-    m_right = &PickOne(usable, groupId, "picture that may be the answer");
-    const int distractors = total - 1;
-    m_shown = DrawMix(group, *m_right, {distractors, Sorvel::RandomUtils::Range(1, std::max(distractors, 4))});
+    m_right = &PickOne(usable, task.groupId, "picture that may be the answer");
+    const int distractors = task.total - 1;
+    m_shown = DrawMix(task.group, *m_right, {distractors, Sorvel::RandomUtils::Range(1, std::max(distractors, 4))});
 
     const int count = static_cast<int>(m_shown.size());
     const std::vector<const ILoadableSprite*> loadable(m_shown.begin(), m_shown.end());

@@ -7,7 +7,6 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/SelectWantedSprite/Master/Generated/Scripts/Runtime/WorkSelectWantedSpriteMasters.h"
 
 namespace MyProject::SelectPatternRabbit1 {
 
@@ -18,13 +17,10 @@ SelectWantedSprite::Needs SelectWantedSprite2Controller::Needs() { return {.leas
 Platform::Task<> SelectWantedSprite2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     using namespace SelectWantedSprite;
     const WorkMixPatternSetupData data = setupData;
-    const WorkSelectWantedSprite2Master& row = TaskRow(data, Needs());
-    const std::string groupId = UsedWantedSpriteGroupIds::Get(row.WantedSpriteGroupIds());
-    const int total = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
-    const Pictures group = Group(groupId);
-    const WantedSpriteMaster& right = PickOne(group, groupId, "picture");
-    const int distractors = total - 1;
-    const Pictures shown = DrawMix(group, right, {distractors, Sorvel::RandomUtils::Range(2, std::max(distractors, 4))});
+    const WantedTask task = DrawTask(data, Needs());
+    const WantedSpriteMaster& right = PickOne(task.group, task.groupId, "picture");
+    const int distractors = task.total - 1;
+    const Pictures shown = DrawMix(task.group, right, {distractors, Sorvel::RandomUtils::Range(2, std::max(distractors, 4))});
     std::vector<const ILoadableSprite*> list(shown.begin(), shown.end());
     co_await m_coreController->SetupAsync(data, &right, std::move(list));
     data.SetRowTitle({});

@@ -7,7 +7,6 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/SelectWantedSprite/Master/Generated/Scripts/Runtime/WorkSelectWantedSpriteMasters.h"
 
 namespace MyProject::SelectWantedSprite3 {
 
@@ -19,14 +18,10 @@ SelectWantedSprite::Needs SelectWantedSprite3Controller::Needs() { return {.leas
 Platform::Task<> SelectWantedSprite3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     using namespace SelectWantedSprite;
     const WorkMixPatternSetupData data = setupData;
-    const WorkSelectWantedSprite2Master& row = TaskRow(data, Needs());
-    const std::string groupId = UsedWantedSpriteGroupIds::Get(row.WantedSpriteGroupIds());
-    const int total = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
-    const int rightCount = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.CorrectCounts());
-    const Pictures group = Group(groupId);
-    const WantedSpriteMaster& right = PickOne(group, groupId, "picture");
+    const WantedTask task = DrawTask(data, Needs());
+    const WantedSpriteMaster& right = PickOne(task.group, task.groupId, "picture");
     // With as many right pictures as places the list holds only the right card.
-    const Pictures shown = DrawMix(group, right, {total - rightCount, Sorvel::RandomUtils::Range(2, std::max(total - 1, 3))});
+    const Pictures shown = DrawMix(task.group, right, {task.total - task.rightCount, Sorvel::RandomUtils::Range(2, std::max(task.total - 1, 3))});
     std::vector<const ILoadableSprite*> list(shown.begin(), shown.end());
     co_await m_coreController->SetupAsync(data, &right, std::move(list));
     data.SetRowTitle({});

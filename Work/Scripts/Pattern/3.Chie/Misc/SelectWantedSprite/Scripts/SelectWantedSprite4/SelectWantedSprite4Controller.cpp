@@ -5,7 +5,6 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/SelectWantedSprite/Master/Generated/Scripts/Runtime/WorkSelectWantedSpriteMasters.h"
 
 namespace MyProject::SelectWantedSprite4 {
 
@@ -16,13 +15,11 @@ SelectWantedSprite::Needs SelectWantedSprite4Controller::Needs() { return {.leas
 Platform::Task<> SelectWantedSprite4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     using namespace SelectWantedSprite;
     const WorkMixPatternSetupData data = setupData;
-    const WorkSelectWantedSprite2Master& row = TaskRow(data, Needs());
-    const std::string groupId = UsedWantedSpriteGroupIds::Get(row.WantedSpriteGroupIds());
-    const int total = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
-    const OddPair pair = DrawOddPair(Group(groupId), groupId);
+    const WantedTask task = DrawTask(data, Needs());
+    const OddPair pair = DrawOddPair(task.group, task.groupId);
     // No names: the buttons carry no labels, and the board sets its own title.
     std::string noName, noOddName;
-    co_await m_coreController->SetupAsync(data, pair.right, pair.odd, std::move(noName), std::move(noOddName), total);
+    co_await m_coreController->SetupAsync(data, pair.right, pair.odd, std::move(noName), std::move(noOddName), task.total);
 }
 
 }  // namespace MyProject::SelectWantedSprite4

@@ -5,7 +5,6 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/SelectWantedSprite/Master/Generated/Scripts/Runtime/WorkSelectWantedSpriteMasters.h"
 
 namespace MyProject::SelectWantedSprite6 {
 
@@ -17,12 +16,10 @@ SelectWantedSprite::Needs SelectWantedSprite6Controller::Needs() { return {.leas
 Platform::Task<> SelectWantedSprite6Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     using namespace SelectWantedSprite;
     const WorkMixPatternSetupData data = setupData;
-    const WorkSelectWantedSprite2Master& row = TaskRow(data, Needs());
-    const std::string groupId = UsedWantedSpriteGroupIds::Get(row.WantedSpriteGroupIds());
-    const int total = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
+    const WantedTask task = DrawTask(data, Needs());
     // Exclusions are not read here: the changed picture only has to differ from the one it replaces.
-    const SpotRows rows = DrawSpotRows(Group(groupId), groupId, total);
-    co_await m_coreController->SetupAsync(data, total, rows.correctIndex, rows.left, rows.right, 1.0f, 1.0f);
+    const SpotRows rows = DrawSpotRows(task.group, task.groupId, task.total);
+    co_await m_coreController->SetupAsync(data, task.total, rows.correctIndex, rows.left, rows.right, 1.0f, 1.0f);
 }
 
 }  // namespace MyProject::SelectWantedSprite6
