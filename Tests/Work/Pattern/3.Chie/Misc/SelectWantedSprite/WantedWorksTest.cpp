@@ -11,7 +11,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Scripts/Audio/TextToSpeech/ITextToSpeech.h"
+#include "Base/Scripts/Audio/TextToSpeech/TextToSpeech.h"
+#include "Base/Scripts/Audio/TextToSpeech/TextToSpeechInitializer.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
@@ -122,6 +127,50 @@ std::vector<Platform::Node*> Choices(Platform::Node* root) {
     return out;
 }
 
+// The place of the picture the shown sentence describes; shown.size() when none or several.
+size_t Described(Platform::Node* root, const Pictures& shown) {
+    const std::string sentence = AdditionCoreTest::TextOf(root->Find("Sentence/Text")->GetComponent<Platform::TextMesh>());
+    size_t found = shown.size();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i]->Description() != sentence) continue;
+        if (found != shown.size()) return shown.size();
+        found = i;
+    }
+    return found;
+}
+
+// A device that speaks and reports no end until told.
+struct SpeakingDevice final : ITextToSpeech {
+    std::vector<std::string> spoken;
+    void Ready() override {}
+    bool IsReady() override { return true; }
+    bool IsSupportJapanese() override { return true; }
+    void Speech(const std::string& text, float) override { spoken.push_back(text); }
+    void Suspend() override {}
+    void SetOnSpeechFinishedCallback(std::function<void()>, Platform::Node*, const std::string&) override {}
+};
+
+TEST(WantedSentenceScreen, ADragWhileTheSentenceIsSpokenAgainStopsItAndTheTaskStillEnds) {
+    const TestSupport::ShippedWorkRow shipped("select_wanted_sprite_1");
+    AdditionCoreTest::Board b;
+    auto device = std::make_shared<SpeakingDevice>();
+    TextToSpeech::SetImplementationForTests(device);
+    Platform::Node::Create("TextToSpeechInitializer")->AddComponent<TextToSpeechInitializer>();
+    b.engine.Step();
+    auto* work = SetUpTask<SelectWantedSprite1::SelectWantedSprite1Controller>(b, shipped, 1);
+    ASSERT_NE(work, nullptr);
+    const size_t right = Described(b.root, work->Shown());
+    ASSERT_LT(right, work->Shown().size());
+    Platform::UITestInput::Tap(Choices(b.root)[right]);
+    b.Seconds(3.0f);
+    EXPECT_EQ(device->spoken, std::vector<std::string>{work->Shown()[right]->TextToSpeech()});
+    EXPECT_TRUE(b.host.answers.empty()) << "the task waits for the sentence";
+    // A drag silences the speech, and the device then reports no end of it.
+    Sorvel::MessageBroker::Send(BeginDragSignal{});
+    b.Seconds(3.0f);
+    EXPECT_EQ(b.host.answers, std::vector<bool>{true});
+}
+
 TEST(WantedSentenceScreen, AWrongTapLeavesTheBoardAndARightOneLeavesOnlyItsPictureInTheMiddleGrown) {
     const TestSupport::ShippedWorkRow shipped("select_wanted_sprite_1");
     AdditionCoreTest::Board b;
@@ -133,17 +182,13 @@ TEST(WantedSentenceScreen, AWrongTapLeavesTheBoardAndARightOneLeavesOnlyItsPictu
     const std::vector<Platform::Node*> buttons = Choices(b.root);
     ASSERT_EQ(buttons.size(), shown.size());
 
-    const std::string sentence = AdditionCoreTest::TextOf(b.root->Find("Sentence/Text")->GetComponent<Platform::TextMesh>());
-    std::vector<size_t> described;
-    for (size_t i = 0; i < shown.size(); ++i)
-        if (shown[i]->Description() == sentence) described.push_back(i);
-    ASSERT_EQ(described.size(), 1u) << "the sentence fits one picture on the board: " << sentence;
+    const size_t right = Described(b.root, shown);
+    ASSERT_LT(right, shown.size()) << "the sentence fits one picture on the board";
     const std::string group = shown.front()->WantedSpriteGroupId();
     for (const WantedSpriteMaster* p : shown) EXPECT_EQ(p->WantedSpriteGroupId(), group) << "one group on the board";
     EXPECT_EQ(b.host.title.text, shipped.Title({}).text);
     EXPECT_EQ(b.host.title.voiceFileNames, shipped.Title({}).voices);
 
-    const size_t right = described.front();
     const size_t wrong = right == 0 ? 1 : 0;
     std::vector<glm::vec3> places;
     for (Platform::Node* button : buttons) places.push_back(button->LocalPosition());

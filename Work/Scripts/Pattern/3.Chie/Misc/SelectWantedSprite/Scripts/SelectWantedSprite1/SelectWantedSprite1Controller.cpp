@@ -11,6 +11,12 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposableAddToExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
+#include "Platform/Tasks/Waits.h"
+#include "Platform/Tasks/WhenAll.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
@@ -34,6 +40,10 @@ PLATFORM_REGISTER_COMPONENT(SelectWantedSprite1Controller, SelectWantedSprite1Co
 
 namespace {
 constexpr float kCentreSeconds = 0.75f;
+// Longer than any sentence takes to say: a speech that fails, finds no free voice or is cut off reports no end.
+constexpr double kLongestSentenceSeconds = 8.0;
+
+Platform::Task<> WaitSeconds(double seconds) { co_await Platform::DelaySeconds(seconds); }
 }  // namespace
 
 // Up to the layouts' eight places.
@@ -95,13 +105,28 @@ Platform::Task<> SelectWantedSprite1Controller::AnswerAsync(int index, SpriteBut
                                           .Append(Platform::DOLocalMove(node, glm::vec3(0.0f), kCentreSeconds).SetEase(Platform::Ease::OutCubic))
                                           .Join(Platform::DOScale(node, m_correctSpriteButtonScale, kCentreSeconds).SetEase(Platform::Ease::OutCubic));
     Platform::Task<> centring = TweenAddToExtensionMethods::AddTo(centre, this);
-    std::string sentence = m_right->TextToSpeech();
-    co_await m_speech->PlayAsync(std::move(sentence));
+    co_await SpeakOnceAsync(m_right->TextToSpeech());
     // The hop moves the picture too: where nothing is said it would start mid-way and stop off the middle.
     co_await centring;
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await m_scene->Answer();
+}
+
+Platform::Task<> SelectWantedSprite1Controller::SpeakOnceAsync(std::string sentence) {
+    // A drag or a work voice silences the speech without ending its wait; the answer goes on all the same.
+    auto stopped = std::make_shared<Platform::TaskCompletionSource<void>>();
+    const std::shared_ptr<Sorvel::IDisposable> onDrag = Sorvel::MessageBroker::Add<BeginDragSignal>([stopped](const BeginDragSignal&) { stopped->TrySetResult(); });
+    const std::shared_ptr<Sorvel::IDisposable> onVoice =
+        Sorvel::MessageBroker::Add<StopWorkVoiceSignal>([stopped](const StopWorkVoiceSignal&) { stopped->TrySetResult(); });
+    Sorvel::IDisposableAddToExtensionMethods::AddTo(onDrag, this);
+    Sorvel::IDisposableAddToExtensionMethods::AddTo(onVoice, this);
+    Platform::Task<> speaking = m_speech->PlayAsync(std::move(sentence));
+    Platform::Task<> longest = WaitSeconds(kLongestSentenceSeconds);
+    Platform::Task<int> first = Platform::WhenAny(std::move(speaking), stopped->GetTask(), std::move(longest));
+    co_await std::move(first);
+    onDrag->Dispose();
+    onVoice->Dispose();
 }
 
 }  // namespace MyProject::SelectWantedSprite1

@@ -42,6 +42,8 @@ public:
 
 private:
     Platform::Task<> AnswerAsync(int index, SpriteButtonWithCheckmark* button);
+    // Ends with the speech, when a drag or a work voice stops it, or after the longest a sentence takes.
+    Platform::Task<> SpeakOnceAsync(std::string sentence);
 
     const WantedSpriteMaster* m_right = nullptr;
     SelectWantedSprite::Pictures m_shown;
