@@ -152,7 +152,7 @@ def sentence_template():
          "m_descriptionText": {"node": "Sentence/Text", "component": "TextMesh"},
          "m_voiceButton": {"node": "Sentence", "component": "ButtonEvent"},
          "m_spriteButtonSource": {"node": "Choices/Choice", "component": "SpriteButtonWithCheckmark"},
-         "m_layoutSpacing": [3.7, 3.15], "m_maxColumnRowData": {"column": 4, "row": 2}, "m_correctSpriteButtonScale": 1.6}],
+         "m_layoutSpacing": [3.2, 2.8], "m_maxColumnRowData": {"column": 4, "row": 2}, "m_correctSpriteButtonScale": 1.8}],
         "children": [
             {"name": "Sentence", "position": [0, 2.95, 0], "components": [
                 {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [14.6, 1.7],
@@ -169,18 +169,18 @@ def sentence_template():
                      "m_scaleBase": {"node": "Choices/Choice/ScaleBase"}},
                     {"type": "SpriteButton", "m_spriteRenderer": {"node": "Choices/Choice/ScaleBase/Picture", "component": "SpriteRenderer"},
                      "m_button": {"node": "Choices/Choice", "component": "ButtonEvent"}},
-                    {"type": "BoxCollider2D", "m_size": [3.3, 3.0]},
+                    {"type": "BoxCollider2D", "m_size": [2.8, 2.6]},
                     {"type": "ButtonEvent"},
                     {"type": "TweenSpriteCorrect"},
                     {"type": "TweenScaleOneShot1To0"},
                     {"type": "TweenFadeOutOneShot"}],
                  "children": [
                      {"name": "Plate", "components": [
-                         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [3.3, 3.0],
+                         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.8, 2.6],
                           "m_color": [0.93, 0.95, 0.98, 1], "m_sortingOrder": 0}]},
                      {"name": "ScaleBase", "components": [{"type": "SetLocalScaleComponent"}],
-                      "children": [{"name": "Picture", "scale": [1.1, 1.1, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}]}]},
-                     {"name": "Checkmark", "active": False, "position": [1.1, 1.0, 0], "scale": [0.45, 0.45, 1],
+                      "children": [{"name": "Picture", "scale": [0.95, 0.95, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}]}]},
+                     {"name": "Checkmark", "active": False, "position": [0.95, 0.85, 0], "scale": [0.45, 0.45, 1],
                       "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30},
                                      {"type": "TweenCheckmark"}]}]}]}]}
 
