@@ -951,15 +951,8 @@ COMPARE_PICTURES = {
 PATTERN_COLOURS = {"shirt": ("#42a5f5", "#ffffff"), "umbrella": ("#ef5350", "#fff3c4"), "cup": ("#26a69a", "#ffffff"), "hat": ("#ffb300", "#5d4037"),
                    "bag": ("#8d6e63", "#fff3c4"), "sock": ("#ab47bc", "#ffffff"), "mitten": ("#ec407a", "#ffffff"), "skirt": ("#5c6bc0", "#ffffff"),
                    "cushion": ("#7cb342", "#ffffff"), "kite": ("#fdd835", "#e53935"), "ball": ("#ff7043", "#ffffff"), "scarf": ("#26c6da", "#ffffff")}
-# The wanted works' animals: the one to find wears something the others do not.
-WANTED_PICTURES = {
-    "cat_plain": [{"emoji": "🐱", "at": [0.5, 0.62], "size": [0.76, 0.76]}],
-    "cat_hat": [{"emoji": "🐱", "at": [0.5, 0.62], "size": [0.76, 0.76]}, {"emoji": "🎩", "at": [0.5, 0.3], "size": [0.46, 0.32]}],
-    "dog_ribbon": [{"emoji": "🐶", "at": [0.5, 0.62], "size": [0.76, 0.76]}, {"emoji": "🎀", "at": [0.78, 0.2], "size": [0.36, 0.3]}],
-    "cat_ribbon": [{"emoji": "🐱", "at": [0.5, 0.62], "size": [0.76, 0.76]}, {"emoji": "🎀", "at": [0.78, 0.2], "size": [0.36, 0.3]}],
-    "dog_plain": [{"emoji": "🐶", "at": [0.5, 0.62], "size": [0.76, 0.76]}],
-    "dog_hat": [{"emoji": "🐶", "at": [0.5, 0.62], "size": [0.76, 0.76]}, {"emoji": "🎩", "at": [0.5, 0.3], "size": [0.46, 0.32]}],
-}
+# The wanted pictures: faces with what they wear, laid out by scripts/thinking-works/wanted-works.py.
+WANTED_PICTURES = script_module(os.path.join(REPO, "scripts/thinking-works/wanted-works.py")).pictures()
 # The counting-to-a-hundred things: a tray of ten in a row, and one alone.
 HUNDRED_EMOJI = {"apple": "🍎", "strawberry": "🍓", "candy": "🍬", "egg": "🥚"}
 hundred_pictures.extend(HUNDRED_EMOJI, THUMBNAIL_LABELS)

@@ -102,7 +102,8 @@ WorkPlayerSupport::AnswerFinder AlikePanel() {
     return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
 }
 
-// The controller classes these finders answer in the playable-works table.
+// The controller classes these finders answer in the playable-works table, the works on the pattern
+// cores among them.
 const AnswerRegistration registrations[]{
     {"SelectPattern2Controller", {&TapCopies}},
     {"SelectPattern3Controller", {&DragCopy}},
@@ -110,6 +111,8 @@ const AnswerRegistration registrations[]{
     {"SelectPattern5Controller", {&LineToTwin}},
     {"SelectPattern11Controller", {&SameOrDifferentGrid}},
     {"SelectPattern12Controller", {&AlikePanel}},
+    {"SelectWantedSprite2Controller", {&TapCopies}},
+    {"SelectWantedSprite3Controller", {&DragCopy}},
 };
 
 }  // namespace
