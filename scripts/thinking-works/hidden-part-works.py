@@ -68,11 +68,22 @@ def patterns():
     return rows, bands
 
 
-def tasks(bands):
+# The card screen shows its hand hint on task 51 alone: its tasks are numbered from 51, so the hint comes on
+# the first task of its first mission.
+FIRST_TASK = {"select_hidden_part_2": 51}
+
+
+def mission_tasks(work_id):
+    offset = FIRST_TASK.get(work_id, 1) - 1
+    return [[t + offset for t in task_ids(m)] for m in range(1, 11)]
+
+
+def tasks(work_id, bands):
+    missions = mission_tasks(work_id)
     out = []
-    for (missions, _, _), ids in zip(BANDS, bands):
-        for m in missions:
-            out += [{"a": t, "b": ids} for t in task_ids(m)]
+    for (band_missions, _, _), ids in zip(BANDS, bands):
+        for m in band_missions:
+            out += [{"a": t, "b": ids} for t in missions[m - 1]]
     return sorted(out, key=lambda r: r["a"])
 
 
@@ -323,8 +334,9 @@ def main():
          {"source": SOURCE + ": pictures of one kind that may stand together, the sides the cover may hide, the card and join "
                              "screens' picture scales", "m_all": rows})
     for work_id, *_ in WORKS:
-        save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the tasks of {work_id} (ids 1-50), each mission band drawing "
-                                                                 "from its own patterns", "m_all": tasks(bands)})
+        first = FIRST_TASK.get(work_id, 1)
+        save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the tasks of {work_id} (ids {first}-{first + 49}), each mission band "
+                                                                 "drawing from its own patterns", "m_all": tasks(work_id, bands)})
     write_materials()
     head = "// A hidden-part screen in world units: {}.\n// Written by scripts/thinking-works/hidden-part-works.py.\n"
     write_template(TEMPLATES / "SelectHiddenPart1.template.json", head.format(
@@ -338,7 +350,7 @@ def main():
                   "title": named[w[0]]} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The hidden-part works: the picture that joins a picture with one side hidden.\n"
                     "Written by scripts/thinking-works/hidden-part-works.py.", KINDS, work_rows)
-    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
+    write_work_rows([(w[0], w[0], None, w[4], w[5], None, w[6], mission_tasks(w[0])) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":
