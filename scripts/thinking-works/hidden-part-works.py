@@ -17,8 +17,8 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, task_ids, title, voice, write_kind_rows, \
-    write_template, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, save, script_module, task_ids, title, voice, \
+    write_kind_rows, write_template, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project by scripts/thinking-works/hidden-part-works.py"
 VOICES = HERE / "hidden-part-voices.json"
@@ -88,8 +88,9 @@ def tasks(work_id, bands):
 
 
 # --- the templates ------------------------------------------------------------------------------------
-INK = [0.23, 0.25, 0.29, 1]
-CREAM = [0.97, 0.96, 0.92, 1]
+# The outline screens' plates, labels, checkmarks and answer buttons, so the two families' screens look alike.
+OUTLINE = script_module(HERE / "outline-works.py")
+ref, panel, text, checkmark, answer, CREAM = OUTLINE.ref, OUTLINE.panel, OUTLINE.text, OUTLINE.checkmark, OUTLINE.answer, OUTLINE.CREAM
 COVER = [0.74, 0.83, 0.93, 1]
 CARD_PLATE = [0.99, 0.98, 0.95, 1]
 WHITE = "UI/Common/white"
@@ -99,27 +100,6 @@ SCALE = 1.2
 BOX = PICTURE * SCALE + 0.1  # the square a shown picture fills
 ROW_Y = -0.6
 SIDE_X = 4.3
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
-
-
-def panel(name, size, color, order, position=(0, 0)):
-    return {"name": name, "position": [*position, 0], "components": [
-        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(size), "m_color": color,
-         "m_sortingOrder": order}]}
-
-
-def text(words, size, rect, order):
-    return {"type": "TextMesh", "m_text": words, "m_font": "NotoSansCJK-Bold", "m_fontSize": size, "m_color": INK,
-            "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": list(rect),
-            "m_sortingOrder": order}
-
-
-def checkmark(position, scale=0.5):
-    return {"name": "Checkmark", "active": False, "position": [*position, 0], "scale": [scale, scale, 1], "components": [
-        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}
 
 
 def half(side, box=BOX):
@@ -224,16 +204,6 @@ def card_template():
             checkmark((BOX / 2, -BOX / 2), 0.55)]},
         {"name": "Cards", "position": [SIDE_X, ROW_Y, 0], "components": [{"type": "LeftHandedComponent"}], "children": [card_source()]},
         {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
-
-
-def answer(name, component, words, x):
-    path = f"Answers/{name}"
-    return {"name": name, "position": [x, 0, 0], "components": [
-        {"type": "BoxCollider2D", "m_size": [3.8, 1.9]}, {"type": "ButtonEvent"}, {"type": component, "m_button": ref(path, "ButtonEvent")},
-        {"type": "TweenSpriteCorrect"}],
-        "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
-                     {"name": "Label", "components": [text(words, 7, (3.6, 1.6), 12)]},
-                     checkmark((1.6, 0.6), 0.4)]}
 
 
 JOIN_X = 3.6

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/System/LayoutRule/LeftHandedComponent.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
@@ -19,12 +20,17 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Tests/Support/HeardVoice.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/SelectHiddenPart/SelectHiddenPartFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectHiddenPart/Master/Generated/Scripts/Runtime/WorkSelectHiddenPart1PatternMaster.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectHiddenPart/Scripts/Common/HiddenPartDraw.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectHiddenPart/Scripts/SelectHiddenPart1/SelectHiddenPart1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectHiddenPart/Scripts/SelectHiddenPart2/SelectHiddenPart2Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectHiddenPart/Scripts/SelectHiddenPart3/SelectHiddenPart3Controller.h"
 
 namespace MyProject::SelectHiddenPart {
 namespace {
@@ -281,6 +287,48 @@ TEST(SelectHiddenPartPlay, TheJoinScreensWrongButtonIsAMissAndARightAnswerSlides
     }
     EXPECT_TRUE(sawSame);
     EXPECT_TRUE(sawDifferent);
+}
+
+template <class Controller>
+void SetUpTask(AdditionCoreTest::Board& b, const TestSupport::ShippedWorkRow& row, const char* work, int taskId, bool isLeftHanded) {
+    auto* screen = b.Make<Controller>(row.Row().Kind().templatePath);
+    ASSERT_NE(screen, nullptr);
+    auto setup = screen->SetupAsync(row.Attach(WorkMixPatternSetupData(&b.host, WorkId(work), MissionNumber(1), taskId, 1, isLeftHanded, false)));
+    b.Await(setup);
+}
+
+// The picture to join stands away from the child's hand and the title names its side; the join
+// screen's title is one for every child.
+TEST(SelectHiddenPartScreens, APictureStandsAwayFromALeftHandedChildsHandAndTheTitleSaysRight) {
+    struct Case {
+        const char* work;
+        void (*setUp)(AdditionCoreTest::Board&, const TestSupport::ShippedWorkRow&, const char*, int, bool);
+        int taskId;
+        const char* picture;  // the picture to join; empty: no side moves
+        const char* answers;
+    };
+    const Case cases[] = {
+        {"select_hidden_part_1", &SetUpTask<SelectHiddenPart1::SelectHiddenPart1Controller>, 1, "Sample", "Choices"},
+        {"select_hidden_part_2", &SetUpTask<SelectHiddenPart2::SelectHiddenPart2Controller>, 51, "Shape", "Cards"},
+        {"select_hidden_part_3", &SetUpTask<SelectHiddenPart3::SelectHiddenPart3Controller>, 1, "", ""},
+    };
+    for (const Case& c : cases)
+        for (bool isLeft : {false, true}) {
+            SCOPED_TRACE(std::string(c.work) + (isLeft ? " left-handed" : ""));
+            const TestSupport::ShippedWorkRow row(c.work);
+            AdditionCoreTest::Board b;
+            LeftHandedComponent::SetIsLeft(isLeft);
+            c.setUp(b, row, c.work, c.taskId, isLeft);
+            LeftHandedComponent::SetIsLeft(false);
+            const bool handed = *c.picture != '\0';
+            const WorkTitle title = row.Title({}, handed ? (isLeft ? "left_handed" : "right_handed") : "");
+            EXPECT_EQ(b.host.title.text, title.text);
+            EXPECT_EQ(b.host.title.voiceFileNames, title.voices);
+            if (!handed) continue;
+            EXPECT_EQ(title.text.rfind(isLeft ? "みぎの" : "ひだりの", 0), 0u) << title.text;
+            EXPECT_EQ(b.root->Find(c.picture)->Position().x < 0, !isLeft);
+            EXPECT_EQ(b.root->Find(c.answers)->Position().x > 0, !isLeft);
+        }
 }
 
 }  // namespace
