@@ -1,0 +1,19 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+// What the symbol-name finders read off the screen, for the work's own tests.
+namespace MyProject::SymbolNameFinders {
+
+// The picture the question panel keeps hidden until the answer ("ScaleBase/QuestionPanel/PictureBase/Picture").
+Platform::Node* HiddenPicture(Platform::Node* task);
+// The picture button ("Choices" copies) showing the hidden picture, or another one.
+Platform::Node* ChoiceButton(Platform::Node* task, bool isRight);
+
+// The picture screen: right is the button of the hidden picture.
+WorkPlayerSupport::AnswerFinder Pictures();
+
+}  // namespace MyProject::SymbolNameFinders

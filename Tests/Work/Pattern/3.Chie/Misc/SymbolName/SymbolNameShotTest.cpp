@@ -1,0 +1,41 @@
+// The symbol-name picture screen with two and with three hints, at its start and once answered (the
+// "?" gone, the hidden picture shown), written to MYPROJECT_WORK_SHOTS to be looked at.
+#include <memory>
+#include <string>
+#include <gtest/gtest.h>
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Platform/UI/UITestInput.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/SymbolName/SymbolNameFinders.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+TEST(SymbolNameShot, ThePictureScreenAtStartAndSolved) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    const auto shots = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+    for (int mission : {1, 10}) {
+        const std::string name = "symbol_name_1_m" + std::to_string(mission);
+        SCOPED_TRACE(name);
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId("symbol_name_1"), MissionNumber(mission))) << player.Failure();
+        player.Step(90);
+        window->Device().ReadBackBuffer().WritePng((shots / (name + "_start.png")).string());
+        Platform::UITestInput::Tap(SymbolNameFinders::ChoiceButton(player.TaskRoot(), true));
+        player.Step(60);
+        window->Device().ReadBackBuffer().WritePng((shots / (name + "_solved.png")).string());
+    }
+    Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject
