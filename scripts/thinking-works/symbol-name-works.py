@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the symbol-name work symbol_name_1: every kana of some picture names written as a symbol, the
-same kana always as the same symbol within a task; hint pictures show their names in symbols, a question
-panel a further name in symbols beside a "?", and the child taps the picture of the hidden name. Writes the
+"""Writes the symbol-name works symbol_name_1 and symbol_name_2: every kana of some picture names written as
+a symbol, the same kana always as the same symbol within a task; hint pictures show their names in symbols,
+a question panel a further name in symbols beside a "?", and the child taps the picture of the hidden name
+(symbol_name_1) or spells it with kana buttons (symbol_name_2). Both draw from one pattern table. Writes the
 pattern table (work_symbol_name_1_pattern: a hidden catalogue name and the candidate names of each hint,
 every candidate of hint i holding kana i of the hidden name, so any draw of hints codes it), the task
-table, the template (Resources/Work/Common/SymbolName/), the kind and row in
-Resources/Work/Rows/chie_symbol_name.json, missions, catalogue row and menu folder. Its title is shown
+tables, the templates (Resources/Work/Common/SymbolName/), the kinds and rows in
+Resources/Work/Rows/chie_symbol_name.json, missions, catalogue rows and menu folder. The titles are shown
 without a voice. scripts/generate.py thinking-works runs it.
 
     scripts/thinking-works/symbol-name-works.py
@@ -26,8 +27,8 @@ FOLDER_TITLE = "きごうの\nなまえ"
 CATEGORY = "かたち"
 TEMPLATES = ROOT / "Resources/Work/Common/SymbolName"
 PATTERNS = "Master/work_symbol_name_1_pattern"
-WORK_ID = "symbol_name_1"
 TITLE1 = "どれの  なまえが  <style=em>かくれている</style>かな？\n「<style=em>?</style>」に  はいる  ものを  えらんでね"
+TITLE2 = "どれの  なまえが  <style=em>かくれている</style>かな？\n「<style=em>?</style>」に  はいる  ものの  なまえを  えらんでね"
 
 # The plain, voiced and half-voiced hiragana: a hidden name is spelt of these alone, so the kana screen
 # to come can offer its kana as buttons.
@@ -38,6 +39,8 @@ HINT_LENGTHS = (2, 3, 4)
 HINTS_PER_KANA = 3
 # Per mission: the hidden name's length and the picture buttons (three stand in one row; the layouts of four are two rows).
 MISSIONS = [(2, 3)] * 5 + [(3, 3)] * 5
+# Per mission of the kana screen: the name's length, the kana buttons and their columns.
+KANA_MISSIONS = [(2, 6, 3)] * 2 + [(2, 8, 4)] * 3 + [(3, 8, 4)] * 2 + [(3, 10, 5)] * 3
 
 
 def catalogue_names():
@@ -70,6 +73,11 @@ def patterns():
 
 def tasks():
     return [{"a": t, "b": length, "c": choices, "d": choices} for m, (length, choices) in enumerate(MISSIONS, start=1) for t in task_ids(m)]
+
+
+def kana_tasks():
+    return [{"a": t, "b": length, "c": choices, "d": columns} for m, (length, choices, columns) in enumerate(KANA_MISSIONS, start=1)
+            for t in task_ids(m)]
 
 
 # --- the template -------------------------------------------------------------------------------------
@@ -132,24 +140,65 @@ def template():
         {"name": "Choices", "position": [0, -2.4, 0], "children": [picture_button("Choices/Choice", "Choice", 2.5, True)]}]}
 
 
+KANA_SPACING = 1.45
+SLOT_SPACING = 1.3
+
+
+def kana_button():
+    path = "Kana/KanaSource"
+    return {"name": "KanaSource", "active": False, "components": [
+        {"type": "BoxCollider2D", "m_size": [1.3, 1.3]}, {"type": "ButtonEvent"},
+        {"type": "ClickableCharacterText", "m_button": ref(path, "ButtonEvent"), "m_text": ref(path, "TextMesh"),
+         "m_boxCollider2D": ref(path, "BoxCollider2D"), "m_tweenCheckmark": ref(f"{path}/Checkmark", "TweenCheckmark")},
+        text("", 7, (1.3, 1.3), 12), {"type": "TweenSpriteCorrect"}],
+        "children": [{"name": "Key", "scale": [0.65, 0.65, 1], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key", "m_sortingOrder": 5}]}, checkmark((0.45, -0.45), 0.3)]}
+
+
+def kana_template():
+    controller = {"type": "SymbolName2Controller", "m_scaleBase": ref("ScaleBase"), "m_hintPanelSource": ref("ScaleBase/HintPanel", "SymbolNameHintPanel"),
+                  "m_questionPanel": ref("ScaleBase/QuestionPanel", "SymbolNameQuestionPanel"),
+                  "m_characterButtonSource": ref("Kana/KanaSource", "ClickableCharacterText"),
+                  "m_correctCharacterTextSource": ref("Slots/SlotSource", "TextMesh"), "m_hintColumn": 4, "m_hintLayoutSpacing": HINT_SPACING,
+                  "m_choiceLayoutSpacing": KANA_SPACING, "m_correctCharacterTextLayoutSpacing": SLOT_SPACING, "m_scales": [0.85, 0.8]}
+    slot = {"name": "SlotSource", "active": False, "components": [text("", 8, (1.3, 1.3), 12), {"type": "TweenScaleOneShot0To1"},
+                                                                {"type": "UITweenJumpOneShot"}]}
+    return {"name": "SymbolName2", "components": [controller], "children": [
+        {"name": "ScaleBase", "position": [0, 1.9, 0], "children": [hint_panel(), question_panel()]},
+        {"name": "Slots", "position": [0, -0.5, 0], "children": [slot]},
+        {"name": "Kana", "position": [0, -2.6, 0], "children": [kana_button()]}]}
+
+
 KIND = {"kind": "SymbolName1", "comment": "Hint pictures with their names in symbols (one symbol a kana) and a further name in symbols beside "
                                           "a \"?\"; the child taps the picture button of the hidden name. The title has no voice.",
         "template": "Work/Common/SymbolName/SymbolName1", "params": {},
         "tables": {"tasks": "WorkSymbolName1Master", "patterns": "WorkSymbolName1PatternMaster"}, "title": {"values": []}}
+KANA_KIND = {"kind": "SymbolName2", "comment": "The hints and the question of SymbolName1; the child spells the hidden name with kana buttons, "
+                                               "one kana after another into its slots. The title has no voice.",
+             "template": "Work/Common/SymbolName/SymbolName2", "params": {},
+             "tables": {"tasks": "WorkSymbolName1Master", "patterns": "WorkSymbolName1PatternMaster"}, "title": {"values": []}}
+# (work id, class name, kind, tasks, title, catalogue title, description, level)
+WORKS = [("symbol_name_1", "SymbolName1Controller", "SymbolName1", tasks, TITLE1, "きごうの\nなまえ", "きごうで  かいた  なまえの  ものを  えらぼう", 3),
+         ("symbol_name_2", "SymbolName2Controller", "SymbolName2", kana_tasks, TITLE2, "きごうの\nなまえを  かこう",
+          "きごうで  かいた  なまえを  もじで  こたえよう", 3)]
 
 
 def main():
     save(MASTER / "work_symbol_name_1_pattern.json", {"source": SOURCE + ": hidden catalogue names of 2 or 3 kana and, for each kana, "
                                                                         "up to three other names holding it", "m_all": patterns()})
-    save(MASTER / f"work_{WORK_ID}.json", {"source": SOURCE + f": the tasks of {WORK_ID} (ids 1-50): name length, picture buttons, "
-                                                             "kana button columns", "m_all": tasks()})
+    for work_id, _, _, rows, *_ in WORKS:
+        save(MASTER / f"work_{work_id}.json", {"source": SOURCE + f": the tasks of {work_id} (ids 1-50): name length, picture or kana "
+                                                                 "buttons, kana button columns", "m_all": rows()})
     write_template(TEMPLATES / "SymbolName1.template.json", "// The symbol-name picture screen in world units: the hints and the question in a "
                    "row above, the picture buttons below.\n// Written by scripts/thinking-works/symbol-name-works.py.\n", template())
-    row = {"id": WORK_ID, "name": "SymbolName1Controller", "kind": "SymbolName1", "params": {},
-           "tables": {"tasks": f"Master/work_{WORK_ID}", "patterns": PATTERNS}, "title": title(TITLE1)}
+    write_template(TEMPLATES / "SymbolName2.template.json", "// The symbol-name kana screen in world units: the hints and the question in a "
+                   "row above, the answer slots, the kana buttons below.\n// Written by scripts/thinking-works/symbol-name-works.py.\n",
+                   kana_template())
+    rows = [{"id": w[0], "name": w[1], "kind": w[2], "params": {}, "tables": {"tasks": f"Master/work_{w[0]}", "patterns": PATTERNS},
+             "title": title(w[4])} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The symbol-name works: a picture name written in symbols, decoded with the hints' names.\n"
-                    "Written by scripts/thinking-works/symbol-name-works.py.", [KIND], [row])
-    write_work_rows([(WORK_ID, WORK_ID, None, "きごうの\nなまえ", "きごうで  かいた  なまえの  ものを  えらぼう", None, 3)], CATEGORY, FOLDER, FOLDER_TITLE)
+                    "Written by scripts/thinking-works/symbol-name-works.py.", [KIND, KANA_KIND], rows)
+    write_work_rows([(w[0], w[0], None, w[5], w[6], None, w[7]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -75,6 +75,8 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
                                                  std::tuple{"select_hidden_part_3", 1, 90, "hidden_part_join.png"},
                                                  std::tuple{"symbol_name_1", 1, 90, "symbol_name_two_hints.png"},
                                                  std::tuple{"symbol_name_1", 10, 90, "symbol_name_three_hints.png"},
+                                                 std::tuple{"symbol_name_2", 1, 90, "symbol_name_kana_two_hints.png"},
+                                                 std::tuple{"symbol_name_2", 10, 90, "symbol_name_kana_three_hints.png"},
                                                  std::tuple{"slide_puzzle_1", 1, 90, "slide_puzzle_two_blocks.png"},
                                                  std::tuple{"slide_puzzle_1", 10, 90, "slide_puzzle_four_blocks.png"},
                                                  std::tuple{"rotate_puzzle_1", 1, 90, "rotate_puzzle_2x2.png"},

@@ -1,4 +1,4 @@
-// The symbol-name picture screen with two and with three hints, at its start and once answered (the
+// The symbol-name picture and kana screens with two and with three hints, at its start and once answered (the
 // "?" gone, the hidden picture shown), written to MYPROJECT_WORK_SHOTS to be looked at.
 #include <memory>
 #include <string>
@@ -23,14 +23,22 @@ TEST(SymbolNameShot, ThePictureScreenAtStartAndSolved) {
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
     const auto shots = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
-    for (int mission : {1, 10}) {
-        const std::string name = "symbol_name_1_m" + std::to_string(mission);
+    for (auto [work, mission] : {std::pair{"symbol_name_1", 1}, std::pair{"symbol_name_1", 10}, std::pair{"symbol_name_2", 1},
+                                 std::pair{"symbol_name_2", 10}}) {
+        const std::string name = std::string(work) + "_m" + std::to_string(mission);
         SCOPED_TRACE(name);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId("symbol_name_1"), MissionNumber(mission))) << player.Failure();
+        ASSERT_TRUE(player.Open(WorkId(work), MissionNumber(mission))) << player.Failure();
         player.Step(90);
         window->Device().ReadBackBuffer().WritePng((shots / (name + "_start.png")).string());
-        Platform::UITestInput::Tap(SymbolNameFinders::ChoiceButton(player.TaskRoot(), true));
+        if (std::string(work) == "symbol_name_1") {
+            Platform::UITestInput::Tap(SymbolNameFinders::ChoiceButton(player.TaskRoot(), true));
+        } else {
+            for (Platform::Node* kana : SymbolNameFinders::KanaTaps(player.TaskRoot(), true)) {
+                Platform::UITestInput::Tap(kana);
+                player.Step(20);
+            }
+        }
         player.Step(60);
         window->Device().ReadBackBuffer().WritePng((shots / (name + "_solved.png")).string());
     }

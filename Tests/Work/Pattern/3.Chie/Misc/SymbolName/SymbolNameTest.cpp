@@ -1,6 +1,7 @@
 // The symbol-name picture work: the symbol code (one symbol a hint kana, shared and repeated where the
 // kana is), the load check of its rows, the shipped rows, and a mission as a child plays it: the hidden
 // name read back through the hints is the right picture's, a wrong picture is one miss.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/SymbolName/Master/Generated/Scripts/Runtime/WorkSymbolName1PatternMaster.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SymbolName/Scripts/Common/SymbolNameUtils.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SymbolName/Scripts/SymbolName1/SymbolName1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SymbolName/Scripts/SymbolName2/SymbolName2Controller.h"
 
 namespace MyProject::SymbolName {
 namespace {
@@ -106,13 +108,56 @@ TEST(SymbolNameRows, ATaskOrPatternTheScreenCouldNotPlayIsRefusedNamingIt) {
     }
 }
 
-const WorkRow& ShippedRow() {
-    const WorkRow* row = WorkRows::FindShipped("symbol_name_1");
-    if (!row) throw Platform::KeyNotFoundException("no shipped row symbol_name_1");
+TEST(SymbolNameRows, AKanaTaskTheButtonsCouldNotShowIsRefused) {
+    const Pattern cat(1, "ねこ", {"ねずみ", "きつね"}, {"ひよこ"}, {});
+    struct Case {
+        const char* what;
+        Task task;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"good rows", Task(1, 2, 6, 3), nullptr},
+        // No distractor: the buttons show the name's kana alone.
+        {"no more buttons than kana", Task(1, 2, 2, 2), nullptr},
+        {"no column", Task(4, 2, 6, 0), "tasks task 4: fewer than one column of kana"},
+        {"more buttons than kana", Task(5, 2, 80, 8), "tasks task 5: 80 kana buttons, 71 kana at most"},
+        {"no pattern of the length", Task(6, 3, 6, 3), "tasks task 6: no pattern of 3 kana"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MasterTableObject<Task> tasks(std::vector<Task>{c.task});
+        const MasterTableObject<Pattern> patterns(std::vector<Pattern>{cat});
+        TestSupport::ExpectRefusal([&] { CheckKanaRows(tasks, "tasks", patterns, "patterns"); }, c.fault);
+    }
+}
+
+TEST(SymbolNameCode, TheKanaChoicesHoldTheNameAsOftenAsItHoldsEachKana) {
+    struct Case {
+        std::vector<std::string> name;
+        int count;
+        size_t buttons;
+    };
+    for (const Case& c : {Case{{"こ", "こ"}, 6, 6u}, Case{{"ね", "こ"}, 2, 2u}, Case{{"う", "さ", "ぎ"}, 1, 3u}}) {
+        const std::vector<std::string> choices = DrawKanaChoices(c.name, c.count);
+        EXPECT_EQ(choices.size(), c.buttons) << c.count;
+        for (const std::string& k : c.name)
+            EXPECT_EQ(std::count(choices.begin(), choices.end(), k), std::count(c.name.begin(), c.name.end(), k)) << k;
+        for (const std::string& k : choices) EXPECT_NE(std::find(KanaChoices().begin(), KanaChoices().end(), k), KanaChoices().end()) << k;
+    }
+}
+
+const WorkRow& ShippedRow(const char* work = "symbol_name_1") {
+    const WorkRow* row = WorkRows::FindShipped(work);
+    if (!row) throw Platform::KeyNotFoundException(std::string("no shipped row ") + work);
     return *row;
 }
 
 TEST(SymbolNameRows, TheShippedRowsLoadAndTheTitleIsShownWithoutAVoice) {
+    const WorkRow& kanaRow = ShippedRow("symbol_name_2");
+    WorkRowTables kanaTables(kanaRow);
+    EXPECT_NO_THROW(CheckKanaRows(kanaTables.Get<Task>("tasks"), kanaRow.TablePath("tasks"), kanaTables.Get<Pattern>("patterns"),
+                                  kanaRow.TablePath("patterns")));
+    EXPECT_TRUE(kanaRow.Title().voices.empty());
     const WorkRow& row = ShippedRow();
     WorkRowTables tables(row);
     const auto& tasks = tables.Get<Task>("tasks");
@@ -191,6 +236,52 @@ TEST(SymbolNamePlay, TheHiddenNameReadThroughTheHintsIsTheRightPictureAndAnother
             EXPECT_EQ(player.MissCount(), before + 1);
         }
         player.Finish();
+    }
+}
+
+// The kana are taken in the name's order: a later kana of the name first, or a kana not of it, is one
+// miss and fills nothing; each right kana fills the next slot, the last one shows the hidden picture.
+TEST(SymbolNamePlay, TheKanaScreenTakesTheNamesKanaInTheirOrder) {
+    WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId("symbol_name_2"), MissionNumber(6))) << player.Failure();
+    for (int task = 1; task <= 2; ++task) {
+        ASSERT_TRUE(NextTask(player, task)) << player.Failure();
+        Platform::Node* root = player.TaskRoot();
+        const auto* controller = root->GetComponent<SymbolName2::SymbolName2Controller>();
+        ASSERT_NE(controller, nullptr);
+        const Problem& problem = controller->CurrentProblem();
+        EXPECT_EQ(Decode(root, problem.hints), problem.hidden->Name());
+        const std::vector<std::string> name = Sorvel::StringExtensionMethods::SplitByOneCharacter(problem.hidden->Name());
+        const std::vector<Platform::Node*> right = SymbolNameFinders::KanaTaps(root, true);
+        ASSERT_EQ(right.size(), name.size());
+        int misses = player.MissCount();
+        auto tap = [&](Platform::Node* button) {
+            Platform::UITestInput::Tap(button);
+            player.Step(20);
+            EXPECT_TRUE(NextTask(player, task)) << player.Failure();
+        };
+        // The last kana first, unless the name starts with it too.
+        if (name.back() != name.front()) {
+            tap(right.back());
+            EXPECT_EQ(player.MissCount(), ++misses) << "a kana out of its turn";
+            EXPECT_EQ(controller->CurrentIndex(), 0);
+        }
+        tap(SymbolNameFinders::KanaTaps(root, false).front());
+        EXPECT_EQ(player.MissCount(), ++misses);
+        EXPECT_EQ(controller->CurrentIndex(), 0);
+        Platform::Node* slots = root->Find("Slots");
+        for (size_t k = 0; k + 1 < right.size(); ++k) {
+            tap(right[k]);
+            EXPECT_EQ(controller->CurrentIndex(), static_cast<int>(k) + 1);
+            EXPECT_EQ(slots->GetChild(static_cast<int>(k) + 1)->GetComponent<Platform::TextMesh>()->text(), name[k]) << "slot " << k;
+        }
+        Platform::UITestInput::Tap(right.back());
+        Platform::Node* picture = SymbolNameFinders::HiddenPicture(root);
+        ASSERT_TRUE(player.WaitUntil([&] { return picture->LocalScale().x > 0.99f; }, 200000, "the hidden picture pops up")) << player.Failure();
+        if (task < 2) {
+            ASSERT_TRUE(NextTask(player, task + 1)) << player.Failure();
+        }
+        EXPECT_EQ(player.MissCount(), misses);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -143,8 +144,10 @@ std::vector<const CommonSpriteMaster*> DrawChoices(const Problem& problem, int c
     return choices;
 }
 
-void CheckPictureRows(const MasterTableObject<WorkSymbolName1Master>& tasks, const std::string& tasksName,
-                      const MasterTableObject<WorkSymbolName1PatternMaster>& patterns, const std::string& patternsName) {
+namespace {
+
+// The pattern checks both screens need; the name lengths the patterns give.
+std::set<size_t> CheckPatterns(const MasterTableObject<WorkSymbolName1PatternMaster>& patterns, const std::string& patternsName) {
     std::set<size_t> lengths;
     for (const WorkSymbolName1PatternMaster& p : patterns) {
         const std::string where = patternsName + " pattern " + std::to_string(p.PatternId()) + ": ";
@@ -173,12 +176,24 @@ void CheckPictureRows(const MasterTableObject<WorkSymbolName1Master>& tasks, con
         });
         lengths.insert(length);
     }
+    return lengths;
+}
+
+void CheckTaskLength(const WorkSymbolName1Master& task, const std::string& where, const std::set<size_t>& lengths) {
+    if (task.NameLength() < MIN_NAME_LENGTH || task.NameLength() > MAX_NAME_LENGTH)
+        throw Platform::InvalidOperationException(where + "name length " + std::to_string(task.NameLength()));
+    if (!lengths.count(static_cast<size_t>(task.NameLength())))
+        throw Platform::InvalidOperationException(where + "no pattern of " + std::to_string(task.NameLength()) + " kana");
+}
+
+}  // namespace
+
+void CheckPictureRows(const MasterTableObject<WorkSymbolName1Master>& tasks, const std::string& tasksName,
+                      const MasterTableObject<WorkSymbolName1PatternMaster>& patterns, const std::string& patternsName) {
+    const std::set<size_t> lengths = CheckPatterns(patterns, patternsName);
     for (const WorkSymbolName1Master& task : tasks) {
         const std::string where = tasksName + " task " + std::to_string(task.TaskId()) + ": ";
-        if (task.NameLength() < MIN_NAME_LENGTH || task.NameLength() > MAX_NAME_LENGTH)
-            throw Platform::InvalidOperationException(where + "name length " + std::to_string(task.NameLength()));
-        if (!lengths.count(static_cast<size_t>(task.NameLength())))
-            throw Platform::InvalidOperationException(where + "no pattern of " + std::to_string(task.NameLength()) + " kana");
+        CheckTaskLength(task, where, lengths);
         if (task.ChoiceCount() < 2) throw Platform::InvalidOperationException(where + "fewer than two choices");
         std::set<std::string> names;
         for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
@@ -188,6 +203,34 @@ void CheckPictureRows(const MasterTableObject<WorkSymbolName1Master>& tasks, con
             throw Platform::InvalidOperationException(where + std::to_string(task.ChoiceCount()) + " choices, too few pictures of " +
                                                       std::to_string(task.NameLength()) + " kana");
     }
+}
+
+void CheckKanaRows(const MasterTableObject<WorkSymbolName1Master>& tasks, const std::string& tasksName,
+                   const MasterTableObject<WorkSymbolName1PatternMaster>& patterns, const std::string& patternsName) {
+    const std::set<size_t> lengths = CheckPatterns(patterns, patternsName);
+    for (const WorkSymbolName1Master& task : tasks) {
+        const std::string where = tasksName + " task " + std::to_string(task.TaskId()) + ": ";
+        CheckTaskLength(task, where, lengths);
+        if (task.ChoiceColumn() < 1) throw Platform::InvalidOperationException(where + "fewer than one column of kana");
+        // The distractors are kana no hidden name holds; a name of three different kana leaves the fewest.
+        const int others = static_cast<int>(KanaChoices().size()) - task.NameLength();
+        if (task.ChoiceCount() - task.NameLength() > others)
+            throw Platform::InvalidOperationException(where + std::to_string(task.ChoiceCount()) + " kana buttons, " +
+                                                      std::to_string(others + task.NameLength()) + " kana at most");
+    }
+}
+
+const std::vector<std::string>& KanaChoices() { return HiraganaUtils::HiraganasWithDakuonHandakuon(); }
+
+std::vector<std::string> DrawKanaChoices(const std::vector<std::string>& hiddenKana, int choiceCount) {
+    std::vector<std::string> others;
+    for (const std::string& k : KanaChoices())
+        if (std::find(hiddenKana.begin(), hiddenKana.end(), k) == hiddenKana.end()) others.push_back(k);
+    std::vector<std::string> choices = Sorvel::EnumerableExtensionMethods::RandomElements(others, choiceCount - static_cast<int>(hiddenKana.size()));
+    // A kana the name holds twice stands twice.
+    choices.insert(choices.end(), hiddenKana.begin(), hiddenKana.end());
+    Sorvel::EnumerableExtensionMethods::Shuffle(choices);
+    return choices;
 }
 
 }  // namespace MyProject::SymbolName

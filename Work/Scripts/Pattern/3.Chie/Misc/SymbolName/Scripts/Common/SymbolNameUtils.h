@@ -70,4 +70,15 @@ std::vector<const CommonSpriteMaster*> DrawChoices(const Problem& problem, int c
 void CheckPictureRows(const MasterTableObject<WorkSymbolName1Master>& tasks, const std::string& tasksName,
                       const MasterTableObject<WorkSymbolName1PatternMaster>& patterns, const std::string& patternsName);
 
+// The kana screen's: the pattern checks above, a name length no pattern has, fewer than one column of
+// kana, or more kana buttons than the kana can fill.
+void CheckKanaRows(const MasterTableObject<WorkSymbolName1Master>& tasks, const std::string& tasksName,
+                   const MasterTableObject<WorkSymbolName1PatternMaster>& patterns, const std::string& patternsName);
+
+// The kana a button may show: the plain hiragana, then the voiced and half-voiced.
+const std::vector<std::string>& KanaChoices();
+// choiceCount - (kana of the name) kana the name does not hold and every kana of the name (twice where
+// it stands twice), shuffled; a count at or below the name's gives its kana alone.
+std::vector<std::string> DrawKanaChoices(const std::vector<std::string>& hiddenKana, int choiceCount);
+
 }  // namespace MyProject::SymbolName
