@@ -29,7 +29,7 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     // A level of each kana fill screen, and its result dialog where its cells open one.
     for (auto [levelId, shot, dialog] : {std::tuple{"test_choice_level", "test_choice_level", false}, std::tuple{"character_fill_1", "character_fill_1", true},
                                          std::tuple{"character_fill_2", "character_fill_2", true}, std::tuple{"character_fill_3", "character_fill_3", true},
-                                         std::tuple{"character_fill_4", "character_fill_4", true}}) {
+                                         std::tuple{"character_fill_4", "character_fill_4", true}, std::tuple{"character_fill_5", "character_fill_5", true}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

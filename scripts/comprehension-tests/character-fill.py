@@ -44,8 +44,13 @@ LEVELS = {
     2: ("CharacterFillController2", "CharacterFillControllerCore2", "CharacterFillSetupDataCreator2", "CharacterFillResultCell2", 2, True),
     3: ("CharacterFillController3", "CharacterFillControllerCore3", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3", 1, True),
     4: ("CharacterFillController4", "CharacterFillControllerCore4", "CharacterFillSetupDataCreator4", "CharacterFillResultCell4", 2, False),
+    # Written by hand; its results are level 3's record, shown by level 3's cell.
+    5: ("CharacterFillController5", "CharacterFillControllerCore5", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3", 1, True),
 }
+# The handwriting level's buttons: clear the drawing, take it as written, have it checked.
+WRITE_BUTTONS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
 CELL_CORES = {1: "CharacterFillResultCellCore1", 2: "CharacterFillResultCellCore2", 3: "CharacterFillResultCellCore3", 4: "CharacterFillResultCellCore4"}
+CELLS = [1, 2, 3, 4]
 
 INK = [0.22, 0.18, 0.27, 1]
 FONT = "NotoSansCJK-Bold"
@@ -105,7 +110,7 @@ def pattern_rows(pictures, similars):
     return [{"a": i + 1, "b": kana, "c": chosen} for i, (kana, chosen) in enumerate(rows)]
 
 
-def check(patterns, levels, pictures, similars):
+def check(patterns, levels, pictures, similars, written):
     """The rows as the levels load them (the app checks them again): every level has patterns enough for its
     questions without a repeat, each pattern's names are pictures that hold its kana."""
     by_name = {p["c"]: p for p in distinct_pictures(pictures)}
@@ -129,6 +134,11 @@ def check(patterns, levels, pictures, similars):
                 wrong = [n.replace(by_id[j]["b"], by_id[i]["b"], 1) for n in by_id[j]["c"]]
                 if i != j and any(w in by_name for w in wrong):
                     raise SystemExit(f"{LEVEL_TABLE}: level {row['a']}: {by_id[i]['b']} in a gap of pattern {j} spells a name")
+        if level == 5:
+            for i in ids:
+                unknown = [k for k in [by_id[i]["b"]] + similars[by_id[i]["b"]] if k not in written]
+                if unknown:
+                    raise SystemExit(f"{LEVEL_TABLE}: level {row['a']}: pattern {i}: no handwriting pattern of {''.join(unknown)}")
         shown = [n for i in ids for n in by_id[i]["c"]]
         if len(shown) != len(set(shown)):
             raise SystemExit(f"{LEVEL_TABLE}: level {row['a']}: a picture in two patterns")
@@ -209,6 +219,45 @@ def drawer(level):
     return d
 
 
+def write_button(name, y, face, button):
+    return {"name": name, "position": [5.7, y, 0],
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [3.2, 1.5], "m_color": face,
+                            "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [3.2, 1.5]}, {"type": "ButtonEvent"}, button],
+            "children": [{"name": "Label", "components": [dict(text_mesh(5, [3.0, 1.3], 12), m_text=WRITE_BUTTONS[name])]}]}
+
+
+def write_core(core):
+    """The picture with its name, the aqua ○ in its gap, and the sheet to write on with its three buttons."""
+    canvas = "Core/Canvas"
+    return {"name": "Core",
+            "components": [{"type": core, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                            "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")},
+                           {"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(canvas + "/Area", "PaintDrawArea"),
+                            "m_paintDeleteButton": ref("Core/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref("Core/Decide", "PaintDecideButton"),
+                            "m_paintCheckButton": ref("Core/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(canvas, "PaintCharacterComponent"),
+                            "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")}],
+            "children": [
+                dict(picture(-5.6, 1.0, 3.6), components=[{"type": "SpriteRenderer", "m_sortingOrder": 5}]),
+                {"name": "Sentence", "position": [-5.6, -2.9, 0],
+                 "components": [text_mesh(8, [6.0, 1.4], 12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"}, {"type": "WriteSentenceText"}]},
+                {"name": "Canvas", "position": [0.6, -0.3, 0],
+                 "components": [{"type": "PaintManager", "m_paintCore": ref(canvas + "/Surface", "PaintCore"), "m_paintArea": ref(canvas + "/Area", "SpriteRenderer")},
+                                {"type": "PaintCharacterComponent", "m_paintManager": ref(canvas, "PaintManager"),
+                                 "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")},
+                                {"type": "PaintWarningDialog", "m_paintManager": ref(canvas, "PaintManager")}],
+                 "children": [
+                     {"name": "Area", "scale": [1.25, 1.25, 1],
+                      "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
+                                     {"type": "PaintDrawArea", "m_spriteRenderer": ref(canvas + "/Area", "SpriteRenderer")}]},
+                     {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
+                                                        {"type": "PaintCore", "m_meshRenderer": ref(canvas + "/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]},
+                write_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
+                write_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
+                write_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": ref(canvas, "PaintManager")}),
+            ] + answer_marks(3.6, 2.6, 14)}
+
+
 def controller_template(level):
     controller, core, creator, _, _, _ = LEVELS[level]
     root = {"type": controller, "m_core": ref("Core", core), "m_setupDataCreator": ref("", creator)}
@@ -224,6 +273,8 @@ def controller_template(level):
         core_node = {"name": "Core", "position": [-0.4, 0.1, 0],
                      "components": [{"type": core, "m_choiceButtonSource": ref("Core/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 6.6}],
                      "children": [picture_button(level == 2, level == 4)]}
+    elif level == 5:
+        core_node = write_core(core)
     else:
         core_node = {"name": "Core", "components": [{"type": core, "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
                                                      "m_characterTextSource": ref("Core/Name/Character", "TextMesh"),
@@ -322,7 +373,8 @@ def main():
     patterns = pattern_rows(pictures, similars)
     ids = [str(p["a"]) for p in patterns]
     levels = [{"a": level_id(n), "b": ids} for n in sorted(LEVELS)]
-    check(patterns, levels, pictures, similars)
+    written = {r["a"] for r in load(MASTER / "work_handwriting_recognition_pattern.json")["m_all"]}
+    check(patterns, levels, pictures, similars, written)
     save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the kana fill test's patterns (scripts/comprehension-tests/character-fill.py)",
                                             "m_all": patterns})
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the kana fill test's levels (scripts/comprehension-tests/character-fill.py)",
@@ -331,6 +383,7 @@ def main():
     work_rows.add_voices(HEADER_VOICES)
     for n in sorted(LEVELS):
         work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[n][0]}.template.json", HEAD, controller_template(n))
+    for n in CELLS:
         work_rows.write_template(TEMPLATES / "ResultCell" / f"{LEVELS[n][3]}.template.json", HEAD, result_cell_template(n))
     work_rows.write_template(TEMPLATES / "ResultDialog" / "CharacterFillResultDialog1.template.json", HEAD, dialog_template())
 

@@ -18,6 +18,7 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Core/Template.h"
+#include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
 
 namespace MyProject {
 namespace {
@@ -63,7 +64,7 @@ TEST(CharacterFillContent, EveryShippedLevelAndPatternLoadsAndNothingItShowsIsSi
     const std::vector<ShippedLevel> levels = ShippedLevels(engine);
     std::set<std::string> controllers;
     for (const ShippedLevel& level : levels) controllers.insert(level.controller);
-    EXPECT_GE(controllers.size(), 4u) << "the levels of every kana fill screen ship";
+    EXPECT_EQ(controllers.size(), 5u) << "the levels of every kana fill screen ship";
 
     std::set<std::string> patternTables;
     for (const ShippedLevel& level : levels) {
@@ -71,6 +72,9 @@ TEST(CharacterFillContent, EveryShippedLevelAndPatternLoadsAndNothingItShowsIsSi
         EXPECT_GE(level.row->QuestionCount(), 2);
         Level loaded;
         ASSERT_NO_THROW(loaded = CheckedLevel(level.tables, level.id, level.perQuestion));
+        if (level.controller == "CharacterFillController5") {
+            EXPECT_NO_THROW(CheckHandwriting(loaded, level.tables.patternTable));
+        }
         // No picture comes twice in a level: its patterns never share one, and a level has patterns for
         // every question's draws.
         std::set<int> ids(loaded.row->PatternIds().begin(), loaded.row->PatternIds().end());
@@ -108,6 +112,11 @@ TEST(CharacterFillContent, EveryShippedLevelAndPatternLoadsAndNothingItShowsIsSi
     for (const char* voice : {CharacterFillControllerCore1::TITLE_VOICE, CharacterFillControllerCore2::TITLE_VOICE, CharacterFillControllerCore3::TitleVoice(false),
                               CharacterFillControllerCore3::TitleVoice(true)})
         EXPECT_TRUE(IsSpoken(voice)) << voice;
+    CharacterFillTests::Host host;
+    WriteFillControllerCore1::SetDefaultTitleText(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus("character_fill_5", WorkType::MOJI, 1, false), &host, nullptr),
+                                                  {"ぬ", "め"});
+    ASSERT_FALSE(host.titleVoices.empty()) << "the handwriting level's title";
+    for (const std::string& voice : host.titleVoices) EXPECT_TRUE(IsSpoken(voice)) << voice;
     for (const ShippedLevel& level : levels) {
         if (level.controller != "CharacterFillController4") continue;
         Platform::Node* root = Platform::Instantiate(*Platform::Resources::Templates()->GetTemplate(level.row->TemplatePath()));

@@ -2,7 +2,12 @@
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/PlayableLevels.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintCharacterComponent.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 
 namespace MyProject::CharacterFillFinders {
 
@@ -45,6 +50,36 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
 }
 
+WorkPlayerSupport::AnswerFinder WriteKana() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const auto* controller = task ? task->GetComponentInChildren<CharacterFill::CharacterFillController5>(true) : nullptr;
+        if (!controller || !controller->Question()) return false;
+        const CharacterFill::SetupData3& asked = *controller->Question();
+        std::string kana = asked.CorrectCharacter();
+        if (!isRight) {
+            kana.clear();
+            for (const std::string& other : asked.ChoiceCharacters())
+                if (other != asked.CorrectCharacter()) kana = other;
+        }
+        auto* canvas = task->GetComponentInChildren<PaintCharacterComponent>();
+        Platform::Node* area = task->Find("Core/Canvas/Area");
+        Platform::Node* decide = task->Find("Core/Decide");
+        Platform::Node* check = task->Find("Core/Check");
+        if (kana.empty() || !canvas || !area || !decide || !check) return false;
+        const auto strokes = DrawCharacterWorks::StrokesOnSheet(area->GetComponent<Platform::SpriteRenderer>(), canvas->GetPaintManager()->WorkCamera(), kana);
+        if (strokes.empty()) return false;
+        player.DrawStrokes(strokes);
+        if (!player.WaitUntil([&] { return decide->ActiveInHierarchy(); }, 200000, "the decide button")) return false;
+        Platform::UITestInput::Tap(decide);
+        if (!player.WaitUntil([&] { return check->ActiveInHierarchy(); }, 200000, "the check button")) return false;
+        player.Step(2);
+        Platform::UITestInput::Tap(check);
+        return true;
+    };
+    return finder;
+}
+
 }  // namespace MyProject::CharacterFillFinders
 
 namespace MyProject {
@@ -52,6 +87,7 @@ namespace {
 const LevelAnswerRegistration registrations[]{{"CharacterFillController1", &CharacterFillFinders::TapChoice},
                                               {"CharacterFillController2", &CharacterFillFinders::TapChoice},
                                               {"CharacterFillController3", &CharacterFillFinders::TapChoice},
-                                              {"CharacterFillController4", &CharacterFillFinders::TapChoice}};
+                                              {"CharacterFillController4", &CharacterFillFinders::TapChoice},
+                                              {"CharacterFillController5", &CharacterFillFinders::WriteKana}};
 }  // namespace
 }  // namespace MyProject

@@ -14,5 +14,7 @@ std::vector<Platform::Node*> Choices(Platform::Node* task);
 int CorrectIndex(Platform::Node* task);
 // Taps the right choice, or another one.
 WorkPlayerSupport::AnswerFinder TapChoice();
+// Writes the asked kana on the sheet, or its look-alike, then takes it as written and has it checked.
+WorkPlayerSupport::AnswerFinder WriteKana();
 
 }  // namespace MyProject::CharacterFillFinders

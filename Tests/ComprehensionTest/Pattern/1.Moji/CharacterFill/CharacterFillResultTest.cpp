@@ -35,7 +35,8 @@ TEST(CharacterFillResult, TheCellOfAWrongAnswerOpensTheQuestionsPicturesWithThei
         const char* levelId;
         size_t pictures;
     };
-    for (const Case c : {Case{"character_fill_1", 1}, Case{"character_fill_2", 2}, Case{"character_fill_3", 1}, Case{"character_fill_4", 2}}) {
+    for (const Case c : {Case{"character_fill_1", 1}, Case{"character_fill_2", 2}, Case{"character_fill_3", 1}, Case{"character_fill_4", 2},
+                        Case{"character_fill_5", 1}}) {
         SCOPED_TRACE(c.levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

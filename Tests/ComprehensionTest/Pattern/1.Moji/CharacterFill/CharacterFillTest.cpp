@@ -28,6 +28,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Support/TempFolder.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillFinder.h"
+#include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 
 namespace MyProject {
@@ -36,26 +37,7 @@ namespace {
 using R = ComprehensionTestAnswerResultType;
 using namespace CharacterFill;
 
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return nullptr; }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(R type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        answers.push_back({type, result});
-        co_return;
-    }
-    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
-        titleText = title;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    std::vector<std::pair<R, ComprehensionTestResultPtr>> answers;
-    std::string titleText;
-    std::vector<std::string> titleVoices;
-};
+using CharacterFillTests::Host;
 
 // Fixture tables under names of their own (a loaded table is kept by its name for the run).
 struct FixtureTables {
@@ -285,6 +267,25 @@ TEST(CharacterFillRows, ALevelThatCannotBeShownIsRefusedNamingTableRowAndFault) 
             const std::string message = e.what();
             const std::string& table = c.fault.starts_with("pattern") ? tables.patternTable : tables.levelTable;
             EXPECT_EQ(message.rfind(table + ": " + c.fault, 0), 0u) << message;
+        }
+    }
+}
+
+// A level written by hand recognises the kana among its look-alikes: each needs handwriting patterns.
+TEST(CharacterFillRows, AHandwrittenLevelRefusesAKanaOrLookAlikeWithoutHandwritingPatterns) {
+    Board board;
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known);
+        FixtureTables fixture(known ? "cf_written" : "cf_unwritten");
+        const Tables tables = fixture.Set(R"([{"a": "character_fill_5", "b": ["1"]}])", "[" + Pattern(1, "ぬ", R"("いぬ")") + "]",
+                                          known ? R"([{"a": "ぬ", "b": "め", "a1": ["め"], "a2": false}])" : R"([{"a": "ぬ", "b": "め〆", "a1": ["め", "〆"], "a2": false}])");
+        const Level level = CheckedLevel(tables, "character_fill_5", 1);
+        try {
+            CheckHandwriting(level, tables.patternTable);
+            EXPECT_TRUE(known) << "accepted";
+        } catch (const MasterDataException& e) {
+            EXPECT_FALSE(known) << e.what();
+            EXPECT_EQ(std::string(e.what()), tables.patternTable + ": pattern 1: no handwriting pattern of 〆");
         }
     }
 }

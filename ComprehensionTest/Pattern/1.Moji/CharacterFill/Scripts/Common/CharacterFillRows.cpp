@@ -85,6 +85,19 @@ const ComprehensionTestCharacterFill1PatternMaster& Level::Pattern(int patternId
     throw Platform::InvalidOperationException("pattern " + std::to_string(patternId) + " is not one of level " + (row ? row->ComprehensionTestId() : ""));
 }
 
+void CheckHandwriting(const Level& level, const std::string& patternTable) {
+    std::set<std::string> written;
+    for (const WorkHandwritingRecognitionPatternMaster& row : WorkHandwritingRecognitionPatternMasterTable::All()) written.insert(row.Character());
+    for (const auto* pattern : level.patterns) {
+        std::vector<std::string> kana{pattern->CorrectCharacter()};
+        if (level.similars)
+            if (const auto* similar = ComprehensionTestCharacterSimilarMasterExtensionMethods::FindByCharacter(level.similars->All(), pattern->CorrectCharacter()))
+                kana.insert(kana.end(), similar->SimilarCharacters().begin(), similar->SimilarCharacters().end());
+        for (const std::string& k : kana)
+            if (!written.count(k)) Refuse(patternTable, "pattern " + std::to_string(pattern->PatternId()), "no handwriting pattern of " + k);
+    }
+}
+
 Level CheckedLevel(const Tables& tables, const std::string& comprehensionTestId, int patternsPerQuestion) {
     Level level;
     level.levels = tables.Levels();

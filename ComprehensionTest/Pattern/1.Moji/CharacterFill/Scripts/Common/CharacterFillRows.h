@@ -43,6 +43,10 @@ struct Level {
 // scripts where a question takes two (its pictures share one script), or a pattern CheckPattern refuses.
 Level CheckedLevel(const Tables& tables, const std::string& comprehensionTestId, int patternsPerQuestion);
 
+// For a level written by hand: a pattern refused (naming the pattern table and pattern) when its kana or a
+// look-alike has no handwriting pattern to be recognised by.
+void CheckHandwriting(const Level& level, const std::string& patternTable);
+
 // A pattern refused naming the table and pattern: not one kana, no name, a name in the other script, a name
 // without the kana, a name no catalogue picture (first of its group) carries in that script, or a kana
 // without a look-alike (when a look-alike table is given).

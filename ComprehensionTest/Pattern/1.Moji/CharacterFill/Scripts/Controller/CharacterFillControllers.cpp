@@ -58,6 +58,10 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControl
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    if (m_setupDataCreator) {
+        const Tables tables = m_setupDataCreator->GetTables();
+        CheckHandwriting(CheckedLevel(tables, setupData.ComprehensionTestId(), 1), tables.patternTable);
+    }
     const SetupData3 record = Draw(setupData);
     co_return co_await m_core->SetupAsync(std::move(setupData), record, record.CorrectIndex(), record.Picture(), record.IsKatakana(), record.HideIndex(),
                                           record.ChoiceCharacters());

@@ -48,18 +48,27 @@ Drawn DrawOne(const Tables& tables, const ComprehensionTestWorkPatternSetupData&
     return drawn;
 }
 
-Drawn DrawTwo(const Tables& tables, const ComprehensionTestWorkPatternSetupData& setupData) {
-    Drawn drawn{CheckedLevel(tables, setupData.ComprehensionTestId(), 2), {}};
-    for (const int id : UsedPatternIds::GetUnusedPatternIds(*drawn.level.row, 2)) drawn.patterns.push_back(&drawn.level.Pattern(id));
-    return drawn;
-}
-
 // One name of each pattern, drawn freely, and its picture among every catalogue row.
 std::vector<const CommonSpriteMaster*> PicturesOf(const std::vector<const ComprehensionTestCharacterFill1PatternMaster*>& patterns) {
     std::vector<std::string> names;
     for (const auto* pattern : patterns)
         names.push_back(Sorvel::StringHiraganaKatakanaExtensionMethods::ToHiragana(Random::ElementAtRandom(pattern->CommonSpriteNames())));
     return CommonSpriteMasterExtensionMethods::FindAllByName(CommonSpriteMasterExtensionMethods::AsPictures(CommonSpriteMasterTable::All()), names);
+}
+
+// Two patterns drawn without repeats, a picture of each, and which of the two is right (levels 2 and 4).
+struct DrawnTwo {
+    Drawn drawn;
+    std::vector<const CommonSpriteMaster*> pictures;
+    int correctIndex = 0;
+};
+
+DrawnTwo DrawTwo(const Tables& tables, const ComprehensionTestWorkPatternSetupData& setupData) {
+    DrawnTwo two{{CheckedLevel(tables, setupData.ComprehensionTestId(), 2), {}}, {}, 0};
+    for (const int id : UsedPatternIds::GetUnusedPatternIds(*two.drawn.level.row, 2)) two.drawn.patterns.push_back(&two.drawn.level.Pattern(id));
+    two.pictures = PicturesOf(two.drawn.patterns);
+    two.correctIndex = Sorvel::RandomUtils::Range(2);
+    return two;
 }
 
 const ComprehensionTestCharacterSimilarMaster& SimilarOf(const Level& level, const std::string& kana) {
@@ -99,10 +108,8 @@ SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData
     SetupData2 reviewed(0, {nullptr}, {}, {}, false);
     if (Reviewed(setupData, reviewed)) return reviewed;
     const Tables tables = GetTables();
-    const Drawn drawn = DrawTwo(tables, setupData);
+    const auto [drawn, pictures, correctIndex] = DrawTwo(tables, setupData);
     const auto& patterns = drawn.patterns;
-    const std::vector<const CommonSpriteMaster*> pictures = PicturesOf(patterns);
-    const int correctIndex = Sorvel::RandomUtils::Range(2);
     std::vector<std::string> pairNames;
     std::vector<int> hideIndexes;
     for (size_t i = 0; i < patterns.size(); ++i) {
@@ -136,10 +143,8 @@ SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData
     SetupData4 reviewed(0, {nullptr}, {}, {}, {}, false);
     if (Reviewed(setupData, reviewed)) return reviewed;
     const Tables tables = GetTables();
-    const Drawn drawn = DrawTwo(tables, setupData);
+    const auto [drawn, pictures, correctIndex] = DrawTwo(tables, setupData);
     const auto& patterns = drawn.patterns;
-    const std::vector<const CommonSpriteMaster*> pictures = PicturesOf(patterns);
-    const int correctIndex = Sorvel::RandomUtils::Range(2);
     std::vector<std::string> hideCharacters, hideNames;
     std::vector<int> hideIndexes;
     for (size_t i = 0; i < patterns.size(); ++i) {
