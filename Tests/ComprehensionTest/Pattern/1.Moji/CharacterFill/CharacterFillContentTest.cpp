@@ -14,6 +14,10 @@
 #include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Resources/Resources.h"
@@ -128,6 +132,34 @@ TEST(CharacterFillContent, EveryShippedLevelAndPatternLoadsAndNothingItShowsIsSi
         EXPECT_EQ(voices[1], VoiceUtils::GetVoiceFileName("ぬ").value_or("")) << "the kana's own voice between the title's two";
         for (const std::string& voice : voices) EXPECT_TRUE(IsSpoken(voice)) << voice;
         EXPECT_EQ(VoiceTextTable::Find(voices[0]).value_or("") + "ぬ" + VoiceTextTable::Find(voices[2]).value_or(""), "まるにぬが  はいるのは  どちら  かな");
+        Platform::DestroyImmediate(root);
+    }
+}
+
+// The level select previews a level's first question on a host without camera or voices: every shipped
+// level builds it there.
+TEST(CharacterFillContent, EveryShippedLevelBuildsItsQuestionInThePreview) {
+    Platform::Engine engine;
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+    AssetLoaderHooks::Install();
+    AssetBundleSetting::SetIsUseAssetPack(false);
+    Platform::Node* owner = Platform::Node::Create("Owner");
+    auto init = AssetBundleManager::InitializeAsync(owner->AddComponent<Platform::SpriteRenderer>());
+    ASSERT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 100'000));
+    init.GetResult();
+    const std::vector<ShippedLevel> levels = ShippedLevels(engine);
+    ASSERT_FALSE(levels.empty());
+    for (const ShippedLevel& level : levels) {
+        SCOPED_TRACE(level.id);
+        CharacterFillTests::Host host;
+        host.isPreview = true;
+        Platform::Node* root = Platform::Instantiate(*Platform::Resources::Templates()->GetTemplate(level.row->TemplatePath()));
+        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->Components().front().get());
+        ASSERT_NE(controller, nullptr);
+        auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level.id, WorkType::MOJI, 1, false), &host, nullptr));
+        ASSERT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        EXPECT_NO_THROW(setup.GetResult());
+        EXPECT_FALSE(host.titleText.empty()) << "the title is set";
         Platform::DestroyImmediate(root);
     }
 }

@@ -10,7 +10,7 @@ namespace MyProject::CharacterFillTests {
 // The test scene as a level's question sees it: no camera, no voices; the answers and the title kept.
 class Host final : public IComprehensionTestWorkScene {
 public:
-    bool IsPreview() const override { return false; }
+    bool IsPreview() const override { return isPreview; }
     Platform::Camera* Camera() const override { return nullptr; }
     bool IsOpenDialog() const override { return false; }
     IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
@@ -24,6 +24,8 @@ public:
         titleVoices = voices;
     }
     Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
+    // The level select's preview: the question is shown, never answered.
+    bool isPreview = false;
     std::vector<std::pair<ComprehensionTestAnswerResultType, ComprehensionTestResultPtr>> answers;
     std::string titleText;
     std::vector<std::string> titleVoices;
