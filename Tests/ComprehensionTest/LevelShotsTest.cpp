@@ -14,6 +14,7 @@
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillResultTap.h"
 
 namespace MyProject {
 namespace {
@@ -25,7 +26,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     auto shoot = [&](const std::string& name) {
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
     };
-    for (auto [levelId, shot] : {std::tuple{"test_choice_level", "test_choice_level"}}) {
+    // A level of each kana fill screen, and its result dialog where its cells open one.
+    for (auto [levelId, shot, dialog] : {std::tuple{"test_choice_level", "test_choice_level", false}, std::tuple{"character_fill_1", "character_fill_1", true},
+                                         std::tuple{"character_fill_2", "character_fill_2", true}, std::tuple{"character_fill_3", "character_fill_3", true},
+                                         std::tuple{"character_fill_4", "character_fill_4", true}, std::tuple{"character_fill_5", "character_fill_5", true}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
@@ -42,6 +46,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
         ASSERT_EQ(result.failure, "");
         player.Player().Step(60);
         shoot(std::string(shot) + "_result.png");
+        if (!dialog) continue;
+        const CharacterFillResultTap::Opened opened = CharacterFillResultTap::OpenCell(player, 1);
+        ASSERT_NE(opened.dialog, nullptr);
+        shoot(std::string(shot) + "_dialog.png");
     }
     Platform::Log::SetEcho(true);
 }

@@ -4,7 +4,9 @@
 #include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterFitPuzzleMasters.h"
 #include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterTablePictureMasters.h"
 #include "Base/Master/EraseSphereMaster/Master/Generated/Scripts/Runtime/WorkEraseSphere1PatternMaster.h"
+#include "Base/Master/ComprehensionTestCharacterFillMaster/Master/Generated/Scripts/Runtime/ComprehensionTestCharacterFill1PatternMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaCrosswordMaster/Master/Generated/Scripts/Runtime/KanaCrosswordMasters.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/KanaMazeMasters.h"
@@ -180,6 +182,9 @@ std::map<std::string, Value> Make() {
         {"work_correct_hiragana_2", &F<WorkCorrectHiragana1Master>::Run},
         {"work_correct_hiragana_3", &F<WorkCorrectHiragana1Master>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
+        // The kana fill test: its patterns and its levels' pattern pools.
+        {"comprehension_test_character_fill_1_pattern", &F<ComprehensionTestCharacterFill1PatternMaster>::Run},
+        {"comprehension_test_character_fill_level", &F<ComprehensionTestLevelMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},
         {"work_stroke_order_pattern", &F<WorkStrokeOrderPatternMaster>::Run},
         {"work_onomatopoeia_1_pattern", &F<WorkOnomatopoeia1PatternMaster>::Run},

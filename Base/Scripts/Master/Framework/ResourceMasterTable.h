@@ -44,6 +44,8 @@ public:
     const std::shared_ptr<MasterTableObject<Row>>& Instance() const { return m_instance; }
     // How many times a file was read and parsed.
     int LoadCount() const { return m_loadCount; }
+    // Drops the held rows: the next access reads the file again (a test that lays rows over a table).
+    void ResetForTests() { m_instance.reset(); }
 
 private:
     void LoadFromResources() {
@@ -90,6 +92,12 @@ public:
         InitializeDictionary();
         auto it = m_dictionary->find(key);
         return it == m_dictionary->end() ? nullptr : it->second;
+    }
+    void ResetForTests() {
+        m_dictionary.reset();
+        m_keys.clear();
+        m_indexed.reset();
+        ResourceMasterTable<Row>::ResetForTests();
     }
     std::vector<const Row*> FindAllBy(std::span<const Key> keys) {
         std::vector<const Row*> out;

@@ -92,13 +92,13 @@ public:
 
 TEST_F(ComprehensionTestFolderSelectSceneTest, AFolderShowsABadgePerLevelAndOpensItsLevelsWhichComeBackToIt) {
     auto owner = Platform::Node::Create("Asker")->AddComponent<FacadeTest::Owner>();
-    UserDataTest::Done(Level("hiragana_1")->AddComprehensionTestPlayLogAsync(owner, 5));
+    UserDataTest::Done(Level("fixture_level_1")->AddComprehensionTestPlayLogAsync(owner, 5));
     ComprehensionTestFolderSelectScene::m_selectedWorkLevel.Mutable().SetValueWithoutCallback(2);
     ASSERT_NE(Open(std::make_shared<ComprehensionTestFolderSelectSceneData>(true, "", nullptr)), nullptr);
     EXPECT_EQ(ComprehensionTestFolderSelectScene::m_selectedWorkLevel.Get().Value(), 0) << "a reset entry shows every level";
     EXPECT_EQ(Platform::UITestInput::Find("Canvas/Header/Counts/MedalCount")->GetComponent<Platform::Text>()->text(), "1") << "one gold badge";
 
-    ComprehensionTestFolderButtonCell* hiragana = CellOf("hiragana");
+    ComprehensionTestFolderButtonCell* hiragana = CellOf("fixture_levels");
     ASSERT_NE(hiragana, nullptr);
     ASSERT_EQ(hiragana->BadgeIcons().size(), 3u);
     EXPECT_TRUE(hiragana->BadgeBackgrounds()[0]->ActiveSelf());
@@ -112,14 +112,14 @@ TEST_F(ComprehensionTestFolderSelectSceneTest, AFolderShowsABadgePerLevelAndOpen
     ASSERT_TRUE(engine.RunUntil([&] { return levels.Last() != nullptr; }, 600));
     const auto record = levels.Last();
     EXPECT_TRUE(record->IsReset);
-    EXPECT_EQ(record->ComprehensionTestFolderId, "hiragana");
+    EXPECT_EQ(record->ComprehensionTestFolderId, "fixture_levels");
     EXPECT_TRUE(record->ComprehensionTestId.empty());
     EXPECT_FALSE(record->IsSkipVoice);
     ASSERT_TRUE(record->OnBack);
 
     record->OnBack();
     ASSERT_TRUE(engine.RunUntil([&] { return Scene() && Scene()->IsInitialized(); }, TestSupport::kWorkerWaitFrames));
-    EXPECT_TRUE(CellOf("hiragana")->ScaleInTween().IsActive()) << "the folder just left scales in";
+    EXPECT_TRUE(CellOf("fixture_levels")->ScaleInTween().IsActive()) << "the folder just left scales in";
 }
 
 TEST_F(ComprehensionTestFolderSelectSceneTest, BackGoesToTheOpenerOrToModeSelect) {
@@ -163,8 +163,8 @@ TEST(ComprehensionTestFolderSelectScreenshot, FoldersUnderTheLevelTabs) {
     run.engine.Step(90);
     const Platform::Image image = window->Device().ReadBackBuffer();
     image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "ComprehensionTestFolderSelectScene.png").string());
-    ASSERT_NE(run.CellOf("hiragana"), nullptr);
-    EXPECT_NE(run.CellOf("hiragana")->GetNode()->Find("Content/Button/Window/Thumbnail")->GetComponent<Platform::UI::Image>()->sprite(), nullptr)
+    ASSERT_NE(run.CellOf("fixture_levels"), nullptr);
+    EXPECT_NE(run.CellOf("fixture_levels")->GetNode()->Find("Content/Button/Window/Thumbnail")->GetComponent<Platform::UI::Image>()->sprite(), nullptr)
         << "the folder's picture";
 }
 

@@ -83,14 +83,14 @@ public:
 };
 
 TEST_F(ComprehensionTestLevelSelectSceneTest, FromAFolderTheFirstLevelIsSelectedPreviewedAndTheFolderSpeaks) {
-    ComprehensionTestLevelSelectScene* scene = Open(true, "hiragana", "", false);
+    ComprehensionTestLevelSelectScene* scene = Open(true, "fixture_levels", "", false);
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->SelectedComprehensionTestData(), Level("hiragana_1"));
+    EXPECT_EQ(scene->SelectedComprehensionTestData(), Level("fixture_level_1"));
     ASSERT_EQ(scene->ComprehensionTestDatas().size(), 2u);
-    EXPECT_TRUE(CellOf("hiragana_1")->IsCursorShown());
-    EXPECT_FALSE(CellOf("hiragana_2")->IsCursorShown());
+    EXPECT_TRUE(CellOf("fixture_level_1")->IsCursorShown());
+    EXPECT_FALSE(CellOf("fixture_level_2")->IsCursorShown());
     ASSERT_EQ(PreviewQuestion::Asked().size(), 1u);
-    EXPECT_EQ(PreviewQuestion::Asked()[0].ComprehensionTestId(), "hiragana_1");
+    EXPECT_EQ(PreviewQuestion::Asked()[0].ComprehensionTestId(), "fixture_level_1");
     EXPECT_EQ(PreviewQuestion::Asked()[0].TaskNumber(), 1) << "the level's first question";
     EXPECT_EQ(PreviewQuestion::Asked()[0].ReviewData(), nullptr);
     EXPECT_EQ(Platform::UITestInput::Find("Canvas/Preview/Count/Value")->GetComponent<Platform::Text>()->text(), "5");
@@ -101,21 +101,21 @@ TEST_F(ComprehensionTestLevelSelectSceneTest, FromAFolderTheFirstLevelIsSelected
 
 TEST_F(ComprehensionTestLevelSelectSceneTest, ChoosingALevelMovesTheCursorAndRebuildsThePreviewOnlyWhenItChanges) {
     auto owner = Platform::Node::Create("Asker")->AddComponent<FacadeTest::Owner>();
-    UserDataTest::Done(Level("hiragana_2")->AddComprehensionTestPlayLogAsync(owner, 8));
-    ComprehensionTestLevelSelectScene* scene = Open(false, "hiragana", "", true);
+    UserDataTest::Done(Level("fixture_level_2")->AddComprehensionTestPlayLogAsync(owner, 8));
+    ComprehensionTestLevelSelectScene* scene = Open(false, "fixture_levels", "", true);
     ASSERT_NE(scene, nullptr);
     engine.Step(30);
     const int setups = scene->Preview()->SetupCount();
-    Platform::UITestInput::Tap(CellOf("hiragana_1")->GetNode()->Find("Content/Button"));
+    Platform::UITestInput::Tap(CellOf("fixture_level_1")->GetNode()->Find("Content/Button"));
     engine.Step(5);
     EXPECT_EQ(scene->Preview()->SetupCount(), setups) << "the selected level again changes nothing";
 
     Platform::Node* first = scene->Preview()->ControllerNode();
-    Platform::UITestInput::Tap(CellOf("hiragana_2")->GetNode()->Find("Content/Button"));
+    Platform::UITestInput::Tap(CellOf("fixture_level_2")->GetNode()->Find("Content/Button"));
     ASSERT_TRUE(engine.RunUntil([&] { return scene->Preview()->ControllerNode() && scene->Preview()->ControllerNode() != first; }, 300));
-    EXPECT_EQ(scene->SelectedComprehensionTestData(), Level("hiragana_2"));
-    EXPECT_TRUE(CellOf("hiragana_2")->IsCursorShown());
-    EXPECT_FALSE(CellOf("hiragana_1")->IsCursorShown());
+    EXPECT_EQ(scene->SelectedComprehensionTestData(), Level("fixture_level_2"));
+    EXPECT_TRUE(CellOf("fixture_level_2")->IsCursorShown());
+    EXPECT_FALSE(CellOf("fixture_level_1")->IsCursorShown());
     EXPECT_TRUE(Shown("Preview/HighScore"));
     EXPECT_EQ(Platform::UITestInput::Find("Canvas/Preview/HighScore/Value")->GetComponent<Platform::Text>()->text(), "80");
     EXPECT_EQ(Platform::UITestInput::Find("Canvas/Preview/Count/Value")->GetComponent<Platform::Text>()->text(), "10");
@@ -125,32 +125,32 @@ TEST_F(ComprehensionTestLevelSelectSceneTest, ChoosingALevelMovesTheCursorAndReb
 }
 
 TEST_F(ComprehensionTestLevelSelectSceneTest, StartRunsTheSelectedLevelAndLeavingTheTestComesBackToIt) {
-    SceneBaseLoader::Load(std::make_shared<ComprehensionTestLevelSelectSceneData>(false, "hiragana", "hiragana_2", true, nullptr));
+    SceneBaseLoader::Load(std::make_shared<ComprehensionTestLevelSelectSceneData>(false, "fixture_levels", "fixture_level_2", true, nullptr));
     ASSERT_TRUE(engine.RunUntil([&] { return Scene() && Scene()->IsInitialized(); }, TestSupport::kWorkerWaitFrames));
-    EXPECT_EQ(Scene()->SelectedComprehensionTestData(), Level("hiragana_2"));
-    EXPECT_TRUE(CellOf("hiragana_2")->ScaleInTween().IsActive()) << "the level just left scales in";
+    EXPECT_EQ(Scene()->SelectedComprehensionTestData(), Level("fixture_level_2"));
+    EXPECT_TRUE(CellOf("fixture_level_2")->ScaleInTween().IsActive()) << "the level just left scales in";
     // Taps wait for the preview.
     ASSERT_TRUE(engine.RunUntil([&] { return Scene()->Preview()->ControllerNode() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
     Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/StartButton"));
     ASSERT_TRUE(engine.RunUntil([&] { return work.Last() != nullptr; }, 600));
     const auto record = work.Last();
-    EXPECT_EQ(record->ComprehensionTestId(), "hiragana_2");
-    EXPECT_EQ(record->TaskNumbers(), Level("hiragana_2")->TaskNumbers());
+    EXPECT_EQ(record->ComprehensionTestId(), "fixture_level_2");
+    EXPECT_EQ(record->TaskNumbers(), Level("fixture_level_2")->TaskNumbers());
     EXPECT_TRUE(record->ResultDatas.empty());
 
     record->OnClickBackButton(nullptr);
     ASSERT_TRUE(engine.RunUntil([&] { return Scene() && Scene()->IsInitialized(); }, TestSupport::kWorkerWaitFrames));
-    EXPECT_EQ(Scene()->SelectedComprehensionTestData(), Level("hiragana_2"));
+    EXPECT_EQ(Scene()->SelectedComprehensionTestData(), Level("fixture_level_2"));
 }
 
 TEST_F(ComprehensionTestLevelSelectSceneTest, BackGoesToTheFolderSelectOnThisFolder) {
-    ASSERT_NE(Open(true, "hiragana", "", true), nullptr);
+    ASSERT_NE(Open(true, "fixture_levels", "", true), nullptr);
     engine.Step(30);
     AndroidBackKey::IsPressedVirtual() = true;
     AndroidBackKey::Update();
     ASSERT_TRUE(engine.RunUntil([&] { return folders.Last() != nullptr; }, 600));
     EXPECT_FALSE(folders.Last()->IsReset);
-    EXPECT_EQ(folders.Last()->ComprehensionTestFolderId, "hiragana");
+    EXPECT_EQ(folders.Last()->ComprehensionTestFolderId, "fixture_levels");
 }
 
 TEST_F(ComprehensionTestLevelSelectSceneTest, ALevelWithoutItsQuestionTemplateShowsNoPreviewAndSaysWhich) {
@@ -175,7 +175,7 @@ TEST(ComprehensionTestLevelSelectScreenshot, LevelsAndAPreview) {
     struct Run : ComprehensionTestLevelSelectSceneTest {
         void TestBody() override {}
     } run;
-    ASSERT_NE(run.Open(true, "hiragana", "", true), nullptr);
+    ASSERT_NE(run.Open(true, "fixture_levels", "", true), nullptr);
     run.engine.Step(90);
     const Platform::Image image = window->Device().ReadBackBuffer();
     image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "ComprehensionTestLevelSelectScene.png").string());

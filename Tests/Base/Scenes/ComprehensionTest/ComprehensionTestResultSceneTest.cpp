@@ -37,7 +37,7 @@ using R = ComprehensionTestAnswerResultType;
 
 class FixedResult final : public IComprehensionTestWorkPatternResultData {
 public:
-    FixedResult(int taskNumber, R type) : m_status("hiragana_1", WorkType::MOJI, taskNumber, false), m_type(type) {}
+    FixedResult(int taskNumber, R type) : m_status("fixture_level_1", WorkType::MOJI, taskNumber, false), m_type(type) {}
     const ComprehensionTestWorkPatternStatus& Status() const override { return m_status; }
     R AnswerResultType() const override { return m_type; }
 
@@ -143,7 +143,7 @@ public:
 
 TEST_F(ComprehensionTestResultSceneTest, ScoreCellsAndAReviewOfTheQuestionsNotAnsweredRight) {
     const auto results = Results({R::CORRECT, R::INCORRECT, R::PARTIALLY_CORRECT, R::CORRECT, R::NONE});
-    ComprehensionTestResultScene* scene = Open("hiragana_1", false, results);
+    ComprehensionTestResultScene* scene = Open("fixture_level_1", false, results);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->Score(), 40);
     EXPECT_TRUE(Shown("Score"));
@@ -176,19 +176,19 @@ TEST_F(ComprehensionTestResultSceneTest, ScoreCellsAndAReviewOfTheQuestionsNotAn
 }
 
 TEST_F(ComprehensionTestResultSceneTest, AllRightHidesTheReviewAndAReviewsResultHidesTheScore) {
-    ASSERT_NE(Open("hiragana_1", false, Results({R::CORRECT, R::CORRECT, R::CORRECT, R::CORRECT, R::CORRECT})), nullptr);
+    ASSERT_NE(Open("fixture_level_1", false, Results({R::CORRECT, R::CORRECT, R::CORRECT, R::CORRECT, R::CORRECT})), nullptr);
     EXPECT_EQ(Scene()->Score(), 100);
     EXPECT_FALSE(Shown("Buttons/ReviewButton"));
     EXPECT_TRUE(Shown("Score"));
 
-    ASSERT_NE(Open("hiragana_1", true, Results({R::CORRECT, R::INCORRECT})), nullptr);
+    ASSERT_NE(Open("fixture_level_1", true, Results({R::CORRECT, R::INCORRECT})), nullptr);
     EXPECT_FALSE(Shown("Score")) << "a review has no score";
     EXPECT_TRUE(Shown("Buttons/ReviewButton"));
     EXPECT_EQ(Cells().size(), 2u);
 }
 
 TEST_F(ComprehensionTestResultSceneTest, WithoutResultsEveryQuestionOfTheLevelIsMadeRightOrWrong) {
-    ASSERT_NE(Open("hiragana_2", false, {}), nullptr);
+    ASSERT_NE(Open("fixture_level_2", false, {}), nullptr);
     EXPECT_EQ(FakeQuestion::Built(), 10);
     const auto& results = Scene()->ResultDatas();
     ASSERT_EQ(results.size(), 10u);
@@ -201,7 +201,7 @@ TEST_F(ComprehensionTestResultSceneTest, WithoutResultsEveryQuestionOfTheLevelIs
 
     // Questions without a wrong result show their right one, never an empty cell.
     FakeQuestion::WithoutWrong() = true;
-    ASSERT_NE(Open("hiragana_2", false, {}), nullptr);
+    ASSERT_NE(Open("fixture_level_2", false, {}), nullptr);
     ASSERT_EQ(Scene()->ResultDatas().size(), 10u);
     for (const ComprehensionTestResultPtr& result : Scene()->ResultDatas()) {
         ASSERT_NE(result, nullptr);
@@ -211,7 +211,7 @@ TEST_F(ComprehensionTestResultSceneTest, WithoutResultsEveryQuestionOfTheLevelIs
 
 TEST_F(ComprehensionTestResultSceneTest, QuitAndBackOpenTheLevelSelectAndRecommendTheCategorysWorks) {
     const auto results = Results({R::CORRECT, R::INCORRECT, R::CORRECT, R::CORRECT, R::CORRECT});
-    ASSERT_NE(Open("hiragana_1", false, results), nullptr);
+    ASSERT_NE(Open("fixture_level_1", false, results), nullptr);
     engine.Step(30);
     Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/Buttons/RecommendButton"));
     ASSERT_TRUE(engine.RunUntil([&] { return search.Last() != nullptr; }, 600));
@@ -228,8 +228,8 @@ TEST_F(ComprehensionTestResultSceneTest, QuitAndBackOpenTheLevelSelectAndRecomme
     ASSERT_TRUE(engine.RunUntil([&] { return levels.Last() != nullptr; }, 600)) << "Back is the quit button";
     const auto record = levels.Last();
     EXPECT_FALSE(record->IsReset);
-    EXPECT_EQ(record->ComprehensionTestFolderId, "hiragana");
-    EXPECT_EQ(record->ComprehensionTestId, "hiragana_1");
+    EXPECT_EQ(record->ComprehensionTestFolderId, "fixture_levels");
+    EXPECT_EQ(record->ComprehensionTestId, "fixture_level_1");
     EXPECT_TRUE(record->IsSkipVoice);
 }
 
@@ -241,7 +241,7 @@ TEST(ComprehensionTestResultSceneScreenshot, ScoreCellsAndButtons) {
         void TestBody() override {}
     } run;
     const auto results = Run::Results({R::CORRECT, R::INCORRECT, R::PARTIALLY_CORRECT, R::CORRECT, R::CORRECT});
-    ASSERT_NE(run.Open("hiragana_1", false, results), nullptr);
+    ASSERT_NE(run.Open("fixture_level_1", false, results), nullptr);
     run.engine.Step(60);
     const Platform::Image image = window->Device().ReadBackBuffer();
     image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "ComprehensionTestResultScene.png").string());

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/GlobalInstance/AppStartup.h"
 #include "Base/Scripts/System/TextIds/TextTable.h"
@@ -17,6 +20,76 @@
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
 
 namespace MyProject::ComprehensionTestSceneTest {
+
+// The scene tests' own levels laid over the shipped catalogue: two levels of a fixture question
+// (templates ComprehensionTest/Controller/HiraganaTest1 and ResultCell/HiraganaResultCell, which the
+// tests write) in a folder of their own, "ひらがな テスト" with the shipped folder's thumbnail and voice. A
+// root of its own holds the two catalogue tables beside links to the rest of the resources; the catalogue
+// is read afresh while it lives and again after.
+class FixtureLevels {
+public:
+    static constexpr const char* FIRST = "fixture_level_1";
+    static constexpr const char* SECOND = "fixture_level_2";
+    static constexpr const char* FOLDER = "fixture_levels";
+
+    FixtureLevels() : m_oldRoot(Platform::Resources::Root()), m_oldSearchRoots(Platform::Resources::SearchRoots()) {
+        const std::filesystem::path shipped = std::filesystem::absolute(m_oldRoot);
+        nlohmann::json levels = Read(shipped / "Master" / "comprehension_test.json");
+        for (const auto& [id, count] : {std::pair{FIRST, 5}, std::pair{SECOND, 10}}) {
+            const std::string digit(1, id[std::string(id).size() - 1]);
+            nlohmann::json tasks = nlohmann::json::array();
+            for (int n = 1; n <= count; ++n) tasks.push_back(n);
+            levels["m_all"].push_back({{"a", id}, {"b", ""}, {"c", 0}, {"d", count}, {"e", "hiragana"}, {"f", "moji"}, {"g", "HiraganaTest1"},
+                                       {"h", "HiraganaResultCell"}, {"i", 5}, {"k", true}, {"l", true}, {"a1", "ComprehensionTest/Controller/HiraganaTest1"},
+                                       {"a3", tasks}, {"a4", "ComprehensionTest/ResultCell/HiraganaResultCell"}, {"a10", "レベル " + digit},
+                                       {"a6", "レベル " + digit}});
+        }
+        nlohmann::json folders = Read(shipped / "Master" / "comprehension_test_folder.json");
+        folders["m_all"].push_back({{"a", FOLDER}, {"b", "ひらがな\nテスト"}, {"c", 0}, {"d", "hiragana_test.png"}, {"e", 1},
+                                    {"f", {FIRST, SECOND}}, {"g", "moji"}, {"h", "001_comprehension_test_folder"}, {"i", true}, {"a1", true},
+                                    {"a2", "work_thumbnail/hiragana_test.png"}, {"a3", "ひらがな  テスト"},
+                                    {"a4", "comprehension_test_folder/001_comprehension_test_folder.ogg"}, {"a5", true}});
+        // Templates and scenes are read from the root alone: a root of links to the shipped resources,
+        // the two tables its own.
+        for (const auto& entry : std::filesystem::directory_iterator(shipped))
+            if (entry.path().filename() != "Master") std::filesystem::create_directory_symlink(entry.path(), m_folder.Path() / entry.path().filename());
+        std::filesystem::create_directories(m_folder.Path() / "Master");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / "Master")) {
+            const auto name = entry.path().filename();
+            if (name != "comprehension_test.json" && name != "comprehension_test_folder.json") std::filesystem::create_symlink(entry.path(), m_folder.Path() / "Master" / name);
+        }
+        Write(m_folder.Path() / "Master" / "comprehension_test.json", levels);
+        Write(m_folder.Path() / "Master" / "comprehension_test_folder.json", folders);
+        // A new root drops the search roots: those there were come back after it.
+        Platform::Resources::SetRoot(m_folder.Path().string());
+        for (const std::string& root : m_oldSearchRoots) Platform::Resources::AddSearchRoot(root);
+        Reset();
+    }
+    ~FixtureLevels() {
+        Platform::Resources::SetRoot(m_oldRoot);
+        for (const std::string& root : m_oldSearchRoots) Platform::Resources::AddSearchRoot(root);
+        Reset();
+    }
+    FixtureLevels(const FixtureLevels&) = delete;
+    FixtureLevels& operator=(const FixtureLevels&) = delete;
+
+private:
+    static nlohmann::json Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in);
+    }
+    static void Write(const std::filesystem::path& file, const nlohmann::json& table) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << table.dump(1);
+    }
+    static void Reset() {
+        ComprehensionTestMasterTable::ResetForTests();
+        ComprehensionTestFolderMasterTable::ResetForTests();
+    }
+    TestSupport::TempFolder m_folder{"myproject-ctest-levels"};
+    std::string m_oldRoot;
+    std::vector<std::string> m_oldSearchRoots;
+};
 
 // The shipped resources and scene files over the real account layer with one current child, and a folder
 // of fixture templates (a family's question and cell templates) searched after the shipped ones.
@@ -56,6 +129,7 @@ public:
         }
     } keep;
     TitleTest::ResourcesScope resources;
+    FixtureLevels levels;
     SaveDataTest::DataFolder data;
     TestSupport::TempFolder fixtures{"myproject-ctest"};
     Platform::Engine engine;

@@ -1,4 +1,6 @@
+#include <optional>
 #include <gtest/gtest.h>
+#include "Tests/Base/Scenes/ComprehensionTest/ComprehensionTestSceneTestSupport.h"
 
 #include <fstream>
 #include <memory>
@@ -89,6 +91,7 @@ protected:
         m_oldSearchRoots = Platform::Resources::SearchRoots();
         Platform::Resources::SetRoot((TitleTest::RepoRoot() / "Resources").string());
         Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+        levels.emplace();
         Platform::Resources::AddSearchRoot(questions.Path().string());
         const auto path = questions.Path() / "ComprehensionTest/Controller/HiraganaTest1.template.json";
         std::filesystem::create_directories(path.parent_path());
@@ -104,7 +107,7 @@ protected:
         engine.Scenes().Register("ComprehensionTestLevelSelectScene", [this](Platform::Scene&) {
             Platform::Node::Create("ComprehensionTestLevelSelectScene")->AddComponent<ComprehensionTestLevelSelectScene>()->catcher = &standIns.levelSelect;
         });
-        level = ComprehensionTestDataExtensionMethods::FindByComprehensionTestId(child->ComprehensionTestDatas(), "hiragana_1");
+        level = ComprehensionTestDataExtensionMethods::FindByComprehensionTestId(child->ComprehensionTestDatas(), "fixture_level_1");
         ASSERT_NE(level, nullptr);
     }
     void TearDown() override {
@@ -136,6 +139,7 @@ protected:
     }
 
     TestSupport::TempFolder questions{"myproject-ctest"};
+    std::optional<ComprehensionTestSceneTest::FixtureLevels> levels;
     WorkSceneStandIns standIns;
     const ComprehensionTestData* level = nullptr;
     int backs = 0;
@@ -150,7 +154,7 @@ TEST_F(ComprehensionTestWorkSceneTest, ALevelAsksItsQuestionsInOrderMarksEachAns
     std::vector<ComprehensionTestResultPtr> stored;
     int cleared = 0;
     SceneBaseLoader::Load(std::make_shared<ComprehensionTestWorkSceneData>(
-        "hiragana_1", std::vector<int>{}, false, std::vector<ComprehensionTestResultPtr>{}, nullptr, [&](const Platform::Component*) { ++cleared; },
+        "fixture_level_1", std::vector<int>{}, false, std::vector<ComprehensionTestResultPtr>{}, nullptr, [&](const Platform::Component*) { ++cleared; },
         [&, storing](const Platform::Component*, std::vector<ComprehensionTestResultPtr> results) -> Platform::Task<> {
             stored = std::move(results);
             return WaitFor(storing);
@@ -202,7 +206,7 @@ TEST_F(ComprehensionTestWorkSceneTest, TheStartActionStoresARunAndOpensTheResult
     }
     ASSERT_TRUE(engine.RunUntil([&] { return standIns.result.Last() != nullptr; }, 2000));
     const auto record = standIns.result.Last();
-    EXPECT_EQ(record->ComprehensionTestId, "hiragana_1");
+    EXPECT_EQ(record->ComprehensionTestId, "fixture_level_1");
     EXPECT_FALSE(record->IsReview);
     ASSERT_EQ(record->ResultDatas.size(), 5u);
     EXPECT_EQ(record->ResultDatas[1]->AnswerResultType(), R::INCORRECT);
@@ -211,7 +215,7 @@ TEST_F(ComprehensionTestWorkSceneTest, TheStartActionStoresARunAndOpensTheResult
 
 TEST_F(ComprehensionTestWorkSceneTest, AReviewAsksOnlyItsQuestionsWithTheirEarlierResultsAndCountsOnlyThose) {
     Finish(level->AddComprehensionTestPlayLogAsync(owner, 1));
-    const ComprehensionTestWorkPatternStatus two("hiragana_1", WorkType::MOJI, 2, false), four("hiragana_1", WorkType::MOJI, 4, false);
+    const ComprehensionTestWorkPatternStatus two("fixture_level_1", WorkType::MOJI, 2, false), four("fixture_level_1", WorkType::MOJI, 4, false);
     std::vector<ComprehensionTestResultPtr> earlier{std::make_shared<FixedResult>(two, R::INCORRECT), std::make_shared<FixedResult>(four, R::NONE)};
     Start({2, 4}, true, earlier);
     ASSERT_TRUE(UntilAsked(1));
@@ -258,7 +262,7 @@ TEST_F(ComprehensionTestWorkSceneTest, LeavingAsksFirstStayingKeepsTheTestAndThe
 }
 
 TEST_F(ComprehensionTestWorkSceneTest, WithoutCallbacksTheLevelSelectOpensOnTheTestsFolderWithItsVoiceSkipped) {
-    SceneBaseLoader::Load(std::make_shared<ComprehensionTestWorkSceneData>("hiragana_2", std::vector<int>{}, false,
+    SceneBaseLoader::Load(std::make_shared<ComprehensionTestWorkSceneData>("fixture_level_2", std::vector<int>{}, false,
                                                                            std::vector<ComprehensionTestResultPtr>{}, nullptr, nullptr, nullptr, nullptr));
     ASSERT_TRUE(UntilAsked(1));
     EXPECT_EQ(Scene()->QuestionCount(), 10) << "no task numbers: the whole level";
@@ -267,8 +271,8 @@ TEST_F(ComprehensionTestWorkSceneTest, WithoutCallbacksTheLevelSelectOpensOnTheT
     Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas")->Find("BackCheckDialog/Window/LeaveButton"));
     ASSERT_TRUE(engine.RunUntil([&] { return standIns.levelSelect.Last() != nullptr; }, 600));
     const auto record = standIns.levelSelect.Last();
-    EXPECT_EQ(record->ComprehensionTestFolderId, "hiragana");
-    EXPECT_EQ(record->ComprehensionTestId, "hiragana_2");
+    EXPECT_EQ(record->ComprehensionTestFolderId, "fixture_levels");
+    EXPECT_EQ(record->ComprehensionTestId, "fixture_level_2");
     EXPECT_TRUE(record->IsSkipVoice);
     EXPECT_FALSE(record->IsReset);
 }

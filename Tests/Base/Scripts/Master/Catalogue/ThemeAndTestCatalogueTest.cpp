@@ -110,9 +110,9 @@ TEST(ComprehensionTestRows, FolderVoicePathFollowsTheVoiceFileLayout) {
 }
 
 TEST_F(ShippedThemeAndTestTables, TestLevelsAndFoldersAreFoundByIdAndBelongToTheirFolder) {
-    const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestId("hiragana_2");
+    const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestId("character_fill_2");
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->TaskNumbers().size(), 10u);
+    EXPECT_EQ(level->TaskNumbers(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(level->Name(), "レベル 2");
     EXPECT_EQ(ComprehensionTestMasterTable::FindByComprehensionTestId("none"), nullptr);
     for (const ComprehensionTestFolderMaster& folder : ComprehensionTestFolderMasterTable::All())

@@ -95,18 +95,18 @@ TEST_F(ComprehensionTestDataTest, TheChildsLevelsAndFoldersFollowTheTablesAndAre
     const ComprehensionTestFolderData* hiragana = ComprehensionTestFolderDataExtensionMethods::FindByComprehensionTestFolderId(folders, "hiragana");
     ASSERT_NE(hiragana, nullptr);
     EXPECT_EQ(ComprehensionTestFolderDataExtensionMethods::FindByComprehensionTestFolderId(folders, "nothing"), nullptr);
-    const std::string ids[] = {"hiragana_2", "missing", "hiragana_1"};
+    const std::string ids[] = {"character_fill_2", "missing", "character_fill_1"};
     const auto found = ComprehensionTestDataExtensionMethods::FindAllByComprehensionTestIds(levels, ids);
     ASSERT_EQ(found.size(), 3u);
-    EXPECT_EQ(found[0]->ComprehensionTestId(), "hiragana_2");
+    EXPECT_EQ(found[0]->ComprehensionTestId(), "character_fill_2");
     EXPECT_EQ(found[1], nullptr);
-    EXPECT_EQ(found[2]->ComprehensionTestId(), "hiragana_1");
+    EXPECT_EQ(found[2]->ComprehensionTestId(), "character_fill_1");
 }
 
 TEST_F(ComprehensionTestDataTest, AFinishedTestIsStoredOnlyWhenItBeatsTheBestAndOpensTheNextLevel) {
     const auto& levels = child->ComprehensionTestDatas();
-    const ComprehensionTestData* first = ComprehensionTestDataExtensionMethods::FindByComprehensionTestId(levels, "hiragana_1");
-    const ComprehensionTestData* second = ComprehensionTestDataExtensionMethods::FindByComprehensionTestId(levels, "hiragana_2");
+    const ComprehensionTestData* first = ComprehensionTestDataExtensionMethods::FindByComprehensionTestId(levels, "character_fill_1");
+    const ComprehensionTestData* second = ComprehensionTestDataExtensionMethods::FindByComprehensionTestId(levels, "character_fill_2");
     ASSERT_TRUE(first && second);
     const ComprehensionTestFolderData* folder =
         ComprehensionTestFolderDataExtensionMethods::FindByComprehensionTestFolderId(child->ComprehensionTestFolderDatas(), "hiragana");
@@ -140,7 +140,7 @@ TEST_F(ComprehensionTestDataTest, AFinishedTestIsStoredOnlyWhenItBeatsTheBestAnd
 
     // The stored best is read from the store after a restart of the child's storage.
     auto reloaded = UserDataTest::Done(user->GetPlayer(child->PlayerId()));
-    EXPECT_EQ(reloaded->GetComprehensionTestCorrectAnswerCount("hiragana_1"), 5);
+    EXPECT_EQ(reloaded->GetComprehensionTestCorrectAnswerCount("character_fill_1"), 5);
 }
 
 TEST_F(ComprehensionTestDataTest, AStoreThatRefusesTheResultFailsThePlayLog) {

@@ -1,4 +1,5 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
+#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 
 namespace MyProject {
@@ -14,5 +15,7 @@ void ComprehensionTestFolderMaster::Import() {
     a4 = folder + "/" + h + ".ogg";
     a5 = MasterText::IsNotBlank(h);
 }
+
+void ComprehensionTestFolderMasterTable::ResetForTests() { ComprehensionTestFolderMasterTableCore().ResetForTests(); }
 
 }  // namespace MyProject

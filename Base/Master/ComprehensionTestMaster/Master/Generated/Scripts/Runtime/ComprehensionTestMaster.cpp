@@ -1,4 +1,5 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 
 namespace MyProject {
@@ -17,5 +18,7 @@ void ComprehensionTestMaster::Import() {
     }
     a6 = MasterText::ReplaceAll(a10, "\n", "  ");
 }
+
+void ComprehensionTestMasterTable::ResetForTests() { ComprehensionTestMasterTableCore().ResetForTests(); }
 
 }  // namespace MyProject

@@ -1,0 +1,402 @@
+"""The kana fill test (CharacterFill): its question patterns, its levels' pattern pools, its five levels in
+the test catalogue and their folder, the level templates, the result cells and the result dialog, and the
+title voices its screens name by number.
+
+A pattern asks one kana of the look-alike table and lists catalogue pictures whose names hold it. A
+picture serves one pattern only, so two patterns of a level never show the same picture and a level of
+QUESTIONS questions, two patterns a question, shows no picture twice."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save  # noqa: E402
+
+PATTERN_TABLE = "comprehension_test_character_fill_1_pattern"
+LEVEL_TABLE = "comprehension_test_character_fill_level"
+SIMILAR_TABLE = "comprehension_test_character_similar"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/character-fill.py: do not edit.\n"
+
+FOLDER = "hiragana"
+FOLDER_NAME = "ひらがな\nテスト"
+FOLDER_VOICE = "001_comprehension_test_folder"
+FOLDER_THUMBNAIL = "hiragana_test.png"
+# The shipped levels this generator replaces (a scene-test fixture's rows).
+RETIRED = ["hiragana_1", "hiragana_2"]
+QUESTIONS = 5
+# Names per pattern at most: enough for a level's draws, the rest left to other kana.
+NAMES_PER_PATTERN = 3
+# A name is spelled out one kana a cell beside its picture: two to five kana fit.
+MAX_NAME = 5
+HEADER = "comprehension_test_header"
+# The title voices the screens name by number, with the words they say (○ read まる).
+HEADER_VOICES = {
+    f"{HEADER}/102_{HEADER}": "まるに",
+    f"{HEADER}/103_{HEADER}": "が  はいるのは  どちら  かな",
+}
+# Level 4's title: the kana of the right picture goes into {kana}; "{kana}" among the voices is its own.
+LEVEL4_TITLE = "<style=em>○</style> に  「{kana}」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな"
+
+# level: (controller, core, drawer, result cell, patterns a question draws, look-alikes offered)
+LEVELS = {
+    1: ("CharacterFillController1", "CharacterFillControllerCore1", "CharacterFillSetupDataCreator1", "CharacterFillResultCell1", 1, True),
+    2: ("CharacterFillController2", "CharacterFillControllerCore2", "CharacterFillSetupDataCreator2", "CharacterFillResultCell2", 2, True),
+    3: ("CharacterFillController3", "CharacterFillControllerCore3", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3", 1, True),
+    4: ("CharacterFillController4", "CharacterFillControllerCore4", "CharacterFillSetupDataCreator4", "CharacterFillResultCell4", 2, False),
+    # Written by hand; its results are level 3's record, shown by level 3's cell.
+    5: ("CharacterFillController5", "CharacterFillControllerCore5", "CharacterFillSetupDataCreator3", "CharacterFillResultCell3", 1, True),
+}
+# The handwriting level's buttons: clear the drawing, take it as written, have it checked.
+WRITE_BUTTONS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
+CELL_CORES = {1: "CharacterFillResultCellCore1", 2: "CharacterFillResultCellCore2", 3: "CharacterFillResultCellCore3", 4: "CharacterFillResultCellCore4"}
+CELLS = [1, 2, 3, 4]
+
+INK = [0.22, 0.18, 0.27, 1]
+FONT = "NotoSansCJK-Bold"
+
+
+def level_id(level):
+    return f"character_fill_{level}"
+
+
+def is_hiragana(text):
+    return all("ぁ" <= c <= "ゖ" for c in text)
+
+
+# --- patterns -----------------------------------------------------------------------------------------
+
+def distinct_pictures(pictures):
+    seen, out = set(), []
+    for p in pictures:
+        if p["b"] not in seen:
+            seen.add(p["b"])
+            out.append(p)
+    return out
+
+
+def pattern_rows(pictures, similars):
+    """One pattern per hiragana of the look-alike table whose pictures can carry it: names of two to five kana
+    that a look-alike turns into no other picture's name, that are no loanword (written in katakana in a
+    child's book) and that have a voice. Kana with the fewest such names choose first."""
+    names = {p["c"] for p in pictures}
+    loanwords = work_rows._loanwords()
+    candidates = {}
+    for kana, others in similars.items():
+        if not is_hiragana(kana):
+            continue
+        fits = []
+        for p in distinct_pictures(pictures):
+            name = p["c"]
+            if kana not in name or not is_hiragana(name) or name in loanwords or not p["m"] or not 2 <= len(name) <= MAX_NAME:
+                continue
+            if any(name.replace(kana, o, 1) in names or name.replace(kana, o) in names for o in others):
+                continue
+            fits.append(name)
+        if fits:
+            candidates[kana] = fits
+    # Level 4 puts the asked kana of one pattern into the other picture's gap: that must spell no name.
+    asked = set(candidates)
+    for kana, fits in candidates.items():
+        fits[:] = [n for n in fits if not any(n.replace(kana, other, 1) in names for other in asked - {kana})]
+    taken, rows = set(), []
+    for kana in sorted(candidates, key=lambda k: (len(candidates[k]), k)):
+        chosen = [n for n in candidates[kana] if n not in taken][:NAMES_PER_PATTERN]
+        if not chosen:
+            continue
+        taken.update(chosen)
+        rows.append((kana, chosen))
+    rows.sort(key=lambda r: r[0])
+    return [{"a": i + 1, "b": kana, "c": chosen} for i, (kana, chosen) in enumerate(rows)]
+
+
+def check(patterns, levels, pictures, similars, written):
+    """The rows as the levels load them (the app checks them again): every level has patterns enough for its
+    questions without a repeat, each pattern's names are pictures that hold its kana."""
+    by_name = {p["c"]: p for p in distinct_pictures(pictures)}
+    by_id = {p["a"]: p for p in patterns}
+    for p in patterns:
+        if p["b"] not in similars or not similars[p["b"]]:
+            raise SystemExit(f"{PATTERN_TABLE}: pattern {p['a']}: no look-alike of {p['b']}")
+        for name in p["c"]:
+            if name not in by_name or p["b"] not in name:
+                raise SystemExit(f"{PATTERN_TABLE}: pattern {p['a']}: {name} is no picture holding {p['b']}")
+    for row in levels:
+        level = int(row["a"].rsplit("_", 1)[1])
+        ids = [int(i) for i in row["b"]]
+        draws = LEVELS[level][4] * QUESTIONS
+        if len(set(ids)) < draws:
+            raise SystemExit(f"{LEVEL_TABLE}: level {row['a']}: {len(set(ids))} patterns for {draws} draws")
+        if any(i not in by_id for i in ids):
+            raise SystemExit(f"{LEVEL_TABLE}: level {row['a']}: a pattern id without a row")
+        for i in ids:
+            for j in ids:
+                wrong = [n.replace(by_id[j]["b"], by_id[i]["b"], 1) for n in by_id[j]["c"]]
+                if i != j and any(w in by_name for w in wrong):
+                    raise SystemExit(f"{LEVEL_TABLE}: level {row['a']}: {by_id[i]['b']} in a gap of pattern {j} spells a name")
+        if level == 5:
+            for i in ids:
+                unknown = [k for k in [by_id[i]["b"]] + similars[by_id[i]["b"]] if k not in written]
+                if unknown:
+                    raise SystemExit(f"{LEVEL_TABLE}: level {row['a']}: pattern {i}: no handwriting pattern of {''.join(unknown)}")
+        shown = [n for i in ids for n in by_id[i]["c"]]
+        if len(shown) != len(set(shown)):
+            raise SystemExit(f"{LEVEL_TABLE}: level {row['a']}: a picture in two patterns")
+
+
+# --- templates ----------------------------------------------------------------------------------------
+
+def ref(node, component=None):
+    return {"node": node, **({"component": component} if component else {})}
+
+
+def text_mesh(size, rect, sorting, **extra):
+    return {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": "Center",
+            "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": sorting, **extra}
+
+
+def answer_marks(x, y, sorting):
+    return [
+        {"name": "Mark", "position": [x, y, 0], "scale": [0.55, 0.55, 1],
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting},
+                        {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {
+                            "m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+        {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [0.45, 0.45, 1],
+         "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": sorting + 1},
+                        {"type": "TweenCheckmark"}]},
+    ]
+
+
+def text_button(size, font_size, jump):
+    """A coloured button with one text (a name, a kana), laid in a column by its size."""
+    w, h = size
+    text_components = [text_mesh(font_size, [w - 0.3, h - 0.2], 12), {"type": "SetTextComponent"}]
+    if jump:
+        text_components.append({"type": "CharTweenerJump"})
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"},
+                           {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}],
+            "children": [{"name": "Text", "components": text_components}] + answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
+
+
+def picture_button(jump, scale_chars):
+    """A plate with a picture and its caption below; the plate takes the picture's colour."""
+    text_components = [text_mesh(6, [5.6, 1.1], 12), {"type": "SetTextComponent"}]
+    if scale_chars:
+        text_components.append({"type": "CharTweenScale"})
+    if jump:
+        text_components.append({"type": "CharTweenerJump"})
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.8, 6.6]}, {"type": "ButtonEvent"},
+                           {"type": "TweenSpriteCorrect"}],
+            "children": [
+                {"name": "Plate", "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.8, 6.6], "m_sortingOrder": 8},
+                    {"type": "SetColorComponent"}, {"type": "SetAlphaComponent"}]},
+                {"name": "Picture", "position": [0, 0.75, 0], "scale": [3.6, 3.6, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]},
+                {"name": "Caption", "position": [0, -2.55, 0], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.4, 1.2],
+                     "m_color": [1, 1, 1, 0.92], "m_sortingOrder": 11}],
+                 "children": [{"name": "Text", "components": text_components}]},
+            ] + answer_marks(2.35, 2.75, 14)}
+
+
+def picture(x, y, scale):
+    # The catalogue's pictures are drawn at half their template scale (SetSpriteAndScale2).
+    return {"name": "Picture", "position": [x, y, 0], "scale": [scale, scale, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
+
+
+def drawer(level):
+    _, _, creator, _, _, similar = LEVELS[level]
+    d = {"type": creator, "m_masterTable": f"Master/{LEVEL_TABLE}", "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}
+    if similar:
+        d["m_similarMasterTable"] = f"Master/{SIMILAR_TABLE}"
+    return d
+
+
+def write_button(name, y, face, button):
+    return {"name": name, "position": [5.7, y, 0],
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [3.2, 1.5], "m_color": face,
+                            "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [3.2, 1.5]}, {"type": "ButtonEvent"}, button],
+            "children": [{"name": "Label", "components": [dict(text_mesh(5, [3.0, 1.3], 12), m_text=WRITE_BUTTONS[name])]}]}
+
+
+def write_core(core):
+    """The picture with its name, the aqua ○ in its gap, and the sheet to write on with its three buttons."""
+    canvas = "Core/Canvas"
+    return {"name": "Core",
+            "components": [{"type": core, "m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                            "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")},
+                           {"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(canvas + "/Area", "PaintDrawArea"),
+                            "m_paintDeleteButton": ref("Core/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref("Core/Decide", "PaintDecideButton"),
+                            "m_paintCheckButton": ref("Core/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(canvas, "PaintCharacterComponent"),
+                            "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")}],
+            "children": [
+                dict(picture(-5.6, 1.0, 3.6), components=[{"type": "SpriteRenderer", "m_sortingOrder": 5}]),
+                {"name": "Sentence", "position": [-5.6, -2.9, 0],
+                 "components": [text_mesh(8, [6.0, 1.4], 12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"}, {"type": "WriteSentenceText"}]},
+                {"name": "Canvas", "position": [0.6, -0.3, 0],
+                 "components": [{"type": "PaintManager", "m_paintCore": ref(canvas + "/Surface", "PaintCore"), "m_paintArea": ref(canvas + "/Area", "SpriteRenderer")},
+                                {"type": "PaintCharacterComponent", "m_paintManager": ref(canvas, "PaintManager"),
+                                 "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")},
+                                {"type": "PaintWarningDialog", "m_paintManager": ref(canvas, "PaintManager")}],
+                 "children": [
+                     {"name": "Area", "scale": [1.25, 1.25, 1],
+                      "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
+                                     {"type": "PaintDrawArea", "m_spriteRenderer": ref(canvas + "/Area", "SpriteRenderer")}]},
+                     {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
+                                                        {"type": "PaintCore", "m_meshRenderer": ref(canvas + "/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]},
+                write_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
+                write_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
+                write_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": ref(canvas, "PaintManager")}),
+            ] + answer_marks(3.6, 2.6, 14)}
+
+
+def controller_template(level):
+    controller, core, creator, _, _, _ = LEVELS[level]
+    root = {"type": controller, "m_core": ref("Core", core), "m_setupDataCreator": ref("", creator)}
+    if level == 4:
+        root["m_title"] = LEVEL4_TITLE
+        root["m_titleVoices"] = [work_rows.header_voice(HEADER_VOICES[f"{HEADER}/102_{HEADER}"], HEADER), "{kana}",
+                                 work_rows.header_voice(HEADER_VOICES[f"{HEADER}/103_{HEADER}"], HEADER)]
+    if level == 1:
+        core_node = {"name": "Core", "components": [{"type": core, "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                                                     "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent")}],
+                     "children": [picture(-3.6, 0.2, 5.0), {"name": "Choices", "position": [3.4, -1.1, 0], "children": [text_button([6.2, 1.9], 7, True)]}]}
+    elif level in (2, 4):
+        core_node = {"name": "Core", "position": [-0.4, 0.1, 0],
+                     "components": [{"type": core, "m_choiceButtonSource": ref("Core/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 6.6}],
+                     "children": [picture_button(level == 2, level == 4)]}
+    elif level == 5:
+        core_node = write_core(core)
+    else:
+        core_node = {"name": "Core", "components": [{"type": core, "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                                                     "m_characterTextSource": ref("Core/Name/Character", "TextMesh"),
+                                                     "m_circleText": ref("Core/Name/Circle"),
+                                                     "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent")}],
+                     "children": [picture(-3.4, 0.9, 4.2),
+                                  {"name": "Name", "position": [-3.4, -2.9, 0], "children": [
+                                      {"name": "Character", "active": False,
+                                       "components": [text_mesh(9, [1.4, 1.4], 12), {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"},
+                                                      {"type": "TweenScaleOneShot0To1"}]},
+                                      {"name": "Circle", "components": [dict(text_mesh(9, [1.4, 1.4], 13), m_text="○", m_color=[0.16, 0.62, 0.86, 1])]}]},
+                                  {"name": "Choices", "position": [4.2, -1.3, 0], "children": [text_button([2.6, 2.2], 9, False)]}]}
+    return {"name": controller, "components": [root, drawer(level)], "children": [core_node]}
+
+
+def result_cell_template(level):
+    cell = LEVELS[level][3]
+    return {"name": cell,
+            "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
+                           {"type": cell, "m_core": ref("", CELL_CORES[level])},
+                           {"type": CELL_CORES[level], "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"),
+                            "m_resultDialog": "ComprehensionTest/ResultDialog/CharacterFillResultDialog1"}],
+            "children": [
+                {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]},
+                                                  {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
+                {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [170, 170]},
+                                                   {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]},
+                {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -110], "m_sizeDelta": [230, 56]},
+                                                {"type": "Text", "m_fontSize": 38, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                                 "m_font": FONT}]},
+                {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-82, 112], "m_sizeDelta": [64, 64]},
+                                                 {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
+                                                 {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
+                 "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]},
+                                                                {"type": "Text", "m_fontSize": 38, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
+                                                                 "m_verticalAlignment": 1, "m_font": FONT}]}]},
+                {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [78, 108], "m_sizeDelta": [80, 80]},
+                                                {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True},
+                                                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {
+                                                    "m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                                                    "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                                                    "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+            ]}
+
+
+def dialog_template():
+    full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
+    return {"name": "CharacterFillResultDialog1",
+            "components": [full,
+                           {"type": "CharacterFillResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"),
+                            "m_resultDialogComponent": ref(""), "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"),
+                            "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 420},
+                           {"type": "WorkVoicePlayerComponent"},
+                           {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
+                           {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
+            "children": [
+                {"name": "Fade", "components": [full, {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                                                {"type": "DialogFade"}]},
+                {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1100, 680]},
+                                                  {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+                 "children": [
+                     # The pictures are laid in a row under Pictures, their names under Names.
+                     {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}],
+                      "children": [{"name": "Picture", "active": False, "components": [
+                          {"type": "RectTransform", "m_sizeDelta": [340, 340]},
+                          {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True, "m_preserveAspect": True},
+                          {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}]}]},
+                     {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}],
+                      "children": [{"name": "Name", "active": False, "components": [
+                          {"type": "RectTransform", "m_sizeDelta": [400, 90]},
+                          {"type": "Text", "m_fontSize": 64, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT}]}]},
+                     {"name": "CloseButton", "components": [
+                         {"type": "RectTransform", "m_anchoredPosition": [500, 290], "m_sizeDelta": [110, 110]},
+                         {"type": "Image", "m_color": [0.56, 0.64, 0.75, 1], "m_raycastTarget": True, "m_sprite": "UI/Common/rounded_button"},
+                         {"type": "ButtonEvent"}, {"type": "CloseButton"}],
+                      "children": [{"name": "Label", "components": [
+                          full, {"type": "Text", "m_text": "×", "m_fontSize": 60, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                 "m_font": FONT}]}]}]}]}
+
+
+# --- catalogue ----------------------------------------------------------------------------------------
+
+def catalogue_row(level):
+    controller, _, _, cell, _, _ = LEVELS[level]
+    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": "hiragana", "f": "moji", "g": controller, "h": cell, "i": 5, "k": True, "l": True}
+
+
+def folder_row(levels):
+    return {"a": FOLDER, "b": FOLDER_NAME, "c": 0, "d": FOLDER_THUMBNAIL, "e": 1, "f": [level_id(n) for n in levels], "g": "moji", "h": FOLDER_VOICE,
+            "i": True}
+
+
+def main():
+    pictures = load(MASTER / "common_sprite.json")["m_all"]
+    similars = {r["a"]: [c for c in r["b"] if c != r["a"]] for r in load(MASTER / f"{SIMILAR_TABLE}.json")["m_all"]}
+    patterns = pattern_rows(pictures, similars)
+    ids = [str(p["a"]) for p in patterns]
+    levels = [{"a": level_id(n), "b": ids} for n in sorted(LEVELS)]
+    written = {r["a"] for r in load(MASTER / "work_handwriting_recognition_pattern.json")["m_all"]}
+    check(patterns, levels, pictures, similars, written)
+    save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the kana fill test's patterns (scripts/comprehension-tests/character-fill.py)",
+                                            "m_all": patterns})
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the kana fill test's levels (scripts/comprehension-tests/character-fill.py)",
+                                          "m_all": levels})
+
+    work_rows.add_voices(HEADER_VOICES)
+    for n in sorted(LEVELS):
+        work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[n][0]}.template.json", HEAD, controller_template(n))
+    for n in CELLS:
+        work_rows.write_template(TEMPLATES / "ResultCell" / f"{LEVELS[n][3]}.template.json", HEAD, result_cell_template(n))
+    work_rows.write_template(TEMPLATES / "ResultDialog" / "CharacterFillResultDialog1.template.json", HEAD, dialog_template())
+
+    catalogue_path = MASTER / "comprehension_test.json"
+    catalogue = load(catalogue_path)
+    ours = [catalogue_row(n) for n in sorted(LEVELS)]
+    work_rows.replace_rows(catalogue, "a", ours, set(RETIRED) | {r["a"] for r in ours})
+    save(catalogue_path, catalogue)
+    folders_path = MASTER / "comprehension_test_folder.json"
+    folders = load(folders_path)
+    work_rows.replace_rows(folders, "a", [folder_row(sorted(LEVELS))], {FOLDER})
+    save(folders_path, folders)
+
+
+if __name__ == "__main__":
+    main()
