@@ -25,7 +25,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     auto shoot = [&](const std::string& name) {
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
     };
-    for (auto [levelId, shot] : {std::tuple{"test_choice_level", "test_choice_level"}}) {
+    for (auto [levelId, shot] : {std::tuple{"test_choice_level", "test_choice_level"}, std::tuple{"character_long_vowel_1", "character_long_vowel_1"},
+                                 std::tuple{"character_long_vowel_2", "character_long_vowel_2"}, std::tuple{"character_long_vowel_3", "character_long_vowel_3"},
+                                 std::tuple{"character_long_vowel_4", "character_long_vowel_4"}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -28,20 +28,24 @@ TITLE_TAIL = "」が  <style=em>はいる</style>のは  <style=em>どちら</st
 TITLE_VOICES = {102: "まるに", 103: work_rows.plain(TITLE_TAIL.lstrip("」"))}
 DIALOG = "ComprehensionTest/ResultDialog/CharacterFillResultDialog1"
 
-# (picture id, right kana, wrong kana): the long-vowel set, then the plain set. Each asks the first
-# occurrence of its right kana in the name; both scripts take the same rows.
-LONG_VOWEL = [
-    ("4", "う", "お"), ("22", "う", "お"), ("39", "う", "お"), ("44", "う", "お"), ("47", "う", "お"), ("92", "う", "お"),
-    ("104", "う", "お"), ("112", "う", "お"), ("121", "う", "お"), ("122", "う", "お"), ("154", "う", "お"), ("171", "う", "お"),
-    ("183", "う", "お"), ("192", "う", "お"), ("193", "う", "お"), ("203", "う", "お"), ("221", "う", "お"), ("228", "う", "お"),
-    ("49", "お", "う"),
-    ("99", "い", "え"), ("174", "い", "え"), ("217", "い", "え"), ("232", "い", "え"), ("233", "い", "え"),
-    ("69", "え", "い"),
-]
-PLAIN = [
-    ("29", "う", "お"), ("113", "う", "お"), ("6", "お", "う"), ("117", "お", "う"),
-    ("31", "え", "い"), ("147", "え", "い"), ("107", "い", "え"), ("185", "い", "え"), ("209", "い", "え"),
-]
+# (picture id, right kana, wrong kana) of the long-vowel set and of the plain set, by script. Each asks the
+# first occurrence of its right kana in the name; a picture stands in one script only, so a level that asks
+# both scripts never shows it twice.
+ROWS = {
+    False: {
+        True: [("4", "う", "お"), ("39", "う", "お"), ("47", "う", "お"), ("104", "う", "お"), ("121", "う", "お"), ("154", "う", "お"),
+               ("183", "う", "お"), ("193", "う", "お"), ("203", "う", "お"), ("228", "う", "お"), ("49", "お", "う"),
+               ("99", "い", "え"), ("217", "い", "え"), ("233", "い", "え"), ("69", "え", "い")],
+        False: [("29", "う", "お"), ("6", "お", "う"), ("31", "え", "い"), ("107", "い", "え"), ("67", "い", "え"), ("129", "い", "え"),
+                ("209", "い", "え")],
+    },
+    True: {
+        True: [("22", "う", "お"), ("44", "う", "お"), ("92", "う", "お"), ("112", "う", "お"), ("122", "う", "お"), ("171", "う", "お"),
+               ("192", "う", "お"), ("221", "う", "お"), ("174", "い", "え"), ("232", "い", "え")],
+        False: [("113", "う", "お"), ("117", "お", "う"), ("147", "え", "い"), ("185", "い", "え"), ("25", "い", "え"), ("123", "い", "え"),
+                ("150", "い", "え"), ("110", "い", "え")],
+    },
+}
 LEVELS = {1: "1", 2: "2", 3: "3", 4: "4"}
 
 
@@ -51,8 +55,8 @@ def katakana(kana):
 
 def pattern_rows(pictures):
     rows = []
-    for is_katakana in (False, True):
-        for has_long_vowel, specs in ((True, LONG_VOWEL), (False, PLAIN)):
+    for is_katakana, sets in ROWS.items():
+        for has_long_vowel, specs in sets.items():
             for sprite_id, right, wrong in specs:
                 picture = pictures[sprite_id]
                 name = picture["g"] if is_katakana else picture["c"]
@@ -74,6 +78,10 @@ def check(rows, questions, pictures):
     """The rules the levels' load check holds (CharacterLongVowelRows), so a fault stops here first."""
     faults = []
     candidates = [r for r in rows if not r["g"].startswith(r["e"])]
+    scripts = {}
+    for r in rows:
+        scripts.setdefault(r["a"], set()).add(r["c"])
+    faults += [f"{PATTERNS}: picture {sprite_id} in both scripts" for sprite_id, both in scripts.items() if len(both) > 1]
     for n, r in enumerate(rows, 1):
         picture = pictures.get(r["a"])
         if picture is None:
@@ -114,6 +122,8 @@ def text_mesh(size, color, **fields):
 
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
+# A button's face before the core paints it one of the strong colours.
+DEEP = [0.16, 0.4, 0.72, 1]
 
 
 def marks(x, y, order):
@@ -135,7 +145,7 @@ def name_button(width, height, font, jump):
         text.append({"type": "CharTweenerJump"})
     return {"name": "Choice", "active": False, "components": [
         {"type": "ChoiceButtonComponent"},
-        sprite("Choice", "UI/Common/rounded_button", m_drawMode="Sliced", m_size=[width, height], m_sortingOrder=10),
+        sprite("Choice", "UI/Common/rounded_button", m_drawMode="Sliced", m_size=[width, height], m_color=DEEP, m_sortingOrder=10),
         {"type": "BoxCollider2D", "m_size": [width, height]}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"},
         {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}],
         "children": [{"name": "Text", "components": text}] + marks(width / 2 - 0.3, height / 2 - 0.3, 12)}
@@ -143,13 +153,13 @@ def name_button(width, height, font, jump):
 
 def picture_button(size):
     """A pale plate with a picture and its caption under it (cores 2 and 4)."""
-    return {"name": "Choice", "active": False, "position": [-2.9, 0.2, 0], "components": [
+    return {"name": "Choice", "active": False, "position": [0, 0.6, 0], "components": [
         {"type": "ChoiceButtonComponent"},
         sprite("Choice", "UI/Common/rounded_panel", m_drawMode="Sliced", m_size=[size, size], m_sortingOrder=10),
         {"type": "BoxCollider2D", "m_size": [size, size + 1.6], "m_offset": [0, -0.8]}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"},
         {"type": "SetAlphaComponent"}, {"type": "TweenSpriteCorrect"}],
         "children": [
-            {"name": "Picture", "components": [sprite("Picture", m_sortingOrder=11), {"type": "SetSpriteComponent"}]},
+            {"name": "Picture", "scale": [2.6, 2.6, 1], "components": [sprite("Picture", m_sortingOrder=11), {"type": "SetSpriteComponent"}]},
             {"name": "Text", "position": [0, -size / 2 - 0.9, 0], "components": [
                 text_mesh(7, INK, m_rectSize=[size + 1, 1.6], m_sortingOrder=12), {"type": "SetTextComponent"}, {"type": "CharTweenScale"},
                 {"type": "CharTweenerJump"}]},
@@ -167,34 +177,32 @@ def question_template(level):
                            "m_titleVoiceHead": work_rows.voice(f"{HEADER}/{102:03d}_{HEADER}"),
                            "m_titleVoiceTail": work_rows.voice(f"{HEADER}/{103:03d}_{HEADER}")})
     components = [controller, {"type": creator, "m_masterTable": f"Master/{QUESTIONS}", "m_patternMasterTable": f"Master/{PATTERNS}"}]
-    picture = {"name": "Picture", "position": [-3.6, 0.4, 0], "scale": [1.5, 1.5, 1],
+    picture = {"name": "Picture", "position": [-4.0, 0.2, 0], "scale": [3.2, 3.2, 1],
                "components": [sprite("Picture", m_sortingOrder=5), {"type": "TweenSpriteCorrect"}]}
     if level == 1:
         components.append({"type": core, "m_spriteRenderer": {"node": "Picture", "component": "SpriteRenderer"},
-                           "m_choiceButtonSource": {"node": "Choice", "component": "ChoiceButtonComponent"}})
-        button = name_button(6.2, 1.9, 8, True)
-        button["position"] = [3.6, -2.2, 0]
-        children = [picture, button]
+                           "m_choiceButtonSource": {"node": "Column/Choice", "component": "ChoiceButtonComponent"}})
+        # The names stand in a column from the bottom up, right of the picture.
+        children = [picture, {"name": "Column", "position": [3.4, -2.4, 0], "children": [name_button(6.6, 2.0, 8, True)]}]
     elif level == 3:
         components.append({"type": core, "m_spriteRenderer": {"node": "Picture", "component": "SpriteRenderer"},
-                           "m_characterTextSource": {"node": "Character", "component": "TextMesh"}, "m_circleText": {"node": "Circle"},
-                           "m_choiceButtonSource": {"node": "Choice", "component": "ChoiceButtonComponent"}})
-        picture["position"] = [-3.6, 1.0, 0]
-        picture["scale"] = [1.2, 1.2, 1]
-        button = name_button(2.4, 2.4, 10, False)
-        button["position"] = [4.4, -2.0, 0]
+                           "m_characterTextSource": {"node": "Name/Character", "component": "TextMesh"}, "m_circleText": {"node": "Name/Circle"},
+                           "m_choiceButtonSource": {"node": "Column/Choice", "component": "ChoiceButtonComponent"}})
+        picture["position"] = [-3.4, 1.0, 0]
+        picture["scale"] = [2.6, 2.6, 1]
         children = [
             picture,
-            {"name": "Character", "active": False, "position": [-3.6, -3.1, 0], "components": [
-                text_mesh(9, INK, m_rectSize=[1.3, 1.6], m_sortingOrder=8), {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"},
-                {"type": "TweenScaleOneShot0To1"}]},
-            {"name": "Circle", "position": [-3.6, -3.1, 0], "components": [text_mesh(9, [0.0, 0.6, 0.85, 1], m_text="○", m_rectSize=[1.3, 1.6],
-                                                                                    m_sortingOrder=7)]},
-            button,
+            # The name's characters in a row under the picture; the ○ moves onto the hidden one.
+            {"name": "Name", "position": [-3.4, -3.0, 0], "children": [
+                {"name": "Character", "active": False, "components": [
+                    text_mesh(9, INK, m_rectSize=[1.3, 1.6], m_sortingOrder=8), {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"},
+                    {"type": "TweenScaleOneShot0To1"}]},
+                {"name": "Circle", "components": [text_mesh(9, [0.0, 0.6, 0.85, 1], m_text="○", m_rectSize=[1.3, 1.6], m_sortingOrder=7)]}]},
+            {"name": "Column", "position": [4.2, -2.6, 0], "children": [name_button(2.6, 2.6, 10, False)]},
         ]
     else:
-        components.append({"type": core, "m_choiceButtonSource": {"node": "Choice", "component": "ChoiceButtonComponent"}, "m_layoutSpacing": 5.8})
-        children = [picture_button(4.6)]
+        components.append({"type": core, "m_choiceButtonSource": {"node": "Choice", "component": "ChoiceButtonComponent"}, "m_layoutSpacing": 6.2})
+        children = [picture_button(5.0)]
     return {"name": f"CharacterLongVowelController{level}", "components": components, "children": children}
 
 
@@ -231,8 +239,8 @@ def dialog_template():
     rect = lambda x, y, w, h: {"type": "RectTransform", "m_anchoredPosition": [x, y], "m_sizeDelta": [w, h]}
     return {"name": "CharacterFillResultDialog1", "components": [
         copy.deepcopy(full),
-        {"type": "CharacterFillResultDialog1", "m_resultDialogComponent": {"node": ""}, "m_spriteImageSource": {"node": "Window/Picture", "component": "Image"},
-         "m_nameTextSource": {"node": "Window/Name", "component": "Text"}, "m_layoutSpacing": 420},
+        {"type": "CharacterFillResultDialog1", "m_resultDialogComponent": {"node": ""}, "m_spriteImageSource": {"node": "Window/Pictures/Picture", "component": "Image"},
+         "m_nameTextSource": {"node": "Window/Names/Name", "component": "Text"}, "m_layoutSpacing": 520},
         {"type": "ResultDialogComponent", "m_dialogAnimation": {"node": ""}, "m_dialogFade": {"node": "Fade"}, "m_closeButton": {"node": "Window/CloseButton"}},
         {"type": "DialogAnimation", "m_window": {"node": "Window", "component": "RectTransform"}, "m_fade": {"node": "Fade", "component": "RectTransform"}}],
         "children": [
@@ -241,12 +249,16 @@ def dialog_template():
             {"name": "Window", "components": [rect(0, 0, 1200, 720), {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1,
                                                                         "m_raycastTarget": True}],
              "children": [
-                 {"name": "Picture", "active": False, "components": [rect(0, 50, 340, 340), {"type": "Image", "m_raycastTarget": True, "m_preserveAspect": True},
-                                                                      {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}]},
-                 {"name": "Name", "active": False, "components": [rect(0, -200, 400, 90), {"type": "Text", "m_fontSize": 60, "m_color": INK,
+                 # The clones of a picture and of a name stand in a row each, so each row has its own parent.
+                 {"name": "Pictures", "components": [rect(0, 70, 1100, 360)], "children": [
+                     {"name": "Picture", "active": False, "components": [rect(0, 0, 340, 340), {"type": "Image", "m_raycastTarget": True, "m_preserveAspect": True},
+                                                                          {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}]}]},
+                 {"name": "Names", "components": [rect(0, -210, 1100, 100)], "children": [
+                     {"name": "Name", "active": False, "components": [rect(0, 0, 500, 90), {"type": "Text", "m_fontSize": 56, "m_color": INK,
+                                                                                          "m_enableWordWrapping": False,
                                                                                           "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
                                                                                           "m_font": "NotoSansCJK-Bold"},
-                                                                   {"type": "CharTweenerJump"}]},
+                                                                       {"type": "CharTweenerJump"}]}]},
                  {"name": "CloseButton", "components": [rect(540, 300, 112, 112), {"type": "Image", "m_sprite": "UI/Common/circle",
                                                                                      "m_color": [0.386, 0.452, 0.585, 1], "m_raycastTarget": True},
                                                         {"type": "ButtonEvent"}, {"type": "CloseButton"}],

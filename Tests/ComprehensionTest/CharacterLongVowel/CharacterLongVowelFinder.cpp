@@ -21,8 +21,7 @@ namespace {
 
 std::vector<Platform::Node*> Buttons(Platform::Node* task) {
     std::vector<Platform::Node*> out;
-    for (int i = 0; i < task->ChildCount(); ++i)
-        if (Platform::Node* child = task->GetChild(i); child->ActiveSelf() && child->GetComponent<ChoiceButtonComponent>()) out.push_back(child);
+    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>()) out.push_back(button->GetNode());
     return out;
 }
 
@@ -63,11 +62,8 @@ std::string AskedKana(Platform::Node* task) {
 bool IsRight(Platform::Node* task, Platform::Node* button) {
     if (task->GetComponent<CharacterFillControllerCore1>() || task->GetComponent<CharacterFillControllerCore2>()) return IsPictureName(CaptionOf(button));
     if (task->GetComponent<CharacterFillControllerCore3>()) {
-        for (int i = 0; i < task->ChildCount(); ++i) {
-            Platform::Node* child = task->GetChild(i);
-            auto* mesh = child->GetComponent<Platform::TextMesh>();
-            if (child->ActiveSelf() && mesh && child->Name() != "Circle" && child->LocalScale().x == 0.0f) return mesh->text() == CaptionOf(button);
-        }
+        for (Platform::TextMesh* mesh : task->GetComponentsInChildren<Platform::TextMesh>())
+            if (mesh->GetNode()->Name() != "Circle" && mesh->GetNode()->LocalScale().x == 0.0f) return mesh->text() == CaptionOf(button);
         return false;
     }
     const std::string asked = AskedKana(task);

@@ -28,13 +28,6 @@ bool IsSpoken(const std::string& kana) {
 
 std::vector<std::string> CharactersOf(const std::string& text) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(text); }
 
-// Pairs of tables already checked, by identity; a dropped table is checked again when it is loaded again.
-using CheckedPair = std::pair<std::weak_ptr<const void>, std::weak_ptr<const void>>;
-std::vector<CheckedPair>& Checked() {
-    static std::vector<CheckedPair> checked;
-    return checked;
-}
-
 }  // namespace
 
 int NameLength(const std::string& name) { return static_cast<int>(CharactersOf(name).size()); }
@@ -120,15 +113,7 @@ Tables LoadTables(const std::string& questionTable, const std::string& patternTa
     Tables tables{QuestionRow::LoadTableObject(questionTable), PatternRow::LoadTableObject(patternTable), questionTable, patternTable};
     if (!tables.questions) throw MasterDataException(questionTable + ": no such table");
     if (!tables.patterns) throw MasterDataException(patternTable + ": no such table");
-    auto& checked = Checked();
-    std::erase_if(checked, [](const CheckedPair& pair) { return pair.first.expired() || pair.second.expired(); });
-    const bool isChecked = std::any_of(checked.begin(), checked.end(), [&](const CheckedPair& pair) {
-        return pair.first.lock() == tables.questions && pair.second.lock() == tables.patterns;
-    });
-    if (!isChecked) {
-        Check(tables);
-        checked.emplace_back(tables.questions, tables.patterns);
-    }
+    Check(tables);
     return tables;
 }
 

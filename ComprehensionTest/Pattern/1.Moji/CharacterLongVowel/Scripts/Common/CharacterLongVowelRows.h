@@ -22,8 +22,8 @@ struct Tables {
     std::string patternTable;
 };
 
-// Loads both tables; the first load of a pair checks its rows (Check), so a level refuses rows it cannot
-// show before it draws a question.
+// Loads both tables and checks their rows (Check), so a level refuses rows it cannot show before it draws
+// a question.
 Tables LoadTables(const std::string& questionTable, const std::string& patternTable);
 
 // MasterDataException "<table>: row N: ..." for the first row a question could not be built from:
