@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterLongVowel/Scripts/Common/CharacterLongVowelRows.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterLongVowel/Scripts/SetupData/CharacterLongVowelSetupData.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Serialization/Fields.h"
+
+namespace MyProject::CharacterLongVowel {
+
+// What every creator holds: the question rows (katakana or not, per question) and the pictures with their
+// long-vowel spot, by table name. A review returns the stored record; otherwise the question's script comes
+// from its row and the rows are drawn without repeats for the run (UsedPatternMasters), never one whose
+// asked kana is the name's first character.
+class SetupDataCreatorBase : public Platform::Component {
+public:
+    std::string m_masterTable;
+    std::string m_patternMasterTable;
+
+protected:
+    // The tables (checked) and the question's script.
+    Tables TablesFor(const ComprehensionTestWorkPatternSetupData& setupData, bool& isKatakana) const;
+};
+
+// One picture: its name beside the name with the right kana's first occurrence replaced by the wrong one.
+class SetupDataCreator1 final : public SetupDataCreatorBase {
+public:
+    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
+};
+
+// Two pictures of one long-vowel set: the right one's name as it is, the other's with every right kana wrong.
+class SetupDataCreator2 final : public SetupDataCreatorBase {
+public:
+    SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    PLATFORM_FIELDS(SetupDataCreator2, m_masterTable, m_patternMasterTable)
+};
+
+// One picture; the ○ at the row's own index; the right and the wrong kana in random order.
+class SetupDataCreator3 final : public SetupDataCreatorBase {
+public:
+    SetupData3 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    PLATFORM_FIELDS(SetupDataCreator3, m_masterTable, m_patternMasterTable)
+};
+
+// Two pictures hiding each other's confusable kana: the second row's right kana is the first one's wrong kana.
+class SetupDataCreator4 final : public SetupDataCreatorBase {
+public:
+    SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    PLATFORM_FIELDS(SetupDataCreator4, m_masterTable, m_patternMasterTable)
+};
+
+}  // namespace MyProject::CharacterLongVowel

@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""The long-vowel kana test: its question rows (which questions are asked in katakana), its pattern rows (a
+picture, the kana of its long-vowel spot and the wrong kana children write there, or, in the plain set, a
+kana that is no long vowel beside the one a child might put there), its levels' catalogue rows, its
+folder, its title voices and its templates (the kana-fill cores of the comprehension tests, a creator of
+this family on each). Every row is checked before anything is written."""
+import copy
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+
+MASTER = work_rows.MASTER
+RESOURCES = work_rows.ROOT / "Resources"
+QUESTIONS = "comprehension_test_character_long_vowel_1"
+PATTERNS = "comprehension_test_character_long_vowel_1_pattern"
+FOLDER_ID = "character_long_vowel"
+FOLDER_NAME = "のばす  おとの\nテスト"
+FOLDER_THUMBNAIL = "long_vowel_test.png"
+FOLDER_LEVEL = 2
+QUESTION_COUNT = 6
+RESULT_COLUMNS = 3
+HEADER = "comprehension_test_header"
+# The level-4 title: the asked kana stands between the two parts, each with its own voice.
+TITLE_HEAD = "<style=em>○</style> に  「"
+TITLE_TAIL = "」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな"
+TITLE_VOICES = {102: "まるに", 103: work_rows.plain(TITLE_TAIL.lstrip("」"))}
+DIALOG = "ComprehensionTest/ResultDialog/CharacterFillResultDialog1"
+
+# (picture id, right kana, wrong kana) of the long-vowel set and of the plain set, by script. Each asks the
+# first occurrence of its right kana in the name; a picture stands in one script only, so a level that asks
+# both scripts never shows it twice.
+ROWS = {
+    False: {
+        True: [("4", "う", "お"), ("39", "う", "お"), ("47", "う", "お"), ("104", "う", "お"), ("121", "う", "お"), ("154", "う", "お"),
+               ("183", "う", "お"), ("193", "う", "お"), ("203", "う", "お"), ("228", "う", "お"), ("49", "お", "う"),
+               ("99", "い", "え"), ("217", "い", "え"), ("233", "い", "え"), ("69", "え", "い")],
+        False: [("29", "う", "お"), ("6", "お", "う"), ("31", "え", "い"), ("107", "い", "え"), ("67", "い", "え"), ("129", "い", "え"),
+                ("209", "い", "え")],
+    },
+    True: {
+        True: [("22", "う", "お"), ("44", "う", "お"), ("92", "う", "お"), ("112", "う", "お"), ("122", "う", "お"), ("171", "う", "お"),
+               ("192", "う", "お"), ("221", "う", "お"), ("174", "い", "え"), ("232", "い", "え")],
+        False: [("113", "う", "お"), ("117", "お", "う"), ("147", "え", "い"), ("185", "い", "え"), ("25", "い", "え"), ("123", "い", "え"),
+                ("150", "い", "え"), ("110", "い", "え")],
+    },
+}
+LEVELS = {1: "1", 2: "2", 3: "3", 4: "4"}
+
+
+def katakana(kana):
+    return chr(ord(kana) + 0x60)
+
+
+def pattern_rows(pictures):
+    rows = []
+    for is_katakana, sets in ROWS.items():
+        for has_long_vowel, specs in sets.items():
+            for sprite_id, right, wrong in specs:
+                picture = pictures[sprite_id]
+                name = picture["g"] if is_katakana else picture["c"]
+                right, wrong = (katakana(right), katakana(wrong)) if is_katakana else (right, wrong)
+                rows.append({"a": sprite_id, "b": has_long_vowel, "c": is_katakana, "d": name.find(right), "e": right, "f": wrong, "g": name})
+    return rows
+
+
+def question_rows():
+    # Hiragana and katakana questions take turns.
+    return [{"a": level_id(level), "b": task, "c": task % 2 == 0} for level in LEVELS for task in range(1, QUESTION_COUNT + 1)]
+
+
+def level_id(level):
+    return f"character_long_vowel_{level}"
+
+
+def check(rows, questions, pictures):
+    """The rules the levels' load check holds (CharacterLongVowelRows), so a fault stops here first."""
+    faults = []
+    candidates = [r for r in rows if not r["g"].startswith(r["e"])]
+    scripts = {}
+    for r in rows:
+        scripts.setdefault(r["a"], set()).add(r["c"])
+    faults += [f"{PATTERNS}: picture {sprite_id} in both scripts" for sprite_id, both in scripts.items() if len(both) > 1]
+    for n, r in enumerate(rows, 1):
+        picture = pictures.get(r["a"])
+        if picture is None:
+            faults.append(f"{PATTERNS} row {n}: no picture {r['a']}")
+            continue
+        if r["d"] < 0 or r["g"][r["d"]] != r["e"]:
+            faults.append(f"{PATTERNS} row {n}: {r['g']} has no {r['e']}")
+        if r["e"] == r["f"] or "ー" in (r["e"], r["f"]):
+            faults.append(f"{PATTERNS} row {n}: {r['e']} and {r['f']} are two spoken kana")
+        if r["g"].startswith(r["e"]):
+            faults.append(f"{PATTERNS} row {n}: {r['g']} starts with its asked kana and is never drawn")
+        if not any(o is not r and o["c"] == r["c"] and o["e"] == r["f"] for o in candidates):
+            faults.append(f"{PATTERNS} row {n}: {r['g']} has no partner asking {r['f']}")
+    for is_katakana in (False, True):
+        asked = sum(1 for q in questions if q["c"] == is_katakana and q["a"] == level_id(1))
+        for has_long_vowel in (False, True):
+            pool = [r for r in candidates if r["c"] == is_katakana and r["b"] == has_long_vowel]
+            short = [r for r in pool if len(r["g"]) < 7]
+            # A level's questions of one script, two rows each on level 2, all from one set at worst.
+            if len(pool) < 2 * asked or len(short) < asked:
+                faults.append(f"{PATTERNS}: {'katakana' if is_katakana else 'hiragana'} {'long-vowel' if has_long_vowel else 'plain'} set of "
+                              f"{len(pool)} rows ({len(short)} short) for {asked} questions a level")
+    if faults:
+        sys.exit("\n".join(faults))
+
+
+def sprite(name, sprite_path=None, **fields):
+    c = {"type": "SpriteRenderer", **fields}
+    if sprite_path:
+        c["m_sprite"] = sprite_path
+    return c
+
+
+def text_mesh(size, color, **fields):
+    return {"type": "TextMesh", "m_text": "", "m_font": "NotoSansCJK-Bold", "m_fontSize": size, "m_color": color,
+            "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, **fields}
+
+
+INK = [0.22, 0.18, 0.27, 1]
+WHITE = [1, 1, 1, 1]
+# A button's face before the core paints it one of the strong colours.
+DEEP = [0.16, 0.4, 0.72, 1]
+
+
+def marks(x, y, order):
+    """The answer mark and its checkmark at a corner of a choice."""
+    return [
+        {"name": "Mark", "position": [x, y, 0], "scale": [0.55, 0.55, 1],
+         "components": [sprite("Mark", m_sortingOrder=order + 2), {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {
+             "m_correctSprite": "ComprehensionTest/AnswerResult/correct", "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+             "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+        {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [0.4, 0.4, 1],
+         "components": [sprite("Checkmark", "Work/Common/Checkmark/checkmark", m_sortingOrder=order + 3), {"type": "TweenCheckmark"}]},
+    ]
+
+
+def name_button(width, height, font, jump):
+    """A coloured button with a text (core 1's names, core 3's kana)."""
+    text = [text_mesh(font, WHITE, m_rectSize=[width, height], m_sortingOrder=12), {"type": "SetTextComponent"}]
+    if jump:
+        text.append({"type": "CharTweenerJump"})
+    return {"name": "Choice", "active": False, "components": [
+        {"type": "ChoiceButtonComponent"},
+        sprite("Choice", "UI/Common/rounded_button", m_drawMode="Sliced", m_size=[width, height], m_color=DEEP, m_sortingOrder=10),
+        {"type": "BoxCollider2D", "m_size": [width, height]}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"},
+        {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}],
+        "children": [{"name": "Text", "components": text}] + marks(width / 2 - 0.3, height / 2 - 0.3, 12)}
+
+
+def picture_button(size):
+    """A pale plate with a picture and its caption under it (cores 2 and 4)."""
+    return {"name": "Choice", "active": False, "position": [0, 0.6, 0], "components": [
+        {"type": "ChoiceButtonComponent"},
+        sprite("Choice", "UI/Common/rounded_panel", m_drawMode="Sliced", m_size=[size, size], m_sortingOrder=10),
+        {"type": "BoxCollider2D", "m_size": [size, size + 1.6], "m_offset": [0, -0.8]}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"},
+        {"type": "SetAlphaComponent"}, {"type": "TweenSpriteCorrect"}],
+        "children": [
+            {"name": "Picture", "scale": [2.6, 2.6, 1], "components": [sprite("Picture", m_sortingOrder=11), {"type": "SetSpriteComponent"}]},
+            {"name": "Text", "position": [0, -size / 2 - 0.9, 0], "components": [
+                text_mesh(7, INK, m_rectSize=[size + 1, 1.6], m_sortingOrder=12), {"type": "SetTextComponent"}, {"type": "CharTweenScale"},
+                {"type": "CharTweenerJump"}]},
+        ] + marks(size / 2 - 0.4, size / 2 - 0.4, 12)}
+
+
+def question_template(level):
+    core = {1: "CharacterFillControllerCore1", 2: "CharacterFillControllerCore2", 3: "CharacterFillControllerCore3",
+            4: "CharacterFillControllerCore4"}[level]
+    creator = f"CharacterLongVowelSetupDataCreator{ {1: 1, 2: 2, 3: 3, 4: 4}[level] }"
+    controller = {"type": "CharacterLongVowelController", "m_core": {"node": "", "component": core},
+                  "m_setupDataCreator": {"node": "", "component": creator}}
+    if level == 4:
+        controller.update({"m_titleHead": TITLE_HEAD, "m_titleTail": TITLE_TAIL,
+                           "m_titleVoiceHead": work_rows.voice(f"{HEADER}/{102:03d}_{HEADER}"),
+                           "m_titleVoiceTail": work_rows.voice(f"{HEADER}/{103:03d}_{HEADER}")})
+    components = [controller, {"type": creator, "m_masterTable": f"Master/{QUESTIONS}", "m_patternMasterTable": f"Master/{PATTERNS}"}]
+    picture = {"name": "Picture", "position": [-4.0, 0.2, 0], "scale": [3.2, 3.2, 1],
+               "components": [sprite("Picture", m_sortingOrder=5), {"type": "TweenSpriteCorrect"}]}
+    if level == 1:
+        components.append({"type": core, "m_spriteRenderer": {"node": "Picture", "component": "SpriteRenderer"},
+                           "m_choiceButtonSource": {"node": "Column/Choice", "component": "ChoiceButtonComponent"}})
+        # The names stand in a column from the bottom up, right of the picture.
+        children = [picture, {"name": "Column", "position": [3.4, -2.4, 0], "children": [name_button(6.6, 2.0, 8, True)]}]
+    elif level == 3:
+        components.append({"type": core, "m_spriteRenderer": {"node": "Picture", "component": "SpriteRenderer"},
+                           "m_characterTextSource": {"node": "Name/Character", "component": "TextMesh"}, "m_circleText": {"node": "Name/Circle"},
+                           "m_choiceButtonSource": {"node": "Column/Choice", "component": "ChoiceButtonComponent"}})
+        picture["position"] = [-3.4, 1.0, 0]
+        picture["scale"] = [2.6, 2.6, 1]
+        children = [
+            picture,
+            # The name's characters in a row under the picture; the ○ moves onto the hidden one.
+            {"name": "Name", "position": [-3.4, -3.0, 0], "children": [
+                {"name": "Character", "active": False, "components": [
+                    text_mesh(9, INK, m_rectSize=[1.3, 1.6], m_sortingOrder=8), {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"},
+                    {"type": "TweenScaleOneShot0To1"}]},
+                {"name": "Circle", "components": [text_mesh(9, [0.0, 0.6, 0.85, 1], m_text="○", m_rectSize=[1.3, 1.6], m_sortingOrder=7)]}]},
+            {"name": "Column", "position": [4.2, -2.6, 0], "children": [name_button(2.6, 2.6, 10, False)]},
+        ]
+    else:
+        components.append({"type": core, "m_choiceButtonSource": {"node": "Choice", "component": "ChoiceButtonComponent"}, "m_layoutSpacing": 6.2})
+        children = [picture_button(5.0)]
+    return {"name": f"CharacterLongVowelController{level}", "components": components, "children": children}
+
+
+CELL_CORES = {1: "CharacterFillResultCellCore1", 2: "CharacterFillResultCellCore2", 3: "CharacterFillResultCellCore3", 4: "CharacterFillResultCellCore4"}
+
+
+def result_cell_template(cell):
+    rect = lambda x, y, w, h: {"type": "RectTransform", "m_anchoredPosition": [x, y], "m_sizeDelta": [w, h]}
+    return {"name": f"CharacterLongVowelResultCell{cell}", "components": [
+        {"type": "RectTransform", "m_sizeDelta": [300, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
+        {"type": "CharacterLongVowelResultCell", "m_core": {"node": "", "component": CELL_CORES[cell]}},
+        {"type": CELL_CORES[cell], "m_nameText": {"node": "Name"}, "m_spriteImage": {"node": "Picture", "component": "Image"}, "m_resultDialog": DIALOG}],
+        "children": [
+            {"name": "Button", "components": [rect(0, 0, 300, 300), {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True},
+                                               {"type": "ButtonEvent"}]},
+            {"name": "Picture", "components": [rect(0, 20, 170, 170), {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True},
+                                                {"type": "SetSpriteComponent"}]},
+            {"name": "Name", "components": [rect(0, -112, 290, 60), {"type": "Text", "m_fontSize": 40, "m_color": INK, "m_horizontalAlignment": 1,
+                                                                       "m_verticalAlignment": 1, "m_font": "NotoSansCJK-Bold"}]},
+            {"name": "Plate", "components": [rect(-112, 112, 64, 64), {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
+                                              {"type": "TaskNumberText", "m_base": {"node": "Plate", "component": "Image"}, "m_text": {"node": "Plate/Number"}}],
+             "children": [{"name": "Number", "components": [rect(0, 0, 64, 64), {"type": "Text", "m_fontSize": 38, "m_color": WHITE, "m_horizontalAlignment": 1,
+                                                                                  "m_verticalAlignment": 1, "m_font": "NotoSansCJK-Bold"}]}]},
+            {"name": "Mark", "components": [rect(100, 100, 90, 90), {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                                             {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {
+                                                 "m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                                                 "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                                                 "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+        ]}
+
+
+def catalogue_row(level):
+    name = f"レベル {level}"
+    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTION_COUNT, "e": "hiragana", "f": "moji",
+            "g": f"CharacterLongVowelController{level}", "h": f"CharacterLongVowelResultCell{LEVELS[level]}", "i": RESULT_COLUMNS, "k": True, "l": True,
+            "a1": f"ComprehensionTest/Controller/CharacterLongVowelController{level}", "a3": list(range(1, QUESTION_COUNT + 1)),
+            "a4": f"ComprehensionTest/ResultCell/CharacterLongVowelResultCell{LEVELS[level]}", "a10": name, "a6": name}
+
+
+def folder_row(voice_key):
+    voice_name = voice_key.split("/", 1)[1]
+    return {"a": FOLDER_ID, "b": FOLDER_NAME, "c": 0, "d": FOLDER_THUMBNAIL, "e": FOLDER_LEVEL, "f": [level_id(level) for level in LEVELS],
+            "g": "moji", "h": voice_name, "i": True, "a1": True, "a2": f"work_thumbnail/{FOLDER_THUMBNAIL}", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": work_rows.voice(voice_key), "a5": True}
+
+
+def main():
+    pictures = {r["a"]: r for r in work_rows.load(MASTER / "common_sprite.json")["m_all"]}
+    rows = pattern_rows(pictures)
+    questions = question_rows()
+    check(rows, questions, pictures)
+    head = "// Written by scripts/comprehension-tests/character-long-vowel.py; change the script and rerun it.\n"
+    work_rows.save(MASTER / f"{QUESTIONS}.json", {"source": "written for this project", "m_all": questions})
+    work_rows.save(MASTER / f"{PATTERNS}.json", {"source": "written for this project", "m_all": rows})
+    work_rows.add_voices({f"{HEADER}/{number:03d}_{HEADER}": words for number, words in TITLE_VOICES.items()}, replace=False)
+    folder_voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="")
+    catalogue = work_rows.load(MASTER / "comprehension_test.json")
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(level) for level in LEVELS], {level_id(level) for level in range(1, 6)})
+    work_rows.save(MASTER / "comprehension_test.json", catalogue)
+    folders = work_rows.load(MASTER / "comprehension_test_folder.json")
+    work_rows.replace_rows(folders, "a", [folder_row(folder_voice)], {FOLDER_ID})
+    work_rows.save(MASTER / "comprehension_test_folder.json", folders)
+    for level in LEVELS:
+        work_rows.write_template(RESOURCES / f"ComprehensionTest/Controller/CharacterLongVowelController{level}.template.json", head, question_template(level))
+    for cell in sorted(set(LEVELS.values())):
+        work_rows.write_template(RESOURCES / f"ComprehensionTest/ResultCell/CharacterLongVowelResultCell{cell}.template.json", head,
+                                 result_cell_template(int(cell)))
+
+
+if __name__ == "__main__":
+    main()
