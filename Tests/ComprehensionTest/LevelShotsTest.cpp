@@ -5,7 +5,11 @@
 #include <string>
 #include <tuple>
 #include <gtest/gtest.h>
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/UI/UITestInput.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
@@ -25,7 +29,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     auto shoot = [&](const std::string& name) {
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
     };
-    for (auto [levelId, shot] : {std::tuple{"test_choice_level", "test_choice_level"}}) {
+    // dialog: a tap on the first result cell opens the family's result dialog, shot too.
+    for (auto [levelId, shot, dialog] : {std::tuple{"test_choice_level", "test_choice_level", false},
+                                         std::tuple{"character_incorrect_1", "character_incorrect_1", true},
+                                         std::tuple{"character_incorrect_2", "character_incorrect_2", false},
+                                         std::tuple{"character_incorrect_3", "character_incorrect_3", true},
+                                         std::tuple{"character_incorrect_4", "character_incorrect_4", false}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
@@ -42,6 +51,13 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
         ASSERT_EQ(result.failure, "");
         player.Player().Step(60);
         shoot(std::string(shot) + "_result.png");
+        if (!dialog) continue;
+        auto* scene = Platform::UITestInput::Find("ComprehensionTestResultScene")->GetComponent<ComprehensionTestResultScene>();
+        ASSERT_FALSE(scene->Cells().empty());
+        auto* cell = dynamic_cast<Platform::Component*>(scene->Cells()[1]);
+        cell->GetNode()->GetComponentInChildren<ButtonEvent>(true)->Click();
+        player.Player().Step(60);
+        shoot(std::string(shot) + "_dialog.png");
     }
     Platform::Log::SetEcho(true);
 }
