@@ -178,8 +178,15 @@ def face(size, color, extra=()):
             {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}] + list(extra)
 
 
-def picture(name, position):
-    return {"name": name, "position": position, "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}, {"type": "TweenSpriteCorrect"}]}
+def picture(name, position, scale):
+    # The picture's own scale is multiplied by the sprite's default size when it is shown.
+    return {"name": name, "position": position, "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}, {"type": "TweenSpriteCorrect"}]}
+
+
+def row(name, position, *children):
+    """A node the copies of a template are laid out around (a row, a column from its bottom)."""
+    return {"name": name, "position": position, "children": list(children)}
 
 
 def creator(number):
@@ -188,17 +195,25 @@ def creator(number):
                                                         "m_patternMasterTable": "Master/comprehension_test_character_incorrect_1_pattern"}]}
 
 
-def name_button(size, font, label_rect, deep=True, picture_node=None):
-    """A ChoiceButton: a face in a strong colour with a white name, its name text the one it mirrors."""
+def name_button(size, font, label_rect, path, deep=True, picture_node=None):
+    """A ChoiceButton: a face in a strong colour with a white name (a picture's name on a white plate),
+    its name text the one it mirrors."""
     children = []
     if picture_node:
         children.append(picture_node)
-    children.append({"name": "Name", "position": [0, -size[1] / 2 + 0.7 if picture_node else 0, 0],
-                     "components": text(font, WHITE if deep else INK, label_rect, extra=[{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])})
+        plate_y = -size[1] / 2 + 0.85
+        children.append({"name": "Plate", "position": [0, plate_y, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [size[0] - 0.5, 1.3],
+             "m_color": WHITE, "m_sortingOrder": 3}]})
+        children.append({"name": "Name", "position": [0, plate_y, 0],
+                         "components": text(font, INK, label_rect, extra=[{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])})
+    else:
+        children.append({"name": "Name", "components": text(font, WHITE if deep else INK, label_rect,
+                                                            extra=[{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])})
     children += answer_mark(size[0] / 2 - 0.35, size[1] / 2 - 0.35)
     extra = [{"type": "SetColorComponent"}] + ([{"type": "SetAlphaComponent"}] if picture_node else [])
     return {"name": "Choice", "active": False,
-            "components": [{"type": "CharacterIncorrectChoiceButton", "m_nameText": ref("Choice/Name", "TextMesh")}] +
+            "components": [{"type": "CharacterIncorrectChoiceButton", "m_nameText": ref(f"{path}/Choice/Name", "TextMesh")}] +
             face(size, [0.16, 0.45, 0.78, 1] if deep else [0.98, 0.96, 0.9, 1], extra),
             "children": children}
 
@@ -208,36 +223,33 @@ def controller_template(level):
     fields = {"type": f"CharacterIncorrectController{level}", "m_setupDataCreator": ref("SetupDataCreator", f"CharacterIncorrectSetupDataCreator{ {1: 1, 2: 2, 3: 3, 4: 2}[level]}"),
               "m_title": title_record(level)}
     if level == 1:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 2.3})
-        root["children"] += [picture("Picture", [0, 1.3, 0]), {
-            "name": "Choice", "active": False, "position": [0, -3.2, 0],
-            "components": [{"type": "ChoiceButtonComponent"}] + face([2.1, 2.1], [0.98, 0.96, 0.9, 1], [{"type": "SetLocalEulerAngleYComponent"}]),
-            "children": [{"name": "Label", "components": text(9, INK, [2, 2], extra=[{"type": "SetTextComponent"}, {"type": "SetColorComponent"}])}]
-            + answer_mark(0.75, 0.75)}]
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_layoutSpacing": 2.3})
+        button = {"name": "Choice", "active": False,
+                  "components": [{"type": "ChoiceButtonComponent"}] + face([2.1, 2.1], [0.98, 0.96, 0.9, 1], [{"type": "SetLocalEulerAngleYComponent"}]),
+                  "children": [{"name": "Label", "components": text(9, INK, [2, 2], extra=[{"type": "SetTextComponent"}, {"type": "SetColorComponent"}])}]
+                  + answer_mark(0.75, 0.75)}
+        root["children"] += [picture("Picture", [0, 1.2, 0], 3), row("Choices", [0, -3.0, 0], button)]
     elif level == 2:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choice", "CharacterIncorrectChoiceButton")})
-        button = name_button([7, 1.9], 8, [6.6, 1.7])
-        button["position"] = [3.8, -3.2, 0]
-        root["children"] += [picture("Picture", [-4.2, 0, 0]), button]
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "CharacterIncorrectChoiceButton")})
+        root["children"] += [picture("Picture", [-4.3, -0.4, 0], 3.5), row("Choices", [3.0, -2.4, 0], name_button([7, 1.9], 8, [6.6, 1.7], "Choices"))]
     elif level == 3:
-        fields.update({"m_choiceButtonSource": ref("Choice", "CharacterIncorrectChoiceButton"), "m_layoutSpacing": 6.2})
-        inner = {"name": "Picture", "position": [0, 0.55, 0], "scale": [0.8, 0.8, 1],
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "CharacterIncorrectChoiceButton"), "m_layoutSpacing": 6.2})
+        inner = {"name": "Picture", "position": [0, 0.75, 0], "scale": [3.2, 3.2, 1],
                  "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}]}
-        button = name_button([5.6, 6.4], 7, [5.2, 1.2], picture_node=inner)
-        button["position"] = [0, -0.6, 0]
-        root["children"] += [button]
+        root["children"] += [row("Choices", [0, -0.6, 0], name_button([5.6, 6.4], 7, [5.0, 1.2], "Choices", picture_node=inner))]
     else:
-        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_characterTextSource": ref("Character", "TextMesh"),
-                       "m_circleText": ref("Circle"), "m_choiceButtonSource": ref("Choice", "CharacterIncorrectChoiceButton")})
-        button = name_button([2.6, 2.6], 10, [2.4, 2.4])
-        button["position"] = [4.6, -3.0, 0]
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_characterTextSource": ref("Name/Character", "TextMesh"),
+                       "m_circleText": ref("Name/Circle"), "m_choiceButtonSource": ref("Choices/Choice", "CharacterIncorrectChoiceButton")})
+        circle = {"name": "Circle", "components": text(9, [0.16, 0.45, 0.78, 1], [1.5, 1.6])}
+        circle["components"][0]["m_text"] = "○"
         root["children"] += [
-            picture("Picture", [-3.6, 1.0, 0]),
-            {"name": "Character", "active": False, "position": [-3.6, -3.4, 0],
-             "components": text(9, INK, [1.5, 1.6], extra=[{"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}])},
-            {"name": "Circle", "position": [-3.6, -3.4, 0], "components": text(9, [0.16, 0.45, 0.78, 1], [1.5, 1.6], extra=[])},
-            button]
-        root["children"][-2]["components"][0]["m_text"] = "○"
+            picture("Picture", [-4.0, 1.1, 0], 3),
+            row("Name", [-4.0, -3.0, 0],
+                {"name": "Character", "active": False,
+                 "components": text(9, INK, [1.5, 1.6], extra=[{"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}])},
+                circle),
+            row("Choices", [4.2, -3.2, 0], name_button([2.6, 2.6], 10, [2.4, 2.4], "Choices"))]
     root["components"].append(fields)
     return root
 
@@ -260,7 +272,8 @@ def cell_template(level):
                                                 {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
             {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -100], "m_sizeDelta": [220, 56]},
                                              {"type": "Text", "m_fontSize": 40, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-                                              "m_font": FONT}]},
+                                              "m_font": FONT, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 20,
+                                              "m_fontSizeMax": 40}]},
             {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [75, 110], "m_sizeDelta": [70, 70]},
                                              {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
                                              {"type": "ComprehensionTestAnswerResultIcon",
@@ -274,7 +287,7 @@ def dialog_template():
     return {"name": DIALOG, "components": [
         full,
         {"type": "CharacterFillResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
-         "m_spriteImageSource": ref("Window/Picture", "Image"), "m_nameTextSource": ref("Window/Name", "Text"), "m_layoutSpacing": 420},
+         "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 420},
         {"type": "WorkVoicePlayerComponent"},
         {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
         {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
@@ -284,14 +297,17 @@ def dialog_template():
             {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1100, 640]},
                                               {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
              "children": [
-                 {"name": "Picture", "active": False, "components": [
-                     {"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [320, 320]},
-                     {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": True}, {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"},
-                     {"type": "ButtonEvent"}]},
-                 {"name": "Name", "active": False, "components": [
-                     {"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [400, 90]},
-                     {"type": "Text", "m_fontSize": 60, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
-                     {"type": "CharTweenerJump"}]},
+                 # The copies are laid out around their row's origin.
+                 {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 50], "m_sizeDelta": [0, 0]}], "children": [
+                     {"name": "Picture", "active": False, "components": [
+                         {"type": "RectTransform", "m_sizeDelta": [320, 320]},
+                         {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": True}, {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"},
+                         {"type": "ButtonEvent"}]}]},
+                 {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
+                     {"name": "Name", "active": False, "components": [
+                         {"type": "RectTransform", "m_sizeDelta": [400, 90]},
+                         {"type": "Text", "m_fontSize": 60, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+                         {"type": "CharTweenerJump"}]}]},
                  {"name": "CloseButton", "components": [
                      {"type": "RectTransform", "m_anchoredPosition": [500, 270], "m_sizeDelta": [100, 100]},
                      {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1], "m_raycastTarget": True}, {"type": "ButtonEvent"},

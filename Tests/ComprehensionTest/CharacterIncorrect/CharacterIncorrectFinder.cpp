@@ -17,13 +17,20 @@ namespace {
 
 bool IsTurned(float angleY) { return std::abs(std::remainder(angleY, 360.0f)) > 90.0f; }
 
+// The active buttons anywhere under the question, in the order they stand in the tree.
+template <class Button>
+void CollectButtons(Platform::Node* node, std::vector<Platform::Node*>& out) {
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        Platform::Node* child = node->GetChild(i);
+        if (!child->ActiveSelf()) continue;
+        if (child->GetComponent<Button>()) out.push_back(child);
+        else CollectButtons<Button>(child, out);
+    }
+}
 template <class Button>
 std::vector<Platform::Node*> Buttons(Platform::Node* task) {
     std::vector<Platform::Node*> out;
-    for (int i = 0; i < task->ChildCount(); ++i) {
-        Platform::Node* child = task->GetChild(i);
-        if (child->ActiveSelf() && child->GetComponent<Button>()) out.push_back(child);
-    }
+    CollectButtons<Button>(task, out);
     return out;
 }
 
