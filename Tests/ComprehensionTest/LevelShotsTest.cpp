@@ -5,7 +5,11 @@
 #include <string>
 #include <tuple>
 #include <gtest/gtest.h>
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/UI/UITestInput.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
@@ -26,14 +30,18 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     auto shoot = [&](const std::string& name) {
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
     };
-    // A level of each kana fill and long-vowel screen, and its result dialog where its cells open one.
+    // A level of each kana fill, long-vowel and wrong-character screen, and its result dialog where its cells open one.
     for (auto [levelId, shot, dialog] : {std::tuple{"test_choice_level", "test_choice_level", false}, std::tuple{"character_fill_1", "character_fill_1", true},
                                          std::tuple{"character_fill_2", "character_fill_2", true}, std::tuple{"character_fill_3", "character_fill_3", true},
                                          std::tuple{"character_fill_4", "character_fill_4", true}, std::tuple{"character_fill_5", "character_fill_5", true},
                                          std::tuple{"character_long_vowel_1", "character_long_vowel_1", true},
                                          std::tuple{"character_long_vowel_2", "character_long_vowel_2", true},
                                          std::tuple{"character_long_vowel_3", "character_long_vowel_3", true},
-                                         std::tuple{"character_long_vowel_4", "character_long_vowel_4", true}}) {
+                                         std::tuple{"character_long_vowel_4", "character_long_vowel_4", true},
+                                         std::tuple{"character_incorrect_1", "character_incorrect_1", false},
+                                         std::tuple{"character_incorrect_2", "character_incorrect_2", false},
+                                         std::tuple{"character_incorrect_3", "character_incorrect_3", false},
+                                         std::tuple{"character_incorrect_4", "character_incorrect_4", false}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,5 +1,7 @@
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
 #include <utility>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestAnswerResultIcon.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
 #include "Base/Scenes/ComprehensionTest/Common/MoveToComprehensionTestWorkSceneAction.h"
@@ -78,6 +80,10 @@ struct LevelPlayer::State {
 };
 
 LevelPlayer::LevelPlayer(const std::vector<TestWorkContent>& contents) : m_player(contents), m_state(std::make_unique<State>()) {
+    // The catalogue as this player's resources hold it (the test levels among it), not as an earlier
+    // test of the process read it.
+    ComprehensionTestMasterTable::ResetForTests();
+    ComprehensionTestFolderMasterTable::ResetForTests();
     State* state = m_state.get();
     state->playedInSubscription = Sorvel::MessageBroker::Add<AfterPlayInSignal>([state](const AfterPlayInSignal&) { ++state->playedIn; });
     // The scenes a level goes through, from their shipped files, as the app registers them.
@@ -85,7 +91,11 @@ LevelPlayer::LevelPlayer(const std::vector<TestWorkContent>& contents) : m_playe
         Engine().Scenes().Register(scene, Platform::SceneFileBuilder(Platform::Resources::Templates(), std::string("Scenes/") + scene));
 }
 
-LevelPlayer::~LevelPlayer() = default;
+LevelPlayer::~LevelPlayer() {
+    // The next test reads the catalogue under its own resources.
+    ComprehensionTestMasterTable::ResetForTests();
+    ComprehensionTestFolderMasterTable::ResetForTests();
+}
 
 bool LevelPlayer::StepUntil(const std::function<bool()>& done, const std::string& what) {
     if (Engine().RunUntil(done, kQuestionFrames)) return true;

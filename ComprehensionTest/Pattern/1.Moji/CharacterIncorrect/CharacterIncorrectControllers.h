@@ -1,0 +1,122 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterIncorrect/CharacterIncorrectSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
+
+namespace MyProject {
+
+namespace CharacterIncorrect {
+
+// A choice whose name may show one character mirrored. Set the text before Setup.
+class ChoiceButton final : public Sorvel::CacheableBehaviour {
+public:
+    // A wrong choice turns the character at hideIndex of its name half about the vertical axis.
+    void Setup(bool isCorrect, int hideIndex);
+    Platform::TextMesh* NameText() const { return m_nameText.Get(); }
+
+private:
+    Platform::Ref<Platform::TextMesh> m_nameText;
+
+public:
+    PLATFORM_FIELDS(ChoiceButton, m_nameText)
+};
+
+// Where a mirrored character stands turned (degrees about the vertical axis).
+inline constexpr float kMirroredAngle = 180.0f;
+
+// The title of a level in either script, as its template carries it.
+struct Title {
+    std::string m_hiragana;
+    std::string m_katakana;
+    std::string m_hiraganaVoice;
+    std::string m_katakanaVoice;
+    void Show(IComprehensionTestWorkScene& scene, bool isKatakana) const;
+    PLATFORM_RECORD(Title, m_hiragana, m_katakana, m_hiraganaVoice, m_katakanaVoice)
+};
+
+struct Question;
+
+}  // namespace CharacterIncorrect
+
+// The name spelled out as character buttons, one mirrored: tap the mirrored one.
+class CharacterIncorrectController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<CharacterIncorrect::Question> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<CharacterIncorrect::SetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 2.2f;
+    CharacterIncorrect::Title m_title;
+
+public:
+    PLATFORM_FIELDS(CharacterIncorrectController1, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+};
+
+// The picture's name on two buttons, one with a kana mirrored: tap the rightly written one.
+class CharacterIncorrectController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<CharacterIncorrect::Question> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<CharacterIncorrect::ChoiceButton> m_choiceButtonSource;
+    Platform::Ref<CharacterIncorrect::SetupDataCreator2> m_setupDataCreator;
+    CharacterIncorrect::Title m_title;
+
+public:
+    PLATFORM_FIELDS(CharacterIncorrectController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_title)
+};
+
+// Two captioned pictures, one caption with a kana mirrored: tap the picture whose name is written right.
+class CharacterIncorrectController3 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<CharacterIncorrect::Question> question, int index);
+
+    Platform::Ref<CharacterIncorrect::ChoiceButton> m_choiceButtonSource;
+    Platform::Ref<CharacterIncorrect::SetupDataCreator3> m_setupDataCreator;
+    float m_layoutSpacing = 5.5f;
+    CharacterIncorrect::Title m_title;
+
+public:
+    PLATFORM_FIELDS(CharacterIncorrectController3, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+};
+
+// The name under the picture with a ○ for one kana; two buttons show that kana, one mirrored.
+class CharacterIncorrectController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<CharacterIncorrect::Question> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<Platform::TextMesh> m_characterTextSource;
+    Platform::Ref<Platform::Node> m_circleText;
+    Platform::Ref<CharacterIncorrect::ChoiceButton> m_choiceButtonSource;
+    Platform::Ref<CharacterIncorrect::SetupDataCreator2> m_setupDataCreator;
+    CharacterIncorrect::Title m_title;
+
+public:
+    PLATFORM_FIELDS(CharacterIncorrectController4, m_spriteRenderer, m_characterTextSource, m_circleText, m_choiceButtonSource, m_setupDataCreator, m_title)
+};
+
+}  // namespace MyProject

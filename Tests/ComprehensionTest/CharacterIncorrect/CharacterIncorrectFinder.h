@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Platform {
+class Node;
+}
+
+namespace MyProject::WorkPlayerSupport {
+struct AnswerFinder;
+}
+
+namespace MyProject::CharacterIncorrectFinders {
+
+// Level 1: the mirrored character button (right) or another one (wrong).
+Platform::Node* MirroredCharacter(Platform::Node* task, bool isRight);
+// Levels 2 to 4: the choice whose name shows no turned character (right) or the one that does (wrong).
+Platform::Node* RightlyWrittenChoice(Platform::Node* task, bool isRight);
+
+WorkPlayerSupport::AnswerFinder TapMirrored();
+WorkPlayerSupport::AnswerFinder TapRightlyWritten();
+
+}  // namespace MyProject::CharacterIncorrectFinders

@@ -1,0 +1,466 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
+
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "ComprehensionTest/Common/ResultDialog/CharacterFillResultDialog1.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterIncorrect/CharacterIncorrectControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterIncorrect/CharacterIncorrectResultCells.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterIncorrect/CharacterIncorrectSetupData.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Platform/Text/Text.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/ComprehensionTest/CharacterIncorrect/CharacterIncorrectFinder.h"
+
+namespace MyProject {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace CharacterIncorrect;
+using R = ComprehensionTestAnswerResultType;
+
+constexpr const char* kLevels = "Master/comprehension_test_character_incorrect_level";
+constexpr const char* kPatterns = "Master/comprehension_test_character_incorrect_1_pattern";
+constexpr const char* kFamily = "character_incorrect_";
+
+fs::path Shipped() { return DialogTest::RepoRoot() / "Resources"; }
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string body = text.str();
+    // Generated files open with a line comment naming their writer.
+    while (body.rfind("//", 0) == 0) body = body.substr(body.find('\n') + 1);
+    return nlohmann::json::parse(body);
+}
+
+const std::set<std::string>& SpokenVoices() {
+    static const std::set<std::string> voices = [] {
+        std::set<std::string> out;
+        const nlohmann::json table = ReadJson(Shipped() / "Voice/voice_table.json");
+        for (const auto& [name, text] : table.at("voices").items())
+            if (text.is_string() && !text.get<std::string>().empty()) out.insert(name);
+        return out;
+    }();
+    return voices;
+}
+// Spoken: a text for the speech service, or a recording.
+bool IsSpoken(std::string voice) {
+    if (voice.size() > 4 && voice.ends_with(".ogg")) voice.resize(voice.size() - 4);
+    if (SpokenVoices().count(voice)) return true;
+    for (const char* ext : {".ogg", ".mp3", ".wav"})
+        if (fs::is_regular_file(Shipped() / "Audio/Voice" / (voice + ext))) return true;
+    return false;
+}
+
+// The title record a level's template carries.
+nlohmann::json TemplateTitle(const std::string& templateName) {
+    const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
+    for (const auto& component : root.at("components"))
+        if (component.contains("m_title")) return component.at("m_title");
+    return {};
+}
+
+std::vector<const ComprehensionTestMaster*> FamilyLevels() {
+    std::vector<const ComprehensionTestMaster*> out;
+    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
+        if (level.ComprehensionTestId().rfind(kFamily, 0) == 0) out.push_back(&level);
+    return out;
+}
+
+class Host final : public IComprehensionTestWorkScene {
+public:
+    bool IsPreview() const override { return false; }
+    Platform::Camera* Camera() const override { return nullptr; }
+    bool IsOpenDialog() const override { return false; }
+    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
+    using IComprehensionTestWorkScene::Answer;
+    Platform::Task<> Answer(R type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
+        answers.push_back({type, std::dynamic_pointer_cast<const IChoiceIndexResultData>(result)});
+        co_return;
+    }
+    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
+        titleText = title;
+        titleVoices = voices;
+    }
+    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
+    struct Reported {
+        R type;
+        std::shared_ptr<const IChoiceIndexResultData> result;
+    };
+    std::vector<Reported> answers;
+    std::string titleText;
+    std::vector<std::string> titleVoices;
+};
+
+struct Board {
+    Board() {
+        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+        AssetLoaderHooks::Install();
+        AssetBundleSetting::SetIsUseAssetPack(false);
+        owner = Platform::Node::Create("Owner");
+        owner->AddComponent<Platform::SpriteRenderer>();
+        auto init = AssetBundleManager::InitializeAsync(owner->GetComponent<Platform::SpriteRenderer>());
+        engine.RunUntil([&] { return init.IsCompleted(); }, 100'000);
+        init.GetResult();
+    }
+    ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
+        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
+    }
+    Platform::Engine engine;
+    Platform::Node* owner = nullptr;
+    Host host;
+};
+
+std::string Turned(const Platform::TextBase* text) {
+    std::string out;
+    const CharTweenAnimator animator(const_cast<Platform::TextBase*>(text));
+    for (int i = 0; i < animator.CharacterCount(); ++i)
+        if (std::abs(text->GetCharacterTransform(i).rotation.y) > 90.0f) out += std::to_string(i);
+    return out;
+}
+
+// --- rows -------------------------------------------------------------------------------------------------
+
+TEST(CharacterIncorrectRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceALevelPlaysIsSpoken) {
+    Board board;
+    Tables tables;
+    ASSERT_NO_THROW(tables = LoadTables(kLevels, kPatterns));
+    const auto levels = FamilyLevels();
+    ASSERT_FALSE(levels.empty());
+    std::set<std::string> withRows;
+    for (const auto& row : *tables.levels) withRows.insert(row.ComprehensionTestId());
+    for (const ComprehensionTestMaster* level : levels) {
+        SCOPED_TRACE(level->ComprehensionTestId());
+        EXPECT_TRUE(withRows.count(level->ComprehensionTestId())) << "a level of the family without a level row";
+        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath()), nullptr);
+        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
+        const nlohmann::json title = TemplateTitle(level->TemplateName());
+        for (const char* script : {"m_hiragana", "m_katakana"}) EXPECT_FALSE(title.value(script, "").empty()) << script;
+        for (const char* voice : {"m_hiraganaVoice", "m_katakanaVoice"}) {
+            EXPECT_TRUE(IsSpoken(title.value(voice, ""))) << title.value(voice, "");
+        }
+        // A test asks without repeats: more patterns than questions.
+        for (const auto& row : *tables.levels)
+            if (row.ComprehensionTestId() == level->ComprehensionTestId()) {
+                EXPECT_GE(static_cast<int>(row.PatternIds().size()), level->QuestionCount());
+            }
+    }
+    // What the answers speak: every listed picture's name and every kana of it (a tapped character).
+    for (const auto& row : *tables.patterns) {
+        SCOPED_TRACE(row.CorrectCharacter());
+        for (const CommonSpriteMaster& picture : CommonSpriteMasterTable::All()) {
+            const std::string& name = picture.GetName(row.IsKatakana());
+            if (std::find(row.CommonSpriteNames().begin(), row.CommonSpriteNames().end(), name) == row.CommonSpriteNames().end()) continue;
+            EXPECT_TRUE(IsSpoken(picture.VoiceFileName())) << name << ": " << picture.VoiceFileName();
+            for (const std::string& character : picture.GetNameCharacters(row.IsKatakana())) {
+                // The long-vowel bar names no voice: a tap on it is answered by the sounds alone.
+                if (const auto voice = VoiceUtils::GetVoiceFileName(character)) {
+                    EXPECT_TRUE(IsSpoken(*voice)) << character << " of " << name;
+                }
+            }
+        }
+    }
+}
+
+TEST(CharacterIncorrectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
+    Board board;
+    const Tables shipped = LoadTables(kLevels, kPatterns);
+    const auto& base = shipped.patterns->All().front();
+    using P = ComprehensionTestCharacterIncorrect1PatternMaster;
+    using L = ComprehensionTestLevelMaster;
+    const std::string level = FamilyLevels().front()->ComprehensionTestId();
+    struct Case {
+        const char* what;
+        std::vector<L> levels;
+        std::vector<P> patterns;
+        std::string table, row, fault;
+    };
+    const P good(1, base.CorrectCharacter(), base.CommonSpriteNames());
+    const std::vector<L> oneLevel{L(level, {"1"})};
+    const Case cases[] = {
+        {"an empty pattern list", {L(level, {})}, {good}, "levels", level, "the pattern list is empty"},
+        {"a level the catalogue lacks", {L("character_incorrect_9", {"1"})}, {good}, "levels", "character_incorrect_9", "no catalogue row"},
+        {"an id that is no number", {L(level, {"1", "x"})}, {good}, "levels", level, "\"x\" is not a pattern id"},
+        {"the picker's nothing-left mark", {L(level, {"-1"})}, {good}, "levels", level, "is not a pattern id"},
+        {"an id without row", {L(level, {"1", "7"})}, {good}, "levels", level, "pattern id 7 has no row"},
+        {"two kana", oneLevel, {P(1, "かさ", {"かさ"})}, "patterns", "1", "is not one kana"},
+        {"a kana without look-alike row", oneLevel, {P(1, "ゐ", {"いぬ"})}, "patterns", "1", "has no look-alike row"},
+        {"a name the catalogue lacks", oneLevel, {P(1, base.CorrectCharacter(), {base.CommonSpriteNames()[0], "もじもじくん"})}, "patterns", "1",
+         "no catalogue picture is named もじもじくん"},
+        {"a name without the kana", oneLevel, {P(1, "ぬ", {"ねこ", "いぬ"})}, "patterns", "1", "ねこ does not hold ぬ"},
+        {"one picture for the two of level 3", oneLevel, {P(1, "ぬ", {"いぬ"})}, "patterns", "1", "fewer than two pictures"},
+        {"a pattern id twice", oneLevel, {good, good}, "patterns", "1", "used twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LevelTable levels(c.levels);
+        const PatternTable patterns(c.patterns);
+        try {
+            Validate(levels, "levels", patterns, "patterns");
+            ADD_FAILURE() << "accepted";
+        } catch (const Platform::InvalidOperationException& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(c.table + " row " + c.row + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+        }
+    }
+    EXPECT_NO_THROW(Validate(LevelTable(oneLevel), "levels", PatternTable({good}), "patterns")) << "the unbroken fixture passes";
+}
+
+// --- question pickers -------------------------------------------------------------------------------------
+
+TEST(CharacterIncorrectCreators, EachPickerKeepsToItsPicturesAndPlacesTheRightAnswerOnEitherSide) {
+    Board board;
+    const std::string level = FamilyLevels().front()->ComprehensionTestId();
+    Platform::Node* node = Platform::Node::Create("Creators");
+    auto* one = node->AddComponent<SetupDataCreator1>();
+    auto* two = node->AddComponent<SetupDataCreator2>();
+    auto* three = node->AddComponent<SetupDataCreator3>();
+    std::set<int> sides2, sides3;
+    std::set<bool> scripts;
+    for (int k = 0; k < 60; ++k) {
+        SCOPED_TRACE(k);
+        const SetupData1 a = one->Create(board.Question(level, k % 5 + 1));
+        const auto& characters = a.m_commonSpriteMaster->GetNameCharacters(a.m_isKatakana);
+        EXPECT_EQ(characters, a.m_choiceCharacters);
+        EXPECT_TRUE(std::set<std::string>(characters.begin(), characters.end()).size() == characters.size()) << "creator 1 repeats no character";
+        ASSERT_GE(a.m_hideIndex, 0);
+        EXPECT_EQ(characters[static_cast<size_t>(a.m_hideIndex)], a.m_correctCharacter);
+        EXPECT_EQ(a.m_correctIndex, a.m_hideIndex) << "the mirrored character is the one to tap";
+        scripts.insert(a.m_isKatakana);
+
+        const SetupData2 b = two->Create(board.Question(level, k % 5 + 1));
+        const auto& nameB = b.m_commonSpriteMaster->GetNameCharacters(b.m_isKatakana);
+        EXPECT_LE(nameB.size(), 6u);
+        ASSERT_GE(b.m_hideIndex, 0);
+        const std::string kana = nameB[static_cast<size_t>(b.m_hideIndex)];
+        EXPECT_EQ(std::find(nameB.begin(), nameB.end(), kana) - nameB.begin(), b.m_hideIndex) << "a repeated kana is mirrored where it first stands";
+        sides2.insert(b.m_correctIndex);
+
+        const SetupData3 c = three->Create(board.Question(level, k % 5 + 1));
+        ASSERT_EQ(c.m_choiceCommonSpriteMasters.size(), 2u);
+        EXPECT_NE(c.m_choiceCommonSpriteMasters[0]->CommonSpriteGroupId(), c.m_choiceCommonSpriteMasters[1]->CommonSpriteGroupId());
+        EXPECT_EQ(c.m_correctCommonSpriteMaster, c.m_choiceCommonSpriteMasters.at(static_cast<size_t>(c.m_correctIndex)));
+        const auto& first = c.m_choiceCommonSpriteMasters[0]->GetNameCharacters(c.m_isKatakana);
+        const auto& second = c.m_choiceCommonSpriteMasters[1]->GetNameCharacters(c.m_isKatakana);
+        ASSERT_GE(c.m_hideIndexes[0], 0);
+        ASSERT_GE(c.m_hideIndexes[1], 0);
+        EXPECT_EQ(first[static_cast<size_t>(c.m_hideIndexes[0])], second[static_cast<size_t>(c.m_hideIndexes[1])]) << "both names hold the kana";
+        sides3.insert(c.m_correctIndex);
+    }
+    EXPECT_EQ(sides2, (std::set<int>{0, 1}));
+    EXPECT_EQ(sides3, (std::set<int>{0, 1}));
+    EXPECT_EQ(scripts, (std::set<bool>{false, true})) << "the level asks hiragana and katakana names";
+}
+
+TEST(CharacterIncorrectCreators, AReviewRebuildsTheVeryQuestionAndOneTestAsksEachPatternOnce) {
+    Board board;
+    const std::string level = FamilyLevels().front()->ComprehensionTestId();
+    Platform::Node* node = Platform::Node::Create("Creators");
+    auto* one = node->AddComponent<SetupDataCreator1>();
+    auto* three = node->AddComponent<SetupDataCreator3>();
+    std::set<std::pair<std::string, bool>> asked;
+    for (int task = 1; task <= 5; ++task) {
+        const SetupData1 a = one->Create(board.Question(level, task));
+        EXPECT_TRUE(asked.insert({a.m_correctCharacter, a.m_isKatakana}).second) << a.m_correctCharacter << " asked twice in one test";
+    }
+    const SetupData1 a = one->Create(board.Question(level, 1));
+    const auto reviewA = ChoiceIndexResultDataCreator::Create(ComprehensionTestWorkPatternStatus(level, WorkType::MOJI, 1, false), false, a, 0);
+    const SetupData1 again = one->Create(board.Question(level, 1, reviewA));
+    EXPECT_EQ(again.m_commonSpriteMaster, a.m_commonSpriteMaster);
+    EXPECT_EQ(again.m_hideIndex, a.m_hideIndex);
+    EXPECT_EQ(again.m_choiceCharacters, a.m_choiceCharacters);
+    const SetupData3 c = three->Create(board.Question(level, 2));
+    const auto reviewC = ChoiceIndexResultDataCreator::Create(ComprehensionTestWorkPatternStatus(level, WorkType::MOJI, 2, false), true, c, c.m_correctIndex);
+    const SetupData3 cAgain = three->Create(board.Question(level, 2, reviewC));
+    EXPECT_EQ(cAgain.m_choiceCommonSpriteMasters, c.m_choiceCommonSpriteMasters);
+    EXPECT_EQ(cAgain.m_correctIndex, c.m_correctIndex) << "the right answer keeps its side";
+    EXPECT_EQ(cAgain.m_hideIndexes, c.m_hideIndexes);
+    // A review of another level's record is refused, not rebuilt.
+    EXPECT_THROW(one->Create(board.Question(level, 2, reviewC)), std::exception);
+}
+
+// --- level screens ----------------------------------------------------------------------------------------
+
+const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName) {
+    for (const ComprehensionTestMaster* level : FamilyLevels())
+        if (level->TemplateName() == templateName) return level;
+    return nullptr;
+}
+
+TEST(CharacterIncorrectLevels, OnlyTheRightlyWrittenChoiceIsRightTheTitleFollowsTheScriptAndASecondTapDoesNothing) {
+    for (int number = 1; number <= 4; ++number) {
+        const std::string templateName = "CharacterIncorrectController" + std::to_string(number);
+        SCOPED_TRACE(templateName);
+        const ComprehensionTestMaster* level = LevelWithTemplate(templateName);
+        ASSERT_NE(level, nullptr);
+        const nlohmann::json title = TemplateTitle(templateName);
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(right);
+            Board board;
+            auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
+            ASSERT_NE(asset, nullptr);
+            Platform::Node* root = Platform::Instantiate(asset->Get());
+            auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
+            ASSERT_NE(controller, nullptr);
+            auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+            ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+            const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
+            const bool isKatakana = board.host.titleText == title.value("m_katakana", "");
+            EXPECT_EQ(board.host.titleText, title.value(isKatakana ? "m_katakana" : "m_hiragana", ""));
+            EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{title.value(isKatakana ? "m_katakanaVoice" : "m_hiraganaVoice", "")});
+            Platform::Node* target = number == 1 ? CharacterIncorrectFinders::MirroredCharacter(root, right)
+                                                 : CharacterIncorrectFinders::RightlyWrittenChoice(root, right);
+            Platform::Node* other = number == 1 ? CharacterIncorrectFinders::MirroredCharacter(root, !right)
+                                                : CharacterIncorrectFinders::RightlyWrittenChoice(root, !right);
+            ASSERT_NE(target, nullptr);
+            ASSERT_NE(other, nullptr);
+            int mirrored = 0;
+            Platform::Node* choices = root->Find("Choices");
+            ASSERT_NE(choices, nullptr);
+            for (int i = 0; i < choices->ChildCount(); ++i) {
+                Platform::Node* button = choices->GetChild(i);
+                if (!button->ActiveSelf()) continue;
+                const bool turned = number == 1 ? std::abs(button->LocalEulerAngles().y) > 90.0f
+                                                : !Turned(button->GetComponent<ChoiceButton>()->NameText()).empty();
+                mirrored += turned ? 1 : 0;
+            }
+            EXPECT_EQ(mirrored, 1) << "one choice shows a turned character, the others none";
+            const int rightIndex = std::dynamic_pointer_cast<const IChoiceIndexResultData>(forced.ForceCorrectData())->ChoiceIndex();
+            Platform::Node* circle = root->Find("Name/Circle");
+            if (number == 4) {
+                ASSERT_TRUE(circle && circle->ActiveSelf());
+            }
+            target->GetComponent<ButtonEvent>()->Click();
+            EXPECT_TRUE(TapBlocker::IsBlock());
+            other->GetComponent<ButtonEvent>()->Click();  // while the first is judged
+            ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 200'000));
+            board.engine.Step(120);
+            ASSERT_EQ(board.host.answers.size(), 1u);
+            EXPECT_EQ(board.host.answers[0].type, right ? R::CORRECT : R::INCORRECT);
+            EXPECT_EQ(board.host.answers[0].result->ChoiceIndex() == rightIndex, right) << "the tapped index is reported";
+            EXPECT_FALSE(TapBlocker::IsBlock());
+            if (number == 4) {
+                EXPECT_EQ(circle->ActiveSelf(), !right) << "a right answer takes the ○ away";
+            }
+            Platform::DestroyImmediate(root);
+        }
+    }
+}
+
+// --- result cells and dialog ------------------------------------------------------------------------------
+
+struct CellScreen {
+    CellScreen() {
+        AssetLoaderHooks::Install();
+        AssetBundleSetting::SetIsUseAssetPack(false);
+        auto init = AssetBundleManager::InitializeAsync(screen.dialogParent);
+        screen.engine->RunUntil([&] { return init.IsCompleted(); }, 100'000);
+        init.GetResult();
+    }
+    Platform::Node* Cell(const std::string& name, ComprehensionTestResultPtr result) {
+        auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/ResultCell/" + name);
+        if (!asset) return nullptr;
+        Platform::Node* cell = Platform::Instantiate(asset->Get(), screen.canvas);
+        IComprehensionTestResultCell* component = nullptr;
+        if (auto* one = cell->GetComponent<ResultCell1>()) component = one;
+        else if (auto* two = cell->GetComponent<ResultCell2>()) component = two;
+        else if (auto* three = cell->GetComponent<ResultCell3>()) component = three;
+        if (!component) return nullptr;
+        auto setup = component->SetupAsync(std::move(result), screen.dialogParent->GetNode());
+        screen.engine->RunUntil([&] { return setup.IsCompleted(); }, 100'000);
+        setup.GetResult();
+        return cell;
+    }
+    DialogTest::DialogScreen screen;
+};
+
+const CommonSpriteMaster& PictureNamed(const std::string& hiragana) {
+    for (const CommonSpriteMaster& picture : CommonSpriteMasterTable::All())
+        if (picture.GetName(false) == hiragana) return picture;
+    throw std::runtime_error("no picture " + hiragana);
+}
+
+TEST(CharacterIncorrectResultCells, TheCellMarksTheCharacterAndMirrorsItAsTheAnswerWasAndItsDialogShowsTheNamesWritten) {
+    const ComprehensionTestWorkPatternStatus status("character_incorrect_1", WorkType::MOJI, 2, false);
+    struct Case {
+        const char* what;
+        const char* cell;
+        std::function<ComprehensionTestResultPtr()> result;
+        std::string name;      // the picture the cell shows, in hiragana
+        int red;               // the red character
+        std::string mirrored;  // the turned characters' indexes
+        size_t dialogPictures;
+    };
+    const CommonSpriteMaster& dog = PictureNamed("いぬ");
+    const CommonSpriteMaster& cat = PictureNamed("ねこ");
+    const SetupData1 one(&dog, false, 1, "ぬ", dog.GetNameCharacters(false));
+    const SetupData2 two{1, &dog, false, 1};
+    const SetupData3 three(0, {&cat, &dog}, {-1, 1}, false);
+    const Case cases[] = {
+        {"level 1 right: the mirrored kana red and still turned", "CharacterIncorrectResultCell1",
+         [&] { return ChoiceIndexResultDataCreator::Create(status, true, one, 1); }, "いぬ", 1, "1", 1},
+        {"level 1 wrong: the tapped kana red, the question's turned", "CharacterIncorrectResultCell1",
+         [&] { return ChoiceIndexResultDataCreator::Create(status, false, one, 0); }, "いぬ", 0, "1", 1},
+        {"level 2 right: red, not turned", "CharacterIncorrectResultCell2", [&] { return ChoiceIndexResultDataCreator::Create(status, true, two, 1); },
+         "いぬ", 1, "", 1},
+        {"level 2 wrong: red and turned", "CharacterIncorrectResultCell2", [&] { return ChoiceIndexResultDataCreator::Create(status, false, two, 0); },
+         "いぬ", 1, "1", 1},
+        {"level 4 cell as level 2", "CharacterIncorrectResultCell4", [&] { return ChoiceIndexResultDataCreator::Create(status, false, two, 0); },
+         "いぬ", 1, "1", 1},
+        {"level 3 wrong: the chosen wrongly written name", "CharacterIncorrectResultCell3",
+         [&] { return ChoiceIndexResultDataCreator::Create(status, false, three, 1); }, "いぬ", 1, "1", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CellScreen screen;
+        Platform::Node* cell = screen.Cell(c.cell, c.result());
+        ASSERT_NE(cell, nullptr);
+        auto* name = cell->Find("Name")->GetComponent<Platform::Text>();
+        EXPECT_EQ(name->text(), ColorTagExtensionMethods::MarkAsRedAt(c.name, c.red));
+        EXPECT_EQ(Turned(name), c.mirrored);
+        EXPECT_NE(cell->Find("Picture")->GetComponent<Platform::UI::Image>()->sprite(), nullptr);
+
+        screen.screen.Step(10);
+        screen.screen.Tap(cell->Find("Button"));
+        screen.screen.Settle();
+        Platform::Node* parent = screen.screen.dialogParent->GetNode();
+        ASSERT_EQ(parent->ChildCount(), 1) << "a tap opens the dialog";
+        auto* dialog = parent->GetChild(0)->GetComponent<CharacterFillResultDialog1>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->NameTexts().size(), c.dialogPictures);
+        for (Platform::Text* written : dialog->NameTexts()) EXPECT_EQ(Turned(written), "") << "the dialog writes every name rightly";
+    }
+}
+
+}  // namespace
+}  // namespace MyProject

@@ -1,0 +1,363 @@
+#!/usr/bin/env python3
+"""The wrong-character test: a kana written mirrored in a picture's name. Writes its pattern and level
+tables, its levels and folder in the test catalogue, the look-alike rows of the kana it asks that had
+none, its title and folder voices, and its question, result-cell and dialog templates."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, plain, save, spoken, write_template  # noqa: E402
+
+FAMILY = "character_incorrect"
+PATTERNS = MASTER / "comprehension_test_character_incorrect_1_pattern.json"
+LEVELS = MASTER / "comprehension_test_character_incorrect_level.json"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+SIMILAR = MASTER / "comprehension_test_character_similar.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/character-incorrect.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+# A mirrored kana must look wrong: kana that read the same (or as another kana) turned about their
+# vertical axis are never asked, nor small kana and the long-vowel bar.
+NOT_ASKED = set("いこりロエニハートヘへソンシツ") | set("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮー")
+# A kana is asked where the catalogue has enough pictures of it for a test without repeats.
+MIN_PICTURES = 3
+MAX_SHORT_NAME = 6
+
+# Look-alike kana of the kana this family asks that the shared table had no row for.
+LOOK_ALIKES = {
+    "え": "んそ", "せ": "さも", "と": "こ", "な": "たふ", "ひ": "てく", "ふ": "ぶな", "み": "かる", "ん": "えわ",
+    "が": "かぎ", "ぎ": "きざ", "ぐ": "くじ", "ご": "こぎ", "じ": "しぐ", "ず": "すむ", "ぞ": "そろ", "だ": "たぢ",
+    "ど": "とご", "ば": "はぼ", "び": "ひぴ", "ぶ": "ふぷ", "ぼ": "ほば", "ぱ": "ばぽ", "ぷ": "ぶふ", "ぴ": "びひ",
+    "カ": "ガヤ", "ケ": "ク", "サ": "セ", "オ": "ホ", "ト": "ド", "ル": "レ", "ミ": "シ", "モ": "ヒセ", "ネ": "ホ",
+    "ホ": "オ", "ギ": "キジ", "ド": "トヂ", "ジ": "シツ", "バ": "ハパ", "ゴ": "コ", "ブ": "フプ", "グ": "クタ",
+    "ガ": "カヤ", "プ": "ブフ", "パ": "バハ", "ビ": "ヒピ", "ズ": "スヌ", "ボ": "ホポ", "ダ": "タク", "ム": "ヌ",
+    "レ": "ル", "イ": "ト", "ヨ": "ユコ", "ノ": "メ", "デ": "テ",
+    "ざ": "さぎ", "で": "てぞ", "べ": "へぺ", "ザ": "サセ", "ピ": "ビヒ", "ベ": "ヘペ",
+}
+
+
+def katakana(text):
+    return "".join(chr(ord(c) + 0x60) if "ぁ" <= c <= "ゖ" else c for c in text)
+
+
+def is_katakana(text):
+    return all("ァ" <= c <= "ヺ" for c in text)
+
+
+def pictures():
+    return load(MASTER / "common_sprite.json")["m_all"]
+
+
+def name_of(picture, kata):
+    return picture["g"] if kata else picture["c"]
+
+
+def characters_of(picture, kata):
+    return picture["i1"] if kata else picture["h1"]
+
+
+def pattern_rows():
+    """One row per kana with enough pictures: hiragana first, then katakana, in the order of the kana table."""
+    catalogue = pictures()
+    rows = []
+    for kata in (False, True):
+        counts = {}
+        for picture in catalogue:
+            for c in characters_of(picture, kata):
+                counts.setdefault(c, set()).add(picture["b"])
+        for kana in sorted(counts):
+            if kana in NOT_ASKED or is_katakana(kana) != kata:
+                continue
+            holding = [p for p in catalogue if kana in characters_of(p, kata)]
+            groups = {p["b"] for p in holding}
+            once = [p for p in holding if len(set(characters_of(p, kata))) == len(characters_of(p, kata))]
+            short = [p for p in holding if len(characters_of(p, kata)) <= MAX_SHORT_NAME]
+            if len(groups) < MIN_PICTURES or not once or not short:
+                continue
+            names = []
+            for p in holding:
+                if name_of(p, kata) not in names:
+                    names.append(name_of(p, kata))
+            rows.append({"a": len(rows) + 1, "b": kana, "c": names})
+    return rows
+
+
+# The levels: template, result cell, title (both scripts) with their voice numbers.
+LEVEL_TITLES = {
+    1: (("<style=em>まちがっている  ひらがな</style>を  えらんでね", 6), ("<style=em>まちがっている  カタカナ</style>を  えらんでね", 5)),
+    2: (("<style=em>ただしい  なまえ</style>を  えらんでね", 105),) * 2,
+    3: (("<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 2),) * 2,
+    4: (("<style=em>○</style> に  はいる  <style=em>ひらがな</style>を  えらんでね", 1), ("<style=em>○</style> に  はいる  <style=em>カタカナ</style>を  えらんでね", 0)),
+}
+RESULT_CELLS = {1: "CharacterIncorrectResultCell1", 2: "CharacterIncorrectResultCell2", 3: "CharacterIncorrectResultCell3", 4: "CharacterIncorrectResultCell4"}
+CELL_CLASSES = {1: "CharacterIncorrectResultCell1", 2: "CharacterIncorrectResultCell2", 3: "CharacterIncorrectResultCell3", 4: "CharacterIncorrectResultCell2"}
+DIALOG = "CharacterIncorrectResultDialog1"
+
+
+def header_voice_path(number):
+    return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
+
+
+def header_voice_text(title):
+    return spoken(title).replace("○ に", "まるに").replace("○", "まる")
+
+
+def title_record(level):
+    (hiragana, hiragana_voice), (kata, kata_voice) = LEVEL_TITLES[level]
+    return {"m_hiragana": hiragana, "m_katakana": kata, "m_hiraganaVoice": header_voice_path(hiragana_voice),
+            "m_katakanaVoice": header_voice_path(kata_voice)}
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+FOLDER_NAME = "まちがった  もじ\nテスト"
+
+
+def folder_voice():
+    """The folder's voice, numbered by its words among the test folders' voices."""
+    return work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="")
+
+
+def catalogue_row(level):
+    template, cell = f"CharacterIncorrectController{level}", RESULT_CELLS[level]
+    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "moji", "g": template, "h": cell, "i": 5, "k": True, "l": True,
+            "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row(levels):
+    voice = folder_voice().split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in levels], "g": "moji", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+def similar_rows(asked, existing):
+    have = {r["a"] for r in existing}
+    rows = []
+    for kana in asked:
+        if kana in have:
+            continue
+        if kana not in LOOK_ALIKES:
+            raise SystemExit(f"character-incorrect: {kana} is asked but has no look-alike kana here")
+        look = LOOK_ALIKES[kana]
+        rows.append({"a": kana, "b": look, "a1": list(look), "a2": is_katakana(kana)})
+    return rows
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+INK = [0.22, 0.18, 0.27, 1]
+WHITE = [1, 1, 1, 1]
+FONT = "NotoSansCJK-Bold"
+
+
+def ref(node, component=None):
+    return {"node": node, "component": component} if component else {"node": node}
+
+
+def text(size, color, rect, sorting=6, extra=()):
+    return [{"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": color, "m_horizontalAlignment": "Center",
+             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": sorting}] + list(extra)
+
+
+def answer_mark(x, y):
+    return [
+        {"name": "Mark", "position": [x, y, 0], "scale": [0.5, 0.5, 1], "components": [
+            {"type": "SpriteRenderer", "m_sortingOrder": 31},
+            {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                                                                         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+        {"name": "Checkmark", "position": [x, y, 0], "scale": [0.45, 0.45, 1], "active": False, "components": [
+            {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]},
+    ]
+
+
+def face(size, color, extra=()):
+    return [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size, "m_color": color},
+            {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}] + list(extra)
+
+
+def picture(name, position, scale):
+    # The picture's own scale is multiplied by the sprite's default size when it is shown.
+    return {"name": name, "position": position, "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 1}, {"type": "TweenSpriteCorrect"}]}
+
+
+def row(name, position, *children):
+    """A node the copies of a template are laid out around (a row, a column from its bottom)."""
+    return {"name": name, "position": position, "children": list(children)}
+
+
+def creator(number):
+    return {"name": "SetupDataCreator", "components": [{"type": f"CharacterIncorrectSetupDataCreator{number}",
+                                                        "m_masterTable": "Master/comprehension_test_character_incorrect_level",
+                                                        "m_patternMasterTable": "Master/comprehension_test_character_incorrect_1_pattern"}]}
+
+
+def name_button(size, font, label_rect, path, deep=True, picture_node=None):
+    """A ChoiceButton: a face in a strong colour with a white name (a picture's name on a white plate),
+    its name text the one it mirrors."""
+    children = []
+    if picture_node:
+        children.append(picture_node)
+        plate_y = -size[1] / 2 + 0.85
+        children.append({"name": "Plate", "position": [0, plate_y, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [size[0] - 0.5, 1.3],
+             "m_color": WHITE, "m_sortingOrder": 3}]})
+        children.append({"name": "Name", "position": [0, plate_y, 0],
+                         "components": text(font, INK, label_rect, extra=[{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])})
+    else:
+        children.append({"name": "Name", "components": text(font, WHITE if deep else INK, label_rect,
+                                                            extra=[{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])})
+    children += answer_mark(size[0] / 2 - 0.35, size[1] / 2 - 0.35)
+    extra = [{"type": "SetColorComponent"}] + ([{"type": "SetAlphaComponent"}] if picture_node else [])
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "CharacterIncorrectChoiceButton", "m_nameText": ref(f"{path}/Choice/Name", "TextMesh")}] +
+            face(size, [0.16, 0.45, 0.78, 1] if deep else [0.98, 0.96, 0.9, 1], extra),
+            "children": children}
+
+
+def controller_template(level):
+    root = {"name": f"CharacterIncorrectController{level}", "components": [], "children": [creator({1: 1, 2: 2, 3: 3, 4: 2}[level])]}
+    fields = {"type": f"CharacterIncorrectController{level}", "m_setupDataCreator": ref("SetupDataCreator", f"CharacterIncorrectSetupDataCreator{ {1: 1, 2: 2, 3: 3, 4: 2}[level]}"),
+              "m_title": title_record(level)}
+    if level == 1:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_layoutSpacing": 2.3})
+        button = {"name": "Choice", "active": False,
+                  "components": [{"type": "ChoiceButtonComponent"}] + face([2.1, 2.1], [0.98, 0.96, 0.9, 1], [{"type": "SetLocalEulerAngleYComponent"}]),
+                  "children": [{"name": "Label", "components": text(9, INK, [2, 2], extra=[{"type": "SetTextComponent"}, {"type": "SetColorComponent"}])}]
+                  + answer_mark(0.75, 0.75)}
+        root["children"] += [picture("Picture", [0, 1.2, 0], 3), row("Choices", [0, -3.0, 0], button)]
+    elif level == 2:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "CharacterIncorrectChoiceButton")})
+        root["children"] += [picture("Picture", [-4.3, -0.4, 0], 3.5), row("Choices", [3.0, -2.4, 0], name_button([7, 1.9], 8, [6.6, 1.7], "Choices"))]
+    elif level == 3:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "CharacterIncorrectChoiceButton"), "m_layoutSpacing": 6.2})
+        inner = {"name": "Picture", "position": [0, 0.75, 0], "scale": [3.2, 3.2, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}]}
+        root["children"] += [row("Choices", [0, -0.6, 0], name_button([5.6, 6.4], 7, [5.0, 1.2], "Choices", picture_node=inner))]
+    else:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_characterTextSource": ref("Name/Character", "TextMesh"),
+                       "m_circleText": ref("Name/Circle"), "m_choiceButtonSource": ref("Choices/Choice", "CharacterIncorrectChoiceButton")})
+        circle = {"name": "Circle", "components": text(9, [0.16, 0.45, 0.78, 1], [1.5, 1.6])}
+        circle["components"][0]["m_text"] = "○"
+        root["children"] += [
+            picture("Picture", [-4.0, 1.1, 0], 3),
+            row("Name", [-4.0, -3.0, 0],
+                {"name": "Character", "active": False,
+                 "components": text(9, INK, [1.5, 1.6], extra=[{"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}])},
+                circle),
+            row("Choices", [4.2, -3.2, 0], name_button([2.6, 2.6], 10, [2.4, 2.4], "Choices"))]
+    root["components"].append(fields)
+    return root
+
+
+def cell_template(level):
+    cell = CELL_CLASSES[level]
+    return {"name": RESULT_CELLS[level], "components": [
+        {"type": "RectTransform", "m_sizeDelta": [230, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
+        {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}],
+        "children": [
+            {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [230, 300]},
+                                               {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
+            {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-80, 115], "m_sizeDelta": [56, 56]},
+                                              {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
+                                              {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
+             "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [56, 56]},
+                                                            {"type": "Text", "m_fontSize": 32, "m_color": WHITE, "m_horizontalAlignment": 1,
+                                                             "m_verticalAlignment": 1, "m_font": FONT}]}]},
+            {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 25], "m_sizeDelta": [170, 170]},
+                                                {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
+            {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -100], "m_sizeDelta": [220, 56]},
+                                             {"type": "Text", "m_fontSize": 40, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                              "m_font": FONT, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 20,
+                                              "m_fontSizeMax": 40}]},
+            {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [75, 110], "m_sizeDelta": [70, 70]},
+                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                                             {"type": "ComprehensionTestAnswerResultIcon",
+                                              "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                                                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                                                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]}]}
+
+
+def dialog_template():
+    full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
+    return {"name": DIALOG, "components": [
+        full,
+        {"type": "CharacterFillResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
+         "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 420},
+        {"type": "WorkVoicePlayerComponent"},
+        {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
+        {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
+        "children": [
+            {"name": "Fade", "components": [dict(full), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                                            {"type": "DialogFade"}]},
+            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1100, 640]},
+                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+             "children": [
+                 # The copies are laid out around their row's origin.
+                 {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 50], "m_sizeDelta": [0, 0]}], "children": [
+                     {"name": "Picture", "active": False, "components": [
+                         {"type": "RectTransform", "m_sizeDelta": [320, 320]},
+                         {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": True}, {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"},
+                         {"type": "ButtonEvent"}]}]},
+                 {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
+                     {"name": "Name", "active": False, "components": [
+                         {"type": "RectTransform", "m_sizeDelta": [400, 90]},
+                         {"type": "Text", "m_fontSize": 60, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+                         {"type": "CharTweenerJump"}]}]},
+                 {"name": "CloseButton", "components": [
+                     {"type": "RectTransform", "m_anchoredPosition": [500, 270], "m_sizeDelta": [100, 100]},
+                     {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                     {"type": "CloseButton"}],
+                  "children": [{"name": "Label", "components": [
+                      {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
+                      {"type": "Text", "m_text": "×", "m_fontSize": 64, "m_color": WHITE, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                       "m_font": FONT}]}]}]}]}
+
+
+BUILT_LEVELS = (1, 2, 3, 4)
+
+
+def main():
+    patterns = pattern_rows()
+    save(PATTERNS, {"source": "written for this project: the kana of the wrong-character test and the pictures that carry each",
+                    "m_all": patterns})
+    ids = [str(r["a"]) for r in patterns]
+    save(LEVELS, {"source": "written for this project: the pattern ids each wrong-character level draws from",
+                  "m_all": [{"a": level_id(n), "b": ids} for n in BUILT_LEVELS]})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in BUILT_LEVELS], {level_id(n) for n in range(1, 6)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row(BUILT_LEVELS)], {FAMILY})
+    save(FOLDERS, folders)
+
+    similar = load(SIMILAR)
+    own = [r for r in similar["m_all"] if r["a"] in LOOK_ALIKES]
+    others = [r for r in similar["m_all"] if r["a"] not in LOOK_ALIKES]
+    similar["m_all"] = others + similar_rows([r["b"] for r in patterns], others)
+    del own
+    save(SIMILAR, similar)
+
+    voices = {}
+    for level in BUILT_LEVELS:
+        for title, number in LEVEL_TITLES[level]:
+            voices[header_voice_path(number)[:-len(".ogg")]] = header_voice_text(title)
+    work_rows.add_voices(voices, replace=False)
+
+    for level in BUILT_LEVELS:
+        write_template(TEMPLATES / f"Controller/CharacterIncorrectController{level}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{RESULT_CELLS[level]}.template.json", HEAD, cell_template(level))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()
