@@ -153,8 +153,9 @@ def drop_place(path):
 
 
 def tap_template():
+    # The deck's layouts of five and seven set two places 0.7 of a step apart: the plates must not meet there.
     return {"name": "SelectPattern6", "components": [
-        {"type": "SelectPattern6Controller", "m_spriteButtonSource": ref("Choices/Choice", "SpriteButtonWithCheckmark"), "m_layoutSpacing": 3.2,
+        {"type": "SelectPattern6Controller", "m_spriteButtonSource": ref("Choices/Choice", "SpriteButtonWithCheckmark"), "m_layoutSpacing": 4.2,
          "m_maxColumnRowData": {"column": 4, "row": 2}}],
         "children": [{"name": "Choices", "position": [0, -0.3, 0], "children": [picture_button("Choices/Choice")]}]}
 
