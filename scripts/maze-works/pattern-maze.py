@@ -23,6 +23,10 @@ _spec.loader.exec_module(picture_mazes)
 
 # The patterns every object is drawn in, in the order of their rows; "none" is the plain object.
 PATTERNS = ["stripe", "border", "dot", "star", "none"]
+# Further pictures of each object and pattern, in other colours (SubPatternId "2", "3", "4"), so the works
+# that ask for every picture of a pattern find several; the plain object is drawn once. Appended after the
+# first sixty rows, which keep their ids.
+SUB_PATTERNS = ["2", "3", "4"]
 # (picture file kind, group id, name, voice number): the shirt and the umbrella first, as they always were.
 # Group ids 10 and 13 to 17 stay empty: the maze never shows those groups beside the road.
 OBJECTS = [("shirt", 1, "しゃつ", 0), ("umbrella", 2, "かさ", 1), ("cup", 3, "コップ", 2), ("hat", 4, "ぼうし", 3), ("bag", 5, "かばん", 4),
@@ -50,8 +54,15 @@ def pattern_pictures():
             name = f"{kind}_{pattern}"
             rows.append({"a": len(rows) + 1, "b": group, "c": pattern, "d": pattern == "none", "e": name, "f": "",
                          "a1": f"Sprites/pattern_sprite/{name}.png"})
+    for kind, group, _, _ in OBJECTS:
+        for sub in SUB_PATTERNS:
+            for pattern in PATTERNS[:-1]:
+                name = f"{kind}_{pattern}_{sub}"
+                rows.append({"a": len(rows) + 1, "b": group, "c": pattern, "d": False, "e": name, "f": sub,
+                             "a1": f"Sprites/pattern_sprite/{name}.png"})
     replace_rows(pictures, "a", rows, {r["a"] for r in rows})
-    pictures["source"] = "written for this project by scripts/maze-works/pattern-maze.py: objects in each pattern and plain"
+    pictures["source"] = ("written for this project by scripts/maze-works/pattern-maze.py: objects in each pattern and plain, "
+                          "and each pattern again in other colours")
     save(MASTER / "pattern_sprite.json", pictures)
 
     groups = load(MASTER / "pattern_sprite_group.json")

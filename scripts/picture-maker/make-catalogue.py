@@ -951,6 +951,16 @@ COMPARE_PICTURES = {
 PATTERN_COLOURS = {"shirt": ("#42a5f5", "#ffffff"), "umbrella": ("#ef5350", "#fff3c4"), "cup": ("#26a69a", "#ffffff"), "hat": ("#ffb300", "#5d4037"),
                    "bag": ("#8d6e63", "#fff3c4"), "sock": ("#ab47bc", "#ffffff"), "mitten": ("#ec407a", "#ffffff"), "skirt": ("#5c6bc0", "#ffffff"),
                    "cushion": ("#7cb342", "#ffffff"), "kite": ("#fdd835", "#e53935"), "ball": ("#ff7043", "#ffffff"), "scarf": ("#26c6da", "#ffffff")}
+
+
+def pattern_colours(kind, sub_pattern):
+    """The object's own colours, or for a further picture of a pattern ("2", "3" ...) the colours of
+    another object, a quarter of the list on for each: never its own, and each with an ink that shows."""
+    kinds = list(PATTERN_COLOURS)
+    step = int(sub_pattern) - 1 if sub_pattern else 0
+    return PATTERN_COLOURS[kinds[(kinds.index(kind) + 3 * step) % len(kinds)]]
+
+
 # The wanted pictures: faces with what they wear, laid out by scripts/thinking-works/wanted-works.py.
 WANTED_PICTURES = script_module(os.path.join(REPO, "scripts/thinking-works/wanted-works.py")).pictures()
 # The counting-to-a-hundred things: a tray of ten in a row, and one alone.
@@ -980,11 +990,11 @@ def thinking_pictures():
     spot-the-change scenes, the appearing pictures, the colouring drawings and the dot-to-dot base pictures."""
     out = drawings_by_key("compare_sprite", "a", "a1", COMPARE_PICTURES, "the compare row")
     for row in table_rows("pattern_sprite"):
-        kind = row["e"].rsplit("_", 1)[0]
+        kind = row["e"].split("_", 1)[0]
         if kind not in PATTERN_COLOURS:
             print(f"make-catalogue: no picture for the pattern row '{row['e']}'", file=sys.stderr)
             continue
-        colour, ink = PATTERN_COLOURS[kind]
+        colour, ink = pattern_colours(kind, row["f"])
         out.append({"path": row["a1"][:-len(".png")], "shape": kind, "pattern": row["c"], "color": colour, "patternColor": ink})
     for row in table_rows("wanted_sprite"):
         layers = WANTED_PICTURES.get(row["a"])

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pattern works that name a pattern drawn on things and ask for the pictures that carry it:
-select_pattern_6 (tap every picture with the pattern) and select_pattern_7 (drag every card with the pattern
-onto a place). They read one task table type (WorkSelectPattern3Master: right counts, picture counts,
+select_pattern_6 (tap every picture with the pattern), select_pattern_7 (drag every card with the pattern
+onto a place), select_pattern_8 (do all the pictures carry it?), select_pattern_9 (which panel gathers it?)
+and select_pattern_10 (drag the card with the two samples' pattern). They read one task table type (WorkSelectPattern3Master: right counts, picture counts,
 patterns); the pattern's name (Master/pattern_sprite_pattern) and the thing's (a group of the pattern
 pictures) go into the title. Writes the task tables, the templates (Resources/Work/SelectPattern<n>), the
 kinds and rows in Resources/Work/Rows/chie_select_pattern_named.json, missions, catalogue rows and the title
@@ -16,6 +17,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 sys.dont_write_bytecode = True
+import select_pattern_screens as screens  # noqa: E402
 from work_rows import ROOT, VOICE_TABLE, add_voices, header_voice, load, save, task_ids, title, write_kind_rows, write_template, \
     write_work_rows  # noqa: E402
 
@@ -28,12 +30,19 @@ FOLDER_TITLE = "おなじ  もようを\nさがそう"
 CATEGORY = "かたち"
 PATTERNS = [p["a"] for p in load(ROOT / "Resources/Master/pattern_sprite_pattern.json")["m_all"]]
 
-# Per mission: (pictures on screen, right pictures among them). A thing is drawn once in each pattern, so
-# a board holds one picture with the asked pattern; the stripes leave the other stripes out of the wrong
-# pictures, which leaves three.
-TAP_MISSIONS = [([2], [1]), ([3], [1]), ([3], [1]), ([3], [1]), ([3, 4], [1]), ([4], [1]), ([4], [1]), ([4], [1]), ([4], [1]),
-                ([4], [1])]
-DRAG_MISSIONS = TAP_MISSIONS
+# Per mission: (pictures on screen, right pictures among them). A thing is drawn four times in each
+# pattern; the stripes leave the other stripes out of the wrong pictures, which leaves seven of those
+# (three patterns drawn four times, the plain one once). One to find first, then several.
+TAP_MISSIONS = [([2], [1]), ([3], [1]), ([3], [1]), ([4], [1, 2]), ([4], [2]), ([5], [1, 2]), ([5], [2, 3]), ([6], [2, 3]), ([6], [3]),
+                ([6, 7], [3, 4])]
+# The cards stand in one row under their places: at most five.
+DRAG_MISSIONS = [([2], [1]), ([3], [1]), ([3], [1]), ([3], [1, 2]), ([4], [2]), ([4], [1, 2]), ([4], [2, 3]), ([5], [2, 3]), ([5], [3]),
+                 ([5], [2, 3])]
+# Pictures judged all with the pattern or not (at most the four a thing has of a pattern), panels of up to
+# four, and cards beside the two samples: (pictures on screen,).
+ALL_MISSIONS = [([2],), ([2],), ([3],), ([3],), ([3],), ([3, 4],), ([4],), ([4],), ([4],), ([4],)]
+PANEL_MISSIONS = [([2],), ([2],), ([2],), ([3],), ([3],), ([3],), ([3, 4],), ([4],), ([4],), ([4],)]
+SAMPLE_MISSIONS = [([2],), ([2],), ([3],), ([3],), ([3],), ([3, 4],), ([4],), ([4],), ([4],), ([4],)]
 
 
 def em(text):
@@ -65,8 +74,22 @@ def drag_title():
                           pinned("を  すべて  ゆびで  うごかしてね"))}
 
 
+def all_title():
+    return title(f"すべて  {em('{pattern}')}  {{name}}  かな？", pinned("すべて"), "{pattern}", of(), "{name}", pinned("かな？"))
+
+
+def panel_title():
+    return title(f"{em('{pattern}')}  {{name}}で\nあつまっているのは  どちらかな？", "{pattern}", of(), "{name}",
+                 pinned("で  あつまっているのは  どちらかな？"))
+
+
+def sample_title():
+    return title(f"{em('おなじ  もよう')}の  {{name}}を  ゆびで  うごかしてね", pinned("おなじ  もようの"), "{name}", pinned("を  ゆびで  うごかしてね"))
+
+
 def tasks(missions):
-    return [{"a": t, "b": right, "c": total, "d": PATTERNS} for m, (total, right) in enumerate(missions, start=1) for t in task_ids(m)]
+    """The task rows; a mission without right counts (the works that do not read them) stores none."""
+    return [{"a": t, "b": m[1] if len(m) > 1 else [], "c": m[0], "d": PATTERNS} for n, m in enumerate(missions, start=1) for t in task_ids(n)]
 
 
 def ref(node, component):
@@ -130,8 +153,9 @@ def drop_place(path):
 
 
 def tap_template():
+    # The deck's layouts of five and seven set two places 0.7 of a step apart: the plates must not meet there.
     return {"name": "SelectPattern6", "components": [
-        {"type": "SelectPattern6Controller", "m_spriteButtonSource": ref("Choices/Choice", "SpriteButtonWithCheckmark"), "m_layoutSpacing": 3.2,
+        {"type": "SelectPattern6Controller", "m_spriteButtonSource": ref("Choices/Choice", "SpriteButtonWithCheckmark"), "m_layoutSpacing": 4.2,
          "m_maxColumnRowData": {"column": 4, "row": 2}}],
         "children": [{"name": "Choices", "position": [0, -0.3, 0], "children": [picture_button("Choices/Choice")]}]}
 
@@ -146,9 +170,52 @@ def drag_template():
                      {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
 
 
+def all_template():
+    """Pictures on a layout of up to 4 by 2 over the same and the different buttons."""
+    return {"name": "SelectPattern8", "components": [
+        {"type": "SelectPattern8Controller", "m_spriteButtonSource": ref("Pictures/Picture", "SpriteButtonWithCheckmark"), **screens.answer_refs(),
+         "m_layoutSpacing": [2.9, 2.6], "m_maxColumnRowData": {"column": 4, "row": 2}}],
+        "children": [{"name": "Pictures", "position": [0, 1.1, 0], "children": [screens.picture_button("Pictures/Picture", [2.5, 2.5], 0.85)]},
+                     screens.answers(-3.1)]}
+
+
+def panel_template():
+    """Two panels side by side, each up to 2 by 2 pictures."""
+    return {"name": "SelectPattern9", "components": [
+        {"type": "SelectPattern9Controller", "m_spritePanelSource": ref("Panels/Panel", "SelectPattern9SpritePanel"),
+         "m_spritePanelLayoutSpacing": 8.8, "m_spritePanelColumn": 2, "m_spriteButtonLayoutSpacing": [2.6, 2.4],
+         "m_maxColumnRowData": {"column": 2, "row": 2}}],
+        "children": [{"name": "Panels", "position": [0, -0.6, 0], "children": [{"template": screens.PANEL_TEMPLATE, "name": "Panel", "active": False}]}]}
+
+
+def sample(path):
+    """A sample picture on a warm plate; it hops and shakes as a whole."""
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "scale": [1.1, 1.1, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "TweenSpriteCorrect"}],
+            "children": [{"name": "Plate", "components": [plate([2.6, 2.6], screens.SAMPLE_COLOUR, order=1)]}]}
+
+
+def sample_template():
+    """The two samples at the top left, the place under them, the cards in two columns at the right."""
+    return {"name": "SelectPattern10", "components": [
+        {"type": "SelectPattern10Controller", "m_dropComponent": ref("Place", "DropComponent"),
+         "m_sampleSpritePanelSource": ref("Samples/SampleSource", "SpriteRenderer"),
+         "m_spriteCardSource": ref("Cards/CardSource", "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+         "m_sampleSpritePanelLayoutSpacing": 3.4, "m_spriteCardLayoutSpacing": 3.3}],
+        "children": [{"name": "Samples", "position": [-4.2, 1.6, 0], "children": [sample("Samples/SampleSource")]},
+                     {"name": "Place", "position": [-4.2, -2.2, 0], "components": [{"type": "BoxCollider2D", "m_size": [3.0, 3.0]},
+                                                                                  {"type": "DropComponent"}],
+                      "children": [{"name": "Frame", "components": [plate([3.4, 3.4], [0.86, 0.9, 0.96, 1])]}]},
+                     {"name": "Cards", "position": [4.4, -0.4, 0], "children": [picture_card("Cards/CardSource")]},
+                     {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]}
+
+
 TEMPLATES = [
     (6, "the pictures of one thing to tap, on a layout of up to 4 by 2", tap_template),
     (7, "the places for the right cards in a row at the top, the cards of one thing in a row below", drag_template),
+    (8, "the pictures of one thing on a layout of up to 4 by 2 over the same and the different buttons", all_template),
+    (9, "two panels of pictures of one thing, tapped as a whole", panel_template),
+    (10, "two sample pictures over the place, the cards of one thing in two columns", sample_template),
 ]
 
 TITLE_VALUES = ["pattern", "name"]
@@ -160,6 +227,15 @@ KINDS = [
     {"kind": "SelectPattern7", "comment": "Cards of one thing in patterns and one place per right card; the child drags every card with "
                                           "the named pattern onto a place ({pattern}, {name} as above; many: more than one card).",
      "template": "Work/SelectPattern7", "tables": {"tasks": "WorkSelectPattern3Master"}, "title": {"values": TITLE_VALUES, "cases": ["one", "many"]}},
+    {"kind": "SelectPattern8", "comment": "Pictures of one thing that all carry the named pattern or all but one; the same or the different "
+                                          "button answers ({pattern}, {name} as above).",
+     "template": "Work/SelectPattern8", "tables": {"tasks": "WorkSelectPattern3Master"}, "title": {"values": TITLE_VALUES}},
+    {"kind": "SelectPattern9", "comment": "Two panels of pictures of one thing; the child taps the one where every picture carries the named "
+                                          "pattern ({pattern}, {name} as above).",
+     "template": "Work/SelectPattern9", "tables": {"tasks": "WorkSelectPattern3Master"}, "title": {"values": TITLE_VALUES}},
+    {"kind": "SelectPattern10", "comment": "Two samples of one thing with one pattern; the child drags the card with that pattern onto the "
+                                           "place ({name}: the thing's name with its voice).",
+     "template": "Work/SelectPattern10", "tables": {"tasks": "WorkSelectPattern3Master"}, "title": {"values": ["name"]}},
 ]
 
 # (work id, row name, kind, missions, title, catalogue title, description, level)
@@ -168,6 +244,12 @@ WORKS = [
      "いわれた  もようの  えを  すべて  えらぼう", 1),
     ("select_pattern_7", "SelectPattern7Controller", "SelectPattern7", DRAG_MISSIONS, drag_title, "いわれた  もようを\nうごかそう",
      "いわれた  もようの  えを  ゆびで  うごかそう", 1),
+    ("select_pattern_8", "SelectPattern8Controller", "SelectPattern8", ALL_MISSIONS, all_title, "ぜんぶ  おなじ\nもようかな？",
+     "いわれた  もようが  ぜんぶの  えに  あるか  こたえよう", 1),
+    ("select_pattern_9", "SelectPattern9Controller", "SelectPattern9", PANEL_MISSIONS, panel_title, "もようが\nあつまっているのは？",
+     "いわれた  もようの  えが  あつまっている  ほうを  えらぼう", 1),
+    ("select_pattern_10", "SelectPattern10Controller", "SelectPattern10", SAMPLE_MISSIONS, sample_title, "おなじ  もようを\nさがして  うごかそう",
+     "みほんと  おなじ  もようの  えを  ゆびで  うごかそう", 1),
 ]
 
 

@@ -338,7 +338,8 @@ KIND = {
 
 def work_title(rule):
     if rule == "suit":
-        return title(SUIT_TITLE, header_voice(plain(SUIT_FIRST).strip()), "{suit}", header_voice(plain(SUIT_REST)))
+        # The word すべて stands twice in the folder; the second (691) is this family's.
+        return title(SUIT_TITLE, header_voice(plain(SUIT_FIRST).strip(), take=2), "{suit}", header_voice(plain(SUIT_REST)))
     text_ = PAIR_TITLE if rule == "pair" else ALL_TITLE
     return title(text_, header_voice(plain(text_)))
 

@@ -1,7 +1,9 @@
 // The shipped same-pattern works: every task of the ten missions of five has its row, the rows pass the
 // load check their screen makes, the tap board finds a layout for every count, and every title a task
 // can show is spoken as it reads, whichever pattern and thing it draws.
+#include <algorithm>
 #include <set>
+#include <vector>
 #include <string>
 #include <gtest/gtest.h>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
@@ -19,7 +21,10 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Master/Generated/Scripts/Runtime/WorkSelectPattern3Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern6/SelectPattern6Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern10/SelectPattern10Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern7/SelectPattern7Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern8/SelectPattern8Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern9/SelectPattern9Controller.h"
 
 namespace MyProject::SamePattern {
 namespace {
@@ -35,6 +40,11 @@ ScreenNeeds NeedsOf(const WorkRow& row, Platform::Node* screen) {
     if (const auto* tap = screen->GetComponent<SelectPattern6::SelectPattern6Controller>())
         return {SelectPattern6::SelectPattern6Controller::Needs(), tap->m_maxColumnRowData.Data()};
     if (screen->GetComponent<SelectPattern7::SelectPattern7Controller>()) return {SelectPattern7::SelectPattern7Controller::Needs(), std::nullopt};
+    if (const auto* all = screen->GetComponent<SelectPattern8::SelectPattern8Controller>())
+        return {SelectPattern8::SelectPattern8Controller::Needs(), all->m_maxColumnRowData.Data()};
+    if (const auto* panels = screen->GetComponent<SelectPattern9::SelectPattern9Controller>())
+        return {SelectPattern9::SelectPattern9Controller::Needs(), panels->m_maxColumnRowData.Data()};
+    if (screen->GetComponent<SelectPattern10::SelectPattern10Controller>()) return {SelectPattern10::SelectPattern10Controller::Needs(), std::nullopt};
     ADD_FAILURE() << row.Id() << ": no same-pattern controller at the template's root";
     return {};
 }
@@ -43,7 +53,7 @@ TEST(SamePatternContent, EveryShippedTaskPassesItsScreensCheckAndEveryTitleIsSpo
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
     auto library = Platform::TemplateLibrary::FromFolder((WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources").string());
-    for (const char* workId : {"select_pattern_6", "select_pattern_7"}) {
+    for (const char* workId : {"select_pattern_6", "select_pattern_7", "select_pattern_8", "select_pattern_9", "select_pattern_10"}) {
         SCOPED_TRACE(workId);
         const TestSupport::ShippedWorkRow shipped(workId);
         const WorkRow& row = shipped.Row();
@@ -64,12 +74,18 @@ TEST(SamePatternContent, EveryShippedTaskPassesItsScreensCheckAndEveryTitleIsSpo
         }
         for (int id = 1; id <= 50; ++id) EXPECT_TRUE(taskIds.contains(id)) << "no task row " << id;
 
-        for (const std::string& titleCase : row.Kind().titleVariants)
+        // One title where the kind gives no cases.
+        std::vector<std::string> titleCases = row.Kind().titleVariants;
+        if (titleCases.empty()) titleCases.emplace_back();
+        for (const std::string& titleCase : titleCases)
             for (const std::string& id : asked) {
                 const PatternSpritePatternMaster* pattern = PatternSpritePatternMasterTable::FindByPatternSpritePatternId(id);
                 ASSERT_NE(pattern, nullptr) << id;
                 for (int group : pattern->PatternSpriteGroupIds()) {
-                    const WorkTitle title = shipped.Title(TitleValues(Split(*pattern, group)), titleCase);
+                    const Pick pick = Split(*pattern, group);
+                    // A title that does not name the pattern takes the thing's name alone.
+                    const bool namesPattern = std::ranges::find(row.Kind().titleValues, "pattern") != row.Kind().titleValues.end();
+                    const WorkTitle title = shipped.Title(namesPattern ? TitleValues(pick) : std::vector{NameValue(pick)}, titleCase);
                     std::string heard;
                     for (const std::string& voice : title.voices) heard += TestSupport::HeardVoice(voice);
                     EXPECT_EQ(heard, TestSupport::ShownAsHeard(title.text)) << titleCase << " title asking " << id << " on group " << group;

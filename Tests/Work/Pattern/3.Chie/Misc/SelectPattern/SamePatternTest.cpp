@@ -16,7 +16,13 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/SelectPattern/PatternWorkTest.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Master/Generated/Scripts/Runtime/WorkSelectPattern3Master.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern6/SelectPattern6Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern10/SelectPattern10Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern7/SelectPattern7Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern8/SelectPattern8Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/SelectPattern/Scripts/SelectPattern9/SelectPattern9Controller.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/UI/UITestInput.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 
 namespace MyProject::SamePattern {
 namespace {
@@ -180,6 +186,179 @@ TEST(SamePatternScreen, TheDragBoardHasAPlacePerRightCardAndTheHandOnlyOnTheSixt
         ExpectBoard(shipped, b, work->Drawn(), shown, work->ToFind().size());
         b.engine.Step(60);
         EXPECT_EQ(b.root->Find("DragTutorial")->GetComponent<DragTutorial>()->IsPlaying(), c.isHinted);
+    }
+}
+
+bool Carries(const Pick& pick, const std::vector<const PatternSpriteMaster*>& pictures) {
+    return std::all_of(pictures.begin(), pictures.end(), [&](const PatternSpriteMaster* p) { return pick.IsRight(*p); });
+}
+
+bool NoneTwice(const std::vector<const PatternSpriteMaster*>& pictures) {
+    return std::set<const PatternSpriteMaster*>(pictures.begin(), pictures.end()).size() == pictures.size();
+}
+
+// Each draw of works 8 to 10 on every pattern and thing the shipped tables hold, several times over, and
+// on a thing drawn short: what the child is asked about holds whatever the random draw.
+TEST(SamePatternDraws, TheAllOrOneThePanelsAndTheSamplesHoldWhatTheirWorksAsk) {
+    for (const PatternSpritePatternMaster& pattern : PatternSpritePatternMasterTable::All()) {
+        const auto& excluded = pattern.ExcludePatternSpritePatternIds();
+        for (int group : pattern.PatternSpriteGroupIds()) {
+            SCOPED_TRACE(pattern.PatternSpritePatternId() + " on group " + std::to_string(group));
+            const Pick pick = Split(pattern, group);
+            ASSERT_GE(pick.right.size(), 3u) << "two samples and the right card";
+            for (int round = 0; round < 8; ++round) {
+                const int total = 2 + round % 3;
+                const AllOrOne same = DrawAllOrOne(pick, total, true);
+                EXPECT_EQ(same.shown.size(), static_cast<size_t>(total));
+                EXPECT_TRUE(Carries(pick, same.shown));
+                EXPECT_TRUE(NoneTwice(same.shown));
+                EXPECT_FALSE(same.odd);
+                const AllOrOne other = DrawAllOrOne(pick, total, false);
+                ASSERT_TRUE(other.odd);
+                EXPECT_EQ(other.shown.size(), static_cast<size_t>(total));
+                EXPECT_TRUE(NoneTwice(other.shown));
+                for (size_t i = 0; i < other.shown.size(); ++i) EXPECT_EQ(pick.IsRight(*other.shown[i]), i != *other.odd);
+                EXPECT_EQ(std::count(pick.wrong.begin(), pick.wrong.end(), other.shown[*other.odd]), 1) << "the odd one is an admissible wrong picture";
+
+                const TwoSets sets = DrawTwoSets(pick, total);
+                EXPECT_EQ(sets.gathered.size(), static_cast<size_t>(total));
+                EXPECT_TRUE(Carries(pick, sets.gathered));
+                EXPECT_TRUE(NoneTwice(sets.gathered));
+                std::set<std::string> mixedPatterns;
+                for (const PatternSpriteMaster* p : sets.mixed) {
+                    EXPECT_TRUE(mixedPatterns.insert(p->PatternId()).second) << "pattern " << p->PatternId() << " twice in the mixed panel";
+                    EXPECT_EQ(std::find(excluded.begin(), excluded.end(), p->PatternId()), excluded.end()) << p->SpriteFileName();
+                    EXPECT_EQ(p->GroupId(), group);
+                }
+                EXPECT_EQ(sets.mixed.size(), static_cast<size_t>(total));
+                EXPECT_FALSE(Carries(pick, sets.mixed)) << "the mixed panel never gathers the pattern";
+
+                const SamplesAndCards board = DrawSamplesAndCards(pick, total);
+                ASSERT_EQ(board.samples.size(), 2u);
+                EXPECT_TRUE(Carries(pick, board.samples));
+                EXPECT_NE(board.samples[0], board.samples[1]);
+                ASSERT_NE(board.right, nullptr);
+                EXPECT_TRUE(pick.IsRight(*board.right));
+                EXPECT_EQ(std::count(board.samples.begin(), board.samples.end(), board.right), 0) << "the right card is not a sample";
+                EXPECT_EQ(board.cards.size(), static_cast<size_t>(total));
+                EXPECT_TRUE(NoneTwice(board.cards));
+                for (const PatternSpriteMaster* card : board.cards)
+                    EXPECT_EQ(pick.IsRight(*card), card == board.right) << "one card with the pattern";
+            }
+        }
+    }
+    // A thing with fewer pictures than drawn: the shorter board, not an error.
+    Pick few = Split(PatternSpritePatternMasterTable::All().front(), PatternSpritePatternMasterTable::All().front().PatternSpriteGroupIds().front());
+    few.right.resize(1);
+    EXPECT_EQ(DrawAllOrOne(few, 4, true).shown.size(), 1u);
+    EXPECT_EQ(DrawAllOrOne(few, 4, false).shown.size(), 2u);
+    EXPECT_EQ(DrawTwoSets(few, 4).gathered.size(), 1u);
+}
+
+// Where each picture node stands now, to tell which of them hop or shake.
+std::vector<std::pair<glm::vec3, glm::vec3>> Poses(const std::vector<SpriteButtonWithCheckmark*>& pictures) {
+    std::vector<std::pair<glm::vec3, glm::vec3>> out;
+    for (SpriteButtonWithCheckmark* p : pictures) out.emplace_back(p->GetNode()->LocalPosition(), p->GetNode()->LocalEulerAngles());
+    return out;
+}
+
+// Which pictures move in the first frames after a press of node.
+std::vector<bool> MovedAfterPress(AdditionCoreTest::Board& b, Platform::Node* node, const std::vector<SpriteButtonWithCheckmark*>& pictures) {
+    const auto rest = Poses(pictures);
+    Platform::UITestInput::Tap(node);
+    b.engine.Step(8);
+    const auto now = Poses(pictures);
+    std::vector<bool> moved;
+    for (size_t i = 0; i < now.size(); ++i) moved.push_back(now[i] != rest[i]);
+    b.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
+    return moved;
+}
+
+TEST(SamePatternScreen, AllWithThePatternOnTheFirstTaskTheDifferentButtonShakesEveryPictureAndTheSameButtonAnswers) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_8");
+    AdditionCoreTest::Board b;
+    auto* work = SetUpTask<SelectPattern8::SelectPattern8Controller>(b, shipped, 1);
+    ASSERT_NE(work, nullptr);
+    EXPECT_FALSE(work->Shown().odd);
+    EXPECT_TRUE(Carries(work->Drawn(), work->Shown().shown));
+    ASSERT_EQ(work->Pictures().size(), work->Shown().shown.size());
+    const WorkTitle expected = shipped.Title(TitleValues(work->Drawn()));
+    EXPECT_EQ(b.host.title.text, expected.text);
+    EXPECT_EQ(b.host.title.voiceFileNames, expected.voices);
+
+    const std::vector<bool> shaken = MovedAfterPress(b, b.root->Find("Answers/Different"), work->Pictures());
+    EXPECT_EQ(shaken, std::vector<bool>(work->Pictures().size(), true));
+    EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+    b.Tap(b.root->Find("Answers/Same"));
+    b.Seconds(1.2f);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(b.root->Find("Answers/Same/Checkmark")->ActiveInHierarchy()) << "no checkmark on this work";
+}
+
+TEST(SamePatternScreen, OnePictureWithoutThePatternTheDifferentButtonHopsThatPictureAlone) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_8");
+    // Tasks other than the first draw alike or not at random: play until one shows an odd picture.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern8::SelectPattern8Controller>(b, shipped, 7);
+        ASSERT_NE(work, nullptr);
+        if (!work->Shown().odd) continue;
+        const size_t odd = *work->Shown().odd;
+        std::vector<bool> expected(work->Pictures().size(), false);
+        expected[odd] = true;
+        EXPECT_EQ(MovedAfterPress(b, b.root->Find("Answers/Different"), work->Pictures()), expected);
+        b.Seconds(1.2f);
+        EXPECT_EQ(b.host.answers, std::vector<bool>{true});
+        return;
+    }
+    FAIL() << "forty tasks without an odd picture";
+}
+
+TEST(SamePatternScreen, OfTheTwoPanelsOneGathersThePatternAndOnlyItAnswers) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_9");
+    for (const int taskId : {1, 33, 50}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern9::SelectPattern9Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        ASSERT_EQ(work->Panels().size(), 2u);
+        const SelectPattern9::SpritePanel* gathered = work->GatheredPanel();
+        ASSERT_NE(gathered, nullptr);
+        EXPECT_TRUE(Carries(work->Drawn(), work->Shown().gathered));
+        EXPECT_EQ(gathered->SpriteButtons().size(), work->Shown().gathered.size());
+        SelectPattern9::SpritePanel* mixed = work->Panels()[work->Panels()[0] == gathered ? 1 : 0];
+        EXPECT_EQ(mixed->SpriteButtons().size(), work->Shown().mixed.size());
+        const WorkTitle expected = shipped.Title(TitleValues(work->Drawn()));
+        EXPECT_EQ(b.host.title.text, expected.text);
+        EXPECT_EQ(b.host.title.voiceFileNames, expected.voices);
+
+        b.Tap(mixed->GetNode());
+        EXPECT_EQ(b.host.answers, std::vector<bool>{false});
+        b.Tap(gathered->GetNode());
+        b.Seconds(1.2f);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+    }
+}
+
+TEST(SamePatternScreen, TheTwoSamplesShowThePatternOfTheOneRightCardAndTheHandOnlyOnTheSixthTaskOfEachFifty) {
+    const TestSupport::ShippedWorkRow shipped("select_pattern_10");
+    for (const int taskId : {1, 6, 46}) {
+        SCOPED_TRACE("task " + std::to_string(taskId));
+        AdditionCoreTest::Board b;
+        auto* work = SetUpTask<SelectPattern10::SelectPattern10Controller>(b, shipped, taskId);
+        ASSERT_NE(work, nullptr);
+        const SamplesAndCards& shown = work->Shown();
+        ASSERT_EQ(work->Samples().size(), 2u);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(work->Samples()[i]->sprite()->Name(), shown.samples[i]->SpriteFileName()) << "sample " << i;
+        EXPECT_EQ(work->Cards().size(), shown.cards.size());
+        EXPECT_EQ(std::count_if(shown.cards.begin(), shown.cards.end(), [&](const PatternSpriteMaster* p) { return work->Drawn().IsRight(*p); }), 1);
+        const WorkTitle expected = shipped.Title({NameValue(work->Drawn())});
+        EXPECT_EQ(b.host.title.text, expected.text);
+        EXPECT_EQ(b.host.title.voiceFileNames, expected.voices);
+        EXPECT_NE(b.host.title.text.find(work->Drawn().group->Name() + "を"), std::string::npos) << b.host.title.text;
+        b.engine.Step(60);
+        EXPECT_EQ(work->m_dragTutorial->IsPlaying(), taskId == 6);
     }
 }
 

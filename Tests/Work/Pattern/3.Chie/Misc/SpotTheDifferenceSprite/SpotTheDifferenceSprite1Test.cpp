@@ -44,7 +44,12 @@ std::string Refusal(const char* work, const SpotTask& task) {
 
 TEST(SpotTheDifferenceSprite1Check, ATaskWhoseValuesCannotFillItsPlacesAndTheOddPictureIsRefusedNamingIt) {
     MasterTest::RootScope masters{MasterTest::ShippedRoot()};
-    // A shape has 10 pictures, a colour 6, a pattern group 5; group 10 has none that are not ignored.
+    // A shape has 10 pictures, a colour 6, a pattern group at least 5 (the shared table's count, read
+    // here: the pattern works draw several pictures of a pattern); group 10 has none that are not ignored.
+    int group1 = 0;
+    for (const PatternSpriteMaster& p : PatternSpriteMasterTable::All()) group1 += p.GroupId() == 1 && !p.IsIgnore();
+    ASSERT_GE(group1, 5);
+    const bool fiveFill = group1 > 5;
     struct Case { const char* work; SpotTask task; const char* refusal; };
     const Case cases[] = {
         {kShape, {7, 9, {1, 2, 3, 4, 5}, true}, nullptr},
@@ -56,10 +61,10 @@ TEST(SpotTheDifferenceSprite1Check, ATaskWhoseValuesCannotFillItsPlacesAndTheOdd
         {kColor, {7, 6, {1, 2}, true}, "task 7: color value 1 has 6 pictures, 7 needed"},
         {kColor, {7, 5, {3}, true}, nullptr},
         {kPattern, {7, 5, {1}, false}, nullptr},
-        {kPattern, {7, 5, {1}, true}, "task 7: pattern value 1 has 5 pictures, 6 needed"},
+        {kPattern, {7, 5, {1}, true}, fiveFill ? nullptr : "task 7: pattern value 1 has 5 pictures, 6 needed"},
         {kPattern, {7, 2, {1, 10}, false}, "task 7: pattern value 10 has 0 pictures, 2 needed"},
         {kSamePattern, {7, 4, {1, 18}, true}, nullptr},
-        {kSamePattern, {7, 5, {1}, true}, "task 7: pattern_same value 1 has 5 pictures, 6 needed"},
+        {kSamePattern, {7, 5, {1}, true}, fiveFill ? nullptr : "task 7: pattern_same value 1 has 5 pictures, 6 needed"},
     };
     for (const Case& c : cases) {
         const std::string refusal = Refusal(c.work, c.task);

@@ -110,8 +110,55 @@ FindAll DrawFindAll(const WorkMixPatternSetupData& setupData, const Needs& needs
     return out;
 }
 
-std::vector<WorkTitleValue> TitleValues(const Pick& pick) {
-    return {{"pattern", pick.pattern->NameWithParticle(), pick.pattern->VoiceFileName()}, {"name", pick.group->Name(), pick.group->VoiceFileName()}};
+AllOrOne DrawAllOrOne(const Pick& pick, int total, bool isSame) {
+    using namespace Sorvel::EnumerableExtensionMethods;
+    AllOrOne out;
+    if (isSame) {
+        out.shown = RandomElements(pick.right, total);
+        return out;
+    }
+    out.shown = RandomElements(pick.right, total - 1);
+    out.shown.push_back(ElementAtRandom(pick.wrong));
+    Shuffle(out.shown);
+    for (size_t i = 0; i < out.shown.size() && !out.odd; ++i)
+        if (!pick.IsRight(*out.shown[i])) out.odd = i;
+    return out;
 }
+
+TwoSets DrawTwoSets(const Pick& pick, int number) {
+    using namespace Sorvel::EnumerableExtensionMethods;
+    TwoSets out;
+    out.gathered = RandomElements(pick.right, number);
+    const auto& excluded = pick.pattern->ExcludePatternSpritePatternIds();
+    std::vector<const PatternSpriteMaster*> others;
+    for (const PatternSpriteMaster* picture : pick.candidates)
+        if (std::find(excluded.begin(), excluded.end(), picture->PatternId()) == excluded.end()) others.push_back(picture);
+    Shuffle(others);
+    // One picture of each pattern, so the mixed set cannot gather one by chance.
+    std::vector<const PatternSpriteMaster*> onePerPattern;
+    for (const PatternSpriteMaster* picture : others)
+        if (std::none_of(onePerPattern.begin(), onePerPattern.end(), [&](const PatternSpriteMaster* p) { return p->PatternId() == picture->PatternId(); }))
+            onePerPattern.push_back(picture);
+    out.mixed = RandomElements(onePerPattern, number);
+    return out;
+}
+
+SamplesAndCards DrawSamplesAndCards(const Pick& pick, int total) {
+    using namespace Sorvel::EnumerableExtensionMethods;
+    SamplesAndCards out;
+    out.samples = RandomElements(pick.right, 2);
+    std::vector<const PatternSpriteMaster*> rest;
+    for (const PatternSpriteMaster* picture : pick.right)
+        if (std::find(out.samples.begin(), out.samples.end(), picture) == out.samples.end()) rest.push_back(picture);
+    out.right = ElementAtRandom(rest);
+    out.cards = RandomElements(pick.wrong, total - 1);
+    out.cards.push_back(out.right);
+    Shuffle(out.cards);
+    return out;
+}
+
+std::vector<WorkTitleValue> TitleValues(const Pick& pick) { return {{"pattern", pick.pattern->NameWithParticle(), pick.pattern->VoiceFileName()}, NameValue(pick)}; }
+
+WorkTitleValue NameValue(const Pick& pick) { return {"name", pick.group->Name(), pick.group->VoiceFileName()}; }
 
 }  // namespace MyProject::SamePattern

@@ -72,7 +72,34 @@ struct FindAll {
 };
 FindAll DrawFindAll(const WorkMixPatternSetupData& setupData, const Needs& needs);
 
+// Pictures that all carry the pattern (isSame), or one without it among them: total right pictures, or
+// total - 1 and one wrong one, shuffled; fewer where the thing has fewer. odd is the place of the wrong one.
+struct AllOrOne {
+    std::vector<const PatternSpriteMaster*> shown;
+    std::optional<size_t> odd;
+};
+AllOrOne DrawAllOrOne(const Pick& pick, int total, bool isSame);
+
+// Two sets of number pictures: one of pictures with the pattern, one mixed, which never shows a pattern
+// twice (a pattern the asked one excludes stays out; the asked one may be among them). Fewer where the
+// thing has fewer.
+struct TwoSets {
+    std::vector<const PatternSpriteMaster*> gathered;
+    std::vector<const PatternSpriteMaster*> mixed;
+};
+TwoSets DrawTwoSets(const Pick& pick, int number);
+
+// Two samples with the pattern, one more picture with it among total - 1 without it (the cards, shuffled).
+struct SamplesAndCards {
+    std::vector<const PatternSpriteMaster*> samples;
+    const PatternSpriteMaster* right = nullptr;
+    std::vector<const PatternSpriteMaster*> cards;
+};
+SamplesAndCards DrawSamplesAndCards(const Pick& pick, int total);
+
 // The title's {pattern} (the pattern's name with its particle) and {name} (the thing's), with their voices.
 std::vector<WorkTitleValue> TitleValues(const Pick& pick);
+// The title's {name} alone, for a title that does not name the pattern.
+WorkTitleValue NameValue(const Pick& pick);
 
 }  // namespace MyProject::SamePattern
