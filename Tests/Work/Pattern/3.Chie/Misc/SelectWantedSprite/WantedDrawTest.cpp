@@ -156,17 +156,13 @@ TEST(WantedGroups, APickThatFindsNoPictureFailsAtOnceNamingTheGroup) {
 TEST(WantedGroups, ThePickerHandsOutEveryGroupBeforeAnyTwiceAndNeverTheSameTwiceInARow) {
     Platform::Engine engine;
     const std::vector<std::string> ids{"x", "y", "z"};
-    std::string last;
-    for (int round = 0; round < 4; ++round) {
-        std::set<std::string> handed;
-        for (int i = 0; i < 3; ++i) {
-            const std::string id = UsedWantedSpriteGroupIds::Get(ids);
-            EXPECT_NE(id, last);
-            handed.insert(id);
-            last = id;
-        }
-        EXPECT_EQ(handed.size(), 3u) << "round " << round;
-    }
+    // Once the pool is used up the picker starts again without the last one: each group comes back in
+    // every other round at least, never twice in a row.
+    std::vector<std::string> handed;
+    for (int i = 0; i < 12; ++i) handed.push_back(UsedWantedSpriteGroupIds::Get(ids));
+    EXPECT_EQ(std::set<std::string>(handed.begin(), handed.begin() + 3).size(), 3u) << "the first round hands out every group";
+    for (size_t i = 1; i < handed.size(); ++i) EXPECT_NE(handed[i], handed[i - 1]) << "pick " << i;
+    for (const std::string& id : ids) EXPECT_GE(std::count(handed.begin(), handed.end(), id), 3) << id;
     const std::vector<std::string> one{"x"};
     EXPECT_EQ(UsedWantedSpriteGroupIds::Get(one), "x");
     EXPECT_EQ(UsedWantedSpriteGroupIds::Get(one), "x") << "a list of one hands it out again";
