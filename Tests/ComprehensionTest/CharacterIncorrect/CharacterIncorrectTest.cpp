@@ -38,6 +38,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/ComprehensionTest/CharacterIncorrect/CharacterIncorrectFinder.h"
+#include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 
 namespace MyProject {
 namespace {
@@ -122,16 +123,7 @@ public:
 };
 
 struct Board {
-    Board() {
-        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-        AssetLoaderHooks::Install();
-        AssetBundleSetting::SetIsUseAssetPack(false);
-        owner = Platform::Node::Create("Owner");
-        owner->AddComponent<Platform::SpriteRenderer>();
-        auto init = AssetBundleManager::InitializeAsync(owner->GetComponent<Platform::SpriteRenderer>());
-        engine.RunUntil([&] { return init.IsCompleted(); }, 100'000);
-        init.GetResult();
-    }
+    Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
     ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
         return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
     }

@@ -22,6 +22,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 
 namespace MyProject {
 namespace {
@@ -73,16 +74,7 @@ constexpr const char* kCore1 = R"({"name": "Core1", "components": [
         {"name": "Checkmark", "components": [{"type": "SpriteRenderer"}, {"type": "TweenCheckmark"}]}]}]})";
 
 struct Board {
-    Board() {
-        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-        AssetLoaderHooks::Install();
-        AssetBundleSetting::SetIsUseAssetPack(false);
-        owner = Platform::Node::Create("Owner");
-        owner->AddComponent<Platform::SpriteRenderer>();
-        auto init = AssetBundleManager::InitializeAsync(owner->GetComponent<Platform::SpriteRenderer>());
-        engine.RunUntil([&] { return init.IsCompleted(); }, 100'000);
-        init.GetResult();
-    }
+    Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
     Host host;

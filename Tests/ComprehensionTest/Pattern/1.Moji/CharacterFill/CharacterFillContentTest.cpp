@@ -23,6 +23,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Core/Template.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
+#include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 
 namespace MyProject {
 namespace {
@@ -140,13 +141,8 @@ TEST(CharacterFillContent, EveryShippedLevelAndPatternLoadsAndNothingItShowsIsSi
 // level builds it there.
 TEST(CharacterFillContent, EveryShippedLevelBuildsItsQuestionInThePreview) {
     Platform::Engine engine;
-    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-    AssetLoaderHooks::Install();
-    AssetBundleSetting::SetIsUseAssetPack(false);
-    Platform::Node* owner = Platform::Node::Create("Owner");
-    auto init = AssetBundleManager::InitializeAsync(owner->AddComponent<Platform::SpriteRenderer>());
-    ASSERT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 100'000));
-    init.GetResult();
+    Platform::Node* owner = nullptr;
+    ASSERT_TRUE(ComprehensionTestSupport::StartQuestionBundles(engine, owner));
     const std::vector<ShippedLevel> levels = ShippedLevels(engine);
     ASSERT_FALSE(levels.empty());
     for (const ShippedLevel& level : levels) {

@@ -30,6 +30,7 @@
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillFinder.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 
 namespace MyProject {
 namespace {
@@ -80,16 +81,7 @@ std::string WithTables(std::string text, const Tables& tables) {
 }
 
 struct Board {
-    Board() {
-        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-        AssetLoaderHooks::Install();
-        AssetBundleSetting::SetIsUseAssetPack(false);
-        owner = Platform::Node::Create("Owner");
-        owner->AddComponent<Platform::SpriteRenderer>();
-        auto init = AssetBundleManager::InitializeAsync(owner->GetComponent<Platform::SpriteRenderer>());
-        engine.RunUntil([&] { return init.IsCompleted(); }, 100'000);
-        init.GetResult();
-    }
+    Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
     ComprehensionTestWorkPatternSetupData Question(const std::string& level, ComprehensionTestResultPtr review = nullptr) {
         return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level, WorkType::MOJI, 1, false), &host, std::move(review));
     }
