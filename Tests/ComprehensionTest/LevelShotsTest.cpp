@@ -9,6 +9,7 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
@@ -25,7 +26,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     auto shoot = [&](const std::string& name) {
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
     };
-    for (auto [levelId, shot] : {std::tuple{"test_choice_level", "test_choice_level"}}) {
+    // The third: whether a tap on the second result cell opens a dialog worth a shot.
+    for (auto [levelId, shot, dialog] : {std::tuple{"test_choice_level", "test_choice_level", false}, std::tuple{"character_table_1", "character_table_1", true},
+                                         std::tuple{"character_table_2", "character_table_2", true}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
@@ -42,6 +45,11 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
         ASSERT_EQ(result.failure, "");
         player.Player().Step(60);
         shoot(std::string(shot) + "_result.png");
+        if (!dialog) continue;
+        ASSERT_GE(result.cellNodes.size(), 2u);
+        Platform::UITestInput::Tap(result.cellNodes[1]);
+        player.Player().Step(90);
+        shoot(std::string(shot) + "_dialog.png");
     }
     Platform::Log::SetEcho(true);
 }

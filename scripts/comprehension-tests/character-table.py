@@ -144,13 +144,13 @@ def controller2():
 
 def cell_items():
     return [
-        {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-120, 70], "m_sizeDelta": [64, 64]},
+        {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-108, 62], "m_sizeDelta": [64, 64]},
                                          {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
                                          {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
          "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]},
                                                         {"type": "Text", "m_fontSize": 38, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
                                                          "m_verticalAlignment": 1, "m_font": FONT}]}]},
-        {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [120, 70], "m_sizeDelta": [80, 80]},
+        {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [108, 62], "m_sizeDelta": [80, 80]},
                                         {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
                                         {"type": "ComprehensionTestAnswerResultIcon",
                                          "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
@@ -161,11 +161,11 @@ def cell_items():
 
 def result_cell(name):
     return {"name": name,
-            "components": [{"type": "RectTransform", "m_sizeDelta": [330, 220]},
+            "components": [{"type": "RectTransform", "m_sizeDelta": [300, 200]},
                            {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True},
                            {"type": "ButtonEvent"},
                            {"type": name, "m_characterTextSource": ref("Line/Character", "Text"),
-                            "m_resultDialog": "ComprehensionTest/ResultDialog/CharacterTableResultDialog1", "m_characterTextLayoutSpacing": 76}],
+                            "m_resultDialog": "ComprehensionTest/ResultDialog/CharacterTableResultDialog1", "m_characterTextLayoutSpacing": 70}],
             "children": cell_items() + [
                 {"name": "Line", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -30], "m_sizeDelta": [0, 0]}],
                  "children": [{"name": "Character", "active": False,
@@ -192,8 +192,8 @@ def result_dialog():
                 {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1000, 760]},
                                                   {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
                  "children": [
-                     {"name": "Title", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 300], "m_sizeDelta": [820, 90]},
-                                                      {"type": "Text", "m_fontSize": 50, "m_color": INK, "m_horizontalAlignment": 1,
+                     {"name": "Title", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 300], "m_sizeDelta": [940, 90]},
+                                                      {"type": "Text", "m_fontSize": 44, "m_color": INK, "m_horizontalAlignment": 1,
                                                        "m_verticalAlignment": 1, "m_font": FONT}]},
                      {"name": "Table", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -40], "m_sizeDelta": [0, 0]}],
                       "children": [{"name": "Character", "active": False,
@@ -219,7 +219,7 @@ def main():
     folder_id, folder_name, thumbnail = FOLDER
     folder_voice = work_rows.header_voice(work_rows.plain(folder_name), folder="comprehension_test_folder", ext="")
     catalogue = work_rows.load(MASTER / "comprehension_test.json")
-    levels = [{"a": level_id, "b": "", "c": 0, "d": count, "e": "hiragana", "f": "moji", "g": controller, "h": cell, "i": 5, "k": True, "l": True}
+    levels = [{"a": level_id, "b": "", "c": 0, "d": count, "e": "hiragana", "f": "moji", "g": controller, "h": cell, "i": 3, "k": True, "l": True}
               for level_id, _, count, _, controller, cell in LEVELS]
     work_rows.replace_rows(catalogue, "a", levels, {r["a"] for r in levels})
     work_rows.save(MASTER / "comprehension_test.json", catalogue)

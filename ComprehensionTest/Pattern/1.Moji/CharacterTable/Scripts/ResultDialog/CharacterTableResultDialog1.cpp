@@ -41,8 +41,11 @@ void ResultDialog1::Build(const std::vector<std::string>& tableCharacters, int t
     Platform::Ref<WorkVoicePlayerComponent> player(m_workVoicePlayer.Get());
     for (size_t i = 0; i < m_characterTexts.size(); ++i) {
         Platform::Text* text = m_characterTexts[i];
-        text->GetNode()->SetActive(Sorvel::StringExtensionMethods::IsNotNullOrWhiteSpace(tableCharacters[i]));
+        const bool isShown = Sorvel::StringExtensionMethods::IsNotNullOrWhiteSpace(tableCharacters[i]);
+        text->GetNode()->SetActive(isShown);
         text->SetText(tableCharacters[i]);
+        // A blank cell has no voice (nor a tap: it is not shown).
+        if (!isShown) continue;
         const std::optional<std::string> voice = VoiceUtils::GetVoiceFileName(tableCharacters[i]);
         ButtonEventExtensionMethods::SetOnClick2(text, [player, voice] {
             if (player && voice) player->Play(*voice, true);
