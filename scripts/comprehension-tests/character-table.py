@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The kana-table test: its question and table rows, its level and folder rows, title voices and templates.
 
-Levels: 1 (tap the kana of the empty cell), 2 (tap the cell holding a wrong kana). A table is a slice of
+Levels: 1 (tap the kana of the empty cell), 2 (tap the cell holding a wrong kana), 5 (write the kana of
+the empty cell). A table is a slice of
 the kana table, one consonant line to a row, five cells to a row, a blank cell a space. Every kana of a
 table may be asked; the wrong kana of a pattern are its neighbours in the table (same row or column), so
 a wrong choice is a kana the child sees standing elsewhere. The rows are checked when the test loads
@@ -52,6 +53,7 @@ def patterns():
 LEVELS = [
     ("character_table_1", 1, 5, 3, "CharacterTableController1", "CharacterTableResultCell1"),
     ("character_table_2", 2, 5, 3, "CharacterTableController2", "CharacterTableResultCell2"),
+    ("character_table_5", 5, 5, 2, "CharacterTableController5", "CharacterTableResultCell1"),
 ]
 FOLDER = ("character_table", "もじの  ひょう\nテスト", "character_table_test.png")
 TITLE_VOICES = {
@@ -140,6 +142,62 @@ def controller2():
                            {"type": "CharacterTableSetupDataCreator2", "m_masterTable": f"Master/{QUESTIONS}",
                             "m_patternMasterTable": f"Master/{PATTERNS}"}],
             "children": [{"name": "Table", "position": [-0.8, -0.4, 0], "children": [choice_button([1.45, 1.45], 8, False)]}]}
+
+
+def paint_button(name, kind, label, x, y):
+    size = [2.6, 1.2]
+    return {"name": name, "position": [x, y, 0],
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size,
+                            "m_color": [0.25, 0.6, 0.85, 1], "m_sortingOrder": 2},
+                           {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, dict(kind)],
+            "children": [{"name": "Label", "components": [{"type": "TextMesh", "m_text": label, "m_font": FONT, "m_fontSize": 5, "m_color": [1, 1, 1, 1],
+                                                          "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_rectSize": size,
+                                                          "m_sortingOrder": 3}]}]}
+
+
+def controller5():
+    paint = "Canvas/Paint"
+    return {"name": "CharacterTableController5",
+            "components": [{"type": "CharacterTableController5", "m_coreController": ref("", "WriteFillControllerCore1"),
+                            "m_characterTextSource": ref("Table/Character", "TextMesh"), "m_circleTextController": ref("", "CircleTextController"),
+                            "m_setupDataCreator": ref("", "CharacterTableSetupDataCreator1"), "m_characterTextLayoutSpacing": 1.1},
+                           {"type": "CharacterTableSetupDataCreator1", "m_masterTable": f"Master/{QUESTIONS}",
+                            "m_patternMasterTable": f"Master/{PATTERNS}"},
+                           {"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(f"{paint}/Area", "PaintDrawArea"),
+                            "m_paintDeleteButton": ref("Canvas/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref("Canvas/Decide", "PaintDecideButton"),
+                            "m_paintCheckButton": ref("Canvas/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(paint, "PaintCharacterComponent"),
+                            "m_paintWarningDialog": ref(paint, "PaintWarningDialog")},
+                           {"type": "CircleTextController", "m_circleText": ref("Table/Circle", "CircleText")}],
+            "children": [
+                {"name": "Board", "position": [-4.6, -0.2, 0],
+                 "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [6.2, 4.4],
+                                 "m_color": [1, 1, 1, 0.85], "m_sortingOrder": 0}]},
+                {"name": "Table", "position": [-4.6, -0.2, 0], "children": [
+                    {"name": "Character", "active": False,
+                     "components": [{"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": 6.5, "m_color": INK, "m_horizontalAlignment": "Center",
+                                     "m_verticalAlignment": "Middle", "m_rectSize": [1.05, 1.05], "m_sortingOrder": 5},
+                                    {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}]},
+                    {"name": "Circle", "components": [{"type": "TextMesh", "m_text": "○", "m_font": FONT, "m_fontSize": 7.5,
+                                                       "m_color": [0.2, 0.7, 0.85, 1], "m_horizontalAlignment": "Center",
+                                                       "m_verticalAlignment": "Middle", "m_rectSize": [1.1, 1.1], "m_sortingOrder": 6},
+                                                      {"type": "CircleText"}]}]},
+                {"name": "Canvas", "position": [3.0, 0.5, 0], "scale": [0.72, 0.72, 1], "children": [
+                    {"name": "Paint", "components": [{"type": "PaintManager", "m_paintCore": ref(f"{paint}/Surface", "PaintCore"),
+                                                      "m_paintArea": ref(f"{paint}/Area", "SpriteRenderer")},
+                                                     {"type": "PaintCharacterComponent", "m_paintManager": ref(paint, "PaintManager"),
+                                                      "m_paintWarningDialog": ref(paint, "PaintWarningDialog")},
+                                                     {"type": "PaintWarningDialog", "m_paintManager": ref(paint, "PaintManager")}],
+                     "children": [{"name": "Area", "scale": [1.40625, 1.40625, 1],
+                                   "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
+                                                  {"type": "PaintDrawArea", "m_spriteRenderer": ref(f"{paint}/Area", "SpriteRenderer")}]},
+                                  {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
+                                                                     {"type": "PaintCore", "m_meshRenderer": ref(f"{paint}/Surface", "MeshRenderer"),
+                                                                      "m_size": [7.2, 7.2]}]}]},
+                    paint_button("Delete", {"type": "PaintDeleteButton", "m_paintManager": ref(paint, "PaintManager")}, "けす", -1.9, -4.6),
+                    paint_button("Decide", {"type": "PaintDecideButton"}, "きめる", 1.9, -4.6),
+                    paint_button("Check", {"type": "PaintCheckButton"}, "こたえる", 1.9, -4.6)]},
+            ] + [dict(n, position=[5.6, 3.2, 0], scale=[0.9, 0.9, 1]) if n["name"] == "Mark" else dict(n, position=[5.6, 2.2, 0])
+                 for n in mark_nodes(2.0)]}
 
 
 def cell_items():
@@ -231,6 +289,7 @@ def main():
 
     work_rows.write_template(TEMPLATES / "Controller/CharacterTableController1.template.json", HEAD, controller1())
     work_rows.write_template(TEMPLATES / "Controller/CharacterTableController2.template.json", HEAD, controller2())
+    work_rows.write_template(TEMPLATES / "Controller/CharacterTableController5.template.json", HEAD, controller5())
     for n in (1, 2):
         work_rows.write_template(TEMPLATES / f"ResultCell/CharacterTableResultCell{n}.template.json", HEAD, result_cell(f"CharacterTableResultCell{n}"))
     work_rows.write_template(TEMPLATES / "ResultDialog/CharacterTableResultDialog1.template.json", HEAD, result_dialog())

@@ -1,7 +1,12 @@
 // The kana-table levels for the level player: the right choice (level 1) or the cell holding the wrong
-// kana (level 2), and a wrong one beside it.
+// kana (level 2), and a wrong one beside it; level 5 writes the right kana or the other choice, decides
+// and checks.
 #include "ComprehensionTest/Pattern/1.Moji/CharacterTable/Scripts/Controller/CharacterTableControllers.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -27,7 +32,36 @@ WorkPlayerSupport::AnswerFinder Tap() {
     return {[](Platform::Node* task) { return Pick<Controller>(task, true); }, [](Platform::Node* task) { return Pick<Controller>(task, false); }};
 }
 
-const LevelAnswerRegistration registrations[]{{"CharacterTableController1", &Tap<CharacterTableController1>},
+bool Write(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+    auto* controller = task ? task->GetComponent<CharacterTableController5>() : nullptr;
+    if (!controller || !controller->Record()) return false;
+    const CharacterTable::SetupData1& record = *controller->Record();
+    std::string character = record.CorrectCharacter();
+    if (!isRight)
+        for (const std::string& choice : record.ChoiceCharacters())
+            if (choice != record.CorrectCharacter()) character = choice;
+    Platform::Node* area = task->Find("Canvas/Paint/Area");
+    Platform::Node* paint = task->Find("Canvas/Paint");
+    Platform::Node* decide = task->Find("Canvas/Decide");
+    Platform::Node* check = task->Find("Canvas/Check");
+    if (!area || !paint || !decide || !check) return false;
+    const auto strokes = DrawCharacterWorks::StrokesOnSheet(area->GetComponent<Platform::SpriteRenderer>(), paint->GetComponent<PaintManager>()->WorkCamera(), character);
+    if (strokes.empty()) return false;
+    player.DrawStrokes(strokes);
+    Platform::UITestInput::Tap(decide);
+    if (!player.WaitUntil([check] { return check->ActiveInHierarchy(); }, 200'000, "the check button did not come")) return false;
+    Platform::UITestInput::Tap(check);
+    return true;
+}
+
+WorkPlayerSupport::AnswerFinder WriteFinder() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = &Write;
+    return finder;
+}
+
+const LevelAnswerRegistration registrations[]{{"CharacterTableController5", &WriteFinder},
+                                              {"CharacterTableController1", &Tap<CharacterTableController1>},
                                               {"CharacterTableController2", &Tap<CharacterTableController2>}};
 
 }  // namespace

@@ -25,6 +25,7 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(CharacterTableController1, CharacterTableController1);
 PLATFORM_REGISTER_COMPONENT(CharacterTableController2, CharacterTableController2);
+PLATFORM_REGISTER_COMPONENT(CharacterTableController5, CharacterTableController5);
 
 namespace {
 
@@ -135,6 +136,24 @@ Platform::Task<> CharacterTableController2::AnswerFor(int index) {
     // The kana as shown: the wrong one for the right cell.
     co_await SpeakAndReportAsync(this, m_scene, m_cells.at(static_cast<size_t>(index)), isCorrect,
                                  ChoiceIndexResultDataCreator::Create(m_status, isCorrect, record, index));
+}
+
+// --- 5: the kana of the ○, written --------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterTableController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    if (!m_setupDataCreator) throw Platform::NullReferenceException("CharacterTableController5 has no setup-data creator");
+    WriteFillControllerCore1* core = m_coreController.Get();
+    if (!core) throw Platform::NullReferenceException("CharacterTableController5 has no write core");
+    m_record = m_setupDataCreator->Create(setupData);
+    const CharacterTable::SetupData1 record = *m_record;
+    const std::vector<std::string>& cells = record.TableCharacters();
+    if (record.HideIndex() < 0 || record.HideIndex() >= static_cast<int>(cells.size())) throw Platform::ArgumentOutOfRangeException("hideIndex");
+    std::vector<Platform::TextMesh*> texts =
+        CloneExtensionMethods::Clone(m_characterTextSource.Get(), static_cast<int>(cells.size()), record.TableColumn(), m_characterTextLayoutSpacing);
+    for (size_t i = 0; i < cells.size(); ++i) texts[i]->SetText(cells[i]);
+    if (CircleTextController* circle = m_circleTextController.Get()) circle->Setup(texts[static_cast<size_t>(record.HideIndex())]);
+    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.ChoiceCharacters());
+    co_return co_await core->SetupAsync(std::move(setupData), record, record.CorrectIndex(), record.CorrectCharacter(), record.ChoiceCharacters(), false);
 }
 
 }  // namespace MyProject

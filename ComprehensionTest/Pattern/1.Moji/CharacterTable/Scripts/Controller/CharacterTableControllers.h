@@ -8,6 +8,8 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterTable/Scripts/SetupData/CharacterTableSetupData.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterTable/Scripts/SetupDataCreator/CharacterTableSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -79,6 +81,28 @@ private:
 
 public:
     PLATFORM_FIELDS(CharacterTableController2, m_choiceButtonSource, m_setupDataCreator, m_characterTextLayoutSpacing)
+};
+
+// Kana table, one cell a ○: write the kana that belongs there (the write-fill core judges it among the
+// choices, leniently).
+class CharacterTableController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+    const std::optional<CharacterTable::SetupData1>& Record() const { return m_record; }
+    WriteFillControllerCore1* Core() const { return m_coreController.Get(); }
+
+private:
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<Platform::TextMesh> m_characterTextSource;
+    Platform::Ref<CircleTextController> m_circleTextController;
+    Platform::Ref<CharacterTable::SetupDataCreator1> m_setupDataCreator;
+    float m_characterTextLayoutSpacing = 1.1f;
+
+    std::optional<CharacterTable::SetupData1> m_record;
+
+public:
+    PLATFORM_FIELDS(CharacterTableController5, m_coreController, m_characterTextSource, m_circleTextController, m_setupDataCreator, m_characterTextLayoutSpacing)
 };
 
 }  // namespace MyProject
