@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +26,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Tests/Support/ExpectRefusal.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
@@ -91,11 +94,14 @@ TEST(CharacterTableRows, ARowNoQuestionCanBeDrawnFromIsRefusedNamingTableRowAndF
     }
 }
 
-// The family's shipped levels: the catalogue rows whose question template is one of its controllers.
-std::vector<const ComprehensionTestMaster*> ShippedLevels() {
-    std::vector<const ComprehensionTestMaster*> levels;
-    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
-        if (level.TemplateName().rfind("CharacterTableController", 0) == 0) levels.push_back(&level);
+// The family's shipped levels: the catalogue rows whose question template is one of its controllers, read
+// from the file (the catalogue table the app caches would keep them for the next test).
+std::vector<ComprehensionTestMaster> ShippedLevels() {
+    std::ifstream file(AssetLoaderTest::RepoDir() / "Resources" / "Master" / "comprehension_test.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<ComprehensionTestMaster> levels;
+    for (const ComprehensionTestMaster& level : ComprehensionTestMaster::ParseTable(text, "comprehension_test"))
+        if (level.TemplateName().rfind("CharacterTableController", 0) == 0) levels.push_back(level);
     return levels;
 }
 
@@ -115,7 +121,8 @@ TEST(CharacterTableContent, EveryLevelAndTableRowPassesTheLoadCheckAndEveryKanaA
         ASSERT_TRUE(voice) << k;
         EXPECT_EQ(TestSupport::HeardVoice(*voice).find("(no voice"), std::string::npos) << k;
     }
-    for (const ComprehensionTestMaster* level : levels) {
+    for (const ComprehensionTestMaster& shipped : levels) {
+        const ComprehensionTestMaster* level = &shipped;
         SCOPED_TRACE(level->ComprehensionTestId());
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
         // Every question has its row, and no two questions of the level need the same table and cell.
@@ -270,6 +277,58 @@ TEST(CharacterTableController2, OnlyTheCellShowingTheWrongKanaIsRightAndBlankCel
         EXPECT_EQ(question.host.answers[0].type, right ? R::CORRECT : R::INCORRECT);
         EXPECT_EQ(std::dynamic_pointer_cast<const IChoiceIndexResultData>(question.host.answers[0].result)->ChoiceIndex(), tapped);
     }
+}
+
+// The write core loads the recogniser's patterns from their packed bundle, as in the app.
+class CharacterTableController5Test : public HandwritingTest::BundleFixture {};
+
+TEST_F(CharacterTableController5Test, TheCircleStandsOnTheEmptyCellAndTheTitleAsksForTheChoicesToBeWritten) {
+    Pack({{"handwriting_recognition", AssetLoaderTest::RepoDir() / "Resources" / "Bundles" / "handwriting_recognition" / "TextAsset", "TextAsset"}});
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+    const auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/CharacterTableController5");
+    ASSERT_NE(asset, nullptr);
+    Platform::Node* root = Platform::Instantiate(asset->Get());
+    auto* controller = root->GetComponent<CharacterTableController5>();
+    Host host;
+    auto setup = controller->SetupAsync(
+        ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus("character_table_5", WorkType::MOJI, 2, false), &host, nullptr));
+    ASSERT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000));
+    const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
+    ASSERT_TRUE(controller->Record());
+    const SetupData1& record = *controller->Record();
+    EXPECT_EQ(host.titleText, WriteFillControllerCore1::DefaultTitleText(record.ChoiceCharacters()));
+    ASSERT_EQ(record.ChoiceCharacters().size(), 2u);
+    std::vector<Platform::TextMesh*> cells;
+    for (Platform::TextMesh* text : root->Find("Table")->GetComponentsInChildren<Platform::TextMesh>())
+        if (text->GetNode()->Name() != "Circle") cells.push_back(text);
+    ASSERT_EQ(cells.size(), record.TableCharacters().size());
+    Platform::Node* hidden = cells[static_cast<size_t>(record.HideIndex())]->GetNode();
+    engine.Step(60);
+    EXPECT_EQ(root->Find("Table/Circle")->LocalPosition(), hidden->LocalPosition()) << "the ○ on the asked cell";
+    EXPECT_EQ(hidden->LocalScale().x, 0.0f) << "the asked kana waits unseen";
+    const auto right = std::dynamic_pointer_cast<const ChoiceIndexResultData<SetupData1>>(forced.Get(R::CORRECT));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->ChoiceIndex(), record.CorrectIndex());
+    Platform::DestroyImmediate(root);
+}
+
+TEST(CharacterTableResultDialog1, ATableWithBlankCellsIsShownWholeAndOnlyTheAskedCellIsRed) {
+    Question host("CharacterTableController1");  // the engine and the shipped resources
+    const auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/ResultDialog/CharacterTableResultDialog1");
+    ASSERT_NE(asset, nullptr);
+    auto* dialog = Platform::Instantiate(asset->Get())->GetComponent<ResultDialog1>();
+    const std::vector<std::string> table = Sorvel::StringExtensionMethods::SplitByOneCharacter("まみむめもや ゆ よらりるれろ");
+    dialog->Open(table, 5, 12, false);
+    host.engine.Step(5);
+    ASSERT_EQ(dialog->CharacterTexts().size(), table.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dialog->CharacterTexts()[i]->text(), table[i]);
+        EXPECT_EQ(dialog->CharacterTexts()[i]->GetNode()->ActiveSelf(), table[i] != " ");
+        EXPECT_EQ(IsRed(*dialog->CharacterTexts()[i]), i == 12);
+    }
+    EXPECT_EQ(dialog->TitleText()->text(), "ひらがなの  ひょうを  かくにん  しよう！");
+    EXPECT_EQ(ResultDialog1::Title(true), "カタカナの  ひょうを  かくにん  しよう！");
 }
 
 // The level played through the test and result scenes with question 2 wrong; each question's record
