@@ -47,8 +47,10 @@ Platform::Task<> SpeakAndReportAsync(const Platform::Component* self, IComprehen
     co_await scene->Answer(isCorrect, std::move(result), nullptr);
 }
 
+// A preview shows the question only: nothing to answer.
 template <class Controller>
-void BindAnswers(Controller* controller, const std::vector<ChoiceButtonComponent*>& buttons) {
+void BindAnswers(Controller* controller, const IComprehensionTestWorkScene& scene, const std::vector<ChoiceButtonComponent*>& buttons) {
+    if (scene.IsPreview()) return;
     Platform::Ref<Controller> self(controller);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -80,7 +82,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterTableContro
     Sorvel::ComponentExtensionMethods::SetLocalScale0(m_hiddenText.Get());
     const auto targets = Targets(m_buttons);
     SetTextComponentExtensionMethods::SetText2(targets, record.ChoiceCharacters());
-    BindAnswers(this, m_buttons);
+    BindAnswers(this, *m_scene, m_buttons);
     NumberButtonExtensionMethods::SetColorAtRandom(targets);
     // The same question as the fill core's ○ level, so its title and voice.
     m_scene->SetTitleText(CharacterFillControllerCore3::Title(record.IsKatakana()), {CharacterFillControllerCore3::TitleVoice(record.IsKatakana())});
@@ -119,7 +121,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterTableContro
     m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(m_cells.size()), record.TableColumn(), m_characterTextLayoutSpacing);
     m_cells.at(static_cast<size_t>(record.CorrectIndex())) = record.IncorrectCharacter();
     SetTextComponentExtensionMethods::SetText2(Targets(m_buttons), m_cells);
-    BindAnswers(this, m_buttons);
+    BindAnswers(this, *m_scene, m_buttons);
     for (size_t i = 0; i < m_buttons.size(); ++i) m_buttons[i]->GetNode()->SetActive(visible[i]);
     m_scene->SetTitleText(record.IsKatakana() ? TITLE_KATAKANA : TITLE_HIRAGANA, {record.IsKatakana() ? TITLE_VOICE_KATAKANA : TITLE_VOICE_HIRAGANA});
     co_return ChoiceIndexResultDataCreator::Create(m_status, record, record.CorrectIndex(), m_cells);

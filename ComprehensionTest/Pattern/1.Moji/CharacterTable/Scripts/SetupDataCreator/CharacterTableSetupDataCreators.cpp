@@ -19,12 +19,16 @@ namespace {
     throw Platform::InvalidOperationException(table + ": " + row + ": " + fault);
 }
 
-// The wrong kana a pattern may offer: its own, without blanks and without the asked kana.
-int UsableWrongCount(const PatternRow& pattern) {
-    std::set<std::string> wrong;
-    for (const std::string& kana : pattern.IncorrectCharacters())
-        if (kana != pattern.CorrectCharacter() && Sorvel::StringExtensionMethods::IsNotNullOrWhiteSpace(kana)) wrong.insert(kana);
-    return static_cast<int>(wrong.size());
+// The wrong kana a pattern offers: the picks take them as they stand, so each must be a kana other than
+// the asked one, and none may stand twice (two equal choices).
+std::string WrongKanaFault(const PatternRow& pattern) {
+    std::set<std::string> seen;
+    for (const std::string& kana : pattern.IncorrectCharacters()) {
+        if (Sorvel::StringExtensionMethods::IsNullOrWhiteSpace(kana)) return "a blank among its wrong kana";
+        if (kana == pattern.CorrectCharacter()) return "the asked kana " + kana + " among its wrong kana";
+        if (!seen.insert(kana).second) return "the wrong kana " + kana + " twice";
+    }
+    return pattern.IncorrectCharacters().empty() ? "no wrong kana" : "";
 }
 
 }  // namespace
@@ -41,7 +45,7 @@ void CheckRows(std::span<const QuestionRow> questions, const std::string& questi
             Refuse(patternTable, row, "the asked kana \"" + pattern.CorrectCharacter() + "\" is not one kana");
         if (SetupData1::IndexOf(pattern.TableCharacters(), pattern.CorrectCharacter()) < 0)
             Refuse(patternTable, row, "the asked kana " + pattern.CorrectCharacter() + " is not in its table");
-        if (UsableWrongCount(pattern) == 0) Refuse(patternTable, row, "no wrong kana other than the asked one");
+        if (const std::string fault = WrongKanaFault(pattern); !fault.empty()) Refuse(patternTable, row, fault);
     }
     for (const QuestionRow& question : questions) {
         const std::string row = question.ComprehensionTestId() + " question " + std::to_string(question.TaskNumber());
@@ -52,7 +56,7 @@ void CheckRows(std::span<const QuestionRow> questions, const std::string& questi
             for (const PatternRow& p : patterns)
                 if (p.PatternId() == id) pattern = &p;
             if (!pattern) Refuse(questionTable, row, "pattern " + std::to_string(id) + " is not in " + patternTable);
-            if (UsableWrongCount(*pattern) < question.ChoiceCount() - 1)
+            if (static_cast<int>(pattern->IncorrectCharacters().size()) < question.ChoiceCount() - 1)
                 Refuse(questionTable, row, "pattern " + std::to_string(id) + " has fewer than " + std::to_string(question.ChoiceCount() - 1) + " wrong kana");
         }
     }
@@ -97,10 +101,7 @@ SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData
     if (setupData.GetReviewData(review)) return review->SetupData();
     const auto [question, pattern] = Draw(GetTables(), setupData);
     const int correctIndex = SetupData1::IndexOf(pattern->TableCharacters(), pattern->CorrectCharacter());
-    std::vector<std::string> wrong;
-    for (const std::string& kana : pattern->IncorrectCharacters())
-        if (kana != pattern->CorrectCharacter()) wrong.push_back(kana);
-    return SetupData2(correctIndex, Sorvel::EnumerableExtensionMethods::ElementAtRandom(wrong), pattern->TableCharacters(), pattern->TableColumn(),
+    return SetupData2(correctIndex, Sorvel::EnumerableExtensionMethods::ElementAtRandom(pattern->IncorrectCharacters()), pattern->TableCharacters(), pattern->TableColumn(),
                       pattern->IsKatakana(), pattern->TableCharacterString());
 }
 
