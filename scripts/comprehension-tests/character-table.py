@@ -77,6 +77,7 @@ def questions(pattern_rows):
 # --- templates ---------------------------------------------------------------------------------------------
 
 INK = [0.22, 0.18, 0.27, 1]
+DEEP = [0.13, 0.4, 0.7, 1]
 FONT = "NotoSansCJK-Bold"
 
 
@@ -98,8 +99,9 @@ def mark_nodes(size):
 
 
 def choice_button(size, font_size, coloured):
+    # A coloured button takes a strong colour when set up; as made it is deep enough for its white label.
     face = [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size,
-             "m_color": [1, 0.98, 0.93, 1], "m_sortingOrder": 1}]
+             "m_color": DEEP if coloured else [1, 0.98, 0.93, 1], "m_sortingOrder": 1}]
     if coloured:
         face.append({"type": "SetColorComponent"})
     return {"name": "Choice", "active": False,
@@ -148,7 +150,7 @@ def paint_button(name, kind, label, x, y):
     size = [2.6, 1.2]
     return {"name": name, "position": [x, y, 0],
             "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size,
-                            "m_color": [0.25, 0.6, 0.85, 1], "m_sortingOrder": 2},
+                            "m_color": DEEP, "m_sortingOrder": 2},
                            {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, dict(kind)],
             "children": [{"name": "Label", "components": [{"type": "TextMesh", "m_text": label, "m_font": FONT, "m_fontSize": 5, "m_color": [1, 1, 1, 1],
                                                           "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_rectSize": size,
@@ -203,7 +205,7 @@ def controller5():
 def cell_items():
     return [
         {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-108, 62], "m_sizeDelta": [64, 64]},
-                                         {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
+                                         {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.8, 0.1, 0.1, 1], "m_raycastTarget": False},
                                          {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
          "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]},
                                                         {"type": "Text", "m_fontSize": 38, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
@@ -260,7 +262,7 @@ def result_dialog():
                                                     "m_verticalAlignment": 1, "m_font": FONT},
                                                    {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"}]}]},
                      {"name": "CloseButton", "components": [{"type": "RectTransform", "m_anchoredPosition": [450, 330], "m_sizeDelta": [100, 100]},
-                                                            {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.93, 0.42, 0.37, 1],
+                                                            {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.75, 0.2, 0.2, 1],
                                                              "m_raycastTarget": True},
                                                             {"type": "ButtonEvent"}, {"type": "CloseButton"}],
                       "children": [{"name": "Cross", "components": [{"type": "RectTransform", "m_sizeDelta": [100, 100]},
