@@ -183,7 +183,7 @@ def controller5():
                                                        "m_color": [0.2, 0.7, 0.85, 1], "m_horizontalAlignment": "Center",
                                                        "m_verticalAlignment": "Middle", "m_rectSize": [1.1, 1.1], "m_sortingOrder": 6},
                                                       {"type": "CircleText"}]}]},
-                {"name": "Canvas", "position": [3.0, 0.5, 0], "scale": [0.72, 0.72, 1], "children": [
+                {"name": "Canvas", "position": [3.0, 0.4, 0], "scale": [0.85, 0.85, 1], "children": [
                     {"name": "Paint", "components": [{"type": "PaintManager", "m_paintCore": ref(f"{paint}/Surface", "PaintCore"),
                                                       "m_paintArea": ref(f"{paint}/Area", "SpriteRenderer")},
                                                      {"type": "PaintCharacterComponent", "m_paintManager": ref(paint, "PaintManager"),
@@ -195,9 +195,9 @@ def controller5():
                                   {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
                                                                      {"type": "PaintCore", "m_meshRenderer": ref(f"{paint}/Surface", "MeshRenderer"),
                                                                       "m_size": [7.2, 7.2]}]}]},
-                    paint_button("Delete", {"type": "PaintDeleteButton", "m_paintManager": ref(paint, "PaintManager")}, "けす", -1.9, -4.6),
-                    paint_button("Decide", {"type": "PaintDecideButton"}, "きめる", 1.9, -4.6),
-                    paint_button("Check", {"type": "PaintCheckButton"}, "こたえる", 1.9, -4.6)]},
+                    paint_button("Delete", {"type": "PaintDeleteButton", "m_paintManager": ref(paint, "PaintManager")}, "けす", -1.9, -4.35),
+                    paint_button("Decide", {"type": "PaintDecideButton"}, "きめる", 1.9, -4.35),
+                    paint_button("Check", {"type": "PaintCheckButton"}, "こたえる", 1.9, -4.35)]},
             ] + [dict(n, position=[5.6, 3.2, 0], scale=[0.9, 0.9, 1]) if n["name"] == "Mark" else dict(n, position=[5.6, 2.2, 0])
                  for n in mark_nodes(2.0)]}
 
