@@ -9,10 +9,10 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
-#include "Platform/UI/UITestInput.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
@@ -30,18 +30,23 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     auto shoot = [&](const std::string& name) {
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
     };
-    // A level of each kana fill, long-vowel and wrong-character screen, and its result dialog where its cells open one.
-    for (auto [levelId, shot, dialog] : {std::tuple{"test_choice_level", "test_choice_level", false}, std::tuple{"character_fill_1", "character_fill_1", true},
-                                         std::tuple{"character_fill_2", "character_fill_2", true}, std::tuple{"character_fill_3", "character_fill_3", true},
-                                         std::tuple{"character_fill_4", "character_fill_4", true}, std::tuple{"character_fill_5", "character_fill_5", true},
-                                         std::tuple{"character_long_vowel_1", "character_long_vowel_1", true},
-                                         std::tuple{"character_long_vowel_2", "character_long_vowel_2", true},
-                                         std::tuple{"character_long_vowel_3", "character_long_vowel_3", true},
-                                         std::tuple{"character_long_vowel_4", "character_long_vowel_4", true},
-                                         std::tuple{"character_incorrect_1", "character_incorrect_1", false},
-                                         std::tuple{"character_incorrect_2", "character_incorrect_2", false},
-                                         std::tuple{"character_incorrect_3", "character_incorrect_3", false},
-                                         std::tuple{"character_incorrect_4", "character_incorrect_4", false}}) {
+    // A level of each screen, and its result dialog where its cells open one: the kana fill dialog, waited
+    // for by name, or another family's, shot after a tap on the second cell.
+    enum Dialog { none, fillDialog, tapCell };
+    for (auto [levelId, shot, dialog] : {std::tuple{"test_choice_level", "test_choice_level", none}, std::tuple{"character_fill_1", "character_fill_1", fillDialog},
+                                         std::tuple{"character_fill_2", "character_fill_2", fillDialog}, std::tuple{"character_fill_3", "character_fill_3", fillDialog},
+                                         std::tuple{"character_fill_4", "character_fill_4", fillDialog}, std::tuple{"character_fill_5", "character_fill_5", fillDialog},
+                                         std::tuple{"character_long_vowel_1", "character_long_vowel_1", fillDialog},
+                                         std::tuple{"character_long_vowel_2", "character_long_vowel_2", fillDialog},
+                                         std::tuple{"character_long_vowel_3", "character_long_vowel_3", fillDialog},
+                                         std::tuple{"character_long_vowel_4", "character_long_vowel_4", fillDialog},
+                                         std::tuple{"character_incorrect_1", "character_incorrect_1", none},
+                                         std::tuple{"character_incorrect_2", "character_incorrect_2", none},
+                                         std::tuple{"character_incorrect_3", "character_incorrect_3", none},
+                                         std::tuple{"character_incorrect_4", "character_incorrect_4", none},
+                                         std::tuple{"character_table_1", "character_table_1", tapCell},
+                                         std::tuple{"character_table_2", "character_table_2", tapCell},
+                                         std::tuple{"character_table_5", "character_table_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
@@ -58,9 +63,15 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
         ASSERT_EQ(result.failure, "");
         player.Player().Step(60);
         shoot(std::string(shot) + "_result.png");
-        if (!dialog) continue;
-        const CharacterFillResultTap::Opened opened = CharacterFillResultTap::OpenCell(player, 1);
-        ASSERT_NE(opened.dialog, nullptr);
+        if (dialog == none) continue;
+        if (dialog == fillDialog) {
+            const CharacterFillResultTap::Opened opened = CharacterFillResultTap::OpenCell(player, 1);
+            ASSERT_NE(opened.dialog, nullptr);
+        } else {
+            ASSERT_GE(result.cellNodes.size(), 2u);
+            Platform::UITestInput::Tap(result.cellNodes[1]);
+            player.Player().Step(90);
+        }
         shoot(std::string(shot) + "_dialog.png");
     }
     Platform::Log::SetEcho(true);

@@ -202,7 +202,10 @@ LevelResult LevelPlayer::Finish() {
         "the result screen of " + m_state->levelId + " did not come");
     result.answered = m_state->answered;
     if (shown && shown->IsInitialized())
-        for (const IComprehensionTestResultCell* cell : shown->Cells()) result.cellResults.push_back(ShownResult(cell));
+        for (const IComprehensionTestResultCell* cell : shown->Cells()) {
+            result.cellResults.push_back(ShownResult(cell));
+            if (const auto* component = dynamic_cast<const Platform::Component*>(cell)) result.cellNodes.push_back(component->GetNode());
+        }
     // Read back as the level select reads it: a child's record made afresh from the store.
     if (m_state->child) {
         const std::shared_ptr<PlayerData> again = PlayerData::Create(m_player.Layer().Child(m_state->child->PlayerId()));

@@ -16,6 +16,8 @@ struct LevelResult {
     int storedCorrectCount = -1;
     // The result screen's cells, one per answered question, with the result each shows.
     std::vector<ComprehensionTestAnswerResultType> cellResults;
+    // Those cells' nodes, alive while the result screen is.
+    std::vector<Platform::Node*> cellNodes;
     // Why the play stopped early; empty when the result screen came up.
     std::string failure;
 };

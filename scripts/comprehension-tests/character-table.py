@@ -1,0 +1,301 @@
+#!/usr/bin/env python3
+"""The kana-table test: its question and table rows, its level and folder rows, title voices and templates.
+
+Levels: 1 (tap the kana of the empty cell), 2 (tap the cell holding a wrong kana), 5 (write the kana of
+the empty cell). A table is a slice of
+the kana table, one consonant line to a row, five cells to a row, a blank cell a space. Every kana of a
+table may be asked; the wrong kana of a pattern are its neighbours in the table (same row or column), so
+a wrong choice is a kana the child sees standing elsewhere. The rows are checked when the test loads
+them (CharacterTable::CheckRows)."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+
+ROOT = work_rows.ROOT
+MASTER = ROOT / "Resources/Master"
+QUESTIONS = "comprehension_test_character_table_1"
+PATTERNS = "comprehension_test_character_table_1_pattern"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/character-table.py; edit the script, not this file.\n"
+
+COLUMN = 5
+HIRAGANA_TABLES = ["あいうえおかきくけこさしすせそ", "たちつてとなにぬねのはひふへほ", "まみむめもや ゆ よらりるれろ"]
+
+
+def katakana(text):
+    return "".join(chr(ord(c) + 0x60) if "ぁ" <= c <= "ゖ" else c for c in text)
+
+
+TABLES = HIRAGANA_TABLES + [katakana(t) for t in HIRAGANA_TABLES]
+
+
+def neighbours(table, index):
+    """The kana of the cell's row and column, nearest first, without blanks and without the cell's own."""
+    row, col = divmod(index, COLUMN)
+    cells = [(abs(r - row) + abs(c - col), i) for i, ch in enumerate(table) for r, c in [divmod(i, COLUMN)]
+             if (r == row or c == col) and i != index and ch != " " and ch != table[index]]
+    return "".join(table[i] for _, i in sorted(cells))
+
+
+def patterns():
+    rows = []
+    for t, table in enumerate(TABLES):
+        for i, kana in enumerate(table):
+            if kana == " ":
+                continue
+            rows.append({"a": 1000 * (t + 1) + i, "b": kana, "c": neighbours(table, i), "d": table, "e": COLUMN})
+    return rows
+
+
+# (level id, level number, question count, choice count, controller, result cell)
+LEVELS = [
+    ("character_table_1", 1, 5, 3, "CharacterTableController1", "CharacterTableResultCell1"),
+    ("character_table_2", 2, 5, 3, "CharacterTableController2", "CharacterTableResultCell2"),
+    ("character_table_5", 5, 5, 2, "CharacterTableController5", "CharacterTableResultCell1"),
+]
+FOLDER = ("character_table", "もじの  ひょう\nテスト", "character_table_test.png")
+TITLE_VOICES = {
+    "comprehension_test_header/009_comprehension_test_header": "まちがっている  カタカナは  どれかな",
+    "comprehension_test_header/010_comprehension_test_header": "まちがっている  ひらがなは  どれかな",
+}
+
+
+def questions(pattern_rows):
+    """Every question of a level may draw any table of its script: the first three ask hiragana, the last
+    two katakana, so a level of five never shows one table and cell twice."""
+    hiragana = [r["a"] for r in pattern_rows if r["a"] < 1000 * (len(HIRAGANA_TABLES) + 1)]
+    kata = [r["a"] for r in pattern_rows if r["a"] >= 1000 * (len(HIRAGANA_TABLES) + 1)]
+    rows = []
+    for level_id, _, count, choices, _, _ in LEVELS:
+        for task in range(1, count + 1):
+            rows.append({"a": level_id, "b": task, "c": choices, "d": hiragana if task <= 3 else kata})
+    return rows
+
+
+# --- templates ---------------------------------------------------------------------------------------------
+
+INK = [0.22, 0.18, 0.27, 1]
+DEEP = [0.13, 0.4, 0.7, 1]
+FONT = "NotoSansCJK-Bold"
+
+
+def ref(node, component=None):
+    return {"node": node, "component": component} if component else {"node": node}
+
+
+def mark_nodes(size):
+    return [
+        {"name": "Mark", "active": False, "position": [size * 0.35, size * 0.3, 0], "scale": [0.6, 0.6, 1],
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 30}, {"type": "ComprehensionTestAnswerResultIcon",
+                        "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                                      "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                                      "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+        {"name": "Checkmark", "active": False, "position": [size * 0.35, -size * 0.3, 0], "scale": [0.35, 0.35, 1],
+         "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 31},
+                        {"type": "TweenCheckmark"}]},
+    ]
+
+
+def choice_button(size, font_size, coloured):
+    # A coloured button takes a strong colour when set up; as made it is deep enough for its white label.
+    face = [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size,
+             "m_color": DEEP if coloured else [1, 0.98, 0.93, 1], "m_sortingOrder": 1}]
+    if coloured:
+        face.append({"type": "SetColorComponent"})
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"},
+                           {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}],
+            "children": [{"name": "Face", "components": face},
+                         {"name": "Text", "components": [{"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": font_size,
+                                                          "m_color": [1, 1, 1, 1] if coloured else INK, "m_horizontalAlignment": "Center",
+                                                          "m_verticalAlignment": "Middle", "m_rectSize": size, "m_sortingOrder": 5},
+                                                         {"type": "SetTextComponent"}]}] + mark_nodes(size[0])}
+
+
+def controller1():
+    return {"name": "CharacterTableController1",
+            "components": [{"type": "CharacterTableController1", "m_characterTextSource": ref("Table/Character", "TextMesh"),
+                            "m_circleText": ref("Table/Circle"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                            "m_setupDataCreator": ref("", "CharacterTableSetupDataCreator1"), "m_characterTextLayoutSpacing": 1.6},
+                           {"type": "CharacterTableSetupDataCreator1", "m_masterTable": f"Master/{QUESTIONS}",
+                            "m_patternMasterTable": f"Master/{PATTERNS}"}],
+            "children": [
+                {"name": "Board", "position": [-2.2, -0.4, 0],
+                 "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [8.8, 5.6],
+                                 "m_color": [1, 1, 1, 0.85], "m_sortingOrder": 0}]},
+                {"name": "Table", "position": [-2.2, -0.4, 0], "children": [
+                    {"name": "Character", "active": False,
+                     "components": [{"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": 9, "m_color": INK, "m_horizontalAlignment": "Center",
+                                     "m_verticalAlignment": "Middle", "m_rectSize": [1.5, 1.5], "m_sortingOrder": 5},
+                                    {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}]},
+                    {"name": "Circle", "components": [{"type": "TextMesh", "m_text": "○", "m_font": FONT, "m_fontSize": 10,
+                                                       "m_color": [0.95, 0.35, 0.3, 1], "m_horizontalAlignment": "Center",
+                                                       "m_verticalAlignment": "Middle", "m_rectSize": [1.5, 1.5], "m_sortingOrder": 6}]}]},
+                {"name": "Choices", "position": [5.0, -3.2, 0], "children": [choice_button([2.0, 1.6], 8, True)]},
+            ]}
+
+
+def controller2():
+    return {"name": "CharacterTableController2",
+            "components": [{"type": "CharacterTableController2", "m_choiceButtonSource": ref("Table/Choice", "ChoiceButtonComponent"),
+                            "m_setupDataCreator": ref("", "CharacterTableSetupDataCreator2"), "m_characterTextLayoutSpacing": [1.6, 1.6]},
+                           {"type": "CharacterTableSetupDataCreator2", "m_masterTable": f"Master/{QUESTIONS}",
+                            "m_patternMasterTable": f"Master/{PATTERNS}"}],
+            "children": [{"name": "Table", "position": [-0.8, -0.4, 0], "children": [choice_button([1.45, 1.45], 8, False)]}]}
+
+
+def paint_button(name, kind, label, x, y):
+    size = [2.6, 1.2]
+    return {"name": name, "position": [x, y, 0],
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size,
+                            "m_color": DEEP, "m_sortingOrder": 2},
+                           {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, dict(kind)],
+            "children": [{"name": "Label", "components": [{"type": "TextMesh", "m_text": label, "m_font": FONT, "m_fontSize": 5, "m_color": [1, 1, 1, 1],
+                                                          "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_rectSize": size,
+                                                          "m_sortingOrder": 3}]}]}
+
+
+def controller5():
+    paint = "Canvas/Paint"
+    return {"name": "CharacterTableController5",
+            "components": [{"type": "CharacterTableController5", "m_coreController": ref("", "WriteFillControllerCore1"),
+                            "m_characterTextSource": ref("Table/Character", "TextMesh"), "m_circleTextController": ref("", "CircleTextController"),
+                            "m_setupDataCreator": ref("", "CharacterTableSetupDataCreator1"), "m_characterTextLayoutSpacing": 1.1},
+                           {"type": "CharacterTableSetupDataCreator1", "m_masterTable": f"Master/{QUESTIONS}",
+                            "m_patternMasterTable": f"Master/{PATTERNS}"},
+                           {"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(f"{paint}/Area", "PaintDrawArea"),
+                            "m_paintDeleteButton": ref("Canvas/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref("Canvas/Decide", "PaintDecideButton"),
+                            "m_paintCheckButton": ref("Canvas/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(paint, "PaintCharacterComponent"),
+                            "m_paintWarningDialog": ref(paint, "PaintWarningDialog")},
+                           {"type": "CircleTextController", "m_circleText": ref("Table/Circle", "CircleText")}],
+            "children": [
+                {"name": "Board", "position": [-4.6, -0.2, 0],
+                 "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [6.2, 4.4],
+                                 "m_color": [1, 1, 1, 0.85], "m_sortingOrder": 0}]},
+                {"name": "Table", "position": [-4.6, -0.2, 0], "children": [
+                    {"name": "Character", "active": False,
+                     "components": [{"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": 6.5, "m_color": INK, "m_horizontalAlignment": "Center",
+                                     "m_verticalAlignment": "Middle", "m_rectSize": [1.05, 1.05], "m_sortingOrder": 5},
+                                    {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}]},
+                    {"name": "Circle", "components": [{"type": "TextMesh", "m_text": "○", "m_font": FONT, "m_fontSize": 7.5,
+                                                       "m_color": [0.2, 0.7, 0.85, 1], "m_horizontalAlignment": "Center",
+                                                       "m_verticalAlignment": "Middle", "m_rectSize": [1.1, 1.1], "m_sortingOrder": 6},
+                                                      {"type": "CircleText"}]}]},
+                {"name": "Canvas", "position": [3.0, 0.4, 0], "scale": [0.85, 0.85, 1], "children": [
+                    {"name": "Paint", "components": [{"type": "PaintManager", "m_paintCore": ref(f"{paint}/Surface", "PaintCore"),
+                                                      "m_paintArea": ref(f"{paint}/Area", "SpriteRenderer")},
+                                                     {"type": "PaintCharacterComponent", "m_paintManager": ref(paint, "PaintManager"),
+                                                      "m_paintWarningDialog": ref(paint, "PaintWarningDialog")},
+                                                     {"type": "PaintWarningDialog", "m_paintManager": ref(paint, "PaintManager")}],
+                     "children": [{"name": "Area", "scale": [1.40625, 1.40625, 1],
+                                   "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
+                                                  {"type": "PaintDrawArea", "m_spriteRenderer": ref(f"{paint}/Area", "SpriteRenderer")}]},
+                                  {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
+                                                                     {"type": "PaintCore", "m_meshRenderer": ref(f"{paint}/Surface", "MeshRenderer"),
+                                                                      "m_size": [7.2, 7.2]}]}]},
+                    paint_button("Delete", {"type": "PaintDeleteButton", "m_paintManager": ref(paint, "PaintManager")}, "けす", -1.9, -4.35),
+                    paint_button("Decide", {"type": "PaintDecideButton"}, "きめる", 1.9, -4.35),
+                    paint_button("Check", {"type": "PaintCheckButton"}, "こたえる", 1.9, -4.35)]},
+            ] + [dict(n, position=[5.6, 3.2, 0], scale=[0.9, 0.9, 1]) if n["name"] == "Mark" else dict(n, position=[5.6, 2.2, 0])
+                 for n in mark_nodes(2.0)]}
+
+
+def cell_items():
+    return [
+        {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-108, 62], "m_sizeDelta": [64, 64]},
+                                         {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.8, 0.1, 0.1, 1], "m_raycastTarget": False},
+                                         {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
+         "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]},
+                                                        {"type": "Text", "m_fontSize": 38, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
+                                                         "m_verticalAlignment": 1, "m_font": FONT}]}]},
+        {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [108, 62], "m_sizeDelta": [80, 80]},
+                                        {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                                        {"type": "ComprehensionTestAnswerResultIcon",
+                                         "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                                                       "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                                                       "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+    ]
+
+
+def result_cell(name):
+    return {"name": name,
+            "components": [{"type": "RectTransform", "m_sizeDelta": [300, 200]},
+                           {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True},
+                           {"type": "ButtonEvent"},
+                           {"type": name, "m_characterTextSource": ref("Line/Character", "Text"),
+                            "m_resultDialog": "ComprehensionTest/ResultDialog/CharacterTableResultDialog1", "m_characterTextLayoutSpacing": 70}],
+            "children": cell_items() + [
+                {"name": "Line", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -30], "m_sizeDelta": [0, 0]}],
+                 "children": [{"name": "Character", "active": False,
+                               "components": [{"type": "RectTransform", "m_sizeDelta": [72, 90]},
+                                              {"type": "Text", "m_fontSize": 56, "m_color": INK, "m_horizontalAlignment": 1,
+                                               "m_verticalAlignment": 1, "m_font": FONT},
+                                              {"type": "SetColorComponent"}]}]}]}
+
+
+def result_dialog():
+    full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
+    return {"name": "CharacterTableResultDialog1",
+            "components": [full,
+                           {"type": "CharacterTableResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"),
+                            "m_resultDialogComponent": ref(""), "m_titleText": ref("Window/Title", "Text"),
+                            "m_characterTextSource": ref("Window/Table/Character", "Text"), "m_characterTextLayoutSpacing": [110, 110]},
+                           {"type": "WorkVoicePlayerComponent"},
+                           {"type": "ResultDialogComponent", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_dialogAnimation": ref(""),
+                            "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
+                           {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
+            "children": [
+                {"name": "Fade", "components": [dict(full), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True},
+                                                {"type": "ButtonEvent"}, {"type": "DialogFade"}]},
+                {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1000, 760]},
+                                                  {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+                 "children": [
+                     {"name": "Title", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 300], "m_sizeDelta": [940, 90]},
+                                                      {"type": "Text", "m_fontSize": 44, "m_color": INK, "m_horizontalAlignment": 1,
+                                                       "m_verticalAlignment": 1, "m_font": FONT}]},
+                     {"name": "Table", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -40], "m_sizeDelta": [0, 0]}],
+                      "children": [{"name": "Character", "active": False,
+                                    "components": [{"type": "RectTransform", "m_sizeDelta": [100, 100]},
+                                                   {"type": "Text", "m_fontSize": 70, "m_color": INK, "m_horizontalAlignment": 1,
+                                                    "m_verticalAlignment": 1, "m_font": FONT},
+                                                   {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"}]}]},
+                     {"name": "CloseButton", "components": [{"type": "RectTransform", "m_anchoredPosition": [450, 330], "m_sizeDelta": [100, 100]},
+                                                            {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.75, 0.2, 0.2, 1],
+                                                             "m_raycastTarget": True},
+                                                            {"type": "ButtonEvent"}, {"type": "CloseButton"}],
+                      "children": [{"name": "Cross", "components": [{"type": "RectTransform", "m_sizeDelta": [100, 100]},
+                                                                    {"type": "Text", "m_text": "×", "m_fontSize": 64, "m_color": [1, 1, 1, 1],
+                                                                     "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT}]}]}]}]}
+
+
+def main():
+    pattern_rows = patterns()
+    work_rows.save(MASTER / f"{PATTERNS}.json", {"source": "written for this project", "m_all": pattern_rows})
+    work_rows.save(MASTER / f"{QUESTIONS}.json", {"source": "written for this project", "m_all": questions(pattern_rows)})
+
+    work_rows.add_voices(TITLE_VOICES, replace=True)
+    folder_id, folder_name, thumbnail = FOLDER
+    folder_voice = work_rows.header_voice(work_rows.plain(folder_name), folder="comprehension_test_folder", ext="")
+    catalogue = work_rows.load(MASTER / "comprehension_test.json")
+    levels = [{"a": level_id, "b": "", "c": 0, "d": count, "e": "hiragana", "f": "moji", "g": controller, "h": cell, "i": 3, "k": True, "l": True}
+              for level_id, _, count, _, controller, cell in LEVELS]
+    work_rows.replace_rows(catalogue, "a", levels, {r["a"] for r in levels})
+    work_rows.save(MASTER / "comprehension_test.json", catalogue)
+    folders = work_rows.load(MASTER / "comprehension_test_folder.json")
+    folder = {"a": folder_id, "b": folder_name, "c": 0, "d": thumbnail, "e": 1, "f": [r["a"] for r in levels], "g": "moji",
+              "h": folder_voice.split("/", 1)[1], "i": True}
+    work_rows.replace_rows(folders, "a", [folder], {folder_id})
+    work_rows.save(MASTER / "comprehension_test_folder.json", folders)
+
+    work_rows.write_template(TEMPLATES / "Controller/CharacterTableController1.template.json", HEAD, controller1())
+    work_rows.write_template(TEMPLATES / "Controller/CharacterTableController2.template.json", HEAD, controller2())
+    work_rows.write_template(TEMPLATES / "Controller/CharacterTableController5.template.json", HEAD, controller5())
+    for n in (1, 2):
+        work_rows.write_template(TEMPLATES / f"ResultCell/CharacterTableResultCell{n}.template.json", HEAD, result_cell(f"CharacterTableResultCell{n}"))
+    work_rows.write_template(TEMPLATES / "ResultDialog/CharacterTableResultDialog1.template.json", HEAD, result_dialog())
+
+
+if __name__ == "__main__":
+    main()
