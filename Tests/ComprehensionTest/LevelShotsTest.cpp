@@ -5,7 +5,10 @@
 #include <string>
 #include <tuple>
 #include <gtest/gtest.h>
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/UI/UITestInput.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
@@ -25,7 +28,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     auto shoot = [&](const std::string& name) {
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
     };
-    for (auto [levelId, shot] : {std::tuple{"test_choice_level", "test_choice_level"}}) {
+    // The cell whose dialog is shot too (-1: the level's family has no dialog).
+    for (auto [levelId, shot, dialogCell] : {std::tuple{"test_choice_level", "test_choice_level", -1}, std::tuple{"kanji_fill_1", "kanji_fill_1", 1},
+                                                  std::tuple{"kanji_fill_3", "kanji_fill_3", -1}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
@@ -42,6 +47,13 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
         ASSERT_EQ(result.failure, "");
         player.Player().Step(60);
         shoot(std::string(shot) + "_result.png");
+        if (dialogCell < 0) continue;
+        auto* scene = Platform::UITestInput::Find("ComprehensionTestResultScene")->GetComponent<ComprehensionTestResultScene>();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_GT(static_cast<int>(scene->Cells().size()), dialogCell);
+        Platform::UITestInput::Tap(dynamic_cast<Platform::Component*>(scene->Cells()[static_cast<size_t>(dialogCell)])->GetNode());
+        player.Player().Step(90);
+        shoot(std::string(shot) + "_dialog.png");
     }
     Platform::Log::SetEcho(true);
 }
