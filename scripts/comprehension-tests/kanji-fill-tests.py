@@ -39,20 +39,21 @@ FILL = [
     (15, "右", "石左", ["右", "右手"]),
 ]
 
-# The asked kanji, its one look-alike and its words; each look-alike is asked by another row.
+# The asked kanji, its one look-alike and its words; each look-alike is asked by another row. No word is a
+# kanji alone: at level 4 a lone circle would take any kanji that is a word itself.
 SIMILAR = [
     (1, "日", "目", ["夕日", "日の出", "日本", "たん生日"]),
-    (2, "目", "日", ["目", "目玉やき", "目ざまし", "目がね"]),
+    (2, "目", "日", ["目玉やき", "目ざまし", "目がね"]),
     (3, "大", "犬", ["大きい", "大きな", "大雨"]),
-    (4, "犬", "大", ["犬", "子犬", "犬ごや"]),
+    (4, "犬", "大", ["子犬", "犬ごや"]),
     (5, "王", "玉", ["王さま", "女王さま", "王かん"]),
-    (6, "玉", "王", ["玉", "お年玉", "十円玉"]),
-    (7, "白", "百", ["白", "白い"]),
-    (8, "百", "白", ["百", "百てん", "百円"]),
-    (9, "貝", "見", ["貝", "貝がら", "二まい貝"]),
+    (6, "玉", "王", ["お年玉", "十円玉"]),
+    (7, "白", "百", ["白い"]),
+    (8, "百", "白", ["百てん", "百円"]),
+    (9, "貝", "見", ["貝がら", "二まい貝"]),
     (10, "見", "貝", ["見る", "見える", "月見"]),
-    (11, "石", "右", ["石", "石けん"]),
-    (12, "右", "石", ["右", "右手"]),
+    (11, "石", "右", ["石けん"]),
+    (12, "右", "石", ["右手"]),
 ]
 
 QUESTIONS = 5
@@ -60,14 +61,24 @@ FOLDER_TYPE = 0  # moji
 CATEGORY = "moji"
 
 # (level id, controller template, result cell, choice count, the title and its pinned voice number).
+# Level 4 asks the fill patterns' words that no other asked kanji turns into a word (a lone kanji, 木よう日
+# with 日): their own rows, the fill rows' ids plus this.
+LEVEL4_IDS = 100
+
 TITLES = {
     1: ("<style=em>ただしい  かんじの  ことば</style>を  えらんでね", 118),
+    2: ("<style=em>ただしい  かんじの  ことば</style>は  <style=em>どちら</style>  かな", 12),
+    4: ("みほんの  <style=em>かんじ</style>が\n<style=em>○</style> に  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 127),
     3: ("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", 11),
 }
 FILL_LEVEL_ROWS = [("kanji_fill_1", "KanjiFillController1", "KanjiFillResultCell1", 3, 1),
-                   ("kanji_fill_3", "KanjiFillController3", "KanjiFillResultCell3", 3, 3)]
+                   ("kanji_fill_2", "KanjiFillController2", "KanjiFillResultCell2", 2, 2),
+                   ("kanji_fill_3", "KanjiFillController3", "KanjiFillResultCell3", 3, 3),
+                   ("kanji_fill_4", "KanjiFillController4", "KanjiFillResultCell4", 3, 4)]
 SIMILAR_LEVEL_ROWS = [("kanji_similar_1", "KanjiSimilarController1", "KanjiFillResultCell1", 2, 1),
-                      ("kanji_similar_3", "KanjiSimilarController3", "KanjiFillResultCell3", 2, 3)]
+                      ("kanji_similar_2", "KanjiSimilarController2", "KanjiFillResultCell2", 2, 2),
+                      ("kanji_similar_3", "KanjiSimilarController3", "KanjiFillResultCell3", 2, 3),
+                      ("kanji_similar_4", "KanjiSimilarController4", "KanjiFillResultCell4", 2, 4)]
 FOLDERS = [
     ("kanji_fill", "かんじの\nテスト", "kanji_fill_test.png", [r[0] for r in FILL_LEVEL_ROWS]),
     ("kanji_similar", "にている\nかんじの  テスト", "kanji_similar_test.png", [r[0] for r in SIMILAR_LEVEL_ROWS]),
@@ -114,22 +125,49 @@ def check(words):
         for level, *_ in rows:
             if len(patterns) < QUESTIONS:
                 faults.append(f"{table}: {level}: fewer patterns than questions, a child would see one twice")
-    ids = [r[0] for r in FILL]
+    check_level4_similar(words, faults)
+    level4 = level4_fill(words)
+    if len(level4) < QUESTIONS * 3:
+        faults.append(f"{FILL_LEVELS}: kanji_fill_4: {len(level4)} patterns for five questions of three words")
+    ids = [r[0] for r in FILL + level4]
     if len(set(ids)) != len(ids):
         faults.append(f"{FILL_PATTERNS}: a patternId twice")
     if faults:
         sys.exit("\n".join(faults))
 
 
-def pattern_rows():
-    fill = [{"a": pid, "b": kanji, "c": wrong, "d": names} for pid, kanji, wrong, names in FILL]
+def level4_fill(words):
+    """The fill rows level 4 asks: each pattern's words that no other asked kanji, put in for its own, makes
+    a kanji word of (the sample would fit two choices)."""
+    kanji = [k for _, k, _, _ in FILL]
+    rows = []
+    for pid, k, wrong, names in FILL:
+        kept = [w for w in names if not any(w.replace(k, other, 1) in words for other in kanji if other != k)]
+        if kept:
+            rows.append((LEVEL4_IDS + pid, k, wrong, kept))
+    return rows
+
+
+def check_level4_similar(words, faults):
+    """At similar level 4 the sample is the pattern's kanji: it must not make a word of the partner's words."""
+    by_kanji = {k: (pid, names) for pid, k, _, names in reversed(SIMILAR)}
+    for pid, k, alike, _ in SIMILAR:
+        for w in by_kanji.get(alike, (0, []))[1]:
+            if w.replace(alike, k, 1) in words:
+                faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: {k} in the partner's {w} makes a word")
+
+
+def pattern_rows(words):
+    fill = [{"a": pid, "b": kanji, "c": wrong, "d": names} for pid, kanji, wrong, names in FILL + level4_fill(words)]
     similar = [{"a": pid, "b": kanji, "c": alike, "d": names} for pid, kanji, alike, names in SIMILAR]
     return fill, similar
 
 
-def level_rows(rows, patterns):
+def level_rows(rows, patterns, level4=None):
+    """Every level lists its family's patterns; level 4 of the fill test its own rows."""
     ids = [str(p[0]) for p in patterns]
-    return [{"a": level, "b": count, "c": ids} for level, _, _, count, _ in rows]
+    return [{"a": level, "b": count, "c": [str(p[0]) for p in level4] if level4 and number == 4 else ids}
+            for level, _, _, count, number in rows]
 
 
 # --- templates --------------------------------------------------------------------------------------------
@@ -155,25 +193,28 @@ def world_text(name, font_size, position=(0, 0, 0), active=True, components=(), 
     return node
 
 
-def plate_button(path, size, components, text):
-    """A choice on a coloured plate: the random colour, the hop and shake, the mark and its checkmark."""
+def plate_button(path, size, components, text, face_y=0.0):
+    """A choice on a coloured plate: the random colour, the hop and shake, the mark and its checkmark. face_y:
+    the plate's height above the node, whose origin is the text's row."""
     w, h = size
+    face = [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w, h],
+             "m_color": [0.93, 0.95, 0.98, 1], "m_sortingOrder": 4}, {"type": "SetColorComponent"}]
+    children = [text,
+                {"name": "Mark", "position": [-w / 2 + 0.2, face_y, 0], "scale": [0.5, 0.5, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
+                {"name": "Checkmark", "active": False, "position": [w / 2 - 0.35, face_y - h / 2 + 0.35, 0], "scale": [0.5, 0.5, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20},
+                    {"type": "TweenCheckmark"}]}]
+    if face_y:
+        children.insert(0, {"name": "Plate", "position": [0, face_y, 0], "components": face})
+        face = []
     return {
         "name": path.rsplit("/", 1)[-1], "active": False,
-        "components": [
-            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w, h],
-             "m_color": [0.93, 0.95, 0.98, 1], "m_sortingOrder": 4},
-            {"type": "ChoiceButtonComponent"}, {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"},
-            {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "GetSizeComponent"},
+        "components": face + [
+            {"type": "ChoiceButtonComponent"}, {"type": "TweenSpriteCorrect"},
+            {"type": "BoxCollider2D", "m_size": [w, h], "m_offset": [0, face_y]}, {"type": "ButtonEvent"}, {"type": "GetSizeComponent"},
         ] + components,
-        "children": [
-            text,
-            {"name": "Mark", "position": [-w / 2 + 0.2, 0, 0], "scale": [0.5, 0.5, 1], "components": [
-                {"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
-            {"name": "Checkmark", "active": False, "position": [w / 2 - 0.35, -h / 2 + 0.35, 0], "scale": [0.5, 0.5, 1], "components": [
-                {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20},
-                {"type": "TweenCheckmark"}]},
-        ],
+        "children": children,
     }
 
 
@@ -200,7 +241,7 @@ def level_root(name, level, creator, levels, patterns, core_fields, children):
         "name": name,
         "components": [
             {"type": f"KanjiFillController{level}", "m_core": ref("", f"KanjiFillControllerCore{level}"), "m_setupDataCreator": ref("", creator)},
-            {"type": f"KanjiFillControllerCore{level}", "m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"), **core_fields},
+            {"type": f"KanjiFillControllerCore{level}", **core_fields},
             {"type": creator, "m_masterTable": f"Master/{levels}", "m_patternMasterTable": f"Master/{patterns}"},
         ],
         "children": children,
@@ -209,16 +250,57 @@ def level_root(name, level, creator, levels, patterns, core_fields, children):
 
 def core1(name, creator, levels, patterns):
     """Level 1: the word's picture on the left, the spellings stacked on the right from the bottom."""
-    return level_root(name, 1, creator, levels, patterns, {"m_choiceButtonSource": ref("Buttons/ButtonSource", "KanjiRubyChoiceButton")}, [
+    return level_root(name, 1, creator, levels, patterns, {"m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"),
+                                                           "m_choiceButtonSource": ref("Buttons/ButtonSource", "KanjiRubyChoiceButton")}, [
             picture("Picture", [-4.2, 0.2, 0], 3.0),
             {"name": "Buttons", "position": [3.6, -3.0, 0], "children": [word_button("Buttons/ButtonSource", (6.4, 2.0))]},
     ])
 
 
+def pictured_word_button(path, size):
+    """A word on the coloured plate under its picture; the light plate behind the picture goes for a picture
+    with a background of its own."""
+    w, h = size
+    face_y = h / 2 - 1.2
+    button = plate_button(path, size, [{"type": "KanjiRubyChoiceButton", "m_textSource": ref(path + "/TextSource", "TextMesh"),
+                                        "m_rubySettingAsset": RUBY}],
+                          world_text("TextSource", 7, (0, -0.35, 0), active=False, components=("UITweenJumpOneShot",)), face_y)
+    picture_y = face_y + h / 2 - 0.25 - (w - 1.4) / 2
+    button["children"][1:1] = [
+        {"name": "Back", "position": [0, picture_y, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w - 1.4, w - 1.4],
+             "m_color": [1, 1, 1, 1], "m_sortingOrder": 5}, {"type": "SetAlphaComponent"}]},
+        {"name": "Picture", "position": [0, picture_y, 0], "scale": [1.9, 1.9, 1], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 6}, {"type": "SetSpriteComponent"}]},
+    ]
+    return button
+
+
+def word_row(name, level, creator, levels, patterns, y, extra_fields=None, extra_children=()):
+    """Levels 2 and 4: a centred row of pictured words."""
+    return level_root(name, level, creator, levels, patterns,
+                      {"m_choiceButtonSource": ref("Buttons/ButtonSource", "KanjiRubyChoiceButton"), "m_layoutSpacing": 4.8, **(extra_fields or {})}, [
+        {"name": "Buttons", "position": [-0.6, y, 0], "children": [pictured_word_button("Buttons/ButtonSource", (4.3, 4.9))]},
+        *extra_children,
+    ])
+
+
+def core2(name, creator, levels, patterns):
+    return word_row(name, 2, creator, levels, patterns, -1.3)
+
+
+def core4(name, creator, levels, patterns):
+    sample = {"name": "Sample", "position": [-0.6, 2.5, 0], "children": [
+        {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                          "m_size": [2.0, 2.0], "m_color": [1, 1, 1, 1], "m_sortingOrder": 4}]},
+        world_text("Kanji", 9, (0, -0.05, 0))]}
+    return word_row(name, 4, creator, levels, patterns, -1.9, {"m_sampleCharacterText": ref("Sample/Kanji", "TextMesh")}, [sample])
+
+
 def core3(name, creator, levels, patterns):
     """Level 3: the picture over the word, one kanji under a circle with its reading above; kanji buttons on the right."""
     return level_root(name, 3, creator, levels, patterns, {
-        "m_rubyTextSource": ref("Word/RubySource", "TextMesh"), "m_characterTextSource": ref("Word/KanjiSource", "TextMesh"),
+        "m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"), "m_rubyTextSource": ref("Word/RubySource", "TextMesh"), "m_characterTextSource": ref("Word/KanjiSource", "TextMesh"),
         "m_circleText": ref("Word/Circle"), "m_choiceButtonSource": ref("Buttons/ButtonSource", "ChoiceButtonComponent")}, [
             picture("Picture", [-3.2, 1.3, 0], 2.4),
             {"name": "Word", "position": [-3.2, -2.2, 0], "children": [
@@ -335,13 +417,17 @@ def write_templates():
         work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json",
                                  HEAD + "// a kanji word's picture, spelt right and with its look-alike; the child taps the right one.\n",
                                  core1(template, "KanjiSimilarSetupDataCreator1", SIMILAR_LEVELS, SIMILAR_PATTERNS))
-    cores = {"KanjiFillController3": ("KanjiFillSetupDataCreator3", FILL_LEVELS, FILL_PATTERNS),
-             "KanjiSimilarController3": ("KanjiSimilarSetupDataCreator3", SIMILAR_LEVELS, SIMILAR_PATTERNS)}
-    for template, (creator, levels, patterns) in cores.items():
-        work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json",
-                                 HEAD + "// a kanji word's picture and the word with one kanji under a circle; the child taps the kanji of the circle.\n",
-                                 core3(template, creator, levels, patterns))
-    for cell in ("KanjiFillResultCell1", "KanjiFillResultCell3"):
+    screens = {
+        2: (core2, "pictured words, one written right; the child taps it."),
+        3: (core3, "a kanji word's picture and the word with one kanji under a circle; the child taps the kanji of the circle."),
+        4: (core4, "a sample kanji over pictured words, each with a circle; the child taps the word it fits."),
+    }
+    for level, (make, about) in screens.items():
+        for family, levels, patterns in (("Fill", FILL_LEVELS, FILL_PATTERNS), ("Similar", SIMILAR_LEVELS, SIMILAR_PATTERNS)):
+            template = f"Kanji{family}Controller{level}"
+            work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json", HEAD + f"// {about}\n",
+                                     make(template, f"Kanji{family}SetupDataCreator{level}", levels, patterns))
+    for cell in ("KanjiFillResultCell1", "KanjiFillResultCell2", "KanjiFillResultCell3", "KanjiFillResultCell4"):
         work_rows.write_template(TEMPLATES / f"ResultCell/{cell}.template.json",
                                  HEAD + "// a kanji question's picture and the word as the child answered it.\n", result_cell(cell))
     work_rows.write_template(TEMPLATES / "ResultDialog/KanjiFillResultDialog1.template.json",
@@ -393,10 +479,10 @@ def write_voices():
 def main():
     words = kanji_words()
     check(words)
-    fill, similar = pattern_rows()
+    fill, similar = pattern_rows(words)
     work_rows.save(MASTER / f"{FILL_PATTERNS}.json", {"source": "written for this project", "m_all": fill})
     work_rows.save(MASTER / f"{SIMILAR_PATTERNS}.json", {"source": "written for this project", "m_all": similar})
-    work_rows.save(MASTER / f"{FILL_LEVELS}.json", {"source": "written for this project", "m_all": level_rows(FILL_LEVEL_ROWS, FILL)})
+    work_rows.save(MASTER / f"{FILL_LEVELS}.json", {"source": "written for this project", "m_all": level_rows(FILL_LEVEL_ROWS, FILL, level4_fill(words))})
     work_rows.save(MASTER / f"{SIMILAR_LEVELS}.json", {"source": "written for this project", "m_all": level_rows(SIMILAR_LEVEL_ROWS, SIMILAR)})
     write_templates()
     write_voices()

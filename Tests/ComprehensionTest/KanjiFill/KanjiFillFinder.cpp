@@ -24,7 +24,9 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
 }
 
 const LevelAnswerRegistration registrations[]{{"KanjiFillController1", &TapChoice<KanjiFill::KanjiFillControllerCore1>},
-                                              {"KanjiFillController3", &TapChoice<KanjiFill::KanjiFillControllerCore3>}};
+                                              {"KanjiFillController2", &TapChoice<KanjiFill::KanjiFillControllerCore2>},
+                                              {"KanjiFillController3", &TapChoice<KanjiFill::KanjiFillControllerCore3>},
+                                              {"KanjiFillController4", &TapChoice<KanjiFill::KanjiFillControllerCore4>}};
 
 }  // namespace
 }  // namespace MyProject

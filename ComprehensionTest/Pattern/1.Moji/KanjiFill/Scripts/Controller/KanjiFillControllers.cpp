@@ -1,4 +1,5 @@
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/Controller/KanjiFillControllers.h"
+#include <functional>
 #include <utility>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -18,6 +19,8 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -26,6 +29,10 @@ namespace MyProject::KanjiFill {
 
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore1, KanjiFillControllerCore1);
 PLATFORM_REGISTER_COMPONENT(KanjiFillController1, KanjiFillController1);
+PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore2, KanjiFillControllerCore2);
+PLATFORM_REGISTER_COMPONENT(KanjiFillController2, KanjiFillController2);
+PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore4, KanjiFillControllerCore4);
+PLATFORM_REGISTER_COMPONENT(KanjiFillController4, KanjiFillController4);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore3, KanjiFillControllerCore3);
 PLATFORM_REGISTER_COMPONENT(KanjiFillController3, KanjiFillController3);
 
@@ -57,6 +64,107 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawAndShowAsync(con
 }
 
 }  // namespace
+
+// A row question: its words and how the answer goes to the scene (the record stays with the level).
+struct WordRowQuestion {
+    IComprehensionTestWorkScene* scene = nullptr;
+    IWorkVoicePlayer* workVoicePlayer = nullptr;
+    ComprehensionTestWorkPatternStatus status;
+    std::vector<const KanjiWordMaster*> words;
+    int correctIndex = 0;
+    std::function<ComprehensionTestResultPtr(bool isCorrect, int index)> makeResult;
+    // Level 4 shows the tapped word whole when it is right.
+    std::function<void(KanjiRubyChoiceButton*, int index)> onRight;
+    bool isAnswered = false;
+};
+
+namespace {
+
+template <class Record>
+std::shared_ptr<WordRowQuestion> NewRowQuestion(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record) {
+    if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");
+    auto question = std::make_shared<WordRowQuestion>();
+    question->scene = setupData.WorkScene();
+    question->workVoicePlayer = question->scene->WorkVoicePlayer();
+    question->status = setupData.Status();
+    question->words = record.m_choiceKanjiWordMasters;
+    question->correctIndex = record.m_correctIndex;
+    for (const KanjiWordMaster* word : question->words)
+        if (!word) throw Platform::ArgumentNullException("record.m_choiceKanjiWordMasters");
+    if (record.m_kanjiRubyDatasArray.size() != question->words.size()) throw Platform::ArgumentException("one spelling per word");
+    question->makeResult = [status = question->status, record](bool isCorrect, int index) -> ComprehensionTestResultPtr {
+        return ChoiceIndexResultDataCreator::Create(status, isCorrect, record, index);
+    };
+    return question;
+}
+
+}  // namespace
+
+Platform::Task<> WordRowScreen::BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings, const char* title,
+                                              const char* titleVoice) {
+    Platform::Ref<WordRowScreen> self(this);
+    m_correctIndex = question->correctIndex;
+    const int count = static_cast<int>(question->words.size());
+    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), count, m_layoutSpacing);
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(question->words), this);
+    if (!self) throw Platform::OperationCanceledException();
+    std::vector<const Platform::Component*> targets(m_buttons.begin(), m_buttons.end());
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
+    for (int i = 0; i < count; ++i) {
+        KanjiRubyChoiceButton* button = m_buttons[static_cast<size_t>(i)];
+        button->Setup(spellings[static_cast<size_t>(i)]);
+        // A picture with a background of its own needs no plate behind it.
+        SetAlphaComponentExtensionMethods::SetAlpha2(button, question->words[static_cast<size_t>(i)]->HasBackground() ? 0.0f : 1.0f);
+        ButtonEventExtensionMethods::SetOnClick2(button, [self, question, i] {
+            if (self) self->AnswerAsync(question, i).Forget();
+        });
+    }
+    NumberButtonExtensionMethods::SetColorAtRandom(targets);
+    question->scene->SetTitleText(title, {titleVoice});
+}
+
+Platform::Task<> WordRowScreen::AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index) {
+    if (question->isAnswered) co_return;
+    question->isAnswered = true;
+    auto block = TapBlocker::Block("KanjiFill.WordRow.Answer");
+    const bool isCorrect = index == question->correctIndex;
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+    KanjiRubyChoiceButton* button = m_buttons.at(static_cast<size_t>(index));
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    if (isCorrect && question->onRight) question->onRight(button, index);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer)
+        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, question->words[static_cast<size_t>(index)]->VoiceFileName(), true);
+    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
+    co_await question->scene->Answer(isCorrect, question->makeResult(isCorrect, index), nullptr);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record) {
+    std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record);
+    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray, TITLE, TITLE_VOICE);
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record) {
+    std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record);
+    if (record.m_correctIndex < 0 || record.m_correctIndex >= static_cast<int>(record.m_hideCharacters.size()))
+        throw Platform::ArgumentOutOfRangeException("record.m_correctIndex");
+    if (Platform::TextMesh* sample = m_sampleCharacterText.Get()) sample->SetText(record.m_hideCharacters[static_cast<size_t>(record.m_correctIndex)]);
+    question->onRight = [words = question->words](KanjiRubyChoiceButton* button, int index) {
+        button->Setup(words[static_cast<size_t>(index)]->KanjiRubyDatas());
+    };
+    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray, TITLE, TITLE_VOICE);
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
+}
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));

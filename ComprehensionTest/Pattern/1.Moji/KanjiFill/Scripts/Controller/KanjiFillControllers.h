@@ -19,6 +19,7 @@ namespace MyProject::KanjiFill {
 
 struct Question1;
 struct Question3;
+struct WordRowQuestion;
 
 // Level 1's screen: the word's picture over a column of spellings; tap the right one.
 class KanjiFillControllerCore1 final : public Sorvel::CacheableBehaviour {
@@ -55,6 +56,72 @@ private:
 
 public:
     PLATFORM_FIELDS(KanjiFillController1, m_core, m_setupDataCreator)
+};
+
+// Levels 2 and 4 share a row of pictured word buttons; what differs is said by the level's screen.
+class WordRowScreen : public Sorvel::CacheableBehaviour {
+public:
+    const std::vector<KanjiRubyChoiceButton*>& Buttons() const { return m_buttons; }
+    int CorrectIndex() const { return m_correctIndex; }
+
+protected:
+    // The buttons in a centred row, each its word's picture and spelling; fills question.
+    Platform::Task<> BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings, const char* title,
+                                   const char* titleVoice);
+    Platform::Task<> AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index);
+
+    Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
+    float m_layoutSpacing = 5.0f;
+    std::vector<KanjiRubyChoiceButton*> m_buttons;
+    int m_correctIndex = -1;
+};
+
+// Level 2's screen: a row of pictured words, one written right; tap it.
+class KanjiFillControllerCore2 final : public WordRowScreen {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record);
+    static constexpr const char* TITLE = "<style=em>ただしい  かんじの  ことば</style>は  <style=em>どちら</style>  かな";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/012_comprehension_test_header.ogg";
+
+    PLATFORM_FIELDS(KanjiFillControllerCore2, m_choiceButtonSource, m_layoutSpacing)
+};
+
+// Level 4's screen: a sample kanji over a row of pictured words, each with a circle; tap the word it fits.
+class KanjiFillControllerCore4 final : public WordRowScreen {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record);
+    static constexpr const char* TITLE = "みほんの  <style=em>かんじ</style>が\n<style=em>○</style> に  <style=em>はいる</style>のは  <style=em>どちら</style>  かな";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/127_comprehension_test_header.ogg";
+
+private:
+    Platform::Ref<Platform::TextMesh> m_sampleCharacterText;
+
+public:
+    PLATFORM_FIELDS(KanjiFillControllerCore4, m_sampleCharacterText, m_choiceButtonSource, m_layoutSpacing)
+};
+
+class KanjiFillController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Ref<KanjiFillControllerCore2> m_core;
+    Platform::Ref<ISetupDataCreator<SetupData2>> m_setupDataCreator;
+
+public:
+    PLATFORM_FIELDS(KanjiFillController2, m_core, m_setupDataCreator)
+};
+
+class KanjiFillController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Ref<KanjiFillControllerCore4> m_core;
+    Platform::Ref<ISetupDataCreator<SetupData4>> m_setupDataCreator;
+
+public:
+    PLATFORM_FIELDS(KanjiFillController4, m_core, m_setupDataCreator)
 };
 
 // Level 3's screen: the picture over the word, the asked kanji under a circle with its reading above,

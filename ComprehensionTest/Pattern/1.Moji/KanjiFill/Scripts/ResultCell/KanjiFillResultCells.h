@@ -26,6 +26,36 @@ public:
     PLATFORM_FIELDS(ResultCell1, m_kanjiRubyText, m_spriteImage, m_resultDialog)
 };
 
+// Level 2's answer again: the tapped word's picture and the spelling it was shown with, the asked place in
+// red; a tap opens every word of the question written right.
+class ResultCell2 final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
+
+private:
+    Platform::Ref<UIKanjiRubyText> m_kanjiRubyText;
+    Platform::Ref<Platform::UI::Image> m_spriteImage;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
+
+public:
+    PLATFORM_FIELDS(ResultCell2, m_kanjiRubyText, m_spriteImage, m_resultDialog)
+};
+
+// Level 4's answer again: the tapped word with the sample kanji in its circle, in red, whether it fits or
+// not; a tap opens every word of the question written right.
+class ResultCell4 final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
+
+private:
+    Platform::Ref<Platform::UI::Image> m_spriteImage;
+    Platform::Ref<UIKanjiRubyText> m_kanjiRubyText;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
+
+public:
+    PLATFORM_FIELDS(ResultCell4, m_spriteImage, m_kanjiRubyText, m_resultDialog)
+};
+
 // Level 3's answer again: the word with the tapped kanji in the circle's place, in red, under the word's
 // own reading; a tap opens the word written right.
 class ResultCell3 final : public Platform::Component, public IComprehensionTestResultCell {

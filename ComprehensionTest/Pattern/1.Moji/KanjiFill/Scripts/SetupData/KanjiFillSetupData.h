@@ -23,6 +23,23 @@ struct SetupData1 {
     int m_hideIndex = 0;                                // where the asked kanji stands in the word
 };
 
+// Which of several pictured words is written right.
+struct SetupData2 {
+    int m_correctIndex = 0;
+    std::vector<const KanjiWordMaster*> m_choiceKanjiWordMasters;
+    std::vector<KanjiRubyDatas> m_kanjiRubyDatasArray;  // the spelling on each choice
+    std::vector<int> m_hideIndexes;                     // where the asked kanji stands in each word
+};
+
+// Which of several words, each with one kanji as a circle, the sample kanji fits into.
+struct SetupData4 {
+    int m_correctIndex = 0;
+    std::vector<const KanjiWordMaster*> m_choiceKanjiWordMasters;
+    std::vector<std::string> m_hideCharacters;          // the kanji under each word's circle
+    std::vector<int> m_hideIndexes;
+    std::vector<KanjiRubyDatas> m_kanjiRubyDatasArray;  // each word with "○" for its hidden kanji
+};
+
 // Which kanji fills the circle in the pictured word, by buttons.
 struct SetupData3 {
     SetupData3() = default;

@@ -33,6 +33,42 @@ public:
     PLATFORM_FIELDS(KanjiSimilarSetupDataCreator1, m_masterTable, m_patternMasterTable)
 };
 
+// Pictured words of one pattern, all but one written with a wrong kanji for every asked one.
+class KanjiFillSetupDataCreator2 final : public Platform::Component, public ISetupDataCreator<SetupData2> {
+public:
+    SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    std::string m_masterTable;
+    std::string m_patternMasterTable;
+    PLATFORM_FIELDS(KanjiFillSetupDataCreator2, m_masterTable, m_patternMasterTable)
+};
+
+// A word of the pattern and one of its partner, the one not asked written with its look-alike.
+class KanjiSimilarSetupDataCreator2 final : public Platform::Component, public ISetupDataCreator<SetupData2> {
+public:
+    SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    std::string m_masterTable;
+    std::string m_patternMasterTable;
+    PLATFORM_FIELDS(KanjiSimilarSetupDataCreator2, m_masterTable, m_patternMasterTable)
+};
+
+// Words of several patterns, each with its own kanji as a circle; the sample is one of those kanji.
+class KanjiFillSetupDataCreator4 final : public Platform::Component, public ISetupDataCreator<SetupData4> {
+public:
+    SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    std::string m_masterTable;
+    std::string m_patternMasterTable;
+    PLATFORM_FIELDS(KanjiFillSetupDataCreator4, m_masterTable, m_patternMasterTable)
+};
+
+// A word of the pattern first, one of its partner second; the sample is the pattern's kanji.
+class KanjiSimilarSetupDataCreator4 final : public Platform::Component, public ISetupDataCreator<SetupData4> {
+public:
+    SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    std::string m_masterTable;
+    std::string m_patternMasterTable;
+    PLATFORM_FIELDS(KanjiSimilarSetupDataCreator4, m_masterTable, m_patternMasterTable)
+};
+
 // The pictured word with its asked kanji under a circle, and kanji buttons: the pattern's wrong kanji.
 class KanjiFillSetupDataCreator3 final : public Platform::Component, public ISetupDataCreator<SetupData3> {
 public:
