@@ -171,6 +171,106 @@ TEST(KanjiSimilarSetupDataCreator1, TwoSpellingsWhateverTheChoiceCount) {
     }
 }
 
+TEST(KanjiFillSetupDataCreator2, OneWordSpeltRightTheOthersWithEveryAskedKanjiSwapped) {
+    Tables tables;
+    KanjiFillSetupDataCreator2 creator;
+    creator.m_masterTable = tables.Write("kf_levels_2", R"([{"a": "kf_2", "b": 2, "c": ["1"]}])");
+    creator.m_patternMasterTable = tables.Write("kf_patterns_2", R"([{"a": 1, "b": "日", "c": "目", "d": ["日よう日", "夕日"]}])");
+    std::set<int> rightPlaces;
+    for (int draw = 0; draw < 30; ++draw) {
+        const SetupData2 record = creator.Create(Question("kf_2"));
+        ASSERT_EQ(record.m_choiceKanjiWordMasters.size(), 2u);
+        ASSERT_NE(record.m_choiceKanjiWordMasters[0], record.m_choiceKanjiWordMasters[1]) << "two words of the pattern";
+        for (size_t i = 0; i < 2; ++i) {
+            const std::string& word = record.m_choiceKanjiWordMasters[i]->KanjiWord();
+            const std::string shown = Kanji(record.m_kanjiRubyDatasArray[i]);
+            const bool isRight = static_cast<int>(i) == record.m_correctIndex;
+            EXPECT_EQ(shown, isRight ? word : (word == "夕日" ? "夕目" : "目よう目")) << "every 日 swapped in a wrong word";
+            EXPECT_EQ(record.m_hideIndexes[i], word == "夕日" ? 1 : 0);
+        }
+        rightPlaces.insert(record.m_correctIndex);
+    }
+    EXPECT_EQ(rightPlaces.size(), 2u);
+}
+
+TEST(KanjiSimilarSetupDataCreators, ThePatternAndItsPartnerEachWrittenWithTheOthersKanji) {
+    Tables tables;
+    const std::string levels = tables.Write("ks_levels_24", R"([{"a": "ks_2", "b": 3, "c": ["1"]}, {"a": "ks_4", "b": 3, "c": ["1"]}])");
+    const std::string patterns =
+        tables.Write("ks_patterns_24", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]}, {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}])");
+    KanjiSimilarSetupDataCreator2 two;
+    two.m_masterTable = levels;
+    two.m_patternMasterTable = patterns;
+    KanjiSimilarSetupDataCreator4 four;
+    four.m_masterTable = levels;
+    four.m_patternMasterTable = patterns;
+    std::set<int> rightPlaces;
+    for (int draw = 0; draw < 30; ++draw) {
+        // Level 2 with a choice count of 3 still has its right word among the two.
+        const SetupData2 pair = two.Create(Question("ks_2"));
+        ASSERT_EQ(pair.m_choiceKanjiWordMasters.size(), 2u);
+        ASSERT_GE(pair.m_correctIndex, 0);
+        ASSERT_LT(pair.m_correctIndex, 2);
+        const std::vector<std::string> shown{Kanji(pair.m_kanjiRubyDatasArray[0]), Kanji(pair.m_kanjiRubyDatasArray[1])};
+        EXPECT_EQ(shown, pair.m_correctIndex == 0 ? (std::vector<std::string>{"大雨", "子大"}) : (std::vector<std::string>{"犬雨", "子犬"}));
+        rightPlaces.insert(pair.m_correctIndex);
+
+        const SetupData4 sample = four.Create(Question("ks_4"));
+        EXPECT_EQ(sample.m_correctIndex, 0) << "the drawn pattern's word first";
+        ASSERT_EQ(sample.m_hideCharacters, (std::vector<std::string>{"大", "犬"}));
+        EXPECT_EQ(Kanji(sample.m_kanjiRubyDatasArray[0]), "○雨");
+        EXPECT_EQ(Kanji(sample.m_kanjiRubyDatasArray[1]), "子○");
+        EXPECT_EQ(sample.m_kanjiRubyDatasArray[1][1].Ruby().value_or(""), "いぬ") << "the reading stays over the circle";
+    }
+    EXPECT_EQ(rightPlaces.size(), 2u);
+}
+
+TEST(KanjiFillSetupDataCreator4, EachWordHidesItsOwnKanjiAndTheSampleIsTheRightOnes) {
+    Tables tables;
+    KanjiFillSetupDataCreator4 creator;
+    creator.m_masterTable = tables.Write("kf_levels_4", R"([{"a": "kf_4", "b": 3, "c": ["1", "2", "3"]}])");
+    creator.m_patternMasterTable = tables.Write("kf_patterns_4", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]},
+        {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}, {"a": 3, "b": "石", "c": "右", "d": ["石けん"]}])");
+    for (int draw = 0; draw < 10; ++draw) {
+        const SetupData4 record = creator.Create(Question("kf_4"));
+        ASSERT_EQ(record.m_choiceKanjiWordMasters.size(), 3u);
+        ASSERT_EQ(record.m_hideCharacters.size(), 3u);
+        EXPECT_EQ(std::set<std::string>(record.m_hideCharacters.begin(), record.m_hideCharacters.end()), (std::set<std::string>{"大", "犬", "石"}));
+        for (size_t i = 0; i < 3; ++i) {
+            const KanjiWordMaster& word = *record.m_choiceKanjiWordMasters[i];
+            const size_t place = static_cast<size_t>(record.m_hideIndexes[i]);
+            EXPECT_EQ(word.KanjiWordCharacters()[place], record.m_hideCharacters[i]) << word.KanjiWord() << " hides its own kanji";
+            EXPECT_EQ(record.m_kanjiRubyDatasArray[i][place].Kanji().value_or(""), "○");
+        }
+    }
+}
+
+TEST(KanjiFillSetupDataCreator3, TheChoicesAreDistinctWithTheAskedKanjiOnceAtTheRightIndex) {
+    Tables tables;
+    const std::string levels = tables.Write("k_levels_3", R"([{"a": "k_3", "b": 4, "c": ["1"]}])");
+    KanjiFillSetupDataCreator3 fill;
+    fill.m_masterTable = levels;
+    fill.m_patternMasterTable = tables.Write("kf_patterns_3", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
+    KanjiSimilarSetupDataCreator3 similar;
+    similar.m_masterTable = levels;
+    similar.m_patternMasterTable =
+        tables.Write("ks_patterns_3", R"([{"a": 1, "b": "日", "c": "目", "d": ["夕日"]}, {"a": 2, "b": "目", "c": "日", "d": ["目玉やき"]}])");
+    struct Case {
+        const ISetupDataCreator<SetupData3>* creator;
+        std::set<std::string> choices;  // 4 asked: all the pattern has
+    };
+    for (const Case& c : {Case{&fill, {"日", "目", "白"}}, Case{&similar, {"日", "目"}}}) {
+        for (int draw = 0; draw < 10; ++draw) {
+            const SetupData3 record = c.creator->Create(Question("k_3"));
+            EXPECT_EQ(std::set<std::string>(record.m_choiceCharacters.begin(), record.m_choiceCharacters.end()), c.choices);
+            EXPECT_EQ(record.m_choiceCharacters.size(), c.choices.size());
+            ASSERT_GE(record.m_correctIndex, 0);
+            EXPECT_EQ(record.m_choiceCharacters[static_cast<size_t>(record.m_correctIndex)], "日");
+            EXPECT_EQ(record.m_hideIndex, 1);
+        }
+    }
+}
+
 TEST(KanjiFillSetupDataCreator1, AReviewGivesTheStoredQuestionBackAndAMissingRowIsNamed) {
     Tables tables;
     KanjiFillSetupDataCreator1 creator;
