@@ -18,9 +18,10 @@ namespace TestSupport {
 // The templates that name components of the work layer: the works' toolkit (Work/Common/...), the
 // works' task templates (Work/<Task>, the pattern table's files) and the pieces a task loads from a
 // folder of its own (Work/<Task>/...), and the solids the solid works copy (SolidNodes/...). The host's
-// own (Work/Shell/..., Work/Background/...) are the base's.
+// own (Work/Shell/..., Work/Background/...) are the base's. The test levels' questions, cells and dialogs
+// (ComprehensionTest/...) name the comprehension layer's, which the work tests link too.
 inline bool IsWorkLayerTemplate(const std::string& path) {
-    if (path.starts_with("SolidNodes/")) return true;
+    if (path.starts_with("SolidNodes/") || path.starts_with("ComprehensionTest/")) return true;
     if (!path.starts_with("Work/")) return false;
     return !path.starts_with("Work/Shell/") && !path.starts_with("Work/Background/");
 }
