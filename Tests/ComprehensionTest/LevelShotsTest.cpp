@@ -46,7 +46,11 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"character_incorrect_4", "character_incorrect_4", none},
                                          std::tuple{"character_table_1", "character_table_1", tapCell},
                                          std::tuple{"character_table_2", "character_table_2", tapCell},
-                                         std::tuple{"character_table_5", "character_table_5", none}}) {
+                                         std::tuple{"character_table_5", "character_table_5", none},
+                                         std::tuple{"kanji_fill_1", "kanji_fill_1", tapCell},
+                                         std::tuple{"kanji_fill_2", "kanji_fill_2", tapCell},
+                                         std::tuple{"kanji_fill_3", "kanji_fill_3", none},
+                                         std::tuple{"kanji_fill_4", "kanji_fill_4", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -95,6 +95,7 @@ struct Drawn {
     std::optional<Color> texel;  // a picture's, under its middle: what it shows behind a label
     std::optional<Color> plain;  // a plain mark's one colour
     bool text = false;
+    bool slot = false;  // a picture the screen fills in later (no picture yet)
 };
 
 Color TintOf(Node* node) {
@@ -146,6 +147,8 @@ std::vector<Drawn> DrawnBy(const std::vector<Node*>& nodes) {
         } else if (auto* image = node->GetComponent<Platform::UI::Image>()) {
             d.texel = image->sprite() ? MiddleTexel(image->sprite().get()) : std::optional<Color>(Color::White());
             d.plain = image->sprite() ? PlainColour(image->sprite().get()) : std::nullopt;
+        } else if (node->GetComponent("SetSpriteComponent")) {
+            d.slot = true;
         } else {
             continue;
         }
@@ -208,10 +211,11 @@ std::vector<Node*> ExpectReadable(Node* button, const std::vector<Node*>& nodes,
     float largest = 0.0f;
     for (const Drawn& d : drawn)
         if (!d.text) largest = std::max(largest, Area(d.box));
-    // A small picture of one colour is a mark, unless a text is drawn on it: then it is the text's plate.
+    // A small picture of one colour is a mark, unless a text or a picture the screen fills in is drawn on
+    // it: then it is their plate.
     auto isMark = [&](const Drawn& d) {
         if (d.text || !d.plain || Area(d.box) * 2 >= largest) return false;
-        return std::ranges::none_of(drawn, [&](const Drawn& t) { return t.text && d.order < t.order && Contains(d.box, t.place); });
+        return std::ranges::none_of(drawn, [&](const Drawn& t) { return (t.text || t.slot) && d.order < t.order && Contains(d.box, t.place); });
     };
     std::vector<Node*> grounds;
     for (const Drawn& label : drawn) {

@@ -1,0 +1,299 @@
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/Controller/KanjiFillControllers.h"
+#include <functional>
+#include <utility>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+
+namespace MyProject::KanjiFill {
+
+PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore1, KanjiFillControllerCore1);
+PLATFORM_REGISTER_COMPONENT(KanjiFillController1, KanjiFillController1);
+PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore2, KanjiFillControllerCore2);
+PLATFORM_REGISTER_COMPONENT(KanjiFillController2, KanjiFillController2);
+PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore4, KanjiFillControllerCore4);
+PLATFORM_REGISTER_COMPONENT(KanjiFillController4, KanjiFillController4);
+PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore3, KanjiFillControllerCore3);
+PLATFORM_REGISTER_COMPONENT(KanjiFillController3, KanjiFillController3);
+
+struct Question1 {
+    IComprehensionTestWorkScene* scene = nullptr;
+    IWorkVoicePlayer* workVoicePlayer = nullptr;
+    ComprehensionTestWorkPatternStatus status;
+    SetupData1 record;
+    bool isAnswered = false;
+};
+
+struct Question3 {
+    IComprehensionTestWorkScene* scene = nullptr;
+    IWorkVoicePlayer* workVoicePlayer = nullptr;
+    ComprehensionTestWorkPatternStatus status;
+    SetupData3 record;
+    bool isAnswered = false;
+};
+
+namespace {
+
+// The drawer's record on the screen, the screen's forced results back.
+template <class Record, class Core>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawAndShowAsync(const ISetupDataCreator<Record>* creator, Core* core,
+                                                                             ComprehensionTestWorkPatternSetupData setupData) {
+    if (!creator || !core) throw Platform::NullReferenceException("a kanji fill level has no drawer or screen");
+    Record record = creator->Create(setupData);
+    co_return co_await core->SetupAsync(std::move(setupData), std::move(record));
+}
+
+}  // namespace
+
+// A row question: its words and how the answer goes to the scene (the record stays with the level).
+struct WordRowQuestion {
+    IComprehensionTestWorkScene* scene = nullptr;
+    IWorkVoicePlayer* workVoicePlayer = nullptr;
+    ComprehensionTestWorkPatternStatus status;
+    std::vector<const KanjiWordMaster*> words;
+    int correctIndex = 0;
+    std::function<ComprehensionTestResultPtr(bool isCorrect, int index)> makeResult;
+    // Level 4 shows the tapped word whole when it is right.
+    std::function<void(KanjiRubyChoiceButton*, int index)> onRight;
+    bool isAnswered = false;
+};
+
+namespace {
+
+template <class Record>
+std::shared_ptr<WordRowQuestion> NewRowQuestion(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record) {
+    if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");
+    auto question = std::make_shared<WordRowQuestion>();
+    question->scene = setupData.WorkScene();
+    question->workVoicePlayer = question->scene->WorkVoicePlayer();
+    question->status = setupData.Status();
+    question->words = record.m_choiceKanjiWordMasters;
+    question->correctIndex = record.m_correctIndex;
+    for (const KanjiWordMaster* word : question->words)
+        if (!word) throw Platform::ArgumentNullException("record.m_choiceKanjiWordMasters");
+    if (record.m_kanjiRubyDatasArray.size() != question->words.size()) throw Platform::ArgumentException("one spelling per word");
+    question->makeResult = [status = question->status, record](bool isCorrect, int index) -> ComprehensionTestResultPtr {
+        return ChoiceIndexResultDataCreator::Create(status, isCorrect, record, index);
+    };
+    return question;
+}
+
+}  // namespace
+
+Platform::Task<> WordRowScreen::BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings, const char* title,
+                                              const char* titleVoice) {
+    Platform::Ref<WordRowScreen> self(this);
+    m_correctIndex = question->correctIndex;
+    const int count = static_cast<int>(question->words.size());
+    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), count, m_layoutSpacing);
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(question->words), this);
+    if (!self) throw Platform::OperationCanceledException();
+    std::vector<const Platform::Component*> targets(m_buttons.begin(), m_buttons.end());
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
+    for (int i = 0; i < count; ++i) {
+        KanjiRubyChoiceButton* button = m_buttons[static_cast<size_t>(i)];
+        button->Setup(spellings[static_cast<size_t>(i)]);
+        // A picture with a background of its own needs no plate behind it.
+        SetAlphaComponentExtensionMethods::SetAlpha2(button, question->words[static_cast<size_t>(i)]->HasBackground() ? 0.0f : 1.0f);
+        ButtonEventExtensionMethods::SetOnClick2(button, [self, question, i] {
+            if (self) self->AnswerAsync(question, i).Forget();
+        });
+    }
+    NumberButtonExtensionMethods::SetColorAtRandom(targets);
+    question->scene->SetTitleText(title, {titleVoice});
+}
+
+Platform::Task<> WordRowScreen::AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index) {
+    if (question->isAnswered) co_return;
+    question->isAnswered = true;
+    auto block = TapBlocker::Block("KanjiFill.WordRow.Answer");
+    const bool isCorrect = index == question->correctIndex;
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+    KanjiRubyChoiceButton* button = m_buttons.at(static_cast<size_t>(index));
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    if (isCorrect && question->onRight) question->onRight(button, index);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer)
+        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, question->words[static_cast<size_t>(index)]->VoiceFileName(), true);
+    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
+    co_await question->scene->Answer(isCorrect, question->makeResult(isCorrect, index), nullptr);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record) {
+    std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record);
+    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray, TITLE, TITLE_VOICE);
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record) {
+    std::shared_ptr<WordRowQuestion> question = NewRowQuestion(setupData, record);
+    if (record.m_correctIndex < 0 || record.m_correctIndex >= static_cast<int>(record.m_hideCharacters.size()))
+        throw Platform::ArgumentOutOfRangeException("record.m_correctIndex");
+    if (Platform::TextMesh* sample = m_sampleCharacterText.Get()) sample->SetText(record.m_hideCharacters[static_cast<size_t>(record.m_correctIndex)]);
+    question->onRight = [words = question->words](KanjiRubyChoiceButton* button, int index) {
+        button->Setup(words[static_cast<size_t>(index)]->KanjiRubyDatas());
+    };
+    co_await BuildRowAsync(question, record.m_kanjiRubyDatasArray, TITLE, TITLE_VOICE);
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record) {
+    if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");
+    if (!record.m_kanjiWordMaster) throw Platform::ArgumentNullException("record.m_kanjiWordMaster");
+    Platform::Ref<KanjiFillControllerCore1> self(this);
+    auto question = std::make_shared<Question1>();
+    question->scene = setupData.WorkScene();
+    question->workVoicePlayer = question->scene->WorkVoicePlayer();
+    question->status = setupData.Status();
+    question->record = record;
+    const int count = static_cast<int>(record.m_kanjiRubyDatasArray.size());
+    m_correctIndex = record.m_correctIndex;
+    m_buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), count);
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*record.m_kanjiWordMaster, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    std::vector<const Platform::Component*> targets;
+    for (int i = 0; i < count; ++i) {
+        KanjiRubyChoiceButton* button = m_buttons[static_cast<size_t>(i)];
+        button->Setup(record.m_kanjiRubyDatasArray[static_cast<size_t>(i)]);
+        ButtonEventExtensionMethods::SetOnClick2(button, [self, question, i] {
+            if (self) self->AnswerAsync(question, i).Forget();
+        });
+        targets.push_back(button);
+    }
+    NumberButtonExtensionMethods::SetColorAtRandom(targets);
+    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, count);
+}
+
+Platform::Task<> KanjiFillControllerCore1::AnswerAsync(std::shared_ptr<Question1> question, int index) {
+    // One answer per question: a tap that slips in beside the block changes nothing.
+    if (question->isAnswered) co_return;
+    question->isAnswered = true;
+    auto block = TapBlocker::Block("KanjiFillControllerCore1.Answer");
+    const bool isCorrect = index == question->record.m_correctIndex;
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+    const Platform::Component* button = m_buttons.at(static_cast<size_t>(index));
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer)
+        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, question->record.m_kanjiWordMaster->VoiceFileName(), true);
+    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
+    co_await question->scene->Answer(isCorrect, ChoiceIndexResultDataCreator::Create(question->status, isCorrect, question->record, index), nullptr);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData3 record) {
+    if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");
+    if (!record.m_kanjiWordMaster) throw Platform::ArgumentNullException("record.m_kanjiWordMaster");
+    const KanjiWordMaster& word = *record.m_kanjiWordMaster;
+    const std::vector<std::string>& characters = word.KanjiWordCharacters();
+    if (record.m_hideIndex < 0 || record.m_hideIndex >= static_cast<int>(characters.size())) throw Platform::ArgumentOutOfRangeException("record.m_hideIndex");
+    Platform::Ref<KanjiFillControllerCore3> self(this);
+    auto question = std::make_shared<Question3>();
+    question->scene = setupData.WorkScene();
+    question->workVoicePlayer = question->scene->WorkVoicePlayer();
+    question->status = setupData.Status();
+    question->record = record;
+    m_correctIndex = record.m_correctIndex;
+    if (!m_rubyTextSource || !m_characterTextSource || !m_choiceButtonSource) throw Platform::NullReferenceException("KanjiFillControllerCore3 has no text or button template");
+    // Each reading stands over its kanji: the readings take the kanji row's places at their template's height.
+    const float rubyHeight = m_rubyTextSource->GetNode()->LocalPosition().y;
+    std::vector<Platform::TextMesh*> kanjiTexts = CloneExtensionMethods::CloneHorizontal(m_characterTextSource.Get(), characters);
+    std::vector<Platform::TextMesh*> rubyTexts = CloneExtensionMethods::Clone(m_rubyTextSource.Get(), static_cast<int>(characters.size()));
+    for (size_t i = 0; i < rubyTexts.size(); ++i) {
+        glm::vec3 at = kanjiTexts[i]->GetNode()->LocalPosition();
+        at.y += rubyHeight;
+        rubyTexts[i]->GetNode()->SetLocalPosition(at);
+    }
+    const int count = static_cast<int>(record.m_choiceCharacters.size());
+    m_buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), count);
+    const auto hide = static_cast<size_t>(record.m_hideIndex);
+    m_hiddenText = kanjiTexts[hide];
+    m_hiddenRubyText = rubyTexts[hide];
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(word, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    for (size_t i = 0; i < characters.size(); ++i) {
+        kanjiTexts[i]->SetText(characters[i]);
+        rubyTexts[i]->SetText(i < word.Rubies().size() ? word.Rubies()[i] : std::string());
+    }
+    if (Platform::Node* circle = m_circleText.Get()) {
+        glm::vec3 at = circle->LocalPosition();
+        at.x = m_hiddenText->GetNode()->LocalPosition().x;
+        at.y = m_hiddenText->GetNode()->LocalPosition().y;
+        circle->SetLocalPosition(at);
+    }
+    Sorvel::ComponentExtensionMethods::SetLocalScale0(m_hiddenText.Get());
+    std::vector<const Platform::Component*> targets(m_buttons.begin(), m_buttons.end());
+    SetTextComponentExtensionMethods::SetText2(targets, record.m_choiceCharacters);
+    for (int i = 0; i < count; ++i)
+        ButtonEventExtensionMethods::SetOnClick2(m_buttons[static_cast<size_t>(i)], [self, question, i] {
+            if (self) self->AnswerAsync(question, i).Forget();
+        });
+    NumberButtonExtensionMethods::SetColorAtRandom(targets);
+    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, count);
+}
+
+Platform::Task<> KanjiFillControllerCore3::AnswerAsync(std::shared_ptr<Question3> question, int index) {
+    if (question->isAnswered) co_return;
+    question->isAnswered = true;
+    auto block = TapBlocker::Block("KanjiFillControllerCore3.Answer");
+    const bool isCorrect = index == question->record.m_correctIndex;
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+    if (Platform::Node* circle = m_circleText.Get(); circle && isCorrect) circle->SetActive(false);
+    if (Platform::TextMesh* ruby = m_hiddenRubyText.Get()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(ruby, isCorrect);
+    if (Platform::TextMesh* hidden = m_hiddenText.Get()) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(hidden, isCorrect);
+        TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1If(hidden, isCorrect);
+        SetColorComponentExtensionMethods::MarkAsRed2If(hidden, isCorrect);
+    }
+    const Platform::Component* button = m_buttons.at(static_cast<size_t>(index));
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer)
+        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, question->record.m_kanjiWordMaster->VoiceFileName(), true);
+    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
+    co_await question->scene->Answer(isCorrect, ChoiceIndexResultDataCreator::Create(question->status, isCorrect, question->record, index), nullptr);
+}
+
+}  // namespace MyProject::KanjiFill

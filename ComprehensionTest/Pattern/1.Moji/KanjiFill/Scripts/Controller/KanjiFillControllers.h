@@ -1,0 +1,168 @@
+#pragma once
+#include <memory>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupData/KanjiFillSetupData.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillSetupDataCreators.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Component/KanjiRubyText/KanjiRubyChoiceButton.h"
+
+namespace MyProject::KanjiFill {
+
+struct Question1;
+struct Question3;
+struct WordRowQuestion;
+
+// Level 1's screen: the word's picture over a column of spellings; tap the right one.
+class KanjiFillControllerCore1 final : public Sorvel::CacheableBehaviour {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record);
+    static constexpr const char* TITLE = "<style=em>ただしい  かんじの  ことば</style>を  えらんでね";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/118_comprehension_test_header.ogg";
+
+    // The spellings on screen, in the record's order, and which of them is right.
+    const std::vector<KanjiRubyChoiceButton*>& Buttons() const { return m_buttons; }
+    int CorrectIndex() const { return m_correctIndex; }
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<Question1> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
+    std::vector<KanjiRubyChoiceButton*> m_buttons;
+    int m_correctIndex = -1;
+
+public:
+    PLATFORM_FIELDS(KanjiFillControllerCore1, m_spriteRenderer, m_choiceButtonSource)
+};
+
+// A level's question: its drawer's record on its screen. The kanji similar levels are the same class
+// with the similar drawer on their templates.
+class KanjiFillController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Ref<KanjiFillControllerCore1> m_core;
+    Platform::Ref<ISetupDataCreator<SetupData1>> m_setupDataCreator;
+
+public:
+    PLATFORM_FIELDS(KanjiFillController1, m_core, m_setupDataCreator)
+};
+
+// Levels 2 and 4 share a row of pictured word buttons; what differs is said by the level's screen.
+class WordRowScreen : public Sorvel::CacheableBehaviour {
+public:
+    const std::vector<KanjiRubyChoiceButton*>& Buttons() const { return m_buttons; }
+    int CorrectIndex() const { return m_correctIndex; }
+
+protected:
+    // The buttons in a centred row, each its word's picture and spelling; fills question.
+    Platform::Task<> BuildRowAsync(std::shared_ptr<WordRowQuestion> question, const std::vector<KanjiRubyDatas>& spellings, const char* title,
+                                   const char* titleVoice);
+    Platform::Task<> AnswerAsync(std::shared_ptr<WordRowQuestion> question, int index);
+
+    Platform::Ref<KanjiRubyChoiceButton> m_choiceButtonSource;
+    float m_layoutSpacing = 5.0f;
+    std::vector<KanjiRubyChoiceButton*> m_buttons;
+    int m_correctIndex = -1;
+};
+
+// Level 2's screen: a row of pictured words, one written right; tap it.
+class KanjiFillControllerCore2 final : public WordRowScreen {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData2 record);
+    static constexpr const char* TITLE = "<style=em>ただしい  かんじの  ことば</style>は  <style=em>どちら</style>  かな";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/012_comprehension_test_header.ogg";
+
+    PLATFORM_FIELDS(KanjiFillControllerCore2, m_choiceButtonSource, m_layoutSpacing)
+};
+
+// Level 4's screen: a sample kanji over a row of pictured words, each with a circle; tap the word it fits.
+class KanjiFillControllerCore4 final : public WordRowScreen {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData4 record);
+    static constexpr const char* TITLE = "みほんの  <style=em>かんじ</style>が\n<style=em>○</style> に  <style=em>はいる</style>のは  <style=em>どちら</style>  かな";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/127_comprehension_test_header.ogg";
+
+private:
+    Platform::Ref<Platform::TextMesh> m_sampleCharacterText;
+
+public:
+    PLATFORM_FIELDS(KanjiFillControllerCore4, m_sampleCharacterText, m_choiceButtonSource, m_layoutSpacing)
+};
+
+class KanjiFillController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Ref<KanjiFillControllerCore2> m_core;
+    Platform::Ref<ISetupDataCreator<SetupData2>> m_setupDataCreator;
+
+public:
+    PLATFORM_FIELDS(KanjiFillController2, m_core, m_setupDataCreator)
+};
+
+class KanjiFillController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Ref<KanjiFillControllerCore4> m_core;
+    Platform::Ref<ISetupDataCreator<SetupData4>> m_setupDataCreator;
+
+public:
+    PLATFORM_FIELDS(KanjiFillController4, m_core, m_setupDataCreator)
+};
+
+// Level 3's screen: the picture over the word, the asked kanji under a circle with its reading above,
+// and a column of kanji buttons; tap the one that belongs in the circle.
+class KanjiFillControllerCore3 final : public Sorvel::CacheableBehaviour {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData3 record);
+    static constexpr const char* TITLE = "<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/011_comprehension_test_header.ogg";
+
+    const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
+    int CorrectIndex() const { return m_correctIndex; }
+    Platform::TextMesh* HiddenText() const { return m_hiddenText.Get(); }
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<Question3> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<Platform::TextMesh> m_rubyTextSource;
+    Platform::Ref<Platform::TextMesh> m_characterTextSource;
+    Platform::Ref<Platform::Node> m_circleText;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    std::vector<ChoiceButtonComponent*> m_buttons;
+    Platform::Ref<Platform::TextMesh> m_hiddenText;
+    Platform::Ref<Platform::TextMesh> m_hiddenRubyText;
+    int m_correctIndex = -1;
+
+public:
+    PLATFORM_FIELDS(KanjiFillControllerCore3, m_spriteRenderer, m_rubyTextSource, m_characterTextSource, m_circleText, m_choiceButtonSource)
+};
+
+class KanjiFillController3 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Ref<KanjiFillControllerCore3> m_core;
+    Platform::Ref<ISetupDataCreator<SetupData3>> m_setupDataCreator;
+
+public:
+    PLATFORM_FIELDS(KanjiFillController3, m_core, m_setupDataCreator)
+};
+
+}  // namespace MyProject::KanjiFill

@@ -1,0 +1,163 @@
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillRows.h"
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+
+namespace MyProject::KanjiFill {
+
+namespace {
+
+// The screens lay a word out one reading per character, six at most.
+constexpr size_t kMaxWordCharacters = 6;
+
+std::string PatternPrefix(const std::string& patternsName, int patternId) { return patternsName + ": patternId " + std::to_string(patternId) + ": "; }
+
+size_t CharacterCount(const std::string& text) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(text).size(); }
+
+// What every pattern of both tests must hold: its words exist, hold the asked kanji and fit the screen.
+void CheckWords(std::vector<std::string>& faults, const std::string& prefix, const std::string& correct, const std::vector<std::string>& words) {
+    if (CharacterCount(correct) != 1) faults.push_back(prefix + "the asked kanji \"" + correct + "\" is not one character");
+    if (words.empty()) faults.push_back(prefix + "no words");
+    for (const std::string& name : words) {
+        const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWordCanBeNull(name);
+        if (!word) {
+            faults.push_back(prefix + "the word " + name + " has no kanji_word row");
+            continue;
+        }
+        if (FirstIndex(*word, correct) < 0) faults.push_back(prefix + "the word " + name + " does not hold " + correct);
+        if (word->KanjiWordCharacters().size() > kMaxWordCharacters) faults.push_back(prefix + "the word " + name + " is longer than six characters");
+        if (word->SpriteFileName().empty() || word->VoiceFileName().empty()) faults.push_back(prefix + "the word " + name + " has no picture or voice");
+    }
+}
+
+// Every level row: patterns listed, each one in the pattern table.
+template <class Row>
+void CheckLevels(std::vector<std::string>& faults, const LevelTable& levels, const std::string& levelsName, const MasterTableObject<Row>& patterns) {
+    std::set<int> ids;
+    for (const Row& row : patterns) ids.insert(row.PatternId());
+    for (const ComprehensionTestLevelChoiceCountMaster& level : levels) {
+        const std::string prefix = levelsName + ": " + level.ComprehensionTestId() + ": ";
+        if (level.PatternIds().empty()) faults.push_back(prefix + "no pattern ids");
+        if (level.ChoiceCount() < 2) faults.push_back(prefix + "fewer than two choices");
+        for (int id : level.PatternIds())
+            if (!ids.contains(id)) faults.push_back(prefix + "no pattern " + std::to_string(id));
+    }
+}
+
+template <class Row>
+void CheckUniqueIds(std::vector<std::string>& faults, const MasterTableObject<Row>& patterns, const std::string& patternsName) {
+    std::set<int> ids;
+    for (const Row& row : patterns)
+        if (!ids.insert(row.PatternId()).second) faults.push_back(patternsName + ": patternId " + std::to_string(row.PatternId()) + " twice");
+}
+
+[[noreturn]] void Refuse(const std::vector<std::string>& faults) {
+    std::string message;
+    for (const std::string& fault : faults) message += (message.empty() ? "" : "\n") + fault;
+    throw MasterDataException(message);
+}
+
+template <class Rows, class Table, class Faults>
+const Rows& LoadRows(std::map<std::string, Rows>& cache, const std::string& levelsPath, const std::string& patternsPath, Faults faultsOf) {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    const std::string key = levelsPath + "|" + patternsPath;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    Rows rows{ComprehensionTestLevelChoiceCountMaster::LoadTableObject(levelsPath), levelsPath, Table::value_type::LoadTableObject(patternsPath), patternsPath};
+    if (!rows.levels) throw MasterDataException(levelsPath + ": no table");
+    if (!rows.patterns) throw MasterDataException(patternsPath + ": no table");
+    if (std::vector<std::string> faults = faultsOf(*rows.levels, levelsPath, *rows.patterns, patternsPath); !faults.empty()) Refuse(faults);
+    return cache.emplace(key, std::move(rows)).first->second;
+}
+
+template <class Row>
+struct TableOf {
+    using value_type = Row;
+};
+
+}  // namespace
+
+void ThrowNoPattern(const std::string& patternsName, int patternId) {
+    throw MasterDataException(patternsName + ": no pattern " + std::to_string(patternId));
+}
+
+std::vector<std::string> FillRowFaults(const LevelTable& levels, const std::string& levelsName, const FillTable& patterns, const std::string& patternsName) {
+    std::vector<std::string> faults;
+    CheckUniqueIds(faults, patterns, patternsName);
+    for (const ComprehensionTestKanjiFill1PatternMaster& row : patterns) {
+        const std::string prefix = PatternPrefix(patternsName, row.PatternId());
+        CheckWords(faults, prefix, row.CorrectCharacter(), row.KanjiWords());
+        const std::vector<std::string>& wrong = row.IncorrectCharacters();
+        if (wrong.empty()) faults.push_back(prefix + "no wrong kanji");
+        if (std::set<std::string>(wrong.begin(), wrong.end()).size() != wrong.size()) faults.push_back(prefix + "a wrong kanji twice");
+        if (CharacterCount(row.IncorrectString()) != wrong.size()) faults.push_back(prefix + "the asked kanji among its wrong kanji");
+    }
+    CheckLevels(faults, levels, levelsName, patterns);
+    return faults;
+}
+
+std::vector<std::string> SimilarRowFaults(const LevelTable& levels, const std::string& levelsName, const SimilarTable& patterns,
+                                          const std::string& patternsName) {
+    std::vector<std::string> faults;
+    CheckUniqueIds(faults, patterns, patternsName);
+    for (const ComprehensionTestKanjiSimilar1PatternMaster& row : patterns) {
+        const std::string prefix = PatternPrefix(patternsName, row.PatternId());
+        CheckWords(faults, prefix, row.CorrectCharacter(), row.KanjiWords());
+        if (CharacterCount(row.IncorrectCharacter()) != 1 || row.IncorrectCharacter() == row.CorrectCharacter())
+            faults.push_back(prefix + "the look-alike \"" + row.IncorrectCharacter() + "\" is not one other character");
+        const bool hasPartner = std::any_of(patterns.begin(), patterns.end(), [&](const ComprehensionTestKanjiSimilar1PatternMaster& other) {
+            return other.CorrectCharacter() == row.IncorrectCharacter();
+        });
+        if (!hasPartner) faults.push_back(prefix + "no partner asks " + row.IncorrectCharacter());
+    }
+    CheckLevels(faults, levels, levelsName, patterns);
+    return faults;
+}
+
+const FillRows& LoadFillRows(const std::string& levelsPath, const std::string& patternsPath) {
+    static std::map<std::string, FillRows> cache;
+    return LoadRows<FillRows, TableOf<ComprehensionTestKanjiFill1PatternMaster>>(cache, levelsPath, patternsPath,
+                                                                                 [](auto&&... a) { return FillRowFaults(a...); });
+}
+
+const SimilarRows& LoadSimilarRows(const std::string& levelsPath, const std::string& patternsPath) {
+    static std::map<std::string, SimilarRows> cache;
+    return LoadRows<SimilarRows, TableOf<ComprehensionTestKanjiSimilar1PatternMaster>>(cache, levelsPath, patternsPath,
+                                                                                       [](auto&&... a) { return SimilarRowFaults(a...); });
+}
+
+const ComprehensionTestLevelChoiceCountMaster& LevelRow(const LevelTable& levels, const std::string& levelsName, const ComprehensionTestWorkPatternSetupData& setupData) {
+    for (const ComprehensionTestLevelChoiceCountMaster& level : levels)
+        if (level.ComprehensionTestId() == setupData.ComprehensionTestId()) return level;
+    throw MasterDataException(levelsName + ": no level " + setupData.ComprehensionTestId());
+}
+
+const KanjiWordMaster& RandomWord(const std::vector<std::string>& kanjiWords) {
+    std::vector<const KanjiWordMaster*> rows;
+    for (const KanjiWordMaster& word : KanjiWordMasterTable::All())
+        if (std::find(kanjiWords.begin(), kanjiWords.end(), word.KanjiWord()) != kanjiWords.end()) rows.push_back(&word);
+    if (rows.empty()) throw MasterDataException("kanji_word: none of the words " + (kanjiWords.empty() ? std::string() : kanjiWords.front()) + " ...");
+    return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
+}
+
+int FirstIndex(const KanjiWordMaster& word, const std::string& character) {
+    const std::vector<std::string>& characters = word.KanjiWordCharacters();
+    const auto it = std::find(characters.begin(), characters.end(), character);
+    return it == characters.end() ? -1 : static_cast<int>(it - characters.begin());
+}
+
+std::vector<KanjiRubyData> Spelling(const std::string& name, const KanjiWordMaster& word) {
+    const std::vector<std::string> characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(name);
+    const std::vector<std::string>& rubies = word.Rubies();
+    std::vector<KanjiRubyData> pieces;
+    for (size_t j = 0; j < characters.size(); ++j) pieces.emplace_back(characters[j], j < rubies.size() ? rubies[j] : std::string());
+    return pieces;
+}
+
+}  // namespace MyProject::KanjiFill

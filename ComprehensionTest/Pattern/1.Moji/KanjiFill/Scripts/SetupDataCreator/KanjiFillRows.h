@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestKanjiFillMasters.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/System/KanjiRuby/KanjiRubyData.h"
+
+namespace MyProject {
+
+class ComprehensionTestWorkPatternSetupData;
+class KanjiWordMaster;
+
+namespace KanjiFill {
+
+using LevelTable = MasterTableObject<ComprehensionTestLevelChoiceCountMaster>;
+using FillTable = MasterTableObject<ComprehensionTestKanjiFill1PatternMaster>;
+using SimilarTable = MasterTableObject<ComprehensionTestKanjiSimilar1PatternMaster>;
+
+// The tables a drawer names on its template, read and checked once per path. A row the screens cannot
+// show is refused here (MasterDataException "<table>: patternId N: ..." or "<table>: <level id>: ..."),
+// before any question is drawn from it.
+struct FillRows {
+    std::shared_ptr<const LevelTable> levels;
+    std::string levelsName;
+    std::shared_ptr<const FillTable> patterns;
+    std::string patternsName;
+};
+struct SimilarRows {
+    std::shared_ptr<const LevelTable> levels;
+    std::string levelsName;
+    std::shared_ptr<const SimilarTable> patterns;
+    std::string patternsName;
+};
+const FillRows& LoadFillRows(const std::string& levelsPath, const std::string& patternsPath);
+const SimilarRows& LoadSimilarRows(const std::string& levelsPath, const std::string& patternsPath);
+
+// The checks themselves, for the content test: every fault of the tables, each naming its table and row.
+std::vector<std::string> FillRowFaults(const LevelTable& levels, const std::string& levelsName, const FillTable& patterns, const std::string& patternsName);
+std::vector<std::string> SimilarRowFaults(const LevelTable& levels, const std::string& levelsName, const SimilarTable& patterns,
+                                          const std::string& patternsName);
+
+// The level's row (none: refused naming the level), the pattern of a drawn id (none: refused).
+const ComprehensionTestLevelChoiceCountMaster& LevelRow(const LevelTable& levels, const std::string& levelsName, const ComprehensionTestWorkPatternSetupData& setupData);
+[[noreturn]] void ThrowNoPattern(const std::string& patternsName, int patternId);
+template <class Row>
+const Row& PatternRow(const MasterTableObject<Row>& patterns, const std::string& patternsName, int patternId) {
+    for (const Row& row : patterns)
+        if (row.PatternId() == patternId) return row;
+    ThrowNoPattern(patternsName, patternId);
+}
+
+// A uniformly random kanji word row among the pattern's words.
+const KanjiWordMaster& RandomWord(const std::vector<std::string>& kanjiWords);
+// The character position of the first occurrence of character in the word (-1 when absent).
+int FirstIndex(const KanjiWordMaster& word, const std::string& character);
+// One piece per character of name, each read as the word's piece at that place.
+std::vector<KanjiRubyData> Spelling(const std::string& name, const KanjiWordMaster& word);
+
+}  // namespace KanjiFill
+}  // namespace MyProject

@@ -1,0 +1,208 @@
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillSetupDataCreators.h"
+#include <algorithm>
+#include <memory>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillRows.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Master/MasterText/MasterText.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+
+namespace MyProject::KanjiFill {
+
+PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator1, KanjiFillSetupDataCreator1);
+PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator1, KanjiSimilarSetupDataCreator1);
+PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator2, KanjiFillSetupDataCreator2);
+PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator2, KanjiSimilarSetupDataCreator2);
+PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator3, KanjiFillSetupDataCreator3);
+PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator4, KanjiFillSetupDataCreator4);
+PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator4, KanjiSimilarSetupDataCreator4);
+PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator3, KanjiSimilarSetupDataCreator3);
+
+namespace {
+
+// A review gives back the stored record: same word, choices, order and right index; nothing is drawn.
+template <class Record>
+bool Reviewed(const ComprehensionTestWorkPatternSetupData& setupData, Record& record) {
+    std::shared_ptr<const ChoiceIndexResultData<Record>> review;
+    if (!setupData.GetReviewData(review)) return false;
+    record = review->SetupData();
+    return true;
+}
+
+// The word among its wrong spellings, each read as the right word.
+SetupData1 Spellings(const KanjiWordMaster& word, const std::string& correct, const std::vector<std::string>& wrongKanji, int choiceCount) {
+    const std::string& correctName = word.KanjiWord();
+    std::vector<std::string> wrongNames;
+    for (const std::string& kanji : Sorvel::EnumerableExtensionMethods::RandomElements(wrongKanji, choiceCount - 1))
+        wrongNames.push_back(Sorvel::StringExtensionMethods::ReplaceFirst(correctName, correct, kanji));
+    const std::vector<std::string> choices = Sorvel::EnumerableExtensionMethods::RandomElements2(wrongNames, correctName, choiceCount);
+    SetupData1 record;
+    record.m_kanjiWordMaster = &word;
+    record.m_hideIndex = FirstIndex(word, correct);
+    record.m_correctIndex = static_cast<int>(std::find(choices.begin(), choices.end(), correctName) - choices.begin());
+    for (const std::string& choice : choices) record.m_kanjiRubyDatasArray.push_back(Spelling(choice, word));
+    return record;
+}
+
+// The word with its asked kanji hidden, and up to choiceCount kanji buttons, the right one among them.
+SetupData3 Circle(const std::vector<std::string>& kanjiWords, const std::string& correct, const std::vector<std::string>& choiceCharacters, int choiceCount) {
+    std::vector<std::string> choices = Sorvel::EnumerableExtensionMethods::RandomElements2(choiceCharacters, correct, choiceCount);
+    const KanjiWordMaster& word = RandomWord(kanjiWords);
+    return SetupData3(&word, FirstIndex(word, correct), correct, std::move(choices));
+}
+
+}  // namespace
+
+namespace {
+
+// The common steps of every drawer after the review (which reads no table): the level row, one pattern
+// the scene has not asked yet, and the level's own draw over them.
+template <class Record, class Rows, class Make>
+Record Draw(const ComprehensionTestWorkPatternSetupData& setupData, const Rows& rows, Make make) {
+    const ComprehensionTestLevelChoiceCountMaster& level = LevelRow(*rows.levels, rows.levelsName, setupData);
+    return make(PatternRow(*rows.patterns, rows.patternsName, UsedPatternIds::GetUnusedPatternId(level)), level.ChoiceCount());
+}
+
+// Level 2's choices: word i spelt right at the right index, else with every asked kanji swapped for its wrong one.
+struct WrittenWord {
+    const KanjiWordMaster* word;
+    std::string correct;
+    std::string wrong;
+};
+SetupData2 Written(const std::vector<WrittenWord>& words, int correctIndex) {
+    SetupData2 record;
+    record.m_correctIndex = correctIndex;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const KanjiWordMaster& word = *words[i].word;
+        const std::string name = static_cast<int>(i) == correctIndex
+                                     ? word.KanjiWord()
+                                     : MasterText::ReplaceAll(word.KanjiWord(), words[i].correct, words[i].wrong);
+        record.m_choiceKanjiWordMasters.push_back(&word);
+        record.m_kanjiRubyDatasArray.push_back(Spelling(name, word));
+        record.m_hideIndexes.push_back(FirstIndex(word, words[i].correct));
+    }
+    return record;
+}
+
+// Level 4's choices: word i with its own kanji as a circle, the reading kept above it.
+struct HiddenWord {
+    const KanjiWordMaster* word;
+    std::string hidden;
+};
+SetupData4 Hidden(const std::vector<HiddenWord>& words, int correctIndex) {
+    SetupData4 record;
+    record.m_correctIndex = correctIndex;
+    for (const HiddenWord& choice : words) {
+        const KanjiWordMaster& word = *choice.word;
+        record.m_choiceKanjiWordMasters.push_back(&word);
+        record.m_hideCharacters.push_back(choice.hidden);
+        record.m_hideIndexes.push_back(FirstIndex(word, choice.hidden));
+        record.m_kanjiRubyDatasArray.push_back(Spelling(Sorvel::StringExtensionMethods::ReplaceFirst(word.KanjiWord(), choice.hidden, "○"), word));
+    }
+    return record;
+}
+
+const KanjiWordMaster& WordRow(const std::string& name) {
+    const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWordCanBeNull(name);
+    if (!word) throw MasterDataException("kanji_word: no word " + name);
+    return *word;
+}
+
+// The partner of a similar pattern: the first row that asks its look-alike.
+const ComprehensionTestKanjiSimilar1PatternMaster& Partner(const SimilarRows& rows, const ComprehensionTestKanjiSimilar1PatternMaster& pattern) {
+    for (const ComprehensionTestKanjiSimilar1PatternMaster& row : *rows.patterns)
+        if (row.CorrectCharacter() == pattern.IncorrectCharacter()) return row;
+    throw MasterDataException(rows.patternsName + ": patternId " + std::to_string(pattern.PatternId()) + ": no partner asks " + pattern.IncorrectCharacter());
+}
+
+}  // namespace
+
+SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData1 record; Reviewed(setupData, record)) return record;
+    return Draw<SetupData1>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
+        return Spellings(RandomWord(pattern.KanjiWords()), pattern.CorrectCharacter(), pattern.IncorrectCharacters(), count);
+    });
+}
+
+SetupData1 KanjiSimilarSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData1 record; Reviewed(setupData, record)) return record;
+    return Draw<SetupData1>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
+        return Spellings(RandomWord(pattern.KanjiWords()), pattern.CorrectCharacter(), {pattern.IncorrectCharacter()}, count);
+    });
+}
+
+SetupData2 KanjiFillSetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData2 record; Reviewed(setupData, record)) return record;
+    const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
+    return Draw<SetupData2>(setupData, rows, [&](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
+        const std::vector<std::string> names = UsedCharacters::UnusedElementsAtRandom(pattern.KanjiWords(), count);
+        if (static_cast<int>(names.size()) < count)
+            throw MasterDataException(rows.patternsName + ": patternId " + std::to_string(pattern.PatternId()) + ": fewer words than " + std::to_string(count) + " choices");
+        std::vector<WrittenWord> words;
+        for (const std::string& name : names)
+            words.push_back({&WordRow(name), pattern.CorrectCharacter(), Sorvel::EnumerableExtensionMethods::ElementAtRandom(pattern.IncorrectCharacters())});
+        return Written(words, Sorvel::RandomUtils::Range(0, count));
+    });
+}
+
+SetupData2 KanjiSimilarSetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData2 record; Reviewed(setupData, record)) return record;
+    const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
+    return Draw<SetupData2>(setupData, rows, [&](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int) {
+        const ComprehensionTestKanjiSimilar1PatternMaster& partner = Partner(rows, pattern);
+        std::vector<WrittenWord> words;
+        for (const ComprehensionTestKanjiSimilar1PatternMaster* row : {&pattern, &partner})
+            words.push_back({&WordRow(UsedCharacters::UnusedElementAtRandom(row->KanjiWords())), row->CorrectCharacter(), row->IncorrectCharacter()});
+        // Two words whatever the level's choice count: one of them is right.
+        return Written(words, Sorvel::RandomUtils::Range(0, static_cast<int>(words.size())));
+    });
+}
+
+SetupData4 KanjiFillSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData4 record; Reviewed(setupData, record)) return record;
+    const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
+    const ComprehensionTestLevelChoiceCountMaster& level = LevelRow(*rows.levels, rows.levelsName, setupData);
+    const std::vector<int> ids = UsedPatternIds::GetUnusedPatternIds(level, level.ChoiceCount());
+    if (static_cast<int>(ids.size()) < level.ChoiceCount())
+        throw MasterDataException(rows.levelsName + ": " + level.ComprehensionTestId() + ": fewer patterns than " + std::to_string(level.ChoiceCount()) + " choices");
+    std::vector<HiddenWord> words;
+    for (int id : ids) {
+        const auto& pattern = PatternRow(*rows.patterns, rows.patternsName, id);
+        words.push_back({&WordRow(Sorvel::EnumerableExtensionMethods::ElementAtRandom(pattern.KanjiWords())), pattern.CorrectCharacter()});
+    }
+    return Hidden(words, Sorvel::RandomUtils::Range(0, static_cast<int>(words.size())));
+}
+
+SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData4 record; Reviewed(setupData, record)) return record;
+    const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
+    return Draw<SetupData4>(setupData, rows, [&](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int) {
+        std::vector<HiddenWord> words;
+        for (const ComprehensionTestKanjiSimilar1PatternMaster* row : {&pattern, &Partner(rows, pattern)})
+            words.push_back({&WordRow(Sorvel::EnumerableExtensionMethods::ElementAtRandom(row->KanjiWords())), row->CorrectCharacter()});
+        // The drawn pattern's word is always the first choice.
+        return Hidden(words, 0);
+    });
+}
+
+SetupData3 KanjiFillSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData3 record; Reviewed(setupData, record)) return record;
+    return Draw<SetupData3>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
+        return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), pattern.ChoiceCharacters(), count);
+    });
+}
+
+SetupData3 KanjiSimilarSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData3 record; Reviewed(setupData, record)) return record;
+    return Draw<SetupData3>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
+        return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
+    });
+}
+
+}  // namespace MyProject::KanjiFill

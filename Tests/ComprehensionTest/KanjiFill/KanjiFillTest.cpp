@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestKanjiFillMasters.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/Controller/KanjiFillControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/ResultDialog/KanjiFillResultDialog1.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillRows.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillSetupDataCreators.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Text/Text.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Support/HeardVoice.h"
+#include "Tests/Support/TempFolder.h"
+#include "Tests/Support/WorkPlayer/LevelPlayer.h"
+#include "Tests/Work/PlayableLevels.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+
+namespace MyProject {
+namespace {
+
+using namespace KanjiFill;
+using Pattern = ComprehensionTestKanjiFill1PatternMaster;
+using Similar = ComprehensionTestKanjiSimilar1PatternMaster;
+using Level = ComprehensionTestLevelChoiceCountMaster;
+
+TEST(ComprehensionTestKanjiFill1PatternMaster, TheWrongKanjiLeaveOutTheAskedOneAndTheChoicesEachKanjiOnce) {
+    struct Case {
+        const char* incorrect;
+        std::vector<std::string> wrong;
+        std::vector<std::string> choices;
+    };
+    for (const Case& c : {Case{"目白", {"目", "白"}, {"目", "白", "日"}}, Case{"目日白", {"目", "白"}, {"目", "白", "日"}},
+                          Case{"目目", {"目", "目"}, {"目", "日"}}, Case{"", {}, {"日"}}}) {
+        SCOPED_TRACE(c.incorrect);
+        const Pattern row(1, "日", c.incorrect, {"日"});
+        EXPECT_EQ(row.IncorrectCharacters(), c.wrong);
+        EXPECT_EQ(row.ChoiceCharacters(), c.choices);
+    }
+}
+
+// Each row a fault the screens could not show, and the one message that names it.
+TEST(KanjiFillRows, ARowTheScreensCannotShowIsNamedWithItsTableAndRow) {
+    const Level level("kanji_fill_1", 3, {"1"});
+    struct Case {
+        Pattern row;
+        std::vector<Level> levels;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases{
+        {Pattern(1, "日", "目白", {"夕日", "日の出"}), {level}, {}},
+        {Pattern(1, "日", "目白", {"夕日", "ゆうひ"}), {level}, {"p: patternId 1: the word ゆうひ has no kanji_word row"}},
+        {Pattern(1, "日", "目白", {"月"}), {level}, {"p: patternId 1: the word 月 does not hold 日"}},
+        {Pattern(1, "日", "", {"夕日"}), {level}, {"p: patternId 1: no wrong kanji"}},
+        {Pattern(1, "日", "目目", {"夕日"}), {level}, {"p: patternId 1: a wrong kanji twice"}},
+        {Pattern(1, "日", "日目", {"夕日"}), {level}, {"p: patternId 1: the asked kanji among its wrong kanji"}},
+        {Pattern(1, "日", "目", {}), {level}, {"p: patternId 1: no words"}},
+        {Pattern(1, "日", "目", {"夕日"}), {Level("kanji_fill_1", 3, {"1", "7"})}, {"l: kanji_fill_1: no pattern 7"}},
+        {Pattern(1, "日", "目", {"夕日"}), {Level("kanji_fill_1", 3, {})}, {"l: kanji_fill_1: no pattern ids"}},
+        {Pattern(1, "日", "目", {"夕日"}), {Level("kanji_fill_1", 1, {"1"})}, {"l: kanji_fill_1: fewer than two choices"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.ToString());
+        EXPECT_EQ(FillRowFaults(LevelTable(c.levels), "l", FillTable({c.row}), "p"), c.faults);
+    }
+}
+
+TEST(KanjiFillRows, ASimilarPatternNeedsOneOtherLookAlikeThatIsAskedItself) {
+    const LevelTable levels({Level("kanji_similar_2", 2, {"1"})});
+    struct Case {
+        std::vector<Similar> rows;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases{
+        {{Similar(1, "日", "目", {"夕日"}), Similar(2, "目", "日", {"目"})}, {}},
+        {{Similar(1, "日", "目", {"夕日"})}, {"p: patternId 1: no partner asks 目"}},
+        {{Similar(1, "日", "日", {"夕日"})}, {"p: patternId 1: the look-alike \"日\" is not one other character"}},
+        {{Similar(1, "日", "目", {"夕日"}), Similar(1, "目", "日", {"目"})}, {"p: patternId 1 twice"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.front().ToString());
+        EXPECT_EQ(SimilarRowFaults(levels, "l", SimilarTable(c.rows), "p"), c.faults);
+    }
+}
+
+// Level and pattern tables of the tests' own, under a resource root of their own.
+struct Tables {
+    // The loader's folders are put back after each test.
+    Tables() { Platform::Resources::AddSearchRoot(folder.Path().string()); }
+    // The draws take the engine's random numbers.
+    Platform::Engine engine;
+    std::string Write(const std::string& name, const std::string& rows) {
+        const auto path = folder.Path() / "Master" / (name + ".json");
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << R"({"m_all": )" << rows << "}";
+        return "Master/" + name;
+    }
+    TestSupport::TempFolder folder{"myproject-kanji-fill"};
+};
+
+ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, ComprehensionTestResultPtr review = nullptr) {
+    return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, 1, false), nullptr, std::move(review));
+}
+
+std::string Kanji(const KanjiRubyDatas& spelling) {
+    std::string name;
+    for (const KanjiRubyData& piece : spelling) name += piece.Kanji().value_or("");
+    return name;
+}
+
+TEST(KanjiFillSetupDataCreator1, OnlyTheFirstAskedKanjiIsSwappedAndTheReadingsStayTheWords) {
+    Tables tables;
+    KanjiFillSetupDataCreator1 creator;
+    creator.m_masterTable = tables.Write("kf_levels_1", R"([{"a": "kf_1", "b": 3, "c": ["1"]}, {"a": "kf_4", "b": 4, "c": ["1"]}])");
+    // 日 stands twice in the word; two wrong kanji.
+    creator.m_patternMasterTable = tables.Write("kf_patterns_1", R"([{"a": 1, "b": "日", "c": "目白", "d": ["日よう日"]}])");
+    const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord("日よう日");
+    ASSERT_NE(word, nullptr);
+    struct Case {
+        const char* level;
+        size_t choices;  // 4 asked, but only two wrong kanji exist
+    };
+    for (const Case c : {Case{"kf_1", 3}, Case{"kf_4", 3}}) {
+        SCOPED_TRACE(c.level);
+        std::set<int> rightPlaces;
+        for (int draw = 0; draw < 40; ++draw) {
+            const SetupData1 record = creator.Create(Question(c.level));
+            ASSERT_EQ(record.m_kanjiWordMaster, word);
+            ASSERT_EQ(record.m_kanjiRubyDatasArray.size(), c.choices);
+            EXPECT_EQ(record.m_hideIndex, 0);
+            std::set<std::string> names;
+            for (size_t i = 0; i < c.choices; ++i) {
+                const KanjiRubyDatas& spelling = record.m_kanjiRubyDatasArray[i];
+                names.insert(Kanji(spelling));
+                ASSERT_EQ(spelling.size(), word->Rubies().size());
+                for (size_t j = 0; j < spelling.size(); ++j) EXPECT_EQ(spelling[j].Ruby().value_or(""), word->Rubies()[j]) << "the right word's reading";
+            }
+            EXPECT_EQ(Kanji(record.m_kanjiRubyDatasArray[static_cast<size_t>(record.m_correctIndex)]), "日よう日");
+            EXPECT_EQ(names, (std::set<std::string>{"日よう日", "目よう日", "白よう日"})) << "the second 日 kept, no spelling twice";
+            rightPlaces.insert(record.m_correctIndex);
+        }
+        EXPECT_EQ(rightPlaces.size(), c.choices) << "the right spelling moves";
+    }
+}
+
+TEST(KanjiSimilarSetupDataCreator1, TwoSpellingsWhateverTheChoiceCount) {
+    Tables tables;
+    KanjiSimilarSetupDataCreator1 creator;
+    creator.m_masterTable = tables.Write("ks_levels_1", R"([{"a": "ks_1", "b": 4, "c": ["1"]}])");
+    creator.m_patternMasterTable =
+        tables.Write("ks_patterns_1", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]}, {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}])");
+    for (int draw = 0; draw < 10; ++draw) {
+        const SetupData1 record = creator.Create(Question("ks_1"));
+        ASSERT_EQ(record.m_kanjiRubyDatasArray.size(), 2u);
+        std::set<std::string> names{Kanji(record.m_kanjiRubyDatasArray[0]), Kanji(record.m_kanjiRubyDatasArray[1])};
+        EXPECT_EQ(names, (std::set<std::string>{"大雨", "犬雨"}));
+        EXPECT_EQ(Kanji(record.m_kanjiRubyDatasArray[static_cast<size_t>(record.m_correctIndex)]), "大雨");
+    }
+}
+
+TEST(KanjiFillSetupDataCreator2, OneWordSpeltRightTheOthersWithEveryAskedKanjiSwapped) {
+    Tables tables;
+    KanjiFillSetupDataCreator2 creator;
+    creator.m_masterTable = tables.Write("kf_levels_2", R"([{"a": "kf_2", "b": 2, "c": ["1"]}])");
+    creator.m_patternMasterTable = tables.Write("kf_patterns_2", R"([{"a": 1, "b": "日", "c": "目", "d": ["日よう日", "夕日"]}])");
+    std::set<int> rightPlaces;
+    for (int draw = 0; draw < 30; ++draw) {
+        const SetupData2 record = creator.Create(Question("kf_2"));
+        ASSERT_EQ(record.m_choiceKanjiWordMasters.size(), 2u);
+        ASSERT_NE(record.m_choiceKanjiWordMasters[0], record.m_choiceKanjiWordMasters[1]) << "two words of the pattern";
+        for (size_t i = 0; i < 2; ++i) {
+            const std::string& word = record.m_choiceKanjiWordMasters[i]->KanjiWord();
+            const std::string shown = Kanji(record.m_kanjiRubyDatasArray[i]);
+            const bool isRight = static_cast<int>(i) == record.m_correctIndex;
+            EXPECT_EQ(shown, isRight ? word : (word == "夕日" ? "夕目" : "目よう目")) << "every 日 swapped in a wrong word";
+            EXPECT_EQ(record.m_hideIndexes[i], word == "夕日" ? 1 : 0);
+        }
+        rightPlaces.insert(record.m_correctIndex);
+    }
+    EXPECT_EQ(rightPlaces.size(), 2u);
+}
+
+TEST(KanjiSimilarSetupDataCreators, ThePatternAndItsPartnerEachWrittenWithTheOthersKanji) {
+    Tables tables;
+    const std::string levels = tables.Write("ks_levels_24", R"([{"a": "ks_2", "b": 3, "c": ["1"]}, {"a": "ks_4", "b": 3, "c": ["1"]}])");
+    const std::string patterns =
+        tables.Write("ks_patterns_24", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]}, {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}])");
+    KanjiSimilarSetupDataCreator2 two;
+    two.m_masterTable = levels;
+    two.m_patternMasterTable = patterns;
+    KanjiSimilarSetupDataCreator4 four;
+    four.m_masterTable = levels;
+    four.m_patternMasterTable = patterns;
+    std::set<int> rightPlaces;
+    for (int draw = 0; draw < 30; ++draw) {
+        // Level 2 with a choice count of 3 still has its right word among the two.
+        const SetupData2 pair = two.Create(Question("ks_2"));
+        ASSERT_EQ(pair.m_choiceKanjiWordMasters.size(), 2u);
+        ASSERT_GE(pair.m_correctIndex, 0);
+        ASSERT_LT(pair.m_correctIndex, 2);
+        const std::vector<std::string> shown{Kanji(pair.m_kanjiRubyDatasArray[0]), Kanji(pair.m_kanjiRubyDatasArray[1])};
+        EXPECT_EQ(shown, pair.m_correctIndex == 0 ? (std::vector<std::string>{"大雨", "子大"}) : (std::vector<std::string>{"犬雨", "子犬"}));
+        rightPlaces.insert(pair.m_correctIndex);
+
+        const SetupData4 sample = four.Create(Question("ks_4"));
+        EXPECT_EQ(sample.m_correctIndex, 0) << "the drawn pattern's word first";
+        ASSERT_EQ(sample.m_hideCharacters, (std::vector<std::string>{"大", "犬"}));
+        EXPECT_EQ(Kanji(sample.m_kanjiRubyDatasArray[0]), "○雨");
+        EXPECT_EQ(Kanji(sample.m_kanjiRubyDatasArray[1]), "子○");
+        EXPECT_EQ(sample.m_kanjiRubyDatasArray[1][1].Ruby().value_or(""), "いぬ") << "the reading stays over the circle";
+    }
+    EXPECT_EQ(rightPlaces.size(), 2u);
+}
+
+TEST(KanjiFillSetupDataCreator4, EachWordHidesItsOwnKanjiAndTheSampleIsTheRightOnes) {
+    Tables tables;
+    KanjiFillSetupDataCreator4 creator;
+    creator.m_masterTable = tables.Write("kf_levels_4", R"([{"a": "kf_4", "b": 3, "c": ["1", "2", "3"]}])");
+    creator.m_patternMasterTable = tables.Write("kf_patterns_4", R"([{"a": 1, "b": "大", "c": "犬", "d": ["大雨"]},
+        {"a": 2, "b": "犬", "c": "大", "d": ["子犬"]}, {"a": 3, "b": "石", "c": "右", "d": ["石けん"]}])");
+    for (int draw = 0; draw < 10; ++draw) {
+        const SetupData4 record = creator.Create(Question("kf_4"));
+        ASSERT_EQ(record.m_choiceKanjiWordMasters.size(), 3u);
+        ASSERT_EQ(record.m_hideCharacters.size(), 3u);
+        EXPECT_EQ(std::set<std::string>(record.m_hideCharacters.begin(), record.m_hideCharacters.end()), (std::set<std::string>{"大", "犬", "石"}));
+        for (size_t i = 0; i < 3; ++i) {
+            const KanjiWordMaster& word = *record.m_choiceKanjiWordMasters[i];
+            const size_t place = static_cast<size_t>(record.m_hideIndexes[i]);
+            EXPECT_EQ(word.KanjiWordCharacters()[place], record.m_hideCharacters[i]) << word.KanjiWord() << " hides its own kanji";
+            EXPECT_EQ(record.m_kanjiRubyDatasArray[i][place].Kanji().value_or(""), "○");
+        }
+    }
+}
+
+TEST(KanjiFillSetupDataCreator3, TheChoicesAreDistinctWithTheAskedKanjiOnceAtTheRightIndex) {
+    Tables tables;
+    const std::string levels = tables.Write("k_levels_3", R"([{"a": "k_3", "b": 4, "c": ["1"]}])");
+    KanjiFillSetupDataCreator3 fill;
+    fill.m_masterTable = levels;
+    fill.m_patternMasterTable = tables.Write("kf_patterns_3", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
+    KanjiSimilarSetupDataCreator3 similar;
+    similar.m_masterTable = levels;
+    similar.m_patternMasterTable =
+        tables.Write("ks_patterns_3", R"([{"a": 1, "b": "日", "c": "目", "d": ["夕日"]}, {"a": 2, "b": "目", "c": "日", "d": ["目玉やき"]}])");
+    struct Case {
+        const ISetupDataCreator<SetupData3>* creator;
+        std::set<std::string> choices;  // 4 asked: all the pattern has
+    };
+    for (const Case& c : {Case{&fill, {"日", "目", "白"}}, Case{&similar, {"日", "目"}}}) {
+        for (int draw = 0; draw < 10; ++draw) {
+            const SetupData3 record = c.creator->Create(Question("k_3"));
+            EXPECT_EQ(std::set<std::string>(record.m_choiceCharacters.begin(), record.m_choiceCharacters.end()), c.choices);
+            EXPECT_EQ(record.m_choiceCharacters.size(), c.choices.size());
+            ASSERT_GE(record.m_correctIndex, 0);
+            EXPECT_EQ(record.m_choiceCharacters[static_cast<size_t>(record.m_correctIndex)], "日");
+            EXPECT_EQ(record.m_hideIndex, 1);
+        }
+    }
+}
+
+TEST(KanjiFillSetupDataCreator1, AReviewGivesTheStoredQuestionBackAndAMissingRowIsNamed) {
+    Tables tables;
+    KanjiFillSetupDataCreator1 creator;
+    creator.m_masterTable = tables.Write("kf_levels_r", R"([{"a": "kf_r", "b": 3, "c": ["1"]}])");
+    creator.m_patternMasterTable = tables.Write("kf_patterns_r", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
+    // A question these tables could never draw: only the stored record can give it.
+    SetupData1 stored{1, KanjiWordMasterTable::FindByKanjiWord("月"), {{KanjiRubyData("目", "つき")}, {KanjiRubyData("月", "つき")}}, 0};
+    const auto review = ChoiceIndexResultDataCreator::Create(Question("kf_r").Status(), false, stored, 0);
+    const SetupData1 again = creator.Create(Question("kf_r", review));
+    EXPECT_EQ(again.m_kanjiWordMaster, stored.m_kanjiWordMaster);
+    EXPECT_EQ(again.m_correctIndex, 1);
+    EXPECT_EQ(again.m_kanjiRubyDatasArray, stored.m_kanjiRubyDatasArray);
+
+    try {
+        creator.Create(Question("kf_missing"));
+        ADD_FAILURE() << "drawn without a level row";
+    } catch (const MasterDataException& e) {
+        EXPECT_STREQ(e.what(), "Master/kf_levels_r: no level kf_missing");
+    }
+    KanjiFillSetupDataCreator1 broken;
+    broken.m_masterTable = creator.m_masterTable;
+    broken.m_patternMasterTable = tables.Write("kf_patterns_bad", R"([{"a": 1, "b": "日", "c": "", "d": ["夕日"]}])");
+    try {
+        broken.Create(Question("kf_r"));
+        ADD_FAILURE() << "a pattern without wrong kanji was drawn";
+    } catch (const MasterDataException& e) {
+        EXPECT_STREQ(e.what(), "Master/kf_patterns_bad: patternId 1: no wrong kanji");
+    }
+}
+
+// The shipped levels of both tests: every row passes the load checks, every level has its row and enough
+// patterns that a child sees none twice, and every voice the levels play is spoken.
+TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsAndNoVoiceIsSilent) {
+    struct Family {
+        const char* prefix;
+        const char* levels;
+        const char* patterns;
+        bool similar;
+    };
+    int played = 0;
+    for (const Family f : {Family{"kanji_fill_", "Master/comprehension_test_kanji_fill_level", "Master/comprehension_test_kanji_fill_1_pattern", false},
+                           Family{"kanji_similar_", "Master/comprehension_test_kanji_similar_level", "Master/comprehension_test_kanji_similar_1_pattern", true}}) {
+        SCOPED_TRACE(f.prefix);
+        const auto levels = Level::LoadTableObject(f.levels);
+        ASSERT_NE(levels, nullptr);
+        std::vector<std::vector<std::string>> words;
+        if (f.similar) {
+            const auto patterns = Similar::LoadTableObject(f.patterns);
+            EXPECT_EQ(SimilarRowFaults(*levels, f.levels, *patterns, f.patterns), std::vector<std::string>{});
+            for (const Similar& row : *patterns) words.push_back(row.KanjiWords());
+        } else {
+            const auto patterns = Pattern::LoadTableObject(f.patterns);
+            EXPECT_EQ(FillRowFaults(*levels, f.levels, *patterns, f.patterns), std::vector<std::string>{});
+            for (const Pattern& row : *patterns) words.push_back(row.KanjiWords());
+        }
+        for (const auto& names : words)
+            for (const std::string& name : names)
+                if (const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(name)) {
+                    EXPECT_EQ(TestSupport::HeardVoice(word->VoiceFileName()).find("(no voice"), std::string::npos) << name;
+                }
+        // The catalogue as the playable-levels table reads it from the repository (the loaded one is the tests').
+        for (const PlayableLevel& test : PlayableLevels()) {
+            if (test.levelId.rfind(f.prefix, 0) != 0) continue;
+            ++played;
+            const Level* row = nullptr;
+            for (const Level& level : *levels)
+                if (level.ComprehensionTestId() == test.levelId) row = &level;
+            ASSERT_NE(row, nullptr) << test.levelId << " has no level row";
+            EXPECT_GE(static_cast<int>(row->PatternIds().size()), test.questionCount) << test.levelId << ": a child would see a pattern twice";
+        }
+    }
+    EXPECT_GE(played, 2);
+    EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore1::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiFillControllerCore1::TITLE));
+}
+
+// The run as a child plays it, the second question wrong: its cell shows the tapped spelling with the
+// swapped kanji in red; a tap opens the word written right, the same place red; the right cell matches
+// its dialog.
+TEST(KanjiFillResultCell1, TheCellShowsTheAnswerAsTappedAndItsDialogTheWordWrittenRight) {
+    const PlayableLevel* level = nullptr;
+    for (const PlayableLevel& row : PlayableLevels())
+        if (row.levelId == "kanji_fill_1") level = &row;
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->finder, nullptr) << level->unanswered;
+    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+    const WorkPlayerSupport::LevelResult result = player.Play("kanji_fill_1", level->finder(), {true, false, true, true, true});
+    ASSERT_EQ(result.failure, "");
+    auto* scene = Platform::UITestInput::Find("ComprehensionTestResultScene")->GetComponent<ComprehensionTestResultScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->Cells().size(), 5u);
+    auto texts = [](const UIKanjiRubyText* word) {
+        std::vector<std::string> shown;
+        std::vector<bool> red;
+        for (const Platform::Text* text : word->Texts()) {
+            shown.push_back(text->text());
+            red.push_back(text->color() != word->GetNode()->GetChild(0)->GetComponent<Platform::Text>()->color());
+        }
+        return std::pair{shown, red};
+    };
+    for (const int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        Platform::Node* cell = dynamic_cast<Platform::Component*>(scene->Cells()[static_cast<size_t>(index)])->GetNode();
+        const auto [cellWord, cellRed] = texts(cell->Find("Word")->GetComponent<UIKanjiRubyText>());
+        Platform::UITestInput::Tap(cell);
+        ASSERT_TRUE(player.Player().WaitUntil([] { return Platform::UITestInput::Find("KanjiFillResultDialog1") != nullptr; }, 2000, "the dialog"));
+        player.Player().Step(60);
+        Platform::Node* node = Platform::UITestInput::Find("KanjiFillResultDialog1");
+        auto* dialog = node->GetComponent<ResultDialog1>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->Texts().size(), 1u) << "level 1 asks about one word";
+        EXPECT_NE(dialog->SpriteImages()[0]->sprite(), nullptr);
+        const auto [rightWord, rightRed] = texts(dialog->Texts()[0]);
+        ASSERT_EQ(rightWord.size(), cellWord.size());
+        EXPECT_EQ(cellRed, rightRed) << "the asked place is red in both";
+        for (size_t j = 0; j < rightWord.size(); ++j)
+            EXPECT_EQ(cellWord[j] == rightWord[j], !(index == 1 && rightRed[j])) << "piece " << j << ": " << cellWord[j] << " / " << rightWord[j];
+        Platform::Ref<Platform::Node> alive(node);
+        Platform::UITestInput::Tap(node->Find("Window/CloseButton"));
+        ASSERT_TRUE(player.Player().WaitUntil([&] { return !alive; }, 2000, "the dialog to close"));
+    }
+}
+
+}  // namespace
+}  // namespace MyProject

@@ -1,0 +1,493 @@
+#!/usr/bin/env python3
+"""The kanji fill test and the kanji similar test: their pattern rows, level rows, question, result-cell and
+dialog templates, catalogue and folder rows and title voices. Both tests run on the kanji fill screens; the
+similar test's patterns pair each kanji with one look-alike, and every look-alike is itself asked (its
+partner). Every row is checked against the kanji word table before anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+
+ROOT = work_rows.ROOT
+MASTER = work_rows.MASTER
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written for this app by scripts/comprehension-tests/kanji-fill-tests.py:\n"
+
+FILL_PATTERNS = "comprehension_test_kanji_fill_1_pattern"
+SIMILAR_PATTERNS = "comprehension_test_kanji_similar_1_pattern"
+FILL_LEVELS = "comprehension_test_kanji_fill_level"
+SIMILAR_LEVELS = "comprehension_test_kanji_similar_level"
+
+# The asked kanji, wrong kanji that look like it (none of them the kanji itself, none twice), and the
+# words of the kanji word table it is asked in.
+FILL = [
+    (1, "日", "目白田", ["夕日", "日の出", "日本", "たん生日"]),
+    (2, "目", "日自月", ["目", "目玉やき", "目ざまし", "目がね"]),
+    (3, "大", "犬太天", ["大きい", "大きな", "大雨"]),
+    (4, "王", "玉主正", ["王さま", "女王さま", "王かん"]),
+    (5, "白", "百日自", ["白", "白い"]),
+    (6, "貝", "見目具", ["貝", "貝がら", "二まい貝"]),
+    (7, "石", "右若", ["石", "石けん"]),
+    (8, "人", "入八", ["人", "村人", "名人", "女の人"]),
+    (9, "火", "大水", ["火", "花火", "火山"]),
+    (10, "虫", "中史", ["虫", "け虫", "虫かご", "てんとう虫"]),
+    (11, "月", "用円", ["月", "月見", "お正月"]),
+    (12, "木", "本休", ["木", "木よう日", "ぞう木林"]),
+    (13, "天", "夫大", ["天気", "天の川", "天ぷら"]),
+    (14, "犬", "大太", ["犬", "子犬", "犬ごや"]),
+    (15, "右", "石左", ["右", "右手"]),
+]
+
+# The asked kanji, its one look-alike and its words; each look-alike is asked by another row. No word is a
+# kanji alone: at level 4 a lone circle would take any kanji that is a word itself.
+SIMILAR = [
+    (1, "日", "目", ["夕日", "日の出", "日本", "たん生日"]),
+    (2, "目", "日", ["目玉やき", "目ざまし", "目がね"]),
+    (3, "大", "犬", ["大きい", "大きな", "大雨"]),
+    (4, "犬", "大", ["子犬", "犬ごや"]),
+    (5, "王", "玉", ["王さま", "女王さま", "王かん"]),
+    (6, "玉", "王", ["お年玉", "十円玉"]),
+    (7, "白", "百", ["白い"]),
+    (8, "百", "白", ["百てん", "百円"]),
+    (9, "貝", "見", ["貝がら", "二まい貝"]),
+    (10, "見", "貝", ["見る", "見える", "月見"]),
+    (11, "石", "右", ["石けん"]),
+    (12, "右", "石", ["右手"]),
+]
+
+QUESTIONS = 5
+FOLDER_TYPE = 0  # moji
+CATEGORY = "moji"
+
+# (level id, controller template, result cell, choice count, the title and its pinned voice number).
+# Level 4 asks the fill patterns' words that no other asked kanji turns into a word (a lone kanji, 木よう日
+# with 日): their own rows, the fill rows' ids plus this.
+LEVEL4_IDS = 100
+
+TITLES = {
+    1: ("<style=em>ただしい  かんじの  ことば</style>を  えらんでね", 118),
+    2: ("<style=em>ただしい  かんじの  ことば</style>は  <style=em>どちら</style>  かな", 12),
+    4: ("みほんの  <style=em>かんじ</style>が\n<style=em>○</style> に  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 127),
+    3: ("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", 11),
+}
+FILL_LEVEL_ROWS = [("kanji_fill_1", "KanjiFillController1", "KanjiFillResultCell1", 3, 1),
+                   ("kanji_fill_2", "KanjiFillController2", "KanjiFillResultCell2", 2, 2),
+                   ("kanji_fill_3", "KanjiFillController3", "KanjiFillResultCell3", 3, 3),
+                   ("kanji_fill_4", "KanjiFillController4", "KanjiFillResultCell4", 3, 4)]
+SIMILAR_LEVEL_ROWS = [("kanji_similar_1", "KanjiSimilarController1", "KanjiFillResultCell1", 2, 1),
+                      ("kanji_similar_2", "KanjiSimilarController2", "KanjiFillResultCell2", 2, 2),
+                      ("kanji_similar_3", "KanjiSimilarController3", "KanjiFillResultCell3", 2, 3),
+                      ("kanji_similar_4", "KanjiSimilarController4", "KanjiFillResultCell4", 2, 4)]
+FOLDERS = [
+    ("kanji_fill", "かんじの\nテスト", "kanji_fill_test.png", [r[0] for r in FILL_LEVEL_ROWS]),
+    ("kanji_similar", "にている\nかんじの  テスト", "kanji_similar_test.png", [r[0] for r in SIMILAR_LEVEL_ROWS]),
+]
+
+MAX_WORD_CHARACTERS = 6
+
+
+def kanji_words():
+    return {r["a"]: r for r in work_rows.load(MASTER / "kanji_word.json")["m_all"]}
+
+
+def check(words):
+    """The faults the app refuses at load, found before anything is written."""
+    faults = []
+
+    def check_words(table, pid, kanji, names):
+        if len(kanji) != 1:
+            faults.append(f"{table}: patternId {pid}: the asked kanji {kanji!r} is not one character")
+        if not names:
+            faults.append(f"{table}: patternId {pid}: no words")
+        for name in names:
+            row = words.get(name)
+            if row is None:
+                faults.append(f"{table}: patternId {pid}: the word {name} has no kanji_word row")
+                continue
+            if kanji not in row["a1"]:
+                faults.append(f"{table}: patternId {pid}: the word {name} does not hold {kanji}")
+            if len(row["a1"]) > MAX_WORD_CHARACTERS:
+                faults.append(f"{table}: patternId {pid}: the word {name} is longer than six characters")
+
+    for pid, kanji, wrong, names in FILL:
+        check_words(FILL_PATTERNS, pid, kanji, names)
+        if not wrong or kanji in wrong or len(set(wrong)) != len(wrong):
+            faults.append(f"{FILL_PATTERNS}: patternId {pid}: the wrong kanji {wrong!r} are not distinct others")
+    asked = {kanji for _, kanji, _, _ in SIMILAR}
+    for pid, kanji, alike, names in SIMILAR:
+        check_words(SIMILAR_PATTERNS, pid, kanji, names)
+        if len(alike) != 1 or alike == kanji:
+            faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: the look-alike {alike!r} is not one other character")
+        if alike not in asked:
+            faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: no partner asks {alike}")
+    for table, rows, patterns in ((FILL_LEVELS, FILL_LEVEL_ROWS, FILL), (SIMILAR_LEVELS, SIMILAR_LEVEL_ROWS, SIMILAR)):
+        for level, *_ in rows:
+            if len(patterns) < QUESTIONS:
+                faults.append(f"{table}: {level}: fewer patterns than questions, a child would see one twice")
+    check_level4_similar(words, faults)
+    level4 = level4_fill(words)
+    if len(level4) < QUESTIONS * 3:
+        faults.append(f"{FILL_LEVELS}: kanji_fill_4: {len(level4)} patterns for five questions of three words")
+    ids = [r[0] for r in FILL + level4]
+    if len(set(ids)) != len(ids):
+        faults.append(f"{FILL_PATTERNS}: a patternId twice")
+    if faults:
+        sys.exit("\n".join(faults))
+
+
+def level4_fill(words):
+    """The fill rows level 4 asks: each pattern's words that no other asked kanji, put in for its own, makes
+    a kanji word of (the sample would fit two choices)."""
+    kanji = [k for _, k, _, _ in FILL]
+    rows = []
+    for pid, k, wrong, names in FILL:
+        kept = [w for w in names if not any(w.replace(k, other, 1) in words for other in kanji if other != k)]
+        if kept:
+            rows.append((LEVEL4_IDS + pid, k, wrong, kept))
+    return rows
+
+
+def check_level4_similar(words, faults):
+    """At similar level 4 the sample is the pattern's kanji: it must not make a word of the partner's words."""
+    by_kanji = {k: (pid, names) for pid, k, _, names in reversed(SIMILAR)}
+    for pid, k, alike, _ in SIMILAR:
+        for w in by_kanji.get(alike, (0, []))[1]:
+            if w.replace(alike, k, 1) in words:
+                faults.append(f"{SIMILAR_PATTERNS}: patternId {pid}: {k} in the partner's {w} makes a word")
+
+
+def pattern_rows(words):
+    fill = [{"a": pid, "b": kanji, "c": wrong, "d": names} for pid, kanji, wrong, names in FILL + level4_fill(words)]
+    similar = [{"a": pid, "b": kanji, "c": alike, "d": names} for pid, kanji, alike, names in SIMILAR]
+    return fill, similar
+
+
+def level_rows(rows, patterns, level4=None):
+    """Every level lists its family's patterns; level 4 of the fill test its own rows."""
+    ids = [str(p[0]) for p in patterns]
+    return [{"a": level, "b": count, "c": [str(p[0]) for p in level4] if level4 and number == 4 else ids}
+            for level, _, _, count, number in rows]
+
+
+# --- templates --------------------------------------------------------------------------------------------
+
+DARK = [0.13, 0.14, 0.16, 1]
+RUBY = {"m_rubyVoffset": "1em", "m_rubySize": "40%", "m_beforeSpaceBase": 0.75, "m_afterSpaceBase": 0.25}
+ANSWER_ICON = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+               "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+               "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
+
+
+def ref(node, component=None):
+    return {"node": node, "component": component} if component else {"node": node}
+
+
+def world_text(name, font_size, position=(0, 0, 0), active=True, components=(), text=""):
+    node = {"name": name, "position": list(position), "components": [
+        {"type": "TextMesh", "m_text": text, "m_font": "NotoSansCJK-Bold", "m_fontSize": font_size, "m_color": DARK,
+         "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
+         "m_rectSize": [font_size * 0.2, font_size * 0.22], "m_sortingOrder": 6}] + [{"type": c} for c in components]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def plate_button(path, size, components, text, face_y=0.0):
+    """A choice on a coloured plate: the random colour, the hop and shake, the mark and its checkmark. face_y:
+    the plate's height above the node, whose origin is the text's row."""
+    w, h = size
+    face = [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w, h],
+             "m_color": [0.93, 0.95, 0.98, 1], "m_sortingOrder": 4}, {"type": "SetColorComponent"}]
+    children = [text,
+                {"name": "Mark", "position": [-w / 2 + 0.2, face_y, 0], "scale": [0.5, 0.5, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sortingOrder": 21}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
+                {"name": "Checkmark", "active": False, "position": [w / 2 - 0.35, face_y - h / 2 + 0.35, 0], "scale": [0.5, 0.5, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20},
+                    {"type": "TweenCheckmark"}]}]
+    if face_y:
+        children.insert(0, {"name": "Plate", "position": [0, face_y, 0], "components": face})
+        face = []
+    return {
+        "name": path.rsplit("/", 1)[-1], "active": False,
+        "components": face + [
+            {"type": "ChoiceButtonComponent"}, {"type": "TweenSpriteCorrect"},
+            {"type": "BoxCollider2D", "m_size": [w, h], "m_offset": [0, face_y]}, {"type": "ButtonEvent"}, {"type": "GetSizeComponent"},
+        ] + components,
+        "children": children,
+    }
+
+
+def word_button(path, size):
+    """A spelling with its readings."""
+    return plate_button(path, size, [{"type": "KanjiRubyChoiceButton", "m_textSource": ref(path + "/TextSource", "TextMesh"), "m_rubySettingAsset": RUBY}],
+                        world_text("TextSource", 8, (0, -0.2, 0), active=False, components=("UITweenJumpOneShot",)))
+
+
+def kanji_button(path, size):
+    """One kanji."""
+    return plate_button(path, size, [], world_text("Text", 8, (0, -0.1, 0), components=("SetTextComponent",)))
+
+
+def picture(name, position, scale):
+    return {"name": name, "position": position, "components": [{"type": "TweenSpriteCorrect"}], "children": [
+        {"name": "Sprite", "scale": [scale, scale, 1], "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 5},
+                                                                      {"type": "TweenSpriteCorrect"}]}]}
+
+
+def level_root(name, level, creator, levels, patterns, core_fields, children):
+    """A level's question: its controller, its screen (the core) and its drawer with the drawer's tables."""
+    return {
+        "name": name,
+        "components": [
+            {"type": f"KanjiFillController{level}", "m_core": ref("", f"KanjiFillControllerCore{level}"), "m_setupDataCreator": ref("", creator)},
+            {"type": f"KanjiFillControllerCore{level}", **core_fields},
+            {"type": creator, "m_masterTable": f"Master/{levels}", "m_patternMasterTable": f"Master/{patterns}"},
+        ],
+        "children": children,
+    }
+
+
+def core1(name, creator, levels, patterns):
+    """Level 1: the word's picture on the left, the spellings stacked on the right from the bottom."""
+    return level_root(name, 1, creator, levels, patterns, {"m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"),
+                                                           "m_choiceButtonSource": ref("Buttons/ButtonSource", "KanjiRubyChoiceButton")}, [
+            picture("Picture", [-4.2, 0.2, 0], 3.0),
+            {"name": "Buttons", "position": [3.6, -3.0, 0], "children": [word_button("Buttons/ButtonSource", (6.4, 2.0))]},
+    ])
+
+
+def pictured_word_button(path, size):
+    """A word on the coloured plate under its picture; the light plate behind the picture goes for a picture
+    with a background of its own."""
+    w, h = size
+    face_y = h / 2 - 1.2
+    button = plate_button(path, size, [{"type": "KanjiRubyChoiceButton", "m_textSource": ref(path + "/TextSource", "TextMesh"),
+                                        "m_rubySettingAsset": RUBY}],
+                          world_text("TextSource", 7, (0, -0.35, 0), active=False, components=("UITweenJumpOneShot",)), face_y)
+    picture_y = face_y + h / 2 - 0.25 - (w - 1.4) / 2
+    button["children"][1:1] = [
+        {"name": "Back", "position": [0, picture_y, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w - 1.4, w - 1.4],
+             "m_color": [1, 1, 1, 1], "m_sortingOrder": 5}, {"type": "SetAlphaComponent"}]},
+        {"name": "Picture", "position": [0, picture_y, 0], "scale": [1.9, 1.9, 1], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 6}, {"type": "SetSpriteComponent"}]},
+    ]
+    return button
+
+
+def word_row(name, level, creator, levels, patterns, y, extra_fields=None, extra_children=()):
+    """Levels 2 and 4: a centred row of pictured words."""
+    return level_root(name, level, creator, levels, patterns,
+                      {"m_choiceButtonSource": ref("Buttons/ButtonSource", "KanjiRubyChoiceButton"), "m_layoutSpacing": 4.8, **(extra_fields or {})}, [
+        {"name": "Buttons", "position": [-0.6, y, 0], "children": [pictured_word_button("Buttons/ButtonSource", (4.3, 4.9))]},
+        *extra_children,
+    ])
+
+
+def core2(name, creator, levels, patterns):
+    return word_row(name, 2, creator, levels, patterns, -1.3)
+
+
+def core4(name, creator, levels, patterns):
+    sample = {"name": "Sample", "position": [-0.6, 2.5, 0], "children": [
+        {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                          "m_size": [2.0, 2.0], "m_color": [1, 1, 1, 1], "m_sortingOrder": 4}]},
+        world_text("Kanji", 9, (0, -0.05, 0))]}
+    return word_row(name, 4, creator, levels, patterns, -1.9, {"m_sampleCharacterText": ref("Sample/Kanji", "TextMesh")}, [sample])
+
+
+def core3(name, creator, levels, patterns):
+    """Level 3: the picture over the word, one kanji under a circle with its reading above; kanji buttons on the right."""
+    return level_root(name, 3, creator, levels, patterns, {
+        "m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"), "m_rubyTextSource": ref("Word/RubySource", "TextMesh"), "m_characterTextSource": ref("Word/KanjiSource", "TextMesh"),
+        "m_circleText": ref("Word/Circle"), "m_choiceButtonSource": ref("Buttons/ButtonSource", "ChoiceButtonComponent")}, [
+            picture("Picture", [-3.2, 1.3, 0], 2.4),
+            {"name": "Word", "position": [-3.2, -2.2, 0], "children": [
+                world_text("RubySource", 4, (0, 1.2, 0), active=False, components=("TweenSpriteCorrect",)),
+                world_text("KanjiSource", 10, (0, 0, 0), active=False,
+                           components=("SetColorComponent", "TweenSpriteCorrect", "TweenScaleOneShot0To1")),
+                world_text("Circle", 10, (0, 0, 0), text="○"),
+            ]},
+            {"name": "Buttons", "position": [4.6, -3.2, 0], "children": [kanji_button("Buttons/ButtonSource", (2.6, 2.0))]},
+    ])
+
+
+def ui_text(name, size, font_size, position=(0, 0), active=True):
+    node = {"name": name, "components": [
+        {"type": "RectTransform", "m_anchoredPosition": list(position), "m_sizeDelta": list(size)},
+        {"type": "Text", "m_fontSize": font_size, "m_color": DARK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+         "m_font": "NotoSansCJK-Bold"}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def kanji_ruby_text(path, position, font_size, active=True):
+    """path: the node's path from the template's root."""
+    node = {"name": path.rsplit("/", 1)[-1], "components": [
+        {"type": "RectTransform", "m_anchoredPosition": list(position), "m_sizeDelta": [font_size * 6, font_size * 2]},
+        {"type": "UIKanjiRubyText", "m_textSource": ref(path + "/Text", "Text"), "m_rubySettingAsset": RUBY}],
+        "children": [ui_text("Text", (font_size * 1.1, font_size * 1.8), font_size, active=False)]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def result_cell(cls):
+    """A cell of the result grid: number plate, picture, the word as answered and the mark."""
+    return {
+        "name": cls,
+        "components": [
+            {"type": "RectTransform", "m_sizeDelta": [240, 300]},
+            {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
+            {"type": cls, "m_kanjiRubyText": ref("Word", "UIKanjiRubyText"), "m_spriteImage": ref("Picture", "Image"),
+             "m_resultDialog": "ComprehensionTest/ResultDialog/KanjiFillResultDialog1"},
+            {"type": "ButtonEvent"},
+        ],
+        "children": [
+            {"name": "Plate", "components": [
+                {"type": "RectTransform", "m_anchoredPosition": [-85, 115], "m_sizeDelta": [56, 56]},
+                {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.8, 0.1, 0.1, 1], "m_raycastTarget": False},
+                {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
+             "children": [{"name": "Number", "components": [
+                 {"type": "RectTransform", "m_sizeDelta": [56, 56]},
+                 {"type": "Text", "m_fontSize": 34, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                  "m_font": "NotoSansCJK-Bold"}]}]},
+            {"name": "Picture", "components": [
+                {"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]},
+                {"type": "Image", "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
+            kanji_ruby_text("Word", (0, -85), 36),
+            {"name": "Mark", "components": [
+                {"type": "RectTransform", "m_anchoredPosition": [80, 110], "m_sizeDelta": [80, 80]},
+                {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
+        ],
+    }
+
+
+def result_dialog():
+    name = "KanjiFillResultDialog1"
+    return {
+        "name": name,
+        "components": [
+            {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
+            {"type": name, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
+             "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_kanjiRubyTextSource": ref("Window/Words/Word", "UIKanjiRubyText"),
+             "m_layoutSpacing": 420},
+            {"type": "WorkVoicePlayerComponent"},
+            {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
+            {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")},
+        ],
+        "children": [
+            {"name": "Fade", "components": [
+                {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
+                {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"}, {"type": "DialogFade"}]},
+            {"name": "Window", "components": [
+                {"type": "RectTransform", "m_sizeDelta": [1300, 760]},
+                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+             "children": [
+                # The row clones stand where their template stands in its row node.
+                {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 90], "m_sizeDelta": [1200, 340]}],
+                 "children": [{"name": "Picture", "active": False, "components": [
+                     {"type": "RectTransform", "m_sizeDelta": [340, 340]},
+                     {"type": "Image", "m_raycastTarget": True, "m_preserveAspect": True}, {"type": "SetSpriteComponent"},
+                     {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}]}]},
+                {"name": "Words", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -215], "m_sizeDelta": [1200, 160]}],
+                 "children": [kanji_ruby_text("Window/Words/Word", (0, 0), 64, active=False)]},
+                {"name": "CloseButton", "components": [
+                    {"type": "RectTransform", "m_anchoredPosition": [590, 320], "m_sizeDelta": [110, 110]},
+                    {"type": "Image", "m_color": [0.386, 0.452, 0.585, 1], "m_sprite": "UI/Common/circle", "m_raycastTarget": True},
+                    {"type": "ButtonEvent"}, {"type": "CloseButton"}],
+                 "children": [{"name": "Label", "components": [
+                     {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
+                     {"type": "Text", "m_text": "×", "m_fontSize": 72, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
+                      "m_verticalAlignment": 1, "m_font": "NotoSansCJK-Bold"}]}]},
+             ]},
+        ],
+    }
+
+
+def write_templates():
+    for level, template, _, _, _ in FILL_LEVEL_ROWS[:1]:
+        work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json",
+                                 HEAD + "// a kanji word's picture and its spellings; the child taps the right one.\n",
+                                 core1(template, "KanjiFillSetupDataCreator1", FILL_LEVELS, FILL_PATTERNS))
+    for level, template, _, _, _ in SIMILAR_LEVEL_ROWS[:1]:
+        work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json",
+                                 HEAD + "// a kanji word's picture, spelt right and with its look-alike; the child taps the right one.\n",
+                                 core1(template, "KanjiSimilarSetupDataCreator1", SIMILAR_LEVELS, SIMILAR_PATTERNS))
+    screens = {
+        2: (core2, "pictured words, one written right; the child taps it."),
+        3: (core3, "a kanji word's picture and the word with one kanji under a circle; the child taps the kanji of the circle."),
+        4: (core4, "a sample kanji over pictured words, each with a circle; the child taps the word it fits."),
+    }
+    for level, (make, about) in screens.items():
+        for family, levels, patterns in (("Fill", FILL_LEVELS, FILL_PATTERNS), ("Similar", SIMILAR_LEVELS, SIMILAR_PATTERNS)):
+            template = f"Kanji{family}Controller{level}"
+            work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json", HEAD + f"// {about}\n",
+                                     make(template, f"Kanji{family}SetupDataCreator{level}", levels, patterns))
+    for cell in ("KanjiFillResultCell1", "KanjiFillResultCell2", "KanjiFillResultCell3", "KanjiFillResultCell4"):
+        work_rows.write_template(TEMPLATES / f"ResultCell/{cell}.template.json",
+                                 HEAD + "// a kanji question's picture and the word as the child answered it.\n", result_cell(cell))
+    work_rows.write_template(TEMPLATES / "ResultDialog/KanjiFillResultDialog1.template.json",
+                             HEAD + "// the question's words written right, each picture speaking its word.\n", result_dialog())
+
+
+# --- catalogue -------------------------------------------------------------------------------------------
+
+def catalogue_row(level, template, cell, folder, number):
+    return {
+        "a": level, "b": "", "c": FOLDER_TYPE, "d": QUESTIONS, "e": folder, "f": CATEGORY, "g": template, "h": cell, "i": 5,
+        "k": True, "l": True,
+        "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)),
+        "a4": f"ComprehensionTest/ResultCell/{cell}", "a10": f"レベル {number}", "a6": f"レベル {number}",
+    }
+
+
+def write_catalogue():
+    rows = []
+    for folder, levels in (("kanji_fill", FILL_LEVEL_ROWS), ("kanji_similar", SIMILAR_LEVEL_ROWS)):
+        for level, template, cell, _, number in levels:
+            rows.append(catalogue_row(level, template, cell, folder, number))
+    path = MASTER / "comprehension_test.json"
+    table = work_rows.load(path)
+    ids = {r["a"] for r in rows}
+    table["m_all"] = work_rows.replace_in_place(table["m_all"], rows, lambda r: r["a"], ids)
+    work_rows.save(path, table)
+
+    folders = []
+    for folder, name, thumbnail, levels in FOLDERS:
+        voice = work_rows.header_voice(work_rows.spoken(name), "comprehension_test_folder", ext="")
+        short = voice.split("/", 1)[1]
+        folders.append({
+            "a": folder, "b": name, "c": FOLDER_TYPE, "d": thumbnail, "e": 1, "f": levels, "g": CATEGORY, "h": short, "i": True,
+            "a1": True, "a2": f"work_thumbnail/{thumbnail}", "a3": work_rows.plain(name), "a4": f"{voice}.ogg", "a5": True,
+        })
+    path = MASTER / "comprehension_test_folder.json"
+    table = work_rows.load(path)
+    table["m_all"] = work_rows.replace_in_place(table["m_all"], folders, lambda r: r["a"], {f["a"] for f in folders})
+    work_rows.save(path, table)
+
+
+def write_voices():
+    """The titles' voices at the numbers the screens name."""
+    work_rows.add_voices({f"comprehension_test_header/{number:03d}_comprehension_test_header": work_rows.spoken(text).replace("○ ", "まる").replace("○", "まる")
+                          for text, number in TITLES.values()}, replace=True)
+
+
+def main():
+    words = kanji_words()
+    check(words)
+    fill, similar = pattern_rows(words)
+    work_rows.save(MASTER / f"{FILL_PATTERNS}.json", {"source": "written for this project", "m_all": fill})
+    work_rows.save(MASTER / f"{SIMILAR_PATTERNS}.json", {"source": "written for this project", "m_all": similar})
+    work_rows.save(MASTER / f"{FILL_LEVELS}.json", {"source": "written for this project", "m_all": level_rows(FILL_LEVEL_ROWS, FILL, level4_fill(words))})
+    work_rows.save(MASTER / f"{SIMILAR_LEVELS}.json", {"source": "written for this project", "m_all": level_rows(SIMILAR_LEVEL_ROWS, SIMILAR)})
+    write_templates()
+    write_voices()
+    write_catalogue()
+
+
+if __name__ == "__main__":
+    main()
