@@ -1,14 +1,19 @@
 // Test levels headless at 1920 x 1080: one level of each screen, its first question after its play-in
 // and its result screen after a run with the second question wrong; the frames are written to
-// $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at. A level whose cells open a dialog
+// has the second cell's dialog shot too.
 #include <memory>
 #include <string>
 #include <tuple>
 #include <gtest/gtest.h>
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
@@ -25,7 +30,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     auto shoot = [&](const std::string& name) {
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
     };
-    for (auto [levelId, shot] : {std::tuple{"test_choice_level", "test_choice_level"}}) {
+    for (auto [levelId, shot, hasDialog] : {std::tuple{"test_choice_level", "test_choice_level", false},
+                                            std::tuple{"kanji_okurigana_1", "kanji_okurigana_one_word", true},
+                                            std::tuple{"kanji_okurigana_4", "kanji_okurigana_several_words", true}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
@@ -42,6 +49,13 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
         ASSERT_EQ(result.failure, "");
         player.Player().Step(60);
         shoot(std::string(shot) + "_result.png");
+        if (!hasDialog) continue;
+        auto* scene = Platform::UITestInput::Find("ComprehensionTestResultScene")->GetComponent<ComprehensionTestResultScene>();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_GE(scene->Cells().size(), 2u);
+        Platform::UITestInput::Tap(dynamic_cast<const Platform::Component*>(scene->Cells()[1])->GetNode());
+        player.Player().Step(90);
+        shoot(std::string(shot) + "_dialog.png");
     }
     Platform::Log::SetEcho(true);
 }

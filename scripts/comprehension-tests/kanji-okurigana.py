@@ -87,10 +87,10 @@ def form_button(path, size, text_y=0.0, picture=False):
     if picture:
         components.append({"type": "SetAlphaComponent"})
     children = [{"name": "Text", "position": [0, text_y, 0],
-                 "components": [text_mesh(8, [w, 1.4], [1, 1, 1, 1], 6), {"type": "SetTextComponent"}, {"type": "SetColorComponent"},
+                 "components": [text_mesh(8, [w, 1.4]), {"type": "SetTextComponent"}, {"type": "SetColorComponent"},
                                 {"type": "CharTweenerJump"}, {"type": "TweenSpriteCorrect"}]}]
     if picture:
-        children.insert(0, {"name": "Picture", "position": [0, 0.7, 0], "scale": [0.8, 0.8, 1],
+        children.insert(0, {"name": "Picture", "position": [0, 0.6, 0], "scale": [1.5, 1.5, 1],
                             "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]})
     children += marks(w / 2 - 0.5, -h / 2 + 0.5)
     return {"name": path.split("/")[-1], "active": False, "components": components, "children": children}
@@ -158,7 +158,8 @@ def result_dialog_template():
         "name": "KanjiOkuriganaResultDialog1",
         "components": [stretch,
                        {"type": "KanjiOkuriganaResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
-                        "m_spriteImageSource": ref("Window/Picture", "Image"), "m_kanjiRubyTextSource": ref("Window/Word", "UIKanjiRubyText"),
+                        "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"),
+                        "m_kanjiRubyTextSource": ref("Window/Words/Word", "UIKanjiRubyText"),
                         "m_layoutSpacing": 380},
                        {"type": "WorkVoicePlayerComponent"},
                        {"type": "ResultDialogComponent", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_dialogAnimation": ref(""),
@@ -170,20 +171,25 @@ def result_dialog_template():
             {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1300, 760]},
                                               {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
              "children": [
-                 {"name": "Picture", "active": False,
-                  "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 90], "m_sizeDelta": [300, 300]},
-                                 {"type": "Image", "m_raycastTarget": True, "m_preserveAspect": True}, {"type": "SetSpriteComponent"},
-                                 {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}]},
-                 {"name": "Word", "active": False,
-                  "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -180], "m_sizeDelta": [360, 150]},
-                                 {"type": "UIKanjiRubyText", "m_textSource": ref("Window/Word/Text")}],
-                  "children": [{"name": "Text", "active": False,
-                                "components": [{"type": "RectTransform", "m_sizeDelta": [90, 150]},
-                                               {"type": "Text", "m_fontSize": 80, "m_color": DARK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-                                                "m_font": FONT}]}]},
+                 # Each source in a row of its own: the copies stand centred on their parent.
+                 {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 90], "m_sizeDelta": [0, 0]}],
+                  "children": [{"name": "Picture", "active": False,
+                                "components": [{"type": "RectTransform", "m_sizeDelta": [300, 300]},
+                                               {"type": "Image", "m_raycastTarget": True, "m_preserveAspect": True}, {"type": "SetSpriteComponent"},
+                                               {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}]}]},
+                 {"name": "Words", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}],
+                  "children": [{"name": "Word", "active": False,
+                                "components": [{"type": "RectTransform", "m_sizeDelta": [360, 150]},
+                                               {"type": "UIKanjiRubyText", "m_textSource": ref("Window/Words/Word/Text")}],
+                                "children": [{"name": "Text", "active": False,
+                                              "components": [{"type": "RectTransform", "m_sizeDelta": [90, 150]},
+                                                             {"type": "Text", "m_fontSize": 80, "m_color": DARK, "m_horizontalAlignment": 1,
+                                                              "m_verticalAlignment": 1, "m_font": FONT}]}]}]},
                  {"name": "CloseButton", "components": [{"type": "RectTransform", "m_anchoredPosition": [590, 320], "m_sizeDelta": [110, 110]},
-                                                        {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": True}, {"type": "ButtonEvent"},
-                                                        {"type": "CloseButton"}]},
+                                                        {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1],
+                                                         "m_raycastTarget": True}, {"type": "ButtonEvent"}, {"type": "CloseButton"}],
+                  "children": [{"name": "Label", "components": [dict(stretch), {"type": "Text", "m_text": "×", "m_fontSize": 72, "m_color": [1, 1, 1, 1],
+                                                                "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT}]}]},
              ]},
         ],
     }

@@ -17,7 +17,8 @@ namespace {
 const std::set<std::string>& RightForms() {
     static const std::set<std::string> forms = [] {
         std::set<std::string> out;
-        for (const WorkKanjiOkurigana1PatternMaster& row : *WorkKanjiOkurigana1PatternMaster::LoadTableObject("Master/work_kanji_okurigana_1_pattern"))
+        const auto table = WorkKanjiOkurigana1PatternMaster::LoadTableObject("Master/work_kanji_okurigana_1_pattern");
+        for (const WorkKanjiOkurigana1PatternMaster& row : *table)
             out.insert(row.KanjiWord());
         return out;
     }();

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Master/MasterTestSupport.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/Controller/KanjiOkuriganaControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/ResultDialog/KanjiOkuriganaResultDialog1.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/SetupDataCreator/KanjiOkuriganaSetupDataCreators.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Template.h"
+#include "Platform/Text/Text.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Support/HeardVoice.h"
+#include "Tests/Support/WorkPlayer/LevelPlayer.h"
+#include "Tests/Work/PlayableLevels.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+using KanjiOkurigana::LevelKind;
+using KanjiOkurigana::LevelTable;
+using KanjiOkurigana::PatternTable;
+
+constexpr const char* LEVEL_TABLE = "Master/comprehension_test_kanji_okurigana_level";
+constexpr const char* PATTERN_TABLE = "Master/work_kanji_okurigana_1_pattern";
+
+struct KanjiOkuriganaTestRows : ::testing::Test {
+    KanjiOkuriganaTestRows() { VoiceTextTable::Reload(); }
+    ~KanjiOkuriganaTestRows() override { VoiceTextTable::Reload(); }
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+};
+
+// The catalogue's okurigana levels with how each asks (levels 1 and 3 one word, 2 and 4 several).
+struct ShippedLevel {
+    const ComprehensionTestMaster* row;
+    LevelKind kind;
+};
+std::vector<ShippedLevel> OkuriganaLevels() {
+    std::vector<ShippedLevel> out;
+    for (const ComprehensionTestMaster& row : ComprehensionTestMasterTable::All()) {
+        const std::string& name = row.TemplateName();
+        if (name.rfind("KanjiOkuriganaController", 0) != 0) continue;
+        const char level = name.back();
+        out.push_back({&row, level == '1' || level == '3' ? LevelKind::ONE_WORD : LevelKind::SEVERAL_WORDS});
+    }
+    return out;
+}
+
+bool IsSilent(const std::string& voice) { return TestSupport::HeardVoice(voice).rfind("(no voice", 0) == 0; }
+
+TEST_F(KanjiOkuriganaTestRows, EveryOkuriganaLevelPassesItsLoadCheckAsksNoWordTwiceAndEveryVoiceSpeaks) {
+    const auto levels = ComprehensionTestLevelChoiceCountMaster::LoadTableObject(LEVEL_TABLE);
+    const auto patterns = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);
+    const std::vector<ShippedLevel> shipped = OkuriganaLevels();
+    ASSERT_EQ(shipped.size(), 4u) << "four levels, one per screen";
+    std::set<std::string> rightForms;
+    for (const WorkKanjiOkurigana1PatternMaster& pattern : *patterns) rightForms.insert(pattern.KanjiWord());
+    for (const ShippedLevel& level : shipped) {
+        const std::string& id = level.row->ComprehensionTestId();
+        SCOPED_TRACE(id);
+        EXPECT_NO_THROW(KanjiOkurigana::CheckLevelRows(*levels, LEVEL_TABLE, *patterns, PATTERN_TABLE, id, level.kind));
+        const ComprehensionTestLevelChoiceCountMaster* row =
+            IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelChoiceCountMaster>(levels->All()), id);
+        ASSERT_NE(row, nullptr);
+        const std::set<int> ids(row->PatternIds().begin(), row->PatternIds().end());
+        const int perQuestion = level.kind == LevelKind::ONE_WORD ? 1 : row->ChoiceCount();
+        EXPECT_GE(static_cast<int>(ids.size()), level.row->QuestionCount() * perQuestion) << "a run of the level shows no word twice";
+        for (int patternId : ids) {
+            const auto* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns->All(), patternId);
+            ASSERT_NE(pattern, nullptr);
+            const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(pattern->KanjiWord());
+            ASSERT_NE(word, nullptr);
+            EXPECT_FALSE(IsSilent(word->VoiceFileName())) << pattern->KanjiWord();
+            // A wrong form that is another row's word would be a right answer on a several-word screen.
+            for (const std::string& wrong : pattern->IncorrectKanjiWords()) EXPECT_EQ(rightForms.count(wrong), 0u) << wrong;
+        }
+    }
+    // The titles read what they show.
+    EXPECT_EQ(TestSupport::HeardVoice(KanjiOkuriganaController1::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiOkuriganaController1::TITLE));
+    EXPECT_EQ(TestSupport::HeardVoice(KanjiOkuriganaController2::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiOkuriganaController2::TITLE));
+    // One folder holds the four levels and says its name.
+    const ComprehensionTestFolderMaster* folder = nullptr;
+    for (const ComprehensionTestFolderMaster& row : ComprehensionTestFolderMasterTable::All())
+        if (std::find(row.ComprehensionTestIds().begin(), row.ComprehensionTestIds().end(), shipped[0].row->ComprehensionTestId()) != row.ComprehensionTestIds().end())
+            folder = &row;
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->ComprehensionTestIds().size(), shipped.size());
+    EXPECT_TRUE(folder->HasThumbnail());
+    EXPECT_EQ(TestSupport::HeardVoice(folder->VoiceFileName()), TestSupport::ShownAsHeard(folder->FolderName()));
+}
+
+TEST_F(KanjiOkuriganaTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTheRowAndTheFault) {
+    // A shipped level id (the check asks the catalogue) and the shipped words.
+    const std::string id = "kanji_okurigana_1";
+    struct Case {
+        const char* what;
+        std::vector<ComprehensionTestLevelChoiceCountMaster> levels;
+        std::vector<WorkKanjiOkurigana1PatternMaster> patterns;
+        LevelKind kind;
+        std::string names;  // the row named, in its table
+        std::string fault;
+        std::string table = "levels.json";
+    };
+    const WorkKanjiOkurigana1PatternMaster big(1, "大きい", {"大い", "大おきい"});
+    const WorkKanjiOkurigana1PatternMaster small(2, "小さい", {"小い"});
+    const std::vector<Case> cases{
+        {"no level row", {{"other", 2, {"1"}}}, {big}, LevelKind::ONE_WORD, "level " + id, "no row"},
+        {"not in the catalogue", {{"kanji_okurigana_99", 2, {"1"}}}, {big}, LevelKind::ONE_WORD, "level kanji_okurigana_99", "not in the test catalogue"},
+        {"no pattern ids", {{id, 2, {}}}, {big}, LevelKind::ONE_WORD, "level " + id, "no pattern ids"},
+        {"one button", {{id, 1, {"1"}}}, {big}, LevelKind::ONE_WORD, "level " + id, "ChoiceCount 1"},
+        {"more buttons than colours", {{id, 9, {"1"}}}, {big}, LevelKind::ONE_WORD, "level " + id, "ChoiceCount 9"},
+        {"an unknown pattern", {{id, 2, {"1", "7"}}}, {big}, LevelKind::ONE_WORD, "pattern 7", "is not in"},
+        {"a word without its row", {{id, 2, {"3"}}}, {{3, "無い語", {"無語"}}}, LevelKind::ONE_WORD, "pattern 3", "has no kanji_word row", "patterns.json"},
+        {"no wrong form", {{id, 2, {"1"}}}, {{1, "大きい", {}}}, LevelKind::ONE_WORD, "pattern 1", "no wrong form", "patterns.json"},
+        {"a wrong form that is the word", {{id, 2, {"1"}}}, {{1, "大きい", {"大きい"}}}, LevelKind::ONE_WORD, "pattern 1", "is the word itself", "patterns.json"},
+        {"too few wrong forms for the buttons", {{id, 3, {"1", "2"}}}, {big, small}, LevelKind::ONE_WORD, "pattern 2", "1 wrong forms for 3 buttons"},
+        {"fewer words than buttons", {{id, 3, {"1", "2", "2"}}}, {big, small}, LevelKind::SEVERAL_WORDS, "level " + id, "2 pattern ids for 3 words"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LevelTable levels(c.levels);
+        const PatternTable patterns(c.patterns);
+        try {
+            KanjiOkurigana::CheckLevelRows(levels, "levels.json", patterns, "patterns.json", c.levels[0].ComprehensionTestId() == "other" ? id : c.levels[0].ComprehensionTestId(),
+                                           c.kind);
+            ADD_FAILURE() << "accepted";
+        } catch (const MasterDataException& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.table), std::string::npos) << message;
+            EXPECT_NE(message.find(c.names), std::string::npos) << message;
+            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+        }
+    }
+    // The same rows pass once mended: a second wrong form for three buttons.
+    const LevelTable levels({{id, 3, {"1"}}});
+    EXPECT_NO_THROW(KanjiOkurigana::CheckLevelRows(levels, "levels.json", PatternTable({big}), "patterns.json", id, LevelKind::ONE_WORD));
+}
+
+// A question host that only keeps the title: the pickers need a scene.
+class Host final : public IComprehensionTestWorkScene {
+public:
+    bool IsPreview() const override { return false; }
+    Platform::Camera* Camera() const override { return nullptr; }
+    bool IsOpenDialog() const override { return false; }
+    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
+    using IComprehensionTestWorkScene::Answer;
+    Platform::Task<> Answer(ComprehensionTestAnswerResultType, ComprehensionTestResultPtr, std::function<Platform::Task<>()>) override { co_return; }
+    void SetTitleText(const std::string&, const std::vector<std::string>&) override {}
+    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
+};
+
+template <class Creator>
+Creator* MakeCreator(const char* type) {
+    const std::string json = std::string(R"({"name": "Creator", "components": [{"type": ")") + type + R"(", "m_masterTable": ")" + LEVEL_TABLE +
+                             R"(", "m_patternMasterTable": ")" + PATTERN_TABLE + R"("}]})";
+    return Platform::Instantiate(*Platform::Template::Parse(json, type))->GetComponent<Creator>();
+}
+
+TEST_F(KanjiOkuriganaTestRows, TheOneWordPickerOffersTheWordOnceAmongItsOwnWrongFormsAndAReviewGivesBackTheSameQuestion) {
+    Platform::Engine engine;
+    Host host;
+    auto* creator = MakeCreator<KanjiOkurigana::SetupDataCreator1>("KanjiOkuriganaSetupDataCreator1");
+    const auto patterns = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);
+    const ComprehensionTestWorkPatternStatus status("kanji_okurigana_3", WorkType::MOJI, 1, false);
+    std::set<int> correctPlaces;
+    for (int draw = 0; draw < 40; ++draw) {
+        const KanjiOkurigana::SetupData1 data = creator->Create(ComprehensionTestWorkPatternSetupData(status, &host, nullptr));
+        ASSERT_NE(data.m_kanjiWordMaster, nullptr);
+        const std::string& word = data.m_kanjiWordMaster->KanjiWord();
+        SCOPED_TRACE(word);
+        ASSERT_EQ(data.m_choiceKanjiWords.size(), 3u) << "the level row's three buttons";
+        EXPECT_EQ(std::count(data.m_choiceKanjiWords.begin(), data.m_choiceKanjiWords.end(), word), 1);
+        EXPECT_EQ(data.m_choiceKanjiWords[static_cast<size_t>(data.m_correctIndex)], word);
+        EXPECT_EQ(data.m_correctKanjiWord, word);
+        const WorkKanjiOkurigana1PatternMaster* row = nullptr;
+        for (const auto& pattern : *patterns)
+            if (pattern.KanjiWord() == word) row = &pattern;
+        ASSERT_NE(row, nullptr);
+        for (const std::string& choice : data.m_choiceKanjiWords) {
+            if (choice == word) continue;
+            EXPECT_NE(std::find(row->IncorrectKanjiWords().begin(), row->IncorrectKanjiWords().end(), choice), row->IncorrectKanjiWords().end()) << choice;
+        }
+        correctPlaces.insert(data.m_correctIndex);
+
+        // Re-taken: the same buttons in the same order.
+        const auto earlier = ChoiceIndexResultDataCreator::Create(status, false, data, (data.m_correctIndex + 1) % 3);
+        const KanjiOkurigana::SetupData1 again = creator->Create(ComprehensionTestWorkPatternSetupData(status, &host, earlier));
+        EXPECT_EQ(again.m_choiceKanjiWords, data.m_choiceKanjiWords);
+        EXPECT_EQ(again.m_correctIndex, data.m_correctIndex);
+        EXPECT_EQ(again.m_kanjiWordMaster, data.m_kanjiWordMaster);
+    }
+    EXPECT_EQ(correctPlaces.size(), 3u) << "the right form moves";
+}
+
+TEST_F(KanjiOkuriganaTestRows, TheSeveralWordPickerWritesOnlyTheWordAtTheRightPlaceRightAndAReviewGivesBackTheSameQuestion) {
+    Platform::Engine engine;
+    Host host;
+    auto* creator = MakeCreator<KanjiOkurigana::SetupDataCreator2>("KanjiOkuriganaSetupDataCreator2");
+    const auto patterns = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);
+    const ComprehensionTestWorkPatternStatus status("kanji_okurigana_4", WorkType::MOJI, 1, false);
+    std::set<int> correctPlaces;
+    for (int draw = 0; draw < 40; ++draw) {
+        const KanjiOkurigana::SetupData2 data = creator->Create(ComprehensionTestWorkPatternSetupData(status, &host, nullptr));
+        ASSERT_EQ(data.m_kanjiWordMasters.size(), 3u);
+        ASSERT_EQ(data.m_choiceKanjiWords.size(), 3u);
+        std::set<const KanjiWordMaster*> words(data.m_kanjiWordMasters.begin(), data.m_kanjiWordMasters.end());
+        EXPECT_EQ(words.size(), 3u) << "three different words";
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string& word = data.m_kanjiWordMasters[i]->KanjiWord();
+            const WorkKanjiOkurigana1PatternMaster* row = nullptr;
+            for (const auto& pattern : *patterns)
+                if (pattern.KanjiWord() == word) row = &pattern;
+            ASSERT_NE(row, nullptr) << word;
+            if (static_cast<int>(i) == data.m_correctIndex) {
+                EXPECT_EQ(data.m_choiceKanjiWords[i], word);
+                continue;
+            }
+            EXPECT_NE(std::find(row->IncorrectKanjiWords().begin(), row->IncorrectKanjiWords().end(), data.m_choiceKanjiWords[i]),
+                      row->IncorrectKanjiWords().end())
+                << "button " << i << " shows a wrong form of its own word, not " << data.m_choiceKanjiWords[i];
+        }
+        correctPlaces.insert(data.m_correctIndex);
+        const auto earlier = ChoiceIndexResultDataCreator::Create(status, true, data, data.m_correctIndex);
+        const KanjiOkurigana::SetupData2 again = creator->Create(ComprehensionTestWorkPatternSetupData(status, &host, earlier));
+        EXPECT_EQ(again.m_choiceKanjiWords, data.m_choiceKanjiWords);
+        EXPECT_EQ(again.m_kanjiWordMasters, data.m_kanjiWordMasters);
+        EXPECT_EQ(again.m_correctIndex, data.m_correctIndex);
+    }
+    EXPECT_EQ(correctPlaces.size(), 3u);
+}
+
+// --- result cells and dialog, on the real result screen -------------------------------------------------
+
+std::set<std::string> ShippedRightForms() {
+    std::set<std::string> out;
+    const auto table = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);
+    for (const auto& row : *table) out.insert(row.KanjiWord());
+    return out;
+}
+
+std::string CellName(const IComprehensionTestResultCell* cell) {
+    const auto* component = dynamic_cast<const Platform::Component*>(cell);
+    Platform::Node* name = component ? component->GetNode()->Find("Name") : nullptr;
+    return name ? name->GetComponent<Platform::Text>()->text() : "";
+}
+
+// The words a dialog writes, each piece's text joined (a piece's text holds its character).
+std::vector<std::string> DialogWords(const KanjiOkurigana::ResultDialog1& dialog) {
+    std::vector<std::string> out;
+    for (const UIKanjiRubyText* word : dialog.KanjiRubyTexts()) {
+        std::string joined;
+        for (const Platform::Text* piece : word->Texts()) joined += piece->text();
+        out.push_back(joined);
+    }
+    return out;
+}
+
+KanjiOkurigana::ResultDialog1* OpenDialog(WorkPlayerSupport::LevelPlayer& player, const IComprehensionTestResultCell* cell) {
+    Platform::UITestInput::Tap(dynamic_cast<const Platform::Component*>(cell)->GetNode());
+    KanjiOkurigana::ResultDialog1* dialog = nullptr;
+    player.Player().WaitUntil(
+        [&] {
+            Platform::Node* node = Platform::UITestInput::Find("KanjiOkuriganaResultDialog1");
+            dialog = node ? node->GetComponent<KanjiOkurigana::ResultDialog1>() : nullptr;
+            return dialog && !dialog->KanjiRubyTexts().empty();
+        },
+        200000, "the dialog did not open");
+    return dialog;
+}
+
+TEST(KanjiOkuriganaResult, AWrongCellShowsTheTappedFormAndItsDialogWritesTheWordsRight) {
+    struct Case {
+        const char* levelId;
+        size_t dialogWords;
+    };
+    for (const Case c : {Case{"kanji_okurigana_1", 1u}, Case{"kanji_okurigana_4", 3u}}) {
+        SCOPED_TRACE(c.levelId);
+        const PlayableLevel* row = nullptr;
+        for (const PlayableLevel& level : PlayableLevels())
+            if (level.levelId == c.levelId) row = &level;
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->finder, nullptr) << row->unanswered;
+        WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+        const WorkPlayerSupport::LevelResult result = player.Play(c.levelId, row->finder(), {true, false});
+        ASSERT_EQ(result.failure, "");
+        auto* scene = Platform::UITestInput::Find("ComprehensionTestResultScene")->GetComponent<ComprehensionTestResultScene>();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_GE(scene->Cells().size(), 2u);
+        const std::set<std::string> right = ShippedRightForms();
+        EXPECT_EQ(right.count(CellName(scene->Cells()[0])), 1u) << "a right answer's cell shows the right form: " << CellName(scene->Cells()[0]);
+        const std::string tapped = CellName(scene->Cells()[1]);
+        EXPECT_EQ(right.count(tapped), 0u) << "a wrong answer's cell shows the wrong form tapped: " << tapped;
+
+        KanjiOkurigana::ResultDialog1* dialog = OpenDialog(player, scene->Cells()[1]);
+        ASSERT_NE(dialog, nullptr) << player.Player().Failure();
+        const std::vector<std::string> words = DialogWords(*dialog);
+        ASSERT_EQ(words.size(), c.dialogWords);
+        // Every word written right, the tapped form's own word among them.
+        bool hasTappedWord = false;
+        const auto patterns = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);
+        for (const auto& pattern : *patterns) {
+            const bool isTappedWord =
+                std::find(pattern.IncorrectKanjiWords().begin(), pattern.IncorrectKanjiWords().end(), tapped) != pattern.IncorrectKanjiWords().end();
+            if (!isTappedWord) continue;
+            for (const std::string& word : words) {
+                // A piece's text may carry its reading: the word's characters stand in it in order.
+                size_t at = 0;
+                bool inOrder = true;
+                for (const std::string& ch : KanjiWordMasterTable::FindByKanjiWord(pattern.KanjiWord())->KanjiWordCharacters()) {
+                    at = word.find(ch, at);
+                    if (at == std::string::npos) {
+                        inOrder = false;
+                        break;
+                    }
+                }
+                hasTappedWord = hasTappedWord || inOrder;
+            }
+        }
+        EXPECT_TRUE(hasTappedWord) << "the dialog writes the tapped word right";
+        EXPECT_EQ(dialog->SpriteImages().size(), c.dialogWords) << "one picture per word";
+    }
+}
+
+}  // namespace
+}  // namespace MyProject
