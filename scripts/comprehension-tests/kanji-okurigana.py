@@ -137,7 +137,7 @@ def result_cell_template(cell):
                                             {"type": "Text", "m_fontSize": 40, "m_color": DARK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
                                              "m_font": FONT}]},
             {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-85, 115], "m_sizeDelta": [60, 60]},
-                                             {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
+                                             {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.86, 0.13, 0.13, 1], "m_raycastTarget": False},
                                              {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
              "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [60, 60]},
                                                             {"type": "Text", "m_fontSize": 36, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
