@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -40,11 +43,26 @@ using KanjiOkurigana::PatternTable;
 constexpr const char* LEVEL_TABLE = "Master/comprehension_test_kanji_okurigana_level";
 constexpr const char* PATTERN_TABLE = "Master/work_kanji_okurigana_1_pattern";
 
+// The shipped tables, loaded under an engine of the test's own so that they go with it.
 struct KanjiOkuriganaTestRows : ::testing::Test {
     KanjiOkuriganaTestRows() { VoiceTextTable::Reload(); }
     ~KanjiOkuriganaTestRows() override { VoiceTextTable::Reload(); }
+    Platform::Engine engine;
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
 };
+
+// The shipped catalogue files, read as rows: the catalogue tables themselves are left to the level player,
+// whose test resources add the tests' own level to them.
+template <class Row>
+std::vector<Row> ShippedFile(const std::string& table) {
+    const auto file = std::filesystem::path(MasterTest::ShippedRoot()) / "Master" / (table + ".json");
+    std::ifstream in(file, std::ios::binary);
+    return Row::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), table);
+}
+const std::vector<ComprehensionTestMaster>& Catalogue() {
+    static const std::vector<ComprehensionTestMaster> rows = ShippedFile<ComprehensionTestMaster>("comprehension_test");
+    return rows;
+}
 
 // The catalogue's okurigana levels with how each asks (levels 1 and 3 one word, 2 and 4 several).
 struct ShippedLevel {
@@ -53,7 +71,7 @@ struct ShippedLevel {
 };
 std::vector<ShippedLevel> OkuriganaLevels() {
     std::vector<ShippedLevel> out;
-    for (const ComprehensionTestMaster& row : ComprehensionTestMasterTable::All()) {
+    for (const ComprehensionTestMaster& row : Catalogue()) {
         const std::string& name = row.TemplateName();
         if (name.rfind("KanjiOkuriganaController", 0) != 0) continue;
         const char level = name.back();
@@ -74,7 +92,7 @@ TEST_F(KanjiOkuriganaTestRows, EveryOkuriganaLevelPassesItsLoadCheckAsksNoWordTw
     for (const ShippedLevel& level : shipped) {
         const std::string& id = level.row->ComprehensionTestId();
         SCOPED_TRACE(id);
-        EXPECT_NO_THROW(KanjiOkurigana::CheckLevelRows(*levels, LEVEL_TABLE, *patterns, PATTERN_TABLE, id, level.kind));
+        EXPECT_NO_THROW(KanjiOkurigana::CheckLevelRows(*levels, LEVEL_TABLE, *patterns, PATTERN_TABLE, id, level.kind, Catalogue()));
         const ComprehensionTestLevelChoiceCountMaster* row =
             IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelChoiceCountMaster>(levels->All()), id);
         ASSERT_NE(row, nullptr);
@@ -96,7 +114,8 @@ TEST_F(KanjiOkuriganaTestRows, EveryOkuriganaLevelPassesItsLoadCheckAsksNoWordTw
     EXPECT_EQ(TestSupport::HeardVoice(KanjiOkuriganaController2::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiOkuriganaController2::TITLE));
     // One folder holds the four levels and says its name.
     const ComprehensionTestFolderMaster* folder = nullptr;
-    for (const ComprehensionTestFolderMaster& row : ComprehensionTestFolderMasterTable::All())
+    const auto folders = ShippedFile<ComprehensionTestFolderMaster>("comprehension_test_folder");
+    for (const ComprehensionTestFolderMaster& row : folders)
         if (std::find(row.ComprehensionTestIds().begin(), row.ComprehensionTestIds().end(), shipped[0].row->ComprehensionTestId()) != row.ComprehensionTestIds().end())
             folder = &row;
     ASSERT_NE(folder, nullptr);
@@ -138,7 +157,7 @@ TEST_F(KanjiOkuriganaTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTh
         const PatternTable patterns(c.patterns);
         try {
             KanjiOkurigana::CheckLevelRows(levels, "levels.json", patterns, "patterns.json", c.levels[0].ComprehensionTestId() == "other" ? id : c.levels[0].ComprehensionTestId(),
-                                           c.kind);
+                                           c.kind, Catalogue());
             ADD_FAILURE() << "accepted";
         } catch (const MasterDataException& e) {
             const std::string message = e.what();
@@ -149,7 +168,7 @@ TEST_F(KanjiOkuriganaTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTh
     }
     // The same rows pass once mended: a second wrong form for three buttons.
     const LevelTable levels({{id, 3, {"1"}}});
-    EXPECT_NO_THROW(KanjiOkurigana::CheckLevelRows(levels, "levels.json", PatternTable({big}), "patterns.json", id, LevelKind::ONE_WORD));
+    EXPECT_NO_THROW(KanjiOkurigana::CheckLevelRows(levels, "levels.json", PatternTable({big}), "patterns.json", id, LevelKind::ONE_WORD, Catalogue()));
 }
 
 // A question host that only keeps the title: the pickers need a scene.
@@ -172,8 +191,9 @@ Creator* MakeCreator(const char* type) {
     return Platform::Instantiate(*Platform::Template::Parse(json, type))->GetComponent<Creator>();
 }
 
-TEST_F(KanjiOkuriganaTestRows, TheOneWordPickerOffersTheWordOnceAmongItsOwnWrongFormsAndAReviewGivesBackTheSameQuestion) {
-    Platform::Engine engine;
+// The pickers read the catalogue: they run in a level player's world (its engine and test resources).
+TEST(KanjiOkuriganaPickers, TheOneWordPickerOffersTheWordOnceAmongItsOwnWrongFormsAndAReviewGivesBackTheSameQuestion) {
+    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
     Host host;
     auto* creator = MakeCreator<KanjiOkurigana::SetupDataCreator1>("KanjiOkuriganaSetupDataCreator1");
     const auto patterns = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);
@@ -208,8 +228,8 @@ TEST_F(KanjiOkuriganaTestRows, TheOneWordPickerOffersTheWordOnceAmongItsOwnWrong
     EXPECT_EQ(correctPlaces.size(), 3u) << "the right form moves";
 }
 
-TEST_F(KanjiOkuriganaTestRows, TheSeveralWordPickerWritesOnlyTheWordAtTheRightPlaceRightAndAReviewGivesBackTheSameQuestion) {
-    Platform::Engine engine;
+TEST(KanjiOkuriganaPickers, TheSeveralWordPickerWritesOnlyTheWordAtTheRightPlaceRightAndAReviewGivesBackTheSameQuestion) {
+    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
     Host host;
     auto* creator = MakeCreator<KanjiOkurigana::SetupDataCreator2>("KanjiOkuriganaSetupDataCreator2");
     const auto patterns = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);

@@ -37,7 +37,10 @@ PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaController4, KanjiOkuriganaController4
 using KanjiOkurigana::SetupData1;
 using KanjiOkurigana::SetupData2;
 
-struct KanjiOkurigana::Question {
+namespace {
+
+// What a screen keeps for its one question.
+struct Question {
     IComprehensionTestWorkScene* scene = nullptr;
     IWorkVoicePlayer* workVoicePlayer = nullptr;
     ComprehensionTestWorkPatternStatus status;
@@ -56,9 +59,6 @@ struct KanjiOkurigana::Question {
     }
 };
 
-namespace {
-
-using KanjiOkurigana::Question;
 using QuestionPtr = std::shared_ptr<Question>;
 
 QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData) {
@@ -71,85 +71,57 @@ QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData) 
 }
 
 template <class Creator>
-Creator& CreatorOf(const Platform::Ref<Creator>& creator) {
+Creator& CreatorOf(Creator* creator) {
     if (!creator) throw Platform::NullReferenceException("the level's template has no setup data creator");
-    return *creator.Get();
+    return *creator;
 }
 
 std::vector<const Platform::Component*> Targets(const std::vector<ChoiceButtonComponent*>& buttons) {
     return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
 }
 
-// Every button answers with its own index; the tap block keeps out any tap after the first.
-template <class Controller>
-void BindAnswers(Controller* controller, const QuestionPtr& question) {
-    Platform::Ref<Controller> self(controller);
-    for (size_t i = 0; i < question->buttons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        ButtonEventExtensionMethods::SetOnClick2(question->buttons[i], [self, question, index] {
-            if (self) self.Get()->AnswerAsyncFor(question, index);
-        });
-    }
-}
-
-// The one-word screen: the column of forms, the picture and the reading.
-Platform::Task<> BuildOneWordAsync(const Platform::Component* owner, QuestionPtr question, ChoiceButtonComponent* buttonSource,
-                                   Platform::SpriteRenderer* picture, Platform::TextMesh* reading) {
-    const SetupData1& data = *question->oneWord;
-    if (!data.m_kanjiWordMaster) throw Platform::InvalidOperationException("the question has no word row");
-    Platform::Ref<const Platform::Component> alive(owner);
-    question->buttons = CloneExtensionMethods::CloneVerticalFromBottom(buttonSource, static_cast<int>(data.m_choiceKanjiWords.size()));
-    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*data.m_kanjiWordMaster, owner);
-    if (!alive) throw Platform::OperationCanceledException();
-    SpriteRendererExtensionMethods::SetSpriteAndScale2(picture, sprite);
-    if (reading) reading->SetText(data.m_kanjiWordMaster->HiraganaWord());
-}
-
-// The several-word screen: a centred grid, button i with word i's picture and form.
-Platform::Task<> BuildSeveralWordsAsync(const Platform::Component* owner, QuestionPtr question, ChoiceButtonComponent* buttonSource, int column,
-                                        float layoutSpacing) {
-    const SetupData2& data = *question->severalWords;
-    for (const KanjiWordMaster* word : data.m_kanjiWordMasters)
-        if (!word) throw Platform::InvalidOperationException("the question has no word row for a button");
-    Platform::Ref<const Platform::Component> alive(owner);
-    question->buttons = CloneExtensionMethods::Clone(buttonSource, static_cast<int>(data.m_choiceKanjiWords.size()), column, layoutSpacing);
-    std::vector<std::shared_ptr<Platform::Sprite>> sprites =
-        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(data.m_kanjiWordMasters), owner);
-    if (!alive) throw Platform::OperationCanceledException();
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(Targets(question->buttons), sprites);
-    SetTextComponentExtensionMethods::SetText2(Targets(question->buttons), data.m_choiceKanjiWords);
-}
-
-// A word's picture shows without the button's plate when it has a background of its own.
-void ShowPlates(const QuestionPtr& question) {
-    const SetupData2& data = *question->severalWords;
-    for (size_t i = 0; i < question->buttons.size(); ++i)
-        SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons[i], data.m_kanjiWordMasters[i]->HasBackground() ? 0.0f : 1.0f);
-}
-
-struct Tapped {
-    bool isCorrect;
-    const Platform::Component* button;
+// How a level answers a tap, besides the sound, the mark and the voice: the feedback on the word's picture
+// (one-word levels), or on everything under the tapped button (several words); the right button marked red,
+// or else a wrong one shaken (one word only).
+struct Feedback {
+    Platform::Ref<Platform::SpriteRenderer> picture;
+    bool isMarkRed = false;
+    const char* blockName = "";
 };
-Tapped Judge(const QuestionPtr& question, int index) {
-    return {index == question->correctIndex, question->buttons.at(static_cast<size_t>(index))};
-}
 
-void PlaySe(const QuestionPtr& question, bool isCorrect) {
-    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
-}
-
-// When right: the tapped button's characters jump while its word speaks.
-Platform::Task<> JumpIfAsync(QuestionPtr question, Tapped tapped, int index) {
+Platform::Task<> JumpIfAsync(QuestionPtr question, bool isCorrect, const Platform::Component* button, int index) {
     // A preview host has no voices.
-    if (!tapped.isCorrect || !question->workVoicePlayer) co_return;
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(tapped.button, true, question->workVoicePlayer, question->WordAt(index)->VoiceFileName(),
+    if (!isCorrect || !question->workVoicePlayer) co_return;
+    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, question->workVoicePlayer, question->WordAt(index)->VoiceFileName(),
                                                                         std::nullopt, true);
 }
 
-Platform::Task<> ReportAsync(const Platform::Component* owner, QuestionPtr question, bool isCorrect, int index) {
-    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(owner, isCorrect);
+Platform::Task<> AnswerAsync(Platform::Ref<Platform::Component> owner, QuestionPtr question, Feedback feedback, int index) {
+    auto block = TapBlocker::Block(feedback.blockName);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+    Platform::SpriteRenderer* picture = feedback.picture.Get();
+    if (picture) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect);
+    if (feedback.isMarkRed) SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, Targets(question->buttons));
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    if (picture && !feedback.isMarkRed) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
+    if (!picture) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    co_await JumpIfAsync(question, isCorrect, button, index);
+    if (!owner) throw Platform::OperationCanceledException();
+    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(owner.Get(), isCorrect);
     co_await question->scene->Answer(isCorrect, question->Result(isCorrect, index), nullptr);
+}
+
+// Every button answers with its own index; the tap block keeps out any tap after the first.
+void BindAnswers(Platform::Component* owner, const QuestionPtr& question, const Feedback& feedback) {
+    Platform::Ref<Platform::Component> self(owner);
+    for (size_t i = 0; i < question->buttons.size(); ++i) {
+        const int index = static_cast<int>(i);
+        ButtonEventExtensionMethods::SetOnClick2(question->buttons[i], [self, question, feedback, index] {
+            if (self) AnswerAsync(self, question, feedback, index).Forget();
+        });
+    }
 }
 
 ComprehensionTestWorkPatternSetupReturnData Forced(const QuestionPtr& question) {
@@ -158,111 +130,98 @@ ComprehensionTestWorkPatternSetupReturnData Forced(const QuestionPtr& question) 
     return ChoiceIndexResultDataCreator::Create(question->status, *question->severalWords, question->correctIndex, question->severalWords->m_choiceKanjiWords);
 }
 
-}  // namespace
+// The one-word screen: the column of forms, the picture and the reading (underlined when given).
+struct OneWordScreen {
+    KanjiOkurigana::SetupDataCreator1* creator;
+    ChoiceButtonComponent* buttonSource;
+    Platform::SpriteRenderer* picture;
+    Platform::TextMesh* reading;
+    SentenceUnderlineSpriteRenderer* underline;
+    bool isSetColorAtRandom;
+    Feedback feedback;
+    const char* title;
+    const char* titleVoice;
+};
 
-// --- one word -----------------------------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupOneWordAsync(Platform::Component* owner, ComprehensionTestWorkPatternSetupData setupData,
+                                                                              OneWordScreen screen) {
     QuestionPtr question = NewQuestion(setupData);
-    question->oneWord = CreatorOf(m_setupDataCreator).Create(setupData);
+    question->oneWord = CreatorOf(screen.creator).Create(setupData);
     question->correctIndex = question->oneWord->m_correctIndex;
-    co_await BuildOneWordAsync(this, question, m_choiceButtonSource.Get(), m_spriteRenderer.Get(), m_hiraganaWordText.Get());
-    if (auto* underline = m_underlineSpriteRenderer.Get()) underline->Setup(m_hiraganaWordText.Get());
+    const SetupData1& data = *question->oneWord;
+    if (!data.m_kanjiWordMaster) throw Platform::InvalidOperationException("the question has no word row");
+    Platform::Ref<Platform::Component> alive(owner);
+    question->buttons = CloneExtensionMethods::CloneVerticalFromBottom(screen.buttonSource, static_cast<int>(data.m_choiceKanjiWords.size()));
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*data.m_kanjiWordMaster, owner);
+    if (!alive) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(screen.picture, sprite);
+    if (screen.reading) screen.reading->SetText(data.m_kanjiWordMaster->HiraganaWord());
+    if (screen.underline) screen.underline->Setup(screen.reading);
     const auto targets = Targets(question->buttons);
-    SetTextComponentExtensionMethods::SetText2(targets, question->oneWord->m_choiceKanjiWords);
-    BindAnswers(this, question);
-    NumberButtonExtensionMethods::SetColorAtRandomIf(targets, m_isSetColorAtRandom);
-    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
+    SetTextComponentExtensionMethods::SetText2(targets, data.m_choiceKanjiWords);
+    BindAnswers(owner, question, screen.feedback);
+    NumberButtonExtensionMethods::SetColorAtRandomIf(targets, screen.isSetColorAtRandom);
+    question->scene->SetTitleText(screen.title, {screen.titleVoice});
     co_return Forced(question);
 }
 
-void KanjiOkuriganaController1::AnswerAsyncFor(const QuestionPtr& question, int index) { AnswerAsync(question, index).Forget(); }
+// The several-word screen: a centred grid, button i with word i's picture and form.
+struct SeveralWordsScreen {
+    KanjiOkurigana::SetupDataCreator2* creator;
+    ChoiceButtonComponent* buttonSource;
+    int column;
+    float layoutSpacing;
+    bool isSetColorAtRandom;
+    Feedback feedback;
+};
 
-Platform::Task<> KanjiOkuriganaController1::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("KanjiOkuriganaController1.Answer");
-    const Tapped tapped = Judge(question, index);
-    PlaySe(question, tapped.isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), tapped.isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(tapped.button, tapped.isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(tapped.button, !tapped.isCorrect);
-    co_await JumpIfAsync(question, tapped, index);
-    co_await ReportAsync(this, question, tapped.isCorrect, index);
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupSeveralWordsAsync(Platform::Component* owner, ComprehensionTestWorkPatternSetupData setupData,
+                                                                                   SeveralWordsScreen screen) {
     QuestionPtr question = NewQuestion(setupData);
-    question->oneWord = CreatorOf(m_setupDataCreator).Create(setupData);
-    question->correctIndex = question->oneWord->m_correctIndex;
-    co_await BuildOneWordAsync(this, question, m_choiceButtonSource.Get(), m_spriteRenderer.Get(), m_hiraganaWordText.Get());
+    question->severalWords = CreatorOf(screen.creator).Create(setupData);
+    question->correctIndex = question->severalWords->m_correctIndex;
+    const SetupData2& data = *question->severalWords;
+    for (const KanjiWordMaster* word : data.m_kanjiWordMasters)
+        if (!word) throw Platform::InvalidOperationException("the question has no word row for a button");
+    Platform::Ref<Platform::Component> alive(owner);
+    question->buttons = CloneExtensionMethods::Clone(screen.buttonSource, static_cast<int>(data.m_choiceKanjiWords.size()), screen.column, screen.layoutSpacing);
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(data.m_kanjiWordMasters), owner);
+    if (!alive) throw Platform::OperationCanceledException();
     const auto targets = Targets(question->buttons);
-    SetTextComponentExtensionMethods::SetText2(targets, question->oneWord->m_choiceKanjiWords);
-    BindAnswers(this, question);
-    NumberButtonExtensionMethods::SetColorAtRandomIf(targets, m_isSetColorAtRandom);
-    question->scene->SetTitleText(KanjiOkuriganaController1::TITLE, {KanjiOkuriganaController1::TITLE_VOICE});
-    co_return Forced(question);
-}
-
-void KanjiOkuriganaController3::AnswerAsyncFor(const QuestionPtr& question, int index) { AnswerAsync(question, index).Forget(); }
-
-Platform::Task<> KanjiOkuriganaController3::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("KanjiOkuriganaController3.Answer");
-    const Tapped tapped = Judge(question, index);
-    PlaySe(question, tapped.isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), tapped.isCorrect);
-    SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(tapped.button, tapped.isCorrect, Targets(question->buttons));
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(tapped.button, tapped.isCorrect);
-    co_await JumpIfAsync(question, tapped, index);
-    co_await ReportAsync(this, question, tapped.isCorrect, index);
-}
-
-// --- several words ------------------------------------------------------------------------------------
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    QuestionPtr question = NewQuestion(setupData);
-    question->severalWords = CreatorOf(m_setupDataCreator).Create(setupData);
-    question->correctIndex = question->severalWords->m_correctIndex;
-    co_await BuildSeveralWordsAsync(this, question, m_choiceButtonSource.Get(), m_column, m_layoutSpacing);
-    BindAnswers(this, question);
-    NumberButtonExtensionMethods::SetColorAtRandom(Targets(question->buttons));
-    ShowPlates(question);
-    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
-    co_return Forced(question);
-}
-
-void KanjiOkuriganaController2::AnswerAsyncFor(const QuestionPtr& question, int index) { AnswerAsync(question, index).Forget(); }
-
-Platform::Task<> KanjiOkuriganaController2::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("KanjiOkuriganaController2.Answer");
-    const Tapped tapped = Judge(question, index);
-    PlaySe(question, tapped.isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(tapped.button, tapped.isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(tapped.button, tapped.isCorrect);
-    co_await JumpIfAsync(question, tapped, index);
-    co_await ReportAsync(this, question, tapped.isCorrect, index);
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    QuestionPtr question = NewQuestion(setupData);
-    question->severalWords = CreatorOf(m_setupDataCreator).Create(setupData);
-    question->correctIndex = question->severalWords->m_correctIndex;
-    co_await BuildSeveralWordsAsync(this, question, m_choiceButtonSource.Get(), m_column, m_layoutSpacing);
-    BindAnswers(this, question);
-    ShowPlates(question);
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
+    SetTextComponentExtensionMethods::SetText2(targets, data.m_choiceKanjiWords);
+    BindAnswers(owner, question, screen.feedback);
+    NumberButtonExtensionMethods::SetColorAtRandomIf(targets, screen.isSetColorAtRandom);
+    // A word's picture shows without the button's plate when it has a background of its own.
+    for (size_t i = 0; i < question->buttons.size(); ++i)
+        SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons[i], data.m_kanjiWordMasters[i]->HasBackground() ? 0.0f : 1.0f);
     question->scene->SetTitleText(KanjiOkuriganaController2::TITLE, {KanjiOkuriganaController2::TITLE_VOICE});
     co_return Forced(question);
 }
 
-void KanjiOkuriganaController4::AnswerAsyncFor(const QuestionPtr& question, int index) { AnswerAsync(question, index).Forget(); }
+}  // namespace
 
-Platform::Task<> KanjiOkuriganaController4::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("KanjiOkuriganaController4.Answer");
-    const Tapped tapped = Judge(question, index);
-    PlaySe(question, tapped.isCorrect);
-    SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(tapped.button, tapped.isCorrect, Targets(question->buttons));
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(tapped.button, tapped.isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(tapped.button, tapped.isCorrect);
-    co_await JumpIfAsync(question, tapped, index);
-    co_await ReportAsync(this, question, tapped.isCorrect, index);
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return SetupOneWordAsync(this, std::move(setupData),
+                             {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_spriteRenderer.Get(), m_hiraganaWordText.Get(), m_underlineSpriteRenderer.Get(),
+                              m_isSetColorAtRandom, {m_spriteRenderer, false, "KanjiOkuriganaController1.Answer"}, TITLE, TITLE_VOICE});
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return SetupOneWordAsync(this, std::move(setupData),
+                             {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_spriteRenderer.Get(), m_hiraganaWordText.Get(), nullptr, m_isSetColorAtRandom,
+                              {m_spriteRenderer, true, "KanjiOkuriganaController3.Answer"}, KanjiOkuriganaController1::TITLE, KanjiOkuriganaController1::TITLE_VOICE});
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return SetupSeveralWordsAsync(this, std::move(setupData),
+                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, true, {{}, false, "KanjiOkuriganaController2.Answer"}});
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiOkuriganaController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    return SetupSeveralWordsAsync(this, std::move(setupData),
+                                  {m_setupDataCreator.Get(), m_choiceButtonSource.Get(), m_column, m_layoutSpacing, false, {{}, true, "KanjiOkuriganaController4.Answer"}});
 }
 
 }  // namespace MyProject

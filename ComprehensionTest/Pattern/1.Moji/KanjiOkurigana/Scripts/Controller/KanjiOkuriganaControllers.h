@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Misc/SentenceUnderlineSpriteRenderer.h"
@@ -13,11 +12,6 @@
 
 namespace MyProject {
 
-namespace KanjiOkurigana {
-// What a screen keeps for its one question.
-struct Question;
-}  // namespace KanjiOkurigana
-
 // One word: its picture and reading, and a column of its forms; tap the one whose kana ending is right.
 // 1 underlines the reading and shakes a wrong button; 3 marks the right button red instead.
 class KanjiOkuriganaController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
@@ -27,11 +21,7 @@ public:
         "<style=em>おくりがな</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>を  えらんでね";
     static constexpr const char* TITLE_VOICE = "comprehension_test_header/154_comprehension_test_header.ogg";
 
-    // A tap: the answer runs on its own, not awaited.
-    void AnswerAsyncFor(const std::shared_ptr<KanjiOkurigana::Question>& question, int index);
-
 private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<KanjiOkurigana::Question> question, int index);
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<KanjiOkurigana::SetupDataCreator1> m_setupDataCreator;
@@ -49,11 +39,7 @@ class KanjiOkuriganaController3 final : public Sorvel::CacheableBehaviour, publi
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
-    // A tap: the answer runs on its own, not awaited.
-    void AnswerAsyncFor(const std::shared_ptr<KanjiOkurigana::Question>& question, int index);
-
 private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<KanjiOkurigana::Question> question, int index);
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<KanjiOkurigana::SetupDataCreator1> m_setupDataCreator;
@@ -74,11 +60,7 @@ public:
         "<style=em>おくりがな</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>は  <style=em>どちら</style>  かな";
     static constexpr const char* TITLE_VOICE = "comprehension_test_header/155_comprehension_test_header.ogg";
 
-    // A tap: the answer runs on its own, not awaited.
-    void AnswerAsyncFor(const std::shared_ptr<KanjiOkurigana::Question>& question, int index);
-
 private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<KanjiOkurigana::Question> question, int index);
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<KanjiOkurigana::SetupDataCreator2> m_setupDataCreator;
@@ -93,11 +75,7 @@ class KanjiOkuriganaController4 final : public Sorvel::CacheableBehaviour, publi
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
-    // A tap: the answer runs on its own, not awaited.
-    void AnswerAsyncFor(const std::shared_ptr<KanjiOkurigana::Question>& question, int index);
-
 private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<KanjiOkurigana::Question> question, int index);
 
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<KanjiOkurigana::SetupDataCreator2> m_setupDataCreator;

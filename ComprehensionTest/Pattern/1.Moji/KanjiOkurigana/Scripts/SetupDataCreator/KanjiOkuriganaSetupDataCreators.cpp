@@ -45,7 +45,8 @@ struct Tables {
 Tables LoadChecked(const std::string& levelTableName, const std::string& patternTableName, const ComprehensionTestWorkPatternSetupData& setupData,
                    LevelKind kind) {
     Tables tables{ComprehensionTestLevelChoiceCountMaster::LoadTableObject(levelTableName), WorkKanjiOkurigana1PatternMaster::LoadTableObject(patternTableName)};
-    CheckLevelRows(*tables.levels, levelTableName, *tables.patterns, patternTableName, setupData.ComprehensionTestId(), kind);
+    CheckLevelRows(*tables.levels, levelTableName, *tables.patterns, patternTableName, setupData.ComprehensionTestId(), kind,
+                   ComprehensionTestMasterTable::All());
     return tables;
 }
 
@@ -57,12 +58,12 @@ const ComprehensionTestLevelChoiceCountMaster& LevelRow(const LevelTable& levels
 }  // namespace
 
 void CheckLevelRows(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName,
-                    const std::string& comprehensionTestId, LevelKind kind) {
+                    const std::string& comprehensionTestId, LevelKind kind, std::span<const ComprehensionTestMaster> catalogue) {
     const std::string where = levelTableName + ": level " + comprehensionTestId + ": ";
     const ComprehensionTestLevelChoiceCountMaster* level =
         IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelChoiceCountMaster>(levels.All()), comprehensionTestId);
     if (!level) throw MasterDataException(where + "no row");
-    if (!ComprehensionTestMasterTable::FindByComprehensionTestId(comprehensionTestId)) throw MasterDataException(where + "not in the test catalogue");
+    if (!IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(catalogue, comprehensionTestId)) throw MasterDataException(where + "not in the test catalogue");
     if (level->PatternIds().empty()) throw MasterDataException(where + "no pattern ids");
     const int choiceCount = level->ChoiceCount();
     if (choiceCount < 2 || choiceCount > MAX_CHOICES)
