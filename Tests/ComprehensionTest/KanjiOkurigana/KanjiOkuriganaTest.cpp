@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,10 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
@@ -26,6 +32,11 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Platform/Text/TextMesh.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/HeardVoice.h"
@@ -171,7 +182,7 @@ TEST_F(KanjiOkuriganaTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTh
     EXPECT_NO_THROW(KanjiOkurigana::CheckLevelRows(levels, "levels.json", PatternTable({big}), "patterns.json", id, LevelKind::ONE_WORD, Catalogue()));
 }
 
-// A question host that only keeps the title: the pickers need a scene.
+// A question host that keeps the title and each answer with its time.
 class Host final : public IComprehensionTestWorkScene {
 public:
     bool IsPreview() const override { return false; }
@@ -179,9 +190,23 @@ public:
     bool IsOpenDialog() const override { return false; }
     IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
     using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(ComprehensionTestAnswerResultType, ComprehensionTestResultPtr, std::function<Platform::Task<>()>) override { co_return; }
-    void SetTitleText(const std::string&, const std::vector<std::string>&) override {}
+    Platform::Task<> Answer(ComprehensionTestAnswerResultType type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
+        answers.push_back({type, std::move(result), Platform::Time::time()});
+        co_return;
+    }
+    void SetTitleText(const std::string& text, const std::vector<std::string>& voices) override {
+        title = text;
+        titleVoices = voices;
+    }
     Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
+    struct Reported {
+        ComprehensionTestAnswerResultType type;
+        ComprehensionTestResultPtr result;
+        double at;
+    };
+    std::vector<Reported> answers;
+    std::string title;
+    std::vector<std::string> titleVoices;
 };
 
 template <class Creator>
@@ -263,6 +288,86 @@ TEST(KanjiOkuriganaPickers, TheSeveralWordPickerWritesOnlyTheWordAtTheRightPlace
         EXPECT_EQ(again.m_correctIndex, data.m_correctIndex);
     }
     EXPECT_EQ(correctPlaces.size(), 3u);
+}
+
+// Each shipped question template on a host of the test's own: the right button reports CORRECT after 1.0 s,
+// a wrong one INCORRECT after 1.5 s, a second tap while the first is judged reports nothing more.
+TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndAHalf) {
+    struct Case {
+        const char* controller;
+        const char* title;
+        const char* voice;
+    };
+    const std::set<std::string> right = [] {
+        std::set<std::string> out;
+        const auto table = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);
+        for (const auto& row : *table) out.insert(row.KanjiWord());
+        return out;
+    }();
+    for (const Case c : {Case{"KanjiOkuriganaController1", KanjiOkuriganaController1::TITLE, KanjiOkuriganaController1::TITLE_VOICE},
+                         Case{"KanjiOkuriganaController2", KanjiOkuriganaController2::TITLE, KanjiOkuriganaController2::TITLE_VOICE},
+                         Case{"KanjiOkuriganaController3", KanjiOkuriganaController1::TITLE, KanjiOkuriganaController1::TITLE_VOICE},
+                         Case{"KanjiOkuriganaController4", KanjiOkuriganaController2::TITLE, KanjiOkuriganaController2::TITLE_VOICE}}) {
+        for (const bool isRight : {true, false}) {
+            SCOPED_TRACE(std::string(c.controller) + (isRight ? " right" : " wrong"));
+            WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+            Platform::Engine& engine = player.Engine();
+            // The pictures come from the bundles, as on the test scene.
+            Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+            AssetLoaderHooks::Install();
+            AssetBundleSetting::SetIsUseAssetPack(false);
+            Platform::Node* owner = Platform::Node::Create("Owner");
+            auto init = AssetBundleManager::InitializeAsync(owner->AddComponent<Platform::SpriteRenderer>());
+            ASSERT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 200000));
+            init.GetResult();
+            Host host;
+            const auto asset = Platform::Resources::Load<Platform::TemplateAsset>(std::string("ComprehensionTest/Controller/") + c.controller);
+            ASSERT_NE(asset, nullptr);
+            Platform::Node* root = Platform::Instantiate(asset->Get());
+            auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent(c.controller));
+            ASSERT_NE(controller, nullptr);
+            const std::string level = std::string("kanji_okurigana_") + c.controller[std::strlen(c.controller) - 1];
+            auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level, WorkType::MOJI, 1, false), &host, nullptr));
+            ASSERT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200000));
+            setup.GetResult();
+            EXPECT_EQ(host.title, c.title);
+            EXPECT_EQ(host.titleVoices, std::vector<std::string>{c.voice});
+            std::vector<Platform::Node*> buttons;
+            std::function<void(Platform::Node*)> collect = [&](Platform::Node* node) {
+                if (!node->ActiveSelf()) return;
+                if (node->GetComponent<ChoiceButtonComponent>()) buttons.push_back(node);
+                for (int i = 0; i < node->ChildCount(); ++i) collect(node->GetChild(i));
+            };
+            collect(root);
+            ASSERT_GE(buttons.size(), 2u);
+            Platform::Node* tapped = nullptr;
+            Platform::Node* other = nullptr;
+            int tappedIndex = -1;
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                const bool isRightForm = right.count(buttons[i]->Find("Text")->GetComponent<Platform::TextMesh>()->text()) == 1;
+                if (isRightForm == isRight && !tapped) {
+                    tapped = buttons[i];
+                    tappedIndex = static_cast<int>(i);
+                } else if (!other) {
+                    other = buttons[i];
+                }
+            }
+            ASSERT_NE(tapped, nullptr);
+            const double start = Platform::Time::time();
+            tapped->GetComponent<ButtonEvent>()->Click();
+            other->GetComponent<ButtonEvent>()->Click();  // while the first is judged
+            ASSERT_TRUE(engine.RunUntil([&] { return !host.answers.empty(); }, 200000));
+            engine.Step(120);
+            ASSERT_EQ(host.answers.size(), 1u) << "one answer reported";
+            EXPECT_EQ(host.answers[0].type, isRight ? ComprehensionTestAnswerResultType::CORRECT : ComprehensionTestAnswerResultType::INCORRECT);
+            const auto* result = dynamic_cast<const IChoiceIndexResultData*>(host.answers[0].result.get());
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(result->ChoiceIndex(), tappedIndex);
+            EXPECT_GE(host.answers[0].at - start, (isRight ? 1.0 : 1.5) - 0.05);
+            EXPECT_LT(host.answers[0].at - start, (isRight ? 1.0 : 1.5) + 0.5);
+            Platform::Destroy(root);
+        }
+    }
 }
 
 // --- result cells and dialog, on the real result screen -------------------------------------------------
