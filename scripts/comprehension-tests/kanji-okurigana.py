@@ -45,7 +45,8 @@ def levels():
         (1, "KanjiOkuriganaController1", "KanjiOkuriganaResultCell1", 2, 5, every),
         (2, "KanjiOkuriganaController2", "KanjiOkuriganaResultCell2", 2, 5, every),
         (3, "KanjiOkuriganaController3", "KanjiOkuriganaResultCell1", 3, 5, two_wrong),
-        (4, "KanjiOkuriganaController4", "KanjiOkuriganaResultCell2", 3, 5, every),
+        # The several-word title asks どちら: two words.
+        (4, "KanjiOkuriganaController4", "KanjiOkuriganaResultCell2", 2, 5, every),
     ]
 
 

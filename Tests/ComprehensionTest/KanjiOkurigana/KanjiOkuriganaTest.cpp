@@ -209,6 +209,14 @@ public:
     std::vector<std::string> titleVoices;
 };
 
+// A level row's number of buttons.
+int LevelButtons(const std::string& id) {
+    const auto levels = ComprehensionTestLevelChoiceCountMaster::LoadTableObject(LEVEL_TABLE);
+    for (const auto& row : *levels)
+        if (row.ComprehensionTestId() == id) return row.ChoiceCount();
+    return 0;
+}
+
 template <class Creator>
 Creator* MakeCreator(const char* type) {
     const std::string json = std::string(R"({"name": "Creator", "components": [{"type": ")") + type + R"(", "m_masterTable": ")" + LEVEL_TABLE +
@@ -223,13 +231,15 @@ TEST(KanjiOkuriganaPickers, TheOneWordPickerOffersTheWordOnceAmongItsOwnWrongFor
     auto* creator = MakeCreator<KanjiOkurigana::SetupDataCreator1>("KanjiOkuriganaSetupDataCreator1");
     const auto patterns = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);
     const ComprehensionTestWorkPatternStatus status("kanji_okurigana_3", WorkType::MOJI, 1, false);
+    const int buttons = LevelButtons("kanji_okurigana_3");
+    ASSERT_GE(buttons, 3) << "the level that offers more than one wrong form";
     std::set<int> correctPlaces;
     for (int draw = 0; draw < 40; ++draw) {
         const KanjiOkurigana::SetupData1 data = creator->Create(ComprehensionTestWorkPatternSetupData(status, &host, nullptr));
         ASSERT_NE(data.m_kanjiWordMaster, nullptr);
         const std::string& word = data.m_kanjiWordMaster->KanjiWord();
         SCOPED_TRACE(word);
-        ASSERT_EQ(data.m_choiceKanjiWords.size(), 3u) << "the level row's three buttons";
+        ASSERT_EQ(static_cast<int>(data.m_choiceKanjiWords.size()), buttons) << "the level row's buttons";
         EXPECT_EQ(std::count(data.m_choiceKanjiWords.begin(), data.m_choiceKanjiWords.end(), word), 1);
         EXPECT_EQ(data.m_choiceKanjiWords[static_cast<size_t>(data.m_correctIndex)], word);
         EXPECT_EQ(data.m_correctKanjiWord, word);
@@ -244,13 +254,13 @@ TEST(KanjiOkuriganaPickers, TheOneWordPickerOffersTheWordOnceAmongItsOwnWrongFor
         correctPlaces.insert(data.m_correctIndex);
 
         // Re-taken: the same buttons in the same order.
-        const auto earlier = ChoiceIndexResultDataCreator::Create(status, false, data, (data.m_correctIndex + 1) % 3);
+        const auto earlier = ChoiceIndexResultDataCreator::Create(status, false, data, (data.m_correctIndex + 1) % buttons);
         const KanjiOkurigana::SetupData1 again = creator->Create(ComprehensionTestWorkPatternSetupData(status, &host, earlier));
         EXPECT_EQ(again.m_choiceKanjiWords, data.m_choiceKanjiWords);
         EXPECT_EQ(again.m_correctIndex, data.m_correctIndex);
         EXPECT_EQ(again.m_kanjiWordMaster, data.m_kanjiWordMaster);
     }
-    EXPECT_EQ(correctPlaces.size(), 3u) << "the right form moves";
+    EXPECT_EQ(static_cast<int>(correctPlaces.size()), buttons) << "the right form moves";
 }
 
 TEST(KanjiOkuriganaPickers, TheSeveralWordPickerWritesOnlyTheWordAtTheRightPlaceRightAndAReviewGivesBackTheSameQuestion) {
@@ -259,14 +269,15 @@ TEST(KanjiOkuriganaPickers, TheSeveralWordPickerWritesOnlyTheWordAtTheRightPlace
     auto* creator = MakeCreator<KanjiOkurigana::SetupDataCreator2>("KanjiOkuriganaSetupDataCreator2");
     const auto patterns = WorkKanjiOkurigana1PatternMaster::LoadTableObject(PATTERN_TABLE);
     const ComprehensionTestWorkPatternStatus status("kanji_okurigana_4", WorkType::MOJI, 1, false);
+    const int buttons = LevelButtons("kanji_okurigana_4");
     std::set<int> correctPlaces;
     for (int draw = 0; draw < 40; ++draw) {
         const KanjiOkurigana::SetupData2 data = creator->Create(ComprehensionTestWorkPatternSetupData(status, &host, nullptr));
-        ASSERT_EQ(data.m_kanjiWordMasters.size(), 3u);
-        ASSERT_EQ(data.m_choiceKanjiWords.size(), 3u);
+        ASSERT_EQ(static_cast<int>(data.m_kanjiWordMasters.size()), buttons);
+        ASSERT_EQ(static_cast<int>(data.m_choiceKanjiWords.size()), buttons);
         std::set<const KanjiWordMaster*> words(data.m_kanjiWordMasters.begin(), data.m_kanjiWordMasters.end());
-        EXPECT_EQ(words.size(), 3u) << "three different words";
-        for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(static_cast<int>(words.size()), buttons) << "different words";
+        for (size_t i = 0; i < words.size(); ++i) {
             const std::string& word = data.m_kanjiWordMasters[i]->KanjiWord();
             const WorkKanjiOkurigana1PatternMaster* row = nullptr;
             for (const auto& pattern : *patterns)
@@ -287,7 +298,7 @@ TEST(KanjiOkuriganaPickers, TheSeveralWordPickerWritesOnlyTheWordAtTheRightPlace
         EXPECT_EQ(again.m_kanjiWordMasters, data.m_kanjiWordMasters);
         EXPECT_EQ(again.m_correctIndex, data.m_correctIndex);
     }
-    EXPECT_EQ(correctPlaces.size(), 3u);
+    EXPECT_EQ(static_cast<int>(correctPlaces.size()), buttons);
 }
 
 // Each shipped question template on a host of the test's own: the right button reports CORRECT after 1.0 s,
@@ -414,7 +425,7 @@ TEST(KanjiOkuriganaResult, AWrongCellShowsTheTappedFormAndItsDialogWritesTheWord
         const char* levelId;
         size_t dialogWords;
     };
-    for (const Case c : {Case{"kanji_okurigana_1", 1u}, Case{"kanji_okurigana_4", 3u}}) {
+    for (const Case c : {Case{"kanji_okurigana_1", 1u}, Case{"kanji_okurigana_4", static_cast<size_t>(LevelButtons("kanji_okurigana_4"))}}) {
         SCOPED_TRACE(c.levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
