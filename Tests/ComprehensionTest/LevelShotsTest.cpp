@@ -1,6 +1,7 @@
 // Test levels headless at 1920 x 1080: one level of each screen, its first question after its play-in
 // and its result screen after a run with the second question wrong; the frames are written to
-// $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at. A level whose cells open a dialog
+// has the second cell's dialog shot too.
 #include <memory>
 #include <string>
 #include <tuple>
@@ -50,7 +51,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"kanji_fill_1", "kanji_fill_1", tapCell},
                                          std::tuple{"kanji_fill_2", "kanji_fill_2", tapCell},
                                          std::tuple{"kanji_fill_3", "kanji_fill_3", none},
-                                         std::tuple{"kanji_fill_4", "kanji_fill_4", tapCell}}) {
+                                         std::tuple{"kanji_fill_4", "kanji_fill_4", tapCell},
+                                         std::tuple{"kanji_okurigana_1", "kanji_okurigana_one_word", tapCell},
+                                         std::tuple{"kanji_okurigana_4", "kanji_okurigana_several_words", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,0 +1,89 @@
+#pragma once
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Misc/SentenceUnderlineSpriteRenderer.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/SetupDataCreator/KanjiOkuriganaSetupDataCreators.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
+
+namespace MyProject {
+
+// One word: its picture and reading, and a column of its forms; tap the one whose kana ending is right.
+// 1 underlines the reading and shakes a wrong button; 3 marks the right button red instead.
+class KanjiOkuriganaController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    static constexpr const char* TITLE =
+        "<style=em>おくりがな</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>を  えらんでね";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/154_comprehension_test_header.ogg";
+
+private:
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<KanjiOkurigana::SetupDataCreator1> m_setupDataCreator;
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<Platform::TextMesh> m_hiraganaWordText;
+    Platform::Ref<SentenceUnderlineSpriteRenderer> m_underlineSpriteRenderer;
+    bool m_isSetColorAtRandom = true;
+
+public:
+    PLATFORM_FIELDS(KanjiOkuriganaController1, m_choiceButtonSource, m_setupDataCreator, m_spriteRenderer, m_hiraganaWordText, m_underlineSpriteRenderer,
+                    m_isSetColorAtRandom)
+};
+
+class KanjiOkuriganaController3 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<KanjiOkurigana::SetupDataCreator1> m_setupDataCreator;
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<Platform::TextMesh> m_hiraganaWordText;
+    bool m_isSetColorAtRandom = true;
+
+public:
+    PLATFORM_FIELDS(KanjiOkuriganaController3, m_choiceButtonSource, m_setupDataCreator, m_spriteRenderer, m_hiraganaWordText, m_isSetColorAtRandom)
+};
+
+// Several words: a grid of buttons, each a word's picture and written form; tap the one written right.
+// 2 colours the buttons at random; 4 marks the right button red.
+class KanjiOkuriganaController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    static constexpr const char* TITLE =
+        "<style=em>おくりがな</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>は  <style=em>どちら</style>  かな";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/155_comprehension_test_header.ogg";
+
+private:
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<KanjiOkurigana::SetupDataCreator2> m_setupDataCreator;
+    int m_column = 2;
+    float m_layoutSpacing = 6.0f;
+
+public:
+    PLATFORM_FIELDS(KanjiOkuriganaController2, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing)
+};
+
+class KanjiOkuriganaController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<KanjiOkurigana::SetupDataCreator2> m_setupDataCreator;
+    int m_column = 2;
+    float m_layoutSpacing = 6.0f;
+
+public:
+    PLATFORM_FIELDS(KanjiOkuriganaController4, m_choiceButtonSource, m_setupDataCreator, m_column, m_layoutSpacing)
+};
+
+}  // namespace MyProject
