@@ -2,17 +2,20 @@
 // card tap stores and when, where a condition dialog's yes leads and how the way back focuses the album.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scenes/AchievementScene/Scripts/AchievementScene.h"
 #include "Base/Scenes/AchievementScene/Scripts/UI/AchievementCell.h"
+#include "Base/Scenes/AchievementScene/Scripts/UI/AchievementEmptyPanel.h"
 #include "Base/Scenes/AchievementUnlockEffect/Scripts/AchievementUnlockEffect.h"
 #include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
 #include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneData.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
+#include "Base/Scripts/Achievement/AchievementDebugUtils/AchievementDebugUtils.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -135,6 +138,41 @@ TEST_F(AchievementAlbumTest, AFreshEntryShowsTheUnlockedCardWithItsMarkAndTheRes
     EXPECT_FALSE(child->IsUnlockEffectNotViewedAchievement("achievement_001"));
     EXPECT_TRUE(child->GetAchievementUnlockDateTime("achievement_001").has_value()) << "the moment it was announced";
     ASSERT_TRUE(app.StepUntil([&] { return cells[0]->CardPanel()->HasPicture(); }, TestSupport::kWorkerWaitFrames)) << "the card picture";
+}
+
+// The developer's switches force the cards' faces and progress; the fixture's child has earned the first
+// achievement (target 1) and stands at 1 of the second's 3.
+TEST_F(AchievementAlbumTest, TheDebugSwitchesForceTheFacesAndShowProgressOneShortOfTheTarget) {
+    struct Case {
+        const char* name;
+        std::optional<bool> isShowCard;
+        bool isNearlyComplete;
+        size_t cell;
+        bool completed;
+        const char* current;  // the empty panel's progress, when it shows
+        bool emptyBar;
+    };
+    const Case cases[] = {
+        {"an earned card forced off shows its real progress", false, false, 0, false, "1", false},
+        {"an unearned card forced on", true, false, 1, true, nullptr, false},
+        {"one short of 3", std::nullopt, true, 1, false, "2", false},
+        {"one short of a target of 1 is 0 and an empty bar", false, true, 0, false, "0", true},
+        {"no switch: the real status", std::nullopt, false, 1, false, "1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AchievementDebugUtils::IsShowCard(c.isShowCard);
+        AchievementDebugUtils::IsNearlyComplete(c.isNearlyComplete);
+        Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+        std::vector<AchievementCell*> cells = Cells();
+        ASSERT_GT(cells.size(), c.cell);
+        EXPECT_EQ(cells[c.cell]->IsCompleted(), c.completed);
+        if (c.current) {
+            AchievementEmptyPanel* panel = cells[c.cell]->EmptyPanel();
+            EXPECT_EQ(panel->CurrentProgressText()->text(), c.current);
+            EXPECT_EQ(panel->ProgressBar()->fillAmount() == 0.0f, c.emptyBar);
+        }
+    }
 }
 
 TEST_F(AchievementAlbumTest, OpeningACardDropsItsMarkAtOnceAndLeavingStoresItOnce) {

@@ -1,4 +1,5 @@
 #include "Base/Scenes/AchievementScene/Scripts/UI/AchievementCell.h"
+#include "Base/Scripts/Achievement/AchievementDebugUtils/AchievementDebugUtils.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMasterExtras.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -27,7 +28,8 @@ void AchievementCell::UpdateContent(const AchievementMaster* const& item) {
     auto* context = Context();
     if (!item || !context || !context->PlayerData) return;
     const AchievementStatus status = item->GetStatus(*context->PlayerData);
-    m_isCompleted = status.IsCompleted();
+    // A developer's switch may force every card earned or not.
+    m_isCompleted = AchievementDebugUtils::IsShowCard().value_or(status.IsCompleted());
     // Only the face in view takes taps.
     if (auto* button = m_emptyButton.Get()) button->SetRaycastTarget(!m_isCompleted);
     if (auto* button = m_cardButton.Get()) button->SetRaycastTarget(m_isCompleted);

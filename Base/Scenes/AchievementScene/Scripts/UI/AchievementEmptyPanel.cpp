@@ -1,6 +1,7 @@
 #include "Base/Scenes/AchievementScene/Scripts/UI/AchievementEmptyPanel.h"
 #include <algorithm>
 #include <string>
+#include "Base/Scripts/Achievement/AchievementDebugUtils/AchievementDebugUtils.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMasterExtras.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UICanvasGroupExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -17,10 +18,13 @@ void AchievementEmptyPanel::Setup(bool isVisible, const AchievementMaster& achie
     SetVisible(m_workHeader.Get(), family == ModeSelectType::WORK);
     SetVisible(m_themeWorkHeader.Get(), family == ModeSelectType::THEME_WORK);
     if (auto* text = m_titleText.Get()) text->SetText(achievementMaster.AchievementTitle());
-    const int current = status.ClampedCurrentProgress();
+    // A developer's switch shows every unearned achievement one step short of its target.
+    const bool isNearlyComplete = AchievementDebugUtils::IsNearlyComplete();
+    const int current = isNearlyComplete ? status.NearlyCompleteProgress() : status.ClampedCurrentProgress();
     if (auto* text = m_currentProgressText.Get()) text->SetText(std::to_string(current));
     if (auto* text = m_targetProgressText.Get()) text->SetText(std::to_string(status.TargetProgress()));
-    const float fill = std::clamp(status.ProgressAmount(), 0.0f, 1.0f) * m_lerpedProgressFillAmountMax;
+    const float amount = isNearlyComplete ? status.NearlyCompleteProgressAmount() : status.ProgressAmount();
+    const float fill = std::clamp(amount, 0.0f, 1.0f) * m_lerpedProgressFillAmountMax;
     if (auto* bar = m_progressBar.Get()) bar->SetFillAmount(fill);
     if (auto* bar = m_highlightProgressBar.Get()) bar->SetFillAmount(fill);
     const bool isHighlight = current >= status.HighlightProgress();
