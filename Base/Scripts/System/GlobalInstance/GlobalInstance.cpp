@@ -62,6 +62,7 @@
 #include "Platform/Device/SystemInfo.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Tween/TweenManager.h"
+#include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 
 namespace MyProject {
 
@@ -259,6 +260,10 @@ void GlobalInstance::InstallHooks() {
 
     Step("Hook AndroidBackKey");
     AndroidBackKey::CanClick() = &GlobalInstance::CanClickAndroidBackKey;
+
+    Step("Hook UIAgingButton");
+    Sorvel::UIAgingButton::CanClick() = &GlobalInstance::CanClickAgingButton;
+    Sorvel::UIAgingButton::OnClick() = &GlobalInstance::OnClickAgingButton;
 
     Step("Hook ApplicationBackground");
     Platform::Ref<GlobalInstance> self(this);

@@ -13,6 +13,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 
 namespace MyProject {
 
@@ -33,7 +34,7 @@ private:
 
     Platform::Ref<Platform::CanvasGroup> m_canvasGroup;
     Platform::Ref<ButtonEvent> m_buttonEvent;
-    Platform::Ref<Platform::Component> m_agingButton;
+    Platform::Ref<Sorvel::UIAgingButton> m_agingButton;
     Platform::Ref<WorkFileImage> m_workFileImage;
     Platform::Ref<LevelIcon> m_levelIcon;
     Platform::Ref<MedalIcon> m_medalIcon;

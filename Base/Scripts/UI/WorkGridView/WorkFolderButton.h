@@ -12,6 +12,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 
 namespace MyProject {
 
@@ -30,7 +31,7 @@ public:
 private:
     Platform::Ref<Platform::CanvasGroup> m_canvasGroup;
     Platform::Ref<ButtonEvent> m_buttonEvent;
-    Platform::Ref<Platform::Component> m_agingButton;
+    Platform::Ref<Sorvel::UIAgingButton> m_agingButton;
     Platform::Ref<WorkFileImage> m_workTypeImage;
     Platform::Ref<WorkFolderLevelIcons> m_workFolderLevelIcons;
     Platform::Ref<WorkThumbnailImage> m_thumbnailImage;

@@ -17,6 +17,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
+#include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 
 namespace MyProject {
 
@@ -65,7 +66,7 @@ private:
     Platform::Ref<LevelIcon> m_levelIcon;
     Platform::Ref<Platform::Text> m_nameText;
     Platform::Ref<WorkThumbnailImage> m_workThumbnailImage;
-    Platform::Ref<Platform::Component> m_agingButton;
+    Platform::Ref<Sorvel::UIAgingButton> m_agingButton;
     std::string m_colorMasterTable = "Master/work_category_color";
     const ComprehensionTestFolderData* m_comprehensionTestFolderData = nullptr;
     Platform::Tween m_scaleInTween;

@@ -13,6 +13,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 
 namespace MyProject {
 
@@ -72,7 +73,7 @@ private:
     Platform::Ref<TweenScaleInPlayer> m_tweenScaleInPlayer;
     Platform::Ref<TweenFadeInPlayer> m_tweenFadeInPlayer;
     std::vector<Platform::Ref<WorkCategoryColorImageBase>> m_workCategoryColorImages;
-    Platform::Ref<Platform::Component> m_agingButton;
+    Platform::Ref<Sorvel::UIAgingButton> m_agingButton;
     std::string m_colorMasterTable = "Master/work_category_color";
     const ComprehensionTestData* m_comprehensionTestData = nullptr;
     Platform::Tween m_scaleInTween;

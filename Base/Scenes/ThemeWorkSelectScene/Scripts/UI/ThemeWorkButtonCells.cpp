@@ -47,7 +47,7 @@ void ThemeWorkButtonUnlockCell::Setup(const ThemeWorkLinkedData& data) {
     const ThemeWorkData& theme = *m_themeWorkData;
     if (auto* name = m_nameText.Get()) name->SetText(theme.ThemeWorkName());
     const bool isCompleted = theme.IsCompleted();
-    if (auto* aging = m_agingButton.Get()) aging->SetActive(theme.CanAging() && !isCompleted);
+    if (auto* aging = m_agingButton.Get()) aging->GetNode()->SetActive(theme.CanAging() && !isCompleted);
     if (auto* arrow = m_arrowImage.Get()) arrow->SetColor(data.ThemeWorkFolderData().TextColor());
     Sorvel::CanvasGroupExtensionMethods::SetVisible(m_arrowCanvasGroup.Get(), data.HasNext());
     if (auto* on = m_certificateOnBase.Get()) on->SetActive(isCompleted);

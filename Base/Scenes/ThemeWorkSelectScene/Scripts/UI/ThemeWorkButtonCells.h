@@ -14,6 +14,7 @@
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/Image.h"
 #include "Base/Scripts/UI/Common/ImageSpriteLoad.h"
+#include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 
 namespace MyProject {
 
@@ -51,7 +52,7 @@ protected:
 private:
     Platform::Ref<TweenScaleInPlayer> m_tweenButton;
     Platform::Ref<ButtonEvent> m_button;
-    Platform::Ref<Platform::Node> m_agingButton;
+    Platform::Ref<Sorvel::UIAgingButton> m_agingButton;
     Platform::Ref<Platform::Text> m_nameText;
     std::vector<Platform::Ref<ThemeWorkButtonCellProgressStar>> m_progressStars;
     Platform::Ref<Platform::Node> m_certificateOffBase;

@@ -51,6 +51,7 @@
 #include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
 #include "Tests/Base/Scripts/System/ShellTestSupport.h"
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
+#include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 
 namespace MyProject {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(GlobalInstanceTest, WakesUpInTheFixedOrder) {
         "ReportDamagedDialogs",
         "Load OptionSaveData", "Load PlayerSaveData", "Load ImportantNewsSaveData", "Load NeedUpdateSaveData",
         "ApplyOptionVolumes", "SilentMode",
-        "Hook TextId", "Hook SceneLoaded", "Hook AndroidBackKey", "Hook ApplicationBackground", "Hook FadeOut",
+        "Hook TextId", "Hook SceneLoaded", "Hook AndroidBackKey", "Hook UIAgingButton", "Hook ApplicationBackground", "Hook FadeOut",
         "Hook ClearEffect", "Hook Memory", "Hook SpeechVolume", "Hook PlayerNameValidator",
         "Hook SendMailVerification",
         "DeviceCrashKeys",
@@ -156,6 +157,9 @@ TEST_F(GlobalInstanceTest, LeavesTheServicesRegisteredAndTheHooksInstalled) {
     EXPECT_EQ(Platform::TweenManager::Get().TweenCapacity(), 200);
     EXPECT_EQ(Platform::TweenManager::Get().SequenceCapacity(), 125);
     EXPECT_TRUE(static_cast<bool>(AndroidBackKey::CanClick()));
+    ASSERT_TRUE(static_cast<bool>(Sorvel::UIAgingButton::CanClick()));
+    EXPECT_EQ(Sorvel::UIAgingButton::CanClick()(), GlobalInstance::CanClickAgingButton());
+    EXPECT_TRUE(static_cast<bool>(Sorvel::UIAgingButton::OnClick()));
     EXPECT_TRUE(static_cast<bool>(SceneBaseCommon::OnFadeOutAsync));
     EXPECT_TRUE(static_cast<bool>(ApplicationBackgroundChecker::OnChanged));
     ASSERT_TRUE(static_cast<bool>(TweenClearEffectHooks::OnIsAgingTest));

@@ -8,7 +8,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
-#include "Base/Scripts/UI/AgingButton/UIAgingButton.h"
+#include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
@@ -229,7 +229,7 @@ TEST_F(NumberCoordinateShot, SelectorsStartTopLeftStepWithoutMissAndSolveOnTheTr
     const glm::vec3 band = table->Find("ColumnBand")->LocalPosition();
     EXPECT_NEAR(band.x, labels[0]->LocalPosition().x, 0.01f);
 
-    auto* columnMarker = column->Find("Up")->GetComponent<UIAgingButton>();
+    auto* columnMarker = column->Find("Up")->GetComponent<Sorvel::UIAgingButton>();
     const bool columnToGo = treasure.column != firstColumn;
     EXPECT_EQ(columnMarker->Enabled(), columnToGo);
 

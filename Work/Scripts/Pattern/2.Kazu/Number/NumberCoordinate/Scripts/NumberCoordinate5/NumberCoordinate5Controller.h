@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 #include <vector>
-#include "Base/Scripts/UI/AgingButton/UIAgingButton.h"
+#include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -37,7 +37,7 @@ private:
     std::vector<Platform::Ref<ButtonEvent>> m_downButtons;
     std::vector<Platform::Ref<Platform::SpriteRenderer>> m_highlightSpriteRenderers;
     Platform::Ref<Platform::SpriteRenderer> m_highlightCenterSpriteRenderer;
-    std::vector<Platform::Ref<UIAgingButton>> m_agingButtons;
+    std::vector<Platform::Ref<Sorvel::UIAgingButton>> m_agingButtons;
     TreasureSpriteSetting m_spriteSetting;
     float m_layoutSpacing = 1.0f;
     std::vector<float> m_offsets;

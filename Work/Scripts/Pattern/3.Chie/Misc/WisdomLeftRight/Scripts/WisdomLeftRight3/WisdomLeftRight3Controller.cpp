@@ -126,8 +126,8 @@ Platform::Task<> WisdomLeftRight3Controller::OnAfterPlayInAsync() {
 }
 
 void WisdomLeftRight3Controller::SetAgingButtonsEnabled(bool isEnabled) {
-    for (const Platform::Ref<UIAgingButton>& button : m_agingButtons)
-        if (UIAgingButton* b = button.Get()) b->SetEnabled(isEnabled);
+    for (const Platform::Ref<Sorvel::UIAgingButton>& button : m_agingButtons)
+        if (Sorvel::UIAgingButton* b = button.Get()) b->SetEnabled(isEnabled);
 }
 
 void WisdomLeftRight3Controller::OnIncorrect(InvisibleSpritePanel* place, DirectionType direction) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 #include <vector>
-#include "Base/Scripts/UI/AgingButton/UIAgingButton.h"
+#include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -44,7 +44,7 @@ public:
     Platform::Ref<InvisibleSpritePanel> m_invisibleSpritePanelSource;
     Platform::Ref<DraggableSpriteCard> m_spriteCard;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::vector<Platform::Ref<UIAgingButton>> m_agingButtons;
+    std::vector<Platform::Ref<Sorvel::UIAgingButton>> m_agingButtons;
     float m_layoutSpacing = 3.0f;
     PLATFORM_FIELDS(WisdomLeftRight3Controller, m_messageBases, m_visibleSpritePanelSource, m_invisibleSpritePanelSource, m_spriteCard,
                     m_dragTutorial, m_agingButtons, m_layoutSpacing)
