@@ -28,7 +28,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     };
     // The third: whether a tap on the second result cell opens a dialog worth a shot.
     for (auto [levelId, shot, dialog] : {std::tuple{"test_choice_level", "test_choice_level", false}, std::tuple{"character_table_1", "character_table_1", true},
-                                         std::tuple{"character_table_2", "character_table_2", true}, std::tuple{"character_table_5", "character_table_5", false}}) {
+                                         std::tuple{"character_table_2", "character_table_2", true}, std::tuple{"character_table_5", "character_table_5", false},
+                                         std::tuple{"character_write_1", "character_write_1", true}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
