@@ -12,6 +12,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteLoader.h"
+#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/Controller/CharacterWriteController1.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/ResultCell/CharacterWriteResultCell1.h"
@@ -123,7 +124,7 @@ TEST(CharacterWriteContent, EveryQuestionIsASoundRowJudgedAsWrittenAndSpoken) {
 class Host final : public IComprehensionTestWorkScene {
 public:
     explicit Host(Platform::Camera* camera) : m_camera(camera) {}
-    bool IsPreview() const override { return false; }
+    bool IsPreview() const override { return isPreview; }
     Platform::Camera* Camera() const override { return m_camera; }
     bool IsOpenDialog() const override { return false; }
     IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
@@ -142,6 +143,7 @@ public:
     }
     std::vector<std::pair<R, std::shared_ptr<const CharacterWrite::ResultData1>>> answers;
     std::vector<std::string> prompts;
+    bool isPreview = false;
     std::string titleText;
     std::vector<std::string> titleVoices;
 
@@ -215,6 +217,15 @@ TEST_F(CharacterWriteController1Test, TheModelIsShownAndAskedForAndTheForcedResu
     }
     EXPECT_EQ(forced.ForcePartiallyCorrectData(), nullptr);
     EXPECT_TRUE(host->answers.empty());
+}
+
+TEST_F(CharacterWriteController1Test, APreviewShowsTheQuestionButTakesNoWriting) {
+    host->isPreview = true;
+    SetUpQuestion(2);
+    ASSERT_NE(controller->Row(), nullptr);
+    Draw(Strokes(controller->Row()->Character()));
+    EXPECT_TRUE(controller->GetPaintManager()->Records().empty());
+    EXPECT_FALSE(controller->GetPaintManager()->IsDraw());
 }
 
 TEST_F(CharacterWriteController1Test, AQuestionWithoutARowFailsItsSetup) {
@@ -389,6 +400,12 @@ TEST(CharacterWriteResultCell1, ACellShowsModelAndDrawingAndItsDialogReplaysTheS
     EXPECT_EQ(Shown(replay->Lines(), replay->Lines().size() - 1), 0u);
     level.player.Engine().RunUntil([&] { return !replay->IsPlaying(); }, 200'000);
     EXPECT_EQ(Shown(replay->Lines(), replay->Lines().size() - 1), replay->Strokes().back().records.size());
+    // Back closes it; the closed dialog stays, hidden.
+    AndroidBackKey::IsPressedVirtual() = true;
+    AndroidBackKey::Update();
+    level.player.Engine().RunUntil([&] { return !dialog->GetNode()->ActiveSelf(); }, 200'000);
+    EXPECT_FALSE(dialog->GetNode()->ActiveSelf());
+    EXPECT_FALSE(replay->GetNode()->ActiveSelf());
 }
 
 // A forced result (no pixels, no samples) and the tracing's voiced-kana flag, on the shipped templates.
