@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternStatus.h"
@@ -14,6 +16,7 @@
 #include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteLoader.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/Controller/CharacterWriteController1.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/ResultCell/CharacterWriteResultCell1.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/ResultData/CharacterWriteResultData1.h"
@@ -22,6 +25,7 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
@@ -72,9 +76,13 @@ TEST(CharacterWriteRows, ARowNoQuestionCanBeAskedFromIsRefusedNamingTableRowAndF
     EXPECT_EQ(Row("w", 1, "6", "", MojiType::NUMBER).Characters(), (std::vector<std::string>{"6"}));
 }
 
+std::string ShippedFile(const char* name) {
+    std::ifstream file(AssetLoaderTest::RepoDir() / "Resources" / "Master" / name);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 std::vector<ComprehensionTestMaster> ShippedLevels() {
-    std::ifstream file(AssetLoaderTest::RepoDir() / "Resources" / "Master" / "comprehension_test.json");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text = ShippedFile("comprehension_test.json");
     std::vector<ComprehensionTestMaster> levels;
     for (const ComprehensionTestMaster& level : ComprehensionTestMaster::ParseTable(text, "comprehension_test"))
         if (level.TemplateName() == "CharacterWriteController1") levels.push_back(level);
@@ -84,6 +92,19 @@ std::vector<ComprehensionTestMaster> ShippedLevels() {
 // Whether the level's characters can be asked: every question has a row, no character comes twice in a
 // level, the model's own strokes are right and every confusable's wrong (so a child's slip is caught and
 // the level player's answers hold), and model, title and stroke-order picture are there.
+TEST(CharacterWriteContent, TheLevelsFolderShowsItsThumbnailAndSpeaksItsName) {
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+    int folders = 0;
+    for (const ComprehensionTestFolderMaster& folder : ComprehensionTestFolderMaster::ParseTable(ShippedFile("comprehension_test_folder.json"), "comprehension_test_folder")) {
+        const auto& ids = folder.ComprehensionTestIds();
+        if (std::find(ids.begin(), ids.end(), kLevel) == ids.end()) continue;
+        ++folders;
+        EXPECT_EQ(TestSupport::HeardVoice(folder.VoiceFileName()), TestSupport::ShownAsHeard(folder.FolderName()));
+        EXPECT_NE(Platform::Resources::Load<Platform::Sprite>(WorkThumbnailImage::ResourcePathOf(folder.ThumbnailSpriteResourcesPath())), nullptr) << folder.ThumbnailSpriteResourcesPath();
+    }
+    EXPECT_EQ(folders, 1);
+}
+
 TEST(CharacterWriteContent, EveryQuestionIsASoundRowJudgedAsWrittenAndSpoken) {
     Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
     const auto table = CharacterWrite::LoadTable(kTable);
