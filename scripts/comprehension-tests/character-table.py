@@ -11,6 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 
 ROOT = work_rows.ROOT
@@ -184,17 +185,7 @@ def controller5():
                                                        "m_verticalAlignment": "Middle", "m_rectSize": [1.1, 1.1], "m_sortingOrder": 6},
                                                       {"type": "CircleText"}]}]},
                 {"name": "Canvas", "position": [3.0, 0.4, 0], "scale": [0.85, 0.85, 1], "children": [
-                    {"name": "Paint", "components": [{"type": "PaintManager", "m_paintCore": ref(f"{paint}/Surface", "PaintCore"),
-                                                      "m_paintArea": ref(f"{paint}/Area", "SpriteRenderer")},
-                                                     {"type": "PaintCharacterComponent", "m_paintManager": ref(paint, "PaintManager"),
-                                                      "m_paintWarningDialog": ref(paint, "PaintWarningDialog")},
-                                                     {"type": "PaintWarningDialog", "m_paintManager": ref(paint, "PaintManager")}],
-                     "children": [{"name": "Area", "scale": [1.40625, 1.40625, 1],
-                                   "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
-                                                  {"type": "PaintDrawArea", "m_spriteRenderer": ref(f"{paint}/Area", "SpriteRenderer")}]},
-                                  {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
-                                                                     {"type": "PaintCore", "m_meshRenderer": ref(f"{paint}/Surface", "MeshRenderer"),
-                                                                      "m_size": [7.2, 7.2]}]}]},
+                    paint_canvas.paint_node(paint),
                     paint_button("Delete", {"type": "PaintDeleteButton", "m_paintManager": ref(paint, "PaintManager")}, "けす", -1.9, -4.35),
                     paint_button("Decide", {"type": "PaintDecideButton"}, "きめる", 1.9, -4.35),
                     paint_button("Check", {"type": "PaintCheckButton"}, "こたえる", 1.9, -4.35)]},

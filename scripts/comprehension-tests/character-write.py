@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""The character-writing test: its question rows, level and folder rows, and its templates.
+
+One level: each question shows a model character (hiragana, katakana or a digit) to copy by hand; no kanji,
+whose single-character voices the app does not look up yet, so its title would fall silent.
+A row names the characters easily written for it instead, which the recogniser weighs against the model;
+every character of a row has recognition patterns and stroke data. The rows are checked when the level
+loads them (CharacterWrite::CheckRows)."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import paint_canvas  # noqa: E402
+import work_rows  # noqa: E402
+
+ROOT = work_rows.ROOT
+MASTER = ROOT / "Resources/Master"
+QUESTIONS = "comprehension_test_character_write_1"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/character-write.py; edit the script, not this file.\n"
+
+HIRAGANA, KATAKANA, KANJI, NUMBER = 1, 2, 3, 4
+LEVEL = "character_write_1"
+# (model, confusables, kind): a question each, in order; no character twice.
+QUESTION_ROWS = [
+    ("あ", "おめ", HIRAGANA),
+    ("ね", "れわ", HIRAGANA),
+    ("シ", "ツ", KATAKANA),
+    ("ぬ", "め", HIRAGANA),
+    ("6", "0", NUMBER),
+]
+CONTROLLER = "CharacterWriteController1"
+CELL = "CharacterWriteResultCell1"
+DIALOG = "CharacterWriteResultDialog1"
+FOLDER = ("character_write", "もじを  かく\nテスト", "character_write_test.png")
+
+
+def questions():
+    return [{"a": LEVEL, "b": task, "c": model, "d": wrong, "e": kind} for task, (model, wrong, kind) in enumerate(QUESTION_ROWS, start=1)]
+
+
+# --- templates ---------------------------------------------------------------------------------------------
+
+INK = [0.22, 0.18, 0.27, 1]
+DEEP = [0.13, 0.4, 0.7, 1]
+FONT = "NotoSansCJK-Bold"
+ICONS = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+         "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+         "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
+
+
+def ref(node, component=None):
+    return {"node": node, "component": component} if component else {"node": node}
+
+
+def controller():
+    paint = "Canvas/Paint"
+    return {"name": CONTROLLER,
+            "components": [{"type": CONTROLLER, "m_paintDrawArea": ref(f"{paint}/Area", "PaintDrawArea"),
+                            "m_paintCompleteButton": ref("Canvas/Complete", "PaintCompleteButton"),
+                            "m_paintCharacterComponent": ref(paint, "PaintCharacterComponent"),
+                            "m_paintWarningDialog": ref(paint, "PaintWarningDialog"), "m_paintManager": ref(paint, "PaintManager"),
+                            "m_sampleText": ref("Model/Text", "TextMesh"), "m_masterTable": f"Master/{QUESTIONS}"}],
+            "children": [
+                {"name": "Model", "position": [-4.2, 0.0, 0], "children": [
+                    {"name": "Board", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                                      "m_size": [5.6, 5.6], "m_color": [1, 1, 1, 0.9], "m_sortingOrder": 0}]},
+                    {"name": "Text", "components": [{"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": 30, "m_color": INK,
+                                                     "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_rectSize": [5.0, 5.0],
+                                                     "m_sortingOrder": 5},
+                                                    {"type": "TweenSpriteCorrect"}]}]},
+                {"name": "Canvas", "position": [3.2, 0.5, 0], "scale": [0.85, 0.85, 1], "children": [
+                    paint_canvas.paint_node(paint),
+                    {"name": "Complete", "position": [0, -4.35, 0],
+                     "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [3.2, 1.2],
+                                     "m_color": DEEP, "m_sortingOrder": 2},
+                                    {"type": "BoxCollider2D", "m_size": [3.2, 1.2]}, {"type": "ButtonEvent"}, {"type": "PaintCompleteButton"}],
+                     "children": [{"name": "Label", "components": [{"type": "TextMesh", "m_text": "できた", "m_font": FONT, "m_fontSize": 5,
+                                                                   "m_color": [1, 1, 1, 1], "m_horizontalAlignment": "Center",
+                                                                   "m_verticalAlignment": "Middle", "m_rectSize": [3.2, 1.2], "m_sortingOrder": 3}]}]}]},
+                {"name": "Mark", "active": False, "position": [6.6, 3.2, 0], "scale": [1.2, 1.2, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 30}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
+                {"name": "Checkmark", "active": False, "position": [6.6, 1.8, 0], "scale": [0.5, 0.5, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 31},
+                                {"type": "TweenCheckmark"}]},
+            ]}
+
+
+def text(size, font_size, value="", color=INK):
+    return {"type": "Text", "m_text": value, "m_fontSize": font_size, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+            "m_font": FONT}
+
+
+def result_cell():
+    return {"name": CELL,
+            "components": [{"type": "RectTransform", "m_sizeDelta": [330, 220]},
+                           {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True},
+                           {"type": "ButtonEvent"},
+                           {"type": CELL, "m_characterText": ref("Character", "Text"), "m_characterImage": ref("Drawing/Picture", "RawImage"),
+                            "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}],
+            "children": [
+                {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-120, 70], "m_sizeDelta": [64, 64]},
+                                                 {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
+                                                 {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
+                 "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]}, text([64, 64], 38, color=[1, 1, 1, 1])]}]},
+                {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [120, 70], "m_sizeDelta": [80, 80]},
+                                                {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                                                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ICONS}]},
+                {"name": "Character", "components": [{"type": "RectTransform", "m_anchoredPosition": [-75, -25], "m_sizeDelta": [130, 130]},
+                                                     text([130, 130], 96)]},
+                {"name": "Drawing", "components": [{"type": "RectTransform", "m_anchoredPosition": [75, -25], "m_sizeDelta": [140, 140]},
+                                                   {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.96, 0.92, 1],
+                                                    "m_raycastTarget": False}],
+                 "children": [{"name": "Picture", "components": [{"type": "RectTransform", "m_sizeDelta": [140, 140]},
+                                                                 {"type": "RawImage", "m_raycastTarget": False}]}]},
+            ]}
+
+
+def button(name, label, x, y, color):
+    return {"name": name, "components": [{"type": "RectTransform", "m_anchoredPosition": [x, y], "m_sizeDelta": [260, 96]},
+                                         {"type": "Image", "m_sprite": "UI/Common/rounded_button", "m_type": 1, "m_color": color, "m_raycastTarget": True},
+                                         {"type": "ButtonEvent"}],
+            "children": [{"name": "Label", "components": [{"type": "RectTransform", "m_sizeDelta": [260, 96]}, text([260, 96], 40, label, [1, 1, 1, 1])]}]}
+
+
+def result_dialog():
+    full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
+    window = "Window"
+    return {"name": DIALOG,
+            "components": [full,
+                           {"type": DIALOG, "m_dialogAnimation": ref("", "DialogAnimation"), "m_dialogFade": ref("Fade", "DialogFade"),
+                            "m_closeButton": ref(f"{window}/CloseButton", "CloseButton"),
+                            "m_strokeOrderImage": ref(f"{window}/StrokeOrder", "Image"),
+                            "m_panels": [ref(f"{window}/Replay", "CharacterWriteReplayPanel"), ref(f"{window}/Trace", "CharacterWriteTracePanel")],
+                            "m_changeButton": ref(f"{window}/Change", "ButtonEvent"), "m_retryButton": ref(f"{window}/Retry", "ButtonEvent")},
+                           {"type": "DialogAnimation", "m_window": ref(window, "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
+            "children": [
+                {"name": "Fade", "components": [dict(full), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True},
+                                                {"type": "ButtonEvent"}, {"type": "DialogFade"}]},
+                {"name": window, "components": [{"type": "RectTransform", "m_sizeDelta": [1400, 860]},
+                                                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+                 "children": [
+                     {"name": "StrokeOrder", "components": [{"type": "RectTransform", "m_anchoredPosition": [-340, 40], "m_sizeDelta": [560, 560]},
+                                                            {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}]},
+                     {"name": "Replay", "active": False,
+                      "components": [{"type": "RectTransform", "m_anchoredPosition": [330, 40], "m_sizeDelta": [560, 560]},
+                                     {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.96, 0.92, 1],
+                                      "m_raycastTarget": False},
+                                     {"type": "CharacterWriteReplayPanel", "m_uiLineRendererSource": ref(f"{window}/Replay/Lines/Line", "UILineRenderer"),
+                                      "m_uiScale": 704, "m_duration": 0.05, "m_offset": [0.5, 0.5]}],
+                      "children": [{"name": "Lines", "scale": [0.78, 0.78, 1], "components": [{"type": "RectTransform", "m_sizeDelta": [0, 0]}],
+                                    "children": [{"name": "Line", "active": False,
+                                                  "components": [{"type": "RectTransform", "m_sizeDelta": [0, 0]},
+                                                                 {"type": "UILineRenderer", "m_color": INK, "m_lineThickness": 30, "m_raycastTarget": False}]}]}]},
+                     {"name": "Trace", "active": False,
+                      "components": [{"type": "RectTransform", "m_anchoredPosition": [330, 40], "m_sizeDelta": [560, 560]},
+                                     {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.96, 0.92, 1],
+                                      "m_raycastTarget": False},
+                                     {"type": "CharacterWriteTracePanel", "m_traceComponentSource": ref(f"{window}/Trace/Field", "TraceComponent")}],
+                      "children": [{"name": "Field", "active": False, "scale": [90, 90, 1],
+                                    "components": [{"type": "TraceComponent", "m_splineGroupRenderer": ref(f"{window}/Trace/Field/Renderer", "SplineGroupRenderer"),
+                                                    "m_traceLineTaskController": ref(f"{window}/Trace/Field/Renderer/Events", "TraceLineTaskController")}],
+                                    "children": [{"name": "Renderer", "scale": [0.9, 0.9, 1],
+                                                  "components": [{"type": "SplineGroupRenderer",
+                                                                  "rendererTemplates": ["Work/Common/TraceCharacterSampleCore/TraceGuideLine",
+                                                                                        "Work/Common/TraceCharacterSampleCore/TraceInkLine"]},
+                                                                 {"type": "SplineGroupTracer", "rendererTemplate": "Work/Common/TraceCharacterSampleCore/TraceInkLine",
+                                                                  "cursorTemplate": "Work/Common/TraceCharacterSampleCore/TraceCursor",
+                                                                  "eventListenerObjects": [ref(f"{window}/Trace/Field/Renderer/Events")]}],
+                                                  "children": [{"name": "Events", "components": [{"type": "TraceLineTaskController"}]}]}]}]},
+                     button("Change", "なぞる／みる", 200, -340, DEEP),
+                     button("Retry", "もういちど", 480, -340, [0.93, 0.55, 0.2, 1]),
+                     {"name": "CloseButton", "components": [{"type": "RectTransform", "m_anchoredPosition": [640, 370], "m_sizeDelta": [100, 100]},
+                                                            {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.75, 0.2, 0.2, 1],
+                                                             "m_raycastTarget": True},
+                                                            {"type": "ButtonEvent"}, {"type": "CloseButton"}],
+                      "children": [{"name": "Cross", "components": [{"type": "RectTransform", "m_sizeDelta": [100, 100]},
+                                                                    text([100, 100], 64, "×", [1, 1, 1, 1])]}]}]}]}
+
+
+def main():
+    work_rows.save(MASTER / f"{QUESTIONS}.json", {"source": "written for this project", "m_all": questions()})
+    folder_id, folder_name, thumbnail = FOLDER
+    folder_voice = work_rows.header_voice(work_rows.plain(folder_name), folder="comprehension_test_folder", ext="")
+    catalogue = work_rows.load(MASTER / "comprehension_test.json")
+    level = {"a": LEVEL, "b": "", "c": 0, "d": len(QUESTION_ROWS), "e": "hiragana", "f": "moji", "g": CONTROLLER, "h": CELL, "i": 3, "k": True, "l": True}
+    work_rows.replace_rows(catalogue, "a", [level], {LEVEL})
+    work_rows.save(MASTER / "comprehension_test.json", catalogue)
+    folders = work_rows.load(MASTER / "comprehension_test_folder.json")
+    folder = {"a": folder_id, "b": folder_name, "c": 0, "d": thumbnail, "e": 1, "f": [LEVEL], "g": "moji",
+              "h": folder_voice.split("/", 1)[1], "i": True}
+    work_rows.replace_rows(folders, "a", [folder], {folder_id})
+    work_rows.save(MASTER / "comprehension_test_folder.json", folders)
+
+    work_rows.write_template(TEMPLATES / f"Controller/{CONTROLLER}.template.json", HEAD, controller())
+    work_rows.write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, result_cell())
+    work_rows.write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, result_dialog())
+
+
+if __name__ == "__main__":
+    main()
