@@ -31,7 +31,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     // The cell whose dialog is shot too (-1: the level's family has no dialog).
     for (auto [levelId, shot, dialogCell] : {std::tuple{"test_choice_level", "test_choice_level", -1}, std::tuple{"kanji_fill_1", "kanji_fill_1", 1},
                                                   std::tuple{"kanji_fill_2", "kanji_fill_2", 1}, std::tuple{"kanji_fill_3", "kanji_fill_3", -1},
-                                                  std::tuple{"kanji_fill_4", "kanji_fill_4", 1}}) {
+                                                  std::tuple{"kanji_fill_4", "kanji_fill_4", 1}, std::tuple{"kanji_fill_5", "kanji_fill_5", 1},
+                                                  std::tuple{"kanji_similar_5", "kanji_similar_5", 1}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

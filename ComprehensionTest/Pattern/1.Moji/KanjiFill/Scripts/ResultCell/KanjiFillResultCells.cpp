@@ -23,6 +23,7 @@ PLATFORM_REGISTER_COMPONENT(ResultCell1, KanjiFillResultCell1);
 PLATFORM_REGISTER_COMPONENT(ResultCell2, KanjiFillResultCell2);
 PLATFORM_REGISTER_COMPONENT(ResultCell3, KanjiFillResultCell3);
 PLATFORM_REGISTER_COMPONENT(ResultCell4, KanjiFillResultCell4);
+PLATFORM_REGISTER_COMPONENT(ResultCell5, KanjiFillResultCell5);
 
 namespace {
 
@@ -72,6 +73,14 @@ Platform::Task<> ShowOneWordAsync(Platform::Component* cell, Platform::UI::Image
     if (text) text->Setup(shown, hideIndex);
 }
 
+// The word with the given kanji in the asked place; the reading stays the word's.
+KanjiRubyDatas WithKanji(const KanjiWordMaster& word, int hideIndex, const std::string& kanji) {
+    KanjiRubyDatas shown = word.KanjiRubyDatas();
+    if (hideIndex < 0 || hideIndex >= static_cast<int>(shown.size())) throw Platform::ArgumentOutOfRangeException("record.m_hideIndex");
+    shown[static_cast<size_t>(hideIndex)].SetKanji(kanji);
+    return shown;
+}
+
 }  // namespace
 
 Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
@@ -114,12 +123,18 @@ Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, 
     const auto [record, choice] = RecordAndChoice<SetupData3>(resultData, result);
     if (!record->m_kanjiWordMaster || choice < 0 || choice >= static_cast<int>(record->m_choiceCharacters.size()))
         throw Platform::ArgumentOutOfRangeException("resultData.ChoiceIndex");
-    // The chosen kanji in the circle's place; the reading stays the word's.
-    KanjiRubyDatas shown = record->m_kanjiWordMaster->KanjiRubyDatas();
-    if (record->m_hideIndex < 0 || record->m_hideIndex >= static_cast<int>(shown.size())) throw Platform::ArgumentOutOfRangeException("record.m_hideIndex");
-    shown[static_cast<size_t>(record->m_hideIndex)].SetKanji(record->m_choiceCharacters[static_cast<size_t>(choice)]);
     co_await ShowOneWordAsync(this, m_spriteImage.Get(), m_kanjiRubyText.Get(), m_resultDialog.Shared(), *resultData, resultDialogParent,
-                              *record->m_kanjiWordMaster, record->m_hideIndex, std::move(shown));
+                              *record->m_kanjiWordMaster, record->m_hideIndex, WithKanji(*record->m_kanjiWordMaster, record->m_hideIndex, record->m_choiceCharacters[static_cast<size_t>(choice)]));
+}
+
+Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    std::shared_ptr<const ChoiceIndexResultData<SetupData5>> result;
+    const auto [record, choice] = RecordAndChoice<SetupData5>(resultData, result);
+    // The handwriting level stores the recognised candidate's index.
+    if (!record->m_patternMaster || choice < 0 || choice >= static_cast<int>(record->m_choiceCharacters.size()))
+        throw Platform::ArgumentOutOfRangeException("resultData.ChoiceIndex");
+    co_await ShowOneWordAsync(this, m_spriteImage.Get(), m_kanjiRubyText.Get(), m_resultDialog.Shared(), *resultData, resultDialogParent, *record->m_patternMaster,
+                              record->m_hideIndex, WithKanji(*record->m_patternMaster, record->m_hideIndex, record->m_choiceCharacters[static_cast<size_t>(choice)]));
 }
 
 }  // namespace MyProject::KanjiFill

@@ -71,4 +71,19 @@ public:
     PLATFORM_FIELDS(ResultCell3, m_spriteImage, m_kanjiRubyText, m_resultDialog)
 };
 
+// Level 5's answer again: the word with the recognised kanji in the circle's place, in red, under the
+// word's own reading; a tap opens the word written right.
+class ResultCell5 final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
+
+private:
+    Platform::Ref<Platform::UI::Image> m_spriteImage;
+    Platform::Ref<UIKanjiRubyText> m_kanjiRubyText;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
+
+public:
+    PLATFORM_FIELDS(ResultCell5, m_spriteImage, m_kanjiRubyText, m_resultDialog)
+};
+
 }  // namespace MyProject::KanjiFill

@@ -23,6 +23,8 @@ PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator3, KanjiFillSetupDataCreato
 PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator4, KanjiFillSetupDataCreator4);
 PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator4, KanjiSimilarSetupDataCreator4);
 PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator3, KanjiSimilarSetupDataCreator3);
+PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator5, KanjiFillSetupDataCreator5);
+PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator5, KanjiSimilarSetupDataCreator5);
 
 namespace {
 
@@ -55,6 +57,13 @@ SetupData3 Circle(const std::vector<std::string>& kanjiWords, const std::string&
     std::vector<std::string> choices = Sorvel::EnumerableExtensionMethods::RandomElements2(choiceCharacters, correct, choiceCount);
     const KanjiWordMaster& word = RandomWord(kanjiWords);
     return SetupData3(&word, FirstIndex(word, correct), correct, std::move(choices));
+}
+
+// The word with its asked kanji hidden, and up to choiceCount candidates to write, the right one among them:
+// drawn as level 3's buttons.
+SetupData5 Handwritten(const std::vector<std::string>& kanjiWords, const std::string& correct, const std::vector<std::string>& choiceCharacters, int choiceCount) {
+    SetupData3 drawn = Circle(kanjiWords, correct, choiceCharacters, choiceCount);
+    return SetupData5(drawn.m_correctIndex, std::move(drawn.m_choiceCharacters), drawn.m_kanjiWordMaster, drawn.m_hideIndex);
 }
 
 }  // namespace
@@ -202,6 +211,24 @@ SetupData3 KanjiSimilarSetupDataCreator3::Create(const ComprehensionTestWorkPatt
     if (SetupData3 record; Reviewed(setupData, record)) return record;
     return Draw<SetupData3>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
         return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
+    });
+}
+
+SetupData5 KanjiFillSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData5 record; Reviewed(setupData, record)) return record;
+    const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
+    CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
+    return Draw<SetupData5>(setupData, rows, [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
+        return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), pattern.ChoiceCharacters(), count);
+    });
+}
+
+SetupData5 KanjiSimilarSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData5 record; Reviewed(setupData, record)) return record;
+    const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
+    CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
+    return Draw<SetupData5>(setupData, rows, [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
+        return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
     });
 }
 

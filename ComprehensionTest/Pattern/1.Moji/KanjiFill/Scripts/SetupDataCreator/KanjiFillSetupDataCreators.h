@@ -87,4 +87,23 @@ public:
     PLATFORM_FIELDS(KanjiSimilarSetupDataCreator3, m_masterTable, m_patternMasterTable)
 };
 
+// The pictured word with its asked kanji under a circle, written by hand among candidate kanji: the
+// pattern's wrong kanji. A level asking a kanji the recogniser has no pattern for is refused.
+class KanjiFillSetupDataCreator5 final : public Platform::Component, public ISetupDataCreator<SetupData5> {
+public:
+    SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    std::string m_masterTable;
+    std::string m_patternMasterTable;
+    PLATFORM_FIELDS(KanjiFillSetupDataCreator5, m_masterTable, m_patternMasterTable)
+};
+
+// The same with the kanji and its look-alike as the two candidates.
+class KanjiSimilarSetupDataCreator5 final : public Platform::Component, public ISetupDataCreator<SetupData5> {
+public:
+    SetupData5 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    std::string m_masterTable;
+    std::string m_patternMasterTable;
+    PLATFORM_FIELDS(KanjiSimilarSetupDataCreator5, m_masterTable, m_patternMasterTable)
+};
+
 }  // namespace MyProject::KanjiFill
