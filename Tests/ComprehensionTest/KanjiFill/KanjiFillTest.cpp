@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestKanjiFillMasters.h"
@@ -250,67 +254,69 @@ TEST(KanjiFillSetupDataCreator4, EachWordHidesItsOwnKanjiAndTheSampleIsTheRightO
     }
 }
 
-TEST(KanjiFillSetupDataCreator3, TheChoicesAreDistinctWithTheAskedKanjiOnceAtTheRightIndex) {
+// Levels 3 and 5 of both tests draw alike: the asked kanji among distinct others, at the record's right index.
+TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOneAtTheRightIndex) {
     Tables tables;
     const std::string levels = tables.Write("k_levels_3", R"([{"a": "k_3", "b": 4, "c": ["1"]}])");
-    KanjiFillSetupDataCreator3 fill;
-    fill.m_masterTable = levels;
-    fill.m_patternMasterTable = tables.Write("kf_patterns_3", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
-    KanjiSimilarSetupDataCreator3 similar;
-    similar.m_masterTable = levels;
-    similar.m_patternMasterTable =
+    const std::string fillPatterns = tables.Write("kf_patterns_3", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
+    const std::string similarPatterns =
         tables.Write("ks_patterns_3", R"([{"a": 1, "b": "日", "c": "目", "d": ["夕日"]}, {"a": 2, "b": "目", "c": "日", "d": ["目玉やき"]}])");
+    // What a circle question holds, whichever record it is.
+    struct Drawn {
+        std::vector<std::string> choices;
+        int correctIndex;
+        std::string correct;
+        const KanjiWordMaster* word;
+        int hideIndex;
+    };
+    auto drawer = [&]<class Creator>(const std::string& patterns) {
+        auto creator = std::make_shared<Creator>();
+        creator->m_masterTable = levels;
+        creator->m_patternMasterTable = patterns;
+        return std::function<Drawn()>([creator] {
+            const auto record = creator->Create(Question("k_3"));
+            if constexpr (std::is_same_v<decltype(record), const SetupData3>)
+                return Drawn{record.m_choiceCharacters, record.m_correctIndex, record.m_correctCharacter, record.m_kanjiWordMaster, record.m_hideIndex};
+            else
+                return Drawn{record.m_choiceCharacters, record.m_correctIndex, record.m_correctCharacter, record.m_patternMaster, record.m_hideIndex};
+        });
+    };
     struct Case {
-        const ISetupDataCreator<SetupData3>* creator;
+        const char* name;
+        std::function<Drawn()> draw;
         std::set<std::string> choices;  // 4 asked: all the pattern has
     };
-    for (const Case& c : {Case{&fill, {"日", "目", "白"}}, Case{&similar, {"日", "目"}}}) {
-        for (int draw = 0; draw < 10; ++draw) {
-            const SetupData3 record = c.creator->Create(Question("k_3"));
-            EXPECT_EQ(std::set<std::string>(record.m_choiceCharacters.begin(), record.m_choiceCharacters.end()), c.choices);
-            EXPECT_EQ(record.m_choiceCharacters.size(), c.choices.size());
-            ASSERT_GE(record.m_correctIndex, 0);
-            EXPECT_EQ(record.m_choiceCharacters[static_cast<size_t>(record.m_correctIndex)], "日");
-            EXPECT_EQ(record.m_hideIndex, 1);
-        }
-    }
-}
-
-TEST(KanjiFillSetupDataCreator5, TheCandidatesAreDistinctAndTheRightKanjiIsTheOneAtTheRightIndex) {
-    Tables tables;
-    const std::string levels = tables.Write("k_levels_5", R"([{"a": "k_5", "b": 4, "c": ["1"]}])");
-    KanjiFillSetupDataCreator5 fill;
-    fill.m_masterTable = levels;
-    fill.m_patternMasterTable = tables.Write("kf_patterns_5", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
-    KanjiSimilarSetupDataCreator5 similar;
-    similar.m_masterTable = levels;
-    similar.m_patternMasterTable =
-        tables.Write("ks_patterns_5", R"([{"a": 1, "b": "日", "c": "目", "d": ["夕日"]}, {"a": 2, "b": "目", "c": "日", "d": ["目玉やき"]}])");
-    struct Case {
-        const ISetupDataCreator<SetupData5>* creator;
-        std::set<std::string> choices;  // 4 asked: all the pattern has
+    const std::vector<Case> cases{
+        {"fill 3", drawer.operator()<KanjiFillSetupDataCreator3>(fillPatterns), {"日", "目", "白"}},
+        {"similar 3", drawer.operator()<KanjiSimilarSetupDataCreator3>(similarPatterns), {"日", "目"}},
+        {"fill 5", drawer.operator()<KanjiFillSetupDataCreator5>(fillPatterns), {"日", "目", "白"}},
+        {"similar 5", drawer.operator()<KanjiSimilarSetupDataCreator5>(similarPatterns), {"日", "目"}},
     };
-    for (const Case& c : {Case{&fill, {"日", "目", "白"}}, Case{&similar, {"日", "目"}}}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         std::set<int> rightPlaces;
         for (int draw = 0; draw < 20; ++draw) {
-            const SetupData5 record = c.creator->Create(Question("k_5"));
-            EXPECT_EQ(std::set<std::string>(record.m_choiceCharacters.begin(), record.m_choiceCharacters.end()), c.choices);
-            EXPECT_EQ(record.m_choiceCharacters.size(), c.choices.size()) << "no candidate twice";
-            ASSERT_GE(record.m_correctIndex, 0);
-            ASSERT_LT(record.m_correctIndex, static_cast<int>(record.m_choiceCharacters.size()));
-            EXPECT_EQ(record.m_choiceCharacters[static_cast<size_t>(record.m_correctIndex)], "日");
-            EXPECT_EQ(record.m_correctCharacter, "日");
-            ASSERT_NE(record.m_patternMaster, nullptr);
-            EXPECT_EQ(record.m_patternMaster->KanjiWord(), "夕日");
-            EXPECT_EQ(record.m_hideIndex, 1);
-            rightPlaces.insert(record.m_correctIndex);
+            const Drawn record = c.draw();
+            EXPECT_EQ(std::set<std::string>(record.choices.begin(), record.choices.end()), c.choices);
+            EXPECT_EQ(record.choices.size(), c.choices.size()) << "no kanji twice";
+            ASSERT_GE(record.correctIndex, 0);
+            ASSERT_LT(record.correctIndex, static_cast<int>(record.choices.size()));
+            EXPECT_EQ(record.choices[static_cast<size_t>(record.correctIndex)], "日");
+            EXPECT_EQ(record.correct, "日");
+            ASSERT_NE(record.word, nullptr);
+            EXPECT_EQ(record.word->KanjiWord(), "夕日");
+            EXPECT_EQ(record.hideIndex, 1);
+            rightPlaces.insert(record.correctIndex);
         }
-        EXPECT_GT(rightPlaces.size(), 1u) << "the right kanji moves among the candidates";
+        EXPECT_GT(rightPlaces.size(), 1u) << "the right kanji moves among the choices";
     }
 
     // A review draws nothing: the stored candidates in the stored order.
+    KanjiFillSetupDataCreator5 fill;
+    fill.m_masterTable = levels;
+    fill.m_patternMasterTable = fillPatterns;
     const SetupData5 stored(1, {"白", "日"}, KanjiWordMasterTable::FindByKanjiWord("日よう日"), 0);
-    const SetupData5 again = fill.Create(Question("k_5", ChoiceIndexResultDataCreator::Create(Question("k_5").Status(), false, stored, 0)));
+    const SetupData5 again = fill.Create(Question("k_3", ChoiceIndexResultDataCreator::Create(Question("k_3").Status(), false, stored, 0)));
     EXPECT_EQ(again.m_choiceCharacters, stored.m_choiceCharacters);
     EXPECT_EQ(again.m_correctIndex, 1);
     EXPECT_EQ(again.m_correctCharacter, "日");
@@ -385,35 +391,65 @@ TEST(KanjiFillSetupDataCreator1, AReviewGivesTheStoredQuestionBackAndAMissingRow
 }
 
 // The shipped levels of both tests: every row passes the load checks, every level has its row and enough
-// patterns that a child sees none twice, and every voice the levels play is spoken.
-TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsAndNoVoiceIsSilent) {
+// patterns that a child sees none twice, and every voice the levels play is spoken. On the handwritten
+// level every kanji offered has its pattern, and the recogniser takes the asked kanji's reference writing as
+// right and every other candidate's as wrong (one it could not tell apart would pass when written wrong).
+TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsNoVoiceIsSilentAndEveryWrittenKanjiIsJudgedApart) {
+    using R = ComprehensionTestAnswerResultType;
+    const auto judged = [](const std::string& asked, const std::vector<std::string>& candidates, const std::string& written) {
+        return HandwritingRecognitionResultTypeToComprehensionTestAnswerResultTypeExtensionMethods::ToComprehensionTestAnswerResultTypeLenient(
+            DrawCharacterWorks::JudgeAsWritten(asked, candidates, written));
+    };
     struct Family {
         const char* prefix;
         const char* levels;
         const char* patterns;
         bool similar;
+        const char* handwritten;
     };
     int played = 0;
-    for (const Family f : {Family{"kanji_fill_", "Master/comprehension_test_kanji_fill_level", "Master/comprehension_test_kanji_fill_1_pattern", false},
-                           Family{"kanji_similar_", "Master/comprehension_test_kanji_similar_level", "Master/comprehension_test_kanji_similar_1_pattern", true}}) {
+    int written = 0;
+    for (const Family f : {Family{"kanji_fill_", "Master/comprehension_test_kanji_fill_level", "Master/comprehension_test_kanji_fill_1_pattern", false, "kanji_fill_5"},
+                           Family{"kanji_similar_", "Master/comprehension_test_kanji_similar_level", "Master/comprehension_test_kanji_similar_1_pattern", true,
+                                  "kanji_similar_5"}}) {
         SCOPED_TRACE(f.prefix);
         const auto levels = Level::LoadTableObject(f.levels);
         ASSERT_NE(levels, nullptr);
+        const Level* handwritten = nullptr;
+        for (const Level& level : *levels)
+            if (level.ComprehensionTestId() == f.handwritten) handwritten = &level;
+        ASSERT_NE(handwritten, nullptr);
         std::vector<std::vector<std::string>> words;
+        // Each pattern by id: its asked kanji and the candidates it may offer.
+        std::map<int, std::pair<std::string, std::vector<std::string>>> asked;
         if (f.similar) {
             const auto patterns = Similar::LoadTableObject(f.patterns);
             EXPECT_EQ(SimilarRowFaults(*levels, f.levels, *patterns, f.patterns), std::vector<std::string>{});
-            for (const Similar& row : *patterns) words.push_back(row.KanjiWords());
+            EXPECT_EQ(WritableFaults(*handwritten, f.levels, *patterns), std::vector<std::string>{});
+            for (const Similar& row : *patterns) {
+                words.push_back(row.KanjiWords());
+                asked[row.PatternId()] = {row.CorrectCharacter(), {row.IncorrectCharacter(), row.CorrectCharacter()}};
+            }
         } else {
             const auto patterns = Pattern::LoadTableObject(f.patterns);
             EXPECT_EQ(FillRowFaults(*levels, f.levels, *patterns, f.patterns), std::vector<std::string>{});
-            for (const Pattern& row : *patterns) words.push_back(row.KanjiWords());
+            EXPECT_EQ(WritableFaults(*handwritten, f.levels, *patterns), std::vector<std::string>{});
+            for (const Pattern& row : *patterns) {
+                words.push_back(row.KanjiWords());
+                asked[row.PatternId()] = {row.CorrectCharacter(), row.ChoiceCharacters()};
+            }
         }
         for (const auto& names : words)
             for (const std::string& name : names)
                 if (const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(name)) {
                     EXPECT_EQ(TestSupport::HeardVoice(word->VoiceFileName()).find("(no voice"), std::string::npos) << name;
                 }
+        for (int id : handwritten->PatternIds()) {
+            const auto& [kanji, candidates] = asked.at(id);
+            ++written;
+            for (const std::string& shape : candidates)
+                EXPECT_EQ(judged(kanji, candidates, shape), shape == kanji ? R::CORRECT : R::INCORRECT) << shape << " written for " << kanji;
+        }
         // The catalogue as the playable-levels table reads it from the repository (the loaded one is the tests').
         for (const PlayableLevel& test : PlayableLevels()) {
             if (test.levelId.rfind(f.prefix, 0) != 0) continue;
@@ -425,59 +461,19 @@ TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsAndNoVoiceIsSilent) {
             EXPECT_GE(static_cast<int>(row->PatternIds().size()), test.questionCount) << test.levelId << ": a child would see a pattern twice";
         }
     }
-    EXPECT_GE(played, 2);
-    EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore1::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiFillControllerCore1::TITLE));
-}
-
-// The shipped handwritten levels: every kanji they may offer has its pattern, and the recogniser takes the
-// asked kanji's reference writing as right and every other candidate's as wrong (a candidate it could not
-// tell apart would be judged right when written wrong). Their titles speak what they show.
-TEST(KanjiFillContent, EveryCandidateOfTheHandwrittenLevelsIsJudgedApartFromTheAskedKanji) {
-    using R = ComprehensionTestAnswerResultType;
-    const auto judged = [](const std::string& asked, const std::vector<std::string>& candidates, const std::string& written) {
-        return HandwritingRecognitionResultTypeToComprehensionTestAnswerResultTypeExtensionMethods::ToComprehensionTestAnswerResultTypeLenient(
-            DrawCharacterWorks::JudgeAsWritten(asked, candidates, written));
-    };
-    struct Family {
-        const char* levelId;
-        const char* levels;
-        const char* patterns;
-        bool similar;
-    };
-    int asked = 0;
-    for (const Family f : {Family{"kanji_fill_5", "Master/comprehension_test_kanji_fill_level", "Master/comprehension_test_kanji_fill_1_pattern", false},
-                           Family{"kanji_similar_5", "Master/comprehension_test_kanji_similar_level", "Master/comprehension_test_kanji_similar_1_pattern", true}}) {
-        SCOPED_TRACE(f.levelId);
-        const auto levels = Level::LoadTableObject(f.levels);
-        ASSERT_NE(levels, nullptr);
-        const Level* level = nullptr;
-        for (const Level& row : *levels)
-            if (row.ComprehensionTestId() == f.levelId) level = &row;
-        ASSERT_NE(level, nullptr);
-        // Each pattern on the level: its asked kanji and its candidates.
-        std::vector<std::pair<std::string, std::vector<std::string>>> questions;
-        if (f.similar) {
-            const auto patterns = Similar::LoadTableObject(f.patterns);
-            EXPECT_EQ(WritableFaults(*level, f.levels, *patterns), std::vector<std::string>{});
-            for (const Similar& row : *patterns) questions.push_back({row.CorrectCharacter(), {row.IncorrectCharacter(), row.CorrectCharacter()}});
-        } else {
-            const auto patterns = Pattern::LoadTableObject(f.patterns);
-            EXPECT_EQ(WritableFaults(*level, f.levels, *patterns), std::vector<std::string>{});
-            for (int id : level->PatternIds())
-                for (const Pattern& row : *patterns)
-                    if (row.PatternId() == id) questions.push_back({row.CorrectCharacter(), row.ChoiceCharacters()});
-        }
-        EXPECT_GE(questions.size(), 5u);
-        for (const auto& [kanji, candidates] : questions) {
-            ++asked;
-            for (const std::string& written : candidates)
-                EXPECT_EQ(judged(kanji, candidates, written), written == kanji ? R::CORRECT : R::INCORRECT) << written << " written for " << kanji;
-        }
-    }
-    EXPECT_GE(asked, 10);
+    EXPECT_GE(played, 10);
+    EXPECT_GE(written, 10);
     const auto shownAsHeard = [](const char* title) { return MasterText::ReplaceAll(TestSupport::ShownAsHeard(title), "○", "まる"); };
+    EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore1::TITLE_VOICE), shownAsHeard(KanjiFillControllerCore1::TITLE));
     EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore5::TITLE_VOICE), shownAsHeard(KanjiFillControllerCore5::TITLE));
     EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore5::TITLE_TWO_VOICE), shownAsHeard(KanjiFillControllerCore5::TITLE_TWO));
+}
+
+// The row of the playable-levels table for a shipped level.
+const PlayableLevel* Playable(const std::string& levelId) {
+    for (const PlayableLevel& row : PlayableLevels())
+        if (row.levelId == levelId) return &row;
+    return nullptr;
 }
 
 // The handwritten screens as a child sees them: the title by the count of candidates, the candidates in
@@ -486,9 +482,7 @@ TEST(KanjiFillControllerCore5, TheTitleFollowsTheCandidatesAndTheCircleHidesTheA
     std::set<size_t> counts;
     for (const char* levelId : {"kanji_similar_5", "kanji_fill_5", "kanji_fill_5"}) {
         SCOPED_TRACE(levelId);
-        const PlayableLevel* level = nullptr;
-        for (const PlayableLevel& row : PlayableLevels())
-            if (row.levelId == levelId) level = &row;
+        const PlayableLevel* level = Playable(levelId);
         ASSERT_NE(level, nullptr);
         ASSERT_NE(level->finder, nullptr) << level->unanswered;
         WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
@@ -538,9 +532,7 @@ TEST(KanjiFillControllerCore5, TheTitleFollowsTheCandidatesAndTheCircleHidesTheA
 TEST(KanjiFillResultCells, TheCellShowsTheAnswerAsGivenAndItsDialogTheWordWrittenRight) {
     for (const char* levelId : {"kanji_fill_1", "kanji_fill_5", "kanji_similar_5"}) {
         SCOPED_TRACE(levelId);
-        const PlayableLevel* level = nullptr;
-        for (const PlayableLevel& row : PlayableLevels())
-            if (row.levelId == levelId) level = &row;
+        const PlayableLevel* level = Playable(levelId);
         ASSERT_NE(level, nullptr);
         ASSERT_NE(level->finder, nullptr) << level->unanswered;
         WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());

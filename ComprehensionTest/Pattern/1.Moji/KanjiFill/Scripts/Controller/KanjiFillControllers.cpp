@@ -56,15 +56,6 @@ struct Question3 {
 
 namespace {
 
-// The drawer's record on the screen, the screen's forced results back.
-template <class Record, class Core>
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawAndShowAsync(const ISetupDataCreator<Record>* creator, Core* core,
-                                                                             ComprehensionTestWorkPatternSetupData setupData) {
-    if (!creator || !core) throw Platform::NullReferenceException("a kanji fill level has no drawer or screen");
-    Record record = creator->Create(setupData);
-    co_return co_await core->SetupAsync(std::move(setupData), std::move(record));
-}
-
 // The circle screens' word: one kanji text per character in a centred row, each reading over its kanji.
 struct WordTexts {
     std::vector<Platform::TextMesh*> kanji;
@@ -186,25 +177,20 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
+template <class Core, class Record>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController<Core, Record>::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    const ISetupDataCreator<Record>* creator = m_setupDataCreator.Get();
+    Core* core = m_core.Get();
+    if (!creator || !core) throw Platform::NullReferenceException("a kanji fill level has no drawer or screen");
+    Record record = creator->Create(setupData);
+    co_return co_await core->SetupAsync(std::move(setupData), std::move(record));
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
-}
+template class KanjiFillController<KanjiFillControllerCore1, SetupData1>;
+template class KanjiFillController<KanjiFillControllerCore2, SetupData2>;
+template class KanjiFillController<KanjiFillControllerCore3, SetupData3>;
+template class KanjiFillController<KanjiFillControllerCore4, SetupData4>;
+template class KanjiFillController<KanjiFillControllerCore5, SetupData5>;
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record) {
     if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");

@@ -47,20 +47,6 @@ public:
     PLATFORM_FIELDS(KanjiFillControllerCore1, m_spriteRenderer, m_choiceButtonSource)
 };
 
-// A level's question: its drawer's record on its screen. The kanji similar levels are the same class
-// with the similar drawer on their templates.
-class KanjiFillController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Ref<KanjiFillControllerCore1> m_core;
-    Platform::Ref<ISetupDataCreator<SetupData1>> m_setupDataCreator;
-
-public:
-    PLATFORM_FIELDS(KanjiFillController1, m_core, m_setupDataCreator)
-};
-
 // Levels 2 and 4 share a row of pictured word buttons; what differs is said by the level's screen.
 class WordRowScreen : public Sorvel::CacheableBehaviour {
 public:
@@ -103,30 +89,6 @@ public:
     PLATFORM_FIELDS(KanjiFillControllerCore4, m_sampleCharacterText, m_choiceButtonSource, m_layoutSpacing)
 };
 
-class KanjiFillController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Ref<KanjiFillControllerCore2> m_core;
-    Platform::Ref<ISetupDataCreator<SetupData2>> m_setupDataCreator;
-
-public:
-    PLATFORM_FIELDS(KanjiFillController2, m_core, m_setupDataCreator)
-};
-
-class KanjiFillController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Ref<KanjiFillControllerCore4> m_core;
-    Platform::Ref<ISetupDataCreator<SetupData4>> m_setupDataCreator;
-
-public:
-    PLATFORM_FIELDS(KanjiFillController4, m_core, m_setupDataCreator)
-};
-
 // Level 3's screen: the picture over the word, the asked kanji under a circle with its reading above,
 // and a column of kanji buttons; tap the one that belongs in the circle.
 class KanjiFillControllerCore3 final : public Sorvel::CacheableBehaviour {
@@ -154,18 +116,6 @@ private:
 
 public:
     PLATFORM_FIELDS(KanjiFillControllerCore3, m_spriteRenderer, m_rubyTextSource, m_characterTextSource, m_circleText, m_choiceButtonSource)
-};
-
-class KanjiFillController3 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Ref<KanjiFillControllerCore3> m_core;
-    Platform::Ref<ISetupDataCreator<SetupData3>> m_setupDataCreator;
-
-public:
-    PLATFORM_FIELDS(KanjiFillController3, m_core, m_setupDataCreator)
 };
 
 // Level 5's screen: the picture over the word, the asked kanji under a circle with its reading above, a
@@ -199,16 +149,25 @@ public:
                     m_circleTextController)
 };
 
-class KanjiFillController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// A level's question: its drawer's record on its screen, the screen's forced results back. The kanji
+// similar levels are the same classes with the similar drawers on their templates.
+template <class Core, class Record>
+class KanjiFillController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
 private:
-    Platform::Ref<KanjiFillControllerCore5> m_core;
-    Platform::Ref<ISetupDataCreator<SetupData5>> m_setupDataCreator;
+    Platform::Ref<Core> m_core;
+    Platform::Ref<ISetupDataCreator<Record>> m_setupDataCreator;
 
 public:
-    PLATFORM_FIELDS(KanjiFillController5, m_core, m_setupDataCreator)
+    PLATFORM_FIELDS(KanjiFillController, m_core, m_setupDataCreator)
 };
+
+using KanjiFillController1 = KanjiFillController<KanjiFillControllerCore1, SetupData1>;
+using KanjiFillController2 = KanjiFillController<KanjiFillControllerCore2, SetupData2>;
+using KanjiFillController3 = KanjiFillController<KanjiFillControllerCore3, SetupData3>;
+using KanjiFillController4 = KanjiFillController<KanjiFillControllerCore4, SetupData4>;
+using KanjiFillController5 = KanjiFillController<KanjiFillControllerCore5, SetupData5>;
 
 }  // namespace MyProject::KanjiFill

@@ -132,6 +132,8 @@ const ComprehensionTestKanjiSimilar1PatternMaster& Partner(const SimilarRows& ro
 
 }  // namespace
 
+// The pictured word among spellings with one of the pattern's wrong kanji in place of the asked one.
+template <>
 SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData1 record; Reviewed(setupData, record)) return record;
     return Draw<SetupData1>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
@@ -139,6 +141,8 @@ SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPattern
     });
 }
 
+// The same with the pattern's one look-alike: two spellings whatever the level's choice count.
+template <>
 SetupData1 KanjiSimilarSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData1 record; Reviewed(setupData, record)) return record;
     return Draw<SetupData1>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
@@ -146,6 +150,8 @@ SetupData1 KanjiSimilarSetupDataCreator1::Create(const ComprehensionTestWorkPatt
     });
 }
 
+// Pictured words of one pattern, all but one written with a wrong kanji for every asked one.
+template <>
 SetupData2 KanjiFillSetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData2 record; Reviewed(setupData, record)) return record;
     const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
@@ -160,6 +166,8 @@ SetupData2 KanjiFillSetupDataCreator2::Create(const ComprehensionTestWorkPattern
     });
 }
 
+// A word of the pattern and one of its partner, the one not asked written with its look-alike.
+template <>
 SetupData2 KanjiSimilarSetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData2 record; Reviewed(setupData, record)) return record;
     const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
@@ -173,6 +181,8 @@ SetupData2 KanjiSimilarSetupDataCreator2::Create(const ComprehensionTestWorkPatt
     });
 }
 
+// Words of several patterns, each with its own kanji as a circle; the sample is one of those kanji.
+template <>
 SetupData4 KanjiFillSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData4 record; Reviewed(setupData, record)) return record;
     const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
@@ -188,6 +198,8 @@ SetupData4 KanjiFillSetupDataCreator4::Create(const ComprehensionTestWorkPattern
     return Hidden(words, Sorvel::RandomUtils::Range(0, static_cast<int>(words.size())));
 }
 
+// A word of the pattern first, one of its partner second; the sample is the pattern's kanji.
+template <>
 SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData4 record; Reviewed(setupData, record)) return record;
     const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
@@ -200,6 +212,8 @@ SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatt
     });
 }
 
+// The pictured word with its asked kanji under a circle, and kanji buttons: the pattern's wrong kanji.
+template <>
 SetupData3 KanjiFillSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData3 record; Reviewed(setupData, record)) return record;
     return Draw<SetupData3>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
@@ -207,6 +221,8 @@ SetupData3 KanjiFillSetupDataCreator3::Create(const ComprehensionTestWorkPattern
     });
 }
 
+// The same with the kanji and its look-alike only.
+template <>
 SetupData3 KanjiSimilarSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData3 record; Reviewed(setupData, record)) return record;
     return Draw<SetupData3>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
@@ -214,6 +230,9 @@ SetupData3 KanjiSimilarSetupDataCreator3::Create(const ComprehensionTestWorkPatt
     });
 }
 
+// The pictured word with its asked kanji under a circle, written by hand among candidate kanji: the
+// pattern's wrong kanji. A level asking a kanji the recogniser has no pattern for is refused.
+template <>
 SetupData5 KanjiFillSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData5 record; Reviewed(setupData, record)) return record;
     const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
@@ -223,6 +242,8 @@ SetupData5 KanjiFillSetupDataCreator5::Create(const ComprehensionTestWorkPattern
     });
 }
 
+// The same with the kanji and its look-alike as the two candidates.
+template <>
 SetupData5 KanjiSimilarSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData5 record; Reviewed(setupData, record)) return record;
     const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
