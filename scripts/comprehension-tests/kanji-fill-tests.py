@@ -421,6 +421,8 @@ def kanji_ruby_text(path, position, font_size, active=True):
         {"type": "RectTransform", "m_anchoredPosition": list(position), "m_sizeDelta": [font_size * 6, font_size * 2]},
         {"type": "UIKanjiRubyText", "m_textSource": ref(path + "/Text", "Text"), "m_rubySettingAsset": RUBY}],
         "children": [ui_text("Text", (font_size * 1.1, font_size * 1.8), font_size, active=False)]}
+    # A reading of three kana is wider than its kanji: it stays on one line.
+    node["children"][0]["components"][1]["m_enableWordWrapping"] = False
     if not active:
         node["active"] = False
     return node
