@@ -100,7 +100,7 @@ def result_cell():
                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}],
             "children": [
                 {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-120, 70], "m_sizeDelta": [64, 64]},
-                                                 {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
+                                                 {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.8, 0.1, 0.1, 1], "m_raycastTarget": False},
                                                  {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
                  "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]}, text([64, 64], 38, color=[1, 1, 1, 1])]}]},
                 {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [120, 70], "m_sizeDelta": [80, 80]},
@@ -169,7 +169,7 @@ def result_dialog():
                                                                   "eventListenerObjects": [ref(f"{window}/Trace/Field/Renderer/Events")]}],
                                                   "children": [{"name": "Events", "components": [{"type": "TraceLineTaskController"}]}]}]}]},
                      button("Change", "なぞる／みる", 200, -340, DEEP),
-                     button("Retry", "もういちど", 480, -340, [0.93, 0.55, 0.2, 1]),
+                     button("Retry", "もういちど", 480, -340, [0.7, 0.3, 0.05, 1]),
                      {"name": "CloseButton", "components": [{"type": "RectTransform", "m_anchoredPosition": [640, 370], "m_sizeDelta": [100, 100]},
                                                             {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.75, 0.2, 0.2, 1],
                                                              "m_raycastTarget": True},

@@ -17,6 +17,7 @@ HEAD = "// Written for this app by scripts/comprehension-tests/kanji-fill-tests.
 FILL_PATTERNS = "comprehension_test_kanji_fill_1_pattern"
 SIMILAR_PATTERNS = "comprehension_test_kanji_similar_1_pattern"
 FILL_LEVELS = "comprehension_test_kanji_fill_level"
+HANDWRITING = "work_handwriting_recognition_pattern"
 SIMILAR_LEVELS = "comprehension_test_kanji_similar_level"
 
 # The asked kanji, wrong kanji that look like it (none of them the kanji itself, none twice), and the
@@ -64,6 +65,9 @@ CATEGORY = "moji"
 # Level 4 asks the fill patterns' words that no other asked kanji turns into a word (a lone kanji, 木よう日
 # with 日): their own rows, the fill rows' ids plus this.
 LEVEL4_IDS = 100
+# Level 5 is written by hand: its own rows, the fill rows' ids plus this, keep only the wrong kanji the
+# recogniser has patterns for.
+LEVEL5_IDS = 200
 
 TITLES = {
     1: ("<style=em>ただしい  かんじの  ことば</style>を  えらんでね", 118),
@@ -71,14 +75,19 @@ TITLES = {
     4: ("みほんの  <style=em>かんじ</style>が\n<style=em>○</style> に  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 127),
     3: ("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", 11),
 }
+# Level 5's title by its count of candidates: two, or more.
+LEVEL5_TITLES = [("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どちら</style>  かな？\n<style=em>かいて</style>  こたえてね", 156),
+                 ("<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どれ</style>かな？\n<style=em>かいて</style>  こたえてね", 153)]
 FILL_LEVEL_ROWS = [("kanji_fill_1", "KanjiFillController1", "KanjiFillResultCell1", 3, 1),
                    ("kanji_fill_2", "KanjiFillController2", "KanjiFillResultCell2", 2, 2),
                    ("kanji_fill_3", "KanjiFillController3", "KanjiFillResultCell3", 3, 3),
-                   ("kanji_fill_4", "KanjiFillController4", "KanjiFillResultCell4", 3, 4)]
+                   ("kanji_fill_4", "KanjiFillController4", "KanjiFillResultCell4", 3, 4),
+                   ("kanji_fill_5", "KanjiFillController5", "KanjiFillResultCell5", 3, 5)]
 SIMILAR_LEVEL_ROWS = [("kanji_similar_1", "KanjiSimilarController1", "KanjiFillResultCell1", 2, 1),
                       ("kanji_similar_2", "KanjiSimilarController2", "KanjiFillResultCell2", 2, 2),
                       ("kanji_similar_3", "KanjiSimilarController3", "KanjiFillResultCell3", 2, 3),
-                      ("kanji_similar_4", "KanjiSimilarController4", "KanjiFillResultCell4", 2, 4)]
+                      ("kanji_similar_4", "KanjiSimilarController4", "KanjiFillResultCell4", 2, 4),
+                      ("kanji_similar_5", "KanjiSimilarController5", "KanjiFillResultCell5", 2, 5)]
 FOLDERS = [
     ("kanji_fill", "かんじの\nテスト", "kanji_fill_test.png", [r[0] for r in FILL_LEVEL_ROWS]),
     ("kanji_similar", "にている\nかんじの  テスト", "kanji_similar_test.png", [r[0] for r in SIMILAR_LEVEL_ROWS]),
@@ -89,6 +98,21 @@ MAX_WORD_CHARACTERS = 6
 
 def kanji_words():
     return {r["a"]: r for r in work_rows.load(MASTER / "kanji_word.json")["m_all"]}
+
+
+def writable():
+    """The characters the recogniser has a right writing for."""
+    return {r["a"] for r in work_rows.load(MASTER / f"{HANDWRITING}.json")["m_all"] if r["c"] == "SUCCESS"}
+
+
+def level5_fill(can_write):
+    """The fill rows level 5 asks: those whose kanji can be written, with the wrong kanji that can."""
+    rows = []
+    for pid, k, wrong, names in FILL:
+        kept = "".join(c for c in wrong if c in can_write)
+        if k in can_write and kept:
+            rows.append((LEVEL5_IDS + pid, k, kept, names))
+    return rows
 
 
 def check(words):
@@ -129,7 +153,15 @@ def check(words):
     level4 = level4_fill(words)
     if len(level4) < QUESTIONS * 3:
         faults.append(f"{FILL_LEVELS}: kanji_fill_4: {len(level4)} patterns for five questions of three words")
-    ids = [r[0] for r in FILL + level4]
+    can_write = writable()
+    level5 = level5_fill(can_write)
+    if len(level5) < QUESTIONS:
+        faults.append(f"{FILL_LEVELS}: kanji_fill_5: {len(level5)} patterns the recogniser can judge, fewer than questions")
+    for pid, k, alike, _ in SIMILAR:
+        for c in (k, alike):
+            if c not in can_write:
+                faults.append(f"{SIMILAR_LEVELS}: kanji_similar_5: patternId {pid}: {c} has no handwriting pattern")
+    ids = [r[0] for r in FILL + level4 + level5]
     if len(set(ids)) != len(ids):
         faults.append(f"{FILL_PATTERNS}: a patternId twice")
     if faults:
@@ -158,16 +190,15 @@ def check_level4_similar(words, faults):
 
 
 def pattern_rows(words):
-    fill = [{"a": pid, "b": kanji, "c": wrong, "d": names} for pid, kanji, wrong, names in FILL + level4_fill(words)]
+    fill = [{"a": pid, "b": kanji, "c": wrong, "d": names} for pid, kanji, wrong, names in FILL + level4_fill(words) + level5_fill(writable())]
     similar = [{"a": pid, "b": kanji, "c": alike, "d": names} for pid, kanji, alike, names in SIMILAR]
     return fill, similar
 
 
-def level_rows(rows, patterns, level4=None):
-    """Every level lists its family's patterns; level 4 of the fill test its own rows."""
-    ids = [str(p[0]) for p in patterns]
-    return [{"a": level, "b": count, "c": [str(p[0]) for p in level4] if level4 and number == 4 else ids}
-            for level, _, _, count, number in rows]
+def level_rows(rows, patterns, own=None):
+    """Every level lists its family's patterns; levels with rows of their own (own: by level number) those."""
+    own = own or {}
+    return [{"a": level, "b": count, "c": [str(p[0]) for p in own.get(number, patterns)]} for level, _, _, count, number in rows]
 
 
 # --- templates --------------------------------------------------------------------------------------------
@@ -313,6 +344,67 @@ def core3(name, creator, levels, patterns):
     ])
 
 
+WRITE_BUTTONS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
+
+
+def write_button(name, y, face, button):
+    return {"name": name, "position": [6.3, y, 0],
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [3.0, 1.5], "m_color": face,
+                            "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [3.0, 1.5]}, {"type": "ButtonEvent"}, button],
+            "children": [dict(world_text("Label", 5, text=WRITE_BUTTONS[name]), components=[
+                {**world_text("Label", 5, text=WRITE_BUTTONS[name])["components"][0], "m_color": DARK, "m_rectSize": [2.8, 1.3], "m_sortingOrder": 12}])]}
+
+
+def core5(name, creator, levels, patterns):
+    """Level 5: the picture over the word, one kanji under a circle with its reading above; the candidate kanji
+    in a column beside the sheet the child writes on, with its three buttons."""
+    write = "Write"
+    canvas = f"{write}/Canvas"
+    candidate = world_text("CandidateSource", 8, (0, 0, 0), active=False)
+    candidate["components"].append({"type": "GetSizeComponent"})
+    candidate["children"] = [{"name": "Plate", "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.9, 1.9], "m_color": [1, 1, 1, 1], "m_sortingOrder": 4}]}]
+    root = level_root(name, 5, creator, levels, patterns, {
+        "m_coreController": ref(write, "WriteFillControllerCore1"), "m_spriteRenderer": ref("Picture/Sprite", "SpriteRenderer"),
+        "m_rubyTextSource": ref("Word/RubySource", "TextMesh"), "m_characterTextSource": ref("Word/KanjiSource", "TextMesh"),
+        "m_choiceCharacterTextSource": ref("Candidates/CandidateSource", "TextMesh"), "m_circleTextController": ref("", "CircleTextController")}, [
+            picture("Picture", [-5.6, 1.4, 0], 2.2),
+            {"name": "Word", "position": [-5.6, -2.3, 0], "children": [
+                world_text("RubySource", 4, (0, 1.2, 0), active=False),
+                world_text("KanjiSource", 10, (0, 0, 0), active=False, components=("SetColorComponent", "TweenSpriteCorrect", "TweenScaleOneShot0To1")),
+                dict(world_text("Circle", 10, (0, 0, 0), text="○"), components=world_text("Circle", 10, text="○")["components"] + [{"type": "CircleText"}]),
+            ]},
+            {"name": "Candidates", "position": [-2.3, -0.3, 0], "children": [candidate]},
+            {"name": write, "components": [
+                {"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(canvas + "/Area", "PaintDrawArea"),
+                 "m_paintDeleteButton": ref(f"{write}/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref(f"{write}/Decide", "PaintDecideButton"),
+                 "m_paintCheckButton": ref(f"{write}/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(canvas, "PaintCharacterComponent"),
+                 "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")}],
+             "children": [
+                 {"name": "Canvas", "position": [1.6, -0.3, 0],
+                  "components": [{"type": "PaintManager", "m_paintCore": ref(canvas + "/Surface", "PaintCore"), "m_paintArea": ref(canvas + "/Area", "SpriteRenderer")},
+                                 {"type": "PaintCharacterComponent", "m_paintManager": ref(canvas, "PaintManager"), "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")},
+                                 {"type": "PaintWarningDialog", "m_paintManager": ref(canvas, "PaintManager")}],
+                  "children": [
+                      {"name": "Area", "scale": [1.2, 1.2, 1],
+                       "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
+                                      {"type": "PaintDrawArea", "m_spriteRenderer": ref(canvas + "/Area", "SpriteRenderer")}]},
+                      {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
+                                                         {"type": "PaintCore", "m_meshRenderer": ref(canvas + "/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]},
+                 write_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
+                 write_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
+                 write_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": ref(canvas, "PaintManager")}),
+                 {"name": "Mark", "position": [4.4, 2.7, 0], "scale": [0.55, 0.55, 1], "components": [
+                     {"type": "SpriteRenderer", "m_sortingOrder": 14}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
+                 {"name": "Checkmark", "active": False, "position": [4.4, 2.7, 0], "scale": [0.45, 0.45, 1], "components": [
+                     {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 15}, {"type": "TweenCheckmark"}]},
+             ]},
+    ])
+    root["components"].append({"type": "CircleTextController", "m_circleText": ref("Word/Circle", "CircleText")})
+    return root
+
+
 def ui_text(name, size, font_size, position=(0, 0), active=True):
     node = {"name": name, "components": [
         {"type": "RectTransform", "m_anchoredPosition": list(position), "m_sizeDelta": list(size)},
@@ -329,6 +421,8 @@ def kanji_ruby_text(path, position, font_size, active=True):
         {"type": "RectTransform", "m_anchoredPosition": list(position), "m_sizeDelta": [font_size * 6, font_size * 2]},
         {"type": "UIKanjiRubyText", "m_textSource": ref(path + "/Text", "Text"), "m_rubySettingAsset": RUBY}],
         "children": [ui_text("Text", (font_size * 1.1, font_size * 1.8), font_size, active=False)]}
+    # A reading of three kana is wider than its kanji: it stays on one line.
+    node["children"][0]["components"][1]["m_enableWordWrapping"] = False
     if not active:
         node["active"] = False
     return node
@@ -421,13 +515,14 @@ def write_templates():
         2: (core2, "pictured words, one written right; the child taps it."),
         3: (core3, "a kanji word's picture and the word with one kanji under a circle; the child taps the kanji of the circle."),
         4: (core4, "a sample kanji over pictured words, each with a circle; the child taps the word it fits."),
+        5: (core5, "a kanji word's picture and the word with one kanji under a circle; the child writes the kanji of the circle."),
     }
     for level, (make, about) in screens.items():
         for family, levels, patterns in (("Fill", FILL_LEVELS, FILL_PATTERNS), ("Similar", SIMILAR_LEVELS, SIMILAR_PATTERNS)):
             template = f"Kanji{family}Controller{level}"
             work_rows.write_template(TEMPLATES / f"Controller/{template}.template.json", HEAD + f"// {about}\n",
                                      make(template, f"Kanji{family}SetupDataCreator{level}", levels, patterns))
-    for cell in ("KanjiFillResultCell1", "KanjiFillResultCell2", "KanjiFillResultCell3", "KanjiFillResultCell4"):
+    for cell in ("KanjiFillResultCell1", "KanjiFillResultCell2", "KanjiFillResultCell3", "KanjiFillResultCell4", "KanjiFillResultCell5"):
         work_rows.write_template(TEMPLATES / f"ResultCell/{cell}.template.json",
                                  HEAD + "// a kanji question's picture and the word as the child answered it.\n", result_cell(cell))
     work_rows.write_template(TEMPLATES / "ResultDialog/KanjiFillResultDialog1.template.json",
@@ -473,7 +568,7 @@ def write_catalogue():
 def write_voices():
     """The titles' voices at the numbers the screens name."""
     work_rows.add_voices({f"comprehension_test_header/{number:03d}_comprehension_test_header": work_rows.spoken(text).replace("○ ", "まる").replace("○", "まる")
-                          for text, number in TITLES.values()}, replace=True)
+                          for text, number in list(TITLES.values()) + LEVEL5_TITLES}, replace=True)
 
 
 def main():
@@ -482,7 +577,8 @@ def main():
     fill, similar = pattern_rows(words)
     work_rows.save(MASTER / f"{FILL_PATTERNS}.json", {"source": "written for this project", "m_all": fill})
     work_rows.save(MASTER / f"{SIMILAR_PATTERNS}.json", {"source": "written for this project", "m_all": similar})
-    work_rows.save(MASTER / f"{FILL_LEVELS}.json", {"source": "written for this project", "m_all": level_rows(FILL_LEVEL_ROWS, FILL, level4_fill(words))})
+    work_rows.save(MASTER / f"{FILL_LEVELS}.json", {"source": "written for this project",
+                                                    "m_all": level_rows(FILL_LEVEL_ROWS, FILL, {4: level4_fill(words), 5: level5_fill(writable())})})
     work_rows.save(MASTER / f"{SIMILAR_LEVELS}.json", {"source": "written for this project", "m_all": level_rows(SIMILAR_LEVEL_ROWS, SIMILAR)})
     write_templates()
     write_voices()

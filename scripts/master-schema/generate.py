@@ -632,11 +632,14 @@ def main(argv):
         return 2
     out_dir = argv[1]
     outputs = all_outputs(out_dir)
-    # A table taken out of the schemas must not leave its old header on the include path.
+    # A table taken out of the schemas must not leave its old header on the include path. Config/ holds
+    # the headers CMake writes from the build options.
     for folder, _, files in os.walk(out_dir):
         for name in files:
             path = os.path.join(folder, name)
             rel = os.path.relpath(path, out_dir).replace(os.sep, "/")
+            if rel.startswith("Config/"):
+                continue
             if rel not in outputs and (name.endswith(".h") or name.endswith(".cpp")):
                 os.remove(path)
     for rel, text in sorted(outputs.items()):

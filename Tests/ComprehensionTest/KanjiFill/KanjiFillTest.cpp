@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestKanjiFillMasters.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Master/MasterText/MasterText.h"
+#include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/Controller/KanjiFillControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/ResultDialog/KanjiFillResultDialog1.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillRows.h"
@@ -25,6 +33,7 @@
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
@@ -245,29 +254,109 @@ TEST(KanjiFillSetupDataCreator4, EachWordHidesItsOwnKanjiAndTheSampleIsTheRightO
     }
 }
 
-TEST(KanjiFillSetupDataCreator3, TheChoicesAreDistinctWithTheAskedKanjiOnceAtTheRightIndex) {
+// Levels 3 and 5 of both tests draw alike: the asked kanji among distinct others, at the record's right index.
+TEST(KanjiFillSetupDataCreators, TheCircleLevelsOfferDistinctKanjiWithTheAskedOneAtTheRightIndex) {
     Tables tables;
     const std::string levels = tables.Write("k_levels_3", R"([{"a": "k_3", "b": 4, "c": ["1"]}])");
-    KanjiFillSetupDataCreator3 fill;
-    fill.m_masterTable = levels;
-    fill.m_patternMasterTable = tables.Write("kf_patterns_3", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
-    KanjiSimilarSetupDataCreator3 similar;
-    similar.m_masterTable = levels;
-    similar.m_patternMasterTable =
+    const std::string fillPatterns = tables.Write("kf_patterns_3", R"([{"a": 1, "b": "日", "c": "目白", "d": ["夕日"]}])");
+    const std::string similarPatterns =
         tables.Write("ks_patterns_3", R"([{"a": 1, "b": "日", "c": "目", "d": ["夕日"]}, {"a": 2, "b": "目", "c": "日", "d": ["目玉やき"]}])");
+    // What a circle question holds, whichever record it is.
+    struct Drawn {
+        std::vector<std::string> choices;
+        int correctIndex;
+        std::string correct;
+        const KanjiWordMaster* word;
+        int hideIndex;
+    };
+    auto drawer = [&]<class Creator>(const std::string& patterns) {
+        auto creator = std::make_shared<Creator>();
+        creator->m_masterTable = levels;
+        creator->m_patternMasterTable = patterns;
+        return std::function<Drawn()>([creator] {
+            const auto record = creator->Create(Question("k_3"));
+            if constexpr (std::is_same_v<decltype(record), const SetupData3>)
+                return Drawn{record.m_choiceCharacters, record.m_correctIndex, record.m_correctCharacter, record.m_kanjiWordMaster, record.m_hideIndex};
+            else
+                return Drawn{record.m_choiceCharacters, record.m_correctIndex, record.m_correctCharacter, record.m_patternMaster, record.m_hideIndex};
+        });
+    };
     struct Case {
-        const ISetupDataCreator<SetupData3>* creator;
+        const char* name;
+        std::function<Drawn()> draw;
         std::set<std::string> choices;  // 4 asked: all the pattern has
     };
-    for (const Case& c : {Case{&fill, {"日", "目", "白"}}, Case{&similar, {"日", "目"}}}) {
-        for (int draw = 0; draw < 10; ++draw) {
-            const SetupData3 record = c.creator->Create(Question("k_3"));
-            EXPECT_EQ(std::set<std::string>(record.m_choiceCharacters.begin(), record.m_choiceCharacters.end()), c.choices);
-            EXPECT_EQ(record.m_choiceCharacters.size(), c.choices.size());
-            ASSERT_GE(record.m_correctIndex, 0);
-            EXPECT_EQ(record.m_choiceCharacters[static_cast<size_t>(record.m_correctIndex)], "日");
-            EXPECT_EQ(record.m_hideIndex, 1);
+    const std::vector<Case> cases{
+        {"fill 3", drawer.operator()<KanjiFillSetupDataCreator3>(fillPatterns), {"日", "目", "白"}},
+        {"similar 3", drawer.operator()<KanjiSimilarSetupDataCreator3>(similarPatterns), {"日", "目"}},
+        {"fill 5", drawer.operator()<KanjiFillSetupDataCreator5>(fillPatterns), {"日", "目", "白"}},
+        {"similar 5", drawer.operator()<KanjiSimilarSetupDataCreator5>(similarPatterns), {"日", "目"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<int> rightPlaces;
+        for (int draw = 0; draw < 20; ++draw) {
+            const Drawn record = c.draw();
+            EXPECT_EQ(std::set<std::string>(record.choices.begin(), record.choices.end()), c.choices);
+            EXPECT_EQ(record.choices.size(), c.choices.size()) << "no kanji twice";
+            ASSERT_GE(record.correctIndex, 0);
+            ASSERT_LT(record.correctIndex, static_cast<int>(record.choices.size()));
+            EXPECT_EQ(record.choices[static_cast<size_t>(record.correctIndex)], "日");
+            EXPECT_EQ(record.correct, "日");
+            ASSERT_NE(record.word, nullptr);
+            EXPECT_EQ(record.word->KanjiWord(), "夕日");
+            EXPECT_EQ(record.hideIndex, 1);
+            rightPlaces.insert(record.correctIndex);
         }
+        EXPECT_GT(rightPlaces.size(), 1u) << "the right kanji moves among the choices";
+    }
+
+    // A review draws nothing: the stored candidates in the stored order.
+    KanjiFillSetupDataCreator5 fill;
+    fill.m_masterTable = levels;
+    fill.m_patternMasterTable = fillPatterns;
+    const SetupData5 stored(1, {"白", "日"}, KanjiWordMasterTable::FindByKanjiWord("日よう日"), 0);
+    const SetupData5 again = fill.Create(Question("k_3", ChoiceIndexResultDataCreator::Create(Question("k_3").Status(), false, stored, 0)));
+    EXPECT_EQ(again.m_choiceCharacters, stored.m_choiceCharacters);
+    EXPECT_EQ(again.m_correctIndex, 1);
+    EXPECT_EQ(again.m_correctCharacter, "日");
+    EXPECT_EQ(again.m_patternMaster, stored.m_patternMaster);
+}
+
+// Level 5 judges only what the recogniser knows: a level asking a kanji without a pattern is refused
+// before its first question, naming the level, the pattern and the kanji.
+TEST(KanjiFillSetupDataCreator5, ALevelAskingAKanjiTheRecogniserCannotJudgeIsRefusedNamingIt) {
+    Tables tables;
+    const Pattern king(1, "王", "玉", {"王さま"});
+    const Pattern notAsked(2, "王", "主正", {"王さま"});
+    struct Case {
+        std::vector<Pattern> rows;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases{
+        {{king, notAsked}, {}},
+        {{king, notAsked, Pattern(3, "天", "夫大", {"天気"})}, {"l: kf_w: patternId 3: 夫 has no handwriting pattern"}},
+        {{Pattern(1, "王", "主玉", {"王さま"}), Pattern(3, "太", "大", {"大雨"})},
+         {"l: kf_w: patternId 1: 主 has no handwriting pattern", "l: kf_w: patternId 3: 太 has no handwriting pattern"}},
+    };
+    // Pattern 2 is in the table but not on the level: it is never asked.
+    const LevelTable levels({Level("kf_w", 3, {"1", "3"})});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.back().ToString());
+        EXPECT_EQ(WritableFaults(levels.All().front(), "l", FillTable(c.rows)), c.faults);
+    }
+    const LevelTable similarLevels({Level("ks_w", 2, {"1"})});
+    EXPECT_EQ(WritableFaults(similarLevels.All().front(), "l", SimilarTable({Similar(1, "天", "夫", {"天気"}), Similar(2, "夫", "天", {"天気"})})),
+              std::vector<std::string>{"l: ks_w: patternId 1: 夫 has no handwriting pattern"});
+
+    KanjiFillSetupDataCreator5 creator;
+    creator.m_masterTable = tables.Write("kf_levels_w", R"([{"a": "kf_w", "b": 3, "c": ["1"]}])");
+    creator.m_patternMasterTable = tables.Write("kf_patterns_w", R"([{"a": 1, "b": "王", "c": "玉主", "d": ["王さま"]}])");
+    try {
+        creator.Create(Question("kf_w"));
+        ADD_FAILURE() << "a question was drawn that could ask 主";
+    } catch (const MasterDataException& e) {
+        EXPECT_STREQ(e.what(), "Master/kf_levels_w: kf_w: patternId 1: 主 has no handwriting pattern");
     }
 }
 
@@ -302,35 +391,65 @@ TEST(KanjiFillSetupDataCreator1, AReviewGivesTheStoredQuestionBackAndAMissingRow
 }
 
 // The shipped levels of both tests: every row passes the load checks, every level has its row and enough
-// patterns that a child sees none twice, and every voice the levels play is spoken.
-TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsAndNoVoiceIsSilent) {
+// patterns that a child sees none twice, and every voice the levels play is spoken. On the handwritten
+// level every kanji offered has its pattern, and the recogniser takes the asked kanji's reference writing as
+// right and every other candidate's as wrong (one it could not tell apart would pass when written wrong).
+TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsNoVoiceIsSilentAndEveryWrittenKanjiIsJudgedApart) {
+    using R = ComprehensionTestAnswerResultType;
+    const auto judged = [](const std::string& asked, const std::vector<std::string>& candidates, const std::string& written) {
+        return HandwritingRecognitionResultTypeToComprehensionTestAnswerResultTypeExtensionMethods::ToComprehensionTestAnswerResultTypeLenient(
+            DrawCharacterWorks::JudgeAsWritten(asked, candidates, written));
+    };
     struct Family {
         const char* prefix;
         const char* levels;
         const char* patterns;
         bool similar;
+        const char* handwritten;
     };
     int played = 0;
-    for (const Family f : {Family{"kanji_fill_", "Master/comprehension_test_kanji_fill_level", "Master/comprehension_test_kanji_fill_1_pattern", false},
-                           Family{"kanji_similar_", "Master/comprehension_test_kanji_similar_level", "Master/comprehension_test_kanji_similar_1_pattern", true}}) {
+    int written = 0;
+    for (const Family f : {Family{"kanji_fill_", "Master/comprehension_test_kanji_fill_level", "Master/comprehension_test_kanji_fill_1_pattern", false, "kanji_fill_5"},
+                           Family{"kanji_similar_", "Master/comprehension_test_kanji_similar_level", "Master/comprehension_test_kanji_similar_1_pattern", true,
+                                  "kanji_similar_5"}}) {
         SCOPED_TRACE(f.prefix);
         const auto levels = Level::LoadTableObject(f.levels);
         ASSERT_NE(levels, nullptr);
+        const Level* handwritten = nullptr;
+        for (const Level& level : *levels)
+            if (level.ComprehensionTestId() == f.handwritten) handwritten = &level;
+        ASSERT_NE(handwritten, nullptr);
         std::vector<std::vector<std::string>> words;
+        // Each pattern by id: its asked kanji and the candidates it may offer.
+        std::map<int, std::pair<std::string, std::vector<std::string>>> asked;
         if (f.similar) {
             const auto patterns = Similar::LoadTableObject(f.patterns);
             EXPECT_EQ(SimilarRowFaults(*levels, f.levels, *patterns, f.patterns), std::vector<std::string>{});
-            for (const Similar& row : *patterns) words.push_back(row.KanjiWords());
+            EXPECT_EQ(WritableFaults(*handwritten, f.levels, *patterns), std::vector<std::string>{});
+            for (const Similar& row : *patterns) {
+                words.push_back(row.KanjiWords());
+                asked[row.PatternId()] = {row.CorrectCharacter(), {row.IncorrectCharacter(), row.CorrectCharacter()}};
+            }
         } else {
             const auto patterns = Pattern::LoadTableObject(f.patterns);
             EXPECT_EQ(FillRowFaults(*levels, f.levels, *patterns, f.patterns), std::vector<std::string>{});
-            for (const Pattern& row : *patterns) words.push_back(row.KanjiWords());
+            EXPECT_EQ(WritableFaults(*handwritten, f.levels, *patterns), std::vector<std::string>{});
+            for (const Pattern& row : *patterns) {
+                words.push_back(row.KanjiWords());
+                asked[row.PatternId()] = {row.CorrectCharacter(), row.ChoiceCharacters()};
+            }
         }
         for (const auto& names : words)
             for (const std::string& name : names)
                 if (const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(name)) {
                     EXPECT_EQ(TestSupport::HeardVoice(word->VoiceFileName()).find("(no voice"), std::string::npos) << name;
                 }
+        for (int id : handwritten->PatternIds()) {
+            const auto& [kanji, candidates] = asked.at(id);
+            ++written;
+            for (const std::string& shape : candidates)
+                EXPECT_EQ(judged(kanji, candidates, shape), shape == kanji ? R::CORRECT : R::INCORRECT) << shape << " written for " << kanji;
+        }
         // The catalogue as the playable-levels table reads it from the repository (the loaded one is the tests').
         for (const PlayableLevel& test : PlayableLevels()) {
             if (test.levelId.rfind(f.prefix, 0) != 0) continue;
@@ -342,54 +461,117 @@ TEST(KanjiFillContent, EveryShippedLevelAndPatternLoadsAndNoVoiceIsSilent) {
             EXPECT_GE(static_cast<int>(row->PatternIds().size()), test.questionCount) << test.levelId << ": a child would see a pattern twice";
         }
     }
-    EXPECT_GE(played, 2);
-    EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore1::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiFillControllerCore1::TITLE));
+    EXPECT_GE(played, 10);
+    EXPECT_GE(written, 10);
+    const auto shownAsHeard = [](const char* title) { return MasterText::ReplaceAll(TestSupport::ShownAsHeard(title), "○", "まる"); };
+    EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore1::TITLE_VOICE), shownAsHeard(KanjiFillControllerCore1::TITLE));
+    EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore5::TITLE_VOICE), shownAsHeard(KanjiFillControllerCore5::TITLE));
+    EXPECT_EQ(TestSupport::HeardVoice(KanjiFillControllerCore5::TITLE_TWO_VOICE), shownAsHeard(KanjiFillControllerCore5::TITLE_TWO));
 }
 
-// The run as a child plays it, the second question wrong: its cell shows the tapped spelling with the
-// swapped kanji in red; a tap opens the word written right, the same place red; the right cell matches
-// its dialog.
-TEST(KanjiFillResultCell1, TheCellShowsTheAnswerAsTappedAndItsDialogTheWordWrittenRight) {
-    const PlayableLevel* level = nullptr;
+// The row of the playable-levels table for a shipped level.
+const PlayableLevel* Playable(const std::string& levelId) {
     for (const PlayableLevel& row : PlayableLevels())
-        if (row.levelId == "kanji_fill_1") level = &row;
-    ASSERT_NE(level, nullptr);
-    ASSERT_NE(level->finder, nullptr) << level->unanswered;
-    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
-    const WorkPlayerSupport::LevelResult result = player.Play("kanji_fill_1", level->finder(), {true, false, true, true, true});
-    ASSERT_EQ(result.failure, "");
-    auto* scene = Platform::UITestInput::Find("ComprehensionTestResultScene")->GetComponent<ComprehensionTestResultScene>();
-    ASSERT_NE(scene, nullptr);
-    ASSERT_EQ(scene->Cells().size(), 5u);
-    auto texts = [](const UIKanjiRubyText* word) {
-        std::vector<std::string> shown;
-        std::vector<bool> red;
-        for (const Platform::Text* text : word->Texts()) {
-            shown.push_back(text->text());
-            red.push_back(text->color() != word->GetNode()->GetChild(0)->GetComponent<Platform::Text>()->color());
+        if (row.levelId == levelId) return &row;
+    return nullptr;
+}
+
+// The handwritten screens as a child sees them: the title by the count of candidates, the candidates in
+// the record's order, the asked kanji hidden under the circle with its reading above it.
+TEST(KanjiFillControllerCore5, TheTitleFollowsTheCandidatesAndTheCircleHidesTheAskedKanji) {
+    std::set<size_t> counts;
+    for (const char* levelId : {"kanji_similar_5", "kanji_fill_5", "kanji_fill_5"}) {
+        SCOPED_TRACE(levelId);
+        const PlayableLevel* level = Playable(levelId);
+        ASSERT_NE(level, nullptr);
+        ASSERT_NE(level->finder, nullptr) << level->unanswered;
+        WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(levelId)) << player.Failure();
+        const WorkPlayerSupport::AnswerFinder finder = level->finder();
+        for (int k = 0; k < player.QuestionCount(); ++k) {
+            ASSERT_TRUE(player.Player().WaitUntil([&] { return player.IsQuestionReady(k); }, 200000, "the question"));
+            auto* core = player.QuestionRoot()->GetComponent<KanjiFillControllerCore5>();
+            ASSERT_NE(core, nullptr);
+            ASSERT_NE(core->Record(), nullptr);
+            const SetupData5& record = *core->Record();
+            const bool isTwo = record.m_choiceCharacters.size() == 2;
+            counts.insert(record.m_choiceCharacters.size());
+            Platform::Node* headerNode = Platform::UITestInput::Find("Canvas/WorkHeader");
+            ASSERT_NE(headerNode, nullptr);
+            auto* header = headerNode->GetComponent<WorkHeaderTitleText>();
+            ASSERT_NE(header, nullptr);
+            EXPECT_EQ(header->VoiceFileNames(),
+                      std::vector<std::string>{isTwo ? KanjiFillControllerCore5::TITLE_TWO_VOICE : KanjiFillControllerCore5::TITLE_VOICE});
+            ASSERT_EQ(core->ChoiceTexts().size(), record.m_choiceCharacters.size());
+            for (size_t i = 0; i < record.m_choiceCharacters.size(); ++i) EXPECT_EQ(core->ChoiceTexts()[i]->text(), record.m_choiceCharacters[i]);
+            Platform::TextMesh* hidden = core->HiddenText();
+            ASSERT_NE(hidden, nullptr);
+            EXPECT_EQ(hidden->GetNode()->LocalScale().x, 0.0f) << "the asked kanji waits under the circle";
+            Platform::Node* circle = player.QuestionRoot()->Find("Word/Circle");
+            ASSERT_NE(circle, nullptr);
+            EXPECT_TRUE(circle->ActiveInHierarchy());
+            EXPECT_EQ(circle->LocalPosition().x, hidden->GetNode()->LocalPosition().x);
+            // The reading over the circle is the asked kanji's.
+            const std::string reading = record.m_patternMaster->Rubies()[static_cast<size_t>(record.m_hideIndex)];
+            bool readingAbove = false;
+            for (Platform::TextMesh* text : player.QuestionRoot()->Find("Word")->GetComponentsInChildren<Platform::TextMesh>(false))
+                if (text->text() == reading && text->GetNode()->LocalPosition().x == hidden->GetNode()->LocalPosition().x &&
+                    text->GetNode()->LocalPosition().y > hidden->GetNode()->LocalPosition().y)
+                    readingAbove = true;
+            EXPECT_TRUE(readingAbove) << reading;
+            ASSERT_TRUE(player.PlayQuestion(finder, true)) << player.Failure();
         }
-        return std::pair{shown, red};
-    };
-    for (const int index : {1, 0}) {
-        SCOPED_TRACE(index);
-        Platform::Node* cell = dynamic_cast<Platform::Component*>(scene->Cells()[static_cast<size_t>(index)])->GetNode();
-        const auto [cellWord, cellRed] = texts(cell->Find("Word")->GetComponent<UIKanjiRubyText>());
-        Platform::UITestInput::Tap(cell);
-        ASSERT_TRUE(player.Player().WaitUntil([] { return Platform::UITestInput::Find("KanjiFillResultDialog1") != nullptr; }, 2000, "the dialog"));
-        player.Player().Step(60);
-        Platform::Node* node = Platform::UITestInput::Find("KanjiFillResultDialog1");
-        auto* dialog = node->GetComponent<ResultDialog1>();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_EQ(dialog->Texts().size(), 1u) << "level 1 asks about one word";
-        EXPECT_NE(dialog->SpriteImages()[0]->sprite(), nullptr);
-        const auto [rightWord, rightRed] = texts(dialog->Texts()[0]);
-        ASSERT_EQ(rightWord.size(), cellWord.size());
-        EXPECT_EQ(cellRed, rightRed) << "the asked place is red in both";
-        for (size_t j = 0; j < rightWord.size(); ++j)
-            EXPECT_EQ(cellWord[j] == rightWord[j], !(index == 1 && rightRed[j])) << "piece " << j << ": " << cellWord[j] << " / " << rightWord[j];
-        Platform::Ref<Platform::Node> alive(node);
-        Platform::UITestInput::Tap(node->Find("Window/CloseButton"));
-        ASSERT_TRUE(player.Player().WaitUntil([&] { return !alive; }, 2000, "the dialog to close"));
+        EXPECT_EQ(player.Finish().failure, "");
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{2, 3})) << "both titles shown";
+}
+
+// The run as a child plays it, the second question wrong: its cell shows the tapped spelling, or the
+// written kanji in the asked word, with the changed place in red; a tap opens the word written right, the
+// same place red; the right cell matches its dialog.
+TEST(KanjiFillResultCells, TheCellShowsTheAnswerAsGivenAndItsDialogTheWordWrittenRight) {
+    for (const char* levelId : {"kanji_fill_1", "kanji_fill_5", "kanji_similar_5"}) {
+        SCOPED_TRACE(levelId);
+        const PlayableLevel* level = Playable(levelId);
+        ASSERT_NE(level, nullptr);
+        ASSERT_NE(level->finder, nullptr) << level->unanswered;
+        WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+        const WorkPlayerSupport::LevelResult result = player.Play(levelId, level->finder(), {true, false, true, true, true});
+        ASSERT_EQ(result.failure, "");
+        auto* scene = Platform::UITestInput::Find("ComprehensionTestResultScene")->GetComponent<ComprehensionTestResultScene>();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->Cells().size(), 5u);
+        auto texts = [](const UIKanjiRubyText* word) {
+            std::vector<std::string> shown;
+            std::vector<bool> red;
+            for (const Platform::Text* text : word->Texts()) {
+                shown.push_back(text->text());
+                red.push_back(text->color() != word->GetNode()->GetChild(0)->GetComponent<Platform::Text>()->color());
+            }
+            return std::pair{shown, red};
+        };
+        for (const int index : {1, 0}) {
+            SCOPED_TRACE(index);
+            Platform::Node* cell = dynamic_cast<Platform::Component*>(scene->Cells()[static_cast<size_t>(index)])->GetNode();
+            const auto [cellWord, cellRed] = texts(cell->Find("Word")->GetComponent<UIKanjiRubyText>());
+            Platform::UITestInput::Tap(cell);
+            ASSERT_TRUE(player.Player().WaitUntil([] { return Platform::UITestInput::Find("KanjiFillResultDialog1") != nullptr; }, 2000, "the dialog"));
+            player.Player().Step(60);
+            Platform::Node* node = Platform::UITestInput::Find("KanjiFillResultDialog1");
+            auto* dialog = node->GetComponent<ResultDialog1>();
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(dialog->Texts().size(), 1u) << "the level asks about one word";
+            EXPECT_NE(dialog->SpriteImages()[0]->sprite(), nullptr);
+            const auto [rightWord, rightRed] = texts(dialog->Texts()[0]);
+            ASSERT_EQ(rightWord.size(), cellWord.size());
+            EXPECT_EQ(cellRed, rightRed) << "the asked place is red in both";
+            EXPECT_EQ(std::count(rightRed.begin(), rightRed.end(), true), 1);
+            for (size_t j = 0; j < rightWord.size(); ++j)
+                EXPECT_EQ(cellWord[j] == rightWord[j], !(index == 1 && rightRed[j])) << "piece " << j << ": " << cellWord[j] << " / " << rightWord[j];
+            Platform::Ref<Platform::Node> alive(node);
+            Platform::UITestInput::Tap(node->Find("Window/CloseButton"));
+            ASSERT_TRUE(player.Player().WaitUntil([&] { return !alive; }, 2000, "the dialog to close"));
+        }
     }
 }
 

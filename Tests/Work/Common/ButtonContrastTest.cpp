@@ -95,7 +95,7 @@ struct Drawn {
     std::optional<Color> texel;  // a picture's, under its middle: what it shows behind a label
     std::optional<Color> plain;  // a plain mark's one colour
     bool text = false;
-    bool slot = false;  // a picture the screen fills in later (no picture yet)
+    bool slot = false;  // a picture the screen fills in later (a sprite slot, a raw texture)
 };
 
 Color TintOf(Node* node) {
@@ -147,7 +147,7 @@ std::vector<Drawn> DrawnBy(const std::vector<Node*>& nodes) {
         } else if (auto* image = node->GetComponent<Platform::UI::Image>()) {
             d.texel = image->sprite() ? MiddleTexel(image->sprite().get()) : std::optional<Color>(Color::White());
             d.plain = image->sprite() ? PlainColour(image->sprite().get()) : std::nullopt;
-        } else if (node->GetComponent("SetSpriteComponent")) {
+        } else if (node->GetComponent("SetSpriteComponent") || node->GetComponent("RawImage")) {
             d.slot = true;
         } else {
             continue;

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
-#include "DebugBuild.h"
+#include "Config/DebugBuild.h"
 
 namespace Platform {
 class Component;

@@ -35,6 +35,8 @@ PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore4, KanjiFillControllerCore4);
 PLATFORM_REGISTER_COMPONENT(KanjiFillController4, KanjiFillController4);
 PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore3, KanjiFillControllerCore3);
 PLATFORM_REGISTER_COMPONENT(KanjiFillController3, KanjiFillController3);
+PLATFORM_REGISTER_COMPONENT(KanjiFillControllerCore5, KanjiFillControllerCore5);
+PLATFORM_REGISTER_COMPONENT(KanjiFillController5, KanjiFillController5);
 
 struct Question1 {
     IComprehensionTestWorkScene* scene = nullptr;
@@ -54,13 +56,30 @@ struct Question3 {
 
 namespace {
 
-// The drawer's record on the screen, the screen's forced results back.
-template <class Record, class Core>
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> DrawAndShowAsync(const ISetupDataCreator<Record>* creator, Core* core,
-                                                                             ComprehensionTestWorkPatternSetupData setupData) {
-    if (!creator || !core) throw Platform::NullReferenceException("a kanji fill level has no drawer or screen");
-    Record record = creator->Create(setupData);
-    co_return co_await core->SetupAsync(std::move(setupData), std::move(record));
+// The circle screens' word: one kanji text per character in a centred row, each reading over its kanji.
+struct WordTexts {
+    std::vector<Platform::TextMesh*> kanji;
+    std::vector<Platform::TextMesh*> ruby;
+};
+
+WordTexts LayOutWord(Platform::TextMesh* characterSource, Platform::TextMesh* rubySource, const std::vector<std::string>& characters) {
+    // The readings take the kanji row's places at their template's height.
+    const float rubyHeight = rubySource->GetNode()->LocalPosition().y;
+    WordTexts texts{CloneExtensionMethods::CloneHorizontal(characterSource, characters), CloneExtensionMethods::Clone(rubySource, static_cast<int>(characters.size()))};
+    for (size_t i = 0; i < texts.ruby.size(); ++i) {
+        glm::vec3 at = texts.kanji[i]->GetNode()->LocalPosition();
+        at.y += rubyHeight;
+        texts.ruby[i]->GetNode()->SetLocalPosition(at);
+    }
+    return texts;
+}
+
+void ShowWord(const WordTexts& texts, const KanjiWordMaster& word) {
+    const std::vector<std::string>& characters = word.KanjiWordCharacters();
+    for (size_t i = 0; i < texts.kanji.size() && i < characters.size(); ++i) {
+        texts.kanji[i]->SetText(characters[i]);
+        texts.ruby[i]->SetText(i < word.Rubies().size() ? word.Rubies()[i] : std::string());
+    }
 }
 
 }  // namespace
@@ -158,21 +177,20 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, static_cast<int>(question->words.size()));
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
+template <class Core, class Record>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController<Core, Record>::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    const ISetupDataCreator<Record>* creator = m_setupDataCreator.Get();
+    Core* core = m_core.Get();
+    if (!creator || !core) throw Platform::NullReferenceException("a kanji fill level has no drawer or screen");
+    Record record = creator->Create(setupData);
+    co_return co_await core->SetupAsync(std::move(setupData), std::move(record));
 }
 
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
-}
-
-Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
-    return DrawAndShowAsync(m_setupDataCreator.Get(), m_core.Get(), std::move(setupData));
-}
+template class KanjiFillController<KanjiFillControllerCore1, SetupData1>;
+template class KanjiFillController<KanjiFillControllerCore2, SetupData2>;
+template class KanjiFillController<KanjiFillControllerCore3, SetupData3>;
+template class KanjiFillController<KanjiFillControllerCore4, SetupData4>;
+template class KanjiFillController<KanjiFillControllerCore5, SetupData5>;
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData1 record) {
     if (!setupData.WorkScene()) throw Platform::ArgumentNullException("setupData.WorkScene");
@@ -234,15 +252,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     question->record = record;
     m_correctIndex = record.m_correctIndex;
     if (!m_rubyTextSource || !m_characterTextSource || !m_choiceButtonSource) throw Platform::NullReferenceException("KanjiFillControllerCore3 has no text or button template");
-    // Each reading stands over its kanji: the readings take the kanji row's places at their template's height.
-    const float rubyHeight = m_rubyTextSource->GetNode()->LocalPosition().y;
-    std::vector<Platform::TextMesh*> kanjiTexts = CloneExtensionMethods::CloneHorizontal(m_characterTextSource.Get(), characters);
-    std::vector<Platform::TextMesh*> rubyTexts = CloneExtensionMethods::Clone(m_rubyTextSource.Get(), static_cast<int>(characters.size()));
-    for (size_t i = 0; i < rubyTexts.size(); ++i) {
-        glm::vec3 at = kanjiTexts[i]->GetNode()->LocalPosition();
-        at.y += rubyHeight;
-        rubyTexts[i]->GetNode()->SetLocalPosition(at);
-    }
+    const WordTexts texts = LayOutWord(m_characterTextSource.Get(), m_rubyTextSource.Get(), characters);
+    const std::vector<Platform::TextMesh*>& kanjiTexts = texts.kanji;
+    const std::vector<Platform::TextMesh*>& rubyTexts = texts.ruby;
     const int count = static_cast<int>(record.m_choiceCharacters.size());
     m_buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), count);
     const auto hide = static_cast<size_t>(record.m_hideIndex);
@@ -251,10 +263,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerC
     std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(word, this);
     if (!self) throw Platform::OperationCanceledException();
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
-    for (size_t i = 0; i < characters.size(); ++i) {
-        kanjiTexts[i]->SetText(characters[i]);
-        rubyTexts[i]->SetText(i < word.Rubies().size() ? word.Rubies()[i] : std::string());
-    }
+    ShowWord(texts, word);
     if (Platform::Node* circle = m_circleText.Get()) {
         glm::vec3 at = circle->LocalPosition();
         at.x = m_hiddenText->GetNode()->LocalPosition().x;
@@ -294,6 +303,37 @@ Platform::Task<> KanjiFillControllerCore3::AnswerAsync(std::shared_ptr<Question3
         co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, question->record.m_kanjiWordMaster->VoiceFileName(), true);
     co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
     co_await question->scene->Answer(isCorrect, ChoiceIndexResultDataCreator::Create(question->status, isCorrect, question->record, index), nullptr);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> KanjiFillControllerCore5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData5 record) {
+    IComprehensionTestWorkScene* scene = setupData.WorkScene();
+    if (!scene) throw Platform::ArgumentNullException("setupData.WorkScene");
+    if (!record.m_patternMaster) throw Platform::ArgumentNullException("record.m_patternMaster");
+    const KanjiWordMaster& word = *record.m_patternMaster;
+    const std::vector<std::string>& characters = word.KanjiWordCharacters();
+    if (record.m_hideIndex < 0 || record.m_hideIndex >= static_cast<int>(characters.size())) throw Platform::ArgumentOutOfRangeException("record.m_hideIndex");
+    if (record.m_correctIndex < 0 || record.m_correctIndex >= static_cast<int>(record.m_choiceCharacters.size()))
+        throw Platform::ArgumentOutOfRangeException("record.m_correctIndex");
+    if (!m_rubyTextSource || !m_characterTextSource || !m_choiceCharacterTextSource || !m_coreController || !m_circleTextController)
+        throw Platform::NullReferenceException("KanjiFillControllerCore5 has no text template, write core or circle");
+    Platform::Ref<KanjiFillControllerCore5> self(this);
+    m_record = record;
+    const bool isTwo = record.m_choiceCharacters.size() == 2;
+    const WordTexts texts = LayOutWord(m_characterTextSource.Get(), m_rubyTextSource.Get(), characters);
+    m_choiceTexts = CloneExtensionMethods::CloneVertical(m_choiceCharacterTextSource.Get(), record.m_choiceCharacters);
+    m_hiddenText = texts.kanji[static_cast<size_t>(record.m_hideIndex)];
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(word, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    ShowWord(texts, word);
+    for (size_t i = 0; i < m_choiceTexts.size(); ++i) m_choiceTexts[i]->SetText(record.m_choiceCharacters[i]);
+    // The circle and the hidden kanji follow the write core's signals from its set-up on.
+    m_circleTextController->Setup(m_hiddenText.Get());
+    scene->SetTitleText(isTwo ? TITLE_TWO : TITLE, {isTwo ? TITLE_TWO_VOICE : TITLE_VOICE});
+    const int correctIndex = record.m_correctIndex;
+    std::string correct = record.m_correctCharacter;
+    std::vector<std::string> choices = record.m_choiceCharacters;
+    co_return co_await m_coreController->SetupAsync(std::move(setupData), std::move(record), correctIndex, std::move(correct), std::move(choices), true);
 }
 
 }  // namespace MyProject::KanjiFill

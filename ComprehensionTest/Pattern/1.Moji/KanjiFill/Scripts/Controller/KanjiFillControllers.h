@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
@@ -8,6 +9,8 @@
 #include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupDataCreator/KanjiFillSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -42,20 +45,6 @@ private:
 
 public:
     PLATFORM_FIELDS(KanjiFillControllerCore1, m_spriteRenderer, m_choiceButtonSource)
-};
-
-// A level's question: its drawer's record on its screen. The kanji similar levels are the same class
-// with the similar drawer on their templates.
-class KanjiFillController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Ref<KanjiFillControllerCore1> m_core;
-    Platform::Ref<ISetupDataCreator<SetupData1>> m_setupDataCreator;
-
-public:
-    PLATFORM_FIELDS(KanjiFillController1, m_core, m_setupDataCreator)
 };
 
 // Levels 2 and 4 share a row of pictured word buttons; what differs is said by the level's screen.
@@ -100,30 +89,6 @@ public:
     PLATFORM_FIELDS(KanjiFillControllerCore4, m_sampleCharacterText, m_choiceButtonSource, m_layoutSpacing)
 };
 
-class KanjiFillController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Ref<KanjiFillControllerCore2> m_core;
-    Platform::Ref<ISetupDataCreator<SetupData2>> m_setupDataCreator;
-
-public:
-    PLATFORM_FIELDS(KanjiFillController2, m_core, m_setupDataCreator)
-};
-
-class KanjiFillController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
-public:
-    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
-
-private:
-    Platform::Ref<KanjiFillControllerCore4> m_core;
-    Platform::Ref<ISetupDataCreator<SetupData4>> m_setupDataCreator;
-
-public:
-    PLATFORM_FIELDS(KanjiFillController4, m_core, m_setupDataCreator)
-};
-
 // Level 3's screen: the picture over the word, the asked kanji under a circle with its reading above,
 // and a column of kanji buttons; tap the one that belongs in the circle.
 class KanjiFillControllerCore3 final : public Sorvel::CacheableBehaviour {
@@ -153,16 +118,56 @@ public:
     PLATFORM_FIELDS(KanjiFillControllerCore3, m_spriteRenderer, m_rubyTextSource, m_characterTextSource, m_circleText, m_choiceButtonSource)
 };
 
-class KanjiFillController3 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+// Level 5's screen: the picture over the word, the asked kanji under a circle with its reading above, a
+// column of the candidate kanji, and the handwriting level that recognises and judges the written one.
+class KanjiFillControllerCore5 final : public Sorvel::CacheableBehaviour {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, SetupData5 record);
+    static constexpr const char* TITLE_TWO = "<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どちら</style>  かな？\n<style=em>かいて</style>  こたえてね";
+    static constexpr const char* TITLE_TWO_VOICE = "comprehension_test_header/156_comprehension_test_header.ogg";
+    static constexpr const char* TITLE = "<style=em>○</style> に  はいる  <style=em>かんじ</style>は  <style=em>どれ</style>かな？\n<style=em>かいて</style>  こたえてね";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/153_comprehension_test_header.ogg";
+
+    const SetupData5* Record() const { return m_record ? &*m_record : nullptr; }
+    WriteFillControllerCore1* CoreController() const { return m_coreController.Get(); }
+    const std::vector<Platform::TextMesh*>& ChoiceTexts() const { return m_choiceTexts; }
+    Platform::TextMesh* HiddenText() const { return m_hiddenText.Get(); }
+
+private:
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<Platform::TextMesh> m_rubyTextSource;
+    Platform::Ref<Platform::TextMesh> m_characterTextSource;
+    Platform::Ref<Platform::TextMesh> m_choiceCharacterTextSource;
+    Platform::Ref<CircleTextController> m_circleTextController;
+    std::optional<SetupData5> m_record;
+    std::vector<Platform::TextMesh*> m_choiceTexts;
+    Platform::Ref<Platform::TextMesh> m_hiddenText;
+
+public:
+    PLATFORM_FIELDS(KanjiFillControllerCore5, m_coreController, m_spriteRenderer, m_rubyTextSource, m_characterTextSource, m_choiceCharacterTextSource,
+                    m_circleTextController)
+};
+
+// A level's question: its drawer's record on its screen, the screen's forced results back. The kanji
+// similar levels are the same classes with the similar drawers on their templates.
+template <class Core, class Record>
+class KanjiFillController final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
 
 private:
-    Platform::Ref<KanjiFillControllerCore3> m_core;
-    Platform::Ref<ISetupDataCreator<SetupData3>> m_setupDataCreator;
+    Platform::Ref<Core> m_core;
+    Platform::Ref<ISetupDataCreator<Record>> m_setupDataCreator;
 
 public:
-    PLATFORM_FIELDS(KanjiFillController3, m_core, m_setupDataCreator)
+    PLATFORM_FIELDS(KanjiFillController, m_core, m_setupDataCreator)
 };
+
+using KanjiFillController1 = KanjiFillController<KanjiFillControllerCore1, SetupData1>;
+using KanjiFillController2 = KanjiFillController<KanjiFillControllerCore2, SetupData2>;
+using KanjiFillController3 = KanjiFillController<KanjiFillControllerCore3, SetupData3>;
+using KanjiFillController4 = KanjiFillController<KanjiFillControllerCore4, SetupData4>;
+using KanjiFillController5 = KanjiFillController<KanjiFillControllerCore5, SetupData5>;
 
 }  // namespace MyProject::KanjiFill

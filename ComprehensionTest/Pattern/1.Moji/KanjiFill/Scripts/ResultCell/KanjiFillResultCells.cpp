@@ -23,6 +23,7 @@ PLATFORM_REGISTER_COMPONENT(ResultCell1, KanjiFillResultCell1);
 PLATFORM_REGISTER_COMPONENT(ResultCell2, KanjiFillResultCell2);
 PLATFORM_REGISTER_COMPONENT(ResultCell3, KanjiFillResultCell3);
 PLATFORM_REGISTER_COMPONENT(ResultCell4, KanjiFillResultCell4);
+PLATFORM_REGISTER_COMPONENT(ResultCell5, KanjiFillResultCell5);
 
 namespace {
 
@@ -72,8 +73,22 @@ Platform::Task<> ShowOneWordAsync(Platform::Component* cell, Platform::UI::Image
     if (text) text->Setup(shown, hideIndex);
 }
 
+// The word with the chosen kanji in the asked place; the reading stays the word's.
+Platform::Task<> ShowKanjiInWordAsync(Platform::Component* cell, Platform::UI::Image* image, UIKanjiRubyText* text,
+                                      std::shared_ptr<Platform::TemplateAsset> dialogTemplate, const IComprehensionTestWorkPatternResultData& resultData,
+                                      Platform::Node* resultDialogParent, const KanjiWordMaster* word, int hideIndex, const std::vector<std::string>& choices,
+                                      int choice) {
+    if (!word || choice < 0 || choice >= static_cast<int>(choices.size())) throw Platform::ArgumentOutOfRangeException("resultData.ChoiceIndex");
+    KanjiRubyDatas shown = word->KanjiRubyDatas();
+    if (hideIndex < 0 || hideIndex >= static_cast<int>(shown.size())) throw Platform::ArgumentOutOfRangeException("record.m_hideIndex");
+    shown[static_cast<size_t>(hideIndex)].SetKanji(choices[static_cast<size_t>(choice)]);
+    co_await ShowOneWordAsync(cell, image, text, std::move(dialogTemplate), resultData, resultDialogParent, *word, hideIndex, std::move(shown));
+}
+
 }  // namespace
 
+// Level 1: the spelling the child tapped, its asked place red, under the word's picture; the dialog the word alone.
+template <>
 Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result;
     const auto [record, choice] = RecordAndChoice<SetupData1>(resultData, result);
@@ -83,6 +98,8 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
                               *record->m_kanjiWordMaster, record->m_hideIndex, record->m_kanjiRubyDatasArray[static_cast<size_t>(choice)]);
 }
 
+// Level 2: the tapped word's picture and the spelling it was shown with; the dialog every word of the question.
+template <>
 Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     std::shared_ptr<const ChoiceIndexResultData<SetupData2>> result;
     const auto [record, choice] = RecordAndChoice<SetupData2>(resultData, result);
@@ -92,6 +109,8 @@ Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, 
                                  record->m_choiceKanjiWordMasters, record->m_hideIndexes, choice, record->m_kanjiRubyDatasArray[static_cast<size_t>(choice)]);
 }
 
+// Level 4: the tapped word with the sample kanji in its circle, whether it fits or not; the dialog every word.
+template <>
 Platform::Task<> ResultCell4::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     std::shared_ptr<const ChoiceIndexResultData<SetupData4>> result;
     const auto [record, choice] = RecordAndChoice<SetupData4>(resultData, result);
@@ -109,17 +128,22 @@ Platform::Task<> ResultCell4::SetupAsync(ComprehensionTestResultPtr resultData, 
                                  record->m_choiceKanjiWordMasters, record->m_hideIndexes, choice, std::move(shown));
 }
 
+// Level 3: the word with the tapped kanji in the circle's place, under the word's own reading.
+template <>
 Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     std::shared_ptr<const ChoiceIndexResultData<SetupData3>> result;
     const auto [record, choice] = RecordAndChoice<SetupData3>(resultData, result);
-    if (!record->m_kanjiWordMaster || choice < 0 || choice >= static_cast<int>(record->m_choiceCharacters.size()))
-        throw Platform::ArgumentOutOfRangeException("resultData.ChoiceIndex");
-    // The chosen kanji in the circle's place; the reading stays the word's.
-    KanjiRubyDatas shown = record->m_kanjiWordMaster->KanjiRubyDatas();
-    if (record->m_hideIndex < 0 || record->m_hideIndex >= static_cast<int>(shown.size())) throw Platform::ArgumentOutOfRangeException("record.m_hideIndex");
-    shown[static_cast<size_t>(record->m_hideIndex)].SetKanji(record->m_choiceCharacters[static_cast<size_t>(choice)]);
-    co_await ShowOneWordAsync(this, m_spriteImage.Get(), m_kanjiRubyText.Get(), m_resultDialog.Shared(), *resultData, resultDialogParent,
-                              *record->m_kanjiWordMaster, record->m_hideIndex, std::move(shown));
+    co_await ShowKanjiInWordAsync(this, m_spriteImage.Get(), m_kanjiRubyText.Get(), m_resultDialog.Shared(), *resultData, resultDialogParent,
+                                  record->m_kanjiWordMaster, record->m_hideIndex, record->m_choiceCharacters, choice);
+}
+
+// Level 5: the same with the recognised kanji (the handwriting level stores its candidate's index).
+template <>
+Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    std::shared_ptr<const ChoiceIndexResultData<SetupData5>> result;
+    const auto [record, choice] = RecordAndChoice<SetupData5>(resultData, result);
+    co_await ShowKanjiInWordAsync(this, m_spriteImage.Get(), m_kanjiRubyText.Get(), m_resultDialog.Shared(), *resultData, resultDialogParent,
+                                  record->m_patternMaster, record->m_hideIndex, record->m_choiceCharacters, choice);
 }
 
 }  // namespace MyProject::KanjiFill

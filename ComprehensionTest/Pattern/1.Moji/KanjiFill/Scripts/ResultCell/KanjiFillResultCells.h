@@ -1,5 +1,6 @@
 #pragma once
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
+#include "ComprehensionTest/Pattern/1.Moji/KanjiFill/Scripts/SetupData/KanjiFillSetupData.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/AssetRef.h"
@@ -11,9 +12,11 @@
 
 namespace MyProject::KanjiFill {
 
-// Level 1's answer again: the word's picture and the spelling the child tapped, its asked place in red;
-// a tap opens the word written right (KanjiFillResultDialog1).
-class ResultCell1 final : public Platform::Component, public IComprehensionTestResultCell {
+// A question's answer again: its picture and the word as the child answered it, the place it asked about in
+// red; a tap opens the question's words written right (KanjiFillResultDialog1). What each level shows is
+// said at its SetupAsync.
+template <class Record>
+class ResultCell final : public Platform::Component, public IComprehensionTestResultCell {
 public:
     Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
 
@@ -23,52 +26,24 @@ private:
     Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
 
 public:
-    PLATFORM_FIELDS(ResultCell1, m_kanjiRubyText, m_spriteImage, m_resultDialog)
+    PLATFORM_FIELDS(ResultCell, m_kanjiRubyText, m_spriteImage, m_resultDialog)
 };
 
-// Level 2's answer again: the tapped word's picture and the spelling it was shown with, the asked place in
-// red; a tap opens every word of the question written right.
-class ResultCell2 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
+using ResultCell1 = ResultCell<SetupData1>;
+using ResultCell2 = ResultCell<SetupData2>;
+using ResultCell3 = ResultCell<SetupData3>;
+using ResultCell4 = ResultCell<SetupData4>;
+using ResultCell5 = ResultCell<SetupData5>;
 
-private:
-    Platform::Ref<UIKanjiRubyText> m_kanjiRubyText;
-    Platform::Ref<Platform::UI::Image> m_spriteImage;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-
-public:
-    PLATFORM_FIELDS(ResultCell2, m_kanjiRubyText, m_spriteImage, m_resultDialog)
-};
-
-// Level 4's answer again: the tapped word with the sample kanji in its circle, in red, whether it fits or
-// not; a tap opens every word of the question written right.
-class ResultCell4 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
-
-private:
-    Platform::Ref<Platform::UI::Image> m_spriteImage;
-    Platform::Ref<UIKanjiRubyText> m_kanjiRubyText;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-
-public:
-    PLATFORM_FIELDS(ResultCell4, m_spriteImage, m_kanjiRubyText, m_resultDialog)
-};
-
-// Level 3's answer again: the word with the tapped kanji in the circle's place, in red, under the word's
-// own reading; a tap opens the word written right.
-class ResultCell3 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
-
-private:
-    Platform::Ref<Platform::UI::Image> m_spriteImage;
-    Platform::Ref<UIKanjiRubyText> m_kanjiRubyText;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-
-public:
-    PLATFORM_FIELDS(ResultCell3, m_spriteImage, m_kanjiRubyText, m_resultDialog)
-};
+template <>
+Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent);
+template <>
+Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent);
+template <>
+Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent);
+template <>
+Platform::Task<> ResultCell4::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent);
+template <>
+Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent);
 
 }  // namespace MyProject::KanjiFill

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 #include "Base/Scripts/System/KanjiRuby/KanjiRubyData.h"
 
@@ -52,6 +53,18 @@ struct SetupData3 {
     int m_correctIndex = -1;
 };
 
+// Which kanji fills the circle in the pictured word, by handwriting among the candidates.
+struct SetupData5 {
+    SetupData5() = default;
+    // The right kanji is the candidate at correctIndex.
+    SetupData5(int correctIndex, std::vector<std::string> choiceCharacters, const KanjiWordMaster* patternMaster, int hideIndex);
+    int m_correctIndex = 0;
+    std::string m_correctCharacter;
+    std::vector<std::string> m_choiceCharacters;
+    const KanjiWordMaster* m_patternMaster = nullptr;  // the asked word
+    int m_hideIndex = 0;
+};
+
 }  // namespace KanjiFill
 }  // namespace MyProject
 
@@ -60,4 +73,9 @@ inline MyProject::KanjiFill::SetupData3::SetupData3(const KanjiWordMaster* kanji
     : m_correctCharacter(std::move(correctCharacter)), m_choiceCharacters(std::move(choiceCharacters)), m_kanjiWordMaster(kanjiWordMaster), m_hideIndex(hideIndex) {
     const auto it = std::find(m_choiceCharacters.begin(), m_choiceCharacters.end(), m_correctCharacter);
     m_correctIndex = it == m_choiceCharacters.end() ? -1 : static_cast<int>(it - m_choiceCharacters.begin());
+}
+
+inline MyProject::KanjiFill::SetupData5::SetupData5(int correctIndex, std::vector<std::string> choiceCharacters, const KanjiWordMaster* patternMaster, int hideIndex)
+    : m_correctIndex(correctIndex), m_choiceCharacters(std::move(choiceCharacters)), m_patternMaster(patternMaster), m_hideIndex(hideIndex) {
+    if (correctIndex >= 0 && correctIndex < static_cast<int>(m_choiceCharacters.size())) m_correctCharacter = m_choiceCharacters[static_cast<size_t>(correctIndex)];
 }

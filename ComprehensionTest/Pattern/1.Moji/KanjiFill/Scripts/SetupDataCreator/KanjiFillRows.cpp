@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -76,6 +77,44 @@ const Rows& LoadRows(std::map<std::string, Rows>& cache, const std::string& leve
     return cache.emplace(key, std::move(rows)).first->second;
 }
 
+bool IsWritable(const std::string& kanji) {
+    const auto& rows = WorkHandwritingRecognitionPatternMasterTable::All();
+    return std::any_of(rows.begin(), rows.end(), [&](const WorkHandwritingRecognitionPatternMaster& row) {
+        return row.Character() == kanji && row.ResultType() == HandwritingRecognitionResultType::SUCCESS;
+    });
+}
+
+// Every kanji a pattern may put among the candidates.
+std::vector<std::string> AskedKanji(const ComprehensionTestKanjiFill1PatternMaster& row) { return row.ChoiceCharacters(); }
+std::vector<std::string> AskedKanji(const ComprehensionTestKanjiSimilar1PatternMaster& row) { return {row.CorrectCharacter(), row.IncorrectCharacter()}; }
+
+template <class Row>
+std::vector<std::string> WritableFaultsOf(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const MasterTableObject<Row>& patterns) {
+    std::vector<std::string> faults;
+    for (int id : level.PatternIds())
+        for (const Row& row : patterns)
+            if (row.PatternId() == id) {
+                for (const std::string& kanji : AskedKanji(row))
+                    if (!IsWritable(kanji))
+                        faults.push_back(levelsName + ": " + level.ComprehensionTestId() + ": patternId " + std::to_string(id) + ": " + kanji +
+                                         " has no handwriting pattern");
+                break;
+            }
+    return faults;
+}
+
+// Checked once per table and level.
+template <class Row>
+void CheckWritableOnce(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const MasterTableObject<Row>& patterns) {
+    static std::mutex mutex;
+    static std::set<std::string> checked;
+    std::lock_guard lock(mutex);
+    const std::string key = levelsName + "|" + level.ComprehensionTestId();
+    if (checked.contains(key)) return;
+    if (std::vector<std::string> faults = WritableFaultsOf(level, levelsName, patterns); !faults.empty()) Refuse(faults);
+    checked.insert(key);
+}
+
 template <class Row>
 struct TableOf {
     using value_type = Row;
@@ -118,6 +157,19 @@ std::vector<std::string> SimilarRowFaults(const LevelTable& levels, const std::s
     }
     CheckLevels(faults, levels, levelsName, patterns);
     return faults;
+}
+
+std::vector<std::string> WritableFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns) {
+    return WritableFaultsOf(level, levelsName, patterns);
+}
+std::vector<std::string> WritableFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns) {
+    return WritableFaultsOf(level, levelsName, patterns);
+}
+void CheckWritable(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns) {
+    CheckWritableOnce(level, levelsName, patterns);
+}
+void CheckWritable(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns) {
+    CheckWritableOnce(level, levelsName, patterns);
 }
 
 const FillRows& LoadFillRows(const std::string& levelsPath, const std::string& patternsPath) {

@@ -41,6 +41,13 @@ std::vector<std::string> FillRowFaults(const LevelTable& levels, const std::stri
 std::vector<std::string> SimilarRowFaults(const LevelTable& levels, const std::string& levelsName, const SimilarTable& patterns,
                                           const std::string& patternsName);
 
+// A handwritten level asks only kanji the recogniser has patterns for: the faults of one level row, each
+// naming the level, the pattern and the kanji. The drawer refuses a level with any before its first draw.
+std::vector<std::string> WritableFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns);
+std::vector<std::string> WritableFaults(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns);
+void CheckWritable(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const FillTable& patterns);
+void CheckWritable(const ComprehensionTestLevelChoiceCountMaster& level, const std::string& levelsName, const SimilarTable& patterns);
+
 // The level's row (none: refused naming the level), the pattern of a drawn id (none: refused).
 const ComprehensionTestLevelChoiceCountMaster& LevelRow(const LevelTable& levels, const std::string& levelsName, const ComprehensionTestWorkPatternSetupData& setupData);
 [[noreturn]] void ThrowNoPattern(const std::string& patternsName, int patternId);

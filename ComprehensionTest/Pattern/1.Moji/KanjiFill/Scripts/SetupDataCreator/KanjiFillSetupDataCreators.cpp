@@ -23,6 +23,8 @@ PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator3, KanjiFillSetupDataCreato
 PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator4, KanjiFillSetupDataCreator4);
 PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator4, KanjiSimilarSetupDataCreator4);
 PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator3, KanjiSimilarSetupDataCreator3);
+PLATFORM_REGISTER_COMPONENT(KanjiFillSetupDataCreator5, KanjiFillSetupDataCreator5);
+PLATFORM_REGISTER_COMPONENT(KanjiSimilarSetupDataCreator5, KanjiSimilarSetupDataCreator5);
 
 namespace {
 
@@ -55,6 +57,13 @@ SetupData3 Circle(const std::vector<std::string>& kanjiWords, const std::string&
     std::vector<std::string> choices = Sorvel::EnumerableExtensionMethods::RandomElements2(choiceCharacters, correct, choiceCount);
     const KanjiWordMaster& word = RandomWord(kanjiWords);
     return SetupData3(&word, FirstIndex(word, correct), correct, std::move(choices));
+}
+
+// The word with its asked kanji hidden, and up to choiceCount candidates to write, the right one among them:
+// drawn as level 3's buttons.
+SetupData5 Handwritten(const std::vector<std::string>& kanjiWords, const std::string& correct, const std::vector<std::string>& choiceCharacters, int choiceCount) {
+    SetupData3 drawn = Circle(kanjiWords, correct, choiceCharacters, choiceCount);
+    return SetupData5(drawn.m_correctIndex, std::move(drawn.m_choiceCharacters), drawn.m_kanjiWordMaster, drawn.m_hideIndex);
 }
 
 }  // namespace
@@ -123,6 +132,8 @@ const ComprehensionTestKanjiSimilar1PatternMaster& Partner(const SimilarRows& ro
 
 }  // namespace
 
+// The pictured word among spellings with one of the pattern's wrong kanji in place of the asked one.
+template <>
 SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData1 record; Reviewed(setupData, record)) return record;
     return Draw<SetupData1>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
@@ -130,6 +141,8 @@ SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPattern
     });
 }
 
+// The same with the pattern's one look-alike: two spellings whatever the level's choice count.
+template <>
 SetupData1 KanjiSimilarSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData1 record; Reviewed(setupData, record)) return record;
     return Draw<SetupData1>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
@@ -137,6 +150,8 @@ SetupData1 KanjiSimilarSetupDataCreator1::Create(const ComprehensionTestWorkPatt
     });
 }
 
+// Pictured words of one pattern, all but one written with a wrong kanji for every asked one.
+template <>
 SetupData2 KanjiFillSetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData2 record; Reviewed(setupData, record)) return record;
     const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
@@ -151,6 +166,8 @@ SetupData2 KanjiFillSetupDataCreator2::Create(const ComprehensionTestWorkPattern
     });
 }
 
+// A word of the pattern and one of its partner, the one not asked written with its look-alike.
+template <>
 SetupData2 KanjiSimilarSetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData2 record; Reviewed(setupData, record)) return record;
     const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
@@ -164,6 +181,8 @@ SetupData2 KanjiSimilarSetupDataCreator2::Create(const ComprehensionTestWorkPatt
     });
 }
 
+// Words of several patterns, each with its own kanji as a circle; the sample is one of those kanji.
+template <>
 SetupData4 KanjiFillSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData4 record; Reviewed(setupData, record)) return record;
     const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
@@ -179,6 +198,8 @@ SetupData4 KanjiFillSetupDataCreator4::Create(const ComprehensionTestWorkPattern
     return Hidden(words, Sorvel::RandomUtils::Range(0, static_cast<int>(words.size())));
 }
 
+// A word of the pattern first, one of its partner second; the sample is the pattern's kanji.
+template <>
 SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData4 record; Reviewed(setupData, record)) return record;
     const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
@@ -191,6 +212,8 @@ SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatt
     });
 }
 
+// The pictured word with its asked kanji under a circle, and kanji buttons: the pattern's wrong kanji.
+template <>
 SetupData3 KanjiFillSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData3 record; Reviewed(setupData, record)) return record;
     return Draw<SetupData3>(setupData, LoadFillRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
@@ -198,10 +221,35 @@ SetupData3 KanjiFillSetupDataCreator3::Create(const ComprehensionTestWorkPattern
     });
 }
 
+// The same with the kanji and its look-alike only.
+template <>
 SetupData3 KanjiSimilarSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (SetupData3 record; Reviewed(setupData, record)) return record;
     return Draw<SetupData3>(setupData, LoadSimilarRows(m_masterTable, m_patternMasterTable), [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
         return Circle(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
+    });
+}
+
+// The pictured word with its asked kanji under a circle, written by hand among candidate kanji: the
+// pattern's wrong kanji. A level asking a kanji the recogniser has no pattern for is refused.
+template <>
+SetupData5 KanjiFillSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData5 record; Reviewed(setupData, record)) return record;
+    const FillRows& rows = LoadFillRows(m_masterTable, m_patternMasterTable);
+    CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
+    return Draw<SetupData5>(setupData, rows, [](const ComprehensionTestKanjiFill1PatternMaster& pattern, int count) {
+        return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), pattern.ChoiceCharacters(), count);
+    });
+}
+
+// The same with the kanji and its look-alike as the two candidates.
+template <>
+SetupData5 KanjiSimilarSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (SetupData5 record; Reviewed(setupData, record)) return record;
+    const SimilarRows& rows = LoadSimilarRows(m_masterTable, m_patternMasterTable);
+    CheckWritable(LevelRow(*rows.levels, rows.levelsName, setupData), rows.levelsName, *rows.patterns);
+    return Draw<SetupData5>(setupData, rows, [](const ComprehensionTestKanjiSimilar1PatternMaster& pattern, int count) {
+        return Handwritten(pattern.KanjiWords(), pattern.CorrectCharacter(), {pattern.IncorrectCharacter(), pattern.CorrectCharacter()}, count);
     });
 }
 

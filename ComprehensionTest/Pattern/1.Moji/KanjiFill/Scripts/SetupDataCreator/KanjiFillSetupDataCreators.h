@@ -15,76 +15,50 @@ public:
     virtual Record Create(const ComprehensionTestWorkPatternSetupData& setupData) const = 0;
 };
 
-// The pictured word among spellings with one of the pattern's wrong kanji in place of the asked one.
-class KanjiFillSetupDataCreator1 final : public Platform::Component, public ISetupDataCreator<SetupData1> {
+// Which pattern table a drawer reads: the kanji fill test's (ComprehensionTestKanjiFill1PatternMaster) or the
+// kanji similar test's (ComprehensionTestKanjiSimilar1PatternMaster).
+enum class Patterns { Fill, Similar };
+
+// A level's drawer over the level rows and its test's patterns; what each draws is said at its Create.
+template <Patterns Family, class Record>
+class SetupDataCreator final : public Platform::Component, public ISetupDataCreator<Record> {
 public:
-    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
+    Record Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
     std::string m_masterTable;         // the level rows
-    std::string m_patternMasterTable;  // ComprehensionTestKanjiFill1PatternMaster rows
-    PLATFORM_FIELDS(KanjiFillSetupDataCreator1, m_masterTable, m_patternMasterTable)
+    std::string m_patternMasterTable;  // the test's pattern rows
+    PLATFORM_FIELDS(SetupDataCreator, m_masterTable, m_patternMasterTable)
 };
 
-// The same with the pattern's one look-alike: two spellings whatever the level's choice count.
-class KanjiSimilarSetupDataCreator1 final : public Platform::Component, public ISetupDataCreator<SetupData1> {
-public:
-    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;  // ComprehensionTestKanjiSimilar1PatternMaster rows
-    PLATFORM_FIELDS(KanjiSimilarSetupDataCreator1, m_masterTable, m_patternMasterTable)
-};
+using KanjiFillSetupDataCreator1 = SetupDataCreator<Patterns::Fill, SetupData1>;
+using KanjiFillSetupDataCreator2 = SetupDataCreator<Patterns::Fill, SetupData2>;
+using KanjiFillSetupDataCreator3 = SetupDataCreator<Patterns::Fill, SetupData3>;
+using KanjiFillSetupDataCreator4 = SetupDataCreator<Patterns::Fill, SetupData4>;
+using KanjiFillSetupDataCreator5 = SetupDataCreator<Patterns::Fill, SetupData5>;
+using KanjiSimilarSetupDataCreator1 = SetupDataCreator<Patterns::Similar, SetupData1>;
+using KanjiSimilarSetupDataCreator2 = SetupDataCreator<Patterns::Similar, SetupData2>;
+using KanjiSimilarSetupDataCreator3 = SetupDataCreator<Patterns::Similar, SetupData3>;
+using KanjiSimilarSetupDataCreator4 = SetupDataCreator<Patterns::Similar, SetupData4>;
+using KanjiSimilarSetupDataCreator5 = SetupDataCreator<Patterns::Similar, SetupData5>;
 
-// Pictured words of one pattern, all but one written with a wrong kanji for every asked one.
-class KanjiFillSetupDataCreator2 final : public Platform::Component, public ISetupDataCreator<SetupData2> {
-public:
-    SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    PLATFORM_FIELDS(KanjiFillSetupDataCreator2, m_masterTable, m_patternMasterTable)
-};
-
-// A word of the pattern and one of its partner, the one not asked written with its look-alike.
-class KanjiSimilarSetupDataCreator2 final : public Platform::Component, public ISetupDataCreator<SetupData2> {
-public:
-    SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    PLATFORM_FIELDS(KanjiSimilarSetupDataCreator2, m_masterTable, m_patternMasterTable)
-};
-
-// Words of several patterns, each with its own kanji as a circle; the sample is one of those kanji.
-class KanjiFillSetupDataCreator4 final : public Platform::Component, public ISetupDataCreator<SetupData4> {
-public:
-    SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    PLATFORM_FIELDS(KanjiFillSetupDataCreator4, m_masterTable, m_patternMasterTable)
-};
-
-// A word of the pattern first, one of its partner second; the sample is the pattern's kanji.
-class KanjiSimilarSetupDataCreator4 final : public Platform::Component, public ISetupDataCreator<SetupData4> {
-public:
-    SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    PLATFORM_FIELDS(KanjiSimilarSetupDataCreator4, m_masterTable, m_patternMasterTable)
-};
-
-// The pictured word with its asked kanji under a circle, and kanji buttons: the pattern's wrong kanji.
-class KanjiFillSetupDataCreator3 final : public Platform::Component, public ISetupDataCreator<SetupData3> {
-public:
-    SetupData3 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    PLATFORM_FIELDS(KanjiFillSetupDataCreator3, m_masterTable, m_patternMasterTable)
-};
-
-// The same with the kanji and its look-alike only.
-class KanjiSimilarSetupDataCreator3 final : public Platform::Component, public ISetupDataCreator<SetupData3> {
-public:
-    SetupData3 Create(const ComprehensionTestWorkPatternSetupData& setupData) const override;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    PLATFORM_FIELDS(KanjiSimilarSetupDataCreator3, m_masterTable, m_patternMasterTable)
-};
+template <>
+SetupData1 KanjiFillSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+template <>
+SetupData2 KanjiFillSetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+template <>
+SetupData3 KanjiFillSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+template <>
+SetupData4 KanjiFillSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+template <>
+SetupData5 KanjiFillSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+template <>
+SetupData1 KanjiSimilarSetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+template <>
+SetupData2 KanjiSimilarSetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+template <>
+SetupData3 KanjiSimilarSetupDataCreator3::Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+template <>
+SetupData4 KanjiSimilarSetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+template <>
+SetupData5 KanjiSimilarSetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
 
 }  // namespace MyProject::KanjiFill
