@@ -41,7 +41,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"character_incorrect_1", "character_incorrect_1", false},
                                          std::tuple{"character_incorrect_2", "character_incorrect_2", false},
                                          std::tuple{"character_incorrect_3", "character_incorrect_3", false},
-                                         std::tuple{"character_incorrect_4", "character_incorrect_4", false}}) {
+                                         std::tuple{"character_incorrect_4", "character_incorrect_4", false},
+                                         std::tuple{"character_long_vowel_5", "character_long_vowel_5", true}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
