@@ -42,7 +42,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"character_incorrect_2", "character_incorrect_2", false},
                                          std::tuple{"character_incorrect_3", "character_incorrect_3", false},
                                          std::tuple{"character_incorrect_4", "character_incorrect_4", false},
-                                         std::tuple{"character_long_vowel_5", "character_long_vowel_5", true}}) {
+                                         std::tuple{"character_long_vowel_5", "character_long_vowel_5", true},
+                                         std::tuple{"character_incorrect_5", "character_incorrect_5", false}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
