@@ -56,7 +56,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"kanji_okurigana_4", "kanji_okurigana_several_words", tapCell},
                                          std::tuple{"character_write_1", "character_write_1", tapCell},
                                          std::tuple{"kanji_fill_5", "kanji_fill_5", tapCell},
-                                         std::tuple{"kanji_similar_5", "kanji_similar_5", tapCell}}) {
+                                         std::tuple{"kanji_similar_5", "kanji_similar_5", tapCell},
+                                         std::tuple{"character_long_vowel_5", "character_long_vowel_5", tapCell},
+                                         std::tuple{"character_incorrect_5", "character_incorrect_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

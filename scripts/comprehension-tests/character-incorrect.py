@@ -91,8 +91,11 @@ LEVEL_TITLES = {
     2: (("<style=em>ただしい  なまえ</style>を  えらんでね", 105),) * 2,
     3: (("<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな", 2),) * 2,
     4: (("<style=em>○</style> に  はいる  <style=em>ひらがな</style>を  えらんでね", 1), ("<style=em>○</style> に  はいる  <style=em>カタカナ</style>を  えらんでね", 0)),
+    5: (("<style=em>まちがっている  ひらがな</style>を  みつけて\n<style=em>ただしい  ひらがな</style>を  かいてね", 8),
+        ("<style=em>まちがっている  カタカナ</style>を  みつけて\n<style=em>ただしい  カタカナ</style>を  かいてね", 7)),
 }
-RESULT_CELLS = {1: "CharacterIncorrectResultCell1", 2: "CharacterIncorrectResultCell2", 3: "CharacterIncorrectResultCell3", 4: "CharacterIncorrectResultCell4"}
+RESULT_CELLS = {1: "CharacterIncorrectResultCell1", 2: "CharacterIncorrectResultCell2", 3: "CharacterIncorrectResultCell3", 4: "CharacterIncorrectResultCell4",
+                5: "CharacterIncorrectResultCell1"}
 CELL_CLASSES = {1: "CharacterIncorrectResultCell1", 2: "CharacterIncorrectResultCell2", 3: "CharacterIncorrectResultCell3", 4: "CharacterIncorrectResultCell2"}
 DIALOG = "CharacterIncorrectResultDialog1"
 
@@ -222,9 +225,41 @@ def name_button(size, font, label_rect, path, deep=True, picture_node=None):
             "children": children}
 
 
+# The written level's buttons: clear the sheet, take the writing, have it checked.
+SHEET_BUTTONS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
+
+
+def sheet_button(name, y, color, component):
+    label = text(5, INK, [3.0, 1.3], 12)
+    label[0]["m_text"] = SHEET_BUTTONS[name]
+    size = [3.2, 1.5]
+    return {"name": name, "position": [6.0, y, 0],
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size, "m_color": color,
+                            "m_sortingOrder": 10}, {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, component],
+            "children": [{"name": "Label", "components": label}]}
+
+
+def sheet_children():
+    """The sheet the kana is written on, with its three buttons right of it."""
+    sheet = {"name": "Sheet", "position": [1.4, -0.4, 0], "components": [
+        {"type": "PaintManager", "m_paintCore": ref("Sheet/Surface", "PaintCore"), "m_paintArea": ref("Sheet/Area", "SpriteRenderer")},
+        {"type": "PaintCharacterComponent", "m_paintManager": ref("Sheet", "PaintManager"), "m_paintWarningDialog": ref("Sheet", "PaintWarningDialog")},
+        {"type": "PaintWarningDialog", "m_paintManager": ref("Sheet", "PaintManager")}],
+        "children": [
+            {"name": "Area", "scale": [1.25, 1.25, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
+                {"type": "PaintDrawArea", "m_spriteRenderer": ref("Sheet/Area", "SpriteRenderer")}]},
+            {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
+                                               {"type": "PaintCore", "m_meshRenderer": ref("Sheet/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]}
+    return [sheet, sheet_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
+            sheet_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
+            sheet_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": ref("Sheet", "PaintManager")})]
+
+
 def controller_template(level):
-    root = {"name": f"CharacterIncorrectController{level}", "components": [], "children": [creator({1: 1, 2: 2, 3: 3, 4: 2}[level])]}
-    fields = {"type": f"CharacterIncorrectController{level}", "m_setupDataCreator": ref("SetupDataCreator", f"CharacterIncorrectSetupDataCreator{ {1: 1, 2: 2, 3: 3, 4: 2}[level]}"),
+    number = {1: 1, 2: 2, 3: 3, 4: 2, 5: 1}[level]
+    root = {"name": f"CharacterIncorrectController{level}", "components": [], "children": [creator(number)]}
+    fields = {"type": f"CharacterIncorrectController{level}", "m_setupDataCreator": ref("SetupDataCreator", f"CharacterIncorrectSetupDataCreator{number}"),
               "m_title": title_record(level)}
     if level == 1:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
@@ -242,6 +277,18 @@ def controller_template(level):
         inner = {"name": "Picture", "position": [0, 0.75, 0], "scale": [3.2, 3.2, 1],
                  "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}]}
         root["children"] += [row("Choices", [0, -0.6, 0], name_button([5.6, 6.4], 7, [5.0, 1.2], "Choices", picture_node=inner))]
+    elif level == 5:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_characterTextSource": ref("Name/Character", "TextMesh"),
+                       "m_paintDrawArea": ref("Sheet/Area", "PaintDrawArea"), "m_paintDeleteButton": ref("Delete", "PaintDeleteButton"),
+                       "m_paintDecideButton": ref("Decide", "PaintDecideButton"), "m_paintCheckButton": ref("Check", "PaintCheckButton"),
+                       "m_paintCharacterComponent": ref("Sheet", "PaintCharacterComponent"), "m_paintWarningDialog": ref("Sheet", "PaintWarningDialog")})
+        root["children"] += [
+            picture("Picture", [-5.8, 1.1, 0], 3),
+            # The name's characters in a row under the picture; the mirrored one turns on its own node.
+            row("Name", [-5.8, -2.9, 0],
+                {"name": "Character", "active": False,
+                 "components": text(8, INK, [1.1, 1.4], extra=[{"type": "TweenSpriteCorrect"}, {"type": "SetLocalEulerAngleYComponent"}])}),
+        ] + sheet_children() + answer_mark(4.0, 2.6)
     else:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_characterTextSource": ref("Name/Character", "TextMesh"),
                        "m_circleText": ref("Name/Circle"), "m_choiceButtonSource": ref("Choices/Choice", "CharacterIncorrectChoiceButton")})
@@ -322,11 +369,26 @@ def dialog_template():
                        "m_font": FONT}]}]}]}]}
 
 
-BUILT_LEVELS = (1, 2, 3, 4)
+BUILT_LEVELS = (1, 2, 3, 4, 5)
+
+
+# The level written by hand reads the writing among the shown name's characters.
+WRITTEN_LEVEL = 5
+
+
+def check_written(patterns):
+    """Every kana the written level asks, and every character of a name it may show, has handwriting patterns."""
+    written = {r["a"] for r in load(MASTER / "work_handwriting_recognition_pattern.json")["m_all"]}
+    for row in patterns:
+        shown = [n for n in row["c"] if len(set(n)) == len(n)]
+        missing = sorted({c for c in row["b"] + "".join(shown) if c not in written})
+        if missing:
+            raise SystemExit(f"{PATTERNS.name}: pattern {row['a']}: no handwriting pattern of {''.join(missing)}")
 
 
 def main():
     patterns = pattern_rows()
+    check_written(patterns)
     save(PATTERNS, {"source": "written for this project: the kana of the wrong-character test and the pictures that carry each",
                     "m_all": patterns})
     ids = [str(r["a"]) for r in patterns]
@@ -355,6 +417,8 @@ def main():
 
     for level in BUILT_LEVELS:
         write_template(TEMPLATES / f"Controller/CharacterIncorrectController{level}.template.json", HEAD, controller_template(level))
+    # The written level shows its results in level 1's cell.
+    for level in CELL_CLASSES:
         write_template(TEMPLATES / f"ResultCell/{RESULT_CELLS[level]}.template.json", HEAD, cell_template(level))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
 

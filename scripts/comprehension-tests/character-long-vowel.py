@@ -46,7 +46,10 @@ ROWS = {
                 ("150", "い", "え"), ("110", "い", "え")],
     },
 }
-LEVELS = {1: "1", 2: "2", 3: "3", 4: "4"}
+# level: its result cell (the written level keeps level 3's record and so its cell).
+LEVELS = {1: "1", 2: "2", 3: "3", 4: "4", 5: "3"}
+# The written level's buttons: clear the sheet, take the writing, have it checked.
+WRITE_LABELS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
 
 
 def katakana(kana):
@@ -74,7 +77,7 @@ def level_id(level):
     return f"character_long_vowel_{level}"
 
 
-def check(rows, questions, pictures):
+def check(rows, questions, pictures, written):
     """The rules the levels' load check holds (CharacterLongVowelRows), so a fault stops here first."""
     faults = []
     candidates = [r for r in rows if not r["g"].startswith(r["e"])]
@@ -104,6 +107,9 @@ def check(rows, questions, pictures):
             if len(pool) < 2 * asked or len(short) < asked:
                 faults.append(f"{PATTERNS}: {'katakana' if is_katakana else 'hiragana'} {'long-vowel' if has_long_vowel else 'plain'} set of "
                               f"{len(pool)} rows ({len(short)} short) for {asked} questions a level")
+    # The written level recognises the writing among the row's two kana.
+    faults += [f"{PATTERNS} row {n}: no handwriting pattern of {k}" for n, r in enumerate(rows, 1) if not r["g"].startswith(r["e"])
+               for k in (r["e"], r["f"]) if k not in written]
     if faults:
         sys.exit("\n".join(faults))
 
@@ -166,10 +172,53 @@ def picture_button(size):
         ] + marks(size / 2 - 0.4, size / 2 - 0.4, 12)}
 
 
+def sheet_button(name, y, face, button):
+    size = [3.2, 1.5]
+    return {"name": name, "position": [5.6, y, 0], "components": [
+        sprite(name, "UI/Common/rounded_button", m_drawMode="Sliced", m_size=size, m_color=face, m_sortingOrder=10),
+        {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, button],
+        "children": [{"name": "Label", "components": [text_mesh(5, INK, m_text=WRITE_LABELS[name], m_rectSize=[3.0, 1.3], m_sortingOrder=12)]}]}
+
+
+def written_children(picture):
+    """The picture, its name with the aqua ○ under it, and the sheet with its three buttons (the written level)."""
+    at = lambda node, component: {"node": node, "component": component}
+    sheet = "Sheet"
+    picture["position"] = [-5.4, 1.0, 0]
+    picture["components"] = [sprite("Picture", m_sortingOrder=5)]
+    return [
+        picture,
+        {"name": "Sentence", "position": [-5.4, -2.9, 0],
+         "components": [text_mesh(8, INK, m_rectSize=[6.4, 1.4], m_sortingOrder=12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"},
+                        {"type": "WriteSentenceText"}]},
+        {"name": sheet, "position": [0.8, -0.3, 0],
+         "components": [{"type": "PaintManager", "m_paintCore": at(sheet + "/Surface", "PaintCore"), "m_paintArea": at(sheet + "/Area", "SpriteRenderer")},
+                        {"type": "PaintCharacterComponent", "m_paintManager": at(sheet, "PaintManager"), "m_paintWarningDialog": at(sheet, "PaintWarningDialog")},
+                        {"type": "PaintWarningDialog", "m_paintManager": at(sheet, "PaintManager")}],
+         "children": [
+             {"name": "Area", "scale": [1.25, 1.25, 1], "components": [sprite("Area", "Work/Common/DrawCharacter/paint_area", m_sortingOrder=-2),
+                                                                        {"type": "PaintDrawArea", "m_spriteRenderer": at(sheet + "/Area", "SpriteRenderer")}]},
+             {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
+                                                {"type": "PaintCore", "m_meshRenderer": at(sheet + "/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]},
+        sheet_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
+        sheet_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
+        sheet_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": at(sheet, "PaintManager")}),
+    ] + marks(3.8, 2.6, 14)
+
+
+def written_core_components(core):
+    at = lambda node, component: {"node": node, "component": component}
+    return [{"type": core, "m_coreController": at("", "WriteFillControllerCore1"), "m_spriteRenderer": at("Picture", "SpriteRenderer"),
+             "m_writeSentenceText": at("Sentence", "WriteSentenceText")},
+            {"type": "WriteFillControllerCore1", "m_paintDrawArea": at("Sheet/Area", "PaintDrawArea"), "m_paintDeleteButton": at("Delete", "PaintDeleteButton"),
+             "m_paintDecideButton": at("Decide", "PaintDecideButton"), "m_paintCheckButton": at("Check", "PaintCheckButton"),
+             "m_paintCharacterComponent": at("Sheet", "PaintCharacterComponent"), "m_paintWarningDialog": at("Sheet", "PaintWarningDialog")}]
+
+
 def question_template(level):
     core = {1: "CharacterFillControllerCore1", 2: "CharacterFillControllerCore2", 3: "CharacterFillControllerCore3",
-            4: "CharacterFillControllerCore4"}[level]
-    creator = f"CharacterLongVowelSetupDataCreator{ {1: 1, 2: 2, 3: 3, 4: 4}[level] }"
+            4: "CharacterFillControllerCore4", 5: "CharacterFillControllerCore5"}[level]
+    creator = f"CharacterLongVowelSetupDataCreator{ {1: 1, 2: 2, 3: 3, 4: 4, 5: 3}[level] }"
     controller = {"type": "CharacterLongVowelController", "m_core": {"node": "", "component": core},
                   "m_setupDataCreator": {"node": "", "component": creator}}
     if level == 4:
@@ -200,6 +249,9 @@ def question_template(level):
                 {"name": "Circle", "components": [text_mesh(9, [0.0, 0.6, 0.85, 1], m_text="○", m_rectSize=[1.3, 1.6], m_sortingOrder=7)]}]},
             {"name": "Column", "position": [4.2, -2.6, 0], "children": [name_button(2.6, 2.6, 10, False)]},
         ]
+    elif level == 5:
+        components += written_core_components(core)
+        children = written_children(picture)
     else:
         components.append({"type": core, "m_choiceButtonSource": {"node": "Choice", "component": "ChoiceButtonComponent"}, "m_layoutSpacing": 6.2})
         children = [picture_button(5.0)]
@@ -253,7 +305,8 @@ def main():
     pictures = {r["a"]: r for r in work_rows.load(MASTER / "common_sprite.json")["m_all"]}
     rows = pattern_rows(pictures)
     questions = question_rows()
-    check(rows, questions, pictures)
+    written = {r["a"] for r in work_rows.load(MASTER / "work_handwriting_recognition_pattern.json")["m_all"]}
+    check(rows, questions, pictures, written)
     head = "// Written by scripts/comprehension-tests/character-long-vowel.py; change the script and rerun it.\n"
     work_rows.save(MASTER / f"{QUESTIONS}.json", {"source": "written for this project", "m_all": questions})
     work_rows.save(MASTER / f"{PATTERNS}.json", {"source": "written for this project", "m_all": rows})

@@ -6,7 +6,6 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternMasterExtensionMethods.h"
-#include "Base/Scripts/MyProject.MojiDevTool/HandwritingRecognitionMatching.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
@@ -77,24 +76,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WriteFillControllerC
     if (!self) throw Platform::OperationCanceledException();
 
     SetDecided(false);
-    if (PaintCharacterComponent* surface = m_paintCharacterComponent.Get()) {
-        surface->Setup(
-            question->scene->Camera(), PaintDrawArea::AreaGetter(m_paintDrawArea.Get()),
-            [self, question] { return !self || self->m_isAnswered || question->isPreview || question->scene->IsOpenDialog(); });
-        if (m_onDrawId) surface->RemoveOnDraw(m_onDrawId);
-        m_onDrawId = surface->AddOnDraw([self] {
-            if (self) self->SetDecided(false);
-        });
-    }
-    if (auto* button = m_paintDeleteButton.Get()) button->OnClick = [self] {
-        if (self) self->Delete();
-    };
-    if (auto* button = m_paintDecideButton.Get()) button->OnClick = [self] {
-        if (self) self->DecideAsync().Forget();
-    };
-    if (auto* button = m_paintCheckButton.Get()) button->OnClick = [self] {
-        if (self) self->CheckAsync().Forget();
-    };
+    Sheet().BindTo<WriteFillControllerCore1>(
+        this, question->scene->Camera(), [self, question] { return !self || self->m_isAnswered || question->isPreview || question->scene->IsOpenDialog(); },
+        m_onDrawId, [](WriteFillControllerCore1& core) { core.SetDecided(false); });
     co_return forced;
 }
 
@@ -102,9 +86,7 @@ bool WriteFillControllerCore1::IsDecided() const { return m_question && m_questi
 
 void WriteFillControllerCore1::SetDecided(bool isDecide) {
     if (m_question) m_question->isDecide = isDecide;
-    // Decide while nothing is decided, check once something is.
-    if (auto* button = m_paintDecideButton.Get()) button->GetNode()->SetActive(!isDecide);
-    if (auto* button = m_paintCheckButton.Get()) button->GetNode()->SetActive(isDecide);
+    Sheet().ShowDecided(isDecide);
 }
 
 int WriteFillControllerCore1::IndexOf(const std::string& character) const {
@@ -125,25 +107,13 @@ void WriteFillControllerCore1::Delete() {
 
 Platform::Task<> WriteFillControllerCore1::DecideAsync() {
     std::shared_ptr<Question> question = m_question;
-    PaintCharacterComponent* surface = m_paintCharacterComponent.Get();
-    if (!question || !surface) co_return;
+    if (!question) co_return;
     Platform::Ref<WriteFillControllerCore1> self(this);
-    if (PaintWarningDialog* warning = m_paintWarningDialog.Get()) {
-        IComprehensionTestWorkScene* scene = question->scene;
-        PaintWarningDialog::OpenDialogAsync openDialog = [scene](const std::string& message) { return scene->OpenChildCloseDialogAsync(message); };
-        const bool isWarned = co_await warning->OpenAsync(question->correctCharacter, std::move(openDialog));
-        if (!self || isWarned) co_return;
-    }
-    if (!surface->IsDraw()) co_return;
-    HandwritingRecognitionResultType type = HandwritingRecognitionResultType::NONE;
-    std::string character;
-    {
-        const std::vector<MojiDevTool::StrokePoint> strokes = surface->CreateStrokeData();
-        const auto result = HandwritingRecognition::HandwritingRecognitionMatching::Play(question->correctCharacter, strokes, question->patterns);
-        type = result.ResultType();
-        character = result.Character().value_or("");
-    }
-    m_resultType = type;
+    const std::optional<HandwritingRecognition::HandwritingRecognitionResultData> result =
+        co_await ReadWritingAsync(Sheet(), this, question->scene, question->correctCharacter, question->patterns);
+    if (!self || !result) co_return;
+    const std::string character = result->Character().value_or("");
+    m_resultType = result->ResultType();
     m_choiceCharacter = character;
     const OnDecideData data{IndexOf(character), character};
     Sorvel::MessageBroker::Send(DecideSignal{data});
@@ -178,8 +148,7 @@ Platform::Task<> WriteFillControllerCore1::CheckAsync() {
 }
 
 void WriteFillControllerCore1::OnDestroy() {
-    if (PaintCharacterComponent* surface = m_paintCharacterComponent.Get(); surface && m_onDrawId) surface->RemoveOnDraw(m_onDrawId);
-    m_onDrawId = 0;
+    Sheet().Unbind(m_onDrawId);
 }
 
 }  // namespace MyProject

@@ -8,6 +8,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Base/Scripts/System/SplineGroup/Trace/PaintDrawArea.h"
+#include "ComprehensionTest/Common/Controller/HandwritingSheet.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -92,6 +93,9 @@ private:
                                                                                OnDeleteDelegate onDelete, OnDecideDelegate onDecide, OnAnswerDelegate onAnswer);
     void SetDecided(bool isDecide);
     int IndexOf(const std::string& character) const;
+    HandwritingSheet Sheet() const {
+        return {m_paintDrawArea, m_paintDeleteButton, m_paintDecideButton, m_paintCheckButton, m_paintCharacterComponent, m_paintWarningDialog};
+    }
 
     Platform::Ref<PaintDrawArea> m_paintDrawArea;
     Platform::Ref<PaintDeleteButton> m_paintDeleteButton;

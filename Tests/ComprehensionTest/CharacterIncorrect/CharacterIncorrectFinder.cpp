@@ -1,13 +1,16 @@
 // The wrong-character levels answered from what the screen shows: the mirrored character (a button turned
-// about its vertical axis, or a character turned inside a name) marks the wrong-looking choice.
+// about its vertical axis, or a character turned inside a name) marks the wrong-looking choice; on the
+// written level it is the kana to write.
 #include <cmath>
 #include <vector>
 #include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterIncorrect/CharacterIncorrectController5.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterIncorrect/CharacterIncorrectControllers.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/ComprehensionTest/CharacterIncorrect/CharacterIncorrectFinder.h"
+#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -63,6 +66,19 @@ Platform::Node* RightlyWrittenChoice(Platform::Node* task, bool isRight) {
     return First<CharacterIncorrect::ChoiceButton>(task, !isRight, NameHasTurnedCharacter);
 }
 
+std::string KanaToWrite(Platform::Node* task, bool isRight) {
+    const auto* controller = task ? task->GetComponentInChildren<CharacterIncorrectController5>(true) : nullptr;
+    if (!controller) return {};
+    std::string turned, other;
+    for (Platform::TextMesh* text : controller->CharacterTexts()) {
+        if (!text) continue;
+        std::string& kana = IsTurned(text->GetNode()->LocalEulerAngles().y) ? turned : other;
+        if (kana.empty()) kana = text->text();
+    }
+    if (turned.empty()) return {};
+    return isRight ? turned : other;
+}
+
 WorkPlayerSupport::AnswerFinder TapMirrored() {
     return {[](Platform::Node* task) { return MirroredCharacter(task, true); }, [](Platform::Node* task) { return MirroredCharacter(task, false); }};
 }
@@ -71,12 +87,21 @@ WorkPlayerSupport::AnswerFinder TapRightlyWritten() {
     return {[](Platform::Node* task) { return RightlyWrittenChoice(task, true); }, [](Platform::Node* task) { return RightlyWrittenChoice(task, false); }};
 }
 
+WorkPlayerSupport::AnswerFinder WriteMirrored() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        return WriteFillFinders::WriteAndCheck(player, task, KanaToWrite(task, isRight));
+    };
+    return finder;
+}
+
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"CharacterIncorrectController1", &TapMirrored},
     {"CharacterIncorrectController2", &TapRightlyWritten},
     {"CharacterIncorrectController3", &TapRightlyWritten},
     {"CharacterIncorrectController4", &TapRightlyWritten},
+    {"CharacterIncorrectController5", &WriteMirrored},
 };
 }  // namespace
 

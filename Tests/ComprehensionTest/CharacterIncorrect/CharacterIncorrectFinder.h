@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace Platform {
 class Node;
@@ -15,7 +16,12 @@ Platform::Node* MirroredCharacter(Platform::Node* task, bool isRight);
 // Levels 2 to 4: the choice whose name shows no turned character (right) or the one that does (wrong).
 Platform::Node* RightlyWrittenChoice(Platform::Node* task, bool isRight);
 
+// Level 5: the kana of the turned character of the name (right) or another character of the name (wrong);
+// empty when the question shows no turned character.
+std::string KanaToWrite(Platform::Node* task, bool isRight);
+
 WorkPlayerSupport::AnswerFinder TapMirrored();
 WorkPlayerSupport::AnswerFinder TapRightlyWritten();
+WorkPlayerSupport::AnswerFinder WriteMirrored();
 
 }  // namespace MyProject::CharacterIncorrectFinders

@@ -24,6 +24,7 @@
 #include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Common/ResultDialog/CharacterFillResultDialog1.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterIncorrect/CharacterIncorrectController5.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterIncorrect/CharacterIncorrectControllers.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterIncorrect/CharacterIncorrectResultCells.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterIncorrect/CharacterIncorrectSetupData.h"
@@ -39,6 +40,23 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/ComprehensionTest/CharacterIncorrect/CharacterIncorrectFinder.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestWorkScene/ComprehensionTestWorkScene.h"
+#include "Base/Scripts/System/SplineGroup/Trace/PaintDrawArea.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Platform/UI/UITestInput.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Support/WorkPlayer/LevelPlayer.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/Work/PlayableLevels.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintButtons.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintCharacterComponent.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 
 namespace MyProject {
 namespace {
@@ -99,7 +117,7 @@ std::vector<const ComprehensionTestMaster*> FamilyLevels() {
 
 class Host final : public IComprehensionTestWorkScene {
 public:
-    bool IsPreview() const override { return false; }
+    bool IsPreview() const override { return isPreview; }
     Platform::Camera* Camera() const override { return nullptr; }
     bool IsOpenDialog() const override { return false; }
     IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
@@ -118,6 +136,7 @@ public:
         std::shared_ptr<const IChoiceIndexResultData> result;
     };
     std::vector<Reported> answers;
+    bool isPreview = false;
     std::string titleText;
     std::vector<std::string> titleVoices;
 };
@@ -159,6 +178,9 @@ TEST(CharacterIncorrectRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceALevelPl
         for (const char* script : {"m_hiragana", "m_katakana"}) EXPECT_FALSE(title.value(script, "").empty()) << script;
         for (const char* voice : {"m_hiraganaVoice", "m_katakanaVoice"}) {
             EXPECT_TRUE(IsSpoken(title.value(voice, ""))) << title.value(voice, "");
+        }
+        if (level->TemplateName() == "CharacterIncorrectController5") {
+            EXPECT_NO_THROW(ValidateHandwriting(tables, kPatterns, level->ComprehensionTestId())) << "every kana it may show can be read when written";
         }
         // A test asks without repeats: more patterns than questions.
         for (const auto& row : *tables.levels)
@@ -226,6 +248,40 @@ TEST(CharacterIncorrectRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFa
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable(oneLevel), "levels", PatternTable({good}), "patterns")) << "the unbroken fixture passes";
+}
+
+// The written level reads the writing among the shown name's characters: each needs handwriting patterns.
+TEST(CharacterIncorrectRows, TheWrittenLevelRefusesAKanaWithoutHandwritingPatternsNamingItsRow) {
+    Board board;
+    using P = ComprehensionTestCharacterIncorrect1PatternMaster;
+    using L = ComprehensionTestLevelMaster;
+    struct Case {
+        const char* what;
+        std::vector<L> levels;
+        std::vector<P> patterns;
+        std::string message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"kana and names that can be read", {L("written", {"1"})}, {P(1, "ぬ", {"いぬ"})}, ""},
+        {"an asked kana without patterns", {L("written", {"1", "2"})}, {P(1, "ぬ", {"いぬ"}), P(2, "〆", {"いぬ"})},
+         "patterns row 2: no handwriting pattern of 〆"},
+        {"a pattern of another level is not this level's", {L("written", {"1"}), L("other", {"2"})}, {P(1, "ぬ", {"いぬ"}), P(2, "〆", {"いぬ"})}, ""},
+        {"no level row", {L("other", {"1"})}, {P(1, "ぬ", {"いぬ"})}, "no level row for written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Tables tables{std::make_shared<const LevelTable>(c.levels), std::make_shared<const PatternTable>(c.patterns)};
+        if (c.message.empty()) {
+            EXPECT_NO_THROW(ValidateHandwriting(tables, "patterns", "written"));
+            continue;
+        }
+        try {
+            ValidateHandwriting(tables, "patterns", "written");
+            ADD_FAILURE() << "accepted";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 // --- question pickers -------------------------------------------------------------------------------------
@@ -452,6 +508,181 @@ TEST(CharacterIncorrectResultCells, TheCellMarksTheCharacterAndMirrorsItAsTheAns
         ASSERT_EQ(dialog->NameTexts().size(), c.dialogPictures);
         for (Platform::Text* written : dialog->NameTexts()) EXPECT_EQ(Turned(written), "") << "the dialog writes every name rightly";
     }
+}
+
+// --- the written level ------------------------------------------------------------------------------------
+
+// The level select's preview has no camera and no voice player: the question is built all the same, its
+// name with the asked kana mirrored, the title of its script, and the forced results at the mirrored place
+// and at another character.
+TEST(CharacterIncorrectWrittenLevel, TheQuestionIsBuiltInThePreviewWithTheAskedKanaMirrored) {
+    const ComprehensionTestMaster* level = LevelWithTemplate("CharacterIncorrectController5");
+    ASSERT_NE(level, nullptr);
+    const nlohmann::json title = TemplateTitle("CharacterIncorrectController5");
+    Board board;
+    board.host.isPreview = true;
+    auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
+    ASSERT_NE(asset, nullptr);
+    Platform::Node* root = Platform::Instantiate(asset->Get());
+    auto* controller = root->GetComponent<CharacterIncorrectController5>();
+    ASSERT_NE(controller, nullptr);
+    auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+    ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+    const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
+    const auto right = std::dynamic_pointer_cast<const ChoiceIndexResultData<SetupData1>>(forced.ForceCorrectData());
+    const auto wrong = std::dynamic_pointer_cast<const IChoiceIndexResultData>(forced.ForceIncorrectData());
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(wrong, nullptr);
+    const SetupData1& record = right->SetupData();
+    const std::vector<Platform::TextMesh*> texts = controller->CharacterTexts();
+    ASSERT_EQ(texts.size(), record.m_commonSpriteMaster->GetNameCharacters(record.m_isKatakana).size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i]->text(), record.m_commonSpriteMaster->GetNameCharacters(record.m_isKatakana)[i]);
+        EXPECT_EQ(std::abs(texts[i]->GetNode()->LocalEulerAngles().y) > 90.0f, static_cast<int>(i) == record.m_hideIndex) << i;
+    }
+    EXPECT_EQ(texts[static_cast<size_t>(record.m_hideIndex)]->text(), record.m_correctCharacter);
+    EXPECT_EQ(right->ChoiceIndex(), record.m_hideIndex);
+    EXPECT_NE(wrong->ChoiceIndex(), record.m_hideIndex);
+    EXPECT_EQ(board.host.titleText, title.value(record.m_isKatakana ? "m_katakana" : "m_hiragana", ""));
+    EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{title.value(record.m_isKatakana ? "m_katakanaVoice" : "m_hiraganaVoice", "")});
+    EXPECT_NE(root->Find("Picture")->GetComponent<Platform::SpriteRenderer>()->sprite(), nullptr);
+    EXPECT_FALSE(controller->IsDecided());
+    Platform::DestroyImmediate(root);
+}
+
+// Every component of a type in the engine's scenes.
+template <class T>
+std::vector<T*> FindAll(WorkPlayerSupport::LevelPlayer& player) {
+    std::vector<T*> out;
+    for (Platform::Scene* scene : player.Engine().Scenes().AllScenes())
+        for (Platform::Node* root : scene->GetRootNodes())
+            for (T* found : root->GetComponentsInChildren<T>()) out.push_back(found);
+    return out;
+}
+
+// Played through the real test and result scenes: the writing is read among the name's characters, decided
+// (the recognised one aqua, the check button shown), undone by more writing or an erase, and checked; the
+// result names the recognised character, and the level's cell opens the dialog of the picture.
+TEST(CharacterIncorrectWrittenLevel, TheWritingIsReadAmongTheNamesCharactersAndTheCheckedOneIsTheAnswer) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open("character_incorrect_5")) << player.Failure();
+    const int questionCount = player.QuestionCount();
+    auto reported = [&]() -> std::vector<ComprehensionTestResultPtr> {
+        const std::vector<ComprehensionTestWorkScene*> scenes = FindAll<ComprehensionTestWorkScene>(player);
+        return scenes.empty() ? std::vector<ComprehensionTestResultPtr>{} : scenes.front()->ResultDatas();
+    };
+    auto answered = [&](size_t index) {
+        const auto results = reported();
+        return index < results.size() && results[index] != nullptr;
+    };
+    std::vector<int> expectedIndexes;
+    std::string wrongName;
+    int wrongIndex = -1, wrongHide = -1;
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        Platform::Node* root = player.QuestionRoot();
+        ASSERT_NE(root, nullptr);
+        auto* controller = root->GetComponentInChildren<CharacterIncorrectController5>();
+        ASSERT_NE(controller, nullptr);
+        const std::vector<Platform::TextMesh*> texts = controller->CharacterTexts();
+        int turned = -1, turnedCount = 0;
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (std::abs(std::remainder(texts[i]->GetNode()->LocalEulerAngles().y, 360.0f)) > 90.0f) turned = static_cast<int>(i), ++turnedCount;
+        ASSERT_EQ(turnedCount, 1) << "one character of the name is mirrored";
+        const std::string kana = CharacterIncorrectFinders::KanaToWrite(root, right);
+        int written = -1;
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i]->text() == kana) written = static_cast<int>(i);
+        ASSERT_GE(written, 0) << kana;
+        EXPECT_EQ(written == turned, right);
+
+        auto* surface = root->GetComponentInChildren<PaintCharacterComponent>();
+        auto* area = root->GetComponentInChildren<PaintDrawArea>();
+        Platform::Node* decide = root->GetComponentInChildren<PaintDecideButton>(true)->GetNode();
+        Platform::Node* check = root->GetComponentInChildren<PaintCheckButton>(true)->GetNode();
+        Platform::Node* erase = root->GetComponentInChildren<PaintDeleteButton>(true)->GetNode();
+        const auto strokes = DrawCharacterWorks::StrokesOnSheet(area->GetNode()->GetComponent<Platform::SpriteRenderer>(),
+                                                                surface->GetPaintManager()->WorkCamera(), kana);
+        ASSERT_FALSE(strokes.empty());
+        auto write = [&] {
+            player.Player().DrawStrokes(strokes);
+            Platform::UITestInput::Tap(decide);
+            return player.Player().WaitUntil([&] { return controller->IsDecided(); }, 200000, "the writing to be decided");
+        };
+        // A check before anything is decided is ignored.
+        auto early = controller->CheckAsync();
+        player.Player().Step(2);
+        EXPECT_FALSE(answered(expectedIndexes.size()));
+        EXPECT_FALSE(TapBlocker::IsBlock());
+
+        ASSERT_TRUE(write());
+        EXPECT_EQ(controller->DrawResultCharacter(), kana);
+        EXPECT_TRUE(check->ActiveSelf());
+        EXPECT_FALSE(decide->ActiveSelf());
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(texts[i]->color() == texts[static_cast<size_t>(written)]->color(), static_cast<int>(i) == written) << "only the recognised one is marked";
+        // More writing takes the screen back to deciding; the judgement stays until an erase.
+        player.Player().DrawStrokes({strokes.front()});
+        player.Player().Step(2);
+        EXPECT_FALSE(controller->IsDecided());
+        EXPECT_TRUE(decide->ActiveSelf());
+        EXPECT_FALSE(check->ActiveSelf());
+        EXPECT_EQ(controller->DrawResultCharacter(), kana);
+        Platform::UITestInput::Tap(erase);
+        player.Player().Step(2);
+        EXPECT_EQ(controller->DrawResultType(), HandwritingRecognitionResultType::NONE);
+        EXPECT_FALSE(controller->IsDecided());
+        for (Platform::TextMesh* text : texts) EXPECT_EQ(text->color(), texts.front()->color()) << "an erase takes the mark away";
+        auto afterErase = controller->CheckAsync();
+        player.Player().Step(2);
+        EXPECT_FALSE(answered(expectedIndexes.size())) << "a check after an erase is ignored";
+
+        ASSERT_TRUE(write());
+        player.Player().Step(2);
+        Platform::UITestInput::Tap(check);
+        ASSERT_TRUE(player.Player().WaitUntil([&] { return answered(expectedIndexes.size()); }, 200000, "the answer"));
+        const auto result = std::dynamic_pointer_cast<const IChoiceIndexResultData>(reported()[expectedIndexes.size()]);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(reported()[expectedIndexes.size()]->AnswerResultType(), right ? R::CORRECT : R::INCORRECT);
+        EXPECT_EQ(result->ChoiceIndex(), written) << "the index of the recognised character in the name";
+        expectedIndexes.push_back(written);
+        if (!right) {
+            const auto data = std::dynamic_pointer_cast<const ChoiceIndexResultData<SetupData1>>(reported()[1]);
+            ASSERT_NE(data, nullptr);
+            wrongName = data->SetupData().m_commonSpriteMaster->GetName(data->SetupData().m_isKatakana);
+            wrongIndex = written;
+            wrongHide = data->SetupData().m_hideIndex;
+        }
+        ASSERT_TRUE(player.Player().WaitUntil([&] { return player.QuestionRoot() != root && player.IsQuestionReady(static_cast<int>(expectedIndexes.size())); },
+                                              200000, "the next question"));
+    }
+    const WorkPlayerSupport::AnswerFinder finder = CharacterIncorrectFinders::WriteMirrored();
+    for (int k = 2; k < questionCount; ++k) ASSERT_TRUE(player.PlayQuestion(finder, true)) << player.Failure();
+    const WorkPlayerSupport::LevelResult result = player.Finish();
+    ASSERT_EQ(result.failure, "");
+
+    // The wrong answer's cell: the written character red, the question's kana still turned; a tap opens the
+    // dialog of its one picture, written rightly.
+    const std::vector<ComprehensionTestResultScene*> scenes = FindAll<ComprehensionTestResultScene>(player);
+    ASSERT_EQ(scenes.size(), 1u);
+    ASSERT_EQ(static_cast<int>(scenes.front()->Cells().size()), questionCount);
+    Platform::Node* cell = dynamic_cast<Platform::Component*>(scenes.front()->Cells()[1])->GetNode();
+    auto* name = cell->Find("Name")->GetComponent<Platform::Text>();
+    EXPECT_EQ(name->text(), ColorTagExtensionMethods::MarkAsRedAt(wrongName, wrongIndex));
+    EXPECT_EQ(Turned(name), std::to_string(wrongHide));
+    player.Player().WaitUntil([] { return !TapBlocker::IsBlock(); }, 200000, "the result screen to take taps");
+    player.Player().Step(30);
+    EXPECT_TRUE(FindAll<CharacterFillResultDialog1>(player).empty());
+    Platform::UITestInput::Tap(cell->Find("Button"));
+    ASSERT_TRUE(player.Player().WaitUntil([&] { return !FindAll<CharacterFillResultDialog1>(player).empty(); }, 200000, "the dialog"));
+    player.Player().Step(60);
+    CharacterFillResultDialog1* dialog = FindAll<CharacterFillResultDialog1>(player).front();
+    ASSERT_EQ(dialog->NameTexts().size(), 1u);
+    EXPECT_EQ(Turned(dialog->NameTexts()[0]), "") << "the dialog writes the name rightly";
+    EXPECT_NE(dialog->NameTexts()[0]->text().find("<color"), std::string::npos) << "with the question's kana red";
+    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "character_incorrect_5_dialog.png").string());
 }
 
 }  // namespace

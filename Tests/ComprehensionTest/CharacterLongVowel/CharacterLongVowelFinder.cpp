@@ -1,6 +1,7 @@
 // Answers the long-vowel levels from what the screen shows: a name or caption is written right when the
 // picture table knows it; the kana of a ○ is the hidden character; on the captions that hide a kana each,
-// the right one is the caption the title's kana makes into a name.
+// the right one is the caption the title's kana makes into a name; on the written level the right kana is
+// the one of the title's two that makes the name under the picture whole.
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
@@ -13,8 +14,11 @@
 #include "Platform/Core/Scene.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
 namespace {
@@ -37,24 +41,44 @@ bool IsPictureName(const std::string& name) {
     return false;
 }
 
-// The kana the title names after 「, its markup taken off (the header adds a reading to katakana).
-std::string AskedKana(Platform::Node* task) {
+// The kana the title names after each 「, its markup taken off (the header adds a reading to katakana).
+std::vector<std::string> QuotedKana(Platform::Node* task) {
+    std::vector<std::string> out;
     Platform::Scene* scene = task->GetScene();
-    if (!scene) return {};
+    if (!scene) return out;
     for (Platform::Node* root : scene->GetRootNodes()) {
         auto* header = root->GetComponentInChildren<WorkHeaderTitleText>(true);
         if (!header || !header->TitleText()) continue;
         const std::string title = header->TitleText()->text();
-        const size_t open = title.find("「");
-        if (open == std::string::npos) continue;
-        std::string plain;
-        for (size_t i = open + std::string("「").size(); i < title.size(); ++i) {
-            if (title[i] == '<') i = title.find('>', i);
-            else plain += title[i];
-            if (i == std::string::npos) break;
+        const std::string quote = "「";
+        for (size_t open = title.find(quote); open != std::string::npos; open = title.find(quote, open + quote.size())) {
+            std::string plain;
+            for (size_t i = open + quote.size(); i < title.size(); ++i) {
+                if (title[i] == '<') i = title.find('>', i);
+                else plain += title[i];
+                if (i == std::string::npos) break;
+            }
+            const std::vector<std::string> characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(plain);
+            if (!characters.empty()) out.push_back(characters.front());
         }
-        const std::vector<std::string> characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(plain);
-        if (!characters.empty()) return characters.front();
+        if (!out.empty()) return out;
+    }
+    return out;
+}
+
+std::string AskedKana(Platform::Node* task) {
+    const std::vector<std::string> quoted = QuotedKana(task);
+    return quoted.empty() ? std::string() : quoted.front();
+}
+
+// The written level: of the title's two kana, the one that fills the ○ of the name into a picture's name.
+std::string KanaToWrite(Platform::Node* task, bool isRight) {
+    Platform::Node* sentence = task->Find("Sentence");
+    auto* mesh = sentence ? sentence->GetComponent<Platform::TextMesh>() : nullptr;
+    if (!mesh) return {};
+    for (const std::string& kana : QuotedKana(task)) {
+        const bool fits = IsPictureName(Sorvel::StringExtensionMethods::ReplaceFirst(mesh->text(), SentenceLevel5Utils::AquaCircle(), kana));
+        if (fits == isRight) return kana;
     }
     return {};
 }
@@ -77,7 +101,15 @@ Platform::Node* ChoiceWhere(Platform::Node* task, bool isRight) {
 }
 
 WorkPlayerSupport::AnswerFinder Tap() {
-    return {[](Platform::Node* task) { return ChoiceWhere(task, true); }, [](Platform::Node* task) { return ChoiceWhere(task, false); }};
+    WorkPlayerSupport::AnswerFinder finder{[](Platform::Node* task) { return ChoiceWhere(task, true); },
+                                           [](Platform::Node* task) { return ChoiceWhere(task, false); }};
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (task->GetComponent<CharacterFillControllerCore5>()) return WriteFillFinders::WriteAndCheck(player, task, KanaToWrite(task, isRight));
+        Platform::Node* button = ChoiceWhere(task, isRight);
+        if (button) Platform::UITestInput::Tap(button);
+        return button != nullptr;
+    };
+    return finder;
 }
 
 const LevelAnswerRegistration registrations[]{{"CharacterLongVowelController", &Tap}};

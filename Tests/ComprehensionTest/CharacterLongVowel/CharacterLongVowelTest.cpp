@@ -63,16 +63,22 @@ TEST(CharacterLongVowelContent, EveryLevelAndRowLoadsAndEveryVoiceIsSpoken) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
     const nlohmann::json voices = ReadShipped("Voice/voice_table.json").at("voices");
     std::set<std::string> questionTables, patternTables;
-    int levels = 0;
+    int levels = 0, writtenLevels = 0;
     for (const ComprehensionTestMaster& level : ShippedLevels()) {
         SCOPED_TRACE(level.ComprehensionTestId());
         ++levels;
         const nlohmann::json question = ReadShipped(level.TemplatePath() + ".template.json");
+        bool isWritten = false;
+        for (const nlohmann::json& component : question.at("components")) isWritten |= component.at("type") == "CharacterFillControllerCore5";
         for (const nlohmann::json& component : question.at("components")) {
             const std::string type = component.at("type").get<std::string>();
             if (type.starts_with("CharacterLongVowelSetupDataCreator")) {
                 const Tables tables = LoadTables(component.at("m_masterTable").get<std::string>(), component.at("m_patternMasterTable").get<std::string>());
                 EXPECT_NO_THROW(CheckLevel(tables, level));
+                if (isWritten) {
+                    ++writtenLevels;
+                    EXPECT_NO_THROW(CheckHandwriting(tables));
+                }
                 questionTables.insert(tables.questionTable);
                 patternTables.insert(tables.patternTable);
                 for (const PatternRow& row : *tables.patterns) {
@@ -91,7 +97,8 @@ TEST(CharacterLongVowelContent, EveryLevelAndRowLoadsAndEveryVoiceIsSpoken) {
         }
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MasterTest::ShippedRoot()) / (level.ResultCellTemplatePath() + ".template.json")));
     }
-    EXPECT_GE(levels, 4);
+    EXPECT_GE(levels, 5);
+    EXPECT_EQ(writtenLevels, 1);
     EXPECT_EQ(questionTables.size(), 1u);
     EXPECT_EQ(patternTables.size(), 1u);
     bool folder = false;
@@ -321,20 +328,27 @@ TEST_F(CharacterLongVowelCreators, AReviewGetsTheStoredQuestionBackWithNothingDr
 }
 
 // A played level's result screen: each cell shows the name as answered, and a tap opens the dialog of the
-// question's pictures with their full names, the asked kana in red.
+// question's pictures with their full names, the asked kana in red. The written level (one picture) is
+// answered by writing on its sheet.
 TEST(CharacterLongVowelResult, ATappedCellOpensTheDialogOfItsPictures) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
+    for (const auto& [levelId, pictures] : {std::pair{"character_long_vowel_2", 2u}, std::pair{"character_long_vowel_5", 1u}}) {
+    SCOPED_TRACE(levelId);
     const PlayableLevel* row = nullptr;
     for (const PlayableLevel& level : PlayableLevels())
-        if (level.levelId == "character_long_vowel_2") row = &level;
+        if (level.levelId == levelId) row = &level;
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->finder, nullptr) << row->unanswered;
     WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
     ASSERT_TRUE(player.Open(row->levelId)) << player.Failure();
     const WorkPlayerSupport::AnswerFinder finder = row->finder();
     for (int k = 0; k < player.QuestionCount(); ++k) ASSERT_TRUE(player.PlayQuestion(finder, k != 1)) << player.Failure();
-    ASSERT_EQ(player.Finish().failure, "");
+    const WorkPlayerSupport::LevelResult result = player.Finish();
+    ASSERT_EQ(result.failure, "");
+    ASSERT_EQ(static_cast<int>(result.answered.size()), row->questionCount);
+    for (size_t k = 0; k < result.answered.size(); ++k)
+        EXPECT_EQ(result.answered[k], k == 1 ? ComprehensionTestAnswerResultType::INCORRECT : ComprehensionTestAnswerResultType::CORRECT) << k;
     auto findAll = [&]<class T>(T*) {
         std::vector<T*> out;
         for (Platform::Scene* scene : player.Engine().Scenes().AllScenes())
@@ -352,9 +366,10 @@ TEST(CharacterLongVowelResult, ATappedCellOpensTheDialogOfItsPictures) {
     ASSERT_TRUE(player.Player().WaitUntil([&] { return !findAll(static_cast<CharacterFillResultDialog1*>(nullptr)).empty(); }, 200000, "the dialog"));
     player.Player().Step(60);
     CharacterFillResultDialog1* dialog = findAll(static_cast<CharacterFillResultDialog1*>(nullptr)).front();
-    ASSERT_EQ(dialog->NameTexts().size(), 2u) << "both pictures of the question";
+    ASSERT_EQ(dialog->NameTexts().size(), pictures) << "the pictures of the question";
     for (Platform::Text* name : dialog->NameTexts()) EXPECT_NE(name->text().find("<color"), std::string::npos) << name->text();
-    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "character_long_vowel_2_dialog.png").string());
+    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string(levelId) + "_dialog.png")).string());
+    }
 }
 
 }  // namespace

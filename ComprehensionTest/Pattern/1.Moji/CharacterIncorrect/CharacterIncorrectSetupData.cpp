@@ -137,6 +137,23 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
     }
 }
 
+void ValidateHandwriting(const Tables& tables, const std::string& patternTableName, const std::string& comprehensionTestId) {
+    std::set<std::string> written;
+    for (const WorkHandwritingRecognitionPatternMaster& pattern : WorkHandwritingRecognitionPatternMasterTable::All()) written.insert(pattern.Character());
+    const ComprehensionTestLevelMaster* level = nullptr;
+    for (const auto& row : *tables.levels)
+        if (row.ComprehensionTestId() == comprehensionTestId) level = &row;
+    if (!level) throw Platform::InvalidOperationException("CharacterIncorrect: no level row for " + comprehensionTestId);
+    for (const auto& row : *tables.patterns) {
+        if (std::find(level->PatternIds().begin(), level->PatternIds().end(), row.PatternId()) == level->PatternIds().end()) continue;
+        const std::string name = std::to_string(row.PatternId());
+        if (!written.count(row.CorrectCharacter())) Refuse(patternTableName, name, "no handwriting pattern of " + row.CorrectCharacter());
+        for (const CommonSpriteMaster* picture : Candidates1(row))
+            for (const std::string& character : picture->GetNameCharacters(row.IsKatakana()))
+                if (!written.count(character)) Refuse(patternTableName, name, "no handwriting pattern of " + character + " in " + picture->GetName(row.IsKatakana()));
+    }
+}
+
 Tables LoadTables(const std::string& levelTableName, const std::string& patternTableName) {
     // Loaded and checked once: every question of every level reads the same two tables.
     static std::mutex mutex;

@@ -60,6 +60,11 @@ Tables LoadTables(const std::string& levelTableName, const std::string& patternT
 // with too few pictures for a creator (one without repeated characters, one of at most six, two in all).
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName);
 
+// For a level written by hand (its writing is read among the shown name's characters): InvalidOperationException
+// naming the pattern table and row when the level's asked kana, or a character of a name it may show, has no
+// handwriting pattern.
+void ValidateHandwriting(const Tables& tables, const std::string& patternTableName, const std::string& comprehensionTestId);
+
 // The pattern row of a level's next question; errors name the table and the level.
 const ComprehensionTestCharacterIncorrect1PatternMaster& NextPattern(const Tables& tables, const IHasComprehensionTestId& question);
 

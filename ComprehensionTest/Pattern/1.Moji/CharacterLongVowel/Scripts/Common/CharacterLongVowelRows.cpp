@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
@@ -106,6 +107,17 @@ void CheckLevel(const Tables& tables, const ComprehensionTestMaster& level) {
         });
         if (!found)
             throw MasterDataException(tables.questionTable + ": no row for " + level.ComprehensionTestId() + " question " + std::to_string(task));
+    }
+}
+
+void CheckHandwriting(const Tables& tables) {
+    std::set<std::string> written;
+    for (const WorkHandwritingRecognitionPatternMaster& pattern : WorkHandwritingRecognitionPatternMasterTable::All()) written.insert(pattern.Character());
+    const auto& rows = tables.patterns->All();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].IsFirstCharacterCorrect()) continue;
+        for (const std::string& kana : rows[i].Characters())
+            if (!written.count(kana)) Refuse(tables.patternTable, i, "no handwriting pattern of " + kana);
     }
 }
 

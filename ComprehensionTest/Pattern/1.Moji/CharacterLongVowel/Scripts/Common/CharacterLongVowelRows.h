@@ -34,6 +34,9 @@ Tables LoadTables(const std::string& questionTable, const std::string& patternTa
 void Check(const Tables& tables);
 // The same for one level: every question of its catalogue row has a question row.
 void CheckLevel(const Tables& tables, const ComprehensionTestMaster& level);
+// For the written level: MasterDataException "<table>: row N: ..." for a drawable row whose right or wrong
+// kana the handwriting table has no pattern of (the writing is recognised among those two).
+void CheckHandwriting(const Tables& tables);
 
 // The rows a question may draw: of its script, the asked kana not the name's first character.
 std::vector<const PatternRow*> Candidates(const MasterTableObject<PatternRow>& patterns, bool isKatakana);

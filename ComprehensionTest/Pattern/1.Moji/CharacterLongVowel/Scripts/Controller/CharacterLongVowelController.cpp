@@ -34,8 +34,10 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterLongVowelCo
         co_return co_await CoreOf<CharacterFillControllerCore2>(core).SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceCommonSpriteMasters, r.m_pairNames);
     }
     if (auto* c = dynamic_cast<SetupDataCreator3*>(creator)) {
+        auto* write = dynamic_cast<CharacterFillControllerCore5*>(core);
+        if (write) CheckHandwriting(c->GetTables());
         SetupData3 r = c->Create(setupData);
-        if (auto* write = dynamic_cast<CharacterFillControllerCore5*>(core))
+        if (write)
             co_return co_await write->SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana, r.m_hideIndex, r.m_choiceCharacters);
         co_return co_await CoreOf<CharacterFillControllerCore3>(core).SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana,
                                                                                 r.m_hideIndex, r.m_choiceCharacters);

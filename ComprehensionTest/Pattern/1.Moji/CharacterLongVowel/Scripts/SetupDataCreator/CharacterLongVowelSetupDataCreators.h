@@ -17,6 +17,9 @@ public:
     std::string m_masterTable;
     std::string m_patternMasterTable;
 
+    // Both tables, checked.
+    Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable); }
+
 protected:
     // The tables (checked) and the question's script.
     Tables TablesFor(const ComprehensionTestWorkPatternSetupData& setupData, bool& isKatakana) const;
