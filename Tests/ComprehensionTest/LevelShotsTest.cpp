@@ -41,7 +41,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"character_incorrect_1", "character_incorrect_1", false},
                                          std::tuple{"character_incorrect_2", "character_incorrect_2", false},
                                          std::tuple{"character_incorrect_3", "character_incorrect_3", false},
-                                         std::tuple{"character_incorrect_4", "character_incorrect_4", false}}) {
+                                         std::tuple{"character_incorrect_4", "character_incorrect_4", false},
+                                         std::tuple{"character_small_1", "character_small_1", true},
+                                         std::tuple{"character_small_2", "character_small_2", true},
+                                         std::tuple{"character_small_3", "character_small_3", true},
+                                         std::tuple{"character_small_4", "character_small_4", true},
+                                         std::tuple{"character_small_5", "character_small_5", true}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
