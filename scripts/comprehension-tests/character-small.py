@@ -210,6 +210,12 @@ def core_template(level):
     if level == 5:
         root.update({"m_titleHead": LEVEL5_HEAD[0], "m_titleTail": LEVEL5_TAIL[0], "m_titleVoiceHead": work_rows.voice(header(LEVEL5_HEAD[1])),
                      "m_titleVoiceTail": work_rows.voice(header(LEVEL5_TAIL[1]))})
+    if level == 2:
+        # Four names instead of the fill test's two: lower and slimmer, so the column stays under the title.
+        core_node = fill["children"][0]
+        choices = next(c for c in core_node["children"] if c["name"] == "Choices")
+        choices["position"] = [3.4, -3.5, 0]
+        choices["children"] = [FILL.text_button([6.2, 1.5], 7, True)]
     return {"name": controller, "components": [root, drawer(level)], "children": fill["children"]}
 
 

@@ -394,8 +394,9 @@ TEST(CharacterSmallLevelOne, TheNamesCharactersAreButtonsAndOnlyARightTapTurnsRe
     ASSERT_TRUE(window);
     WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
     ASSERT_TRUE(player.Open("character_small_1")) << player.Failure();
+    const int questions = player.QuestionCount();
     // Every question tapped here, the first one wrong, and the buttons looked at just after the tap.
-    for (int index = 0; index < player.QuestionCount(); ++index) {
+    for (int index = 0; index < questions; ++index) {
         const bool isRight = index != 0;
         SCOPED_TRACE(index);
         CharacterSmallController1* controller = nullptr;
@@ -425,13 +426,13 @@ TEST(CharacterSmallLevelOne, TheNamesCharactersAreButtonsAndOnlyARightTapTurnsRe
         Platform::UITestInput::Tap(buttons[tapped]->GetNode());
         player.Player().Step(30);
         for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(TurnedRed(buttons[i], before[i]), isRight && i == tapped) << i;
-        if (index + 1 < player.QuestionCount()) {
+        if (index + 1 < questions) {
             ASSERT_TRUE(player.Player().WaitUntil([&] { return player.QuestionIndex() == index + 1; }, 200000, "the next question"));
         }
     }
     ASSERT_EQ(player.Finish().failure, "");
     const std::vector<CharacterSmallResultCell*> cells = FindAll<CharacterSmallResultCell>(player);
-    ASSERT_EQ(static_cast<int>(cells.size()), player.QuestionCount());
+    ASSERT_EQ(static_cast<int>(cells.size()), questions);
     // The wrong first answer: its cell opens the dialog with the small kana, not the tapped one, in red.
     Platform::Node* wrongCell = cells[0]->GetNode();
     wrongCell->Find("Button")->GetComponent<ButtonEvent>()->Click();
@@ -445,7 +446,7 @@ TEST(CharacterSmallLevelOne, TheNamesCharactersAreButtonsAndOnlyARightTapTurnsRe
     EXPECT_TRUE(marksSmall) << name;
     const std::string cellName = wrongCell->Find("Name")->GetComponent<Platform::Text>()->text();
     EXPECT_NE(cellName, name) << "the cell marks the tapped character, the dialog the small kana";
-    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "character_small_1_dialog.png").string());
+    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "character_small_1_small_kana_dialog.png").string());
 }
 
 // Level 5's title names the small kana and speaks it between its two fixed voices.
