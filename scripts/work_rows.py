@@ -114,6 +114,10 @@ def title(text, *voices):
     return {"text": text, "voices": list(voices)}
 
 
+# The small kana (both scripts): the small-kana test asks them; they are no blank nor look-alike of their own.
+SMALL_KANA = frozenset("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ")
+
+
 def plain(text):
     """A shown text as its voice row says it: no emphasis marks, a line break a gap."""
     return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")

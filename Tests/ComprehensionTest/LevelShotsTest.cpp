@@ -58,7 +58,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"kanji_fill_5", "kanji_fill_5", tapCell},
                                          std::tuple{"kanji_similar_5", "kanji_similar_5", tapCell},
                                          std::tuple{"character_long_vowel_5", "character_long_vowel_5", tapCell},
-                                         std::tuple{"character_incorrect_5", "character_incorrect_5", none}}) {
+                                         std::tuple{"character_incorrect_5", "character_incorrect_5", none},
+                                         std::tuple{"character_small_1", "character_small_1", tapCell},
+                                         std::tuple{"character_small_2", "character_small_2", tapCell},
+                                         std::tuple{"character_small_3", "character_small_3", tapCell},
+                                         std::tuple{"character_small_4", "character_small_4", tapCell},
+                                         std::tuple{"character_small_5", "character_small_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

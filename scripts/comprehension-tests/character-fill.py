@@ -83,7 +83,8 @@ def pattern_rows(pictures, similars):
     loanwords = work_rows._loanwords()
     candidates = {}
     for kana, others in similars.items():
-        if not is_hiragana(kana):
+        # A small kana is never the blank (GetAllHideIndexes); the small-kana test asks those.
+        if not is_hiragana(kana) or kana in work_rows.SMALL_KANA:
             continue
         fits = []
         for p in distinct_pictures(pictures):

@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import SMALL_KANA, header_voice, MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 FOLDER = "kana_core_works"
 FOLDER_TITLE = "ひらがなで\nあそぼう"
 
@@ -96,7 +96,7 @@ def maze_rows():
 def sample_patterns():
     # The look-alike kana of the kana tests, hiragana only.
     similar = load(MASTER / "comprehension_test_character_similar.json")["m_all"]
-    rows = [{"a": r["a"], "b": [c for c in r["a1"] if c != r["a"]], "c": False, "d": False} for r in similar if not r["a2"]]
+    rows = [{"a": r["a"], "b": [c for c in r["a1"] if c != r["a"]], "c": False, "d": False} for r in similar if not r["a2"] and r["a"] not in SMALL_KANA]
     return {"source": "written for this project: the look-alike hiragana of the kana tests", "m_all": [r for r in rows if r["b"]]}
 
 

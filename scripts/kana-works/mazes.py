@@ -14,7 +14,7 @@ import unicodedata
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import header_voice, MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import SMALL_KANA, header_voice, MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "kana_mazes"
 FOLDER_TITLE = "もじの\nめいろ"
@@ -210,6 +210,9 @@ def similar_patterns():
     # The look-alike kana of the kana tests, kept where enough names hold the kana.
     rows = []
     for r in load(MASTER / "comprehension_test_character_similar.json")["m_all"]:
+        # The small kana's rows are the small-kana test's; the small-kana maze asks them.
+        if r["a"] in SMALL_KANA:
+            continue
         script = r["a2"]
         similar = [c for c in r["a1"] if c != r["a"]]
         count = sum(1 for p in named(script) if r["a"] in name(p, script))

@@ -1,0 +1,128 @@
+#include "ComprehensionTest/Pattern/1.Moji/CharacterSmall/Scripts/Controller/CharacterSmallControllers.h"
+#include <utility>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+
+namespace MyProject::CharacterSmall {
+
+PLATFORM_REGISTER_COMPONENT(CharacterSmallController1, CharacterSmallController1);
+PLATFORM_REGISTER_COMPONENT(CharacterSmallController, CharacterSmallController);
+
+// --- level 1 --------------------------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterSmallController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<CharacterSmallController1> self(this);
+    if (!m_spriteRenderer || !m_choiceButtonSource || !m_setupDataCreator) throw Platform::NullReferenceException("CharacterSmallController1: a field of its template is not set");
+    m_scene = setupData.WorkScene();
+    if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkScene");
+    m_workVoicePlayer = m_scene->WorkVoicePlayer();
+    m_status = setupData.Status();
+    m_question = m_setupDataCreator->Create(setupData);
+    const SetupData1 record = *m_question;
+    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(record.m_choiceCharacters.size()), m_layoutSpacing);
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*record.m_commonSpriteMaster, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        SetTextComponentExtensionMethods::SetText2(m_buttons[i], record.m_choiceCharacters[i]);
+        const int index = static_cast<int>(i);
+        ButtonEventExtensionMethods::SetOnClick2(m_buttons[i], [self, index] {
+            if (self) self->AnswerAsync(index).Forget();
+        });
+    }
+    if (record.m_isKatakana) m_scene->SetTitleText(m_katakanaTitle, {m_katakanaTitleVoice});
+    else m_scene->SetTitleText(m_hiraganaTitle, {m_hiraganaTitleVoice});
+    co_return ChoiceIndexResultDataCreator::Create(m_status, record, record.m_correctIndex, record.m_choiceCharacters);
+}
+
+Platform::Task<> CharacterSmallController1::AnswerAsync(int index) {
+    // Released when the routine ends, also by an exception.
+    auto block = TapBlocker::Block("CharacterSmallController1.Answer");
+    Platform::Ref<CharacterSmallController1> self(this);
+    const SetupData1 record = *m_question;
+    const bool isCorrect = index == record.m_correctIndex;
+    ChoiceButtonComponent* button = m_buttons.at(static_cast<size_t>(index));
+    if (m_workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*m_workVoicePlayer, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    SetColorComponentExtensionMethods::MarkAsRed2If(m_buttons.at(static_cast<size_t>(record.m_correctIndex)), isCorrect);
+    // A preview host has no voices; a character without a voice ("ー") is not spoken.
+    if (m_workVoicePlayer)
+        if (auto voice = VoiceUtils::GetVoiceFileName(record.m_choiceCharacters.at(static_cast<size_t>(index))); voice && !voice->empty())
+            co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*m_workVoicePlayer, *voice);
+    if (!self) co_return;
+    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
+    if (!self) co_return;
+    co_await m_scene->Answer(isCorrect, ChoiceIndexResultDataCreator::Create(m_status, isCorrect, record, index), nullptr);
+}
+
+// --- levels 2 to 5 --------------------------------------------------------------------------------------
+
+namespace {
+
+template <class Core>
+Core& CoreOf(Platform::Component* core) {
+    auto* typed = dynamic_cast<Core*>(core);
+    if (!typed) throw Platform::InvalidOperationException("CharacterSmallController: the template's core does not fit its creator");
+    return *typed;
+}
+
+}  // namespace
+
+std::string CharacterSmallController::TitleOf(const std::string& kana) const { return m_titleHead + StringExtensionMethods::Em(kana) + m_titleTail; }
+
+std::vector<std::string> CharacterSmallController::TitleVoicesOf(const std::string& kana) const {
+    const std::optional<std::string> own = VoiceUtils::GetVoiceFileName(kana);
+    if (!own || own->empty()) throw Platform::InvalidOperationException("CharacterSmallController: no voice of " + kana);
+    return {m_titleVoiceHead, *own, m_titleVoiceTail};
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterSmallController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Component* creator = m_setupDataCreator.Get();
+    Platform::Component* core = m_core.Get();
+    if (auto* c = dynamic_cast<SetupDataCreator2*>(creator)) {
+        SetupData2 r = c->Create(setupData);
+        m_correctIndex = r.m_correctIndex;
+        co_return co_await CoreOf<CharacterFillControllerCore1>(core).SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceNames, *r.m_commonSpriteMaster);
+    }
+    if (auto* c = dynamic_cast<SetupDataCreator3*>(creator)) {
+        SetupData3 r = c->Create(setupData);
+        m_correctIndex = r.m_correctIndex;
+        co_return co_await CoreOf<CharacterFillControllerCore2>(core).SetupAsync(setupData, r, r.m_correctIndex, r.m_choiceCommonSpriteMasters, r.m_pairNames);
+    }
+    if (auto* c = dynamic_cast<SetupDataCreator4*>(creator)) {
+        SetupData4 r = c->Create(setupData);
+        m_correctIndex = r.m_correctIndex;
+        co_return co_await CoreOf<CharacterFillControllerCore3>(core).SetupAsync(setupData, r, r.m_correctIndex, *r.m_commonSpriteMaster, r.m_isKatakana,
+                                                                                r.m_hideIndex, r.m_choiceCharacters);
+    }
+    if (auto* c = dynamic_cast<SetupDataCreator5*>(creator)) {
+        SetupData5 r = c->Create(setupData);
+        m_correctIndex = r.m_correctIndex;
+        auto& fill = CoreOf<CharacterFillControllerCore4>(core);
+        setupData.WorkScene()->SetTitleText(TitleOf(r.AskedCharacter()), TitleVoicesOf(r.AskedCharacter()));
+        co_return co_await fill.SetupAsync(setupData, r, r.m_correctIndex, *r.m_correctCommonSpriteMaster, r.m_choiceCommonSpriteMasters, r.m_hideNames,
+                                           r.m_hideIndexes, r.m_isKatakana);
+    }
+    throw Platform::InvalidOperationException("CharacterSmallController: the template names no small-kana creator of levels 2 to 5");
+}
+
+}  // namespace MyProject::CharacterSmall

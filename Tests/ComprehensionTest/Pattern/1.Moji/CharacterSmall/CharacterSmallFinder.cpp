@@ -1,0 +1,41 @@
+// Answers the small-kana levels from the question their controller asks: the right choice is the one at
+// its correct index, any other is wrong. The buttons are the live copies of the template's, in the order
+// of the choices.
+#include <vector>
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Pattern/1.Moji/CharacterSmall/Scripts/Controller/CharacterSmallControllers.h"
+#include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/PlayableLevels.h"
+
+namespace MyProject {
+namespace {
+
+int CorrectIndex(Platform::Node* task) {
+    if (!task) return -1;
+    if (const auto* one = task->GetComponentInChildren<CharacterSmall::CharacterSmallController1>(true))
+        return one->Question() ? one->Question()->m_correctIndex : -1;
+    const auto* other = task->GetComponentInChildren<CharacterSmall::CharacterSmallController>(true);
+    return other ? other->CorrectIndex() : -1;
+}
+
+Platform::Node* Pick(Platform::Node* task, bool isRight) {
+    if (!task) return nullptr;
+    std::vector<Platform::Node*> choices;
+    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) choices.push_back(button->GetNode());
+    const int right = CorrectIndex(task);
+    if (right < 0 || static_cast<size_t>(right) >= choices.size()) return nullptr;
+    if (isRight) return choices[static_cast<size_t>(right)];
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (static_cast<int>(i) != right) return choices[i];
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder TapChoice() {
+    return {[](Platform::Node* task) { return Pick(task, true); }, [](Platform::Node* task) { return Pick(task, false); }};
+}
+
+const LevelAnswerRegistration registrations[]{{"CharacterSmallController1", &TapChoice}, {"CharacterSmallController", &TapChoice}};
+
+}  // namespace
+}  // namespace MyProject

@@ -1,0 +1,284 @@
+#!/usr/bin/env python3
+"""The small-kana test (CharacterSmall): its pattern rows (a small kana and the wrong kana offered beside it),
+its levels' pattern pools, its five levels in the test catalogue and their folder, the look-alike rows of
+the small kana it asks, its title voices and its templates. Level 1 is a screen of this family; levels 2 to
+5 are the kana fill test's screens (their layout is taken from character-fill.py) with a creator of this
+family on each. Every row is checked before anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save  # noqa: E402
+
+FILL = work_rows.script_module(Path(__file__).resolve().parent / "character-fill.py")
+
+PATTERN_TABLE = "comprehension_test_character_small_1_pattern"
+LEVEL_TABLE = "comprehension_test_character_small_level"
+SIMILAR = MASTER / "comprehension_test_character_similar.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/character-small.py; change the script and rerun it.\n"
+FAMILY = "character_small"
+FOLDER_NAME = "ちいさい  もじの\nテスト"
+FOLDER_THUMBNAIL = "small_kana_test.png"
+FOLDER_LEVEL = 2
+# Questions of each level: level 5 shows two pictures a question out of the few short names that hold
+# a small kana or its wrong kana, enough for four questions without a repeat.
+QUESTIONS = {1: 5, 2: 5, 3: 5, 4: 5, 5: 4}
+RESULT_COLUMNS = 5
+HEADER = "comprehension_test_header"
+
+
+def header(number):
+    return f"{HEADER}/{number:03d}_{HEADER}"
+
+
+# The titles of level 1 (one per script) and level 5 (the small kana between its two parts), with the
+# numbered voices that say them (○ read まる).
+LEVEL1_TITLES = {False: ("<style=em>ちいさい  ひらがな</style>を  えらんでね", 109), True: ("<style=em>ちいさい  カタカナ</style>を  えらんでね", 108)}
+LEVEL5_HEAD = ("<style=em>○</style> に  <style=em>ちいさい</style>  「", 104)
+LEVEL5_TAIL = ("」が  <style=em>はいる</style>のは  <style=em>どちら</style>  かな", 103)
+TITLE_VOICES = {
+    header(109): work_rows.plain(LEVEL1_TITLES[False][0]),
+    header(108): work_rows.plain(LEVEL1_TITLES[True][0]),
+    header(104): "まるに  ちいさい",
+    header(103): work_rows.plain(LEVEL5_TAIL[0].lstrip("」")),
+}
+
+# The small kana a level asks and counts: small tsu, ya, yu and yo of both scripts.
+SMALL = set("っゃゅょッャュョ")
+# The small kana asked and the wrong kana offered beside it: the full-size kana first, then kana a child
+# may put in its place. No "う": level 5 would hide it in the few names that hold ゅ.
+PATTERNS = [
+    (1, "っ", "つしく"), (2, "ゃ", "やゆよ"), (3, "ゅ", "ゆやよ"), (4, "ょ", "よやゆ"),
+    (5, "ッ", "ツシク"), (6, "ャ", "ヤユヨ"), (7, "ュ", "ユヤヨ"), (8, "ョ", "ヨヤユ"),
+    # Level 5 hides a wrong kana in a second picture's name; few short names hold や, ゆ or よ.
+    (9, "ゃ", "やゆ"), (10, "ャ", "ヤヨ"),
+]
+# The patterns of each level: as many as give every question pictures not shown before in the level
+# (check_no_repeat); a kana with few pictures stands in one script only.
+LEVEL_PATTERNS = {1: [1, 2, 3, 4, 5, 6, 7, 8], 2: [1, 2, 3, 4, 5, 6, 7], 3: [1, 2, 3, 5, 6], 4: [1, 2, 3, 4, 5, 6, 7], 5: [1, 5, 9, 10]}
+# The look-alike rows of the small kana (the kana tests share the table; only kana without a row get one).
+LOOK_ALIKES = {"っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ッ": "ツシ", "ャ": "ヤ", "ュ": "ユ", "ョ": "ヨ"}
+
+# level: (question template, creator, kana fill screen of character-fill.py (its level), result cell core)
+LEVELS = {
+    1: ("CharacterSmallController1", "CharacterSmallSetupDataCreator1", None, "CharacterFillResultCellCore1"),
+    2: ("CharacterSmallController2", "CharacterSmallSetupDataCreator2", 1, "CharacterFillResultCellCore1"),
+    3: ("CharacterSmallController3", "CharacterSmallSetupDataCreator3", 2, "CharacterFillResultCellCore2"),
+    4: ("CharacterSmallController4", "CharacterSmallSetupDataCreator4", 3, "CharacterFillResultCellCore3"),
+    5: ("CharacterSmallController5", "CharacterSmallSetupDataCreator5", 4, "CharacterFillResultCellCore4"),
+}
+WRONG_NEEDED = {1: 1, 2: 3, 3: 1, 4: 1, 5: 2}
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def is_katakana(text):
+    return all("ァ" <= c <= "ヺ" for c in text)
+
+
+# --- rows ---------------------------------------------------------------------------------------------
+
+distinct_pictures = FILL.distinct_pictures
+
+
+def name_of(picture, katakana):
+    return picture["g"] if katakana else picture["c"]
+
+
+def candidates(pictures, level, kana, katakana):
+    """The pictures a question of the level may show for kana (the creators' filter)."""
+    out = []
+    for p in pictures:
+        name = name_of(p, katakana)
+        if level == 1:
+            if len(name) < 7 and kana in name and sum(c in SMALL for c in name) == 1:
+                out.append(p["b"])
+        elif len(name) < 6 and (level == 5 or kana in name):
+            out.append(p["b"])
+    return out
+
+
+def draws(pictures, level, kana, wrong, katakana):
+    """(pictures drawn, the list drawn from) of one question."""
+    own = candidates(pictures, level, kana, katakana)
+    if level == 3:
+        return [(2, set(own))]
+    if level == 5:
+        names = {p["b"]: name_of(p, katakana) for p in pictures}
+        return [(1, {g for g in own if kana in names[g]})] + [(1, {g for g in own if x in names[g]}) for x in wrong]
+    return [(1, set(own))]
+
+
+def demand(lists, pool):
+    """The most pictures of pool one question takes: from its first list, and on level 5 from one other."""
+    count, first = lists[0]
+    return min(count, len(pool & first)) + max([min(1, len(pool & other)) for _, other in lists[1:]] or [0])
+
+
+def check_no_repeat(pictures, level, patterns):
+    """No picture twice within a level: each list a question draws from holds the question's own draws
+    and the most the level's other questions could take from it (a picture group counts once)."""
+    faults = []
+    by_id = {p["a"]: p for p in patterns}
+    ids = LEVEL_PATTERNS[level]
+    lists = {i: draws(pictures, level, by_id[i]["b"], by_id[i]["a1"], by_id[i]["a2"]) for i in ids}
+    for i in ids:
+        for _, pool in lists[i]:
+            taken = sorted((demand(lists[j], pool) for j in ids if j != i), reverse=True)
+            needed = demand(lists[i], pool) + sum(taken[:QUESTIONS[level] - 1])
+            if len(pool) < needed:
+                faults.append(f"{LEVEL_TABLE}: level {level_id(level)}: pattern {i}: {len(pool)} pictures for {needed} draws of the level")
+    return faults
+
+
+def pattern_rows():
+    # a1 (the wrong kana one by one) and a2 (katakana or not) are worked out on every load.
+    return [{"a": pid, "b": kana, "c": wrong, "a1": list(wrong), "a2": is_katakana(kana)} for pid, kana, wrong in PATTERNS]
+
+
+def level_rows():
+    return [{"a": level_id(level), "b": [str(i) for i in ids]} for level, ids in LEVEL_PATTERNS.items()]
+
+
+def check(patterns, pictures, names):
+    """The rules the levels' load check holds (CharacterSmallRows), so a fault stops here first; and no
+    wrong name a level shows is another picture's name."""
+    faults = []
+    by_id = {p["a"]: p for p in patterns}
+    for p in patterns:
+        kana, wrong = p["b"], p["a1"]
+        if kana not in SMALL:
+            faults.append(f"{PATTERN_TABLE}: pattern {p['a']}: {kana} is no small kana")
+        if kana in wrong or len(set(wrong)) != len(wrong) or any(is_katakana(x) != p["a2"] for x in wrong):
+            faults.append(f"{PATTERN_TABLE}: pattern {p['a']}: wrong kana {p['c']}")
+    for level, ids in LEVEL_PATTERNS.items():
+        if len(set(ids)) < QUESTIONS[level]:
+            faults.append(f"{LEVEL_TABLE}: level {level_id(level)}: {len(set(ids))} patterns for {QUESTIONS[level]} questions")
+        for i in ids:
+            p = by_id[i]
+            if len(p["a1"]) < WRONG_NEEDED[level]:
+                faults.append(f"{LEVEL_TABLE}: level {level_id(level)}: pattern {i} has {len(p['a1'])} wrong kana")
+            for g in candidates(pictures, level, p["b"], p["a2"]):
+                name = name_of(next(q for q in pictures if q["b"] == g), p["a2"])
+                if p["b"] not in name:
+                    continue
+                for x in p["a1"]:
+                    for wrong_name in (name.replace(p["b"], x, 1), name.replace(p["b"], x)):
+                        if wrong_name in names:
+                            faults.append(f"{LEVEL_TABLE}: level {level_id(level)}: pattern {i}: {wrong_name} is a picture's name")
+        faults += check_no_repeat(pictures, level, patterns)
+    if faults:
+        sys.exit("\n".join(sorted(set(faults))))
+
+
+def similar_rows(existing):
+    have = {r["a"] for r in existing}
+    asked = sorted({kana for _, kana, _ in PATTERNS})
+    return [{"a": kana, "b": LOOK_ALIKES[kana], "a1": list(LOOK_ALIKES[kana]), "a2": is_katakana(kana)} for kana in asked if kana not in have]
+
+
+# --- templates ----------------------------------------------------------------------------------------
+
+ref = FILL.ref
+
+
+def drawer(level):
+    return {"type": LEVELS[level][1], "m_masterTable": f"Master/{LEVEL_TABLE}", "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}
+
+
+def level1_template():
+    controller, creator, _, _ = LEVELS[1]
+    root = {"type": controller, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+            "m_setupDataCreator": ref("", creator), "m_layoutSpacing": 2.5,
+            "m_hiraganaTitle": LEVEL1_TITLES[False][0], "m_hiraganaTitleVoice": work_rows.voice(header(LEVEL1_TITLES[False][1])),
+            "m_katakanaTitle": LEVEL1_TITLES[True][0], "m_katakanaTitleVoice": work_rows.voice(header(LEVEL1_TITLES[True][1]))}
+    # The characters of the name in one centred row under the picture.
+    return {"name": controller, "components": [root, drawer(1)],
+            "children": [FILL.picture(0, 1.1, 4.2), {"name": "Choices", "position": [0, -2.9, 0], "children": [FILL.text_button([2.2, 2.2], 9, False)]}]}
+
+
+def core_template(level):
+    """A kana fill screen (its layout is character-fill.py's) under this family's controller and creator."""
+    controller, creator, screen, _ = LEVELS[level]
+    fill = FILL.controller_template(screen)
+    core = fill["components"][0]["m_core"]
+    root = {"type": "CharacterSmallController", "m_core": core, "m_setupDataCreator": ref("", creator)}
+    if level == 5:
+        root.update({"m_titleHead": LEVEL5_HEAD[0], "m_titleTail": LEVEL5_TAIL[0], "m_titleVoiceHead": work_rows.voice(header(LEVEL5_HEAD[1])),
+                     "m_titleVoiceTail": work_rows.voice(header(LEVEL5_TAIL[1]))})
+    if level == 2:
+        # Four names instead of the fill test's two: lower and slimmer, so the column stays under the title.
+        core_node = fill["children"][0]
+        choices = next(c for c in core_node["children"] if c["name"] == "Choices")
+        choices["position"] = [3.4, -3.5, 0]
+        choices["children"] = [FILL.text_button([6.2, 1.5], 7, True)]
+    return {"name": controller, "components": [root, drawer(level)], "children": fill["children"]}
+
+
+def result_cell_template(level):
+    """The kana fill test's cell (its layout is character-fill.py's) with this family's cell on the core."""
+    core = LEVELS[level][3]
+    cell = FILL.result_cell_template({"CharacterFillResultCellCore1": 1, "CharacterFillResultCellCore2": 2, "CharacterFillResultCellCore3": 3,
+                                      "CharacterFillResultCellCore4": 4}[core])
+    cell["name"] = f"CharacterSmallResultCell{level}"
+    cell["components"] = [c if c.get("type") != cell_type(cell) else {"type": "CharacterSmallResultCell", "m_core": ref("", core)}
+                          for c in cell["components"]]
+    return cell
+
+
+def cell_type(cell):
+    return next(c["type"] for c in cell["components"] if c["type"].startswith("CharacterFillResultCell") and "Core" not in c["type"])
+
+
+# --- catalogue ----------------------------------------------------------------------------------------
+
+def catalogue_row(level):
+    name = f"レベル {level}"
+    template, cell = LEVELS[level][0], f"CharacterSmallResultCell{level}"
+    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS[level], "e": "hiragana", "f": "moji", "g": template, "h": cell, "i": RESULT_COLUMNS,
+            "k": True, "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS[level] + 1)),
+            "a4": f"ComprehensionTest/ResultCell/{cell}", "a10": name, "a6": name}
+
+
+def folder_row(voice_key):
+    voice_name = voice_key.split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": FOLDER_THUMBNAIL, "e": FOLDER_LEVEL, "f": [level_id(level) for level in LEVELS], "g": "moji",
+            "h": voice_name, "i": True, "a1": True, "a2": f"work_thumbnail/{FOLDER_THUMBNAIL}", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": work_rows.voice(voice_key), "a5": True}
+
+
+def main():
+    pictures = distinct_pictures(load(MASTER / "common_sprite.json")["m_all"])
+    names = {p["c"] for p in pictures} | {p["g"] for p in pictures}
+    patterns = pattern_rows()
+    check(patterns, pictures, names)
+    save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the small-kana test's patterns (scripts/comprehension-tests/character-small.py)",
+                                            "m_all": [{k: v for k, v in p.items() if k in "abc"} for p in patterns]})
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the small-kana test's levels (scripts/comprehension-tests/character-small.py)",
+                                          "m_all": level_rows()})
+    similar = load(SIMILAR)
+    similar["m_all"] = similar["m_all"] + similar_rows(similar["m_all"])
+    save(SIMILAR, similar)
+
+    work_rows.add_voices(TITLE_VOICES, replace=False)
+    folder_voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="")
+    work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[1][0]}.template.json", HEAD, level1_template())
+    for level in range(2, 6):
+        work_rows.write_template(TEMPLATES / "Controller" / f"{LEVELS[level][0]}.template.json", HEAD, core_template(level))
+    for level in LEVELS:
+        work_rows.write_template(TEMPLATES / "ResultCell" / f"CharacterSmallResultCell{level}.template.json", HEAD, result_cell_template(level))
+
+    catalogue = load(MASTER / "comprehension_test.json")
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(level) for level in LEVELS], {level_id(level) for level in LEVELS})
+    save(MASTER / "comprehension_test.json", catalogue)
+    folders = load(MASTER / "comprehension_test_folder.json")
+    work_rows.replace_rows(folders, "a", [folder_row(folder_voice)], {FAMILY})
+    save(MASTER / "comprehension_test_folder.json", folders)
+
+
+if __name__ == "__main__":
+    main()
