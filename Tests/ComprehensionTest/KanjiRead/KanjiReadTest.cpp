@@ -416,7 +416,8 @@ TEST(KanjiReadScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndA
             // red kanji's reading.
             const auto* correct = dynamic_cast<const IChoiceIndexResultData*>(forced.ForceCorrectData().get());
             ASSERT_NE(correct, nullptr);
-            if (screen.rightIndex >= 0) {
+            if (std::string(controllerName) == "KanjiReadController1") {
+                ASSERT_GE(screen.rightIndex, 0) << "the red kanji's reading is on a button";
                 EXPECT_EQ(correct->ChoiceIndex(), screen.rightIndex);
             }
             const int rightIndex = correct->ChoiceIndex();
@@ -458,8 +459,11 @@ Shown ShownBy(const UIKanjiRubyText& word) {
 }
 
 // Whether a piece's text writes this kanji with this reading above it.
+// (a piece's text holds its character between its spacings, its reading inside the size tag).
+bool WritesKanji(const std::string& text, const KanjiRubyData& piece) { return text.find("em>" + piece.Kanji().value_or("") + "<space") != std::string::npos; }
 bool Writes(const std::string& text, const KanjiRubyData& piece) {
-    return text.find(piece.Kanji().value_or("")) != std::string::npos && text.find(">" + piece.Ruby().value_or("") + "<") != std::string::npos;
+    if (!WritesKanji(text, piece)) return false;
+    return !piece.Ruby() || piece.Ruby()->empty() || text.find(">" + *piece.Ruby() + "<") != std::string::npos;
 }
 
 UIKanjiRubyText* CellWord(const IComprehensionTestResultCell* cell) {
@@ -486,7 +490,7 @@ const KanjiWordMaster* WordShown(const Shown& shown) {
         const auto& pieces = word.KanjiRubyDatas();
         if (pieces.size() != shown.texts.size()) continue;
         bool same = true;
-        for (size_t i = 0; i < pieces.size() && same; ++i) same = shown.texts[i].find(pieces[i].Kanji().value_or("")) != std::string::npos;
+        for (size_t i = 0; i < pieces.size() && same; ++i) same = WritesKanji(shown.texts[i], pieces[i]);
         if (same) return &word;
     }
     return nullptr;
