@@ -33,8 +33,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     for (auto [levelId, shot, hasDialog] : {std::tuple{"test_choice_level", "test_choice_level", false},
                                             std::tuple{"kanji_okurigana_1", "kanji_okurigana_one_word", true},
                                             std::tuple{"kanji_okurigana_4", "kanji_okurigana_several_words", true},
-                                            std::tuple{"kanji_read_1", "kanji_read_one_word", true},
-                                            std::tuple{"kanji_read_2", "kanji_read_shared_kanji", true}}) {
+                                            std::tuple{"kanji_read_test_1", "kanji_read_one_word", true},
+                                            std::tuple{"kanji_read_test_2", "kanji_read_shared_kanji", true}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -13,8 +13,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, replace_rows, save, spoken, write_template  # noqa: E402
 
-FAMILY = "kanji_read"
-FOLDER_ID = "kanji_read"
+FAMILY = "kanji_read_test"
+FOLDER_ID = "kanji_read_test"
 FOLDER_NAME = "かんじの  よみ\nテスト"
 PATTERN_TABLE = "comprehension_test_kanji_read_1_pattern"
 LEVEL_TABLE = "comprehension_test_kanji_read_level"
@@ -315,7 +315,7 @@ def main():
     add_voices({f"comprehension_test_header/{n:03d}_comprehension_test_header": spoken(text) for n, text in TITLE_VOICES.items()}, replace=False)
     folder_voice = header_voice(plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/")[1]
     folders = load(MASTER / "comprehension_test_folder.json")
-    replace_rows(folders, "a", [{"a": FOLDER_ID, "b": FOLDER_NAME, "c": 0, "d": f"{FOLDER_ID}_test.png", "e": 3, "f": [r["a"] for r in catalogue], "g": "moji",
+    replace_rows(folders, "a", [{"a": FOLDER_ID, "b": FOLDER_NAME, "c": 0, "d": f"{FOLDER_ID}.png", "e": 3, "f": [r["a"] for r in catalogue], "g": "moji",
                                  "h": folder_voice, "i": True}], {FOLDER_ID})
     save(MASTER / "comprehension_test_folder.json", folders)
 

@@ -157,7 +157,7 @@ TEST_F(KanjiReadTestRows, EveryReadingLevelAndPatternRowPassesTheLoadCheckAsksNo
 
 TEST_F(KanjiReadTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTheRowAndTheFault) {
     // A shipped level id (the check asks the catalogue) and shipped words: 日よう日 reads its first 日 にち.
-    const std::string id = "kanji_read_1";
+    const std::string id = "kanji_read_test_1";
     struct Case {
         const char* what;
         std::vector<ComprehensionTestLevelChoiceCountMaster> levels;
@@ -172,7 +172,7 @@ TEST_F(KanjiReadTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTheRowA
     const Pattern moonLonely(3, 2, "月", "月よう日", {"つき"});
     const std::vector<Case> cases{
         {"no level row", {{"other", 2, {"1"}}}, {sunday}, LevelKind::ONE_WORD, "level " + id, "no row"},
-        {"not in the catalogue", {{"kanji_read_99", 2, {"1"}}}, {sunday}, LevelKind::ONE_WORD, "level kanji_read_99", "not in the test catalogue"},
+        {"not in the catalogue", {{"kanji_read_test_99", 2, {"1"}}}, {sunday}, LevelKind::ONE_WORD, "level kanji_read_test_99", "not in the test catalogue"},
         {"no pattern ids", {{id, 2, {}}}, {sunday}, LevelKind::ONE_WORD, "level " + id, "no pattern ids"},
         {"one button", {{id, 1, {"1"}}}, {sunday}, LevelKind::ONE_WORD, "level " + id, "ChoiceCount 1"},
         {"more buttons than colours", {{id, 9, {"1"}}}, {sunday}, LevelKind::ONE_WORD, "level " + id, "ChoiceCount 9"},
@@ -260,8 +260,8 @@ TEST(KanjiReadPickers, TheOneWordPickerOffersTheRightReadingOnceAmongItsRowsWron
     auto* creator = MakeCreator<KanjiRead::SetupDataCreator1>("KanjiReadSetupDataCreator1");
     const auto patterns = Pattern::LoadTableObject(PATTERN_TABLE);
     const auto levels = ComprehensionTestLevelChoiceCountMaster::LoadTableObject(LEVEL_TABLE);
-    const ComprehensionTestWorkPatternStatus status("kanji_read_1", WorkType::MOJI, 1, false);
-    const int buttons = LevelRow(*levels, "kanji_read_1")->ChoiceCount();
+    const ComprehensionTestWorkPatternStatus status("kanji_read_test_1", WorkType::MOJI, 1, false);
+    const int buttons = LevelRow(*levels, "kanji_read_test_1")->ChoiceCount();
     std::set<int> correctPlaces;
     std::set<int> hidePlaces;
     for (int draw = 0; draw < 40; ++draw) {
@@ -301,8 +301,8 @@ TEST(KanjiReadPickers, TheSharedKanjiPickerShowsOnlyTheRightWordWithItsOwnReadin
     auto* creator = MakeCreator<KanjiRead::SetupDataCreator2>("KanjiReadSetupDataCreator2");
     const auto patterns = Pattern::LoadTableObject(PATTERN_TABLE);
     const auto levels = ComprehensionTestLevelChoiceCountMaster::LoadTableObject(LEVEL_TABLE);
-    const ComprehensionTestWorkPatternStatus status("kanji_read_2", WorkType::MOJI, 1, false);
-    const int buttons = LevelRow(*levels, "kanji_read_2")->ChoiceCount();
+    const ComprehensionTestWorkPatternStatus status("kanji_read_test_2", WorkType::MOJI, 1, false);
+    const int buttons = LevelRow(*levels, "kanji_read_test_2")->ChoiceCount();
     std::set<size_t> counts;
     for (int draw = 0; draw < 60; ++draw) {
         const KanjiRead::SetupData2 data = creator->Create(ComprehensionTestWorkPatternSetupData(status, &host, nullptr));
@@ -398,7 +398,7 @@ TEST(KanjiReadScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndA
             Platform::Node* root = Platform::Instantiate(asset->Get());
             auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent(controllerName));
             ASSERT_NE(controller, nullptr);
-            const std::string level = std::string("kanji_read_") + (controllerName[std::string(controllerName).size() - 1]);
+            const std::string level = std::string("kanji_read_test_") + (controllerName[std::string(controllerName).size() - 1]);
             auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(level, WorkType::MOJI, 1, false), &host, nullptr));
             ASSERT_TRUE(engine.RunUntil([&] { return setup.IsCompleted(); }, 200000));
             const ComprehensionTestWorkPatternSetupReturnData forced = setup.GetResult();
@@ -505,7 +505,7 @@ bool ReadsRight(const Shown& shown, const KanjiWordMaster& word) {
 // A run with the second answer wrong: the right cell reads its word right, the wrong cell shows the reading
 // chosen above the red kanji, and its dialog reads every word of the question right with the kanji red.
 TEST(KanjiReadResult, AWrongCellShowsTheChosenReadingAndItsDialogReadsTheWordsRight) {
-    for (const char* levelId : {"kanji_read_1", "kanji_read_2"}) {
+    for (const char* levelId : {"kanji_read_test_1", "kanji_read_test_2"}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
@@ -554,7 +554,7 @@ TEST(KanjiReadResult, AWrongCellShowsTheChosenReadingAndItsDialogReadsTheWordsRi
         }
         EXPECT_TRUE(hasChosenWord);
         EXPECT_EQ(words.size(), dialog->KanjiRubyTexts().size());
-        if (std::string(levelId) == "kanji_read_1") {
+        if (std::string(levelId) == "kanji_read_test_1") {
             EXPECT_EQ(words.size(), 1u);
         } else {
             EXPECT_GE(words.size(), 2u) << "every word of the question";
