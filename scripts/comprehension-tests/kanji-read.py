@@ -13,6 +13,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, plain, replace_rows, save, spoken, write_template  # noqa: E402
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from test_templates import DARK, FONT, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
+
 FAMILY = "kanji_read_test"
 FOLDER_ID = "kanji_read_test"
 FOLDER_NAME = "かんじの  よみ\nテスト"
@@ -149,28 +152,7 @@ def level_id(level):
     return f"{FAMILY}_{level}"
 
 
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
-
-
-DARK = [0.22, 0.18, 0.27, 1]
-FONT = "NotoSansCJK-Bold"
 RUBY = {"m_rubyVoffset": "1em", "m_rubySize": "45%", "m_beforeSpaceBase": 0.75, "m_afterSpaceBase": 0.25}
-
-
-def text_mesh(size, rect, order=6):
-    return {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": DARK, "m_horizontalAlignment": "Center",
-            "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": order}
-
-
-def answer_mark(x, y):
-    """The answer mark and its checkmark at a button's corner."""
-    return [
-        {"name": "Mark", "position": [x, y, 0], "scale": [0.9, 0.9, 1],
-         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 31}, {"type": "ComprehensionTestAnswerResultIcon"}]},
-        {"name": "Checkmark", "position": [x, y, 0],
-         "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]},
-    ]
 
 
 def plate(w, h):
@@ -186,7 +168,7 @@ def one_word_template():
     w, h = 5.0, 1.8
     button = {"name": "Choice", "active": False, "components": [{"type": "ChoiceButtonComponent"}, *plate(w, h), {"type": "GetSizeComponent"}],
               "children": [{"name": "Text", "components": [text_mesh(9, [w, 1.6]), {"type": "SetTextComponent"}, {"type": "TweenSpriteCorrect"}]},
-                           *answer_mark(w / 2 - 0.5, -h / 2 + 0.5)]}
+                           *marks(w / 2 - 0.5, -h / 2 + 0.5)]}
     return {"name": "KanjiReadController1",
             "components": [{"type": "KanjiReadController1", "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_kanjiWordText": ref("Word", "TextMesh"),
                             "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
@@ -211,7 +193,7 @@ def words_template():
                   # The pieces are laid out centred on their parent: the word's place under the picture.
                   {"name": "Word", "position": [0, -2.1, 0],
                    "children": [{"name": "TextSource", "active": False, "components": [text_mesh(7, [0.95, 2.0]), {"type": "TweenSpriteCorrect"}]}]},
-                  *answer_mark(w / 2 - 0.5, -h / 2 + 0.5)]}
+                  *marks(w / 2 - 0.5, -h / 2 + 0.5)]}
     return {"name": "KanjiReadController2",
             "components": [{"type": "KanjiReadController2", "m_choiceButtonSource": ref("Choices/Choice", "KanjiRubyChoiceButton"),
                             "m_setupDataCreator": ref("", "KanjiReadSetupDataCreator2"), "m_layoutSpacing": 5.5},
@@ -232,66 +214,24 @@ def ruby_text(path, font_size, piece_width, size, at=(0, 0), active=False):
 
 
 def result_cell_template(cell):
-    return {
-        "name": cell,
-        "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-                       {"type": cell, "m_kanjiRubyText": ref("Word", "UIKanjiRubyText"), "m_spriteImage": ref("Picture", "Image"),
-                        "m_resultDialog": "ComprehensionTest/ResultDialog/KanjiReadResultDialog1"},
-                       {"type": "ButtonEvent"}],
-        "children": [
-            {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 20], "m_sizeDelta": [140, 140]},
-                                               {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]},
-            ruby_text("Word", 34, 40, [230, 90], at=(0, -100), active=True),
-            {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-85, 115], "m_sizeDelta": [60, 60]},
-                                             {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.86, 0.13, 0.13, 1], "m_raycastTarget": False},
-                                             {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
-             "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [60, 60]},
-                                                            {"type": "Text", "m_fontSize": 36, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
-                                                             "m_verticalAlignment": 1, "m_font": FONT}]}]},
-            {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [80, 110], "m_sizeDelta": [80, 80]},
-                                            {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-                                            {"type": "ComprehensionTestAnswerResultIcon",
-                                             "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                           "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                           "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
-        ],
-    }
+    return result_cell(cell, {"type": cell, "m_kanjiRubyText": ref("Word", "UIKanjiRubyText"), "m_spriteImage": ref("Picture", "Image"),
+                              "m_resultDialog": "ComprehensionTest/ResultDialog/KanjiReadResultDialog1"}, [
+        {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 20], "m_sizeDelta": [140, 140]},
+                                           {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]},
+        ruby_text("Word", 34, 40, [230, 90], at=(0, -100), active=True),
+    ])
 
 
 def result_dialog_template():
-    stretch = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
-    words = ruby_text("Window/Words/Word", 72, 84, [420, 160])
-    return {
-        "name": "KanjiReadResultDialog1",
-        "components": [stretch,
-                       {"type": "KanjiReadResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
-                        "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_kanjiRubyTextSource": ref("Window/Words/Word", "UIKanjiRubyText"),
-                        "m_layoutSpacing": 400},
-                       {"type": "WorkVoicePlayerComponent"},
-                       {"type": "ResultDialogComponent", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_dialogAnimation": ref(""),
-                        "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
-                       {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
-        "children": [
-            {"name": "Fade", "components": [dict(stretch), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
-                                            {"type": "DialogFade"}]},
-            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1300, 760]},
-                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
-             "children": [
-                 # Each source in a row of its own: the copies stand centred on their parent.
-                 {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 100], "m_sizeDelta": [0, 0]}],
-                  "children": [{"name": "Picture", "active": False,
-                                "components": [{"type": "RectTransform", "m_sizeDelta": [300, 300]},
-                                               {"type": "Image", "m_raycastTarget": True, "m_preserveAspect": True}, {"type": "SetSpriteComponent"},
-                                               {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}]}]},
-                 {"name": "Words", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [words]},
-                 {"name": "CloseButton", "components": [{"type": "RectTransform", "m_anchoredPosition": [590, 320], "m_sizeDelta": [110, 110]},
-                                                        {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1],
-                                                         "m_raycastTarget": True}, {"type": "ButtonEvent"}, {"type": "CloseButton"}],
-                  "children": [{"name": "Label", "components": [dict(stretch), {"type": "Text", "m_text": "×", "m_fontSize": 72, "m_color": [1, 1, 1, 1],
-                                                                "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT}]}]},
-             ]},
-        ],
-    }
+    return result_dialog("KanjiReadResultDialog1", {
+        "type": "KanjiReadResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
+        "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_kanjiRubyTextSource": ref("Window/Words/Word", "UIKanjiRubyText"),
+        "m_layoutSpacing": 400}, [
+        # Each source in a row of its own: the copies stand centred on their parent.
+        dialog_pictures(100),
+        {"name": "Words", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}],
+         "children": [ruby_text("Window/Words/Word", 72, 84, [420, 160])]},
+    ])
 
 
 def main():

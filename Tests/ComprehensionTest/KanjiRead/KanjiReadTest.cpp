@@ -39,6 +39,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/ComprehensionTest/Support/ChoiceLevelTesting.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
@@ -55,26 +56,11 @@ using Pattern = ComprehensionTestKanjiRead1PatternMaster;
 constexpr const char* LEVEL_TABLE = "Master/comprehension_test_kanji_read_level";
 constexpr const char* PATTERN_TABLE = "Master/comprehension_test_kanji_read_1_pattern";
 
-// The shipped tables, loaded under an engine of the test's own so that they go with it.
-struct KanjiReadTestRows : ::testing::Test {
-    KanjiReadTestRows() { VoiceTextTable::Reload(); }
-    ~KanjiReadTestRows() override { VoiceTextTable::Reload(); }
-    Platform::Engine engine;
-    MasterTest::RootScope root{MasterTest::ShippedRoot()};
-};
+using ChoiceLevelTesting::Catalogue;
+using ChoiceLevelTesting::Host;
+using ChoiceLevelTesting::ShippedFile;
 
-// The shipped catalogue files, read as rows: the catalogue tables themselves are left to the level player,
-// whose test resources add the tests' own level to them.
-template <class Row>
-std::vector<Row> ShippedFile(const std::string& table) {
-    const auto file = std::filesystem::path(MasterTest::ShippedRoot()) / "Master" / (table + ".json");
-    std::ifstream in(file, std::ios::binary);
-    return Row::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), table);
-}
-const std::vector<ComprehensionTestMaster>& Catalogue() {
-    static const std::vector<ComprehensionTestMaster> rows = ShippedFile<ComprehensionTestMaster>("comprehension_test");
-    return rows;
-}
+struct KanjiReadTestRows : ChoiceLevelTesting::ShippedRows {};
 
 // The catalogue's reading levels with how each asks.
 struct ShippedLevel {
@@ -211,38 +197,9 @@ TEST_F(KanjiReadTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTheRowA
                                               "patterns.json", id, LevelKind::SHARED_KANJI, Catalogue()));
 }
 
-// A question host that keeps the title and each answer with its time.
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return nullptr; }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(ComprehensionTestAnswerResultType type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        answers.push_back({type, std::move(result), Platform::Time::time()});
-        co_return;
-    }
-    void SetTitleText(const std::string& text, const std::vector<std::string>& voices) override {
-        title = text;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    struct Reported {
-        ComprehensionTestAnswerResultType type;
-        ComprehensionTestResultPtr result;
-        double at;
-    };
-    std::vector<Reported> answers;
-    std::string title;
-    std::vector<std::string> titleVoices;
-};
-
 template <class Creator>
 Creator* MakeCreator(const char* type) {
-    const std::string json = std::string(R"({"name": "Creator", "components": [{"type": ")") + type + R"(", "m_masterTable": ")" + LEVEL_TABLE +
-                             R"(", "m_patternMasterTable": ")" + PATTERN_TABLE + R"("}]})";
-    return Platform::Instantiate(*Platform::Template::Parse(json, type))->GetComponent<Creator>();
+    return ChoiceLevelTesting::MakeCreator<Creator>(type, LEVEL_TABLE, PATTERN_TABLE);
 }
 
 const Pattern* RowOf(const PatternTable& patterns, const std::string& word, const std::string& kanji) {
@@ -384,14 +341,7 @@ TEST(KanjiReadScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOneAndA
             SCOPED_TRACE(std::string(controllerName) + (isRight ? " right" : " wrong"));
             WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
             Platform::Engine& engine = player.Engine();
-            // The pictures come from the bundles, as on the test scene.
-            Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-            AssetLoaderHooks::Install();
-            AssetBundleSetting::SetIsUseAssetPack(false);
-            Platform::Node* owner = Platform::Node::Create("Owner");
-            auto init = AssetBundleManager::InitializeAsync(owner->AddComponent<Platform::SpriteRenderer>());
-            ASSERT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 200000));
-            init.GetResult();
+            ASSERT_NO_FATAL_FAILURE(ChoiceLevelTesting::OpenPictureBundles(engine));
             Host host;
             const auto asset = Platform::Resources::Load<Platform::TemplateAsset>(std::string("ComprehensionTest/Controller/") + controllerName);
             ASSERT_NE(asset, nullptr);
@@ -507,9 +457,7 @@ bool ReadsRight(const Shown& shown, const KanjiWordMaster& word) {
 TEST(KanjiReadResult, AWrongCellShowsTheChosenReadingAndItsDialogReadsTheWordsRight) {
     for (const char* levelId : {"kanji_read_test_1", "kanji_read_test_2"}) {
         SCOPED_TRACE(levelId);
-        const PlayableLevel* row = nullptr;
-        for (const PlayableLevel& level : PlayableLevels())
-            if (level.levelId == levelId) row = &level;
+        const PlayableLevel* row = ChoiceLevelTesting::PlayableRow(levelId);
         ASSERT_NE(row, nullptr);
         ASSERT_NE(row->finder, nullptr) << row->unanswered;
         WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());

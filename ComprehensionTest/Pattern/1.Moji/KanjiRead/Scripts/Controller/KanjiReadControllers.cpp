@@ -14,6 +14,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -36,10 +37,7 @@ using KanjiRead::SetupData2;
 namespace {
 
 // What a screen keeps for its one question.
-struct Question {
-    IComprehensionTestWorkScene* scene = nullptr;
-    IWorkVoicePlayer* workVoicePlayer = nullptr;
-    ComprehensionTestWorkPatternStatus status;
+struct Question : ChoiceQuestionHost {
     std::optional<SetupData1> oneWord;
     std::optional<SetupData2> sharedKanji;
     int correctIndex = 0;
@@ -56,17 +54,8 @@ using QuestionPtr = std::shared_ptr<Question>;
 
 QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData) {
     auto question = std::make_shared<Question>();
-    question->scene = setupData.WorkScene();
-    if (!question->scene) throw Platform::ArgumentNullException("setupData.WorkScene");
-    question->workVoicePlayer = question->scene->WorkVoicePlayer();
-    question->status = setupData.Status();
+    question->TakeHost(setupData);
     return question;
-}
-
-template <class Creator>
-Creator& CreatorOf(Creator* creator) {
-    if (!creator) throw Platform::NullReferenceException("the level's template has no setup data creator");
-    return *creator;
 }
 
 // The tap block is held until the scene has the answer, also when a step fails.

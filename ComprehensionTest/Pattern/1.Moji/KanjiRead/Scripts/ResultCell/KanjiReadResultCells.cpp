@@ -45,16 +45,10 @@ void Show(Platform::Component* cell, const IComprehensionTestWorkPatternResultDa
     if (text) text->Setup(rubies, hideIndex);
 }
 
-template <class T>
-std::shared_ptr<const ChoiceIndexResultData<T>> ResultOf(const ComprehensionTestResultPtr& data) {
-    if (!data) throw Platform::ArgumentNullException("data");
-    return CastExtensionMethods::To<ChoiceIndexResultData<T>>(data);
-}
-
 }  // namespace
 
 Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
-    const auto result = ResultOf<SetupData1>(data);
+    const auto result = CastExtensionMethods::To<ChoiceIndexResultData<SetupData1>>(data);
     const SetupData1& question = result->SetupData();
     if (!question.m_kanjiWordMaster) throw Platform::InvalidOperationException("the result has no word row");
     // The child's reading on the asked kanji, the word's own on the others.
@@ -68,7 +62,7 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr data, Platfo
 }
 
 Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
-    const auto result = ResultOf<SetupData2>(data);
+    const auto result = CastExtensionMethods::To<ChoiceIndexResultData<SetupData2>>(data);
     const SetupData2& question = result->SetupData();
     const size_t chosen = static_cast<size_t>(result->ChoiceIndex());
     const std::vector<KanjiRubyData> rubies = question.m_choiceKanjiRubyDatasArray.at(chosen);
