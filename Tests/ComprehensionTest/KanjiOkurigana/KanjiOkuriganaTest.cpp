@@ -109,16 +109,10 @@ TEST_F(KanjiOkuriganaTestRows, EveryOkuriganaLevelPassesItsLoadCheckAsksNoWordTw
     // The titles read what they show.
     EXPECT_EQ(TestSupport::HeardVoice(KanjiOkuriganaController1::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiOkuriganaController1::TITLE));
     EXPECT_EQ(TestSupport::HeardVoice(KanjiOkuriganaController2::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiOkuriganaController2::TITLE));
-    // One folder holds the four levels and says its name.
-    const ComprehensionTestFolderMaster* folder = nullptr;
-    const auto folders = ShippedFile<ComprehensionTestFolderMaster>("comprehension_test_folder");
-    for (const ComprehensionTestFolderMaster& row : folders)
-        if (std::find(row.ComprehensionTestIds().begin(), row.ComprehensionTestIds().end(), shipped[0].row->ComprehensionTestId()) != row.ComprehensionTestIds().end())
-            folder = &row;
-    ASSERT_NE(folder, nullptr);
-    EXPECT_EQ(folder->ComprehensionTestIds().size(), shipped.size());
-    EXPECT_TRUE(folder->HasThumbnail());
-    EXPECT_EQ(TestSupport::HeardVoice(folder->VoiceFileName()), TestSupport::ShownAsHeard(folder->FolderName()));
+    // One folder holds the levels and says its name.
+    std::vector<std::string> ids;
+    for (const ShippedLevel& level : shipped) ids.push_back(level.row->ComprehensionTestId());
+    ChoiceLevelTesting::ExpectOneFolderHolds(ids);
 }
 
 TEST_F(KanjiOkuriganaTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTheRowAndTheFault) {
@@ -152,16 +146,9 @@ TEST_F(KanjiOkuriganaTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTh
         SCOPED_TRACE(c.what);
         const LevelTable levels(c.levels);
         const PatternTable patterns(c.patterns);
-        try {
-            KanjiOkurigana::CheckLevelRows(levels, "levels.json", patterns, "patterns.json", c.levels[0].ComprehensionTestId() == "other" ? id : c.levels[0].ComprehensionTestId(),
-                                           c.kind, Catalogue());
-            ADD_FAILURE() << "accepted";
-        } catch (const MasterDataException& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(c.table), std::string::npos) << message;
-            EXPECT_NE(message.find(c.names), std::string::npos) << message;
-            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
-        }
+        const std::string asked = c.levels[0].ComprehensionTestId() == "other" ? id : c.levels[0].ComprehensionTestId();
+        ChoiceLevelTesting::ExpectRefused([&] { KanjiOkurigana::CheckLevelRows(levels, "levels.json", patterns, "patterns.json", asked, c.kind, Catalogue()); },
+                                          c.table, c.names, c.fault);
     }
     // The same rows pass once mended: a second wrong form for three buttons.
     const LevelTable levels({{id, 3, {"1"}}});

@@ -130,15 +130,9 @@ TEST_F(KanjiReadTestRows, EveryReadingLevelAndPatternRowPassesTheLoadCheckAsksNo
                                 std::pair{KanjiReadController2::TITLE_MORE, KanjiReadController2::TITLE_MORE_VOICE}})
         EXPECT_EQ(TestSupport::HeardVoice(voice), TestSupport::ShownAsHeard(title));
     // One folder holds the levels and says its name.
-    const auto folders = ShippedFile<ComprehensionTestFolderMaster>("comprehension_test_folder");
-    const ComprehensionTestFolderMaster* folder = nullptr;
-    for (const ComprehensionTestFolderMaster& row : folders)
-        if (std::find(row.ComprehensionTestIds().begin(), row.ComprehensionTestIds().end(), shipped[0].row->ComprehensionTestId()) != row.ComprehensionTestIds().end())
-            folder = &row;
-    ASSERT_NE(folder, nullptr);
-    EXPECT_EQ(folder->ComprehensionTestIds().size(), shipped.size());
-    EXPECT_TRUE(folder->HasThumbnail());
-    EXPECT_EQ(TestSupport::HeardVoice(folder->VoiceFileName()), TestSupport::ShownAsHeard(folder->FolderName()));
+    std::vector<std::string> ids;
+    for (const ShippedLevel& level : shipped) ids.push_back(level.row->ComprehensionTestId());
+    ChoiceLevelTesting::ExpectOneFolderHolds(ids);
 }
 
 TEST_F(KanjiReadTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTheRowAndTheFault) {
@@ -181,15 +175,8 @@ TEST_F(KanjiReadTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTheRowA
         const LevelTable levels(c.levels);
         const PatternTable patterns(c.patterns);
         const std::string asked = c.levels[0].ComprehensionTestId() == "other" ? id : c.levels[0].ComprehensionTestId();
-        try {
-            KanjiRead::CheckLevelRows(levels, "levels.json", patterns, "patterns.json", asked, c.kind, Catalogue());
-            ADD_FAILURE() << "accepted";
-        } catch (const MasterDataException& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(c.table), std::string::npos) << message;
-            EXPECT_NE(message.find(c.names), std::string::npos) << message;
-            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
-        }
+        ChoiceLevelTesting::ExpectRefused([&] { KanjiRead::CheckLevelRows(levels, "levels.json", patterns, "patterns.json", asked, c.kind, Catalogue()); }, c.table,
+                                          c.names, c.fault);
     }
     // The same rows pass once mended: the partner of the lonely 月 and the sound rows.
     const Pattern moonPartner(4, 2, "月", "お正月", {"つき"});

@@ -1,6 +1,7 @@
 // What the test families' tests share: the shipped catalogue read as rows, a question host that records
 // what a screen reports, a setup data creator on given tables, the picture bundles of the test scene.
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,12 +9,14 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/MasterTestSupport.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Instantiate.h"
@@ -22,6 +25,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Resources/Resources.h"
+#include "Tests/Support/HeardVoice.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::ChoiceLevelTesting {
@@ -46,6 +50,32 @@ std::vector<Row> ShippedFile(const std::string& table) {
 inline const std::vector<ComprehensionTestMaster>& Catalogue() {
     static const std::vector<ComprehensionTestMaster> rows = ShippedFile<ComprehensionTestMaster>("comprehension_test");
     return rows;
+}
+
+// One shipped folder holds exactly these levels, shows a thumbnail and says its name.
+inline void ExpectOneFolderHolds(const std::vector<std::string>& levelIds) {
+    ASSERT_FALSE(levelIds.empty());
+    const auto folders = ShippedFile<ComprehensionTestFolderMaster>("comprehension_test_folder");
+    const ComprehensionTestFolderMaster* folder = nullptr;
+    for (const ComprehensionTestFolderMaster& row : folders)
+        if (std::find(row.ComprehensionTestIds().begin(), row.ComprehensionTestIds().end(), levelIds[0]) != row.ComprehensionTestIds().end()) folder = &row;
+    ASSERT_NE(folder, nullptr) << levelIds[0] << " is in no folder";
+    EXPECT_EQ(folder->ComprehensionTestIds(), levelIds);
+    EXPECT_TRUE(folder->HasThumbnail());
+    EXPECT_EQ(TestSupport::HeardVoice(folder->VoiceFileName()), TestSupport::ShownAsHeard(folder->FolderName()));
+}
+
+// A load check that refuses its rows, naming the table, the row and the fault.
+inline void ExpectRefused(const std::function<void()>& check, const std::string& table, const std::string& row, const std::string& fault) {
+    try {
+        check();
+        ADD_FAILURE() << "accepted";
+    } catch (const MasterDataException& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(table), std::string::npos) << message;
+        EXPECT_NE(message.find(row), std::string::npos) << message;
+        EXPECT_NE(message.find(fault), std::string::npos) << message;
+    }
 }
 
 // A question host that keeps the title and each answer with its time.
