@@ -21,6 +21,8 @@ namespace TestSupport {
 // own (Work/Shell/..., Work/Background/...) are the base's.
 inline bool IsWorkLayerTemplate(const std::string& path) {
     if (path.starts_with("SolidNodes/")) return true;
+    // The test families' question, cell and dialog templates: their layer is linked beside the works'.
+    if (path.starts_with("ComprehensionTest/")) return true;
     if (!path.starts_with("Work/")) return false;
     return !path.starts_with("Work/Shell/") && !path.starts_with("Work/Background/");
 }
