@@ -63,7 +63,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"character_small_2", "character_small_2", tapCell},
                                          std::tuple{"character_small_3", "character_small_3", tapCell},
                                          std::tuple{"character_small_4", "character_small_4", tapCell},
-                                         std::tuple{"character_small_5", "character_small_5", tapCell}}) {
+                                         std::tuple{"character_small_5", "character_small_5", tapCell},
+                                         std::tuple{"kanji_read_test_1", "kanji_read_one_word", tapCell},
+                                         std::tuple{"kanji_read_test_2", "kanji_read_shared_kanji", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -10,6 +10,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, load, replace_rows, save, spoken, write_template  # noqa: E402
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from test_templates import DARK, dialog_pictures, marks, ref, result_cell, result_dialog, text_mesh  # noqa: E402
+
 FAMILY = "kanji_okurigana"
 FOLDER_ID = "kanji_okurigana"
 FOLDER_NAME = "おくりがな\nテスト"
@@ -23,7 +26,6 @@ TITLE_ONE_WORD = "<style=em>おくりがな</style>が  <style=em>ただしい</
 TITLE_SEVERAL_WORDS = "<style=em>おくりがな</style>が  <style=em>ただしい</style>\n<style=em>かんじの  ことば</style>は  <style=em>どちら</style>  かな"
 TITLE_VOICES = {154: TITLE_ONE_WORD, 155: TITLE_SEVERAL_WORDS}
 
-DARK = [0.22, 0.18, 0.27, 1]
 FONT = "NotoSansCJK-Bold"
 
 
@@ -57,25 +59,6 @@ def level_id(level):
 def catalogue_row(level, controller, cell, questions):
     return {"a": level_id(level), "b": "", "c": 0, "d": questions, "e": "kanji", "f": "moji", "g": controller, "h": cell, "i": 5,
             "k": True, "l": True}
-
-
-def ref(node, component=None):
-    return {"node": node, "component": component} if component else {"node": node}
-
-
-def text_mesh(size, rect, color=DARK, order=6):
-    return {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": color, "m_horizontalAlignment": "Center",
-            "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": order}
-
-
-def marks(x, y):
-    """The answer mark and its checkmark at a button's corner."""
-    return [
-        {"name": "Mark", "position": [x, y, 0], "scale": [0.9, 0.9, 1],
-         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 31}, {"type": "ComprehensionTestAnswerResultIcon"}]},
-        {"name": "Checkmark", "position": [x, y, 0], "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30},
-                                                                   {"type": "TweenCheckmark"}]},
-    ]
 
 
 def form_button(path, size, text_y=0.0, picture=False):
@@ -125,75 +108,32 @@ def several_words_template(controller):
 
 
 def result_cell_template(cell):
-    return {
-        "name": cell,
-        "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-                       {"type": cell, "m_nameText": ref("Name", "Text"), "m_spriteImage": ref("Picture", "Image"),
-                        "m_resultDialog": "ComprehensionTest/ResultDialog/KanjiOkuriganaResultDialog1"},
-                       {"type": "ButtonEvent"}],
-        "children": [
-            {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [150, 150]},
-                                               {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]},
-            {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -110], "m_sizeDelta": [230, 60]},
-                                            {"type": "Text", "m_fontSize": 40, "m_color": DARK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-                                             "m_font": FONT}]},
-            {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-85, 115], "m_sizeDelta": [60, 60]},
-                                             {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.86, 0.13, 0.13, 1], "m_raycastTarget": False},
-                                             {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
-             "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [60, 60]},
-                                                            {"type": "Text", "m_fontSize": 36, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
-                                                             "m_verticalAlignment": 1, "m_font": FONT}]}]},
-            {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [80, 110], "m_sizeDelta": [80, 80]},
-                                            {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-                                            {"type": "ComprehensionTestAnswerResultIcon",
-                                             "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                           "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                           "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
-        ],
-    }
+    return result_cell(cell, {"type": cell, "m_nameText": ref("Name", "Text"), "m_spriteImage": ref("Picture", "Image"),
+                              "m_resultDialog": "ComprehensionTest/ResultDialog/KanjiOkuriganaResultDialog1"}, [
+        {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [150, 150]},
+                                           {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]},
+        {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -110], "m_sizeDelta": [230, 60]},
+                                        {"type": "Text", "m_fontSize": 40, "m_color": DARK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                         "m_font": FONT}]},
+    ])
 
 
 def result_dialog_template():
-    stretch = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
-    return {
-        "name": "KanjiOkuriganaResultDialog1",
-        "components": [stretch,
-                       {"type": "KanjiOkuriganaResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
-                        "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"),
-                        "m_kanjiRubyTextSource": ref("Window/Words/Word", "UIKanjiRubyText"),
-                        "m_layoutSpacing": 380},
-                       {"type": "WorkVoicePlayerComponent"},
-                       {"type": "ResultDialogComponent", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_dialogAnimation": ref(""),
-                        "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
-                       {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
-        "children": [
-            {"name": "Fade", "components": [dict(stretch), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
-                                            {"type": "DialogFade"}]},
-            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1300, 760]},
-                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
-             "children": [
-                 # Each source in a row of its own: the copies stand centred on their parent.
-                 {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 90], "m_sizeDelta": [0, 0]}],
-                  "children": [{"name": "Picture", "active": False,
-                                "components": [{"type": "RectTransform", "m_sizeDelta": [300, 300]},
-                                               {"type": "Image", "m_raycastTarget": True, "m_preserveAspect": True}, {"type": "SetSpriteComponent"},
-                                               {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}]}]},
-                 {"name": "Words", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}],
-                  "children": [{"name": "Word", "active": False,
-                                "components": [{"type": "RectTransform", "m_sizeDelta": [360, 150]},
-                                               {"type": "UIKanjiRubyText", "m_textSource": ref("Window/Words/Word/Text")}],
-                                "children": [{"name": "Text", "active": False,
-                                              "components": [{"type": "RectTransform", "m_sizeDelta": [90, 150]},
-                                                             {"type": "Text", "m_fontSize": 80, "m_color": DARK, "m_horizontalAlignment": 1,
-                                                              "m_verticalAlignment": 1, "m_font": FONT}]}]}]},
-                 {"name": "CloseButton", "components": [{"type": "RectTransform", "m_anchoredPosition": [590, 320], "m_sizeDelta": [110, 110]},
-                                                        {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1],
-                                                         "m_raycastTarget": True}, {"type": "ButtonEvent"}, {"type": "CloseButton"}],
-                  "children": [{"name": "Label", "components": [dict(stretch), {"type": "Text", "m_text": "×", "m_fontSize": 72, "m_color": [1, 1, 1, 1],
-                                                                "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT}]}]},
-             ]},
-        ],
-    }
+    return result_dialog("KanjiOkuriganaResultDialog1", {
+        "type": "KanjiOkuriganaResultDialog1", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
+        "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_kanjiRubyTextSource": ref("Window/Words/Word", "UIKanjiRubyText"),
+        "m_layoutSpacing": 380}, [
+        # Each source in a row of its own: the copies stand centred on their parent.
+        dialog_pictures(90),
+        {"name": "Words", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}],
+         "children": [{"name": "Word", "active": False,
+                       "components": [{"type": "RectTransform", "m_sizeDelta": [360, 150]},
+                                      {"type": "UIKanjiRubyText", "m_textSource": ref("Window/Words/Word/Text")}],
+                       "children": [{"name": "Text", "active": False,
+                                     "components": [{"type": "RectTransform", "m_sizeDelta": [90, 150]},
+                                                    {"type": "Text", "m_fontSize": 80, "m_color": DARK, "m_horizontalAlignment": 1,
+                                                     "m_verticalAlignment": 1, "m_font": FONT}]}]}]},
+    ])
 
 
 def main():

@@ -39,6 +39,7 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/ComprehensionTest/Support/ChoiceLevelTesting.h"
 #include "Tests/Support/HeardVoice.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
@@ -54,26 +55,11 @@ using KanjiOkurigana::PatternTable;
 constexpr const char* LEVEL_TABLE = "Master/comprehension_test_kanji_okurigana_level";
 constexpr const char* PATTERN_TABLE = "Master/work_kanji_okurigana_1_pattern";
 
-// The shipped tables, loaded under an engine of the test's own so that they go with it.
-struct KanjiOkuriganaTestRows : ::testing::Test {
-    KanjiOkuriganaTestRows() { VoiceTextTable::Reload(); }
-    ~KanjiOkuriganaTestRows() override { VoiceTextTable::Reload(); }
-    Platform::Engine engine;
-    MasterTest::RootScope root{MasterTest::ShippedRoot()};
-};
+using ChoiceLevelTesting::Catalogue;
+using ChoiceLevelTesting::Host;
+using ChoiceLevelTesting::ShippedFile;
 
-// The shipped catalogue files, read as rows: the catalogue tables themselves are left to the level player,
-// whose test resources add the tests' own level to them.
-template <class Row>
-std::vector<Row> ShippedFile(const std::string& table) {
-    const auto file = std::filesystem::path(MasterTest::ShippedRoot()) / "Master" / (table + ".json");
-    std::ifstream in(file, std::ios::binary);
-    return Row::ParseTable(std::string(std::istreambuf_iterator<char>(in), {}), table);
-}
-const std::vector<ComprehensionTestMaster>& Catalogue() {
-    static const std::vector<ComprehensionTestMaster> rows = ShippedFile<ComprehensionTestMaster>("comprehension_test");
-    return rows;
-}
+struct KanjiOkuriganaTestRows : ChoiceLevelTesting::ShippedRows {};
 
 // The catalogue's okurigana levels with how each asks (levels 1 and 3 one word, 2 and 4 several).
 struct ShippedLevel {
@@ -123,16 +109,10 @@ TEST_F(KanjiOkuriganaTestRows, EveryOkuriganaLevelPassesItsLoadCheckAsksNoWordTw
     // The titles read what they show.
     EXPECT_EQ(TestSupport::HeardVoice(KanjiOkuriganaController1::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiOkuriganaController1::TITLE));
     EXPECT_EQ(TestSupport::HeardVoice(KanjiOkuriganaController2::TITLE_VOICE), TestSupport::ShownAsHeard(KanjiOkuriganaController2::TITLE));
-    // One folder holds the four levels and says its name.
-    const ComprehensionTestFolderMaster* folder = nullptr;
-    const auto folders = ShippedFile<ComprehensionTestFolderMaster>("comprehension_test_folder");
-    for (const ComprehensionTestFolderMaster& row : folders)
-        if (std::find(row.ComprehensionTestIds().begin(), row.ComprehensionTestIds().end(), shipped[0].row->ComprehensionTestId()) != row.ComprehensionTestIds().end())
-            folder = &row;
-    ASSERT_NE(folder, nullptr);
-    EXPECT_EQ(folder->ComprehensionTestIds().size(), shipped.size());
-    EXPECT_TRUE(folder->HasThumbnail());
-    EXPECT_EQ(TestSupport::HeardVoice(folder->VoiceFileName()), TestSupport::ShownAsHeard(folder->FolderName()));
+    // One folder holds the levels and says its name.
+    std::vector<std::string> ids;
+    for (const ShippedLevel& level : shipped) ids.push_back(level.row->ComprehensionTestId());
+    ChoiceLevelTesting::ExpectOneFolderHolds(ids);
 }
 
 TEST_F(KanjiOkuriganaTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTheRowAndTheFault) {
@@ -166,48 +146,14 @@ TEST_F(KanjiOkuriganaTestRows, AFaultyLevelOrPatternRowIsRefusedNamingTheTableTh
         SCOPED_TRACE(c.what);
         const LevelTable levels(c.levels);
         const PatternTable patterns(c.patterns);
-        try {
-            KanjiOkurigana::CheckLevelRows(levels, "levels.json", patterns, "patterns.json", c.levels[0].ComprehensionTestId() == "other" ? id : c.levels[0].ComprehensionTestId(),
-                                           c.kind, Catalogue());
-            ADD_FAILURE() << "accepted";
-        } catch (const MasterDataException& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(c.table), std::string::npos) << message;
-            EXPECT_NE(message.find(c.names), std::string::npos) << message;
-            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
-        }
+        const std::string asked = c.levels[0].ComprehensionTestId() == "other" ? id : c.levels[0].ComprehensionTestId();
+        ChoiceLevelTesting::ExpectRefused([&] { KanjiOkurigana::CheckLevelRows(levels, "levels.json", patterns, "patterns.json", asked, c.kind, Catalogue()); },
+                                          c.table, c.names, c.fault);
     }
     // The same rows pass once mended: a second wrong form for three buttons.
     const LevelTable levels({{id, 3, {"1"}}});
     EXPECT_NO_THROW(KanjiOkurigana::CheckLevelRows(levels, "levels.json", PatternTable({big}), "patterns.json", id, LevelKind::ONE_WORD, Catalogue()));
 }
-
-// A question host that keeps the title and each answer with its time.
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return nullptr; }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(ComprehensionTestAnswerResultType type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        answers.push_back({type, std::move(result), Platform::Time::time()});
-        co_return;
-    }
-    void SetTitleText(const std::string& text, const std::vector<std::string>& voices) override {
-        title = text;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    struct Reported {
-        ComprehensionTestAnswerResultType type;
-        ComprehensionTestResultPtr result;
-        double at;
-    };
-    std::vector<Reported> answers;
-    std::string title;
-    std::vector<std::string> titleVoices;
-};
 
 // A level row's number of buttons.
 int LevelButtons(const std::string& id) {
@@ -219,9 +165,7 @@ int LevelButtons(const std::string& id) {
 
 template <class Creator>
 Creator* MakeCreator(const char* type) {
-    const std::string json = std::string(R"({"name": "Creator", "components": [{"type": ")") + type + R"(", "m_masterTable": ")" + LEVEL_TABLE +
-                             R"(", "m_patternMasterTable": ")" + PATTERN_TABLE + R"("}]})";
-    return Platform::Instantiate(*Platform::Template::Parse(json, type))->GetComponent<Creator>();
+    return ChoiceLevelTesting::MakeCreator<Creator>(type, LEVEL_TABLE, PATTERN_TABLE);
 }
 
 // The pickers read the catalogue: they run in a level player's world (its engine and test resources).
@@ -323,14 +267,7 @@ TEST(KanjiOkuriganaScreens, OneTapIsReportedOnceRightAfterASecondAndWrongAfterOn
             SCOPED_TRACE(std::string(c.controller) + (isRight ? " right" : " wrong"));
             WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
             Platform::Engine& engine = player.Engine();
-            // The pictures come from the bundles, as on the test scene.
-            Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-            AssetLoaderHooks::Install();
-            AssetBundleSetting::SetIsUseAssetPack(false);
-            Platform::Node* owner = Platform::Node::Create("Owner");
-            auto init = AssetBundleManager::InitializeAsync(owner->AddComponent<Platform::SpriteRenderer>());
-            ASSERT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 200000));
-            init.GetResult();
+            ASSERT_NO_FATAL_FAILURE(ChoiceLevelTesting::OpenPictureBundles(engine));
             Host host;
             const auto asset = Platform::Resources::Load<Platform::TemplateAsset>(std::string("ComprehensionTest/Controller/") + c.controller);
             ASSERT_NE(asset, nullptr);
@@ -427,9 +364,7 @@ TEST(KanjiOkuriganaResult, AWrongCellShowsTheTappedFormAndItsDialogWritesTheWord
     };
     for (const Case c : {Case{"kanji_okurigana_1", 1u}, Case{"kanji_okurigana_4", static_cast<size_t>(LevelButtons("kanji_okurigana_4"))}}) {
         SCOPED_TRACE(c.levelId);
-        const PlayableLevel* row = nullptr;
-        for (const PlayableLevel& level : PlayableLevels())
-            if (level.levelId == c.levelId) row = &level;
+        const PlayableLevel* row = ChoiceLevelTesting::PlayableRow(c.levelId);
         ASSERT_NE(row, nullptr);
         ASSERT_NE(row->finder, nullptr) << row->unanswered;
         WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());

@@ -13,6 +13,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "ComprehensionTest/Common/Misc/SentenceUnderlineSpriteRenderer.h"
 #include "Platform/Core/Exceptions.h"
@@ -40,10 +41,7 @@ using KanjiOkurigana::SetupData2;
 namespace {
 
 // What a screen keeps for its one question.
-struct Question {
-    IComprehensionTestWorkScene* scene = nullptr;
-    IWorkVoicePlayer* workVoicePlayer = nullptr;
-    ComprehensionTestWorkPatternStatus status;
+struct Question : ChoiceQuestionHost {
     std::optional<SetupData1> oneWord;
     std::optional<SetupData2> severalWords;
     int correctIndex = 0;
@@ -63,17 +61,8 @@ using QuestionPtr = std::shared_ptr<Question>;
 
 QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData) {
     auto question = std::make_shared<Question>();
-    question->scene = setupData.WorkScene();
-    if (!question->scene) throw Platform::ArgumentNullException("setupData.WorkScene");
-    question->workVoicePlayer = question->scene->WorkVoicePlayer();
-    question->status = setupData.Status();
+    question->TakeHost(setupData);
     return question;
-}
-
-template <class Creator>
-Creator& CreatorOf(Creator* creator) {
-    if (!creator) throw Platform::NullReferenceException("the level's template has no setup data creator");
-    return *creator;
 }
 
 std::vector<const Platform::Component*> Targets(const std::vector<ChoiceButtonComponent*>& buttons) {

@@ -8,6 +8,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/UIResultCellItemBase.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
+#include "ComprehensionTest/Common/ResultCell/ResultDialogTap.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/ResultDialog/KanjiOkuriganaResultDialog1.h"
 #include "ComprehensionTest/Pattern/1.Moji/KanjiOkurigana/Scripts/SetupData/KanjiOkuriganaSetupData.h"
 #include "Platform/Core/Exceptions.h"
@@ -26,16 +27,9 @@ namespace {
 
 using SpritePtr = std::shared_ptr<Platform::Sprite>;
 
-// A fresh dialog under the parent on every tap.
 void BindTap(Platform::Component* cell, const Platform::AssetRef<Platform::TemplateAsset>& resultDialog, Platform::Node* resultDialogParent,
              std::vector<SpritePtr> sprites, std::vector<const KanjiWordMaster*> words) {
-    std::shared_ptr<Platform::TemplateAsset> dialogTemplate = resultDialog.Shared();
-    Platform::Ref<Platform::Node> parent(resultDialogParent);
-    ButtonEventExtensionMethods::SetOnClick2(cell, [dialogTemplate, parent, sprites, words] {
-        if (!dialogTemplate || !parent) return;
-        Platform::Node* node = Platform::Instantiate(dialogTemplate->Get(), parent.Get());
-        if (auto* dialog = node->GetComponent<ResultDialog1>()) dialog->Open(sprites, words);
-    });
+    BindResultDialogTap<ResultDialog1>(cell, resultDialog, resultDialogParent, [sprites, words](ResultDialog1& dialog) { dialog.Open(sprites, words); });
 }
 
 void Show(Platform::Component* cell, const IComprehensionTestWorkPatternResultData& resultData, Platform::UI::Image* image, const SpritePtr& sprite,
