@@ -5,6 +5,7 @@
 #include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterTablePictureMasters.h"
 #include "Base/Master/EraseSphereMaster/Master/Generated/Scripts/Runtime/WorkEraseSphere1PatternMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaCrosswordMaster/Master/Generated/Scripts/Runtime/KanaCrosswordMasters.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/KanaMazeMasters.h"
@@ -85,6 +86,7 @@ std::map<std::string, Value> Make() {
         {"achievement_condition_type", &F<AchievementConditionTypeMaster>::Run},
         {"comprehension_test", &F<ComprehensionTestMaster>::Run},
         {"comprehension_test_folder", &F<ComprehensionTestFolderMaster>::Run},
+        {"comprehension_test_level_word_particle", &F<ComprehensionTestLevelMaster>::Run},
         {"work_character_level_2", &F<WorkCharacterLevel2Master>::Run},
         {"work_katakana_level_3", &F<WorkKatakanaLevel3Master>::Run},
         {"work_dakuten_handakuten_table", &F<WorkDakutenHandakutenTableMaster>::Run},
