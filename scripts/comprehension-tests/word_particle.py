@@ -23,10 +23,10 @@ TITLE_VOICES = {
     "comprehension_test_header/017_comprehension_test_header": "ただしい  ぶんは  どちら  かな",
 }
 
-# (family, folder id, folder name, its spoken name, [kana asked by level 1 to 5]). Level 3 shows two pictures of one kana, so
+# (family, folder id, folder name, its spoken name (the particle は written as it is said), [kana asked by level 1 to 5]). Level 3 shows two pictures of one kana, so
 # each kana has two sentences without a wide picture at least (the load checks refuse less).
 FAMILIES = [
-    ("WordParticleGaHaWoNiDe", "word_particle_ga_ha_wo_ni_de", "が・は・を・に・で\nテスト", "が  は  を  に  で  の  テスト",
+    ("WordParticleGaHaWoNiDe", "word_particle_ga_ha_wo_ni_de", "が・は・を・に・で\nテスト", "が  わ  を  に  で  の  テスト",
      [["が", "を"], ["は", "に", "で"], ["が", "は", "を"], ["が", "を", "に", "で"], ["が", "は", "を", "に", "で"]]),
     ("WordParticleHaWaOWoEhe", "word_particle_ha_wa_o_wo_ehe", "おなじ  おとの\nひらがな  テスト", "おなじ  おとの  ひらがな  テスト",
      [["は", "わ"], ["お", "を"], ["え", "へ"], ["は", "を", "へ"], ["は", "わ", "お", "を", "え", "へ"]]),
