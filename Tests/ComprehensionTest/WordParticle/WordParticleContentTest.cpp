@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "ComprehensionTest/Common/ChoiceCharacter/ChoiceCharacterQuestions.h"
+#include "ComprehensionTest/Pattern/1.Moji/WordParticleGaHaWoNiDe/Scripts/SetupData/WordParticleGaHaWoNiDeSetupData.h"
+#include "ComprehensionTest/Pattern/1.Moji/WordParticleHaWaOWoEhe/Scripts/SetupData/WordParticleHaWaOWoEheSetupData.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/SpokenVoice.h"
 
 namespace MyProject {
 namespace {
-
-using namespace ChoiceCharacterQuestions;
 
 constexpr const char* LEVELS = "Master/comprehension_test_level_word_particle";
 
@@ -26,14 +25,14 @@ void ExpectPlayable(const std::string& rowTable, const std::string& levelPrefix)
     for (const ComprehensionTestLevelMaster& level : *levels)
         if (level.ComprehensionTestId().rfind(levelPrefix, 0) == 0) own.push_back(level);
     ASSERT_EQ(own.size(), 5u) << "five levels of " << levelPrefix;
-    EXPECT_EQ(Creator<Row>::Faults(ComprehensionTestLevelMasterTableObject(own), LEVELS, *rows, rowTable), std::vector<std::string>{});
+    EXPECT_EQ(ChoiceCharacterQuestions::Creator<Row>::Faults(ComprehensionTestLevelMasterTableObject(own), LEVELS, *rows, rowTable), std::vector<std::string>{});
     for (const Row& row : *rows) EXPECT_TRUE(TestSupport::Spoken(row.VoiceFileName())) << row.VoiceFileName() << " is silent";
 }
 
 TEST(WordParticleContent, EveryLevelRowAndSentenceRowPassesTheLoadChecks) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    ExpectPlayable<WorkParticle1PatternMaster>("Master/work_particle_1_pattern", "word_particle_ga_ha_wo_ni_de_");
-    ExpectPlayable<WorkCorrectHiragana1PatternMaster>("Master/work_correct_hiragana_1_pattern", "word_particle_ha_wa_o_wo_ehe_");
+    ExpectPlayable<WordParticleGaHaWoNiDe::Row>("Master/work_particle_1_pattern", "word_particle_ga_ha_wo_ni_de_");
+    ExpectPlayable<WordParticleHaWaOWoEhe::Row>("Master/work_correct_hiragana_1_pattern", "word_particle_ha_wa_o_wo_ehe_");
 }
 
 // The load check is the one that stops a shipped table with a row that lists its own particle as wrong.
@@ -45,7 +44,7 @@ TEST(WordParticleContent, ARowListingItsOwnParticleAsWrongFailsTheCheck) {
     rows.push_back(WorkParticle1PatternMaster(first.Text1(), first.Particle(), first.Text2(), first.Particle(), first.IncorrectParticle2(), first.SpritePath(),
                                               first.VoiceFileName(), first.IncorrectVoiceFileName(), first.HasBackground()));
     const auto levels = ComprehensionTestLevelMaster::LoadTableObject(LEVELS);
-    const std::vector<std::string> faults = Creator<WorkParticle1PatternMaster>::Faults(*levels, LEVELS, MasterTableObject<WorkParticle1PatternMaster>(rows), "t");
+    const std::vector<std::string> faults = WordParticleGaHaWoNiDe::SetupDataCreator::Faults(*levels, LEVELS, MasterTableObject<WorkParticle1PatternMaster>(rows), "t");
     const std::string expected = "t row " + std::to_string(rows.size() - 1) + ": lists its own particle " + first.Particle() + " as wrong";
     EXPECT_NE(std::find(faults.begin(), faults.end(), expected), faults.end()) << (faults.empty() ? "no fault" : faults.front());
 }
