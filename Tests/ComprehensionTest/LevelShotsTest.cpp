@@ -25,7 +25,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     auto shoot = [&](const std::string& name) {
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
     };
-    for (auto [levelId, shot] : {std::tuple{"test_choice_level", "test_choice_level"}}) {
+    for (auto [levelId, shot] : {std::tuple{"test_choice_level", "test_choice_level"},
+                                     std::tuple{"word_particle_ga_ha_wo_ni_de_1", "word_particle_ga_ha_wo_ni_de_1"},
+                                     std::tuple{"word_particle_ha_wa_o_wo_ehe_1", "word_particle_ha_wa_o_wo_ehe_1"}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

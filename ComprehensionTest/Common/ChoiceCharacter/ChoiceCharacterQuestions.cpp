@@ -87,12 +87,20 @@ Creator<Row>::Creator(std::shared_ptr<const LevelTable> levels, std::shared_ptr<
 }
 
 template <class Row>
+std::set<std::string> Creator<Row>::Asked(const LevelTable& levels) {
+    std::set<std::string> asked;
+    for (const ComprehensionTestLevelMaster& level : levels) asked.insert(level.PatternIdsString().begin(), level.PatternIdsString().end());
+    return asked;
+}
+
+template <class Row>
 std::vector<std::string> Creator<Row>::Faults(const LevelTable& levels, const std::string& levelTable, const Table& rows, const std::string& rowTable) {
     std::vector<std::string> faults;
     for (int i = 0; i < static_cast<int>(rows.All().size()); ++i) {
         std::vector<std::string> own = RowFaults(rowTable, i, rows.All()[static_cast<size_t>(i)]);
         faults.insert(faults.end(), own.begin(), own.end());
     }
+    const std::set<std::string> asked = Asked(levels);
     for (int i = 0; i < static_cast<int>(levels.All().size()); ++i) {
         const ComprehensionTestLevelMaster& level = levels.All()[static_cast<size_t>(i)];
         const std::string name = levelTable + " row " + std::to_string(i) + " (" + level.ComprehensionTestId() + ")";
@@ -100,7 +108,7 @@ std::vector<std::string> Creator<Row>::Faults(const LevelTable& levels, const st
         for (const std::string& kana : level.PatternIdsString()) {
             int all = 0, narrow = 0;
             for (const Row& row : rows) {
-                if (RowRules<Row>::Right(row) != kana) continue;
+                if (RowRules<Row>::Right(row) != kana || !RowRules<Row>::Belongs(row, asked)) continue;
                 ++all;
                 if (!row.IsWideSprite()) ++narrow;
             }
@@ -116,9 +124,10 @@ std::vector<const Row*> Creator<Row>::Candidates(const ComprehensionTestWorkPatt
     const ComprehensionTestLevelMaster* level = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelMaster>(m_levels->All()), setupData.ComprehensionTestId());
     if (!level) throw Platform::InvalidOperationException("no level row for " + setupData.ComprehensionTestId() + " in " + m_levels->Name());
     right = UsedCharacters::UnusedElementAtRandom(level->PatternIdsString());
+    const std::set<std::string> asked = Asked(*m_levels);
     std::vector<const Row*> out;
     for (const Row& row : *m_rows)
-        if (RowRules<Row>::Right(row) == right) out.push_back(&row);
+        if (RowRules<Row>::Right(row) == right && RowRules<Row>::Belongs(row, asked)) out.push_back(&row);
     return out;
 }
 

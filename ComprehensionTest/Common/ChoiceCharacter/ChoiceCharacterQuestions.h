@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestLevelMaster.h"
@@ -72,6 +73,8 @@ struct RowRules<WorkParticle1PatternMaster> {
     static std::string WriteSentence(const WorkParticle1PatternMaster& row, const std::string& kana) { return row.GetSentence(kana); }
     // Level 1: the shown characters (the right kana at the hide index).
     static const std::vector<std::string>& Characters(const WorkParticle1PatternMaster& row) { return row.SentenceCharacters(); }
+    // Every sentence of an asked particle is the family's; its wrong particles need not be asked.
+    static bool Belongs(const WorkParticle1PatternMaster&, const std::set<std::string>&) { return true; }
 };
 
 template <>
@@ -83,6 +86,11 @@ struct RowRules<WorkCorrectHiragana1PatternMaster> {
     static int WriteHideIndex(const WorkCorrectHiragana1PatternMaster& row) { return row.HideIndex2(); }
     static std::string WriteSentence(const WorkCorrectHiragana1PatternMaster& row, const std::string& kana);
     static const std::vector<std::string>& Characters(const WorkCorrectHiragana1PatternMaster& row) { return row.CorrectSentenceCharacters(); }
+    // The table also holds look-alike pairs (は against ほ): a row is the family's only when both its kana
+    // are ones the family's levels ask, so a sound-alike question never offers a look-alike.
+    static bool Belongs(const WorkCorrectHiragana1PatternMaster& row, const std::set<std::string>& asked) {
+        return asked.contains(row.Correct()) && asked.contains(row.Incorrect());
+    }
 };
 
 // The faults of one sentence row that its questions could not show right, each naming the table and the
@@ -103,6 +111,9 @@ public:
     // Every fault of the level rows and of the sentence rows they draw from (level 3 needs two rows of
     // each kana without a wide picture).
     static std::vector<std::string> Faults(const LevelTable& levels, const std::string& levelTable, const Table& rows, const std::string& rowTable);
+
+    // Every kana the level rows ask.
+    static std::set<std::string> Asked(const LevelTable& levels);
 
     SetupData1<Row> Create1(const ComprehensionTestWorkPatternSetupData& setupData) const;
     SetupData3<Row> Create3(const ComprehensionTestWorkPatternSetupData& setupData) const;

@@ -33,9 +33,11 @@ std::shared_ptr<const MasterTableObject<Row>> Table(std::vector<Row> rows) {
     return table;
 }
 
-std::shared_ptr<const ComprehensionTestLevelMasterTableObject> Levels(std::vector<std::string> kana) {
-    auto table = std::make_shared<ComprehensionTestLevelMasterTableObject>(
-        std::vector<ComprehensionTestLevelMaster>{ComprehensionTestLevelMaster("word_particle_test", std::move(kana))});
+// The asked level first; another level of the family may ask more kana.
+std::shared_ptr<const ComprehensionTestLevelMasterTableObject> Levels(std::vector<std::string> kana, std::vector<std::string> otherLevel = {}) {
+    std::vector<ComprehensionTestLevelMaster> rows{ComprehensionTestLevelMaster("word_particle_test", std::move(kana))};
+    if (!otherLevel.empty()) rows.emplace_back("word_particle_other", std::move(otherLevel));
+    auto table = std::make_shared<ComprehensionTestLevelMasterTableObject>(std::move(rows));
     table->SetName("levels");
     return table;
 }
@@ -52,7 +54,8 @@ std::vector<ParticleRow> ParticleRows() {
 
 std::vector<SoundRow> SoundRows() {
     return {Sound(1, "ぼくx  はしる", "は", "わ"), Sound(2, "わたしx  うたう", "は", "わ"), Sound(3, "xにが  およぐ", "わ", "は"),
-            Sound(4, "xにが  あるく", "わ", "は"), Sound(5, "ほんx  よむ", "を", "お"), Sound(6, "おちゃx  のむ", "を", "お")};
+            Sound(4, "xにが  あるく", "わ", "は"), Sound(5, "ほんx  よむ", "を", "お"), Sound(6, "おちゃx  のむ", "を", "お"),
+            Sound(7, "xにが  くる", "お", "を"), Sound(8, "xかしを  たべる", "お", "を")};
 }
 
 // Rows a question would show wrong are refused, naming the table and the row.
@@ -104,7 +107,10 @@ TEST(ChoiceCharacterCreator, RefusesLevelsItCannotDrawAtLoad) {
 TEST(ChoiceCharacterCreator, OffersTheRightKanaAndOneWrongKanaOfTheDrawnRow) {
     Platform::Engine engine;  // the no-repeat pickers live in the engine
     const Creator<ParticleRow> particles(Levels({"が"}), Table(ParticleRows()));
-    const Creator<SoundRow> sounds(Levels({"は"}), Table(SoundRows()));
+    // The table also holds a look-alike pair of は (ほ), which no level of the family asks.
+    std::vector<SoundRow> soundRows = SoundRows();
+    soundRows.push_back(Sound(9, "xちが  とぶ", "は", "ほ"));
+    const Creator<SoundRow> sounds(Levels({"は"}, {"わ"}), Table(soundRows));
     std::set<int> places;
     for (int k = 0; k < 40; ++k) {
         const SetupData1<ParticleRow> p = particles.Create1(Question());
@@ -115,7 +121,7 @@ TEST(ChoiceCharacterCreator, OffersTheRightKanaAndOneWrongKanaOfTheDrawnRow) {
         EXPECT_TRUE(wrong == "を" || wrong == "に") << wrong;
         places.insert(p.m_correctIndex);
 
-        // A row whose wrong kana is は (the わ rows) is never drawn for は.
+        // A row whose wrong kana is は (the わ rows) is never drawn for は, nor a look-alike pair.
         const SetupData1<SoundRow> s = sounds.Create1(Question());
         EXPECT_EQ(s.m_patternMaster->Correct(), "は");
         EXPECT_EQ(std::multiset<std::string>(s.m_choiceCharacters.begin(), s.m_choiceCharacters.end()), (std::multiset<std::string>{"は", "わ"}));
@@ -133,7 +139,7 @@ TEST(ChoiceCharacterCreator, OffersTheRightKanaAndOneWrongKanaOfTheDrawnRow) {
 TEST(ChoiceCharacterCreator, TwoPicturesOfOneKanaOneOfThemWrong) {
     Platform::Engine engine;  // the no-repeat pickers live in the engine
     const Creator<ParticleRow> particles(Levels({"を"}), Table(ParticleRows()));
-    const Creator<SoundRow> sounds(Levels({"わ"}), Table(SoundRows()));
+    const Creator<SoundRow> sounds(Levels({"わ"}, {"は"}), Table(SoundRows()));
     for (int k = 0; k < 20; ++k) {
         const SetupData3<ParticleRow> p = particles.Create3(Question());
         ASSERT_EQ(p.m_choicePatternMasters.size(), 2u);
@@ -168,7 +174,7 @@ TEST(ChoiceCharacterCreator, FindTheWrongKanaCountsPositionsInTheShownSentence) 
     EXPECT_EQ(p.m_choiceCharacters[static_cast<size_t>(p.m_correctIndex + 1)], "ら");
     EXPECT_EQ(p.m_choiceCharacters[static_cast<size_t>(p.m_correctIndex + 2)], " ");
 
-    const Creator<SoundRow> sounds(Levels({"を"}), Table(SoundRows()));
+    const Creator<SoundRow> sounds(Levels({"を"}, {"お"}), Table(SoundRows()));
     const SetupData4<SoundRow> s = sounds.Create4(Question());
     EXPECT_EQ(s.m_choiceCharacters[static_cast<size_t>(s.m_correctIndex)], "お");
     EXPECT_EQ(s.m_choiceCharacters[static_cast<size_t>(s.m_correctIndex) + 1], " ") << "one space between the word groups";

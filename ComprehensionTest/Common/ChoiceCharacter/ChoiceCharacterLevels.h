@@ -1,0 +1,124 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ResultDialogComponent/ResultDialogComponent.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayerComponent.h"
+#include "ComprehensionTest/Common/ChoiceCharacter/ChoiceCharacterQuestions.h"
+#include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/AssetRef.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/Text.h"
+#include "Platform/UI/Image.h"
+
+namespace Platform {
+class Sprite;
+}
+
+// The level screens, result cells and result dialog of the two particle tests, over either sentence
+// table; a family registers them under its own names (WordParticleGaHaWoNiDeController1, ...).
+namespace MyProject::ChoiceCharacterQuestions {
+
+// The level's drawer: the level rows and the sentence rows, named in the template by resource path and
+// checked when first drawn from (a table a level could not show right is refused, naming row and fault).
+template <class Row>
+class SetupDataCreator final : public Platform::Component {
+public:
+    const Creator<Row>& Get() const;
+
+private:
+    std::string m_masterTable;
+    std::string m_patternMasterTable;
+    mutable std::shared_ptr<const Creator<Row>> m_creator;
+
+public:
+    PLATFORM_FIELDS(SetupDataCreator, m_masterTable, m_patternMasterTable)
+};
+
+// Level 1: the sentence under its picture with a ○ where the kana goes; tap which of two kana fills it
+// (the kana-of-the-○ screen, over the sentence). Question() is the record being asked, once set up.
+template <class Row>
+class Controller1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const SetupData1<Row>* Question() const { return m_question ? &*m_question : nullptr; }
+
+private:
+    Platform::Ref<CharacterFillControllerCore3> m_core;
+    Platform::Ref<SetupDataCreator<Row>> m_setupDataCreator;
+    std::optional<SetupData1<Row>> m_question;
+
+public:
+    PLATFORM_FIELDS(Controller1, m_core, m_setupDataCreator)
+};
+
+// The right sentences again, each under its picture; a tap on a picture reads every sentence while its
+// characters hop. Runs on its own until the child closes it.
+template <class Row>
+class ResultDialog1 final : public Platform::Component {
+public:
+    using SpritePtr = std::shared_ptr<Platform::Sprite>;
+    void Open(std::vector<SpritePtr> sprites, std::vector<RowPtr<Row>> rows);
+    // The same, awaited until the dialog is gone; a failure while it was built is raised after the close.
+    Platform::Task<> OpenAsync(std::vector<SpritePtr> sprites, std::vector<RowPtr<Row>> rows);
+
+    const std::vector<Platform::Text*>& NameTexts() const { return m_nameTexts; }
+    const std::vector<Platform::UI::Image*>& SpriteImages() const { return m_spriteImages; }
+
+private:
+    void Build(const std::vector<SpritePtr>& sprites, const std::vector<RowPtr<Row>>& rows);
+
+    Platform::Ref<WorkVoicePlayerComponent> m_workVoicePlayer;
+    Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
+    Platform::Ref<Platform::UI::Image> m_spriteImageSource;
+    Platform::Ref<Platform::Text> m_nameTextSource;
+    float m_layoutSpacing = 544.0f;
+    std::vector<Platform::Text*> m_nameTexts;
+    std::vector<Platform::UI::Image*> m_spriteImages;
+
+public:
+    PLATFORM_FIELDS(ResultDialog1, m_workVoicePlayer, m_resultDialogComponent, m_spriteImageSource, m_nameTextSource, m_layoutSpacing)
+};
+
+// A result cell: the sentence as the child answered it (the answered kana in red), its picture, and a
+// tap that opens the right sentence in the dialog.
+struct ResultCellFields {
+    Platform::Ref<Platform::UI::Image> m_spriteImage;
+    Platform::Ref<Platform::Text> m_nameText;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
+};
+
+// Levels 1 and 2: the two-line sentence with the chosen kana.
+template <class Row>
+class ResultCell1 final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
+    static std::string NameText(const ComprehensionTestResultPtr& data);
+
+private:
+    Platform::Ref<Platform::UI::Image> m_spriteImage;
+    Platform::Ref<Platform::Text> m_nameText;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
+
+public:
+    PLATFORM_FIELDS(ResultCell1, m_spriteImage, m_nameText, m_resultDialog)
+};
+
+extern template class SetupDataCreator<WorkParticle1PatternMaster>;
+extern template class SetupDataCreator<WorkCorrectHiragana1PatternMaster>;
+extern template class Controller1<WorkParticle1PatternMaster>;
+extern template class Controller1<WorkCorrectHiragana1PatternMaster>;
+extern template class ResultDialog1<WorkParticle1PatternMaster>;
+extern template class ResultDialog1<WorkCorrectHiragana1PatternMaster>;
+extern template class ResultCell1<WorkParticle1PatternMaster>;
+extern template class ResultCell1<WorkCorrectHiragana1PatternMaster>;
+
+}  // namespace MyProject::ChoiceCharacterQuestions

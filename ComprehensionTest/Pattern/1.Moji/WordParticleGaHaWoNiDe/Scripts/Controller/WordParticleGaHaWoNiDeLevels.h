@@ -1,0 +1,14 @@
+#pragma once
+#include "ComprehensionTest/Common/ChoiceCharacter/ChoiceCharacterLevels.h"
+#include "ComprehensionTest/Pattern/1.Moji/WordParticleGaHaWoNiDe/Scripts/SetupData/WordParticleGaHaWoNiDeSetupData.h"
+
+// The family's screens, drawer, cells and dialog: the shared particle-test pieces over its sentence table,
+// registered under the family's names.
+namespace MyProject::WordParticleGaHaWoNiDe {
+
+using Creator = ChoiceCharacterQuestions::SetupDataCreator<Row>;
+using WordParticleGaHaWoNiDeController1 = ChoiceCharacterQuestions::Controller1<Row>;
+using ResultCell1 = ChoiceCharacterQuestions::ResultCell1<Row>;
+using ResultDialog1 = ChoiceCharacterQuestions::ResultDialog1<Row>;
+
+}  // namespace MyProject::WordParticleGaHaWoNiDe

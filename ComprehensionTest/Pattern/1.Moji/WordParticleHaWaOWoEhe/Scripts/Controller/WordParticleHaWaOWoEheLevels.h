@@ -1,0 +1,14 @@
+#pragma once
+#include "ComprehensionTest/Common/ChoiceCharacter/ChoiceCharacterLevels.h"
+#include "ComprehensionTest/Pattern/1.Moji/WordParticleHaWaOWoEhe/Scripts/SetupData/WordParticleHaWaOWoEheSetupData.h"
+
+// The family's screens, drawer, cells and dialog: the shared particle-test pieces over its sentence table,
+// registered under the family's names.
+namespace MyProject::WordParticleHaWaOWoEhe {
+
+using Creator = ChoiceCharacterQuestions::SetupDataCreator<Row>;
+using WordParticleHaWaOWoEheController1 = ChoiceCharacterQuestions::Controller1<Row>;
+using ResultCell1 = ChoiceCharacterQuestions::ResultCell1<Row>;
+using ResultDialog1 = ChoiceCharacterQuestions::ResultDialog1<Row>;
+
+}  // namespace MyProject::WordParticleHaWaOWoEhe

@@ -1,0 +1,94 @@
+// The particle tests' result screen, played through the real scenes: the cell of the wrong answer shows
+// the sentence with the particle the child took in red, and a tap opens the right sentence under its
+// picture. The dialog is written to $MYPROJECT_WORK_SHOTS to be looked at.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "ComprehensionTest/Pattern/1.Moji/WordParticleGaHaWoNiDe/Scripts/Controller/WordParticleGaHaWoNiDeLevels.h"
+#include "ComprehensionTest/Pattern/1.Moji/WordParticleHaWaOWoEhe/Scripts/Controller/WordParticleHaWaOWoEheLevels.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Platform/Text/Text.h"
+#include "Platform/UI/UITestInput.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/LevelPlayer.h"
+#include "Tests/Work/PlayableLevels.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+std::string Plain(const std::string& text) { return std::regex_replace(text, std::regex("<[^>]*>"), ""); }
+
+template <class Dialog>
+const Dialog* OpenCell(WorkPlayerSupport::LevelPlayer& player, size_t index, const char* dialogName, const Platform::Text*& cellName) {
+    Platform::Node* sceneNode = Platform::UITestInput::Find("ComprehensionTestResultScene");
+    auto* scene = sceneNode ? sceneNode->GetComponent<ComprehensionTestResultScene>() : nullptr;
+    if (!scene || scene->Cells().size() <= index) return nullptr;
+    auto* cell = dynamic_cast<Platform::Component*>(scene->Cells()[index]);
+    if (!cell) return nullptr;
+    cellName = cell->GetNode()->Find("Name")->GetComponent<Platform::Text>();
+    player.Player().WaitUntil([] { return !TapBlocker::IsBlock(); }, 200000, "the result screen to take taps");
+    player.Player().Step(30);
+    Platform::UITestInput::Tap(cell->GetNode()->Find("Button"));
+    const Dialog* dialog = nullptr;
+    player.Player().WaitUntil(
+        [&] {
+            Platform::Node* node = Platform::UITestInput::Find(dialogName);
+            dialog = node ? node->GetComponent<Dialog>() : nullptr;
+            return dialog && !dialog->NameTexts().empty();
+        },
+        200000, "the result dialog");
+    player.Player().Step(45);
+    return dialog;
+}
+
+template <class Row>
+void ExpectWrongCellOpensTheRightSentence(const std::string& levelId, const char* dialogName, Platform::Window& window) {
+    SCOPED_TRACE(levelId);
+    const PlayableLevel* row = nullptr;
+    for (const PlayableLevel& level : PlayableLevels())
+        if (level.levelId == levelId) row = &level;
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->finder, nullptr) << row->unanswered;
+    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+    const WorkPlayerSupport::LevelResult result = player.Play(levelId, row->finder(), {true, false});
+    ASSERT_EQ(result.failure, "");
+    const Platform::Text* cellName = nullptr;
+    const auto* dialog = OpenCell<ChoiceCharacterQuestions::ResultDialog1<Row>>(player, 1, dialogName, cellName);
+    ASSERT_NE(cellName, nullptr);
+    ASSERT_NE(dialog, nullptr) << "the tap opens the dialog";
+    window.Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (levelId + "_dialog.png")).string());
+    // The cell: two lines or more, the taken kana in red; the dialog: the same sentence with the right one.
+    const std::string cell = cellName->text();
+    EXPECT_NE(cell.find("<color="), std::string::npos) << cell;
+    EXPECT_NE(cell.find('\n'), std::string::npos) << cell;
+    ASSERT_EQ(dialog->NameTexts().size(), 1u);
+    const std::string right = dialog->NameTexts()[0]->text();
+    EXPECT_NE(right.find("<color="), std::string::npos) << right;
+    EXPECT_NE(Plain(right), Plain(cell)) << "the cell shows the wrong answer, the dialog the right sentence";
+    EXPECT_EQ(Plain(right).size(), Plain(cell).size()) << "one kana apart: " << right << " / " << cell;
+    for (const Platform::UI::Image* image : dialog->SpriteImages())
+        EXPECT_NE(image->GetNode()->Find("Sprite")->GetComponent<Platform::UI::Image>()->sprite(), nullptr);
+}
+
+TEST(WordParticleResult, TheCellOfAWrongAnswerOpensTheRightSentence) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    ExpectWrongCellOpensTheRightSentence<WorkParticle1PatternMaster>("word_particle_ga_ha_wo_ni_de_1", "WordParticleGaHaWoNiDeResultDialog1", *window);
+    ExpectWrongCellOpensTheRightSentence<WorkCorrectHiragana1PatternMaster>("word_particle_ha_wa_o_wo_ehe_1", "WordParticleHaWaOWoEheResultDialog1", *window);
+    Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject
