@@ -27,7 +27,11 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
     };
     for (auto [levelId, shot] : {std::tuple{"test_choice_level", "test_choice_level"},
                                      std::tuple{"word_particle_ga_ha_wo_ni_de_1", "word_particle_ga_ha_wo_ni_de_1"},
-                                     std::tuple{"word_particle_ha_wa_o_wo_ehe_1", "word_particle_ha_wa_o_wo_ehe_1"}}) {
+                                     std::tuple{"word_particle_ha_wa_o_wo_ehe_1", "word_particle_ha_wa_o_wo_ehe_1"},
+                                     std::tuple{"word_particle_ga_ha_wo_ni_de_2", "word_particle_ga_ha_wo_ni_de_2"},
+                                     std::tuple{"word_particle_ga_ha_wo_ni_de_3", "word_particle_ga_ha_wo_ni_de_3"},
+                                     std::tuple{"word_particle_ga_ha_wo_ni_de_4", "word_particle_ga_ha_wo_ni_de_4"},
+                                     std::tuple{"word_particle_ha_wa_o_wo_ehe_4", "word_particle_ha_wa_o_wo_ehe_4"}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

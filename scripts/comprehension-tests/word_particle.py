@@ -27,20 +27,28 @@ TITLE_VOICES = {
 }
 
 # (family, folder id, folder name, its spoken name (the particle は written as it is said), [kana asked by level 1 to 5]). Level 3 shows two pictures of one kana, so
-# each kana has two sentences without a wide picture at least (the load checks refuse less).
+# each kana has two sentences without a wide picture at least (the load checks refuse less); the kana take turns, so a level's
+# kana share its questions, and the sound-alike level 3 asks every pair (three sentences of each kana would repeat within two).
 FAMILIES = [
     ("WordParticleGaHaWoNiDe", "word_particle_ga_ha_wo_ni_de", "が・は・を・に・で\nテスト", "が  わ  を  に  で  の  テスト",
      [["が", "を"], ["は", "に", "で"], ["が", "は", "を"], ["が", "を", "に", "で"], ["が", "は", "を", "に", "で"]]),
     ("WordParticleHaWaOWoEhe", "word_particle_ha_wa_o_wo_ehe", "おなじ  おとの\nひらがな  テスト", "おなじ  おとの  ひらがな  テスト",
-     [["は", "わ"], ["お", "を"], ["え", "へ"], ["は", "を", "へ"], ["は", "わ", "お", "を", "え", "へ"]]),
+     [["は", "わ"], ["お", "を"], ["え", "へ", "は", "わ", "お", "を"], ["は", "を", "へ"], ["は", "わ", "お", "を", "え", "へ"]]),
 ]
 # The result cell of each level: levels 1 and 2 share the first.
 CELLS = {1: "ResultCell1", 2: "ResultCell1", 3: "ResultCell3", 4: "ResultCell4", 5: "ResultCell5"}
 COLUMNS = {1: 3, 2: 3, 3: 3, 4: 3, 5: 3}
 # The levels whose templates ship; the others' catalogue rows wait for their screens.
-BUILT = [1]
+BUILT = [1, 2, 3, 4]
 # Each family's sentence table.
 SENTENCES = {"WordParticleGaHaWoNiDe": "Master/work_particle_1_pattern", "WordParticleHaWaOWoEhe": "Master/work_correct_hiragana_1_pattern"}
+# The title of each level screen that sets its own (level 1's is the shared kana screen's), with its voice.
+HEADER = "comprehension_test_header/{:03d}_comprehension_test_header.ogg"
+TITLES = {
+    2: ("<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", HEADER.format(17)),
+    3: ("<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", HEADER.format(17)),
+    4: ("<style=em>まちがっている  ひらがな</style>を  えらんでね", HEADER.format(6)),
+}
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word_particle.py: do not edit.\n"
 INK = [0.22, 0.18, 0.27, 1]
@@ -127,8 +135,69 @@ def creator(family):
     return {"type": f"{family}SetupDataCreator", "m_masterTable": f"Master/{level_table(folder)}", "m_patternMasterTable": SENTENCES[family]}
 
 
+def sentence_button(size, font_size):
+    """A button of one whole sentence; its text turns red when it is the right one."""
+    w, h = size
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h],
+                            "m_color": [1.0, 0.97, 0.88, 1], "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "GetSizeComponent"}],
+            "children": [{"name": "Text", "components": [text_mesh(font_size, [w - 0.4, h - 0.2], 12), {"type": "SetTextComponent"},
+                                                        {"type": "SetColorComponent"}, {"type": "CharTweenerJump"}]}]
+            + answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
+
+
+def picture_button():
+    """A plate with a picture and its two-line sentence below."""
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [7.6, 7.6]}, {"type": "ButtonEvent"}],
+            "children": [
+                {"name": "Plate", "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.6, 7.6], "m_sortingOrder": 8},
+                    {"type": "SetAlphaComponent"}]},
+                {"name": "Picture", "position": [0, 1.2, 0], "scale": [3.4, 3.4, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
+                {"name": "Text", "position": [0, -2.6, 0],
+                 "components": [text_mesh(6, [7.2, 2.2], 12), {"type": "SetTextComponent"}, {"type": "SetColorComponent"}, {"type": "CharTweenerJump"},
+                                {"type": "TweenSpriteCorrect"}]},
+            ] + answer_marks(3.3, 3.3, 14)}
+
+
+def character_button():
+    """One character of the sentence; it turns red when it is the wrong one."""
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [1.35, 1.6],
+                            "m_color": [1.0, 0.97, 0.88, 1], "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [1.35, 1.6]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+            "children": [{"name": "Text", "components": [text_mesh(7, [1.2, 1.4], 12), {"type": "SetTextComponent"}, {"type": "SetColorComponent"}]}]
+            + answer_marks(0.45, 0.6, 14)}
+
+
+def titled(root, level):
+    title, voice = TITLES[level]
+    return dict(root, m_title=title, m_titleVoice=voice)
+
+
 def controller_template(family, level):
     name = f"{family}Controller{level}"
+    drawer = ref("", f"{family}SetupDataCreator")
+    if level == 2:
+        root = titled({"type": name, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_setupDataCreator": drawer}, level)
+        return {"name": name, "components": [root, creator(family)],
+                "children": [picture(-4.6, 0.0, 4.2), {"name": "Choices", "position": [3.4, -2.2, 0], "children": [sentence_button([9.0, 2.0], 7)]}]}
+    if level == 3:
+        root = titled({"type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": drawer,
+                       "m_layoutSpacing": 8.5}, level)
+        return {"name": name, "components": [root, creator(family)],
+                "children": [{"name": "Choices", "position": [0, -0.9, 0], "children": [picture_button()]}]}
+    if level == 4:
+        root = titled({"type": name, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Sentence/Choice", "ChoiceButtonComponent"),
+                       "m_setupDataCreator": drawer, "m_layoutSpacing": 1.5}, level)
+        return {"name": name, "components": [root, creator(family)],
+                "children": [picture(0, 1.0, 3.6), {"name": "Sentence", "position": [0, -3.4, 0], "children": [character_button()]}]}
     root = {"type": name, "m_core": ref("Core", "CharacterFillControllerCore3"), "m_setupDataCreator": ref("", f"{family}SetupDataCreator")}
     # The sentence under its picture, one character a text, a ○ over the gap; the kana in a column beside.
     core = {"name": "Core", "components": [{"type": "CharacterFillControllerCore3", "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
@@ -154,11 +223,11 @@ def result_cell_template(family, level):
             "children": [
                 {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]},
                                                   {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
-                {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 30], "m_sizeDelta": [150, 150]},
+                {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [140, 140]},
                                                    {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]},
-                # Two lines: the sentence up to the kana, and the rest.
-                {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -98], "m_sizeDelta": [230, 84]},
-                                                {"type": "Text", "m_fontSize": 30, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                # A line a word group: two or three.
+                {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -92], "m_sizeDelta": [230, 110]},
+                                                {"type": "Text", "m_fontSize": 28, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
                                                  "m_font": FONT}]},
                 {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-82, 112], "m_sizeDelta": [64, 64]},
                                                  {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},

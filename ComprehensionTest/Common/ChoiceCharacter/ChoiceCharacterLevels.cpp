@@ -4,6 +4,18 @@
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestCast.h"
 #include "Base/Scenes/ComprehensionTest/Common/UIResultCellItemBase.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/MasterText/MasterText.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IChoiceCharacterPatternMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileNameExtensionMethods.h"
@@ -79,6 +91,161 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller1<Row>::Se
     co_return co_await m_core->SetupAsync(std::move(setupData), q, q.m_correctIndex, row, RowRules<Row>::Characters(row), row.HideIndex(), q.m_choiceCharacters);
 }
 
+
+template <class Row, class Record>
+void ChoiceLevel<Row, Record>::Keep(const ComprehensionTestWorkPatternSetupData& setupData) {
+    if (!m_choiceButtonSource || !m_setupDataCreator) throw Platform::NullReferenceException("a particle level without its buttons or drawer");
+    m_scene = setupData.WorkScene();
+    if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkScene");
+    m_voices = m_scene->WorkVoicePlayer();
+    m_status = setupData.Status();
+}
+
+template <class Row, class Record>
+void ChoiceLevel<Row, Record>::Bind() {
+    Platform::Ref<ChoiceLevel> self(this);
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        const int index = static_cast<int>(i);
+        ButtonEventExtensionMethods::SetOnClick2(m_buttons[i], [self, index] {
+            if (self) self->AnswerAsync(index).Forget();
+        });
+    }
+}
+
+template <class Row, class Record>
+Platform::Task<> ChoiceLevel<Row, Record>::ReportAsync(bool isCorrect, int index) {
+    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
+    co_await m_scene->Answer(isCorrect, ChoiceIndexResultDataCreator::Create(m_status, isCorrect, *m_question, index), nullptr);
+}
+
+template <class Row, class Record>
+void ChoiceLevel<Row, Record>::SetTitle() const {
+    m_scene->SetTitleText(m_title, {m_titleVoice});
+}
+
+namespace {
+
+std::vector<const Platform::Component*> Targets(const std::vector<ChoiceButtonComponent*>& buttons) {
+    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
+}
+
+// The answer sound of a tap (a preview host has no voices).
+void Sound(IWorkVoicePlayer* voices, bool isCorrect) {
+    if (voices) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*voices, isCorrect);
+}
+
+}  // namespace
+
+template <class Row>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller2<Row>::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<Controller2> self(this);
+    this->Keep(setupData);
+    this->m_question = m_setupDataCreator->Get().Create1(setupData);
+    const SetupData1<Row>& q = *this->m_question;
+    const std::vector<std::string> sentences =
+        IChoiceCharacterPatternMasterExtensionMethods::GetSentence(*q.m_patternMaster, ColorTagExtensionMethods::MarkAsRed(q.m_choiceCharacters));
+    this->m_buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(sentences.size()));
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*q.m_patternMaster, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    SetTextComponentExtensionMethods::SetText2(Targets(this->m_buttons), sentences);
+    this->Bind();
+    this->SetTitle();
+    co_return ChoiceIndexResultDataCreator::Create(this->m_status, q, q.m_correctIndex, sentences);
+}
+
+template <class Row>
+Platform::Task<> Controller2<Row>::AnswerAsync(int index) {
+    auto block = TapBlocker::Block("ParticleController2.Answer");
+    const SetupData1<Row>& q = *this->m_question;
+    const bool isCorrect = index == q.m_correctIndex;
+    const ChoiceButtonComponent* button = this->m_buttons.at(static_cast<size_t>(index));
+    Sound(this->m_voices, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+    SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, Targets(this->m_buttons));
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    // A preview host has no voices.
+    if (this->m_voices)
+        co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, this->m_voices, q.m_patternMaster->VoiceFileName(), std::nullopt, true);
+    co_await this->ReportAsync(isCorrect, index);
+}
+
+template <class Row>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller3<Row>::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<Controller3> self(this);
+    this->Keep(setupData);
+    this->m_question = m_setupDataCreator->Get().Create3(setupData);
+    const SetupData3<Row>& q = *this->m_question;
+    this->m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), q.m_choicePatternMasters, m_layoutSpacing);
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(q.m_choicePatternMasters), this);
+    if (!self) throw Platform::OperationCanceledException();
+    const auto targets = Targets(this->m_buttons);
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
+    SetTextComponentExtensionMethods::SetText2(targets, q.m_pairNames);
+    for (size_t i = 0; i < targets.size(); ++i)
+        SetAlphaComponentExtensionMethods::SetAlpha2(targets[i], q.m_choicePatternMasters[i]->HasBackground() ? 0.0f : 1.0f);
+    this->Bind();
+    this->SetTitle();
+    co_return ChoiceIndexResultDataCreator::Create(this->m_status, q, q.m_correctIndex, q.m_choicePatternMasters);
+}
+
+template <class Row>
+Platform::Task<> Controller3<Row>::AnswerAsync(int index) {
+    auto block = TapBlocker::Block("ParticleController3.Answer");
+    const SetupData3<Row>& q = *this->m_question;
+    const bool isCorrect = index == q.m_correctIndex;
+    const ChoiceButtonComponent* button = this->m_buttons.at(static_cast<size_t>(index));
+    Sound(this->m_voices, isCorrect);
+    SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, Targets(this->m_buttons));
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    if (this->m_voices)
+        co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, this->m_voices,
+                                                                           q.m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName(), std::nullopt,
+                                                                           true);
+    co_await this->ReportAsync(isCorrect, index);
+}
+
+template <class Row>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller4<Row>::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<Controller4> self(this);
+    this->Keep(setupData);
+    this->m_question = m_setupDataCreator->Get().Create4(setupData);
+    const SetupData4<Row>& q = *this->m_question;
+    this->m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), q.m_choiceCharacters, m_layoutSpacing);
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*q.m_patternMaster, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    SetTextComponentExtensionMethods::SetText2(Targets(this->m_buttons), q.m_choiceCharacters);
+    // A blank between the word groups keeps its slot but takes no tap.
+    for (size_t i = 0; i < q.m_choiceCharacters.size(); ++i)
+        if (!Sorvel::StringExtensionMethods::IsNotNullOrWhiteSpace(q.m_choiceCharacters[i])) this->m_buttons[i]->GetNode()->SetActive(false);
+    this->Bind();
+    this->SetTitle();
+    co_return ChoiceIndexResultDataCreator::Create(this->m_status, q, q.m_correctIndex, q.m_choiceCharacters);
+}
+
+template <class Row>
+Platform::Task<> Controller4<Row>::AnswerAsync(int index) {
+    auto block = TapBlocker::Block("ParticleController4.Answer");
+    Platform::Ref<Controller4> self(this);
+    const SetupData4<Row>& q = *this->m_question;
+    // Every character of the inserted wrong particle is the wrong one.
+    const bool isCorrect = index >= q.m_correctIndex && index < q.m_correctIndex + q.m_wrongLength;
+    const ChoiceButtonComponent* button = this->m_buttons.at(static_cast<size_t>(index));
+    Sound(this->m_voices, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    SetColorComponentExtensionMethods::MarkAsRed2If(button, isCorrect);
+    if (this->m_voices)
+        if (auto voice = VoiceUtils::GetVoiceFileName(q.m_choiceCharacters.at(static_cast<size_t>(index))))
+            co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*this->m_voices, *voice, true);
+    if (!self) co_return;
+    co_await this->ReportAsync(isCorrect, index);
+}
+
 template <class Row>
 void ResultDialog1<Row>::Open(std::vector<SpritePtr> sprites, std::vector<RowPtr<Row>> rows) {
     OpenAsync(std::move(sprites), std::move(rows)).Forget();
@@ -135,13 +302,67 @@ Platform::Task<> ResultCell1<Row>::SetupAsync(ComprehensionTestResultPtr data, P
     co_await ShowCellAsync<Row>(this, fields, std::move(data), resultDialogParent, std::move(rows), 0, std::move(sentence));
 }
 
+template <class Row>
+std::string ResultCell3<Row>::NameText(const ComprehensionTestResultPtr& data) {
+    const auto result = ResultOf<SetupData3<Row>>(data);
+    return result->SetupData().m_pairNames.at(static_cast<size_t>(result->ChoiceIndex()));
+}
+
+template <class Row>
+Platform::Task<> ResultCell3<Row>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
+    const auto result = ResultOf<SetupData3<Row>>(data);
+    std::vector<RowPtr<Row>> rows = result->SetupData().m_choicePatternMasters;
+    const size_t shown = static_cast<size_t>(result->ChoiceIndex());
+    if (shown >= rows.size()) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
+    std::string sentence = NameText(data);
+    ResultCellFields fields;
+    fields.m_spriteImage = m_spriteImage;
+    fields.m_nameText = m_nameText;
+    fields.m_resultDialog = m_resultDialog;
+    co_await ShowCellAsync<Row>(this, fields, std::move(data), resultDialogParent, std::move(rows), shown, std::move(sentence));
+}
+
+template <class Row>
+std::string ResultCell4<Row>::NameText(const ComprehensionTestResultPtr& data) {
+    const auto result = ResultOf<SetupData4<Row>>(data);
+    const std::string joined = Sorvel::StringExtensionMethods::ConcatWith(result->SetupData().m_choiceCharacters);
+    return MasterText::ReplaceAll(ColorTagExtensionMethods::MarkAsRedAt(joined, result->ChoiceIndex()), " ", "\n");
+}
+
+template <class Row>
+Platform::Task<> ResultCell4<Row>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
+    std::vector<RowPtr<Row>> rows(1, ResultOf<SetupData4<Row>>(data)->SetupData().m_patternMaster);
+    std::string sentence = NameText(data);
+    ResultCellFields fields;
+    fields.m_spriteImage = m_spriteImage;
+    fields.m_nameText = m_nameText;
+    fields.m_resultDialog = m_resultDialog;
+    co_await ShowCellAsync<Row>(this, fields, std::move(data), resultDialogParent, std::move(rows), 0, std::move(sentence));
+}
+
 template class SetupDataCreator<WorkParticle1PatternMaster>;
 template class SetupDataCreator<WorkCorrectHiragana1PatternMaster>;
 template class Controller1<WorkParticle1PatternMaster>;
 template class Controller1<WorkCorrectHiragana1PatternMaster>;
+template class ChoiceLevel<WorkParticle1PatternMaster, SetupData1<WorkParticle1PatternMaster>>;
+template class ChoiceLevel<WorkCorrectHiragana1PatternMaster, SetupData1<WorkCorrectHiragana1PatternMaster>>;
+template class ChoiceLevel<WorkParticle1PatternMaster, SetupData3<WorkParticle1PatternMaster>>;
+template class ChoiceLevel<WorkCorrectHiragana1PatternMaster, SetupData3<WorkCorrectHiragana1PatternMaster>>;
+template class ChoiceLevel<WorkParticle1PatternMaster, SetupData4<WorkParticle1PatternMaster>>;
+template class ChoiceLevel<WorkCorrectHiragana1PatternMaster, SetupData4<WorkCorrectHiragana1PatternMaster>>;
+template class Controller2<WorkParticle1PatternMaster>;
+template class Controller2<WorkCorrectHiragana1PatternMaster>;
+template class Controller3<WorkParticle1PatternMaster>;
+template class Controller3<WorkCorrectHiragana1PatternMaster>;
+template class Controller4<WorkParticle1PatternMaster>;
+template class Controller4<WorkCorrectHiragana1PatternMaster>;
 template class ResultDialog1<WorkParticle1PatternMaster>;
 template class ResultDialog1<WorkCorrectHiragana1PatternMaster>;
 template class ResultCell1<WorkParticle1PatternMaster>;
 template class ResultCell1<WorkCorrectHiragana1PatternMaster>;
+template class ResultCell3<WorkParticle1PatternMaster>;
+template class ResultCell3<WorkCorrectHiragana1PatternMaster>;
+template class ResultCell4<WorkParticle1PatternMaster>;
+template class ResultCell4<WorkCorrectHiragana1PatternMaster>;
 
 }  // namespace MyProject::ChoiceCharacterQuestions

@@ -15,6 +15,7 @@
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Resources/TemplateAsset.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/Image.h"
@@ -58,6 +59,97 @@ private:
 
 public:
     PLATFORM_FIELDS(Controller1, m_core, m_setupDataCreator)
+};
+
+// What a tap-answered level keeps of its question, and the report every level makes the same way.
+template <class Row, class Record>
+class ChoiceLevel : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    const Record* Question() const { return m_question ? &*m_question : nullptr; }
+    // The choice buttons in index order (a blank keeps its slot, inactive).
+    const std::vector<ChoiceButtonComponent*>& Buttons() const { return m_buttons; }
+
+protected:
+    // The scene, its voices and the question's status; the title of the level's template.
+    void Keep(const ComprehensionTestWorkPatternSetupData& setupData);
+    // Every button answers with its own index through Answer.
+    void Bind();
+    virtual Platform::Task<> AnswerAsync(int index) = 0;
+    // The delay after the feedback, then the result to the scene.
+    Platform::Task<> ReportAsync(bool isCorrect, int index);
+    void SetTitle() const;
+
+    IComprehensionTestWorkScene* m_scene = nullptr;
+    IWorkVoicePlayer* m_voices = nullptr;
+    ComprehensionTestWorkPatternStatus m_status;
+    std::optional<Record> m_question;
+    std::vector<ChoiceButtonComponent*> m_buttons;
+    Platform::Ref<SetupDataCreator<Row>> m_setupDataCreator;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    std::string m_title;
+    std::string m_titleVoice;
+};
+
+// Level 2: two whole sentences under one picture, apart only in the kana; tap the right sentence.
+template <class Row>
+class Controller2 final : public ChoiceLevel<Row, SetupData1<Row>> {
+    using Base = ChoiceLevel<Row, SetupData1<Row>>;
+    using Base::m_choiceButtonSource;
+    using Base::m_setupDataCreator;
+    using Base::m_title;
+    using Base::m_titleVoice;
+
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Task<> AnswerAsync(int index) override;
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+
+public:
+    PLATFORM_FIELDS(Controller2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_title, m_titleVoice)
+};
+
+// Level 3: two pictures of one kana, each with its sentence, one with a wrong kana; tap the right one.
+template <class Row>
+class Controller3 final : public ChoiceLevel<Row, SetupData3<Row>> {
+    using Base = ChoiceLevel<Row, SetupData3<Row>>;
+    using Base::m_choiceButtonSource;
+    using Base::m_setupDataCreator;
+    using Base::m_title;
+    using Base::m_titleVoice;
+
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Task<> AnswerAsync(int index) override;
+    float m_layoutSpacing = 8.5f;
+
+public:
+    PLATFORM_FIELDS(Controller3, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_titleVoice)
+};
+
+// Level 4: the sentence with a wrong kana, a button a character; tap the wrong one (any character of a
+// longer wrong particle counts).
+template <class Row>
+class Controller4 final : public ChoiceLevel<Row, SetupData4<Row>> {
+    using Base = ChoiceLevel<Row, SetupData4<Row>>;
+    using Base::m_choiceButtonSource;
+    using Base::m_setupDataCreator;
+    using Base::m_title;
+    using Base::m_titleVoice;
+
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+private:
+    Platform::Task<> AnswerAsync(int index) override;
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    float m_layoutSpacing = 1.5f;
+
+public:
+    PLATFORM_FIELDS(Controller4, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_titleVoice)
 };
 
 // The right sentences again, each under its picture; a tap on a picture reads every sentence while its
@@ -112,13 +204,55 @@ public:
     PLATFORM_FIELDS(ResultCell1, m_spriteImage, m_nameText, m_resultDialog)
 };
 
+// Level 3: the sentence that stood under the tapped picture, that picture; the dialog shows both.
+template <class Row>
+class ResultCell3 final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
+    static std::string NameText(const ComprehensionTestResultPtr& data);
+
+private:
+    Platform::Ref<Platform::UI::Image> m_spriteImage;
+    Platform::Ref<Platform::Text> m_nameText;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
+
+public:
+    PLATFORM_FIELDS(ResultCell3, m_spriteImage, m_nameText, m_resultDialog)
+};
+
+// Level 4: the sentence with the wrong kana, the tapped character in red, a line a word group.
+template <class Row>
+class ResultCell4 final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
+    static std::string NameText(const ComprehensionTestResultPtr& data);
+
+private:
+    Platform::Ref<Platform::UI::Image> m_spriteImage;
+    Platform::Ref<Platform::Text> m_nameText;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
+
+public:
+    PLATFORM_FIELDS(ResultCell4, m_spriteImage, m_nameText, m_resultDialog)
+};
+
 extern template class SetupDataCreator<WorkParticle1PatternMaster>;
 extern template class SetupDataCreator<WorkCorrectHiragana1PatternMaster>;
 extern template class Controller1<WorkParticle1PatternMaster>;
 extern template class Controller1<WorkCorrectHiragana1PatternMaster>;
+extern template class Controller2<WorkParticle1PatternMaster>;
+extern template class Controller2<WorkCorrectHiragana1PatternMaster>;
+extern template class Controller3<WorkParticle1PatternMaster>;
+extern template class Controller3<WorkCorrectHiragana1PatternMaster>;
+extern template class Controller4<WorkParticle1PatternMaster>;
+extern template class Controller4<WorkCorrectHiragana1PatternMaster>;
 extern template class ResultDialog1<WorkParticle1PatternMaster>;
 extern template class ResultDialog1<WorkCorrectHiragana1PatternMaster>;
 extern template class ResultCell1<WorkParticle1PatternMaster>;
 extern template class ResultCell1<WorkCorrectHiragana1PatternMaster>;
+extern template class ResultCell3<WorkParticle1PatternMaster>;
+extern template class ResultCell3<WorkCorrectHiragana1PatternMaster>;
+extern template class ResultCell4<WorkParticle1PatternMaster>;
+extern template class ResultCell4<WorkCorrectHiragana1PatternMaster>;
 
 }  // namespace MyProject::ChoiceCharacterQuestions

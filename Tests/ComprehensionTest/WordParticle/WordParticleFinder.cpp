@@ -1,5 +1,4 @@
-// The particle tests' levels answered on screen: the choice buttons in the order they were made, the
-// right one read from the level's question record.
+// The particle tests' levels answered on screen, the right choice read from the level's question record.
 #include <vector>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleGaHaWoNiDe/Scripts/Controller/WordParticleGaHaWoNiDeLevels.h"
@@ -12,41 +11,75 @@ namespace MyProject::WordParticleFinders {
 
 namespace {
 
+// The buttons in index order and which of them are right; empty when no level of the kind is up.
+struct Choices {
+    std::vector<Platform::Node*> buttons;
+    int first = -1;
+    int count = 1;
+};
+
+// Level 1 is the shared kana screen: its buttons are the active choice buttons, in the order made.
 template <class Controller>
-int CorrectIndexOf(Platform::Node* task) {
-    const auto* controller = task ? task->GetComponentInChildren<Controller>(true) : nullptr;
-    return controller && controller->Question() ? controller->Question()->m_correctIndex : -1;
+void Level1(Platform::Node* task, Choices& out) {
+    const auto* controller = task->GetComponentInChildren<Controller>(true);
+    if (!controller || !controller->Question()) return;
+    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) out.buttons.push_back(button->GetNode());
+    out.first = controller->Question()->m_correctIndex;
 }
 
-int CorrectIndex(Platform::Node* task) {
-    for (const int index : {CorrectIndexOf<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController1>(task),
-                            CorrectIndexOf<WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController1>(task)})
-        if (index >= 0) return index;
-    return -1;
+template <class Controller>
+void Tapped(Platform::Node* task, Choices& out) {
+    const auto* controller = task->GetComponentInChildren<Controller>(true);
+    if (!controller || !controller->Question()) return;
+    for (ChoiceButtonComponent* button : controller->Buttons()) out.buttons.push_back(button->GetNode());
+    out.first = controller->Question()->m_correctIndex;
+    if constexpr (requires { controller->Question()->m_wrongLength; }) out.count = controller->Question()->m_wrongLength;
 }
 
-std::vector<Platform::Node*> Choices(Platform::Node* task) {
-    std::vector<Platform::Node*> out;
-    if (!task) return out;
-    // The button template waits inactive; its copies are the choices.
-    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) out.push_back(button->GetNode());
-    return out;
+template <class Family>
+void Find(Platform::Node* task, Choices& out) {
+    Level1<typename Family::C1>(task, out);
+    Tapped<typename Family::C2>(task, out);
+    Tapped<typename Family::C3>(task, out);
+    Tapped<typename Family::C4>(task, out);
+}
+
+struct Particles {
+    using C1 = WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController1;
+    using C2 = WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController2;
+    using C3 = WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController3;
+    using C4 = WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController4;
+};
+struct SoundAlikes {
+    using C1 = WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController1;
+    using C2 = WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController2;
+    using C3 = WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController3;
+    using C4 = WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController4;
+};
+
+Platform::Node* Pick(Platform::Node* task, bool isRight) {
+    if (!task) return nullptr;
+    Choices choices;
+    Find<Particles>(task, choices);
+    Find<SoundAlikes>(task, choices);
+    if (choices.first < 0 || static_cast<size_t>(choices.first) >= choices.buttons.size()) return nullptr;
+    if (isRight) return choices.buttons[static_cast<size_t>(choices.first)];
+    for (size_t i = 0; i < choices.buttons.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if ((index < choices.first || index >= choices.first + choices.count) && choices.buttons[i]->ActiveInHierarchy()) return choices.buttons[i];
+    }
+    return nullptr;
 }
 
 WorkPlayerSupport::AnswerFinder TapChoice() {
-    auto pick = [](Platform::Node* task, bool isRight) -> Platform::Node* {
-        const std::vector<Platform::Node*> choices = Choices(task);
-        const int right = CorrectIndex(task);
-        if (right < 0 || static_cast<size_t>(right) >= choices.size()) return nullptr;
-        if (isRight) return choices[static_cast<size_t>(right)];
-        for (size_t i = 0; i < choices.size(); ++i)
-            if (static_cast<int>(i) != right) return choices[i];
-        return nullptr;
-    };
-    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
+    return {[](Platform::Node* task) { return Pick(task, true); }, [](Platform::Node* task) { return Pick(task, false); }};
 }
 
-const LevelAnswerRegistration registrations[]{{"WordParticleGaHaWoNiDeController1", &TapChoice}, {"WordParticleHaWaOWoEheController1", &TapChoice}};
+const LevelAnswerRegistration registrations[]{
+    {"WordParticleGaHaWoNiDeController1", &TapChoice}, {"WordParticleHaWaOWoEheController1", &TapChoice},
+    {"WordParticleGaHaWoNiDeController2", &TapChoice}, {"WordParticleHaWaOWoEheController2", &TapChoice},
+    {"WordParticleGaHaWoNiDeController3", &TapChoice}, {"WordParticleHaWaOWoEheController3", &TapChoice},
+    {"WordParticleGaHaWoNiDeController4", &TapChoice}, {"WordParticleHaWaOWoEheController4", &TapChoice}};
 
 }  // namespace
 

@@ -33,24 +33,25 @@ namespace {
 
 using R = ComprehensionTestAnswerResultType;
 
-// Every voice it is asked for is kept; the current one ends when End() is called.
+// Every voice it is asked for is kept; the current one ends when End() is called, and says it lasts `length`.
 class HeldVoicePlayer final : public IWorkVoicePlayer {
 public:
     Platform::Task<> Task() override { return m_end.GetTask(); }
     void Stop() override {}
-    float Length() const override { return 1.0f; }
+    float Length() const override { return length; }
     Platform::Task<float> PlayAsync(std::vector<std::string> names, bool) override {
         for (std::string& name : names) played.push_back(std::move(name));
         m_end = {};
-        co_return 1.0f;
+        co_return length;
     }
     Platform::Task<float> PlayAsync(std::string name, bool) override {
         played.push_back(std::move(name));
         m_end = {};
-        co_return 1.0f;
+        co_return length;
     }
     void End() { m_end.TrySetResult(); }
     std::vector<std::string> played;
+    float length = 1.0f;
 
 private:
     Platform::TaskCompletionSource<> m_end;
@@ -216,6 +217,98 @@ TEST(WordParticleLevel1, TheSoundAlikeSentenceHidesTheKanaAtItsPlaceholder) {
     ASSERT_EQ(screen.buttons.size(), 2u);
     EXPECT_EQ(TextOf(screen.buttons[1]), "は");
     Platform::DestroyImmediate(root);
+}
+
+
+template <class Record>
+ComprehensionTestWorkPatternSetupData Asked(const ComprehensionTestWorkPatternStatus& status, Host& host, const Record& record) {
+    return ComprehensionTestWorkPatternSetupData(status, &host, ChoiceIndexResultDataCreator::Create(status, false, record, 0));
+}
+
+std::vector<Platform::Node*> ActiveButtons(Platform::Node* root) {
+    std::vector<Platform::Node*> out;
+    for (ChoiceButtonComponent* button : root->GetComponentsInChildren<ChoiceButtonComponent>(false)) out.push_back(button->GetNode());
+    return out;
+}
+
+// Level 2: the right sentence turns red and is read before the answer; a wrong one gets neither.
+TEST(WordParticleLevel2, OnlyTheRightSentenceTurnsRedAndIsRead) {
+    for (const int tapped : {0, 1}) {
+        SCOPED_TRACE(tapped);
+        Board board;
+        const auto table = WorkParticle1PatternMaster::LoadTableObject("Master/work_particle_1_pattern");
+        const ChoiceCharacterQuestions::RowPtr<WorkParticle1PatternMaster> dog(table, &table->All().front());
+        const ComprehensionTestWorkPatternStatus status("word_particle_ga_ha_wo_ni_de_2", WorkType::MOJI, 1, false);
+        Platform::Node* root = board.Shipped("ComprehensionTest/Controller/WordParticleGaHaWoNiDeController2");
+        auto* controller = root->GetComponent<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController2>();
+        ASSERT_NE(controller, nullptr);
+        auto setup = controller->SetupAsync(Asked(status, board.host, WordParticleGaHaWoNiDe::SetupData1{0, dog, {"が", "を"}}));
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        setup.GetResult();
+        EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{"comprehension_test_header/017_comprehension_test_header.ogg"});
+        const std::vector<Platform::Node*> buttons = ActiveButtons(root);
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(TextOf(buttons[0]), "いぬ<color=#ff0000>が</color>  はしる");
+        EXPECT_EQ(TextOf(buttons[1]), "いぬ<color=#ff0000>を</color>  はしる");
+
+        board.host.voices.length = 3.0f;
+        const double start = Platform::Time::time();
+        buttons[static_cast<size_t>(tapped)]->GetComponent<ButtonEvent>()->Click();
+        board.engine.Step(30);
+        const bool right = tapped == 0;
+        EXPECT_EQ(board.host.voices.played, right ? std::vector<std::string>{dog->VoiceFileName()} : std::vector<std::string>{});
+        EXPECT_EQ(TextOf(buttons[0]).find("<color=") == std::string::npos, right) << "tags stripped only for a right answer";
+        const Platform::Color color = buttons[static_cast<size_t>(tapped)]->Find("Text")->GetComponent<Platform::TextMesh>()->color();
+        EXPECT_EQ(color.r > 0.8f && color.g < 0.3f, right);
+        ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 600));
+        // Right: the characters hop for the sentence's length, then 1 s; wrong: 1.5 s at once.
+        const double took = board.host.answers[0].at - start;
+        if (right) EXPECT_GE(took, 3.0 + 1.0 - 0.1);
+        else EXPECT_LT(took, 2.0);
+        EXPECT_EQ(board.host.answers[0].type, right ? R::CORRECT : R::INCORRECT);
+        Platform::DestroyImmediate(root);
+    }
+}
+
+// Level 4: a wrong particle of two characters is found by a tap on either; the blank takes no tap.
+TEST(WordParticleLevel4, EveryCharacterOfTheWrongParticleIsTheAnswer) {
+    struct Case {
+        int tapped;
+        R type;
+    };
+    for (const Case c : {Case{2, R::CORRECT}, Case{3, R::CORRECT}, Case{0, R::INCORRECT}, Case{5, R::INCORRECT}}) {
+        SCOPED_TRACE(c.tapped);
+        Board board;
+        const auto table = WorkParticle1PatternMaster::LoadTableObject("Master/work_particle_1_pattern");
+        const ChoiceCharacterQuestions::RowPtr<WorkParticle1PatternMaster> dog(table, &table->All().front());
+        const ComprehensionTestWorkPatternStatus status("word_particle_ga_ha_wo_ni_de_4", WorkType::MOJI, 1, false);
+        const WordParticleGaHaWoNiDe::SetupData4 asked{2, {"い", "ぬ", "か", "ら", " ", "は", "し", "る"}, dog, 2};
+        Platform::Node* root = board.Shipped("ComprehensionTest/Controller/WordParticleGaHaWoNiDeController4");
+        auto* controller = root->GetComponent<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController4>();
+        ASSERT_NE(controller, nullptr);
+        auto setup = controller->SetupAsync(Asked(status, board.host, asked));
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        setup.GetResult();
+        const std::vector<ChoiceButtonComponent*>& buttons = controller->Buttons();
+        ASSERT_EQ(buttons.size(), 8u);
+        EXPECT_FALSE(buttons[4]->GetNode()->ActiveSelf()) << "the blank keeps its slot, inactive";
+        EXPECT_NE(buttons[3]->GetNode()->LocalPosition().x, buttons[5]->GetNode()->LocalPosition().x);
+        EXPECT_EQ(board.host.titleVoices, std::vector<std::string>{"comprehension_test_header/006_comprehension_test_header.ogg"});
+
+        buttons[static_cast<size_t>(c.tapped)]->GetNode()->GetComponent<ButtonEvent>()->Click();
+        board.engine.Step(30);
+        if (const auto voice = VoiceUtils::GetVoiceFileName(asked.m_choiceCharacters[static_cast<size_t>(c.tapped)])) {
+            EXPECT_EQ(board.host.voices.played, std::vector<std::string>{*voice}) << "the tapped character is read, right or wrong";
+            EXPECT_TRUE(board.host.answers.empty());
+        }
+        board.host.voices.End();
+        ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 600));
+        EXPECT_EQ(board.host.answers[0].type, c.type);
+        const auto result = std::dynamic_pointer_cast<const ChoiceIndexResultData<WordParticleGaHaWoNiDe::SetupData4>>(board.host.answers[0].result);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->ChoiceIndex(), c.tapped);
+        Platform::DestroyImmediate(root);
+    }
 }
 
 }  // namespace

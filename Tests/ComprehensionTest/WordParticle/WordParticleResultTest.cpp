@@ -53,7 +53,7 @@ const Dialog* OpenCell(WorkPlayerSupport::LevelPlayer& player, size_t index, con
 }
 
 template <class Row>
-void ExpectWrongCellOpensTheRightSentence(const std::string& levelId, const char* dialogName, Platform::Window& window) {
+void ExpectWrongCellOpensTheRightSentence(const std::string& levelId, const char* dialogName, size_t pictures, Platform::Window& window) {
     SCOPED_TRACE(levelId);
     const PlayableLevel* row = nullptr;
     for (const PlayableLevel& level : PlayableLevels())
@@ -68,15 +68,19 @@ void ExpectWrongCellOpensTheRightSentence(const std::string& levelId, const char
     ASSERT_NE(cellName, nullptr);
     ASSERT_NE(dialog, nullptr) << "the tap opens the dialog";
     window.Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (levelId + "_dialog.png")).string());
-    // The cell: two lines or more, the taken kana in red; the dialog: the same sentence with the right one.
+    // The cell: a line a word group, the answered kana in red; the dialog: every picture with its right sentence.
     const std::string cell = cellName->text();
     EXPECT_NE(cell.find("<color="), std::string::npos) << cell;
     EXPECT_NE(cell.find('\n'), std::string::npos) << cell;
-    ASSERT_EQ(dialog->NameTexts().size(), 1u);
-    const std::string right = dialog->NameTexts()[0]->text();
-    EXPECT_NE(right.find("<color="), std::string::npos) << right;
-    EXPECT_NE(Plain(right), Plain(cell)) << "the cell shows the wrong answer, the dialog the right sentence";
-    EXPECT_EQ(Plain(right).size(), Plain(cell).size()) << "one kana apart: " << right << " / " << cell;
+    ASSERT_EQ(dialog->NameTexts().size(), pictures);
+    for (const Platform::Text* text : dialog->NameTexts()) {
+        EXPECT_NE(text->text().find("<color="), std::string::npos) << text->text();
+        EXPECT_NE(text->text().find('\n'), std::string::npos) << text->text();
+    }
+    if (pictures == 1) {
+        const std::string right = dialog->NameTexts()[0]->text();
+        EXPECT_NE(Plain(right), Plain(cell)) << "the cell shows the wrong answer, the dialog the right sentence";
+    }
     for (const Platform::UI::Image* image : dialog->SpriteImages())
         EXPECT_NE(image->GetNode()->Find("Sprite")->GetComponent<Platform::UI::Image>()->sprite(), nullptr);
 }
@@ -85,8 +89,15 @@ TEST(WordParticleResult, TheCellOfAWrongAnswerOpensTheRightSentence) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    ExpectWrongCellOpensTheRightSentence<WorkParticle1PatternMaster>("word_particle_ga_ha_wo_ni_de_1", "WordParticleGaHaWoNiDeResultDialog1", *window);
-    ExpectWrongCellOpensTheRightSentence<WorkCorrectHiragana1PatternMaster>("word_particle_ha_wa_o_wo_ehe_1", "WordParticleHaWaOWoEheResultDialog1", *window);
+    struct Case {
+        const char* levelId;
+        size_t pictures;
+    };
+    for (const Case c : {Case{"word_particle_ga_ha_wo_ni_de_1", 1}, Case{"word_particle_ga_ha_wo_ni_de_2", 1}, Case{"word_particle_ga_ha_wo_ni_de_3", 2},
+                        Case{"word_particle_ga_ha_wo_ni_de_4", 1}})
+        ExpectWrongCellOpensTheRightSentence<WorkParticle1PatternMaster>(c.levelId, "WordParticleGaHaWoNiDeResultDialog1", c.pictures, *window);
+    for (const Case c : {Case{"word_particle_ha_wa_o_wo_ehe_1", 1}, Case{"word_particle_ha_wa_o_wo_ehe_3", 2}, Case{"word_particle_ha_wa_o_wo_ehe_4", 1}})
+        ExpectWrongCellOpensTheRightSentence<WorkCorrectHiragana1PatternMaster>(c.levelId, "WordParticleHaWaOWoEheResultDialog1", c.pictures, *window);
     Platform::Log::SetEcho(true);
 }
 

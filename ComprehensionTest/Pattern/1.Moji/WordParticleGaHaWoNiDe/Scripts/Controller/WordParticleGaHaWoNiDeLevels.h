@@ -8,7 +8,12 @@ namespace MyProject::WordParticleGaHaWoNiDe {
 
 using Creator = ChoiceCharacterQuestions::SetupDataCreator<Row>;
 using WordParticleGaHaWoNiDeController1 = ChoiceCharacterQuestions::Controller1<Row>;
+using WordParticleGaHaWoNiDeController2 = ChoiceCharacterQuestions::Controller2<Row>;
+using WordParticleGaHaWoNiDeController3 = ChoiceCharacterQuestions::Controller3<Row>;
+using WordParticleGaHaWoNiDeController4 = ChoiceCharacterQuestions::Controller4<Row>;
 using ResultCell1 = ChoiceCharacterQuestions::ResultCell1<Row>;
+using ResultCell3 = ChoiceCharacterQuestions::ResultCell3<Row>;
+using ResultCell4 = ChoiceCharacterQuestions::ResultCell4<Row>;
 using ResultDialog1 = ChoiceCharacterQuestions::ResultDialog1<Row>;
 
 }  // namespace MyProject::WordParticleGaHaWoNiDe

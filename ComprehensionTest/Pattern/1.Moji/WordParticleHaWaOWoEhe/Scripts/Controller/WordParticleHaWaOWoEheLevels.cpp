@@ -5,7 +5,12 @@ namespace MyProject::WordParticleHaWaOWoEhe {
 
 PLATFORM_REGISTER_COMPONENT(Creator, WordParticleHaWaOWoEheSetupDataCreator);
 PLATFORM_REGISTER_COMPONENT(WordParticleHaWaOWoEheController1, WordParticleHaWaOWoEheController1);
+PLATFORM_REGISTER_COMPONENT(WordParticleHaWaOWoEheController2, WordParticleHaWaOWoEheController2);
+PLATFORM_REGISTER_COMPONENT(WordParticleHaWaOWoEheController3, WordParticleHaWaOWoEheController3);
+PLATFORM_REGISTER_COMPONENT(WordParticleHaWaOWoEheController4, WordParticleHaWaOWoEheController4);
 PLATFORM_REGISTER_COMPONENT(ResultCell1, WordParticleHaWaOWoEheResultCell1);
+PLATFORM_REGISTER_COMPONENT(ResultCell3, WordParticleHaWaOWoEheResultCell3);
+PLATFORM_REGISTER_COMPONENT(ResultCell4, WordParticleHaWaOWoEheResultCell4);
 PLATFORM_REGISTER_COMPONENT(ResultDialog1, WordParticleHaWaOWoEheResultDialog1);
 
 }  // namespace MyProject::WordParticleHaWaOWoEhe

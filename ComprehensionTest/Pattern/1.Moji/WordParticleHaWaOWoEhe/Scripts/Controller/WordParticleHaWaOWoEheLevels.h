@@ -8,7 +8,12 @@ namespace MyProject::WordParticleHaWaOWoEhe {
 
 using Creator = ChoiceCharacterQuestions::SetupDataCreator<Row>;
 using WordParticleHaWaOWoEheController1 = ChoiceCharacterQuestions::Controller1<Row>;
+using WordParticleHaWaOWoEheController2 = ChoiceCharacterQuestions::Controller2<Row>;
+using WordParticleHaWaOWoEheController3 = ChoiceCharacterQuestions::Controller3<Row>;
+using WordParticleHaWaOWoEheController4 = ChoiceCharacterQuestions::Controller4<Row>;
 using ResultCell1 = ChoiceCharacterQuestions::ResultCell1<Row>;
+using ResultCell3 = ChoiceCharacterQuestions::ResultCell3<Row>;
+using ResultCell4 = ChoiceCharacterQuestions::ResultCell4<Row>;
 using ResultDialog1 = ChoiceCharacterQuestions::ResultDialog1<Row>;
 
 }  // namespace MyProject::WordParticleHaWaOWoEhe
