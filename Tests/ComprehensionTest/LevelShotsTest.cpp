@@ -31,7 +31,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                      std::tuple{"word_particle_ga_ha_wo_ni_de_2", "word_particle_ga_ha_wo_ni_de_2"},
                                      std::tuple{"word_particle_ga_ha_wo_ni_de_3", "word_particle_ga_ha_wo_ni_de_3"},
                                      std::tuple{"word_particle_ga_ha_wo_ni_de_4", "word_particle_ga_ha_wo_ni_de_4"},
-                                     std::tuple{"word_particle_ha_wa_o_wo_ehe_4", "word_particle_ha_wa_o_wo_ehe_4"}}) {
+                                     std::tuple{"word_particle_ha_wa_o_wo_ehe_4", "word_particle_ha_wa_o_wo_ehe_4"},
+                                     std::tuple{"word_particle_ga_ha_wo_ni_de_5", "word_particle_ga_ha_wo_ni_de_5"},
+                                     std::tuple{"word_particle_ha_wa_o_wo_ehe_5", "word_particle_ha_wa_o_wo_ehe_5"}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

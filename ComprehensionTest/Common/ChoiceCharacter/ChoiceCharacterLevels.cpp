@@ -16,6 +16,7 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IChoiceCharacterPatternMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileNameExtensionMethods.h"
@@ -41,7 +42,7 @@ std::shared_ptr<const ChoiceIndexResultData<Record>> ResultOf(const Comprehensio
     return CastExtensionMethods::To<ChoiceIndexResultData<Record>>(data);
 }
 
-// The choice at the answered index, empty outside the choices, so one odd result does not fail the screen.
+// The choice at the answered index; empty outside the choices (a writing that was neither kana).
 std::string ChoiceAt(const std::vector<std::string>& choices, int index) {
     if (index < 0 || index >= static_cast<int>(choices.size())) return "";
     return choices[static_cast<size_t>(index)];
@@ -340,6 +341,35 @@ Platform::Task<> ResultCell4<Row>::SetupAsync(ComprehensionTestResultPtr data, P
     co_await ShowCellAsync<Row>(this, fields, std::move(data), resultDialogParent, std::move(rows), 0, std::move(sentence));
 }
 
+template <class Row>
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller5<Row>::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    if (!m_core || !m_setupDataCreator) throw Platform::NullReferenceException("a particle level without its core or drawer");
+    m_question = m_setupDataCreator->Get().Create5(setupData);
+    const SetupData5<Row>& q = *m_question;
+    const Row& row = *q.m_patternMaster;
+    co_return co_await m_core->SetupAsync(std::move(setupData), q, q.m_correctIndex, row, RowRules<Row>::WriteSentence(row, RowRules<Row>::Right(row)),
+                                          q.m_hideIndex, q.m_choiceCharacters);
+}
+
+template <class Row>
+std::string ResultCell5<Row>::NameText(const ComprehensionTestResultPtr& data) {
+    const auto result = ResultOf<SetupData5<Row>>(data);
+    const SetupData5<Row>& q = result->SetupData();
+    const std::string written = ChoiceAt(q.m_choiceCharacters, result->ChoiceIndex());
+    return q.m_patternMaster->GetResultCellSentence(written.empty() ? SentenceLevel5Utils::AquaCircle() : ColorTagExtensionMethods::MarkAsRed(written));
+}
+
+template <class Row>
+Platform::Task<> ResultCell5<Row>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
+    std::vector<RowPtr<Row>> rows(1, ResultOf<SetupData5<Row>>(data)->SetupData().m_patternMaster);
+    std::string sentence = NameText(data);
+    ResultCellFields fields;
+    fields.m_spriteImage = m_spriteImage;
+    fields.m_nameText = m_nameText;
+    fields.m_resultDialog = m_resultDialog;
+    co_await ShowCellAsync<Row>(this, fields, std::move(data), resultDialogParent, std::move(rows), 0, std::move(sentence));
+}
+
 template class SetupDataCreator<WorkParticle1PatternMaster>;
 template class SetupDataCreator<WorkCorrectHiragana1PatternMaster>;
 template class Controller1<WorkParticle1PatternMaster>;
@@ -364,5 +394,9 @@ template class ResultCell3<WorkParticle1PatternMaster>;
 template class ResultCell3<WorkCorrectHiragana1PatternMaster>;
 template class ResultCell4<WorkParticle1PatternMaster>;
 template class ResultCell4<WorkCorrectHiragana1PatternMaster>;
+template class ResultCell5<WorkParticle1PatternMaster>;
+template class ResultCell5<WorkCorrectHiragana1PatternMaster>;
+template class Controller5<WorkParticle1PatternMaster>;
+template class Controller5<WorkCorrectHiragana1PatternMaster>;
 
 }  // namespace MyProject::ChoiceCharacterQuestions

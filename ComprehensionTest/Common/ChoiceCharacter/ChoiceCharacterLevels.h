@@ -152,6 +152,23 @@ public:
     PLATFORM_FIELDS(Controller4, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_titleVoice)
 };
 
+// Level 5: the sentence with an aqua ○ in the gap; write which of two kana goes in (the write-fill core).
+template <class Row>
+class Controller5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    using RowType = Row;
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const SetupData5<Row>* Question() const { return m_question ? &*m_question : nullptr; }
+
+private:
+    Platform::Ref<CharacterFillControllerCore5> m_core;
+    Platform::Ref<SetupDataCreator<Row>> m_setupDataCreator;
+    std::optional<SetupData5<Row>> m_question;
+
+public:
+    PLATFORM_FIELDS(Controller5, m_core, m_setupDataCreator)
+};
+
 // The right sentences again, each under its picture; a tap on a picture reads every sentence while its
 // characters hop. Runs on its own until the child closes it.
 template <class Row>
@@ -236,6 +253,22 @@ public:
     PLATFORM_FIELDS(ResultCell4, m_spriteImage, m_nameText, m_resultDialog)
 };
 
+// Level 5: the two-line sentence with the written kana; a writing that was neither kana leaves the ○.
+template <class Row>
+class ResultCell5 final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
+    static std::string NameText(const ComprehensionTestResultPtr& data);
+
+private:
+    Platform::Ref<Platform::UI::Image> m_spriteImage;
+    Platform::Ref<Platform::Text> m_nameText;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
+
+public:
+    PLATFORM_FIELDS(ResultCell5, m_spriteImage, m_nameText, m_resultDialog)
+};
+
 extern template class SetupDataCreator<WorkParticle1PatternMaster>;
 extern template class SetupDataCreator<WorkCorrectHiragana1PatternMaster>;
 extern template class Controller1<WorkParticle1PatternMaster>;
@@ -254,5 +287,9 @@ extern template class ResultCell3<WorkParticle1PatternMaster>;
 extern template class ResultCell3<WorkCorrectHiragana1PatternMaster>;
 extern template class ResultCell4<WorkParticle1PatternMaster>;
 extern template class ResultCell4<WorkCorrectHiragana1PatternMaster>;
+extern template class ResultCell5<WorkParticle1PatternMaster>;
+extern template class ResultCell5<WorkCorrectHiragana1PatternMaster>;
+extern template class Controller5<WorkParticle1PatternMaster>;
+extern template class Controller5<WorkCorrectHiragana1PatternMaster>;
 
 }  // namespace MyProject::ChoiceCharacterQuestions

@@ -276,15 +276,14 @@ Platform::Task<> CharacterFillControllerCore4::AnswerAsync(QuestionPtr question,
 
 // --- 5: the kana written into the name ------------------------------------------------------------------
 
-Platform::Task<> CharacterFillControllerCore5::PrepareAsync(const ComprehensionTestWorkPatternSetupData& setupData, const CommonSpriteMaster& commonSpriteMaster,
-                                                            bool isKatakana, int hideIndex, const std::vector<std::string>& choiceCharacters) {
+Platform::Task<> CharacterFillControllerCore5::PrepareAsync(const ComprehensionTestWorkPatternSetupData& setupData, const ILoadableSprite& picture,
+                                                            std::string name, int hideIndex, const std::vector<std::string>& choiceCharacters) {
     Platform::Ref<CharacterFillControllerCore5> self(this);
-    const std::string name = commonSpriteMaster.GetName(isKatakana);
-    if (hideIndex < 0 || hideIndex >= static_cast<int>(commonSpriteMaster.GetNameCharacters(isKatakana).size()))
+    if (hideIndex < 0 || hideIndex >= static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(name).size()))
         throw Platform::ArgumentOutOfRangeException("hideIndex");
     auto sentence = [name, hideIndex](const std::string& text) { return Sorvel::StringExtensionMethods::ReplaceAt(name, hideIndex, text); };
     const std::string hidden = sentence(SentenceLevel5Utils::AquaCircle());
-    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(commonSpriteMaster, this);
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(picture, this);
     if (!self) throw Platform::OperationCanceledException();
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
     if (auto* text = m_writeSentenceText.Get()) text->Setup(hideIndex, hidden, sentence);

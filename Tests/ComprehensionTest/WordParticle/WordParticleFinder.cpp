@@ -4,6 +4,11 @@
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleGaHaWoNiDe/Scripts/Controller/WordParticleGaHaWoNiDeLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHaWaOWoEhe/Scripts/Controller/WordParticleHaWaOWoEheLevels.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintCharacterComponent.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -75,7 +80,51 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[](Platform::Node* task) { return Pick(task, true); }, [](Platform::Node* task) { return Pick(task, false); }};
 }
 
+template <class Controller>
+const ChoiceCharacterQuestions::SetupData5<typename Controller::RowType>* Written(Platform::Node* task) {
+    const auto* controller = task->GetComponentInChildren<Controller>(true);
+    return controller ? controller->Question() : nullptr;
+}
+
+// The right kana, or the other of the two, written on the sheet; then decide and check.
+template <class Controller>
+bool WriteKana(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+    const auto* asked = task ? Written<Controller>(task) : nullptr;
+    if (!asked) return false;
+    std::string kana = asked->m_correctCharacter;
+    if (!isRight) {
+        kana.clear();
+        for (const std::string& other : asked->m_choiceCharacters)
+            if (other != asked->m_correctCharacter) kana = other;
+    }
+    auto* canvas = task->GetComponentInChildren<PaintCharacterComponent>();
+    Platform::Node* area = task->Find("Core/Canvas/Area");
+    Platform::Node* decide = task->Find("Core/Decide");
+    Platform::Node* check = task->Find("Core/Check");
+    if (kana.empty() || !canvas || !area || !decide || !check) return false;
+    const auto strokes = DrawCharacterWorks::StrokesOnSheet(area->GetComponent<Platform::SpriteRenderer>(), canvas->GetPaintManager()->WorkCamera(), kana);
+    if (strokes.empty()) return false;
+    player.DrawStrokes(strokes);
+    if (!player.WaitUntil([&] { return decide->ActiveInHierarchy(); }, 200000, "the decide button")) return false;
+    Platform::UITestInput::Tap(decide);
+    if (!player.WaitUntil([&] { return check->ActiveInHierarchy(); }, 200000, "the check button")) return false;
+    player.Step(2);
+    Platform::UITestInput::Tap(check);
+    return true;
+}
+
+WorkPlayerSupport::AnswerFinder Write() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (task && Written<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController5>(task))
+            return WriteKana<WordParticleGaHaWoNiDe::WordParticleGaHaWoNiDeController5>(player, task, isRight);
+        return WriteKana<WordParticleHaWaOWoEhe::WordParticleHaWaOWoEheController5>(player, task, isRight);
+    };
+    return finder;
+}
+
 const LevelAnswerRegistration registrations[]{
+    {"WordParticleGaHaWoNiDeController5", &Write}, {"WordParticleHaWaOWoEheController5", &Write},
     {"WordParticleGaHaWoNiDeController1", &TapChoice}, {"WordParticleHaWaOWoEheController1", &TapChoice},
     {"WordParticleGaHaWoNiDeController2", &TapChoice}, {"WordParticleHaWaOWoEheController2", &TapChoice},
     {"WordParticleGaHaWoNiDeController3", &TapChoice}, {"WordParticleHaWaOWoEheController3", &TapChoice},

@@ -11,7 +11,10 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleGaHaWoNiDe/Scripts/Controller/WordParticleGaHaWoNiDeLevels.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHaWaOWoEhe/Scripts/Controller/WordParticleHaWaOWoEheLevels.h"
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Platform/Core/Log.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
@@ -94,11 +97,52 @@ TEST(WordParticleResult, TheCellOfAWrongAnswerOpensTheRightSentence) {
         size_t pictures;
     };
     for (const Case c : {Case{"word_particle_ga_ha_wo_ni_de_1", 1}, Case{"word_particle_ga_ha_wo_ni_de_2", 1}, Case{"word_particle_ga_ha_wo_ni_de_3", 2},
-                        Case{"word_particle_ga_ha_wo_ni_de_4", 1}})
+                        Case{"word_particle_ga_ha_wo_ni_de_4", 1}, Case{"word_particle_ga_ha_wo_ni_de_5", 1}})
         ExpectWrongCellOpensTheRightSentence<WorkParticle1PatternMaster>(c.levelId, "WordParticleGaHaWoNiDeResultDialog1", c.pictures, *window);
-    for (const Case c : {Case{"word_particle_ha_wa_o_wo_ehe_1", 1}, Case{"word_particle_ha_wa_o_wo_ehe_3", 2}, Case{"word_particle_ha_wa_o_wo_ehe_4", 1}})
+    for (const Case c : {Case{"word_particle_ha_wa_o_wo_ehe_1", 1}, Case{"word_particle_ha_wa_o_wo_ehe_3", 2}, Case{"word_particle_ha_wa_o_wo_ehe_4", 1}, Case{"word_particle_ha_wa_o_wo_ehe_5", 1}})
         ExpectWrongCellOpensTheRightSentence<WorkCorrectHiragana1PatternMaster>(c.levelId, "WordParticleHaWaOWoEheResultDialog1", c.pictures, *window);
     Platform::Log::SetEcho(true);
+}
+
+
+// The cells' sentences from the result records: what the child answered in red, a line a word group.
+TEST(WordParticleResult, TheCellShowsTheAnsweredKanaWhereTheChildPutIt) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto particles = WorkParticle1PatternMaster::LoadTableObject("Master/work_particle_1_pattern");
+    const ChoiceCharacterQuestions::RowPtr<WorkParticle1PatternMaster> dog(particles, &particles->All().front());
+    const auto sounds = WorkCorrectHiragana1PatternMaster::LoadTableObject("Master/work_correct_hiragana_1_pattern");
+    const WorkCorrectHiragana1PatternMaster* three = nullptr;
+    for (const WorkCorrectHiragana1PatternMaster& row : *sounds)
+        if (row.Text() == "xびが  はねる") three = &row;
+    ASSERT_NE(three, nullptr);
+    const ChoiceCharacterQuestions::RowPtr<WorkCorrectHiragana1PatternMaster> shrimp(sounds, three);
+    const ComprehensionTestWorkPatternStatus status("word_particle_test", WorkType::MOJI, 1, false);
+    const std::string red = "<color=#ff0000>";
+    struct Case {
+        const char* name;
+        std::string shown;
+        std::string expected;
+    };
+    const WordParticleGaHaWoNiDe::SetupData1 level1{0, dog, {"が", "を"}};
+    const WordParticleGaHaWoNiDe::SetupData4 level4{2, {"い", "ぬ", "を", " ", "は", "し", "る"}, dog, 1};
+    const WordParticleGaHaWoNiDe::SetupData5 level5{0, "が", {"が", "を"}, dog, 2};
+    const WordParticleHaWaOWoEhe::SetupData4 sound4{0, {"へ", "び", "が", " ", "は", "ね", "る"}, shrimp, 1};
+    const Case cases[] = {
+        {"the chosen particle, not the tapped button's sentence", WordParticleGaHaWoNiDe::ResultCell1::NameText(ChoiceIndexResultDataCreator::Create(status, false, level1, 1)),
+         "いぬ" + red + "を</color>\nはしる"},
+        {"the tapped character, not the wrong particle", WordParticleGaHaWoNiDe::ResultCell4::NameText(ChoiceIndexResultDataCreator::Create(status, false, level4, 5)),
+         "いぬを\nは" + red + "し</color>る"},
+        {"a sound-alike sentence, a line a word group", WordParticleHaWaOWoEhe::ResultCell4::NameText(ChoiceIndexResultDataCreator::Create(status, true, sound4, 0)),
+         red + "へ</color>びが\nはねる"},
+        {"the written kana", WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, false, level5, 1)),
+         "いぬ" + red + "を</color>\nはしる"},
+        {"a writing that was neither kana leaves the circle",
+         WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, false, level5, -1)),
+         "いぬ" + SentenceLevel5Utils::AquaCircle() + "\nはしる"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected) << c.name;
+    EXPECT_ANY_THROW(WordParticleGaHaWoNiDe::ResultCell1::NameText(ChoiceIndexResultDataCreator::Create(status, false, level4, 0)))
+        << "a cell refuses another level's result";
 }
 
 }  // namespace

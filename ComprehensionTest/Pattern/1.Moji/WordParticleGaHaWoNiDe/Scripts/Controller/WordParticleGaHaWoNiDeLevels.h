@@ -11,9 +11,11 @@ using WordParticleGaHaWoNiDeController1 = ChoiceCharacterQuestions::Controller1<
 using WordParticleGaHaWoNiDeController2 = ChoiceCharacterQuestions::Controller2<Row>;
 using WordParticleGaHaWoNiDeController3 = ChoiceCharacterQuestions::Controller3<Row>;
 using WordParticleGaHaWoNiDeController4 = ChoiceCharacterQuestions::Controller4<Row>;
+using WordParticleGaHaWoNiDeController5 = ChoiceCharacterQuestions::Controller5<Row>;
 using ResultCell1 = ChoiceCharacterQuestions::ResultCell1<Row>;
 using ResultCell3 = ChoiceCharacterQuestions::ResultCell3<Row>;
 using ResultCell4 = ChoiceCharacterQuestions::ResultCell4<Row>;
+using ResultCell5 = ChoiceCharacterQuestions::ResultCell5<Row>;
 using ResultDialog1 = ChoiceCharacterQuestions::ResultDialog1<Row>;
 
 }  // namespace MyProject::WordParticleGaHaWoNiDe

@@ -11,9 +11,11 @@ using WordParticleHaWaOWoEheController1 = ChoiceCharacterQuestions::Controller1<
 using WordParticleHaWaOWoEheController2 = ChoiceCharacterQuestions::Controller2<Row>;
 using WordParticleHaWaOWoEheController3 = ChoiceCharacterQuestions::Controller3<Row>;
 using WordParticleHaWaOWoEheController4 = ChoiceCharacterQuestions::Controller4<Row>;
+using WordParticleHaWaOWoEheController5 = ChoiceCharacterQuestions::Controller5<Row>;
 using ResultCell1 = ChoiceCharacterQuestions::ResultCell1<Row>;
 using ResultCell3 = ChoiceCharacterQuestions::ResultCell3<Row>;
 using ResultCell4 = ChoiceCharacterQuestions::ResultCell4<Row>;
+using ResultCell5 = ChoiceCharacterQuestions::ResultCell5<Row>;
 using ResultDialog1 = ChoiceCharacterQuestions::ResultDialog1<Row>;
 
 }  // namespace MyProject::WordParticleHaWaOWoEhe
