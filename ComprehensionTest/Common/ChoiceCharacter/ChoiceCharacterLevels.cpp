@@ -61,18 +61,42 @@ void BindTap(const Platform::Component* cell, const Platform::AssetRef<Platform:
     });
 }
 
-// The picture of the shown row, the sentence, the mark; sprites are every row's, shown first.
+// What a cell shows of its record: the rows whose pictures it loads (the dialog shows them all), the one
+// it shows, and the sentence.
 template <class Row>
-Platform::Task<> ShowCellAsync(Platform::Component* cell, const ResultCellFields& fields, ComprehensionTestResultPtr data, Platform::Node* resultDialogParent,
-                               std::vector<RowPtr<Row>> rows, size_t shown, std::string sentence) {
-    if (!data) throw Platform::ArgumentNullException("data");
-    Platform::Ref<Platform::Component> alive(cell);
-    std::vector<SpritePtr> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(rows), cell);
-    if (!alive) throw Platform::OperationCanceledException();
-    BindTap<Row>(cell, fields.m_resultDialog, resultDialogParent, sprites, rows);
-    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(cell, *data);
-    if (auto* image = fields.m_spriteImage.Get()) SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(image, sprites.at(shown));
-    if (auto* name = fields.m_nameText.Get()) name->SetText(sentence);
+struct Shown {
+    std::vector<RowPtr<Row>> rows;
+    size_t shown = 0;
+    std::string sentence;
+};
+
+template <class Row>
+Shown<Row> ShownOf(const ChoiceIndexResultData<SetupData1<Row>>& result) {
+    const SetupData1<Row>& q = result.SetupData();
+    return {{q.m_patternMaster}, 0, q.m_patternMaster->GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed(ChoiceAt(q.m_choiceCharacters, result.ChoiceIndex())))};
+}
+
+template <class Row>
+Shown<Row> ShownOf(const ChoiceIndexResultData<SetupData3<Row>>& result) {
+    const SetupData3<Row>& q = result.SetupData();
+    const size_t tapped = static_cast<size_t>(result.ChoiceIndex());
+    if (tapped >= q.m_choicePatternMasters.size()) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
+    return {q.m_choicePatternMasters, tapped, q.m_pairNames.at(tapped)};
+}
+
+template <class Row>
+Shown<Row> ShownOf(const ChoiceIndexResultData<SetupData4<Row>>& result) {
+    const SetupData4<Row>& q = result.SetupData();
+    const std::string joined = Sorvel::StringExtensionMethods::ConcatWith(q.m_choiceCharacters);
+    return {{q.m_patternMaster}, 0, MasterText::ReplaceAll(ColorTagExtensionMethods::MarkAsRedAt(joined, result.ChoiceIndex()), " ", "\n")};
+}
+
+template <class Row>
+Shown<Row> ShownOf(const ChoiceIndexResultData<SetupData5<Row>>& result) {
+    const SetupData5<Row>& q = result.SetupData();
+    const std::string written = ChoiceAt(q.m_choiceCharacters, result.ChoiceIndex());
+    return {{q.m_patternMaster}, 0,
+            q.m_patternMaster->GetResultCellSentence(written.empty() ? SentenceLevel5Utils::AquaCircle() : ColorTagExtensionMethods::MarkAsRed(written))};
 }
 
 }  // namespace
@@ -285,63 +309,6 @@ void ResultDialog1<Row>::Build(const std::vector<SpritePtr>& sprites, const std:
 }
 
 template <class Row>
-std::string ResultCell1<Row>::NameText(const ComprehensionTestResultPtr& data) {
-    const auto result = ResultOf<SetupData1<Row>>(data);
-    const SetupData1<Row>& q = result->SetupData();
-    return q.m_patternMaster->GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed(ChoiceAt(q.m_choiceCharacters, result->ChoiceIndex())));
-}
-
-template <class Row>
-Platform::Task<> ResultCell1<Row>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
-    const SetupData1<Row> q = ResultOf<SetupData1<Row>>(data)->SetupData();
-    std::string sentence = NameText(data);
-    ResultCellFields fields;
-    fields.m_spriteImage = m_spriteImage;
-    fields.m_nameText = m_nameText;
-    fields.m_resultDialog = m_resultDialog;
-    std::vector<RowPtr<Row>> rows(1, q.m_patternMaster);
-    co_await ShowCellAsync<Row>(this, fields, std::move(data), resultDialogParent, std::move(rows), 0, std::move(sentence));
-}
-
-template <class Row>
-std::string ResultCell3<Row>::NameText(const ComprehensionTestResultPtr& data) {
-    const auto result = ResultOf<SetupData3<Row>>(data);
-    return result->SetupData().m_pairNames.at(static_cast<size_t>(result->ChoiceIndex()));
-}
-
-template <class Row>
-Platform::Task<> ResultCell3<Row>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
-    const auto result = ResultOf<SetupData3<Row>>(data);
-    std::vector<RowPtr<Row>> rows = result->SetupData().m_choicePatternMasters;
-    const size_t shown = static_cast<size_t>(result->ChoiceIndex());
-    if (shown >= rows.size()) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
-    std::string sentence = NameText(data);
-    ResultCellFields fields;
-    fields.m_spriteImage = m_spriteImage;
-    fields.m_nameText = m_nameText;
-    fields.m_resultDialog = m_resultDialog;
-    co_await ShowCellAsync<Row>(this, fields, std::move(data), resultDialogParent, std::move(rows), shown, std::move(sentence));
-}
-
-template <class Row>
-std::string ResultCell4<Row>::NameText(const ComprehensionTestResultPtr& data) {
-    const auto result = ResultOf<SetupData4<Row>>(data);
-    const std::string joined = Sorvel::StringExtensionMethods::ConcatWith(result->SetupData().m_choiceCharacters);
-    return MasterText::ReplaceAll(ColorTagExtensionMethods::MarkAsRedAt(joined, result->ChoiceIndex()), " ", "\n");
-}
-
-template <class Row>
-Platform::Task<> ResultCell4<Row>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
-    std::vector<RowPtr<Row>> rows(1, ResultOf<SetupData4<Row>>(data)->SetupData().m_patternMaster);
-    std::string sentence = NameText(data);
-    ResultCellFields fields;
-    fields.m_spriteImage = m_spriteImage;
-    fields.m_nameText = m_nameText;
-    fields.m_resultDialog = m_resultDialog;
-    co_await ShowCellAsync<Row>(this, fields, std::move(data), resultDialogParent, std::move(rows), 0, std::move(sentence));
-}
-
-template <class Row>
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller5<Row>::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     if (!m_core || !m_setupDataCreator) throw Platform::NullReferenceException("a particle level without its core or drawer");
     m_question = m_setupDataCreator->Get().Create5(setupData);
@@ -351,23 +318,22 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller5<Row>::Se
                                           q.m_hideIndex, q.m_choiceCharacters);
 }
 
-template <class Row>
-std::string ResultCell5<Row>::NameText(const ComprehensionTestResultPtr& data) {
-    const auto result = ResultOf<SetupData5<Row>>(data);
-    const SetupData5<Row>& q = result->SetupData();
-    const std::string written = ChoiceAt(q.m_choiceCharacters, result->ChoiceIndex());
-    return q.m_patternMaster->GetResultCellSentence(written.empty() ? SentenceLevel5Utils::AquaCircle() : ColorTagExtensionMethods::MarkAsRed(written));
+template <class Row, class Record>
+std::string ResultCell<Row, Record>::NameText(const ComprehensionTestResultPtr& data) {
+    return ShownOf<Row>(*ResultOf<Record>(data)).sentence;
 }
 
-template <class Row>
-Platform::Task<> ResultCell5<Row>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
-    std::vector<RowPtr<Row>> rows(1, ResultOf<SetupData5<Row>>(data)->SetupData().m_patternMaster);
-    std::string sentence = NameText(data);
-    ResultCellFields fields;
-    fields.m_spriteImage = m_spriteImage;
-    fields.m_nameText = m_nameText;
-    fields.m_resultDialog = m_resultDialog;
-    co_await ShowCellAsync<Row>(this, fields, std::move(data), resultDialogParent, std::move(rows), 0, std::move(sentence));
+template <class Row, class Record>
+Platform::Task<> ResultCell<Row, Record>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
+    if (!data) throw Platform::ArgumentNullException("data");
+    Shown<Row> shown = ShownOf<Row>(*ResultOf<Record>(data));
+    Platform::Ref<ResultCell> alive(this);
+    std::vector<SpritePtr> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(shown.rows), this);
+    if (!alive) throw Platform::OperationCanceledException();
+    BindTap<Row>(this, m_resultDialog, resultDialogParent, sprites, shown.rows);
+    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *data);
+    if (auto* image = m_spriteImage.Get()) SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(image, sprites.at(shown.shown));
+    if (auto* name = m_nameText.Get()) name->SetText(shown.sentence);
 }
 
 template class SetupDataCreator<WorkParticle1PatternMaster>;
@@ -388,14 +354,14 @@ template class Controller4<WorkParticle1PatternMaster>;
 template class Controller4<WorkCorrectHiragana1PatternMaster>;
 template class ResultDialog1<WorkParticle1PatternMaster>;
 template class ResultDialog1<WorkCorrectHiragana1PatternMaster>;
-template class ResultCell1<WorkParticle1PatternMaster>;
-template class ResultCell1<WorkCorrectHiragana1PatternMaster>;
-template class ResultCell3<WorkParticle1PatternMaster>;
-template class ResultCell3<WorkCorrectHiragana1PatternMaster>;
-template class ResultCell4<WorkParticle1PatternMaster>;
-template class ResultCell4<WorkCorrectHiragana1PatternMaster>;
-template class ResultCell5<WorkParticle1PatternMaster>;
-template class ResultCell5<WorkCorrectHiragana1PatternMaster>;
+template class ResultCell<WorkParticle1PatternMaster, SetupData1<WorkParticle1PatternMaster>>;
+template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData1<WorkCorrectHiragana1PatternMaster>>;
+template class ResultCell<WorkParticle1PatternMaster, SetupData3<WorkParticle1PatternMaster>>;
+template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData3<WorkCorrectHiragana1PatternMaster>>;
+template class ResultCell<WorkParticle1PatternMaster, SetupData4<WorkParticle1PatternMaster>>;
+template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData4<WorkCorrectHiragana1PatternMaster>>;
+template class ResultCell<WorkParticle1PatternMaster, SetupData5<WorkParticle1PatternMaster>>;
+template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData5<WorkCorrectHiragana1PatternMaster>>;
 template class Controller5<WorkParticle1PatternMaster>;
 template class Controller5<WorkCorrectHiragana1PatternMaster>;
 

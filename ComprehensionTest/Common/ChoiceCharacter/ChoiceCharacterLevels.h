@@ -198,16 +198,13 @@ public:
 };
 
 // A result cell: the sentence as the child answered it (the answered kana in red), its picture, and a
-// tap that opens the right sentence in the dialog.
-struct ResultCellFields {
-    Platform::Ref<Platform::UI::Image> m_spriteImage;
-    Platform::Ref<Platform::Text> m_nameText;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-};
-
-// Levels 1 and 2: the two-line sentence with the chosen kana.
-template <class Row>
-class ResultCell1 final : public Platform::Component, public IComprehensionTestResultCell {
+// tap that opens the right sentence in the dialog. One per record:
+//   SetupData1 (levels 1, 2): the two-line sentence with the chosen kana;
+//   SetupData3: the sentence that stood under the tapped picture, that picture; the dialog shows both;
+//   SetupData4: the sentence with the wrong kana, the tapped character in red, a line a word group;
+//   SetupData5: the two-line sentence with the written kana; a writing that was neither kana leaves the ○.
+template <class Row, class Record>
+class ResultCell final : public Platform::Component, public IComprehensionTestResultCell {
 public:
     Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
     static std::string NameText(const ComprehensionTestResultPtr& data);
@@ -218,56 +215,17 @@ private:
     Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
 
 public:
-    PLATFORM_FIELDS(ResultCell1, m_spriteImage, m_nameText, m_resultDialog)
+    PLATFORM_FIELDS(ResultCell, m_spriteImage, m_nameText, m_resultDialog)
 };
 
-// Level 3: the sentence that stood under the tapped picture, that picture; the dialog shows both.
 template <class Row>
-class ResultCell3 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
-    static std::string NameText(const ComprehensionTestResultPtr& data);
-
-private:
-    Platform::Ref<Platform::UI::Image> m_spriteImage;
-    Platform::Ref<Platform::Text> m_nameText;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-
-public:
-    PLATFORM_FIELDS(ResultCell3, m_spriteImage, m_nameText, m_resultDialog)
-};
-
-// Level 4: the sentence with the wrong kana, the tapped character in red, a line a word group.
+using ResultCell1 = ResultCell<Row, SetupData1<Row>>;
 template <class Row>
-class ResultCell4 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
-    static std::string NameText(const ComprehensionTestResultPtr& data);
-
-private:
-    Platform::Ref<Platform::UI::Image> m_spriteImage;
-    Platform::Ref<Platform::Text> m_nameText;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-
-public:
-    PLATFORM_FIELDS(ResultCell4, m_spriteImage, m_nameText, m_resultDialog)
-};
-
-// Level 5: the two-line sentence with the written kana; a writing that was neither kana leaves the ○.
+using ResultCell3 = ResultCell<Row, SetupData3<Row>>;
 template <class Row>
-class ResultCell5 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) override;
-    static std::string NameText(const ComprehensionTestResultPtr& data);
-
-private:
-    Platform::Ref<Platform::UI::Image> m_spriteImage;
-    Platform::Ref<Platform::Text> m_nameText;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-
-public:
-    PLATFORM_FIELDS(ResultCell5, m_spriteImage, m_nameText, m_resultDialog)
-};
+using ResultCell4 = ResultCell<Row, SetupData4<Row>>;
+template <class Row>
+using ResultCell5 = ResultCell<Row, SetupData5<Row>>;
 
 extern template class SetupDataCreator<WorkParticle1PatternMaster>;
 extern template class SetupDataCreator<WorkCorrectHiragana1PatternMaster>;
@@ -281,14 +239,14 @@ extern template class Controller4<WorkParticle1PatternMaster>;
 extern template class Controller4<WorkCorrectHiragana1PatternMaster>;
 extern template class ResultDialog1<WorkParticle1PatternMaster>;
 extern template class ResultDialog1<WorkCorrectHiragana1PatternMaster>;
-extern template class ResultCell1<WorkParticle1PatternMaster>;
-extern template class ResultCell1<WorkCorrectHiragana1PatternMaster>;
-extern template class ResultCell3<WorkParticle1PatternMaster>;
-extern template class ResultCell3<WorkCorrectHiragana1PatternMaster>;
-extern template class ResultCell4<WorkParticle1PatternMaster>;
-extern template class ResultCell4<WorkCorrectHiragana1PatternMaster>;
-extern template class ResultCell5<WorkParticle1PatternMaster>;
-extern template class ResultCell5<WorkCorrectHiragana1PatternMaster>;
+extern template class ResultCell<WorkParticle1PatternMaster, SetupData1<WorkParticle1PatternMaster>>;
+extern template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData1<WorkCorrectHiragana1PatternMaster>>;
+extern template class ResultCell<WorkParticle1PatternMaster, SetupData3<WorkParticle1PatternMaster>>;
+extern template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData3<WorkCorrectHiragana1PatternMaster>>;
+extern template class ResultCell<WorkParticle1PatternMaster, SetupData4<WorkParticle1PatternMaster>>;
+extern template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData4<WorkCorrectHiragana1PatternMaster>>;
+extern template class ResultCell<WorkParticle1PatternMaster, SetupData5<WorkParticle1PatternMaster>>;
+extern template class ResultCell<WorkCorrectHiragana1PatternMaster, SetupData5<WorkCorrectHiragana1PatternMaster>>;
 extern template class Controller5<WorkParticle1PatternMaster>;
 extern template class Controller5<WorkCorrectHiragana1PatternMaster>;
 
