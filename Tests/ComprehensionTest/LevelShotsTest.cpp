@@ -65,7 +65,15 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"character_small_4", "character_small_4", tapCell},
                                          std::tuple{"character_small_5", "character_small_5", tapCell},
                                          std::tuple{"kanji_read_test_1", "kanji_read_one_word", tapCell},
-                                         std::tuple{"kanji_read_test_2", "kanji_read_shared_kanji", tapCell}}) {
+                                         std::tuple{"kanji_read_test_2", "kanji_read_shared_kanji", tapCell},
+                                         std::tuple{"word_particle_ga_ha_wo_ni_de_1", "word_particle_ga_ha_wo_ni_de_1", tapCell},
+                                         std::tuple{"word_particle_ha_wa_o_wo_ehe_1", "word_particle_ha_wa_o_wo_ehe_1", tapCell},
+                                         std::tuple{"word_particle_ga_ha_wo_ni_de_2", "word_particle_ga_ha_wo_ni_de_2", tapCell},
+                                         std::tuple{"word_particle_ga_ha_wo_ni_de_3", "word_particle_ga_ha_wo_ni_de_3", tapCell},
+                                         std::tuple{"word_particle_ga_ha_wo_ni_de_4", "word_particle_ga_ha_wo_ni_de_4", tapCell},
+                                         std::tuple{"word_particle_ha_wa_o_wo_ehe_4", "word_particle_ha_wa_o_wo_ehe_4", tapCell},
+                                         std::tuple{"word_particle_ga_ha_wo_ni_de_5", "word_particle_ga_ha_wo_ni_de_5", tapCell},
+                                         std::tuple{"word_particle_ha_wa_o_wo_ehe_5", "word_particle_ha_wa_o_wo_ehe_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -190,17 +190,16 @@ const char* CharacterFillControllerCore3::TitleVoice(bool isKatakana) {
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControllerCore3::SetupCoreAsync(
     ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult, ComprehensionTestWorkPatternSetupReturnData forced,
-    int correctIndex, const CommonSpriteMaster& commonSpriteMaster, bool isKatakana, int hideIndex, std::vector<std::string> choiceCharacters) {
+    int correctIndex, const ILoadableSprite& picture, std::vector<std::string> characters, bool isKatakana, int hideIndex,
+    std::vector<std::string> choiceCharacters) {
     Platform::Ref<CharacterFillControllerCore3> self(this);
     QuestionPtr question = NewQuestion(setupData, std::move(makeResult), correctIndex);
     question->choices = choiceCharacters;
-    question->picture = &commonSpriteMaster;
-    const std::vector<std::string>& characters = commonSpriteMaster.GetNameCharacters(isKatakana);
     if (hideIndex < 0 || hideIndex >= static_cast<int>(characters.size())) throw Platform::ArgumentOutOfRangeException("hideIndex");
     std::vector<Platform::TextMesh*> nameTexts = CloneExtensionMethods::CloneHorizontal(m_characterTextSource.Get(), characters);
     question->buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(choiceCharacters.size()));
     question->hiddenText = nameTexts[static_cast<size_t>(hideIndex)];
-    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(commonSpriteMaster, this);
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(picture, this);
     if (!self) throw Platform::OperationCanceledException();
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
     for (size_t i = 0; i < nameTexts.size(); ++i) nameTexts[i]->SetText(characters[i]);
@@ -277,15 +276,14 @@ Platform::Task<> CharacterFillControllerCore4::AnswerAsync(QuestionPtr question,
 
 // --- 5: the kana written into the name ------------------------------------------------------------------
 
-Platform::Task<> CharacterFillControllerCore5::PrepareAsync(const ComprehensionTestWorkPatternSetupData& setupData, const CommonSpriteMaster& commonSpriteMaster,
-                                                            bool isKatakana, int hideIndex, const std::vector<std::string>& choiceCharacters) {
+Platform::Task<> CharacterFillControllerCore5::PrepareAsync(const ComprehensionTestWorkPatternSetupData& setupData, const ILoadableSprite& picture,
+                                                            std::string name, int hideIndex, const std::vector<std::string>& choiceCharacters) {
     Platform::Ref<CharacterFillControllerCore5> self(this);
-    const std::string name = commonSpriteMaster.GetName(isKatakana);
-    if (hideIndex < 0 || hideIndex >= static_cast<int>(commonSpriteMaster.GetNameCharacters(isKatakana).size()))
+    if (hideIndex < 0 || hideIndex >= static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(name).size()))
         throw Platform::ArgumentOutOfRangeException("hideIndex");
     auto sentence = [name, hideIndex](const std::string& text) { return Sorvel::StringExtensionMethods::ReplaceAt(name, hideIndex, text); };
     const std::string hidden = sentence(SentenceLevel5Utils::AquaCircle());
-    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(commonSpriteMaster, this);
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(picture, this);
     if (!self) throw Platform::OperationCanceledException();
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
     if (auto* text = m_writeSentenceText.Get()) text->Setup(hideIndex, hidden, sentence);

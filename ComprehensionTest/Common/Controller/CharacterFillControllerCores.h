@@ -6,6 +6,8 @@
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSprite.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
 #include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
@@ -103,7 +105,16 @@ public:
                                                                            std::vector<std::string> choiceCharacters) {
         auto forced = ChoiceIndexResultDataCreator::Create(setupData.Status(), patternSetupData, correctIndex, choiceCharacters);
         return SetupCoreAsync(std::move(setupData), CharacterFillCore::MakeResultMaker(std::move(patternSetupData)), std::move(forced), correctIndex,
-                              commonSpriteMaster, isKatakana, hideIndex, std::move(choiceCharacters));
+                              commonSpriteMaster, commonSpriteMaster.GetNameCharacters(isKatakana), isKatakana, hideIndex, std::move(choiceCharacters));
+    }
+    // The same over any picture row and the hiragana it spells (a sentence keeps its space as a character).
+    template <class T>
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, T patternSetupData, int correctIndex,
+                                                                           const ILoadableSprite& picture, std::vector<std::string> characters, int hideIndex,
+                                                                           std::vector<std::string> choiceCharacters) {
+        auto forced = ChoiceIndexResultDataCreator::Create(setupData.Status(), patternSetupData, correctIndex, choiceCharacters);
+        return SetupCoreAsync(std::move(setupData), CharacterFillCore::MakeResultMaker(std::move(patternSetupData)), std::move(forced), correctIndex, picture,
+                              std::move(characters), false, hideIndex, std::move(choiceCharacters));
     }
     static std::string Title(bool isKatakana);
     static const char* TitleVoice(bool isKatakana);
@@ -111,8 +122,8 @@ public:
 private:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCoreAsync(ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult,
                                                                                ComprehensionTestWorkPatternSetupReturnData forced, int correctIndex,
-                                                                               const CommonSpriteMaster& commonSpriteMaster, bool isKatakana, int hideIndex,
-                                                                               std::vector<std::string> choiceCharacters);
+                                                                               const ILoadableSprite& picture, std::vector<std::string> characters, bool isKatakana,
+                                                                               int hideIndex, std::vector<std::string> choiceCharacters);
     Platform::Task<> AnswerAsync(std::shared_ptr<CharacterFillCore::Question> question, int index);
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
@@ -158,9 +169,18 @@ public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, T patternSetupData, int correctIndex,
                                                                            const CommonSpriteMaster& commonSpriteMaster, bool isKatakana, int hideIndex,
                                                                            std::vector<std::string> choiceCharacters) {
+        return SetupAsync(std::move(setupData), std::move(patternSetupData), correctIndex, commonSpriteMaster, commonSpriteMaster.GetName(isKatakana), hideIndex,
+                          std::move(choiceCharacters));
+    }
+    // The same over any picture row and the text written into (a sentence): the character at hideIndex is
+    // the ○ and then the written one.
+    template <class T>
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, T patternSetupData, int correctIndex,
+                                                                           const ILoadableSprite& picture, std::string text, int hideIndex,
+                                                                           std::vector<std::string> choiceCharacters) {
         if (correctIndex < 0 || correctIndex >= static_cast<int>(choiceCharacters.size())) throw Platform::ArgumentOutOfRangeException("correctIndex");
         const std::string correct = choiceCharacters[static_cast<size_t>(correctIndex)];
-        co_await PrepareAsync(setupData, commonSpriteMaster, isKatakana, hideIndex, choiceCharacters);
+        co_await PrepareAsync(setupData, picture, std::move(text), hideIndex, choiceCharacters);
         WriteFillControllerCore1* core = m_coreController.Get();
         if (!core) throw Platform::NullReferenceException("CharacterFillControllerCore5 has no write core");
         co_return co_await core->SetupAsync(std::move(setupData), std::move(patternSetupData), correctIndex, correct, std::move(choiceCharacters), false);
@@ -168,8 +188,8 @@ public:
 
 private:
     // Picture, sentence with the aqua ○ and the default title.
-    Platform::Task<> PrepareAsync(const ComprehensionTestWorkPatternSetupData& setupData, const CommonSpriteMaster& commonSpriteMaster, bool isKatakana,
-                                  int hideIndex, const std::vector<std::string>& choiceCharacters);
+    Platform::Task<> PrepareAsync(const ComprehensionTestWorkPatternSetupData& setupData, const ILoadableSprite& picture, std::string text, int hideIndex,
+                                  const std::vector<std::string>& choiceCharacters);
 
     Platform::Ref<WriteFillControllerCore1> m_coreController;
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;

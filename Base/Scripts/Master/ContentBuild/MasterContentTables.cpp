@@ -87,6 +87,8 @@ std::map<std::string, Value> Make() {
         {"achievement_condition_type", &F<AchievementConditionTypeMaster>::Run},
         {"comprehension_test", &F<ComprehensionTestMaster>::Run},
         {"comprehension_test_folder", &F<ComprehensionTestFolderMaster>::Run},
+        {"comprehension_test_level_word_particle_ga_ha_wo_ni_de", &F<ComprehensionTestLevelMaster>::Run},
+        {"comprehension_test_level_word_particle_ha_wa_o_wo_ehe", &F<ComprehensionTestLevelMaster>::Run},
         {"work_character_level_2", &F<WorkCharacterLevel2Master>::Run},
         {"work_katakana_level_3", &F<WorkKatakanaLevel3Master>::Run},
         {"work_dakuten_handakuten_table", &F<WorkDakutenHandakutenTableMaster>::Run},

@@ -64,6 +64,8 @@ TEST_F(ShippedContent, KanaPoolsCoverBothSyllabariesAndEachCorrectHiraganaRowHas
 TEST_F(ShippedContent, WordRowsAreEnoughForAMissionWithoutRepeatsAndKeepTheirInvariants) {
     const int tasks = MyProjectConst::TASK_COUNT;
     for (const auto& [name, rebuild] : MasterContentTables::All()) {
+        // A test's level rows (one a level) are no sentence rows, whatever their family is called.
+        if (name.rfind("comprehension_test_", 0) == 0) continue;
         if (name.rfind("work_sentence_", 0) != 0 && name.find("particle") == std::string::npos && name != "work_verb_pattern" &&
             name != "work_onomatopoeia_1_pattern")
             continue;

@@ -1,0 +1,360 @@
+#!/usr/bin/env python3
+"""Writes the two particle tests' levels: their catalogue rows in Resources/Master/comprehension_test.json,
+their level rows (the kana each level asks) in one table per family (Resources/Master/comprehension_test_level_<folder>.json:
+a drawer checks every row of its level table against its own sentence table),
+their folders in comprehension_test_folder.json, the title and folder voices, and the templates of the
+levels whose screens are built (Resources/ComprehensionTest/: both families' screens, cells and dialog are
+the same pieces over their own sentence table). The sentences are rows
+of the shared work tables: the particle sentences (は among them) are written by
+scripts/language-works/particle_a.py, the sound-alike sentences by scripts/kana-works/compare.py.
+Run again after editing the lists below; rows of these tests are replaced, everything else is kept.
+
+    scripts/comprehension-tests/word_particle.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, ROOT, add_voices, header_voice, load, replace_rows, save, write_template  # noqa: E402
+
+RETIRED_LEVEL_TABLE = "comprehension_test_level_word_particle.json"
+QUESTIONS = 5
+# The title voices the levels' screens play, pinned to their numbers, with their words.
+TITLE_VOICES = {
+    "comprehension_test_header/001_comprehension_test_header": "まるに  はいる  ひらがなを  えらんでね",
+    "comprehension_test_header/006_comprehension_test_header": "まちがっている  ひらがなを  えらんでね",
+    "comprehension_test_header/017_comprehension_test_header": "ただしい  ぶんは  どちら  かな",
+}
+
+# (family, folder id, folder name, its spoken name (the particle は written as it is said), [kana asked by level 1 to 5]). Level 3 shows two pictures of one kana, so
+# each kana has two sentences without a wide picture at least (the load checks refuse less); the kana take turns, so a level's
+# kana share its questions, and the sound-alike level 3 asks every pair (three sentences of each kana would repeat within two).
+FAMILIES = [
+    ("WordParticleGaHaWoNiDe", "word_particle_ga_ha_wo_ni_de", "が・は・を・に・で\nテスト", "が  わ  を  に  で  の  テスト",
+     [["が", "を"], ["は", "に", "で"], ["が", "は", "を"], ["が", "を", "に", "で"], ["が", "は", "を", "に", "で"]]),
+    ("WordParticleHaWaOWoEhe", "word_particle_ha_wa_o_wo_ehe", "おなじ  おとの\nひらがな  テスト", "おなじ  おとの  ひらがな  テスト",
+     [["は", "わ"], ["お", "を"], ["え", "へ", "は", "わ", "お", "を"], ["は", "を", "へ"], ["は", "わ", "お", "を", "え", "へ"]]),
+]
+# The result cell of each level: levels 1 and 2 share the first.
+CELLS = {1: "ResultCell1", 2: "ResultCell1", 3: "ResultCell3", 4: "ResultCell4", 5: "ResultCell5"}
+COLUMNS = {1: 3, 2: 3, 3: 3, 4: 3, 5: 3}
+# The levels whose templates ship; the others' catalogue rows wait for their screens.
+BUILT = [1, 2, 3, 4, 5]
+# The handwriting level's buttons: clear the drawing, take it as written, have it checked.
+WRITE_BUTTONS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
+# Each family's sentence table.
+SENTENCES = {"WordParticleGaHaWoNiDe": "Master/work_particle_1_pattern", "WordParticleHaWaOWoEhe": "Master/work_correct_hiragana_1_pattern"}
+# The title of each level screen that sets its own (level 1's is the shared kana screen's), with its voice.
+HEADER = "comprehension_test_header/{:03d}_comprehension_test_header.ogg"
+TITLES = {
+    2: ("<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", HEADER.format(17)),
+    3: ("<style=em>ただしい  ぶん</style>は  <style=em>どちら</style>  かな", HEADER.format(17)),
+    4: ("<style=em>まちがっている  ひらがな</style>を  えらんでね", HEADER.format(6)),
+}
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/word_particle.py: do not edit.\n"
+INK = [0.22, 0.18, 0.27, 1]
+FONT = "NotoSansCJK-Bold"
+MARK_SPRITES = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
+
+
+def level_id(folder, level):
+    return f"{folder}_{level}"
+
+
+def catalogue_rows():
+    rows = []
+    for family, folder, _, _, levels in FAMILIES:
+        for level in range(1, len(levels) + 1):
+            rows.append({"a": level_id(folder, level), "b": "", "c": 0, "d": QUESTIONS, "e": "hiragana", "f": "moji",
+                         "g": f"{family}Controller{level}", "h": f"{family}{CELLS[level]}", "i": COLUMNS[level], "k": True, "l": True})
+    return rows
+
+
+def level_table(folder):
+    return f"comprehension_test_level_{folder}"
+
+
+def level_rows(folder, levels):
+    return [{"a": level_id(folder, level), "b": kana} for level, kana in enumerate(levels, start=1)]
+
+
+def folder_rows():
+    rows, voices = [], {}
+    for _, folder, name, words, levels in FAMILIES:
+        voice = header_voice(words, "comprehension_test_folder", ext="")
+        rows.append({"a": folder, "b": name, "c": 0, "d": f"{folder}.png", "e": 1, "f": [level_id(folder, n) for n in range(1, len(levels) + 1)],
+                     "g": "moji", "h": voice.split("/", 1)[1], "i": True})
+    return rows, voices
+
+
+def ids():
+    return {level_id(folder, n) for _, folder, _, _, levels in FAMILIES for n in range(1, len(levels) + 1)}
+
+
+# --- templates ----------------------------------------------------------------------------------------
+
+def ref(node, component=None):
+    return {"node": node, **({"component": component} if component else {})}
+
+
+def text_mesh(size, rect, sorting, **extra):
+    return {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": "Center",
+            "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": sorting, **extra}
+
+
+def answer_marks(x, y, sorting):
+    return [
+        {"name": "Mark", "position": [x, y, 0], "scale": [0.55, 0.55, 1],
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": MARK_SPRITES}]},
+        {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [0.45, 0.45, 1],
+         "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": sorting + 1},
+                        {"type": "TweenCheckmark"}]},
+    ]
+
+
+def text_button(size, font_size):
+    """A coloured button with one text (a kana), stacked in a column by its size."""
+    w, h = size
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "SetColorComponent"},
+                           {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}],
+            "children": [{"name": "Text", "components": [text_mesh(font_size, [w - 0.3, h - 0.2], 12), {"type": "SetTextComponent"}]}]
+            + answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
+
+
+def picture(x, y, scale):
+    return {"name": "Picture", "position": [x, y, 0], "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
+
+
+def creator(family):
+    folder = next(f for fam, f, _, _, _ in FAMILIES if fam == family)
+    return {"type": f"{family}SetupDataCreator", "m_masterTable": f"Master/{level_table(folder)}", "m_patternMasterTable": SENTENCES[family]}
+
+
+def sentence_button(size, font_size):
+    """A button of one whole sentence; its text turns red when it is the right one."""
+    w, h = size
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h],
+                            "m_color": [1.0, 0.97, 0.88, 1], "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "GetSizeComponent"}],
+            "children": [{"name": "Text", "components": [text_mesh(font_size, [w - 0.4, h - 0.2], 12), {"type": "SetTextComponent"},
+                                                        {"type": "SetColorComponent"}, {"type": "CharTweenerJump"}]}]
+            + answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
+
+
+def picture_button():
+    """A plate with a picture and its two-line sentence below."""
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [7.6, 7.6]}, {"type": "ButtonEvent"}],
+            "children": [
+                {"name": "Plate", "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.6, 7.6], "m_sortingOrder": 8},
+                    {"type": "SetAlphaComponent"}]},
+                {"name": "Picture", "position": [0, 1.2, 0], "scale": [3.4, 3.4, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
+                {"name": "Text", "position": [0, -2.6, 0],
+                 "components": [text_mesh(6, [7.2, 2.2], 12), {"type": "SetTextComponent"}, {"type": "SetColorComponent"}, {"type": "CharTweenerJump"},
+                                {"type": "TweenSpriteCorrect"}]},
+            ] + answer_marks(3.3, 3.3, 14)}
+
+
+def character_button():
+    """One character of the sentence; it turns red when it is the wrong one."""
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [1.35, 1.6],
+                            "m_color": [1.0, 0.97, 0.88, 1], "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [1.35, 1.6]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+            "children": [{"name": "Text", "components": [text_mesh(7, [1.2, 1.4], 12), {"type": "SetTextComponent"}, {"type": "SetColorComponent"}]}]
+            + answer_marks(0.45, 0.6, 14)}
+
+
+def write_button(name, y, face, button):
+    return {"name": name, "position": [6.0, y, 0],
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [3.2, 1.5], "m_color": face,
+                            "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [3.2, 1.5]}, {"type": "ButtonEvent"}, button],
+            "children": [{"name": "Label", "components": [dict(text_mesh(5, [3.0, 1.3], 12), m_text=WRITE_BUTTONS[name])]}]}
+
+
+def write_core():
+    """The picture with its sentence, the aqua ○ in its gap, and the sheet to write on with its three buttons."""
+    canvas = "Core/Canvas"
+    return {"name": "Core",
+            "components": [{"type": "CharacterFillControllerCore5", "m_coreController": ref("Core", "WriteFillControllerCore1"),
+                            "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"), "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")},
+                           {"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(canvas + "/Area", "PaintDrawArea"),
+                            "m_paintDeleteButton": ref("Core/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref("Core/Decide", "PaintDecideButton"),
+                            "m_paintCheckButton": ref("Core/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(canvas, "PaintCharacterComponent"),
+                            "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")}],
+            "children": [
+                dict(picture(-5.4, 1.0, 3.4), components=[{"type": "SpriteRenderer", "m_sortingOrder": 5}]),
+                {"name": "Sentence", "position": [-5.4, -2.9, 0],
+                 "components": [text_mesh(7, [7.4, 1.4], 12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"}, {"type": "WriteSentenceText"}]},
+                {"name": "Canvas", "position": [1.0, -0.3, 0],
+                 "components": [{"type": "PaintManager", "m_paintCore": ref(canvas + "/Surface", "PaintCore"), "m_paintArea": ref(canvas + "/Area", "SpriteRenderer")},
+                                {"type": "PaintCharacterComponent", "m_paintManager": ref(canvas, "PaintManager"),
+                                 "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")},
+                                {"type": "PaintWarningDialog", "m_paintManager": ref(canvas, "PaintManager")}],
+                 "children": [
+                     {"name": "Area", "scale": [1.25, 1.25, 1],
+                      "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
+                                     {"type": "PaintDrawArea", "m_spriteRenderer": ref(canvas + "/Area", "SpriteRenderer")}]},
+                     {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
+                                                        {"type": "PaintCore", "m_meshRenderer": ref(canvas + "/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]},
+                write_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
+                write_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
+                write_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": ref(canvas, "PaintManager")}),
+            ] + answer_marks(4.0, 2.6, 14)}
+
+
+def titled(root, level):
+    title, voice = TITLES[level]
+    return dict(root, m_title=title, m_titleVoice=voice)
+
+
+def controller_template(family, level):
+    name = f"{family}Controller{level}"
+    drawer = ref("", f"{family}SetupDataCreator")
+    if level == 2:
+        root = titled({"type": name, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_setupDataCreator": drawer}, level)
+        return {"name": name, "components": [root, creator(family)],
+                "children": [picture(-4.6, 0.0, 4.2), {"name": "Choices", "position": [3.4, -2.2, 0], "children": [sentence_button([9.0, 2.0], 7)]}]}
+    if level == 3:
+        root = titled({"type": name, "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": drawer,
+                       "m_layoutSpacing": 8.5}, level)
+        return {"name": name, "components": [root, creator(family)],
+                "children": [{"name": "Choices", "position": [0, -0.9, 0], "children": [picture_button()]}]}
+    if level == 5:
+        root = {"type": name, "m_core": ref("Core", "CharacterFillControllerCore5"), "m_setupDataCreator": drawer}
+        return {"name": name, "components": [root, creator(family)], "children": [write_core()]}
+    if level == 4:
+        root = titled({"type": name, "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Sentence/Choice", "ChoiceButtonComponent"),
+                       "m_setupDataCreator": drawer, "m_layoutSpacing": 1.5}, level)
+        return {"name": name, "components": [root, creator(family)],
+                "children": [picture(0, 1.0, 3.6), {"name": "Sentence", "position": [0, -3.4, 0], "children": [character_button()]}]}
+    root = {"type": name, "m_core": ref("Core", "CharacterFillControllerCore3"), "m_setupDataCreator": ref("", f"{family}SetupDataCreator")}
+    # The sentence under its picture, one character a text, a ○ over the gap; the kana in a column beside.
+    core = {"name": "Core", "components": [{"type": "CharacterFillControllerCore3", "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                                            "m_characterTextSource": ref("Core/Sentence/Character", "TextMesh"),
+                                            "m_circleText": ref("Core/Sentence/Circle"),
+                                            "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent")}],
+            "children": [picture(-3.2, 1.1, 4.0),
+                         {"name": "Sentence", "position": [-3.2, -3.0, 0], "children": [
+                             {"name": "Character", "active": False,
+                              "components": [text_mesh(8, [1.1, 1.3], 12), {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"},
+                                             {"type": "TweenScaleOneShot0To1"}]},
+                             {"name": "Circle", "components": [dict(text_mesh(8, [1.1, 1.3], 13), m_text="○", m_color=[0.16, 0.62, 0.86, 1])]}]},
+                         {"name": "Choices", "position": [4.2, -1.3, 0], "children": [text_button([2.6, 2.2], 9)]}]}
+    return {"name": name, "components": [root, creator(family)], "children": [core]}
+
+
+def result_cell_template(family, level):
+    cell = f"{family}{CELLS[level]}"
+    return {"name": cell,
+            "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
+                           {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
+                            "m_resultDialog": f"ComprehensionTest/ResultDialog/{family}ResultDialog1"}],
+            "children": [
+                {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]},
+                                                  {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
+                {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [140, 140]},
+                                                   {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]},
+                # A line a word group: two or three.
+                {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -92], "m_sizeDelta": [230, 110]},
+                                                {"type": "Text", "m_fontSize": 28, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                                 "m_font": FONT}]},
+                {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-82, 112], "m_sizeDelta": [64, 64]},
+                                                 {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
+                                                 {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
+                 "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [64, 64]},
+                                                                {"type": "Text", "m_fontSize": 38, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
+                                                                 "m_verticalAlignment": 1, "m_font": FONT}]}]},
+                {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [78, 108], "m_sizeDelta": [80, 80]},
+                                                {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True},
+                                                {"type": "ComprehensionTestAnswerResultIcon", "m_setting": MARK_SPRITES}]},
+            ]}
+
+
+def dialog_template(family):
+    full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
+    name = f"{family}ResultDialog1"
+    return {"name": name,
+            "components": [full,
+                           {"type": name, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref(""),
+                            "m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
+                            "m_layoutSpacing": 544},
+                           {"type": "WorkVoicePlayerComponent"},
+                           {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
+                           {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
+            "children": [
+                {"name": "Fade", "components": [full, {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                                                {"type": "DialogFade"}]},
+                {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1200, 720]},
+                                                  {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+                 "children": [
+                     # The pictures in a row under Pictures, each right sentence under its picture.
+                     {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 80], "m_sizeDelta": [0, 0]}],
+                      # A picture takes the taps; its backing shows only under a picture without a background of its own.
+                      "children": [{"name": "Picture", "active": False, "components": [
+                          {"type": "RectTransform", "m_sizeDelta": [400, 360]}, {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True},
+                          {"type": "ButtonEvent"}],
+                          "children": [
+                              {"name": "Backing", "components": [
+                                  {"type": "RectTransform", "m_sizeDelta": [400, 360]},
+                                  {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.93, 0.95, 0.98, 1], "m_raycastTarget": False},
+                                  {"type": "SetAlphaComponent"}]},
+                              {"name": "Sprite", "components": [
+                                  {"type": "RectTransform", "m_sizeDelta": [360, 330]},
+                                  {"type": "Image", "m_raycastTarget": False, "m_preserveAspect": True}, {"type": "SetSpriteComponent"}]}]}]},
+                     {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -215], "m_sizeDelta": [0, 0]}],
+                      "children": [{"name": "Name", "active": False, "components": [
+                          {"type": "RectTransform", "m_sizeDelta": [520, 160]},
+                          {"type": "Text", "m_fontSize": 60, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+                          {"type": "CharTweenJump"}]}]},
+                     {"name": "CloseButton", "components": [
+                         {"type": "RectTransform", "m_anchoredPosition": [550, 310], "m_sizeDelta": [110, 110]},
+                         {"type": "Image", "m_color": [0.56, 0.64, 0.75, 1], "m_raycastTarget": True, "m_sprite": "UI/Common/rounded_button"},
+                         {"type": "ButtonEvent"}, {"type": "CloseButton"}],
+                      "children": [{"name": "Label", "components": [
+                          full, {"type": "Text", "m_text": "×", "m_fontSize": 60, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                 "m_font": FONT}]}]}]}]}
+
+
+def write_templates():
+    for family, _, _, _, _ in FAMILIES:
+        for level in BUILT:
+            write_template(TEMPLATES / "Controller" / f"{family}Controller{level}.template.json", HEAD, controller_template(family, level))
+        for cell in sorted({CELLS[level] for level in BUILT}):
+            level = min(n for n in BUILT if CELLS[n] == cell)
+            write_template(TEMPLATES / "ResultCell" / f"{family}{cell}.template.json", HEAD, result_cell_template(family, level))
+        write_template(TEMPLATES / "ResultDialog" / f"{family}ResultDialog1.template.json", HEAD, dialog_template(family))
+
+
+def main():
+    add_voices(TITLE_VOICES, replace=False)
+    catalogue = load(MASTER / "comprehension_test.json")
+    replace_rows(catalogue, "a", catalogue_rows(), ids())
+    save(MASTER / "comprehension_test.json", catalogue)
+    for _, folder, _, _, levels in FAMILIES:
+        save(MASTER / f"{level_table(folder)}.json", {"source": "written for this project: the kana each level of the particle test asks",
+                                                     "m_all": level_rows(folder, levels)})
+    (MASTER / RETIRED_LEVEL_TABLE).unlink(missing_ok=True)
+    folders, _ = folder_rows()
+    table = load(MASTER / "comprehension_test_folder.json")
+    replace_rows(table, "a", folders, {f for _, f, _, _, _ in FAMILIES})
+    save(MASTER / "comprehension_test_folder.json", table)
+    write_templates()
+
+
+if __name__ == "__main__":
+    main()
