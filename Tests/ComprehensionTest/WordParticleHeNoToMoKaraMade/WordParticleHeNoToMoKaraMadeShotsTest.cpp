@@ -1,0 +1,63 @@
+// The particle word test's result dialog headless at 1920 x 1080, after a played level: a tap on a result
+// cell opens it; the frame is written to $MYPROJECT_WORK_SHOTS to be looked at.
+#include <memory>
+#include <string>
+#include <gtest/gtest.h>
+#include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestResultScene/ComprehensionTestResultScene.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "ComprehensionTest/Pattern/1.Moji/WordParticleHeNoToMoKaraMade/Scripts/ResultDialog/WordParticleHeNoToMoKaraMadeResultDialogs.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Platform/Text/Text.h"
+#include "Platform/UI/UITestInput.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/LevelPlayer.h"
+#include "Tests/Work/PlayableLevels.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+TEST(LevelShotsWordParticleHeNoToMoKaraMade, ATappedResultCellOpensTheSentenceDialog) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    const PlayableLevel* row = nullptr;
+    for (const PlayableLevel& level : PlayableLevels())
+        if (level.levelId == "word_particle_henoto_4") row = &level;
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->finder, nullptr) << row->unanswered;
+    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(row->levelId)) << player.Failure();
+    const WorkPlayerSupport::AnswerFinder finder = row->finder();
+    for (int k = 0; k < player.QuestionCount(); ++k) ASSERT_TRUE(player.PlayQuestion(finder, k != 1)) << player.Failure();
+    ASSERT_EQ(player.Finish().failure, "");
+    Platform::Node* sceneNode = Platform::UITestInput::Find("ComprehensionTestResultScene");
+    auto* scene = sceneNode ? sceneNode->GetComponent<ComprehensionTestResultScene>() : nullptr;
+    ASSERT_TRUE(scene && scene->Cells().size() > 1);
+    auto* cell = dynamic_cast<Platform::Component*>(scene->Cells()[1]);
+    ASSERT_NE(cell, nullptr);
+    player.Player().WaitUntil([] { return !TapBlocker::IsBlock(); }, 200000, "the result screen to take taps");
+    player.Player().Step(30);
+    Platform::UITestInput::Tap(cell->GetNode()->Find("Button"));
+    WordParticleHeNoToMoKaraMade::ResultDialog1* dialog = nullptr;
+    player.Player().WaitUntil(
+        [&] {
+            Platform::Node* node = Platform::UITestInput::Find("WordParticleHeNoToMoKaraMadeResultDialog1");
+            dialog = node ? node->GetComponent<WordParticleHeNoToMoKaraMade::ResultDialog1>() : nullptr;
+            return dialog && !dialog->SpriteImages().empty();
+        },
+        200000, "the result dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->NameText()->text().empty());
+    player.Player().Step(30);
+    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "word_particle_henoto_4_dialog.png").string());
+    Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject
