@@ -44,6 +44,7 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"character_incorrect_4", "character_incorrect_4", false},
                                          std::tuple{"word_particle_henoto_1", "word_particle_henoto_1", false},
                                          std::tuple{"word_particle_henoto_2", "word_particle_henoto_2", false},
+                                         std::tuple{"word_particle_henoto_3", "word_particle_henoto_3", false},
                                          std::tuple{"word_particle_henoto_4", "word_particle_henoto_4", false},
                                          std::tuple{"word_particle_henoto_5", "word_particle_henoto_5", false}}) {
         SCOPED_TRACE(levelId);

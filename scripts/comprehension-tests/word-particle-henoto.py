@@ -180,23 +180,21 @@ def write_core():
 
 
 def card():
-    """A card of one row's pictures with its sentence under them."""
+    """A card of one row's pictures with its sentence under them, in white on the card's colour."""
     return {"name": "Card", "active": False,
             "components": [{"type": "MultipleSpriteChoiceButton", "m_spriteRendererSource": ref("Cards/Card/Pictures/Picture", "SpriteRenderer"),
-                            "m_layoutSpacing": 3.2},
-                           {"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [7.6, 8.2]}, {"type": "ButtonEvent"}],
+                            "m_layoutSpacing": 3.1},
+                           {"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [7.6, 7.4]}, {"type": "ButtonEvent"}],
             "children": [
                 {"name": "Plate", "components": [
-                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.6, 8.2], "m_sortingOrder": 8},
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.6, 7.4], "m_sortingOrder": 8},
                     {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}]},
-                {"name": "Pictures", "position": [0, 1.3, 0], "children": [
-                    {"name": "Picture", "active": False, "scale": [1.6, 1.6, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10},
-                                                                                                {"type": "TweenSpriteCorrect"}]}]},
-                {"name": "Caption", "position": [0, -2.6, 0], "components": [
-                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.0, 2.4],
-                     "m_color": [1, 1, 1, 0.92], "m_sortingOrder": 11}],
-                 "children": [{"name": "Text", "components": [text_mesh(5.5, [6.8, 2.2], 12), {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]}]},
-            ] + answer_marks(3.4, 3.7, 14)}
+                {"name": "Pictures", "position": [0, 1.0, 0], "children": [
+                    {"name": "Picture", "active": False, "scale": [2.6, 2.6, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10},
+                                                                                                {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}]},
+                {"name": "Text", "position": [0, -2.3, 0],
+                 "components": [text_mesh(6, [7.0, 2.4], 12, WHITE), {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]},
+            ] + answer_marks(3.3, 3.2, 14)}
 
 
 def controller_template(level):
@@ -230,7 +228,7 @@ def controller_template(level):
                      {"name": "Choices", "position": [0, -3.9, 0], "children": [text_button([11.0, 1.9], 7, face=[0.98, 0.96, 0.9, 1])]}]
     elif level == 3:
         fields.update({"m_choiceButtonSource": ref("Cards/Card", "MultipleSpriteChoiceButton"), "m_layoutSpacing": 8.5, **title_fields(level)})
-        children += [{"name": "Cards", "position": [0, -0.4, 0], "children": [card()]}]
+        children += [{"name": "Cards", "position": [-0.4, -0.8, 0], "children": [card()]}]
     elif level == 4:
         fields.update({"m_spriteRendererSource": ref("Pictures/Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_spriteRendererLayoutSpacing": 5.15625, "m_layoutSpacing": CHARACTER_SPACING, **title_fields(level)})
@@ -318,16 +316,17 @@ def dialog1_template():
 
 def dialog2_template():
     return dialog_frame(f"{PREFIX}ResultDialog2",
-                        {"m_choiceButtonSource": ref("Window/Cards/Card", "MultipleSpriteChoiceButton"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
-                         "m_layoutSpacing": 560},
+                        {"m_choiceButtonSource": ref("Window/Cards/Card", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
+                         "m_layoutSpacing": 560, "m_pictureSpacing": 240},
                         [{"name": "Cards", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 80], "m_sizeDelta": [0, 0]}], "children": [
+                            # The card's plate is its alpha part: hidden for pictures with their own background.
                             {"name": "Card", "active": False, "components": [
-                                {"type": "RectTransform", "m_sizeDelta": [520, 360]}, {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True},
-                                {"type": "ButtonEvent"},
-                                {"type": "MultipleSpriteChoiceButton", "m_spriteRendererSource": ref("Window/Cards/Card/Picture", "Image"), "m_layoutSpacing": 250}],
+                                {"type": "RectTransform", "m_sizeDelta": [520, 300]},
+                                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
+                                {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}],
                              "children": [{"name": "Picture", "active": False, "components": [
-                                 {"type": "RectTransform", "m_sizeDelta": [240, 240]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-                                 {"type": "SetSpriteComponent"}, {"type": "SetAlphaComponent"}]}]}]},
+                                 {"type": "RectTransform", "m_sizeDelta": [230, 230]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                                 {"type": "SetSpriteComponent"}]}]}]},
                          {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
                              {"name": "Name", "active": False, "components": [
                                  {"type": "RectTransform", "m_sizeDelta": [540, 180]},
@@ -355,8 +354,7 @@ def folder_row(levels):
             "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
 
 
-# Level 3 (the two cards) is not shipped yet.
-BUILT_LEVELS = (1, 2, 4, 5)
+BUILT_LEVELS = (1, 2, 3, 4, 5)
 
 
 def main():
@@ -384,6 +382,7 @@ def main():
     for cell in sorted({CELLS[n] for n in BUILT_LEVELS}):
         write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{cell}.template.json", HEAD, cell_template(cell))
     write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog1_template())
+    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog2.template.json", HEAD, dialog2_template())
 
 
 if __name__ == "__main__":

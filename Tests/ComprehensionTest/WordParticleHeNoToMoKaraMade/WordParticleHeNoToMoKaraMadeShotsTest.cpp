@@ -1,5 +1,6 @@
 // The particle word test's result dialog headless at 1920 x 1080, after a played level: a tap on a result
 // cell opens it; the frame is written to $MYPROJECT_WORK_SHOTS to be looked at.
+#include <functional>
 #include <memory>
 #include <string>
 #include <gtest/gtest.h>
@@ -22,13 +23,12 @@
 namespace MyProject {
 namespace {
 
-TEST(LevelShotsWordParticleHeNoToMoKaraMade, ATappedResultCellOpensTheSentenceDialog) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
+// Plays the level, taps its second result cell and waits until filled(dialog node) holds.
+void ShootDialog(Platform::Window& window, const std::string& levelId, const std::string& dialogName, const std::function<bool(Platform::Node*)>& filled) {
+    SCOPED_TRACE(levelId);
     const PlayableLevel* row = nullptr;
     for (const PlayableLevel& level : PlayableLevels())
-        if (level.levelId == "word_particle_henoto_4") row = &level;
+        if (level.levelId == levelId) row = &level;
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->finder, nullptr) << row->unanswered;
     WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
@@ -44,18 +44,29 @@ TEST(LevelShotsWordParticleHeNoToMoKaraMade, ATappedResultCellOpensTheSentenceDi
     player.Player().WaitUntil([] { return !TapBlocker::IsBlock(); }, 200000, "the result screen to take taps");
     player.Player().Step(30);
     Platform::UITestInput::Tap(cell->GetNode()->Find("Button"));
-    WordParticleHeNoToMoKaraMade::ResultDialog1* dialog = nullptr;
-    player.Player().WaitUntil(
+    const bool opened = player.Player().WaitUntil(
         [&] {
-            Platform::Node* node = Platform::UITestInput::Find("WordParticleHeNoToMoKaraMadeResultDialog1");
-            dialog = node ? node->GetComponent<WordParticleHeNoToMoKaraMade::ResultDialog1>() : nullptr;
-            return dialog && !dialog->SpriteImages().empty();
+            Platform::Node* node = Platform::UITestInput::Find(dialogName);
+            return node && filled(node);
         },
         200000, "the result dialog");
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->NameText()->text().empty());
+    ASSERT_TRUE(opened);
     player.Player().Step(30);
-    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "word_particle_henoto_4_dialog.png").string());
+    window.Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (levelId + "_dialog.png")).string());
+}
+
+TEST(LevelShotsWordParticleHeNoToMoKaraMade, ATappedResultCellOpensItsDialog) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    ShootDialog(*window, "word_particle_henoto_4", "WordParticleHeNoToMoKaraMadeResultDialog1", [](Platform::Node* node) {
+        auto* dialog = node->GetComponent<WordParticleHeNoToMoKaraMade::ResultDialog1>();
+        return dialog && !dialog->SpriteImages().empty() && !dialog->NameText()->text().empty();
+    });
+    ShootDialog(*window, "word_particle_henoto_3", "WordParticleHeNoToMoKaraMadeResultDialog2", [](Platform::Node* node) {
+        auto* dialog = node->GetComponent<WordParticleHeNoToMoKaraMade::ResultDialog2>();
+        return dialog && dialog->NameTexts().size() == 2;
+    });
     Platform::Log::SetEcho(true);
 }
 

@@ -289,6 +289,38 @@ TEST(WordParticleHeNoToMoKaraMadeCreators, EachPickerBuildsItsQuestionFromOneRow
     EXPECT_EQ(asked, std::set<std::string>(particles.begin(), particles.end())) << "every listed particle is asked";
 }
 
+TEST(WordParticleHeNoToMoKaraMadeCreators, TheTwoCardsAreTwoNarrowRowsOfOneParticleOnlyTheRightOneWithItsOwnParticle) {
+    Board board;
+    const std::string level = LevelWithTemplate("WordParticleHeNoToMoKaraMadeController3")->ComprehensionTestId();
+    Platform::Node* node = Platform::Node::Create("Creators");
+    auto* three = node->AddComponent<SetupDataCreator3>();
+    std::set<int> sides;
+    for (int k = 0; k < 30; ++k) {
+        SCOPED_TRACE(k);
+        const SetupData3 c = three->Create(board.Question(level, k % 5 + 1));
+        ASSERT_EQ(c.m_choicePatternMasters.size(), 2u);
+        const P& first = *c.m_choicePatternMasters[0];
+        const P& second = *c.m_choicePatternMasters[1];
+        EXPECT_NE(&first, &second);
+        EXPECT_EQ(first.Particle(), second.Particle());
+        EXPECT_FALSE(first.IsWideSprite() || second.IsWideSprite());
+        EXPECT_EQ(c.m_correctPatternMaster, c.m_choicePatternMasters.at(static_cast<size_t>(c.m_correctIndex)));
+        for (size_t i = 0; i < 2; ++i) {
+            const P& row = *c.m_choicePatternMasters[i];
+            const bool right = static_cast<int>(i) == c.m_correctIndex;
+            bool shownWrong = false;
+            for (const std::string& wrong : row.IncorrectParticles())
+                shownWrong = shownWrong || c.m_pairNames[i] == row.GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed(wrong));
+            EXPECT_EQ(c.m_pairNames[i] == row.GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed(row.Particle())), right);
+            EXPECT_EQ(shownWrong, !right) << c.m_pairNames[i];
+            EXPECT_EQ(c.m_hideIndexes[i], row.HideIndex());
+            EXPECT_EQ(c.m_hideCounts[i], row.HideCount());
+        }
+        sides.insert(c.m_correctIndex);
+    }
+    EXPECT_EQ(sides, (std::set<int>{0, 1})) << "the right card stands first or second";
+}
+
 TEST(WordParticleHeNoToMoKaraMadeCreators, AReviewRebuildsTheVeryQuestionAndOneTestAsksEachRowOnce) {
     Board board;
     const std::string level = LevelWithTemplate("WordParticleHeNoToMoKaraMadeController1")->ComprehensionTestId();
@@ -361,7 +393,8 @@ struct Screen {
 };
 
 TEST(WordParticleHeNoToMoKaraMadeLevels, OnlyTheRightChoiceIsRightTheTitleIsTheTemplatesAndASecondTapDoesNothing) {
-    for (const char* templateName : {"WordParticleHeNoToMoKaraMadeController1", "WordParticleHeNoToMoKaraMadeController2", "WordParticleHeNoToMoKaraMadeController4"}) {
+    for (const char* templateName : {"WordParticleHeNoToMoKaraMadeController1", "WordParticleHeNoToMoKaraMadeController2", "WordParticleHeNoToMoKaraMadeController3",
+                                     "WordParticleHeNoToMoKaraMadeController4"}) {
         const nlohmann::json fields = TemplateFields(templateName);
         for (const bool right : {true, false}) {
             SCOPED_TRACE(std::string(templateName) + (right ? " right" : " wrong"));
@@ -500,6 +533,36 @@ TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCellShowsTheAnswerAsTheChildGav
             EXPECT_EQ(parent->ChildCount(), 0) << "the closed dialog is gone";
         }
     }
+}
+
+TEST(WordParticleHeNoToMoKaraMadeResultCells, TheCardCellShowsTheChosenCardAndItsDialogBothCardsWithTheirRightSentences) {
+    Board board;
+    const ComprehensionTestWorkPatternStatus status("word_particle_henoto_3", WorkType::MOJI, 1, false);
+    const P& two = ShippedRow("まで", true);
+    const P& one = ShippedRow("まで", false);
+    const std::string wrongName = two.GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed("の"));
+    const SetupData3 record(1, {&two, &one}, {wrongName, one.GetResultCellSentence(ColorTagExtensionMethods::MarkAsRed("まで"))},
+                            {two.HideIndex(), one.HideIndex()}, {two.HideCount(), one.HideCount()});
+    CellScreen screen;
+    Platform::Node* cell = screen.Cell("WordParticleHeNoToMoKaraMadeResultCell3", ChoiceIndexResultDataCreator::Create(status, false, record, 0));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), wrongName) << "the wrong card as it stood";
+    EXPECT_TRUE(cell->Find("Pictures/Picture2")->ActiveSelf()) << "the chosen card's two pictures";
+    screen.screen.Step(10);
+    screen.screen.Tap(cell->Find("Button"));
+    screen.screen.Settle();
+    Platform::Node* parent = screen.screen.dialogParent->GetNode();
+    ASSERT_EQ(parent->ChildCount(), 1);
+    auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog2>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->NameTexts().size(), 2u);
+    EXPECT_EQ(dialog->NameTexts()[0]->text(), two.MultilineSentenceMarkAsRed());
+    EXPECT_EQ(dialog->NameTexts()[1]->text(), one.MultilineSentenceMarkAsRed());
+    ASSERT_EQ(dialog->CardPictures().size(), 2u);
+    EXPECT_EQ(dialog->CardPictures()[0].size(), 2u);
+    EXPECT_EQ(dialog->CardPictures()[1].size(), 1u);
+    for (const auto& pictures : dialog->CardPictures())
+        for (Platform::UI::Image* picture : pictures) EXPECT_NE(picture->sprite(), nullptr);
 }
 
 }  // namespace

@@ -63,13 +63,17 @@ Platform::Task<> ResultDialog2::OpenAsync(std::vector<std::vector<SpritePtr>> sp
 
 void ResultDialog2::Build(const std::vector<std::vector<SpritePtr>>& spritesArray, const std::vector<const WorkParticle2PatternMaster*>& rows) {
     if (spritesArray.size() != rows.size()) throw Platform::ArgumentException("one picture list per row");
-    std::vector<bool> withoutBackground;
-    for (const WorkParticle2PatternMaster* row : rows) withoutBackground.push_back(!row->HasBackground());
     m_cards = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(rows.size()), m_layoutSpacing);
     m_nameTexts = CloneExtensionMethods::Clone(m_nameTextSource.Get(), static_cast<int>(rows.size()), m_layoutSpacing);
-    MultipleSpriteChoiceButtonExtensionMethods::Setup(m_cards, spritesArray);
+    m_cardPictures.clear();
     for (size_t i = 0; i < m_cards.size(); ++i) {
-        SetAlphaComponentExtensionMethods::SetAlpha2All(m_cards[i], withoutBackground[i]);
+        Platform::Node* pictureNode = m_cards[i]->GetNode()->Find("Picture");
+        auto* picture = pictureNode ? pictureNode->GetComponent<Platform::UI::Image>() : nullptr;
+        if (!picture) throw Platform::NullReferenceException("a result card without its picture template");
+        std::vector<Platform::UI::Image*> pictures = CloneExtensionMethods::Clone(picture, static_cast<int>(spritesArray[i].size()), m_pictureSpacing);
+        for (size_t k = 0; k < pictures.size(); ++k) SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(pictures[k], spritesArray[i][k]);
+        m_cardPictures.push_back(pictures);
+        SetAlphaComponentExtensionMethods::SetAlpha2(m_cards[i], !rows[i]->HasBackground());
         CharTweenJumpButtonEventExtensionMethods::SetCharTweenJumpOnClick(m_cards[i], m_workVoicePlayer.Get(), m_nameTexts[i], rows[i]->VoiceFileName(), true);
         m_nameTexts[i]->SetText(rows[i]->MultilineSentenceMarkAsRed());
     }

@@ -4,7 +4,6 @@
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
 #include "Base/Scripts/UI/ResultDialogComponent/ResultDialogComponent.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayerComponent.h"
-#include "ComprehensionTest/Common/Misc/MultipleSpriteChoiceButton.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -41,13 +40,16 @@ public:
     PLATFORM_FIELDS(ResultDialog1, m_workVoicePlayer, m_resultDialogComponent, m_spriteImageSource, m_nameText, m_layoutSpacing)
 };
 
-// The two cards of a card question side by side, each with its right sentence.
+// The two cards of a card question side by side, each with its right sentence. A card is a canvas plate
+// (its alpha part) with a picture template "Picture" inside, cloned per picture m_pictureSpacing apart.
 class ResultDialog2 final : public Platform::Component {
 public:
     using SpritePtr = std::shared_ptr<Platform::Sprite>;
     void Open(std::vector<std::vector<SpritePtr>> spritesArray, std::vector<const WorkParticle2PatternMaster*> rows);
     const std::vector<Platform::Text*>& NameTexts() const { return m_nameTexts; }
-    const std::vector<MultipleSpriteChoiceButton*>& Cards() const { return m_cards; }
+    const std::vector<Platform::UI::Image*>& Cards() const { return m_cards; }
+    // The pictures of card i.
+    const std::vector<std::vector<Platform::UI::Image*>>& CardPictures() const { return m_cardPictures; }
 
 private:
     Platform::Task<> OpenAsync(std::vector<std::vector<SpritePtr>> spritesArray, std::vector<const WorkParticle2PatternMaster*> rows);
@@ -55,14 +57,16 @@ private:
 
     Platform::Ref<WorkVoicePlayerComponent> m_workVoicePlayer;
     Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
-    Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
+    Platform::Ref<Platform::UI::Image> m_choiceButtonSource;
     Platform::Ref<Platform::Text> m_nameTextSource;
     float m_layoutSpacing = 800.0f;
+    float m_pictureSpacing = 250.0f;
     std::vector<Platform::Text*> m_nameTexts;
-    std::vector<MultipleSpriteChoiceButton*> m_cards;
+    std::vector<Platform::UI::Image*> m_cards;
+    std::vector<std::vector<Platform::UI::Image*>> m_cardPictures;
 
 public:
-    PLATFORM_FIELDS(ResultDialog2, m_workVoicePlayer, m_resultDialogComponent, m_choiceButtonSource, m_nameTextSource, m_layoutSpacing)
+    PLATFORM_FIELDS(ResultDialog2, m_workVoicePlayer, m_resultDialogComponent, m_choiceButtonSource, m_nameTextSource, m_layoutSpacing, m_pictureSpacing)
 };
 
 }  // namespace MyProject::WordParticleHeNoToMoKaraMade
