@@ -46,7 +46,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"word_particle_henoto_2", "word_particle_henoto_2", false},
                                          std::tuple{"word_particle_henoto_3", "word_particle_henoto_3", false},
                                          std::tuple{"word_particle_henoto_4", "word_particle_henoto_4", false},
-                                         std::tuple{"word_particle_henoto_5", "word_particle_henoto_5", false}}) {
+                                         std::tuple{"word_particle_henoto_5", "word_particle_henoto_5", false},
+                                         std::tuple{"word_verb_1", "word_verb_1", false}, std::tuple{"word_verb_2", "word_verb_2", false},
+                                         std::tuple{"word_verb_4", "word_verb_4", false}, std::tuple{"word_verb_5", "word_verb_5", false}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,13 +1,9 @@
 #include "Tests/ComprehensionTest/WordParticleHeNoToMoKaraMade/WordParticleHeNoToMoKaraMadeFinder.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordParticleHeNoToMoKaraMade/Scripts/Controller/WordParticleHeNoToMoKaraMadeControllers.h"
 #include "Platform/Core/Node.h"
-#include "Platform/Render/SpriteRenderer.h"
-#include "Platform/UI/UITestInput.h"
+#include "Tests/ComprehensionTest/Common/WriteCharacterOnSheet.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
-#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/PlayableLevels.h"
-#include "Work/Scripts/Common/DrawCharacterComponent/PaintCharacterComponent.h"
-#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 
 namespace MyProject::WordParticleHeNoToMoKaraMadeFinders {
 
@@ -44,26 +40,8 @@ WorkPlayerSupport::AnswerFinder WriteCharacter() {
         const auto* controller = task ? task->GetComponentInChildren<WordParticleHeNoToMoKaraMadeController5>(true) : nullptr;
         if (!controller || !controller->Question()) return false;
         const WordParticleHeNoToMoKaraMade::SetupData5& asked = *controller->Question();
-        std::string kana = asked.m_correctCharacter;
-        if (!isRight) {
-            kana.clear();
-            for (const std::string& other : asked.m_choiceCharacters)
-                if (other != asked.m_correctCharacter) kana = other;
-        }
-        auto* canvas = task->GetComponentInChildren<PaintCharacterComponent>();
-        Platform::Node* area = task->Find("Core/Canvas/Area");
-        Platform::Node* decide = task->Find("Core/Decide");
-        Platform::Node* check = task->Find("Core/Check");
-        if (kana.empty() || !canvas || !area || !decide || !check) return false;
-        const auto strokes = DrawCharacterWorks::StrokesOnSheet(area->GetComponent<Platform::SpriteRenderer>(), canvas->GetPaintManager()->WorkCamera(), kana);
-        if (strokes.empty()) return false;
-        player.DrawStrokes(strokes);
-        if (!player.WaitUntil([&] { return decide->ActiveInHierarchy(); }, 200000, "the decide button")) return false;
-        Platform::UITestInput::Tap(decide);
-        if (!player.WaitUntil([&] { return check->ActiveInHierarchy(); }, 200000, "the check button")) return false;
-        player.Step(2);
-        Platform::UITestInput::Tap(check);
-        return true;
+        return ComprehensionTestSupport::WriteCharacterOnSheet(
+            player, task, ComprehensionTestSupport::CandidateToWrite(asked.m_correctCharacter, asked.m_choiceCharacters, isRight));
     };
     return finder;
 }

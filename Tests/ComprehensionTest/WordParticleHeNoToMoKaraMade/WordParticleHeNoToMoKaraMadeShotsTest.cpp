@@ -16,6 +16,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/ComprehensionTest/Common/ResultDialogShot.h"
 #include "Tests/Support/WorkPlayer/LevelPlayer.h"
 #include "Tests/Work/PlayableLevels.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -23,47 +24,15 @@
 namespace MyProject {
 namespace {
 
-// Plays the level, taps its second result cell and waits until filled(dialog node) holds.
-void ShootDialog(Platform::Window& window, const std::string& levelId, const std::string& dialogName, const std::function<bool(Platform::Node*)>& filled) {
-    SCOPED_TRACE(levelId);
-    const PlayableLevel* row = nullptr;
-    for (const PlayableLevel& level : PlayableLevels())
-        if (level.levelId == levelId) row = &level;
-    ASSERT_NE(row, nullptr);
-    ASSERT_NE(row->finder, nullptr) << row->unanswered;
-    WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
-    ASSERT_TRUE(player.Open(row->levelId)) << player.Failure();
-    const WorkPlayerSupport::AnswerFinder finder = row->finder();
-    for (int k = 0; k < player.QuestionCount(); ++k) ASSERT_TRUE(player.PlayQuestion(finder, k != 1)) << player.Failure();
-    ASSERT_EQ(player.Finish().failure, "");
-    Platform::Node* sceneNode = Platform::UITestInput::Find("ComprehensionTestResultScene");
-    auto* scene = sceneNode ? sceneNode->GetComponent<ComprehensionTestResultScene>() : nullptr;
-    ASSERT_TRUE(scene && scene->Cells().size() > 1);
-    auto* cell = dynamic_cast<Platform::Component*>(scene->Cells()[1]);
-    ASSERT_NE(cell, nullptr);
-    player.Player().WaitUntil([] { return !TapBlocker::IsBlock(); }, 200000, "the result screen to take taps");
-    player.Player().Step(30);
-    Platform::UITestInput::Tap(cell->GetNode()->Find("Button"));
-    const bool opened = player.Player().WaitUntil(
-        [&] {
-            Platform::Node* node = Platform::UITestInput::Find(dialogName);
-            return node && filled(node);
-        },
-        200000, "the result dialog");
-    ASSERT_TRUE(opened);
-    player.Player().Step(30);
-    window.Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (levelId + "_dialog.png")).string());
-}
-
 TEST(LevelShotsWordParticleHeNoToMoKaraMade, ATappedResultCellOpensItsDialog) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    ShootDialog(*window, "word_particle_henoto_4", "WordParticleHeNoToMoKaraMadeResultDialog1", [](Platform::Node* node) {
+    ComprehensionTestSupport::ShootResultDialog(*window, "word_particle_henoto_4", "WordParticleHeNoToMoKaraMadeResultDialog1", [](Platform::Node* node) {
         auto* dialog = node->GetComponent<WordParticleHeNoToMoKaraMade::ResultDialog1>();
         return dialog && !dialog->SpriteImages().empty() && !dialog->NameText()->text().empty();
     });
-    ShootDialog(*window, "word_particle_henoto_3", "WordParticleHeNoToMoKaraMadeResultDialog2", [](Platform::Node* node) {
+    ComprehensionTestSupport::ShootResultDialog(*window, "word_particle_henoto_3", "WordParticleHeNoToMoKaraMadeResultDialog2", [](Platform::Node* node) {
         auto* dialog = node->GetComponent<WordParticleHeNoToMoKaraMade::ResultDialog2>();
         return dialog && dialog->NameTexts().size() == 2;
     });

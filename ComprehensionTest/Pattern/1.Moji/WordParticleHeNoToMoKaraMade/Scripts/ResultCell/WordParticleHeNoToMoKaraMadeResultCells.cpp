@@ -97,8 +97,9 @@ Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, 
     const bool inChoices = index >= 0 && index < static_cast<int>(record.m_choiceCharacters.size());
     const std::string written =
         inChoices ? ColorTagExtensionMethods::MarkAsRed(record.m_choiceCharacters[static_cast<size_t>(index)]) : SentenceLevel5Utils::AquaCircle();
-    co_await SetupOneRowAsync(this, resultData, resultDialogParent, m_spriteImages, m_nameText, m_resultDialog, record.m_patternMaster,
-                              record.m_patternMaster->GetSentence3(written));
+    // Named before the await: a temporary argument of a coroutine call is not kept alive by this compiler.
+    std::string sentence = record.m_patternMaster->GetSentence3(written);
+    co_await SetupOneRowAsync(this, resultData, resultDialogParent, m_spriteImages, m_nameText, m_resultDialog, record.m_patternMaster, std::move(sentence));
 }
 
 Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
