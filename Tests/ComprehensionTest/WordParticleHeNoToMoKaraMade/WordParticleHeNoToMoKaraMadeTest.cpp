@@ -35,7 +35,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
-#include "Tests/ComprehensionTest/Common/QuestionBundles.h"
+#include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/WordParticleHeNoToMoKaraMade/WordParticleHeNoToMoKaraMadeFinder.h"
 
 namespace MyProject {
@@ -46,39 +46,17 @@ using namespace WordParticleHeNoToMoKaraMade;
 using R = ComprehensionTestAnswerResultType;
 using P = WorkParticle2PatternMaster;
 using L = ComprehensionTestLevelChoiceCountMaster;
+using ComprehensionTestSupport::Board;
+using ComprehensionTestSupport::CellScreen;
+using ComprehensionTestSupport::IsSpoken;
+using ComprehensionTestSupport::ReadJson;
+using ComprehensionTestSupport::Shipped;
+
 
 constexpr const char* kLevels = "Master/comprehension_test_word_particle_henoto_level";
 constexpr const char* kPatterns = "Master/work_particle_2_pattern";
 constexpr const char* kFamily = "word_particle_henoto_";
 
-fs::path Shipped() { return DialogTest::RepoRoot() / "Resources"; }
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string body = text.str();
-    while (body.rfind("//", 0) == 0) body = body.substr(body.find('\n') + 1);
-    return nlohmann::json::parse(body);
-}
-
-const std::set<std::string>& SpokenVoices() {
-    static const std::set<std::string> voices = [] {
-        std::set<std::string> out;
-        const nlohmann::json table = ReadJson(Shipped() / "Voice/voice_table.json");
-        for (const auto& [name, text] : table.at("voices").items())
-            if (text.is_string() && !text.get<std::string>().empty()) out.insert(name);
-        return out;
-    }();
-    return voices;
-}
-bool IsSpoken(std::string voice) {
-    if (voice.size() > 4 && voice.ends_with(".ogg")) voice.resize(voice.size() - 4);
-    if (SpokenVoices().count(voice)) return true;
-    for (const char* ext : {".ogg", ".mp3", ".wav"})
-        if (fs::is_regular_file(Shipped() / "Audio/Voice" / (voice + ext))) return true;
-    return false;
-}
 bool TextIsSpoken(const std::string& text) {
     const auto voice = VoiceUtils::GetVoiceFileName(text);
     return voice && IsSpoken(*voice);
@@ -104,41 +82,6 @@ const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName
         if (level->TemplateName() == templateName) return level;
     return nullptr;
 }
-
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return nullptr; }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(R type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        answers.push_back({type, std::dynamic_pointer_cast<const IChoiceIndexResultData>(result)});
-        co_return;
-    }
-    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
-        titleText = title;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    struct Reported {
-        R type;
-        std::shared_ptr<const IChoiceIndexResultData> result;
-    };
-    std::vector<Reported> answers;
-    std::string titleText;
-    std::vector<std::string> titleVoices;
-};
-
-struct Board {
-    Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
-    ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
-        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
-    }
-    Platform::Engine engine;
-    Platform::Node* owner = nullptr;
-    Host host;
-};
 
 // A one-line row of the particle with its wrong particles.
 P Row(const std::string& particle, std::vector<std::string> wrong, const std::string& word2 = "いえ", const std::string& word3 = "いく") {
@@ -448,30 +391,6 @@ TEST(WordParticleHeNoToMoKaraMadeLevels, TheWrongCharacterLevelShowsNoButtonForA
 }
 
 // --- result cells and dialog ------------------------------------------------------------------------------
-
-struct CellScreen {
-    CellScreen() {
-        AssetLoaderHooks::Install();
-        AssetBundleSetting::SetIsUseAssetPack(false);
-        auto init = AssetBundleManager::InitializeAsync(screen.dialogParent);
-        screen.engine->RunUntil([&] { return init.IsCompleted(); }, 100'000);
-        init.GetResult();
-    }
-    Platform::Node* Cell(const std::string& name, ComprehensionTestResultPtr result) {
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/ResultCell/" + name);
-        if (!asset) return nullptr;
-        Platform::Node* cell = Platform::Instantiate(asset->Get(), screen.canvas);
-        auto* component = dynamic_cast<IComprehensionTestResultCell*>(cell->GetComponent<Platform::Component>());
-        for (Platform::Component* c : cell->GetComponents<Platform::Component>())
-            if (auto* found = dynamic_cast<IComprehensionTestResultCell*>(c)) component = found;
-        if (!component) return nullptr;
-        auto setup = component->SetupAsync(std::move(result), screen.dialogParent->GetNode());
-        screen.engine->RunUntil([&] { return setup.IsCompleted(); }, 100'000);
-        setup.GetResult();
-        return cell;
-    }
-    DialogTest::DialogScreen screen;
-};
 
 const P& ShippedRow(const std::string& particle, bool twoPictures) {
     static const Tables tables = LoadTables(kLevels, kPatterns);

@@ -33,7 +33,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/Image.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
-#include "Tests/ComprehensionTest/Common/QuestionBundles.h"
+#include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/WordVerb/WordVerbFinder.h"
 
 namespace MyProject {
@@ -45,30 +45,16 @@ using R = ComprehensionTestAnswerResultType;
 using V = WorkVerbPatternMaster;
 using P = ComprehensionTestWordVerb1PatternMaster;
 using L = ComprehensionTestLevelChoiceCountMaster;
+using ComprehensionTestSupport::Board;
+using ComprehensionTestSupport::CellScreen;
+using ComprehensionTestSupport::IsSpoken;
+using ComprehensionTestSupport::ReadJson;
+using ComprehensionTestSupport::Shipped;
+
 
 constexpr const char* kLevels = "Master/comprehension_test_word_verb_level";
 constexpr const char* kPatterns = "Master/comprehension_test_word_verb_1_pattern";
 constexpr const char* kSimilar = "Master/comprehension_test_character_similar";
-
-fs::path Shipped() { return DialogTest::RepoRoot() / "Resources"; }
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string body = text.str();
-    while (body.rfind("//", 0) == 0) body = body.substr(body.find('\n') + 1);
-    return nlohmann::json::parse(body);
-}
-
-bool IsSpoken(std::string voice) {
-    static const nlohmann::json table = ReadJson(Shipped() / "Voice/voice_table.json").at("voices");
-    if (voice.size() > 4 && voice.ends_with(".ogg")) voice.resize(voice.size() - 4);
-    if (table.contains(voice) && table.at(voice).is_string() && !table.at(voice).get<std::string>().empty()) return true;
-    for (const char* ext : {".ogg", ".mp3", ".wav"})
-        if (fs::is_regular_file(Shipped() / "Audio/Voice" / (voice + ext))) return true;
-    return false;
-}
 
 nlohmann::json TemplateFields(const std::string& templateName) {
     const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
@@ -82,41 +68,6 @@ const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName
         if (level.TemplateName() == templateName) return &level;
     return nullptr;
 }
-
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return nullptr; }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(R type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        answers.push_back({type, std::dynamic_pointer_cast<const IChoiceIndexResultData>(result)});
-        co_return;
-    }
-    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
-        titleText = title;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    struct Reported {
-        R type;
-        std::shared_ptr<const IChoiceIndexResultData> result;
-    };
-    std::vector<Reported> answers;
-    std::string titleText;
-    std::vector<std::string> titleVoices;
-};
-
-struct Board {
-    Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
-    ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
-        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
-    }
-    Platform::Engine engine;
-    Platform::Node* owner = nullptr;
-    Host host;
-};
 
 int ChoiceCountOf(const Tables& tables, const std::string& levelId) {
     for (const L& row : tables.levels->All())
@@ -323,30 +274,6 @@ TEST(WordVerbLevels, OnlyTheRightChoiceIsRightTheTitleNamesTheVerbAndASecondTapD
 }
 
 // --- result cells and dialog ------------------------------------------------------------------------------
-
-struct CellScreen {
-    CellScreen() {
-        AssetLoaderHooks::Install();
-        AssetBundleSetting::SetIsUseAssetPack(false);
-        auto init = AssetBundleManager::InitializeAsync(screen.dialogParent);
-        screen.engine->RunUntil([&] { return init.IsCompleted(); }, 100'000);
-        init.GetResult();
-    }
-    Platform::Node* Cell(const std::string& name, ComprehensionTestResultPtr result) {
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/ResultCell/" + name);
-        if (!asset) return nullptr;
-        Platform::Node* cell = Platform::Instantiate(asset->Get(), screen.canvas);
-        IComprehensionTestResultCell* component = nullptr;
-        for (Platform::Component* c : cell->GetComponents<Platform::Component>())
-            if (auto* found = dynamic_cast<IComprehensionTestResultCell*>(c)) component = found;
-        if (!component) return nullptr;
-        auto setup = component->SetupAsync(std::move(result), screen.dialogParent->GetNode());
-        screen.engine->RunUntil([&] { return setup.IsCompleted(); }, 100'000);
-        setup.GetResult();
-        return cell;
-    }
-    DialogTest::DialogScreen screen;
-};
 
 TEST(WordVerbResultCells, EachCellShowsTheAnswerAsTheChildSawItAndItsDialogEveryPictureWithItsOwnWord) {
     Board board;
