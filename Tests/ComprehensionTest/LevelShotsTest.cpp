@@ -73,7 +73,16 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"word_particle_ga_ha_wo_ni_de_4", "word_particle_ga_ha_wo_ni_de_4", tapCell},
                                          std::tuple{"word_particle_ha_wa_o_wo_ehe_4", "word_particle_ha_wa_o_wo_ehe_4", tapCell},
                                          std::tuple{"word_particle_ga_ha_wo_ni_de_5", "word_particle_ga_ha_wo_ni_de_5", tapCell},
-                                         std::tuple{"word_particle_ha_wa_o_wo_ehe_5", "word_particle_ha_wa_o_wo_ehe_5", tapCell}}) {
+                                         std::tuple{"word_particle_ha_wa_o_wo_ehe_5", "word_particle_ha_wa_o_wo_ehe_5", tapCell},
+                                         std::tuple{"word_particle_henoto_1", "word_particle_henoto_1", none},
+                                         std::tuple{"word_particle_henoto_2", "word_particle_henoto_2", none},
+                                         std::tuple{"word_particle_henoto_3", "word_particle_henoto_3", none},
+                                         std::tuple{"word_particle_henoto_4", "word_particle_henoto_4", none},
+                                         std::tuple{"word_particle_henoto_5", "word_particle_henoto_5", none},
+                                         std::tuple{"word_verb_1", "word_verb_1", none},
+                                         std::tuple{"word_verb_2", "word_verb_2", none},
+                                         std::tuple{"word_verb_4", "word_verb_4", none},
+                                         std::tuple{"word_verb_5", "word_verb_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

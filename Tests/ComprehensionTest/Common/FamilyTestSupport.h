@@ -1,0 +1,116 @@
+#pragma once
+// What the test families' own tests share: the shipped resources read as files, a scene host that keeps
+// the title and the answers, the question bundles started, and a canvas for result cells and dialogs.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/ComprehensionTest/Common/QuestionBundles.h"
+
+namespace MyProject::ComprehensionTestSupport {
+
+inline std::filesystem::path Shipped() { return DialogTest::RepoRoot() / "Resources"; }
+
+inline nlohmann::json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string body = text.str();
+    while (body.rfind("//", 0) == 0) body = body.substr(body.find('\n') + 1);
+    return nlohmann::json::parse(body);
+}
+
+inline const std::set<std::string>& SpokenVoices() {
+    static const std::set<std::string> voices = [] {
+        std::set<std::string> out;
+        const nlohmann::json table = ReadJson(Shipped() / "Voice/voice_table.json");
+        for (const auto& [name, text] : table.at("voices").items())
+            if (text.is_string() && !text.get<std::string>().empty()) out.insert(name);
+        return out;
+    }();
+    return voices;
+}
+inline bool IsSpoken(std::string voice) {
+    if (voice.size() > 4 && voice.ends_with(".ogg")) voice.resize(voice.size() - 4);
+    if (SpokenVoices().count(voice)) return true;
+    for (const char* ext : {".ogg", ".mp3", ".wav"})
+        if (std::filesystem::is_regular_file(Shipped() / "Audio/Voice" / (voice + ext))) return true;
+    return false;
+}
+class Host final : public IComprehensionTestWorkScene {
+public:
+    bool IsPreview() const override { return false; }
+    Platform::Camera* Camera() const override { return nullptr; }
+    bool IsOpenDialog() const override { return false; }
+    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
+    using IComprehensionTestWorkScene::Answer;
+    Platform::Task<> Answer(ComprehensionTestAnswerResultType type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
+        answers.push_back({type, std::dynamic_pointer_cast<const IChoiceIndexResultData>(result)});
+        co_return;
+    }
+    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
+        titleText = title;
+        titleVoices = voices;
+    }
+    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
+    struct Reported {
+        ComprehensionTestAnswerResultType type;
+        std::shared_ptr<const IChoiceIndexResultData> result;
+    };
+    std::vector<Reported> answers;
+    std::string titleText;
+    std::vector<std::string> titleVoices;
+};
+
+struct Board {
+    Board() { StartQuestionBundles(engine, owner); }
+    ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
+        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
+    }
+    Platform::Engine engine;
+    Platform::Node* owner = nullptr;
+    Host host;
+};
+
+struct CellScreen {
+    CellScreen() {
+        AssetLoaderHooks::Install();
+        AssetBundleSetting::SetIsUseAssetPack(false);
+        auto init = AssetBundleManager::InitializeAsync(screen.dialogParent);
+        screen.engine->RunUntil([&] { return init.IsCompleted(); }, 100'000);
+        init.GetResult();
+    }
+    Platform::Node* Cell(const std::string& name, ComprehensionTestResultPtr result) {
+        auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/ResultCell/" + name);
+        if (!asset) return nullptr;
+        Platform::Node* cell = Platform::Instantiate(asset->Get(), screen.canvas);
+        auto* component = dynamic_cast<IComprehensionTestResultCell*>(cell->GetComponent<Platform::Component>());
+        for (Platform::Component* c : cell->GetComponents<Platform::Component>())
+            if (auto* found = dynamic_cast<IComprehensionTestResultCell*>(c)) component = found;
+        if (!component) return nullptr;
+        auto setup = component->SetupAsync(std::move(result), screen.dialogParent->GetNode());
+        screen.engine->RunUntil([&] { return setup.IsCompleted(); }, 100'000);
+        setup.GetResult();
+        return cell;
+    }
+    DialogTest::DialogScreen screen;
+};
+
+}  // namespace MyProject::ComprehensionTestSupport

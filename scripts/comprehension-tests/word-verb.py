@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""The verb word test: motion words against pictures of the verb work's rows. Writes its pattern table (a
+verb and its wrong verbs), its level table, its levels and folder in the test catalogue, its title voices
+and its question, result-cell and dialog templates."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, ref, text_button, text_mesh, write_core  # noqa: E402
+
+FAMILY = "word_verb"
+PREFIX = "WordVerb"
+PATTERNS = MASTER / "comprehension_test_word_verb_1_pattern.json"
+LEVELS = MASTER / "comprehension_test_word_verb_level.json"
+VERBS = MASTER / "work_verb_pattern.json"
+SIMILAR = MASTER / "comprehension_test_character_similar.json"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/word-verb.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+# Per level (its controller's number): choices and the title with its pinned header voice.
+LEVEL_ROWS = {
+    1: 3,
+    2: 3,
+    4: 2,
+    5: 2,
+}
+TITLE_1_TWO = ("「{verb}」は  <style=em>どちら</style>  かな", 106, "わ  どちら  かな")
+TITLE_1_MANY = ("「{verb}」は  <style=em>どれ</style>かな", 20, "わ  どれかな")
+TITLE_2 = ("えに  あう  <style=em>うごきの  ことば</style>を  えらんでね", 19)
+TITLE_4 = ("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 21)
+FOLDER_NAME = "うごきの  ことば\nテスト"
+
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def header_voice_path(number):
+    return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
+
+
+def pattern_rows(verbs):
+    rows = []
+    for verb in verbs:
+        wrong = []
+        for i in verb["g"] + verb["h"]:
+            if i != verb["a"] and i not in wrong:
+                wrong.append(i)
+        rows.append({"a": len(rows) + 1, "b": verb["a"], "c": wrong})
+    return rows
+
+
+def check(patterns, levels, verbs, similars):
+    ids = {v["a"]: v for v in verbs}
+    for row in patterns:
+        if row["b"] not in ids or any(i not in ids for i in row["c"]):
+            raise SystemExit(f"{PATTERNS.name}: {row['a']}: a verb not in {VERBS.name}")
+        if len(row["c"]) < max(2, max(LEVEL_ROWS.values()) - 1):
+            raise SystemExit(f"{PATTERNS.name}: {row['a']}: too few wrong verbs")
+        if ids[row["b"]]["c"][0] not in similars:
+            raise SystemExit(f"{PATTERNS.name}: {row['a']}: {ids[row['b']]['c'][0]} has no look-alike row")
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def creator(number):
+    return {"name": "SetupDataCreator", "components": [{"type": f"{PREFIX}SetupDataCreator{number}", "m_masterTable": f"Master/{LEVELS.stem}",
+                                                        "m_patternMasterTable": f"Master/{PATTERNS.stem}", "m_similarMasterTable": f"Master/{SIMILAR.stem}"}]}
+
+
+def picture_button(size, with_word):
+    """A plate (its colour and alpha part) with a verb's picture, and below it a word where the level shows one."""
+    w, h = size
+    picture_y = 0.55 if with_word else 0
+    # With a word, the caption strip takes the button's colour and the plate is only the alpha part.
+    plate_colour = [] if with_word else [{"type": "SetColorComponent"}]
+    children = [
+        {"name": "Plate", "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 8}] +
+         plate_colour + [{"type": "SetAlphaComponent"}]},
+        {"name": "Picture", "position": [0, picture_y, 0], "scale": [2.9, 2.9, 1],
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
+    ]
+    if with_word:
+        children.append({"name": "Caption", "position": [0, -h / 2 + 0.85, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w - 0.4, 1.4], "m_sortingOrder": 11},
+            {"type": "SetColorComponent"}],
+            "children": [{"name": "Text", "components": [text_mesh(6.5, [w - 0.6, 1.3], 12, WHITE), {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]}]})
+    components = [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}]
+    if with_word:
+        # The button's first feedback part hops or shakes the whole card.
+        components.append({"type": "TweenSpriteCorrect"})
+    return {"name": "Choice", "active": False, "components": components, "children": children + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
+
+
+def controller_template(level):
+    name = f"{PREFIX}Controller{level}"
+    number = 5 if level == 5 else 1
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
+    children = [creator(number)]
+    if level == 1:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.6,
+                       "m_titleTwo": TITLE_1_TWO[0], "m_titleVoiceTwo": header_voice_path(TITLE_1_TWO[1]),
+                       "m_titleMany": TITLE_1_MANY[0], "m_titleVoiceMany": header_voice_path(TITLE_1_MANY[1])})
+        children.append({"name": "Choices", "position": [-0.5, -0.3, 0], "children": [picture_button([5.0, 5.0], False)]})
+    elif level == 2:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_title": TITLE_2[0], "m_titleVoices": [header_voice_path(TITLE_2[1])]})
+        children += [{"name": "Picture", "position": [-3.8, 0.2, 0], "scale": [4.4, 4.4, 1],
+                      "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]},
+                     {"name": "Choices", "position": [4.0, -3.6, 0], "children": [text_button([5.0, 1.9], 8)]}]
+    elif level == 4:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 7.0,
+                       "m_title": TITLE_4[0], "m_titleVoices": [header_voice_path(TITLE_4[1])]})
+        children.append({"name": "Choices", "position": [-0.5, -0.6, 0], "children": [picture_button([6.2, 6.6], True)]})
+    else:
+        core = write_core()
+        # One picture of the verb: the core's picture row becomes a single renderer.
+        core["children"][0] = {"name": "Picture", "position": [-5.4, 1.0, 0], "scale": [3.6, 3.6, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]}
+        core["children"][1]["position"] = [-5.4, -3.0, 0]
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
+        children.append(core)
+    return {"name": name, "components": [fields], "children": children}
+
+
+def cell_template(level):
+    name = f"{PREFIX}ResultCell{level}"
+    return {"name": name, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [230, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
+        {"type": name, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{PREFIX}ResultDialog1"}],
+        "children": [
+            {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [230, 300]},
+                                               {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
+            {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-80, 115], "m_sizeDelta": [56, 56]},
+                                              {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
+                                              {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
+             "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [56, 56]},
+                                                            {"type": "Text", "m_fontSize": 32, "m_color": WHITE, "m_horizontalAlignment": 1,
+                                                             "m_verticalAlignment": 1, "m_font": FONT}]}]},
+            {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 25], "m_sizeDelta": [170, 170]},
+                                                {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
+            {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -100], "m_sizeDelta": [220, 56]},
+                                             {"type": "Text", "m_fontSize": 40, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                              "m_font": FONT, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 20,
+                                              "m_fontSizeMax": 40}]},
+            {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [75, 110], "m_sizeDelta": [70, 70]},
+                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                                             {"type": "ComprehensionTestAnswerResultIcon",
+                                              "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                                                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                                                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]}]}
+
+
+def dialog_template():
+    return dialog_frame(f"{PREFIX}ResultDialog1",
+                        {"m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 360},
+                        [{"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 70], "m_sizeDelta": [0, 0]}], "children": [
+                            # The plate behind a picture is its alpha part: hidden for a picture with its own background.
+                            {"name": "Picture", "active": False, "components": [
+                                {"type": "RectTransform", "m_sizeDelta": [320, 320]},
+                                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
+                                {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}],
+                             "children": [{"name": "Sprite", "components": [
+                                 {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
+                                 {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]}]}]},
+                         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -200], "m_sizeDelta": [0, 0]}], "children": [
+                             {"name": "Name", "active": False, "components": [
+                                 {"type": "RectTransform", "m_sizeDelta": [340, 90]},
+                                 {"type": "Text", "m_fontSize": 56, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT},
+                                 {"type": "CharTweenerJump"}]}]}])
+
+
+# --- catalogue -------------------------------------------------------------------------------------------
+
+def folder_voice():
+    return work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="")
+
+
+def catalogue_row(level, shown):
+    template, cell = f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{level}"
+    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "moji", "g": template, "h": cell, "i": 5, "k": True, "l": True,
+            "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {shown}", "a6": f"レベル {shown}"}
+
+
+def folder_row(levels):
+    voice = folder_voice().split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in levels], "g": "moji", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+BUILT_LEVELS = (1, 2, 4, 5)
+
+
+def main():
+    verbs = load(VERBS)["m_all"]
+    similars = {r["a"] for r in load(SIMILAR)["m_all"]}
+    patterns = pattern_rows(verbs)
+    ids = [str(r["a"]) for r in patterns]
+    levels = [{"a": level_id(n), "b": LEVEL_ROWS[n], "c": ids} for n in BUILT_LEVELS]
+    check(patterns, levels, verbs, similars)
+    save(PATTERNS, {"source": "written for this project: the verb word test's questions, a verb and the verbs that may stand beside it",
+                    "m_all": patterns})
+    save(LEVELS, {"source": "written for this project: the pattern ids and choice counts of the verb word test's levels", "m_all": levels})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n, k + 1) for k, n in enumerate(BUILT_LEVELS)], {level_id(n) for n in range(1, 6)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row(BUILT_LEVELS)], {FAMILY})
+    save(FOLDERS, folders)
+
+    voices = {}
+    for title, number, *said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_4):
+        voices[header_voice_path(number)[:-len(".ogg")]] = said[0] if said else spoken(title)
+    work_rows.add_voices(voices, replace=False)
+
+    for level in BUILT_LEVELS:
+        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{level}.template.json", HEAD, cell_template(level))
+    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,113 @@
+"""Template pieces the word tests' generators share: labels, choice buttons with their answer marks, the
+handwriting core and the result dialog's frame."""
+
+INK = [0.22, 0.18, 0.27, 1]
+WHITE = [1, 1, 1, 1]
+FONT = "NotoSansCJK-Bold"
+WRITE_BUTTONS = {"Decide": "けってい", "Check": "こたえあわせ", "Delete": "けす"}
+
+
+def ref(node, component=None):
+    return {"node": node, **({"component": component} if component else {})}
+
+
+def text_mesh(size, rect, sorting, color=None, **extra):
+    return {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": size, "m_color": color or INK, "m_horizontalAlignment": "Center",
+            "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": sorting, **extra}
+
+
+def answer_marks(x, y, sorting):
+    return [
+        {"name": "Mark", "position": [x, y, 0], "scale": [0.55, 0.55, 1],
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting},
+                        {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {
+                            "m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+        {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [0.45, 0.45, 1],
+         "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": sorting + 1},
+                        {"type": "TweenCheckmark"}]},
+    ]
+
+
+def text_button(size, font_size, face=None, text_color=None):
+    """A choice with one text: a particle, a sentence or one character."""
+    w, h = size
+    face_components = [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 10,
+                        **({"m_color": face} if face else {})}]
+    text_components = [text_mesh(font_size, [w - 0.3, h - 0.2], 12, text_color), {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]
+    if face:
+        # A sentence button keeps its face; its text turns red.
+        text_components.append({"type": "SetColorComponent"})
+    else:
+        face_components.append({"type": "SetColorComponent"})
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}] + face_components +
+                          [{"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "GetSizeComponent"}],
+            "children": [{"name": "Text", "components": text_components}] + answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
+
+
+def write_button(name, y, face, button):
+    return {"name": name, "position": [6.3, y, 0],
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [3.2, 1.5], "m_color": face,
+                            "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [3.2, 1.5]}, {"type": "ButtonEvent"}, button],
+            "children": [{"name": "Label", "components": [dict(text_mesh(5, [3.0, 1.3], 12), m_text=WRITE_BUTTONS[name])]}]}
+
+
+def write_core():
+    canvas = "Core/Canvas"
+    return {"name": "Core",
+            "components": [{"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(canvas + "/Area", "PaintDrawArea"),
+                            "m_paintDeleteButton": ref("Core/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref("Core/Decide", "PaintDecideButton"),
+                            "m_paintCheckButton": ref("Core/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(canvas, "PaintCharacterComponent"),
+                            "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")}],
+            "children": [
+                pictures([-5.4, 1.2, 0], 2.4),
+                {"name": "Sentence", "position": [-5.4, -2.9, 0],
+                 "components": [text_mesh(6, [7.0, 2.6], 12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"}, {"type": "WriteSentenceText"}]},
+                {"name": "Canvas", "position": [1.2, -0.3, 0],
+                 "components": [{"type": "PaintManager", "m_paintCore": ref(canvas + "/Surface", "PaintCore"), "m_paintArea": ref(canvas + "/Area", "SpriteRenderer")},
+                                {"type": "PaintCharacterComponent", "m_paintManager": ref(canvas, "PaintManager"),
+                                 "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")},
+                                {"type": "PaintWarningDialog", "m_paintManager": ref(canvas, "PaintManager")}],
+                 "children": [
+                     {"name": "Area", "scale": [1.25, 1.25, 1],
+                      "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
+                                     {"type": "PaintDrawArea", "m_spriteRenderer": ref(canvas + "/Area", "SpriteRenderer")}]},
+                     {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
+                                                        {"type": "PaintCore", "m_meshRenderer": ref(canvas + "/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]},
+                write_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
+                write_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
+                write_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": ref(canvas, "PaintManager")}),
+            ] + answer_marks(4.2, 2.6, 14)}
+
+
+def dialog_frame(name, fields, content):
+    full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
+    return {"name": name, "components": [
+        full, dict(fields, type=name, m_workVoicePlayer=ref("", "WorkVoicePlayerComponent"), m_resultDialogComponent=ref("")),
+        {"type": "WorkVoicePlayerComponent"},
+        {"type": "ResultDialogComponent", "m_dialogAnimation": ref(""), "m_dialogFade": ref("Fade"), "m_closeButton": ref("Window/CloseButton")},
+        {"type": "DialogAnimation", "m_window": ref("Window", "RectTransform"), "m_fade": ref("Fade", "RectTransform")}],
+        "children": [
+            {"name": "Fade", "components": [dict(full), {"type": "Image", "m_color": [0, 0, 0, 0.5], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                                            {"type": "DialogFade"}]},
+            {"name": "Window", "components": [{"type": "RectTransform", "m_sizeDelta": [1200, 680]},
+                                              {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_raycastTarget": True}],
+             "children": content + [
+                 {"name": "CloseButton", "components": [
+                     {"type": "RectTransform", "m_anchoredPosition": [550, 290], "m_sizeDelta": [100, 100]},
+                     {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.386, 0.452, 0.585, 1], "m_raycastTarget": True}, {"type": "ButtonEvent"},
+                     {"type": "CloseButton"}],
+                  "children": [{"name": "Label", "components": [
+                      {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
+                      {"type": "Text", "m_text": "×", "m_fontSize": 64, "m_color": WHITE, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                       "m_font": FONT}]}]}]}]}
+
+
+def pictures(position, scale):
+    # The row's pictures are laid in a row around Pictures.
+    return {"name": "Pictures", "position": position, "children": [
+        {"name": "Picture", "active": False, "scale": [scale, scale, 1],
+         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}]}
