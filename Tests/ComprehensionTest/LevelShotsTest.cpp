@@ -41,7 +41,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"character_incorrect_1", "character_incorrect_1", false},
                                          std::tuple{"character_incorrect_2", "character_incorrect_2", false},
                                          std::tuple{"character_incorrect_3", "character_incorrect_3", false},
-                                         std::tuple{"character_incorrect_4", "character_incorrect_4", false}}) {
+                                         std::tuple{"character_incorrect_4", "character_incorrect_4", false},
+                                         std::tuple{"word_compare_1", "word_compare_1", false},
+                                         std::tuple{"word_compare_2", "word_compare_2", false},
+                                         std::tuple{"word_compare_5", "word_compare_5", false}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -2,12 +2,8 @@
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterFill/Scripts/Controller/CharacterFillControllers.h"
 #include "Platform/Core/Node.h"
-#include "Platform/Render/SpriteRenderer.h"
-#include "Platform/UI/UITestInput.h"
-#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
-#include "Work/Scripts/Common/DrawCharacterComponent/PaintCharacterComponent.h"
-#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 
 namespace MyProject::CharacterFillFinders {
 
@@ -62,20 +58,7 @@ WorkPlayerSupport::AnswerFinder WriteKana() {
             for (const std::string& other : asked.ChoiceCharacters())
                 if (other != asked.CorrectCharacter()) kana = other;
         }
-        auto* canvas = task->GetComponentInChildren<PaintCharacterComponent>();
-        Platform::Node* area = task->Find("Core/Canvas/Area");
-        Platform::Node* decide = task->Find("Core/Decide");
-        Platform::Node* check = task->Find("Core/Check");
-        if (kana.empty() || !canvas || !area || !decide || !check) return false;
-        const auto strokes = DrawCharacterWorks::StrokesOnSheet(area->GetComponent<Platform::SpriteRenderer>(), canvas->GetPaintManager()->WorkCamera(), kana);
-        if (strokes.empty()) return false;
-        player.DrawStrokes(strokes);
-        if (!player.WaitUntil([&] { return decide->ActiveInHierarchy(); }, 200000, "the decide button")) return false;
-        Platform::UITestInput::Tap(decide);
-        if (!player.WaitUntil([&] { return check->ActiveInHierarchy(); }, 200000, "the check button")) return false;
-        player.Step(2);
-        Platform::UITestInput::Tap(check);
-        return true;
+        return WriteFillFinders::WriteAndCheck(player, task, kana);
     };
     return finder;
 }
