@@ -44,7 +44,11 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"character_incorrect_4", "character_incorrect_4", false},
                                          std::tuple{"word_compare_1", "word_compare_1", false},
                                          std::tuple{"word_compare_2", "word_compare_2", false},
-                                         std::tuple{"word_compare_5", "word_compare_5", false}}) {
+                                         std::tuple{"word_compare_5", "word_compare_5", false},
+                                         std::tuple{"word_onomatopoeia_1", "word_onomatopoeia_1", false},
+                                         std::tuple{"word_onomatopoeia_2", "word_onomatopoeia_2", false},
+                                         std::tuple{"word_onomatopoeia_4", "word_onomatopoeia_4", false},
+                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", false}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -27,9 +27,9 @@ QUESTIONS = 5
 RESULT_COLUMNS = 5
 # level: (choices, result cell)
 LEVELS = {1: (3, "WordCompareResultCell1"), 2: (2, "WordCompareResultCell2"), 5: (2, "WordCompareResultCell5")}
-# Titles with their pinned voice numbers; "{word}" is the asked word, spoken by its own voice first.
+# Titles with their pinned voice numbers; "{word}" is the asked word, emphasised, spoken by its own voice first.
 TITLES = {
-    1: ("「<style=em>{word}</style>」の  <style=em>はんたいの  ことば</style>を  えらんでね", 14),
+    1: ("「{word}」の  <style=em>はんたいの  ことば</style>を  えらんでね", 14),
     2: ("<style=em>はんたいの  ことば</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 15),
 }
 DIALOG = "WordCompareResultDialog1"
@@ -43,6 +43,7 @@ FONT = "NotoSansCJK-Bold"
 
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
+dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
 
 
 def level_id(level):
@@ -55,7 +56,7 @@ def header_voice_path(number):
 
 def title_voice_text(title):
     """What the pinned voice says: the title without the word that its own voice speaks."""
-    return spoken(title.split("{word}</style>」", 1)[-1] if "{word}" in title else title)
+    return spoken(title.split("{word}」", 1)[-1] if "{word}" in title else title)
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -275,14 +276,7 @@ def cell_template(level):
 
 
 def dialog_template():
-    d = incorrect.dialog_template()
-    d["name"] = DIALOG
-    d["components"][1]["type"] = DIALOG
-    d["components"][1]["m_layoutSpacing"] = 460
-    pictures = d["children"][1]["children"][0]["children"][0]
-    # The picture's frame is its backing.
-    pictures["components"][1].update({"m_sprite": "UI/Common/rounded_panel", "m_type": 1})
-    return d
+    return dialog.template(DIALOG)
 
 
 def main():

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
 
 namespace MyProject {
@@ -58,6 +60,27 @@ void BindAnswers(Controller* controller, const QuestionPtr& question, Answer ans
         });
     }
 }
+
+// The record of a re-taken question, or nothing for a new one; a review of another record type throws.
+template <class T>
+std::optional<T> Review(const ComprehensionTestWorkPatternSetupData& setupData) {
+    std::shared_ptr<const ChoiceIndexResultData<T>> review;
+    setupData.GetReviewData(review);
+    if (!review) return std::nullopt;
+    return review->SetupData();
+}
+
+// The load checks' refusal: InvalidOperationException "<table> row <row>: <fault>".
+[[noreturn]] void RefuseRow(const std::string& table, const std::string& row, const std::string& fault);
+
+// A level's title as its template carries it: "{word}" in the text stands for the asked word, emphasised,
+// and among the voices for the word's own voice.
+struct Title {
+    std::string m_text;
+    std::vector<std::string> m_voices;
+    void Show(IComprehensionTestWorkScene& scene, const std::string& word, const std::string& wordVoice) const;
+    PLATFORM_RECORD(Title, m_text, m_voices)
+};
 
 // The answer sound, when the scene has a voice player.
 void PlayAnswerSe(const QuestionPtr& question, bool isCorrect);

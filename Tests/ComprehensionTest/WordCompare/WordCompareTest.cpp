@@ -377,7 +377,7 @@ TEST(WordCompareLevels, TheOppositeStaysHiddenUntilARightAnswerPopsItInRed) {
         const SetupData1& asked = *controller->Question();
         const nlohmann::json title = TemplateRoot("WordCompareController1").at("m_title");
         std::string text = title.at("m_text").get<std::string>();
-        text.replace(text.find("{word}"), 6, asked.m_patternMaster->Word());
+        text.replace(text.find("{word}"), 6, "<style=em>" + asked.m_patternMaster->Word() + "</style>");
         EXPECT_EQ(played->board.host.titleText, text);
         ASSERT_EQ(played->board.host.titleVoices.size(), 2u);
         EXPECT_EQ(played->board.host.titleVoices[0], asked.m_patternMaster->VoiceFileName2()) << "the word speaks first";
@@ -496,7 +496,7 @@ TEST(WordCompareResultCells, TheCellShowsTheWordAndTheAnswerAndItsDialogTheTrueO
         ASSERT_EQ(shown.texts.size(), 2u);
         EXPECT_EQ(shown.texts[0]->text(), c.dialogRow->Word());
         EXPECT_EQ(shown.texts[1]->text(), c.dialogRow->CorrectWord()) << "the dialog shows the true opposite";
-        for (auto* image : shown.images) EXPECT_NE(image->sprite(), nullptr);
+        for (auto* image : shown.images) EXPECT_NE(image->GetNode()->Find("Sprite")->GetComponent<Platform::UI::Image>()->sprite(), nullptr);
         Platform::DestroyImmediate(parent->GetChild(0));
         Platform::DestroyImmediate(cell);
     }

@@ -32,18 +32,6 @@ PLATFORM_REGISTER_COMPONENT(WordCompareController1, WordCompareController1);
 PLATFORM_REGISTER_COMPONENT(WordCompareController2, WordCompareController2);
 PLATFORM_REGISTER_COMPONENT(WordCompareController5, WordCompareController5);
 
-namespace WordCompare {
-
-void Title::Show(IComprehensionTestWorkScene& scene, const std::string& word, const std::string& wordVoice) const {
-    static const std::string mark = "{word}";
-    std::string text = m_text;
-    if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), word);
-    std::vector<std::string> voices;
-    for (const std::string& voice : m_voices) voices.push_back(voice == mark ? wordVoice : voice);
-    scene.SetTitleText(text, voices);
-}
-
-}  // namespace WordCompare
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
 #include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Pattern/1.Moji/WordCompare/Scripts/Common/WordCompareChoiceButton.h"
@@ -18,22 +19,6 @@
 #include "Platform/Text/TextMesh.h"
 
 namespace MyProject {
-
-namespace ChoiceQuestionFlow {
-struct Question;
-}
-
-namespace WordCompare {
-
-// A level's title as its template carries it: "{word}" in the text stands for the asked word, and among the
-// voices for the word's own voice.
-struct Title {
-    std::string m_text;
-    std::vector<std::string> m_voices;
-    void Show(IComprehensionTestWorkScene& scene, const std::string& word, const std::string& wordVoice) const;
-    PLATFORM_RECORD(Title, m_text, m_voices)
-};
-}
 
 // The word with its picture pair; pick its opposite among word buttons.
 class WordCompareController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
@@ -51,7 +36,7 @@ private:
     Platform::Ref<Platform::TextMesh> m_questionText;
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<WordCompare::SetupDataCreator1> m_setupDataCreator;
-    WordCompare::Title m_title;
+    ChoiceQuestionFlow::Title m_title;
     std::optional<WordCompare::SetupData1> m_record;
 
 public:
@@ -71,7 +56,7 @@ private:
     Platform::Ref<WordCompare::ChoiceButton> m_choiceButtonSource;
     Platform::Ref<WordCompare::SetupDataCreator2> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
-    WordCompare::Title m_title;
+    ChoiceQuestionFlow::Title m_title;
     std::optional<WordCompare::SetupData2> m_record;
 
 public:

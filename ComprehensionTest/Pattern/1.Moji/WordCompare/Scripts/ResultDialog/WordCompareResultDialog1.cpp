@@ -14,9 +14,8 @@ void ResultDialog1::Open(std::vector<SpritePtr> sprites, const PatternRow& patte
     if (sprites.size() != words.size() || voices.size() != words.size()) throw Platform::ArgumentException("one picture per word of the pair");
     std::vector<PictureWordsDialogEntry> entries;
     for (size_t i = 0; i < words.size(); ++i) entries.push_back({sprites[i], words[i], voices[i], spriteMaster.HasBackground()});
-    PictureWordsResultDialog::RunAsync({m_resultDialogComponent.Get(), m_workVoicePlayer.Get(), m_spriteImageSource.Get(), m_nameTextSource.Get(), m_layoutSpacing},
-                                       std::move(entries), m_shown)
-        .Forget();
+    const PictureWordsDialogParts parts{m_resultDialogComponent.Get(), m_workVoicePlayer.Get(), m_spriteImageSource.Get(), m_nameTextSource.Get(), m_layoutSpacing};
+    PictureWordsResultDialog::RunAsync(parts, std::move(entries), m_shown).Forget();
 }
 
 }  // namespace MyProject::WordCompare

@@ -9,6 +9,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
@@ -35,9 +36,8 @@ PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, WordCompareSetupDataCreator5);
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& table, const std::string& row, const std::string& fault) {
-    throw Platform::InvalidOperationException(table + " row " + row + ": " + fault);
-}
+using ChoiceQuestionFlow::Review;
+using ChoiceQuestionFlow::RefuseRow;
 
 // The first kana, which level 5 hides.
 std::string FirstCharacter(const std::string& word) {
@@ -72,14 +72,6 @@ const SpriteRow& DrawPair(const Tables& tables, int patternId) {
     return *pair;
 }
 
-template <class T>
-std::optional<T> Review(const ComprehensionTestWorkPatternSetupData& setupData) {
-    std::shared_ptr<const ChoiceIndexResultData<T>> review;
-    setupData.GetReviewData(review);
-    if (!review) return std::nullopt;
-    return review->SetupData();
-}
-
 }  // namespace
 
 void Validate(const LevelTable& levels, const std::string& levelTableName, const PatternTable& patterns, const std::string& patternTableName,
@@ -87,36 +79,36 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
     std::set<int> ids;
     for (const auto& row : patterns) {
         const std::string name = std::to_string(row.PatternId());
-        if (!ids.insert(row.PatternId()).second) Refuse(patternTableName, name, "the pattern id is used twice");
-        if (row.Word().empty() || row.CorrectWord().empty()) Refuse(patternTableName, name, "a word is empty");
-        if (row.Word() == row.CorrectWord()) Refuse(patternTableName, name, row.Word() + " is given as its own opposite");
-        if (!RowOfWord(patterns, row.CorrectWord())) Refuse(patternTableName, name, "the opposite " + row.CorrectWord() + " is no row's word");
-        if (row.IncorrectWords().empty()) Refuse(patternTableName, name, "no wrong word is listed");
+        if (!ids.insert(row.PatternId()).second) RefuseRow(patternTableName, name, "the pattern id is used twice");
+        if (row.Word().empty() || row.CorrectWord().empty()) RefuseRow(patternTableName, name, "a word is empty");
+        if (row.Word() == row.CorrectWord()) RefuseRow(patternTableName, name, row.Word() + " is given as its own opposite");
+        if (!RowOfWord(patterns, row.CorrectWord())) RefuseRow(patternTableName, name, "the opposite " + row.CorrectWord() + " is no row's word");
+        if (row.IncorrectWords().empty()) RefuseRow(patternTableName, name, "no wrong word is listed");
         for (const std::string& wrong : row.IncorrectWords()) {
-            if (wrong == row.CorrectWord()) Refuse(patternTableName, name, "the wrong words list the opposite " + wrong);
-            if (wrong == row.Word()) Refuse(patternTableName, name, "the wrong words list the word " + wrong + " itself");
-            if (!RowOfWord(patterns, wrong)) Refuse(patternTableName, name, "the wrong word " + wrong + " is no row's word");
+            if (wrong == row.CorrectWord()) RefuseRow(patternTableName, name, "the wrong words list the opposite " + wrong);
+            if (wrong == row.Word()) RefuseRow(patternTableName, name, "the wrong words list the word " + wrong + " itself");
+            if (!RowOfWord(patterns, wrong)) RefuseRow(patternTableName, name, "the wrong word " + wrong + " is no row's word");
         }
-        if (row.VoiceFileName().empty() || row.VoiceFileName2().empty()) Refuse(patternTableName, name, "a voice is missing");
+        if (row.VoiceFileName().empty() || row.VoiceFileName2().empty()) RefuseRow(patternTableName, name, "a voice is missing");
     }
     std::set<int> spriteIds;
     for (const auto& row : sprites) {
         const std::string name = std::to_string(row.SpriteId());
-        if (!spriteIds.insert(row.SpriteId()).second) Refuse(spriteTableName, name, "the sprite id is used twice");
-        if (!ids.count(row.PatternId())) Refuse(spriteTableName, name, "pattern id " + std::to_string(row.PatternId()) + " has no row in " + patternTableName);
-        if (row.SpriteFileName1().empty() || row.SpriteFileName2().empty()) Refuse(spriteTableName, name, "a picture is missing");
+        if (!spriteIds.insert(row.SpriteId()).second) RefuseRow(spriteTableName, name, "the sprite id is used twice");
+        if (!ids.count(row.PatternId())) RefuseRow(spriteTableName, name, "pattern id " + std::to_string(row.PatternId()) + " has no row in " + patternTableName);
+        if (row.SpriteFileName1().empty() || row.SpriteFileName2().empty()) RefuseRow(spriteTableName, name, "a picture is missing");
     }
     for (const auto& level : levels) {
         const std::string& name = level.ComprehensionTestId();
-        if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) Refuse(levelTableName, name, "no catalogue row has this level id");
-        if (level.ChoiceCount() < 2) Refuse(levelTableName, name, "fewer than two choices");
-        if (level.PatternIds().empty()) Refuse(levelTableName, name, "the pattern list is empty");
+        if (!ComprehensionTestMasterTable::FindByComprehensionTestId(name)) RefuseRow(levelTableName, name, "no catalogue row has this level id");
+        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, name, "fewer than two choices");
+        if (level.PatternIds().empty()) RefuseRow(levelTableName, name, "the pattern list is empty");
         for (size_t i = 0; i < level.PatternIds().size(); ++i) {
             const int id = level.PatternIds()[i];
-            if (id <= 0) Refuse(levelTableName, name, "pattern id \"" + level.PatternIdsString()[i] + "\" is not a pattern id");
-            if (!ids.count(id)) Refuse(levelTableName, name, "pattern id " + std::to_string(id) + " has no row in " + patternTableName);
+            if (id <= 0) RefuseRow(levelTableName, name, "pattern id \"" + level.PatternIdsString()[i] + "\" is not a pattern id");
+            if (!ids.count(id)) RefuseRow(levelTableName, name, "pattern id " + std::to_string(id) + " has no row in " + patternTableName);
             if (ComprehensionTestWordCompare1SpriteMasterExtensionMethods::FindAllByPatternId(sprites.All(), id).empty())
-                Refuse(levelTableName, name, "pattern id " + std::to_string(id) + " has no picture pair in " + spriteTableName);
+                RefuseRow(levelTableName, name, "pattern id " + std::to_string(id) + " has no picture pair in " + spriteTableName);
         }
     }
 }
@@ -128,7 +120,7 @@ void ValidateLookAlikes(const ComprehensionTestLevelChoiceCountMaster& level, co
         const std::string kana = FirstCharacter(row.CorrectWord());
         const bool found = std::any_of(similar.begin(), similar.end(), [&](const auto& s) { return s.Character() == kana && !s.SimilarCharacters().empty(); });
         if (!found)
-            Refuse(levelTableName, level.ComprehensionTestId(),
+            RefuseRow(levelTableName, level.ComprehensionTestId(),
                    "the first kana " + kana + " of " + row.CorrectWord() + " (pattern " + std::to_string(id) + ") has no look-alike row in " + similarTableName);
     }
 }
