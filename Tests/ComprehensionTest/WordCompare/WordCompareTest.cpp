@@ -37,6 +37,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/ComprehensionTest/Common/LevelDialogShots.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -504,45 +505,10 @@ TEST(WordCompareResultCells, TheCellShowsTheWordAndTheAnswerAndItsDialogTheTrueO
 
 // The dialog of each level after a played run, written to $MYPROJECT_WORK_SHOTS to be looked at.
 TEST(WordCompareShots, TheResultDialogOfEachLevel) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
     // The player lays its own catalogue over the shipped one: the ids are taken first.
     std::vector<std::string> ids;
     for (const ComprehensionTestMaster* level : FamilyLevels()) ids.push_back(level->ComprehensionTestId());
-    for (const std::string& id : ids) {
-        SCOPED_TRACE(id);
-        const PlayableLevel* row = nullptr;
-        for (const PlayableLevel& playable : PlayableLevels())
-            if (playable.levelId == id) row = &playable;
-        ASSERT_TRUE(row && row->finder);
-        WorkPlayerSupport::LevelPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(id)) << player.Failure();
-        const WorkPlayerSupport::AnswerFinder finder = row->finder();
-        for (int k = 0; k < player.QuestionCount(); ++k) ASSERT_TRUE(player.PlayQuestion(finder, k != 1)) << player.Failure();
-        ASSERT_EQ(player.Finish().failure, "");
-        player.Player().Step(60);
-        Platform::Node* sceneNode = Platform::UITestInput::Find("ComprehensionTestResultScene");
-        auto* scene = sceneNode ? sceneNode->GetComponent<ComprehensionTestResultScene>() : nullptr;
-        ASSERT_TRUE(scene && scene->Cells().size() > 1);
-        auto* cell = dynamic_cast<Platform::Component*>(scene->Cells()[1]);
-        ASSERT_NE(cell, nullptr);
-        player.Player().WaitUntil([] { return !TapBlocker::IsBlock(); }, 200000, "the result screen to take taps");
-        player.Player().Step(30);
-        Platform::UITestInput::Tap(cell->GetNode()->Find("Button"));
-        ResultDialog1* dialog = nullptr;
-        player.Player().WaitUntil(
-            [&] {
-                Platform::Node* node = Platform::UITestInput::Find("WordCompareResultDialog1");
-                dialog = node ? node->GetComponent<ResultDialog1>() : nullptr;
-                return dialog && dialog->Shown().texts.size() == 2;
-            },
-            200000, "the result dialog");
-        ASSERT_NE(dialog, nullptr) << "the second cell, answered wrong, opens its dialog";
-        player.Player().Step(60);
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (id + "_dialog.png")).string());
-    }
-    Platform::Log::SetEcho(true);
+    ComprehensionTestSupport::ShootResultDialogs<ResultDialog1>(ids, "WordCompareResultDialog1");
 }
 
 }  // namespace

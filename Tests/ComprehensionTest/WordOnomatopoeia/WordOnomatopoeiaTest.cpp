@@ -26,6 +26,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/Image.h"
+#include "Tests/ComprehensionTest/Common/LevelDialogShots.h"
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
@@ -325,6 +326,11 @@ TEST(WordOnomatopoeiaResultCells, EachCellShowsThePictureAndWordAsAnsweredAndIts
         Platform::DestroyImmediate(parent->GetChild(0));
         Platform::DestroyImmediate(cell);
     }
+}
+
+// The dialog of each level after a played run, written to $MYPROJECT_WORK_SHOTS to be looked at.
+TEST(WordOnomatopoeiaShots, TheResultDialogOfEachLevel) {
+    ComprehensionTestSupport::ShootResultDialogs<ResultDialog1>({LevelOf(1), LevelOf(2), LevelOf(4), LevelOf(5)}, "WordOnomatopoeiaResultDialog1");
 }
 
 }  // namespace
