@@ -65,8 +65,12 @@ def header_voice_path(number):
 
 
 def title_voice_text(title):
-    """What the pinned voice says: the title without the word that its own voice speaks."""
-    return spoken(title.split("{word}」", 1)[-1] if "{word}" in title else title)
+    """What the pinned voice says: the title without the word that its own voice speaks. The speech front end
+    reads a particle は standing alone as "ha": it is joined to the word before it, or spelt わ where the
+    voice starts with it."""
+    text = spoken(title.split("{word}」", 1)[-1] if "{word}" in title else title)
+    text = text.replace("  は  ", "は  ")
+    return "わ" + text[1:] if text.startswith("は  ") else text
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -240,8 +244,7 @@ def main():
     similar["m_all"] = others + work_rows.look_alike_rows(hidden_kana(patterns, levels, words), others, LOOK_ALIKES, "word-onomatopoeia")
     save(MASTER / f"{SIMILAR_TABLE}.json", similar)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(text) for pair in TITLES.values() for text, number in pair},
-                         replace=False)
+    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(text) for pair in TITLES.values() for text, number in pair})
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/WordOnomatopoeiaController{level}.template.json", HEAD, controller_template(level))
