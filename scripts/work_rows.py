@@ -412,3 +412,19 @@ def retry_button(x, y, ink, active=True, pulse_components=None):
     node.update({"position": [x, y, 0], "components": [{"type": "BoxCollider2D", "m_size": [3.6, 1.3]}, {"type": "ButtonEvent"}],
                  "children": [pulse]})
     return node
+
+
+def look_alike_rows(asked, existing, look_alikes, script):
+    """Rows of the shared look-alike table (comprehension_test_character_similar) for the asked kana that
+    `existing` has no row for, from a family's own look_alikes {kana: look-alike kana}."""
+    have = {r["a"] for r in existing}
+    rows = []
+    for kana in asked:
+        if kana in have:
+            continue
+        if kana not in look_alikes:
+            raise SystemExit(f"{script}: {kana} is asked but has no look-alike kana here")
+        look = look_alikes[kana]
+        rows.append({"a": kana, "b": look, "a1": list(look), "a2": all("ァ" <= c <= "ヺ" for c in kana)})
+        have.add(kana)
+    return rows

@@ -82,7 +82,14 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"word_verb_1", "word_verb_1", none},
                                          std::tuple{"word_verb_2", "word_verb_2", none},
                                          std::tuple{"word_verb_4", "word_verb_4", none},
-                                         std::tuple{"word_verb_5", "word_verb_5", none}}) {
+                                         std::tuple{"word_verb_5", "word_verb_5", none},
+                                         std::tuple{"word_compare_1", "word_compare_1", none},
+                                         std::tuple{"word_compare_2", "word_compare_2", none},
+                                         std::tuple{"word_compare_5", "word_compare_5", none},
+                                         std::tuple{"word_onomatopoeia_1", "word_onomatopoeia_1", none},
+                                         std::tuple{"word_onomatopoeia_2", "word_onomatopoeia_2", none},
+                                         std::tuple{"word_onomatopoeia_4", "word_onomatopoeia_4", none},
+                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -109,7 +109,9 @@ def card():
                            {"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [7.6, 7.4]}, {"type": "ButtonEvent"}],
             "children": [
                 {"name": "Plate", "components": [
-                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.6, 7.4], "m_sortingOrder": 8},
+                    # Deep as made: the painting gives it the card's colour.
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.6, 7.4],
+                     "m_color": [0.13, 0.4, 0.7, 1], "m_sortingOrder": 8},
                     {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}]},
                 {"name": "Pictures", "position": [0, 1.0, 0], "children": [
                     {"name": "Picture", "active": False, "scale": [2.6, 2.6, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10},
@@ -237,7 +239,8 @@ def dialog2_template():
 # --- catalogue -------------------------------------------------------------------------------------------
 
 def folder_voice():
-    return work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="")
+    # Said as the particle is said: the engine reads a lone へ as "he".
+    return work_rows.header_voice(work_rows.plain(FOLDER_NAME).replace("へ", "え", 1), folder="comprehension_test_folder", ext="")
 
 
 def catalogue_row(level):

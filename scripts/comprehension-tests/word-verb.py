@@ -89,7 +89,9 @@ def picture_button(size, with_word):
     ]
     if with_word:
         children.append({"name": "Caption", "position": [0, -h / 2 + 0.85, 0], "components": [
-            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w - 0.4, 1.4], "m_sortingOrder": 11},
+            # Deep as made: the painting gives it the choice's colour.
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w - 0.4, 1.4], "m_color": [0.13, 0.4, 0.7, 1],
+             "m_sortingOrder": 11},
             {"type": "SetColorComponent"}],
             "children": [{"name": "Text", "components": [text_mesh(6.5, [w - 0.6, 1.3], 12, WHITE), {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}]}]})
     components = [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}]

@@ -57,13 +57,15 @@ TEST(WordParticleContent, ARowListingItsOwnParticleAsWrongFailsTheCheck) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
     const auto shipped = WorkParticle1PatternMaster::LoadTableObject("Master/work_particle_1_pattern");
     std::vector<WorkParticle1PatternMaster> rows = shipped->All();
-    const WorkParticle1PatternMaster& first = rows.front();
+    const WorkParticle1PatternMaster first = rows.front();  // a copy: the push below may move the rows
     rows.push_back(WorkParticle1PatternMaster(first.Text1(), first.Particle(), first.Text2(), first.Particle(), first.IncorrectParticle2(), first.SpritePath(),
                                               first.VoiceFileName(), first.IncorrectVoiceFileName(), first.HasBackground()));
     const auto levels = ComprehensionTestLevelMaster::LoadTableObject(LEVELS);
     const std::vector<std::string> faults = WordParticleGaHaWoNiDe::SetupDataCreator::Faults(*levels, LEVELS, MasterTableObject<WorkParticle1PatternMaster>(rows), "t");
     const std::string expected = "t row " + std::to_string(rows.size() - 1) + ": lists its own particle " + first.Particle() + " as wrong";
-    EXPECT_NE(std::find(faults.begin(), faults.end(), expected), faults.end()) << (faults.empty() ? "no fault" : faults.front());
+    std::string all;
+    for (const std::string& f : faults) all += "[" + f + "]\n";
+    EXPECT_NE(std::find(faults.begin(), faults.end(), expected), faults.end()) << "[" << expected << "] not in\n" << all;
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ public:
                                        {"a6", "レベル " + digit}});
         }
         nlohmann::json folders = Read(shipped / "Master" / "comprehension_test_folder.json");
-        folders["m_all"].push_back({{"a", FOLDER}, {"b", "ひらがな\nテスト"}, {"c", 0}, {"d", "hiragana_test.png"}, {"e", 1},
+        // First in the table, so that it leads its group on the screen however many folders ship.
+        folders["m_all"].insert(folders["m_all"].begin(), nlohmann::json{{"a", FOLDER}, {"b", "ひらがな\nテスト"}, {"c", 0}, {"d", "hiragana_test.png"}, {"e", 1},
                                     {"f", {FIRST, SECOND}}, {"g", "moji"}, {"h", "001_comprehension_test_folder"}, {"i", true}, {"a1", true},
                                     {"a2", "work_thumbnail/hiragana_test.png"}, {"a3", "ひらがな  テスト"},
                                     {"a4", "comprehension_test_folder/001_comprehension_test_folder.ogg"}, {"a5", true}});

@@ -1,0 +1,31 @@
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+
+namespace MyProject::ChoiceQuestionFlow {
+
+void RefuseRow(const std::string& table, const std::string& row, const std::string& fault) {
+    throw Platform::InvalidOperationException(table + " row " + row + ": " + fault);
+}
+
+void Title::Show(IComprehensionTestWorkScene& scene, const std::string& word, const std::string& wordVoice) const {
+    static const std::string mark = "{word}";
+    std::string text = m_text;
+    if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), StringExtensionMethods::Em(word));
+    std::vector<std::string> voices;
+    for (const std::string& voice : m_voices) voices.push_back(voice == mark ? wordVoice : voice);
+    scene.SetTitleText(text, voices);
+}
+
+void PlayAnswerSe(const QuestionPtr& question, bool isCorrect) {
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+}
+
+Platform::Task<> ReportAsync(const Platform::Component* controller, QuestionPtr question, bool isCorrect, int index) {
+    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(controller, isCorrect);
+    co_await question->scene->Answer(isCorrect, question->makeResult(isCorrect, index), nullptr);
+}
+
+}  // namespace MyProject::ChoiceQuestionFlow

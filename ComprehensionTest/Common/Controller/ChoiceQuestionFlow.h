@@ -1,0 +1,92 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+
+namespace MyProject {
+
+class IWorkVoicePlayer;
+
+// The life of a choice question on a screen of its own: what the answer needs of the set-up, the buttons
+// bound to the answer, and the answer's report.
+namespace ChoiceQuestionFlow {
+
+struct Question {
+    IComprehensionTestWorkScene* scene = nullptr;
+    IWorkVoicePlayer* workVoicePlayer = nullptr;
+    ComprehensionTestWorkPatternStatus status;
+    int correctIndex = 0;
+    std::vector<const Platform::Component*> buttons;
+    std::function<ComprehensionTestResultPtr(bool isCorrect, int index)> makeResult;
+};
+using QuestionPtr = std::shared_ptr<Question>;
+
+// The record goes whole into the result of the answer.
+template <class T>
+QuestionPtr New(const ComprehensionTestWorkPatternSetupData& setupData, T record, int correctIndex) {
+    auto question = std::make_shared<Question>();
+    question->scene = setupData.WorkScene();
+    if (!question->scene) throw Platform::ArgumentNullException("setupData.WorkScene");
+    question->workVoicePlayer = question->scene->WorkVoicePlayer();
+    question->status = setupData.Status();
+    question->correctIndex = correctIndex;
+    question->makeResult = [status = question->status, record = std::move(record)](bool isCorrect, int index) -> ComprehensionTestResultPtr {
+        return ChoiceIndexResultDataCreator::Create(status, isCorrect, record, index);
+    };
+    return question;
+}
+
+// Each button answers with its index; a preview host takes no answers.
+template <class Controller, class Answer>
+void BindAnswers(Controller* controller, const QuestionPtr& question, Answer answer) {
+    if (question->scene->IsPreview()) return;
+    Platform::Ref<Controller> self(controller);
+    for (size_t i = 0; i < question->buttons.size(); ++i) {
+        const int index = static_cast<int>(i);
+        ButtonEventExtensionMethods::SetOnClick2(question->buttons[i], [self, question, answer, index] {
+            if (self) answer(self.Get(), question, index).Forget();
+        });
+    }
+}
+
+// The record of a re-taken question, or nothing for a new one; a review of another record type throws.
+template <class T>
+std::optional<T> Review(const ComprehensionTestWorkPatternSetupData& setupData) {
+    std::shared_ptr<const ChoiceIndexResultData<T>> review;
+    setupData.GetReviewData(review);
+    if (!review) return std::nullopt;
+    return review->SetupData();
+}
+
+// The load checks' refusal: InvalidOperationException "<table> row <row>: <fault>".
+[[noreturn]] void RefuseRow(const std::string& table, const std::string& row, const std::string& fault);
+
+// A level's title as its template carries it: "{word}" in the text stands for the asked word, emphasised,
+// and among the voices for the word's own voice.
+struct Title {
+    std::string m_text;
+    std::vector<std::string> m_voices;
+    void Show(IComprehensionTestWorkScene& scene, const std::string& word, const std::string& wordVoice) const;
+    PLATFORM_RECORD(Title, m_text, m_voices)
+};
+
+// The answer sound, when the scene has a voice player.
+void PlayAnswerSe(const QuestionPtr& question, bool isCorrect);
+// The wait after the answer, then the result to the scene.
+Platform::Task<> ReportAsync(const Platform::Component* controller, QuestionPtr question, bool isCorrect, int index);
+
+}  // namespace ChoiceQuestionFlow
+
+}  // namespace MyProject
