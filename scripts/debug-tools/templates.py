@@ -76,7 +76,7 @@ def panel(name, path):
             {"name": "Closed", "components": [stretch()], "children": [
                 button("OpenButton", f"{root}/Closed/OpenButton", "デバッグ ▼", FACE, (0, 0), (260, 72))]},
             {"name": "Opened", "active": False, "components": [stretch()], "children": [
-                {"name": "Board", "components": [rect((0, 1), (0, 1), (0, 0), (column_width + 40, 620), (0, 1)), image(BOARD)]},
+                {"name": "Board", "components": [rect((0, 1), (0, 1), (0, 0), (column_width + 40, 700), (0, 1)), image(BOARD)]},
                 button("CloseButton", f"{root}/Opened/CloseButton", "とじる ▲", CLOSE_FACE, (20, -16), (200, 64)),
                 {"name": "Column", "components": [
                     rect((0, 1), (0, 1), (20, -96), (column_width, 640), (0, 1)),

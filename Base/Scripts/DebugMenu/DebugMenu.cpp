@@ -7,6 +7,7 @@
 #include "Base/Scripts/DebugMenu/Toast/DebugToast.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/PlayerDataForDebug/PlayerDataForDebug.h"
+#include "Base/Scripts/System/Data/UserData.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -48,8 +49,13 @@ void DebugMenu::Start() {
 }
 
 Platform::Task<> DebugMenu::CompleteAllAsync() {
+    // Asking for the current child of an account without children fails: ask whether there are any first.
+    const std::shared_ptr<UserData> user = UserDataManagerWrapper::GetUser();
+    UserData::PlayerDataList children;
+    if (user) children = co_await user->GetPlayersAsync(this);
+    std::shared_ptr<PlayerData> child;
     // The first child stands in when none is current (the title, before a child is picked).
-    const std::shared_ptr<PlayerData> child = co_await UserDataManagerWrapper::GetCurrentPlayer(this, true);
+    if (!children.empty()) child = co_await UserDataManagerWrapper::GetCurrentPlayer(this, true);
     if (!child) {
         DebugToast::Open(m_texts.noChild);
         co_return;

@@ -24,6 +24,7 @@ public:
 
     Sorvel::DebugPanel* Panel() const { return m_debugPanel.Get(); }
     Platform::Node* Profiler() const { return m_profiler.Get(); }
+    const Texts& GetTexts() const { return m_texts; }
 
 protected:
     void Start() override;

@@ -7,6 +7,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/UI/LayoutRebuilder.h"
 
 namespace Sorvel {
 
@@ -61,6 +62,8 @@ Platform::Task<> DebugText::ResizeAsync() {
     Platform::RectTransform* label = m_textRectUI.Get();
     Platform::RectTransform* base = m_textBaseUI.Get();
     if (!label || !base) co_return;
+    // The label's fitter may not have run since the text changed (no frame drawn yet).
+    Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(label);
     const glm::vec2 size = label->rect().size();
     const glm::vec2 change = size - m_currentTextSize;
     if (glm::dot(change, change) < 9.99999944e-11f) co_return;

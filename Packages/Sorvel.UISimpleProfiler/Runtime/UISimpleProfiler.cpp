@@ -33,7 +33,8 @@ void UISimpleProfiler::Update() {
 // the machine has in use, what it still has available, and its total.
 void UISimpleProfiler::Refresh() {
     const Platform::MemoryReading memory = Platform::ReadMemory();
-    Write(m_fpsTextUI, std::to_string(static_cast<int>(m_fPSCounter.Fps())));
+    // Truncated, past the float noise of 1 / (1 / 60) = 59.99999.
+    Write(m_fpsTextUI, std::to_string(static_cast<int>(m_fPSCounter.Fps() + 1e-3f)));
     Write(m_gcTextUI, NO_COLLECTION_COUNT);
     Write(m_monoUsedTextUI, Mebibytes(memory.processBytes));
     Write(m_monoTotalTextUI, Mebibytes(memory.totalBytes - memory.availableBytes));

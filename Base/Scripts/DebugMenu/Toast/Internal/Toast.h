@@ -21,6 +21,7 @@ public:
     void Open(const std::string& text);
     bool IsShown() const;
     std::string Text() const;
+    float Duration() const { return m_duration; }
 
 protected:
     void Awake() override { Initialize(); }
