@@ -9,6 +9,7 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Scripts/Achievement/AchievementDebugUtils/AchievementDebugUtils.h"
 #include "Base/Scripts/DebugMenu/DebugMenuLoader.h"
+#include "Base/Scripts/DebugMenu/DebugMenuOpener.h"
 #include "Base/Scripts/DebugMenu/Toast/Internal/DebugToastComponent.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Platform/Core/Node.h"
@@ -90,6 +91,25 @@ TEST_F(DebugMenuTest, WithoutAChildTheCompletionSaysSo) {
     layer.SignIn();
     DebugMenu* menu = OpenMenu();
     EXPECT_EQ(TapAndHear(menu, 0), menu->GetTexts().noChild);
+}
+
+TEST_F(DebugMenuTest, F12OpensAndClosesTheMenuAndTheCommandLineCanOpenItAtStart) {
+    for (const bool openAtStart : {false, true}) {
+        SCOPED_TRACE(openAtStart);
+        TestSupport::OverlayScreen run;
+        DebugMenuOpener* opener = DebugMenuOpener::Create(openAtStart);
+        run.Step(2);
+        auto shown = [opener] {
+            const DebugMenu* menu = opener->GetNode()->GetComponentInChildren<DebugMenu>(true);
+            return menu && menu->GetNode()->ActiveInHierarchy();
+        };
+        EXPECT_EQ(shown(), openAtStart);
+        for (const bool expected : {!openAtStart, openAtStart, !openAtStart}) {
+            Platform::UITestInput::PressKey(Platform::KeyCode::F12);
+            run.Step(2);
+            EXPECT_EQ(shown(), expected);
+        }
+    }
 }
 
 TEST(DebugMenuScreenshot, ThePanelAToastAndTheProfilerStandApartOverTheScreen) {
