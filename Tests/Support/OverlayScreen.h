@@ -9,11 +9,9 @@
 #include "Platform/Core/Template.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/Resources/Resources.h"
-#include "Platform/UI/Canvas.h"
-#include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/EventSystem.h"
-#include "Platform/UI/GraphicRaycaster.h"
 #include "Platform/UI/ScreenSafeArea.h"
+#include "Support/ReferenceCanvas.h"
 
 namespace TestSupport {
 
@@ -27,13 +25,7 @@ public:
         Platform::Screen::SetSize(1920, 1080);
         engine = std::make_unique<Platform::Engine>();
         Platform::Node::Create("EventSystem")->AddComponent<Platform::EventSystem>();
-        canvas = Platform::Node::Create("Canvas");
-        canvas->AddComponent<Platform::RectTransform>();
-        canvas->AddComponent<Platform::Canvas>();
-        auto* scaler = canvas->AddComponent<Platform::CanvasScaler>();
-        scaler->SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1920, 1080});
-        canvas->AddComponent<Platform::GraphicRaycaster>();
+        canvas = MakeReferenceCanvas();
     }
     ~OverlayScreen() {
         engine.reset();

@@ -7,25 +7,7 @@ namespace Sorvel {
 
 PLATFORM_REGISTER_COMPONENT(DebugPanel, DebugPanel);
 
-void DebugPanel::Initialized() {
 #ifdef ENABLE_SORVEL_DEBUG_PANEL
-    ListenToStateButtons();
-#endif
-}
-
-#ifdef ENABLE_SORVEL_DEBUG_PANEL
-
-void DebugPanel::Awake() {
-    if (Ready()) ApplyState(IsOpen());
-}
-
-void DebugPanel::SetState(bool isOpen) {
-    if (Ready()) ApplyState(isOpen);
-}
-
-void DebugPanel::SetVisible(bool isVisible) {
-    if (Ready()) ApplyVisible(isVisible);
-}
 
 void DebugPanel::Setup(const std::vector<DebugPanelData>& entries) {
     if (!Ready()) return;

@@ -17,18 +17,14 @@ public:
     static constexpr const char* DISABLE_CONDITION_STRING = "ENABLE_SORVEL_DEBUG_PANEL";
 
 #ifdef ENABLE_SORVEL_DEBUG_PANEL
-    void SetState(bool isOpen);
-    void SetVisible(bool isVisible);
+    static constexpr bool IS_BUILT = true;
     // The column holds one button per entry, in order, and nothing else.
     void Setup(const std::vector<DebugPanelData>& entries);
     void Setup() {}
     // Folded away, as a screen does before an effect plays over it.
     void Close() { SetState(false); }
-
-protected:
-    // A panel of a new screen takes the look the last one was left in.
-    void Awake() override;
 #else
+    static constexpr bool IS_BUILT = false;
     void SetState(bool) {}
     void SetVisible(bool) {}
     void Setup(const std::vector<DebugPanelData>&) {}
@@ -37,9 +33,6 @@ protected:
 #endif
 
 private:
-    friend class DebugOverlay<DebugPanel>;
-    void Initialized();
-
     Platform::Ref<Platform::Node> m_layoutUI;
     Platform::Ref<Internal::DebugPanelButton> m_buttonUI;
     Platform::Ref<Platform::Node> m_root;

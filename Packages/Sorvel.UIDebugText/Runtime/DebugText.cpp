@@ -32,12 +32,6 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-void DebugText::Initialized() {
-#ifdef ENABLE_SORVEL_DEBUG_TEXT
-    ListenToStateButtons();
-#endif
-}
-
 std::string DebugText::GetText() const { return m_getText ? m_getText() : std::string(); }
 
 void DebugText::UpdateRoot(const std::string& text) {
@@ -79,18 +73,6 @@ void DebugText::Refresh() {
 }
 
 #ifdef ENABLE_SORVEL_DEBUG_TEXT
-
-void DebugText::Awake() {
-    if (Ready()) ApplyState(IsOpen());
-}
-
-void DebugText::SetState(bool isOpen) {
-    if (Ready()) ApplyState(isOpen);
-}
-
-void DebugText::SetVisible(bool isVisible) {
-    if (Ready()) ApplyVisible(isVisible);
-}
 
 void DebugText::Setup(std::function<std::string()> getText, float interval, bool isNeedUpdate) {
     if (!Ready()) return;

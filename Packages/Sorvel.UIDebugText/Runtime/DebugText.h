@@ -29,8 +29,7 @@ public:
     void UpdateSize();
 
 #ifdef ENABLE_SORVEL_DEBUG_TEXT
-    void SetState(bool isOpen);
-    void SetVisible(bool isVisible);
+    static constexpr bool IS_BUILT = true;
     // With isNeedUpdate the text is asked for again every interval seconds (unscaled) while open.
     void Setup(std::function<std::string()> getText, float interval, bool isNeedUpdate);
     void Setup(std::function<std::string()> getText);
@@ -38,9 +37,9 @@ public:
     void SetupEveryFrame(std::function<std::string()> getText);
 
 protected:
-    void Awake() override;
     void Update() override;
 #else
+    static constexpr bool IS_BUILT = false;
     void SetState(bool) {}
     void SetVisible(bool) {}
     void Setup(std::function<std::string()>, float, bool) {}
@@ -50,8 +49,6 @@ protected:
 #endif
 
 private:
-    friend class DebugOverlay<DebugText>;
-    void Initialized();
     // The text asked for again and shown.
     void Refresh();
     Platform::Task<> ResizeAsync();

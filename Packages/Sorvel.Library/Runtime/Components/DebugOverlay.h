@@ -14,6 +14,8 @@ namespace Sorvel {
 // opacity, a safe-area panel, and app-wide state per overlay type T: the look last set, whether the type
 // is disabled, and its live overlays. The live list holds weak references, so an overlay destroyed with
 // its scene stays listed, and is skipped, until IsDisable empties the list. State is per run (engine).
+// T::IS_BUILT says whether its build flag is set: without it the buttons and the wake-up do nothing, and
+// T hides SetState and SetVisible behind empty ones.
 template <class T>
 class DebugOverlay : public CacheableBehaviour {
 public:
@@ -39,11 +41,25 @@ public:
             return;
         }
         s_live.Mutable().emplace_back(static_cast<T*>(this));
-        static_cast<T*>(this)->Initialized();
+        if constexpr (T::IS_BUILT) ListenToStateButtons();
     }
     bool IsInitialized() const { return m_isInitialize; }
 
+    // Open (true) or closed look, for this overlay and as the type's state.
+    void SetState(bool isOpen) {
+        if (Ready()) ApplyState(isOpen);
+    }
+    void SetVisible(bool isVisible) {
+        if (!Ready()) return;
+        if (Platform::CanvasGroup* group = m_canvasGroup.Get()) group->SetAlpha(isVisible ? 1.0f : 0.0f);
+    }
+
 protected:
+    // An overlay of a new screen takes the look the last one was left in.
+    void Awake() override {
+        if constexpr (T::IS_BUILT) SetState(IsOpen());
+    }
+
     bool Gone() const { return GetNode() == nullptr || GetNode()->IsDestroyQueued(); }
     // Every changing operation starts here: nothing on a destroyed overlay, else initialised.
     bool Ready() {
@@ -56,12 +72,9 @@ protected:
         if (Platform::Node* open = m_openBaseUI.Get()) open->SetActive(isOpen);
         if (Platform::Node* close = m_closeBaseUI.Get()) close->SetActive(!isOpen);
     }
-    void ApplyVisible(bool isVisible) {
-        if (Platform::CanvasGroup* group = m_canvasGroup.Get()) group->SetAlpha(isVisible ? 1.0f : 0.0f);
-    }
     void ListenToStateButtons() {
-        if (Platform::Button* close = m_closeButtonUI.Get()) close->onClick().AddListener([this] { static_cast<T*>(this)->SetState(false); });
-        if (Platform::Button* open = m_openButtonUI.Get()) open->onClick().AddListener([this] { static_cast<T*>(this)->SetState(true); });
+        if (Platform::Button* close = m_closeButtonUI.Get()) close->onClick().AddListener([this] { SetState(false); });
+        if (Platform::Button* open = m_openButtonUI.Get()) open->onClick().AddListener([this] { SetState(true); });
     }
 
     Platform::Ref<Platform::Node> m_closeBaseUI;
