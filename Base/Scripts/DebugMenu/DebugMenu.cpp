@@ -1,4 +1,5 @@
 #include "Base/Scripts/DebugMenu/DebugMenu.h"
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/PlayerDataForDebug/PlayerDataForDebug.h"
 #include "Base/Scripts/System/Data/UserData.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -20,30 +22,37 @@ void DebugMenu::Start() {
     Sorvel::DebugPanel* panel = m_debugPanel.Get();
     if (!panel) return;
     const Texts& t = m_texts;
+    // The panel's buttons are the package's, which know nothing of the app's gate: while a completion
+    // (or anything else) blocks taps, the entries do nothing, as the app's own buttons.
+    auto gated = [](std::function<void()> action) {
+        return [action = std::move(action)] {
+            if (!TapBlocker::IsBlock()) action();
+        };
+    };
     auto cards = [](std::optional<bool> isShowCard, std::string done) {
         return [isShowCard, done = std::move(done)] {
             AchievementDebugUtils::SetIsShowCard(isShowCard);
             DebugToast::Open(done);
         };
     };
+    auto nearlyComplete = [this] {
+        const bool on = !AchievementDebugUtils::IsNearlyComplete();
+        AchievementDebugUtils::SetIsNearlyComplete(on);
+        DebugToast::Open(on ? m_texts.nearlyCompleteOn : m_texts.nearlyCompleteOff);
+    };
+    auto profiler = [this] {
+        Platform::Node* node = m_profiler.Get();
+        if (!node) return;
+        node->SetActive(!node->ActiveSelf());
+        DebugToast::Open(node->ActiveSelf() ? m_texts.profilerShown : m_texts.profilerHidden);
+    };
     panel->Setup({
-        Sorvel::DebugPanelData(t.completeAll, [this] { CompleteAllAsync().Forget(); }),
-        Sorvel::DebugPanelData(t.cardsEarned, cards(true, t.cardsEarnedDone)),
-        Sorvel::DebugPanelData(t.cardsNotEarned, cards(false, t.cardsNotEarnedDone)),
-        Sorvel::DebugPanelData(t.cardsReal, cards(std::nullopt, t.cardsRealDone)),
-        Sorvel::DebugPanelData(t.nearlyComplete,
-                               [this] {
-                                   const bool on = !AchievementDebugUtils::IsNearlyComplete();
-                                   AchievementDebugUtils::SetIsNearlyComplete(on);
-                                   DebugToast::Open(on ? m_texts.nearlyCompleteOn : m_texts.nearlyCompleteOff);
-                               }),
-        Sorvel::DebugPanelData(t.profiler,
-                               [this] {
-                                   Platform::Node* profiler = m_profiler.Get();
-                                   if (!profiler) return;
-                                   profiler->SetActive(!profiler->ActiveSelf());
-                                   DebugToast::Open(profiler->ActiveSelf() ? m_texts.profilerShown : m_texts.profilerHidden);
-                               }),
+        Sorvel::DebugPanelData(t.completeAll, gated([this] { CompleteAllAsync().Forget(); })),
+        Sorvel::DebugPanelData(t.cardsEarned, gated(cards(true, t.cardsEarnedDone))),
+        Sorvel::DebugPanelData(t.cardsNotEarned, gated(cards(false, t.cardsNotEarnedDone))),
+        Sorvel::DebugPanelData(t.cardsReal, gated(cards(std::nullopt, t.cardsRealDone))),
+        Sorvel::DebugPanelData(t.nearlyComplete, gated(nearlyComplete)),
+        Sorvel::DebugPanelData(t.profiler, gated(profiler)),
     });
     panel->SetState(true);
 }

@@ -12,6 +12,7 @@ void DebugMenuLoader::Load(Platform::Node* node) {
     if (!node) return;
     if (DebugMenu* menu = node->GetComponentInChildren<DebugMenu>(true)) {
         menu->GetNode()->SetActive(true);
+        if (menu->Panel()) menu->Panel()->GetNode()->SetActive(true);
         return;
     }
     Platform::Instantiate(*Platform::Resources::Templates()->GetTemplate(TEMPLATE_PATH), node);

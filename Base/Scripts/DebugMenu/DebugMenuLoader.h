@@ -17,7 +17,7 @@ public:
 
 #ifdef ENABLE_SORVEL_DEBUG_MENU
     // Builds the menu (panel, toast, profiler) under the node; a second call while one stands there
-    // shows that one again.
+    // shows its panel again.
     static void Load(Platform::Node* node);
     // The log view: there is none yet.
     static void OpenLog() {}

@@ -28,12 +28,12 @@ void DebugMenuOpener::Start() {
     if (m_openAtStart) DebugMenuLoader::Load(GetNode());
 }
 
-// The key opens the menu, and closes it again.
+// The key shows the menu's panel, and puts it away again; the toast and a shown profiler stay.
 void DebugMenuOpener::Update() {
     if (!Platform::Input::GetKeyDown(kKey)) return;
     DebugMenu* menu = GetNode()->GetComponentInChildren<DebugMenu>(true);
-    if (menu && menu->GetNode()->ActiveSelf()) {
-        menu->GetNode()->SetActive(false);
+    if (menu && menu->GetNode()->ActiveSelf() && menu->Panel() && menu->Panel()->GetNode()->ActiveSelf()) {
+        menu->Panel()->GetNode()->SetActive(false);
         return;
     }
     DebugMenuLoader::Load(GetNode());

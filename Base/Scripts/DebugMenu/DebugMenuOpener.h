@@ -4,7 +4,7 @@
 
 namespace MyProject {
 
-// Opens the debug menu over every screen: on F12 (and closes it again), or at start-up when asked.
+// Opens the debug menu over every screen: on F12 (which puts its panel away again), or at start-up when asked.
 // Lives on a node of its own that outlasts scene changes. Only in builds with ENABLE_SORVEL_DEBUG_MENU.
 class DebugMenuOpener final : public Platform::Component {
 public:

@@ -12,6 +12,7 @@
 #include "Base/Scripts/DebugMenu/DebugMenuOpener.h"
 #include "Base/Scripts/DebugMenu/Toast/Internal/DebugToastComponent.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Log.h"
 #include "Platform/UI/UITestInput.h"
@@ -58,6 +59,13 @@ TEST_F(DebugMenuTest, EachEntryDoesWhatItSaysAndAToastConfirmsIt) {
     ASSERT_EQ(menu->GetNode()->Find("DebugPanel/SafeArea/Root/Opened/Column")->ChildCount(), 6);
     EXPECT_TRUE(menu->GetNode()->Find("DebugPanel/SafeArea/Root/Opened")->ActiveInHierarchy()) << "the menu opens with its entries showing";
 
+    {
+        // Taps are blocked app-wide (a completion running): the entries wait like the app's buttons.
+        const auto block = TapBlocker::Block("DebugMenuTest");
+        Platform::UITestInput::Tap(Entry(menu, 1));
+        screen.Step(3);
+        EXPECT_EQ(AchievementDebugUtils::IsShowCard(), std::nullopt);
+    }
     EXPECT_EQ(TapAndHear(menu, 0), t.completedAll);
     const std::shared_ptr<PlayerData> child = PlayerData::Create(layer.Child(id));
     for (const WorkMaster& row : WorkMasterTable::All()) ASSERT_EQ(child->GetSelectionWorkProgress(row.WorkId()), 10) << row.WorkId().Value();
@@ -93,7 +101,7 @@ TEST_F(DebugMenuTest, WithoutAChildTheCompletionSaysSo) {
     EXPECT_EQ(TapAndHear(menu, 0), menu->GetTexts().noChild);
 }
 
-TEST_F(DebugMenuTest, F12OpensAndClosesTheMenuAndTheCommandLineCanOpenItAtStart) {
+TEST_F(DebugMenuTest, F12ShowsAndPutsAwayThePanelAndTheCommandLineCanShowItAtStart) {
     for (const bool openAtStart : {false, true}) {
         SCOPED_TRACE(openAtStart);
         TestSupport::OverlayScreen run;
@@ -101,7 +109,7 @@ TEST_F(DebugMenuTest, F12OpensAndClosesTheMenuAndTheCommandLineCanOpenItAtStart)
         run.Step(2);
         auto shown = [opener] {
             const DebugMenu* menu = opener->GetNode()->GetComponentInChildren<DebugMenu>(true);
-            return menu && menu->GetNode()->ActiveInHierarchy();
+            return menu && menu->Panel()->GetNode()->ActiveInHierarchy();
         };
         EXPECT_EQ(shown(), openAtStart);
         for (const bool expected : {!openAtStart, openAtStart, !openAtStart}) {
