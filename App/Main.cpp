@@ -2,6 +2,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include "Base/Scripts/DebugMenu/DebugMenuOpener.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/GlobalInstance/AppStartup.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceCreator.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
             app.Quit("a failure that no dialog can show");
         };
         MyProject::AppStartup::RunBeforeFirstScene();
+        // Builds without the debug tools make nothing here.
+        MyProject::DebugMenuOpener::Create(options.debugMenu);
         SceneManager& scenes = app.GetEngine().Scenes();
         RegisterScenes(scenes);
         scenes.LoadScene("SplashScene");

@@ -47,6 +47,9 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
         } else if (arg == "--quit-when-ready") {
             flag();
             options.quitWhenReady = true;
+        } else if (arg == "--debug-menu") {
+            flag();
+            options.debugMenu = true;
         } else if (arg == "--help" || arg == "-h") {
             flag();
             options.help = true;
@@ -108,6 +111,7 @@ std::string CommandLineUsage(const std::string& program) {
            "  --width W           back buffer width in pixels (default 1920 headless)\n"
            "  --height H          back buffer height in pixels (default 1080 headless)\n"
            "  --quit-when-ready   print the start-up figures (ms to the first frame and to taps, peak memory) and quit\n"
+           "  --debug-menu        open the developer debug menu at start (F12 opens and closes it)\n"
            "  --help              show this help\n";
 }
 

@@ -15,6 +15,7 @@ struct AppOptions {
     std::optional<int> width;    // --width W / --height H: back buffer size
     std::optional<int> height;
     bool quitWhenReady = false;  // --quit-when-ready: print the start-up figures once the app takes taps, then quit
+    bool debugMenu = false;      // --debug-menu: open the developer debug menu at start (builds with the debug tools)
     bool help = false;           // --help, -h
 };
 

@@ -55,6 +55,13 @@ TEST(CommandLine, QuitWhenReadyIsAFlagOfItsOwn) {
     EXPECT_EQ(o.frames, 0) << "the run ends at the mark, not after a count";
 }
 
+TEST(CommandLine, DebugMenuIsAFlagOfItsOwn) {
+    EXPECT_FALSE(ParseCommandLine(std::vector<std::string>{"--headless"}).debugMenu);
+    const AppOptions o = ParseCommandLine(std::vector<std::string>{"--debug-menu", "--headless"});
+    EXPECT_TRUE(o.debugMenu);
+    EXPECT_TRUE(o.headless);
+}
+
 TEST(CommandLine, RejectsMissingAndMalformedValues) {
     struct Case {
         std::vector<std::string> args;
@@ -73,6 +80,7 @@ TEST(CommandLine, RejectsMissingAndMalformedValues) {
         {{"--audio-out="}, "file name"},
         {{"--headless=yes"}, "takes no value"},
         {{"--quit-when-ready=1"}, "takes no value"},
+        {{"--debug-menu=on"}, "takes no value"},
         // A mistyped option would otherwise run for ever without the limit it meant to set.
         {{"--framez", "5"}, "unknown option '--framez'"},
         {{"--headless", "--framez=5"}, "unknown option '--framez'"},

@@ -53,10 +53,10 @@ TEST_F(DrawCharacterUtilsTest, ADevelopmentRunSavesTheUploadRecordAndTheRecordTe
     board.Up(PaintTest::Texel(200, 100));
     auto entries = Entries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].text, "JSON\n出力");
-    EXPECT_EQ(entries[1].text, "CSV\n出力");
-    entries[0].onClick();
-    entries[1].onClick();
+    EXPECT_EQ(entries[0].Text(), "JSON\n出力");
+    EXPECT_EQ(entries[1].Text(), "CSV\n出力");
+    entries[0].OnClick()();
+    entries[1].OnClick()();
     board.engine.Step(5);
     const auto json = nlohmann::json::parse(Read(dir / "2026-12-27_090507.json"));
     EXPECT_EQ(json["stroke_data"], board.manager->GetCSV());
@@ -67,17 +67,17 @@ TEST_F(DrawCharacterUtilsTest, ADevelopmentRunSavesTheUploadRecordAndTheRecordTe
 TEST_F(DrawCharacterUtilsTest, ASecondSaveInTheSameSecondReplacesTheFirst) {
     AssetLoader::IsEditor = true;
     auto entries = Entries();
-    entries[1].onClick();
+    entries[1].OnClick()();
     EXPECT_EQ(Read(dir / "2026-12-27_090507.csv"), "") << "no records: an empty record text";
     board.Down(PaintTest::Texel(100, 100));
-    entries[1].onClick();
+    entries[1].OnClick()();
     EXPECT_EQ(Read(dir / "2026-12-27_090507.csv"), board.manager->GetCSV());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(DrawCharacterUtilsTest, OnADeviceTheEntriesDoNothing) {
     AssetLoader::IsEditor = false;
-    for (auto& entry : Entries()) entry.onClick();
+    for (auto& entry : Entries()) entry.OnClick()();
     board.engine.Step(5);
     EXPECT_FALSE(std::filesystem::exists(dir));
 }

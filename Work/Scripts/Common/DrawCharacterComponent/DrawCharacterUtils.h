@@ -3,20 +3,17 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "Packages/Sorvel.UIDebugPanel/Runtime/DebugPanelData.h"
 #include "Platform/Core/EngineLocal.h"
 
 namespace MyProject {
+
+using Sorvel::DebugPanelData;
 
 class MissionNumber;
 class PaintManager;
 class WorkId;
 class WorkMixPatternSetupData;
-
-// One entry of the developer debug panel: a label and what a click does.
-struct DebugPanelData {
-    std::string text;
-    std::function<void()> onClick;
-};
 
 // Debug entries that save the current drawing on the development machine: as the upload's JSON and as
 // record text, named after the local time to the second (a second save in that second replaces the

@@ -24,6 +24,7 @@
 #include "Platform/UI/GraphicRaycaster.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UITestInput.h"
+#include "Support/ReferenceCanvas.h"
 
 namespace MyProject::DialogTest {
 
@@ -91,13 +92,7 @@ public:
         // The texts are the engine's: installed once it exists.
         TextTable::Install(TextTable::LoadFromResources());
         Platform::Node::Create("EventSystem")->AddComponent<Platform::EventSystem>();
-        canvas = Platform::Node::Create("Canvas");
-        canvas->AddComponent<Platform::RectTransform>();
-        canvas->AddComponent<Platform::Canvas>();
-        auto* scaler = canvas->AddComponent<Platform::CanvasScaler>();
-        scaler->SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1920, 1080});
-        canvas->AddComponent<Platform::GraphicRaycaster>();
+        canvas = TestSupport::MakeReferenceCanvas();
         Platform::Node* parentNode = Platform::Node::Create("DialogParent", canvas);
         auto* rt = parentNode->AddComponent<Platform::RectTransform>();
         rt->SetAnchorMin({0, 0});
