@@ -1,10 +1,11 @@
 """Template pieces the word tests' generators share: labels, choice buttons with their answer marks, the
 handwriting core and the result dialog's frame."""
 
+import paint_canvas
+
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
-WRITE_BUTTONS = {"Decide": "けってい", "Check": "こたえあわせ", "Delete": "けす"}
 
 
 def ref(node, component=None):
@@ -47,40 +48,16 @@ def text_button(size, font_size, face=None, text_color=None):
             "children": [{"name": "Text", "components": text_components}] + answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
 
 
-def write_button(name, y, face, button):
-    return {"name": name, "position": [6.3, y, 0],
-            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [3.2, 1.5], "m_color": face,
-                            "m_sortingOrder": 10},
-                           {"type": "BoxCollider2D", "m_size": [3.2, 1.5]}, {"type": "ButtonEvent"}, button],
-            "children": [{"name": "Label", "components": [dict(text_mesh(5, [3.0, 1.3], 12), m_text=WRITE_BUTTONS[name])]}]}
-
-
 def write_core():
     canvas = "Core/Canvas"
     return {"name": "Core",
-            "components": [{"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(canvas + "/Area", "PaintDrawArea"),
-                            "m_paintDeleteButton": ref("Core/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref("Core/Decide", "PaintDecideButton"),
-                            "m_paintCheckButton": ref("Core/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(canvas, "PaintCharacterComponent"),
-                            "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")}],
+            "components": [{"type": "WriteFillControllerCore1", **paint_canvas.core_fields(canvas, "Core/")}],
             "children": [
                 pictures([-5.4, 1.2, 0], 2.4),
                 {"name": "Sentence", "position": [-5.4, -2.9, 0],
                  "components": [text_mesh(6, [7.0, 2.6], 12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"}, {"type": "WriteSentenceText"}]},
-                {"name": "Canvas", "position": [1.2, -0.3, 0],
-                 "components": [{"type": "PaintManager", "m_paintCore": ref(canvas + "/Surface", "PaintCore"), "m_paintArea": ref(canvas + "/Area", "SpriteRenderer")},
-                                {"type": "PaintCharacterComponent", "m_paintManager": ref(canvas, "PaintManager"),
-                                 "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")},
-                                {"type": "PaintWarningDialog", "m_paintManager": ref(canvas, "PaintManager")}],
-                 "children": [
-                     {"name": "Area", "scale": [1.25, 1.25, 1],
-                      "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
-                                     {"type": "PaintDrawArea", "m_spriteRenderer": ref(canvas + "/Area", "SpriteRenderer")}]},
-                     {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
-                                                        {"type": "PaintCore", "m_meshRenderer": ref(canvas + "/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]},
-                write_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
-                write_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
-                write_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": ref(canvas, "PaintManager")}),
-            ] + answer_marks(4.2, 2.6, 14)}
+                paint_canvas.paint_node(canvas, [1.2, -0.3, 0], 1.25, 6.4),
+            ] + paint_canvas.sheet_buttons(canvas, 6.3) + answer_marks(4.2, 2.6, 14)}
 
 
 def dialog_frame(name, fields, content):

@@ -6,6 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, plain, save, spoken, write_template  # noqa: E402
 
@@ -225,35 +226,9 @@ def name_button(size, font, label_rect, path, deep=True, picture_node=None):
             "children": children}
 
 
-# The written level's buttons: clear the sheet, take the writing, have it checked.
-SHEET_BUTTONS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
-
-
-def sheet_button(name, y, color, component):
-    label = text(5, INK, [3.0, 1.3], 12)
-    label[0]["m_text"] = SHEET_BUTTONS[name]
-    size = [3.2, 1.5]
-    return {"name": name, "position": [6.0, y, 0],
-            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size, "m_color": color,
-                            "m_sortingOrder": 10}, {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, component],
-            "children": [{"name": "Label", "components": label}]}
-
-
 def sheet_children():
     """The sheet the kana is written on, with its three buttons right of it."""
-    sheet = {"name": "Sheet", "position": [1.4, -0.4, 0], "components": [
-        {"type": "PaintManager", "m_paintCore": ref("Sheet/Surface", "PaintCore"), "m_paintArea": ref("Sheet/Area", "SpriteRenderer")},
-        {"type": "PaintCharacterComponent", "m_paintManager": ref("Sheet", "PaintManager"), "m_paintWarningDialog": ref("Sheet", "PaintWarningDialog")},
-        {"type": "PaintWarningDialog", "m_paintManager": ref("Sheet", "PaintManager")}],
-        "children": [
-            {"name": "Area", "scale": [1.25, 1.25, 1], "components": [
-                {"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
-                {"type": "PaintDrawArea", "m_spriteRenderer": ref("Sheet/Area", "SpriteRenderer")}]},
-            {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
-                                               {"type": "PaintCore", "m_meshRenderer": ref("Sheet/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]}
-    return [sheet, sheet_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
-            sheet_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
-            sheet_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": ref("Sheet", "PaintManager")})]
+    return [paint_canvas.paint_node("Sheet", [1.4, -0.4, 0], 1.25, 6.4)] + paint_canvas.sheet_buttons("Sheet", 6.0)
 
 
 def controller_template(level):
@@ -279,9 +254,7 @@ def controller_template(level):
         root["children"] += [row("Choices", [0, -0.6, 0], name_button([5.6, 6.4], 7, [5.0, 1.2], "Choices", picture_node=inner))]
     elif level == 5:
         fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_characterTextSource": ref("Name/Character", "TextMesh"),
-                       "m_paintDrawArea": ref("Sheet/Area", "PaintDrawArea"), "m_paintDeleteButton": ref("Delete", "PaintDeleteButton"),
-                       "m_paintDecideButton": ref("Decide", "PaintDecideButton"), "m_paintCheckButton": ref("Check", "PaintCheckButton"),
-                       "m_paintCharacterComponent": ref("Sheet", "PaintCharacterComponent"), "m_paintWarningDialog": ref("Sheet", "PaintWarningDialog")})
+                       **paint_canvas.core_fields("Sheet")})
         root["children"] += [
             picture("Picture", [-5.8, 1.1, 0], 3),
             # The name's characters in a row under the picture; the mirrored one turns on its own node.

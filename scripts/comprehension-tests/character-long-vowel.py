@@ -9,6 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 
 MASTER = work_rows.MASTER
@@ -49,7 +50,6 @@ ROWS = {
 # level: its result cell (the written level keeps level 3's record and so its cell).
 LEVELS = {1: "1", 2: "2", 3: "3", 4: "4", 5: "3"}
 # The written level's buttons: clear the sheet, take the writing, have it checked.
-WRITE_LABELS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
 
 
 def katakana(kana):
@@ -172,17 +172,8 @@ def picture_button(size):
         ] + marks(size / 2 - 0.4, size / 2 - 0.4, 12)}
 
 
-def sheet_button(name, y, face, button):
-    size = [3.2, 1.5]
-    return {"name": name, "position": [5.6, y, 0], "components": [
-        sprite(name, "UI/Common/rounded_button", m_drawMode="Sliced", m_size=size, m_color=face, m_sortingOrder=10),
-        {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, button],
-        "children": [{"name": "Label", "components": [text_mesh(5, INK, m_text=WRITE_LABELS[name], m_rectSize=[3.0, 1.3], m_sortingOrder=12)]}]}
-
-
 def written_children(picture):
     """The picture, its name with the aqua ○ under it, and the sheet with its three buttons (the written level)."""
-    at = lambda node, component: {"node": node, "component": component}
     sheet = "Sheet"
     picture["position"] = [-5.4, 1.0, 0]
     picture["components"] = [sprite("Picture", m_sortingOrder=5)]
@@ -191,28 +182,15 @@ def written_children(picture):
         {"name": "Sentence", "position": [-5.4, -2.9, 0],
          "components": [text_mesh(8, INK, m_rectSize=[6.4, 1.4], m_sortingOrder=12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"},
                         {"type": "WriteSentenceText"}]},
-        {"name": sheet, "position": [0.8, -0.3, 0],
-         "components": [{"type": "PaintManager", "m_paintCore": at(sheet + "/Surface", "PaintCore"), "m_paintArea": at(sheet + "/Area", "SpriteRenderer")},
-                        {"type": "PaintCharacterComponent", "m_paintManager": at(sheet, "PaintManager"), "m_paintWarningDialog": at(sheet, "PaintWarningDialog")},
-                        {"type": "PaintWarningDialog", "m_paintManager": at(sheet, "PaintManager")}],
-         "children": [
-             {"name": "Area", "scale": [1.25, 1.25, 1], "components": [sprite("Area", "Work/Common/DrawCharacter/paint_area", m_sortingOrder=-2),
-                                                                        {"type": "PaintDrawArea", "m_spriteRenderer": at(sheet + "/Area", "SpriteRenderer")}]},
-             {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
-                                                {"type": "PaintCore", "m_meshRenderer": at(sheet + "/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]},
-        sheet_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
-        sheet_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
-        sheet_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": at(sheet, "PaintManager")}),
-    ] + marks(3.8, 2.6, 14)
+        paint_canvas.paint_node(sheet, [0.8, -0.3, 0], 1.25, 6.4),
+    ] + paint_canvas.sheet_buttons(sheet, 5.6) + marks(3.8, 2.6, 14)
 
 
 def written_core_components(core):
     at = lambda node, component: {"node": node, "component": component}
     return [{"type": core, "m_coreController": at("", "WriteFillControllerCore1"), "m_spriteRenderer": at("Picture", "SpriteRenderer"),
              "m_writeSentenceText": at("Sentence", "WriteSentenceText")},
-            {"type": "WriteFillControllerCore1", "m_paintDrawArea": at("Sheet/Area", "PaintDrawArea"), "m_paintDeleteButton": at("Delete", "PaintDeleteButton"),
-             "m_paintDecideButton": at("Decide", "PaintDecideButton"), "m_paintCheckButton": at("Check", "PaintCheckButton"),
-             "m_paintCharacterComponent": at("Sheet", "PaintCharacterComponent"), "m_paintWarningDialog": at("Sheet", "PaintWarningDialog")}]
+            {"type": "WriteFillControllerCore1", **paint_canvas.core_fields("Sheet")}]
 
 
 def question_template(level):

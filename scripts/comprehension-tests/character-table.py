@@ -147,17 +147,6 @@ def controller2():
             "children": [{"name": "Table", "position": [-0.8, -0.4, 0], "children": [choice_button([1.45, 1.45], 8, False)]}]}
 
 
-def paint_button(name, kind, label, x, y):
-    size = [2.6, 1.2]
-    return {"name": name, "position": [x, y, 0],
-            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size,
-                            "m_color": DEEP, "m_sortingOrder": 2},
-                           {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, dict(kind)],
-            "children": [{"name": "Label", "components": [{"type": "TextMesh", "m_text": label, "m_font": FONT, "m_fontSize": 5, "m_color": [1, 1, 1, 1],
-                                                          "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_rectSize": size,
-                                                          "m_sortingOrder": 3}]}]}
-
-
 def controller5():
     paint = "Canvas/Paint"
     return {"name": "CharacterTableController5",
@@ -166,10 +155,7 @@ def controller5():
                             "m_setupDataCreator": ref("", "CharacterTableSetupDataCreator1"), "m_characterTextLayoutSpacing": 1.1},
                            {"type": "CharacterTableSetupDataCreator1", "m_masterTable": f"Master/{QUESTIONS}",
                             "m_patternMasterTable": f"Master/{PATTERNS}"},
-                           {"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(f"{paint}/Area", "PaintDrawArea"),
-                            "m_paintDeleteButton": ref("Canvas/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref("Canvas/Decide", "PaintDecideButton"),
-                            "m_paintCheckButton": ref("Canvas/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(paint, "PaintCharacterComponent"),
-                            "m_paintWarningDialog": ref(paint, "PaintWarningDialog")},
+                           {"type": "WriteFillControllerCore1", **paint_canvas.core_fields(paint, "Canvas/")},
                            {"type": "CircleTextController", "m_circleText": ref("Table/Circle", "CircleText")}],
             "children": [
                 {"name": "Board", "position": [-4.6, -0.2, 0],
@@ -185,10 +171,9 @@ def controller5():
                                                        "m_verticalAlignment": "Middle", "m_rectSize": [1.1, 1.1], "m_sortingOrder": 6},
                                                       {"type": "CircleText"}]}]},
                 {"name": "Canvas", "position": [3.0, 0.4, 0], "scale": [0.85, 0.85, 1], "children": [
-                    paint_canvas.paint_node(paint),
-                    paint_button("Delete", {"type": "PaintDeleteButton", "m_paintManager": ref(paint, "PaintManager")}, "けす", -1.9, -4.35),
-                    paint_button("Decide", {"type": "PaintDecideButton"}, "きめる", 1.9, -4.35),
-                    paint_button("Check", {"type": "PaintCheckButton"}, "こたえる", 1.9, -4.35)]},
+                    paint_canvas.paint_node(paint)] + [
+                    paint_canvas.sheet_button(name, [x, -4.35, 0], DEEP, paint_canvas.button_components(paint)[name], (3.4, 1.3), [1, 1, 1, 1], 2)
+                    for name, x in (("Delete", -1.9), ("Decide", 1.9), ("Check", 1.9))]},
             ] + [dict(n, position=[5.6, 3.2, 0], scale=[0.9, 0.9, 1]) if n["name"] == "Mark" else dict(n, position=[5.6, 2.2, 0])
                  for n in mark_nodes(2.0)]}
 

@@ -7,6 +7,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 
 ROOT = work_rows.ROOT
@@ -344,18 +345,6 @@ def core3(name, creator, levels, patterns):
     ])
 
 
-WRITE_BUTTONS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
-
-
-def write_button(name, y, face, button):
-    return {"name": name, "position": [6.3, y, 0],
-            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [3.0, 1.5], "m_color": face,
-                            "m_sortingOrder": 10},
-                           {"type": "BoxCollider2D", "m_size": [3.0, 1.5]}, {"type": "ButtonEvent"}, button],
-            "children": [dict(world_text("Label", 5, text=WRITE_BUTTONS[name]), components=[
-                {**world_text("Label", 5, text=WRITE_BUTTONS[name])["components"][0], "m_color": DARK, "m_rectSize": [2.8, 1.3], "m_sortingOrder": 12}])]}
-
-
 def core5(name, creator, levels, patterns):
     """Level 5: the picture over the word, one kanji under a circle with its reading above; the candidate kanji
     in a column beside the sheet the child writes on, with its three buttons."""
@@ -376,25 +365,8 @@ def core5(name, creator, levels, patterns):
                 dict(world_text("Circle", 10, (0, 0, 0), text="○"), components=world_text("Circle", 10, text="○")["components"] + [{"type": "CircleText"}]),
             ]},
             {"name": "Candidates", "position": [-2.3, -0.3, 0], "children": [candidate]},
-            {"name": write, "components": [
-                {"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(canvas + "/Area", "PaintDrawArea"),
-                 "m_paintDeleteButton": ref(f"{write}/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref(f"{write}/Decide", "PaintDecideButton"),
-                 "m_paintCheckButton": ref(f"{write}/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(canvas, "PaintCharacterComponent"),
-                 "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")}],
-             "children": [
-                 {"name": "Canvas", "position": [1.6, -0.3, 0],
-                  "components": [{"type": "PaintManager", "m_paintCore": ref(canvas + "/Surface", "PaintCore"), "m_paintArea": ref(canvas + "/Area", "SpriteRenderer")},
-                                 {"type": "PaintCharacterComponent", "m_paintManager": ref(canvas, "PaintManager"), "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")},
-                                 {"type": "PaintWarningDialog", "m_paintManager": ref(canvas, "PaintManager")}],
-                  "children": [
-                      {"name": "Area", "scale": [1.2, 1.2, 1],
-                       "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
-                                      {"type": "PaintDrawArea", "m_spriteRenderer": ref(canvas + "/Area", "SpriteRenderer")}]},
-                      {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
-                                                         {"type": "PaintCore", "m_meshRenderer": ref(canvas + "/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]},
-                 write_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
-                 write_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
-                 write_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": ref(canvas, "PaintManager")}),
+            {"name": write, "components": [{"type": "WriteFillControllerCore1", **paint_canvas.core_fields(canvas, f"{write}/")}],
+             "children": [paint_canvas.paint_node(canvas, [1.6, -0.3, 0], 1.2, 6.4)] + paint_canvas.sheet_buttons(canvas, 6.3, (3.0, 1.5)) + [
                  {"name": "Mark", "position": [4.4, 2.7, 0], "scale": [0.55, 0.55, 1], "components": [
                      {"type": "SpriteRenderer", "m_sortingOrder": 14}, {"type": "ComprehensionTestAnswerResultIcon", "m_setting": ANSWER_ICON}]},
                  {"name": "Checkmark", "active": False, "position": [4.4, 2.7, 0], "scale": [0.45, 0.45, 1], "components": [

@@ -15,6 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import paint_canvas  # noqa: E402
 from work_rows import MASTER, ROOT, add_voices, header_voice, load, replace_rows, save, write_template  # noqa: E402
 
 RETIRED_LEVEL_TABLE = "comprehension_test_level_word_particle.json"
@@ -41,7 +42,6 @@ COLUMNS = {1: 3, 2: 3, 3: 3, 4: 3, 5: 3}
 # The levels whose templates ship; the others' catalogue rows wait for their screens.
 BUILT = [1, 2, 3, 4, 5]
 # The handwriting level's buttons: clear the drawing, take it as written, have it checked.
-WRITE_BUTTONS = {"Delete": "けす", "Decide": "かけた", "Check": "こたえあわせ"}
 # Each family's sentence table.
 SENTENCES = {"WordParticleGaHaWoNiDe": "Master/work_particle_1_pattern", "WordParticleHaWaOWoEhe": "Master/work_correct_hiragana_1_pattern"}
 # The title of each level screen that sets its own (level 1's is the shared kana screen's), with its voice.
@@ -177,43 +177,19 @@ def character_button():
             + answer_marks(0.45, 0.6, 14)}
 
 
-def write_button(name, y, face, button):
-    return {"name": name, "position": [6.0, y, 0],
-            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [3.2, 1.5], "m_color": face,
-                            "m_sortingOrder": 10},
-                           {"type": "BoxCollider2D", "m_size": [3.2, 1.5]}, {"type": "ButtonEvent"}, button],
-            "children": [{"name": "Label", "components": [dict(text_mesh(5, [3.0, 1.3], 12), m_text=WRITE_BUTTONS[name])]}]}
-
-
 def write_core():
     """The picture with its sentence, the aqua ○ in its gap, and the sheet to write on with its three buttons."""
     canvas = "Core/Canvas"
     return {"name": "Core",
             "components": [{"type": "CharacterFillControllerCore5", "m_coreController": ref("Core", "WriteFillControllerCore1"),
                             "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"), "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")},
-                           {"type": "WriteFillControllerCore1", "m_paintDrawArea": ref(canvas + "/Area", "PaintDrawArea"),
-                            "m_paintDeleteButton": ref("Core/Delete", "PaintDeleteButton"), "m_paintDecideButton": ref("Core/Decide", "PaintDecideButton"),
-                            "m_paintCheckButton": ref("Core/Check", "PaintCheckButton"), "m_paintCharacterComponent": ref(canvas, "PaintCharacterComponent"),
-                            "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")}],
+                           {"type": "WriteFillControllerCore1", **paint_canvas.core_fields(canvas, "Core/")}],
             "children": [
                 dict(picture(-5.4, 1.0, 3.4), components=[{"type": "SpriteRenderer", "m_sortingOrder": 5}]),
                 {"name": "Sentence", "position": [-5.4, -2.9, 0],
                  "components": [text_mesh(7, [7.4, 1.4], 12), {"type": "CharTweenScale"}, {"type": "CharTweenSpriteCorrect"}, {"type": "WriteSentenceText"}]},
-                {"name": "Canvas", "position": [1.0, -0.3, 0],
-                 "components": [{"type": "PaintManager", "m_paintCore": ref(canvas + "/Surface", "PaintCore"), "m_paintArea": ref(canvas + "/Area", "SpriteRenderer")},
-                                {"type": "PaintCharacterComponent", "m_paintManager": ref(canvas, "PaintManager"),
-                                 "m_paintWarningDialog": ref(canvas, "PaintWarningDialog")},
-                                {"type": "PaintWarningDialog", "m_paintManager": ref(canvas, "PaintManager")}],
-                 "children": [
-                     {"name": "Area", "scale": [1.25, 1.25, 1],
-                      "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/DrawCharacter/paint_area", "m_sortingOrder": -2},
-                                     {"type": "PaintDrawArea", "m_spriteRenderer": ref(canvas + "/Area", "SpriteRenderer")}]},
-                     {"name": "Surface", "components": [{"type": "MeshRenderer", "m_sortingOrder": 1}, {"type": "MeshCollider"},
-                                                        {"type": "PaintCore", "m_meshRenderer": ref(canvas + "/Surface", "MeshRenderer"), "m_size": [6.4, 6.4]}]}]},
-                write_button("Decide", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintDecideButton"}),
-                write_button("Check", 1.0, [0.96, 0.62, 0.25, 1], {"type": "PaintCheckButton"}),
-                write_button("Delete", -1.2, [0.56, 0.64, 0.75, 1], {"type": "PaintDeleteButton", "m_paintManager": ref(canvas, "PaintManager")}),
-            ] + answer_marks(4.0, 2.6, 14)}
+                paint_canvas.paint_node(canvas, [1.0, -0.3, 0], 1.25, 6.4),
+            ] + paint_canvas.sheet_buttons(canvas, 6.0) + answer_marks(4.0, 2.6, 14)}
 
 
 def titled(root, level):
