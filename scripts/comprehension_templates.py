@@ -17,14 +17,16 @@ def text_mesh(size, rect, sorting, color=None, **extra):
             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": rect, "m_sortingOrder": sorting, **extra}
 
 
+ANSWER_ICONS = {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+                "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
+                "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}
+
+
 def answer_marks(x, y, sorting):
     return [
         {"name": "Mark", "position": [x, y, 0], "scale": [0.55, 0.55, 1],
          "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting},
-                        {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {
-                            "m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]},
+                        {"type": "ComprehensionTestAnswerResultIcon", "m_setting": dict(ANSWER_ICONS)}]},
         {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [0.45, 0.45, 1],
          "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": sorting + 1},
                         {"type": "TweenCheckmark"}]},
@@ -88,3 +90,38 @@ def pictures(position, scale):
     return {"name": "Pictures", "position": position, "children": [
         {"name": "Picture", "active": False, "scale": [scale, scale, 1],
          "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}]}
+
+
+def cell_plate(x, y=115, size=56, font=32):
+    """A result cell's question number on its round plate."""
+    return {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [x, y], "m_sizeDelta": [size, size]},
+                                            {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
+                                            {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
+            "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [size, size]},
+                                                           {"type": "Text", "m_fontSize": font, "m_color": WHITE, "m_horizontalAlignment": 1,
+                                                            "m_verticalAlignment": 1, "m_font": FONT}]}]}
+
+
+def cell_mark(x, y=110, size=70):
+    """A result cell's answer mark."""
+    return {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [x, y], "m_sizeDelta": [size, size]},
+                                           {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                                           {"type": "ComprehensionTestAnswerResultIcon", "m_setting": dict(ANSWER_ICONS)}]}
+
+
+def picture_name_cell(name, cell_type, dialog):
+    """A result cell of one picture over its name, tapped anywhere to open `dialog`."""
+    return {"name": name, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [230, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
+        {"type": cell_type, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog}"}],
+        "children": [
+            {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [230, 300]},
+                                               {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
+            cell_plate(-80),
+            {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 25], "m_sizeDelta": [170, 170]},
+                                                {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
+            {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -100], "m_sizeDelta": [220, 56]},
+                                             {"type": "Text", "m_fontSize": 40, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                              "m_font": FONT, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 20,
+                                              "m_fontSizeMax": 40}]},
+            cell_mark(75)]}

@@ -6,6 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import comprehension_templates  # noqa: E402
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, plain, save, spoken, write_template  # noqa: E402
@@ -279,31 +280,7 @@ def controller_template(level):
 
 
 def cell_template(level):
-    cell = CELL_CLASSES[level]
-    return {"name": RESULT_CELLS[level], "components": [
-        {"type": "RectTransform", "m_sizeDelta": [230, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-        {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}],
-        "children": [
-            {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [230, 300]},
-                                               {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
-            {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-80, 115], "m_sizeDelta": [56, 56]},
-                                              {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
-                                              {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
-             "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [56, 56]},
-                                                            {"type": "Text", "m_fontSize": 32, "m_color": WHITE, "m_horizontalAlignment": 1,
-                                                             "m_verticalAlignment": 1, "m_font": FONT}]}]},
-            {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 25], "m_sizeDelta": [170, 170]},
-                                                {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
-            {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -100], "m_sizeDelta": [220, 56]},
-                                             {"type": "Text", "m_fontSize": 40, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-                                              "m_font": FONT, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 20,
-                                              "m_fontSizeMax": 40}]},
-            {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [75, 110], "m_sizeDelta": [70, 70]},
-                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-                                             {"type": "ComprehensionTestAnswerResultIcon",
-                                              "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]}]}
+    return comprehension_templates.picture_name_cell(RESULT_CELLS[level], CELL_CLASSES[level], DIALOG)
 
 
 def dialog_template():

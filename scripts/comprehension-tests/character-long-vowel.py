@@ -4,7 +4,6 @@ picture, the kana of its long-vowel spot and the wrong kana children write there
 kana that is no long vowel beside the one a child might put there), its levels' catalogue rows, its
 folder, its title voices and its templates (the kana-fill cores of the comprehension tests, a creator of
 this family on each). Every row is checked before anything is written."""
-import copy
 import sys
 from pathlib import Path
 

@@ -8,7 +8,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
-from comprehension_templates import (FONT, INK, WHITE, answer_marks, dialog_frame, pictures, ref, text_button, text_mesh,  # noqa: E402
+from comprehension_templates import (FONT, INK, WHITE, answer_marks, cell_mark, cell_plate, dialog_frame, pictures, ref, text_button, text_mesh,  # noqa: E402
                                      write_core)
 
 FAMILY = "word_particle_henoto"
@@ -177,24 +177,14 @@ def cell_template(cell):
         "children": [
             {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [240, 300]},
                                                {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
-            {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-85, 115], "m_sizeDelta": [56, 56]},
-                                              {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
-                                              {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
-             "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [56, 56]},
-                                                            {"type": "Text", "m_fontSize": 32, "m_color": WHITE, "m_horizontalAlignment": 1,
-                                                             "m_verticalAlignment": 1, "m_font": FONT}]}]},
+            cell_plate(-85),
             {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [0, 0]}],
              "children": [picture("Picture1", -55), picture("Picture2", 55)]},
             {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -75], "m_sizeDelta": [225, 120]},
                                              {"type": "Text", "m_fontSize": 30, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
                                               "m_font": FONT, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 14,
                                               "m_fontSizeMax": 30}]},
-            {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [80, 110], "m_sizeDelta": [70, 70]},
-                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-                                             {"type": "ComprehensionTestAnswerResultIcon",
-                                              "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]}]}
+            cell_mark(80)]}
 
 
 
