@@ -40,7 +40,14 @@ void MirrorIf(Platform::Text* text, int index, bool condition) {
 
 }  // namespace
 
-Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+}  // namespace MyProject::CharacterIncorrect
+
+namespace MyProject {
+
+using namespace CharacterIncorrect;
+
+template <>
+Platform::Task<> CharacterIncorrect::ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     const auto data = Cast<SetupData1>(resultData);
     const SetupData1 record = data->SetupData();
     const std::string shown = ColorTagExtensionMethods::MarkAsRedAt(record.m_commonSpriteMaster->GetName(record.m_isKatakana), data->ChoiceIndex());
@@ -51,7 +58,8 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
     MirrorIf(name.Get(), record.m_hideIndex, true);
 }
 
-Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+template <>
+Platform::Task<> CharacterIncorrect::ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     const auto data = Cast<SetupData2>(resultData);
     const SetupData2 record = data->SetupData();
     const bool isCorrect = IsCorrect(*data);
@@ -63,7 +71,8 @@ Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, 
     MirrorIf(name.Get(), record.m_hideIndex, !isCorrect);
 }
 
-Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+template <>
+Platform::Task<> CharacterIncorrect::ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     const auto data = Cast<SetupData3>(resultData);
     const SetupData3 record = data->SetupData();
     const bool isCorrect = IsCorrect(*data);
@@ -79,4 +88,4 @@ Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, 
     MirrorIf(name.Get(), hideIndex, !isCorrect);
 }
 
-}  // namespace MyProject::CharacterIncorrect
+}  // namespace MyProject

@@ -1,55 +1,26 @@
 #pragma once
-#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
-#include "Platform/Core/Component.h"
-#include "Platform/Core/Ref.h"
-#include "Platform/Core/Serialization/AssetRef.h"
-#include "Platform/Core/Serialization/Fields.h"
-#include "Platform/Resources/TemplateAsset.h"
-#include "Platform/Text/Text.h"
-#include "Platform/UI/Image.h"
+#include "ComprehensionTest/Common/ResultCell/PictureNameResultCell.h"
 
 namespace MyProject::CharacterIncorrect {
 
+struct ResultCellFamily;
+
 // Levels 1 and 5: the picture and its name, the chosen character red and the question's kana still mirrored.
-class ResultCell1 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
-
-private:
-    Platform::Ref<Platform::UI::Image> m_spriteImage;
-    Platform::Ref<Platform::Text> m_nameText;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-
-public:
-    PLATFORM_FIELDS(ResultCell1, m_spriteImage, m_nameText, m_resultDialog)
-};
-
+using ResultCell1 = PictureNameResultCell<ResultCellFamily, 1>;
 // Levels 2 and 4: the name with the question's kana red, mirrored when the child chose the wrongly written one.
-class ResultCell2 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
-
-private:
-    Platform::Ref<Platform::Text> m_nameText;
-    Platform::Ref<Platform::UI::Image> m_spriteImage;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-
-public:
-    PLATFORM_FIELDS(ResultCell2, m_nameText, m_spriteImage, m_resultDialog)
-};
-
+using ResultCell2 = PictureNameResultCell<ResultCellFamily, 2>;
 // Level 3: the chosen picture and its name as it was shown; the dialog shows both pictures.
-class ResultCell3 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
-
-private:
-    Platform::Ref<Platform::Text> m_nameText;
-    Platform::Ref<Platform::UI::Image> m_spriteImage;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-
-public:
-    PLATFORM_FIELDS(ResultCell3, m_nameText, m_spriteImage, m_resultDialog)
-};
+using ResultCell3 = PictureNameResultCell<ResultCellFamily, 3>;
 
 }  // namespace MyProject::CharacterIncorrect
+
+namespace MyProject {
+
+template <>
+Platform::Task<> CharacterIncorrect::ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent);
+template <>
+Platform::Task<> CharacterIncorrect::ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent);
+template <>
+Platform::Task<> CharacterIncorrect::ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent);
+
+}  // namespace MyProject

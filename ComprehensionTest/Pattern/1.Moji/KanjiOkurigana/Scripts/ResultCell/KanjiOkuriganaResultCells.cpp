@@ -47,7 +47,14 @@ std::shared_ptr<const ChoiceIndexResultData<T>> ResultOf(const ComprehensionTest
 
 }  // namespace
 
-Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
+}  // namespace MyProject::KanjiOkurigana
+
+namespace MyProject {
+
+using namespace KanjiOkurigana;
+
+template <>
+Platform::Task<> KanjiOkurigana::ResultCell1::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
     const auto result = ResultOf<SetupData1>(data);
     const SetupData1& question = result->SetupData();
     const std::string tapped = question.m_choiceKanjiWords.at(static_cast<size_t>(result->ChoiceIndex()));
@@ -59,7 +66,8 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr data, Platfo
     Show(this, *result, m_spriteImage.Get(), sprite, m_nameText.Get(), tapped);
 }
 
-Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
+template <>
+Platform::Task<> KanjiOkurigana::ResultCell2::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
     const auto result = ResultOf<SetupData2>(data);
     const SetupData2& question = result->SetupData();
     const size_t chosen = static_cast<size_t>(result->ChoiceIndex());
@@ -72,4 +80,4 @@ Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr data, Platfo
     Show(this, *result, m_spriteImage.Get(), sprites.at(chosen), m_nameText.Get(), tapped);
 }
 
-}  // namespace MyProject::KanjiOkurigana
+}  // namespace MyProject

@@ -67,7 +67,14 @@ size_t Chosen(const IChoiceIndexResultData& data, size_t count) {
 
 }  // namespace
 
-Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+}  // namespace MyProject::WordVerb
+
+namespace MyProject {
+
+using namespace WordVerb;
+
+template <>
+Platform::Task<> WordVerb::ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     const auto data = Cast<SetupData1>(resultData);
     const SetupData1& record = data->SetupData();
     const size_t chosen = Chosen(*data, record.m_choicePatternMasters.size());
@@ -76,7 +83,8 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
     co_await SetupCellAsync(this, resultData, resultDialogParent, m_spriteImage, m_nameText, m_resultDialog, record.m_choicePatternMasters, std::move(shown));
 }
 
-Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+template <>
+Platform::Task<> WordVerb::ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     const auto data = Cast<SetupData1>(resultData);
     const SetupData1& record = data->SetupData();
     const size_t chosen = Chosen(*data, record.m_choicePatternMasters.size());
@@ -85,7 +93,8 @@ Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, 
     co_await SetupCellAsync(this, resultData, resultDialogParent, m_spriteImage, m_nameText, m_resultDialog, record.m_choicePatternMasters, std::move(shown));
 }
 
-Platform::Task<> ResultCell4::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+template <>
+Platform::Task<> WordVerb::ResultCell4::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     const auto data = Cast<SetupData1>(resultData);
     const SetupData1& record = data->SetupData();
     const size_t chosen = Chosen(*data, record.m_choicePatternMasters.size());
@@ -94,7 +103,8 @@ Platform::Task<> ResultCell4::SetupAsync(ComprehensionTestResultPtr resultData, 
     co_await SetupCellAsync(this, resultData, resultDialogParent, m_spriteImage, m_nameText, m_resultDialog, record.m_choicePatternMasters, std::move(shown));
 }
 
-Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+template <>
+Platform::Task<> WordVerb::ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
     const auto data = Cast<SetupData5>(resultData);
     const SetupData5& record = data->SetupData();
     const int index = data->ChoiceIndex();
@@ -107,4 +117,4 @@ Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, 
     co_await SetupCellAsync(this, resultData, resultDialogParent, m_spriteImage, m_nameText, m_resultDialog, std::move(rows), std::move(shown));
 }
 
-}  // namespace MyProject::WordVerb
+}  // namespace MyProject
