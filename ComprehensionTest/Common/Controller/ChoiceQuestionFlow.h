@@ -33,10 +33,11 @@ struct Question {
 };
 using QuestionPtr = std::shared_ptr<Question>;
 
-// The record goes whole into the result of the answer.
-template <class T>
-QuestionPtr New(const ComprehensionTestWorkPatternSetupData& setupData, T record, int correctIndex) {
-    auto question = std::make_shared<Question>();
+// The record goes whole into the result of the answer. Q: Question, or a screen's own question with more
+// fields.
+template <class Q = Question, class T>
+std::shared_ptr<Q> New(const ComprehensionTestWorkPatternSetupData& setupData, T record, int correctIndex) {
+    auto question = std::make_shared<Q>();
     question->scene = setupData.WorkScene();
     if (!question->scene) throw Platform::ArgumentNullException("setupData.WorkScene");
     question->workVoicePlayer = question->scene->WorkVoicePlayer();
@@ -49,8 +50,8 @@ QuestionPtr New(const ComprehensionTestWorkPatternSetupData& setupData, T record
 }
 
 // Each button answers with its index; a preview host takes no answers.
-template <class Controller, class Answer>
-void BindAnswers(Controller* controller, const QuestionPtr& question, Answer answer) {
+template <class Controller, class Q, class Answer>
+void BindAnswers(Controller* controller, const std::shared_ptr<Q>& question, Answer answer) {
     if (question->scene->IsPreview()) return;
     Platform::Ref<Controller> self(controller);
     for (size_t i = 0; i < question->buttons.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "Base/Scripts/UI/Setter/SetLocalEulerAngleYComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -49,19 +50,13 @@ void Title::Show(IComprehensionTestWorkScene& scene, bool isKatakana) const {
     scene.SetTitleText(isKatakana ? m_katakana : m_hiragana, {isKatakana ? m_katakanaVoice : m_hiraganaVoice});
 }
 
-// What a level keeps for its one question.
-struct Question {
-    IComprehensionTestWorkScene* scene = nullptr;
-    IWorkVoicePlayer* workVoicePlayer = nullptr;
-    ComprehensionTestWorkPatternStatus status;
-    int correctIndex = 0;
-    std::vector<const Platform::Component*> buttons;
+// What a level keeps for its one question, beyond what every choice question keeps.
+struct Question : ChoiceQuestionFlow::Question {
     std::vector<std::string> characters;              // 1
     const Platform::Component* mirrored = nullptr;    // 1
     const CommonSpriteMaster* picture = nullptr;      // 1, 2, 4
     std::vector<const CommonSpriteMaster*> pictures;  // 3
     Platform::Ref<Platform::TextMesh> hiddenText;     // 4
-    std::function<ComprehensionTestResultPtr(bool isCorrect, int index)> makeResult;
 };
 
 }  // namespace CharacterIncorrect
@@ -73,45 +68,13 @@ using CharacterIncorrect::Question;
 using QuestionPtr = std::shared_ptr<Question>;
 
 template <class T>
-QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData, T record, int correctIndex) {
-    auto question = std::make_shared<Question>();
-    question->scene = setupData.WorkScene();
-    if (!question->scene) throw Platform::ArgumentNullException("setupData.WorkScene");
-    question->workVoicePlayer = question->scene->WorkVoicePlayer();
-    question->status = setupData.Status();
-    question->correctIndex = correctIndex;
-    question->makeResult = [status = question->status, record = std::move(record)](bool isCorrect, int index) -> ComprehensionTestResultPtr {
-        return ChoiceIndexResultDataCreator::Create(status, isCorrect, record, index);
-    };
-    return question;
-}
-
-template <class T>
 std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
     return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
 }
 
-// Each button answers with its index; a preview host takes no answers.
-template <class Controller, class Answer>
-void BindAnswers(Controller* controller, const QuestionPtr& question, Answer answer) {
-    if (question->scene->IsPreview()) return;
-    Platform::Ref<Controller> self(controller);
-    for (size_t i = 0; i < question->buttons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        ButtonEventExtensionMethods::SetOnClick2(question->buttons[i], [self, question, answer, index] {
-            if (self) answer(self.Get(), question, index).Forget();
-        });
-    }
-}
-
-Platform::Task<> ReportAsync(const Platform::Component* controller, QuestionPtr question, bool isCorrect, int index) {
-    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(controller, isCorrect);
-    co_await question->scene->Answer(isCorrect, question->makeResult(isCorrect, index), nullptr);
-}
-
-void PlayAnswerSe(const QuestionPtr& question, bool isCorrect) {
-    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
-}
+using ChoiceQuestionFlow::BindAnswers;
+using ChoiceQuestionFlow::PlayAnswerSe;
+using ChoiceQuestionFlow::ReportAsync;
 
 // The picture's name spoken while the tapped caption hops, when right.
 Platform::Task<> NameJumpIfAsync(const Platform::Component* button, bool isCorrect, const QuestionPtr& question, const CommonSpriteMaster* picture) {
@@ -153,7 +116,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterIncorrectCo
     const CommonSpriteMaster& picture = *record.m_commonSpriteMaster;
     const std::vector<std::string> characters = picture.GetNameCharacters(record.m_isKatakana);
     if (record.m_hideIndex < 0 || record.m_hideIndex >= static_cast<int>(characters.size())) throw Platform::ArgumentOutOfRangeException("hideIndex");
-    QuestionPtr question = NewQuestion(setupData, record, record.m_hideIndex);
+    QuestionPtr question = ChoiceQuestionFlow::New<Question>(setupData, record, record.m_hideIndex);
     question->characters = characters;
     question->picture = &picture;
     question->buttons = Targets(CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(characters.size()), m_layoutSpacing));
@@ -193,7 +156,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterIncorrectCo
     const CharacterIncorrect::SetupData2 record = CreatorOf(m_setupDataCreator, "CharacterIncorrectController2").Create(setupData);
     const CommonSpriteMaster& picture = *record.m_commonSpriteMaster;
     const std::string name = picture.GetName(record.m_isKatakana);
-    QuestionPtr question = NewQuestion(setupData, record, record.m_correctIndex);
+    QuestionPtr question = ChoiceQuestionFlow::New<Question>(setupData, record, record.m_correctIndex);
     question->picture = &picture;
     co_await ShowPictureAsync(this, m_spriteRenderer.Get(), picture);
     question->buttons = Targets(TwoChoiceButtons(m_choiceButtonSource.Get(), record.m_correctIndex, name, record.m_hideIndex));
@@ -221,7 +184,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterIncorrectCo
     Platform::Ref<CharacterIncorrectController3> self(this);
     const CharacterIncorrect::SetupData3 record = CreatorOf(m_setupDataCreator, "CharacterIncorrectController3").Create(setupData);
     const std::vector<const CommonSpriteMaster*>& pictures = record.m_choiceCommonSpriteMasters;
-    QuestionPtr question = NewQuestion(setupData, record, record.m_correctIndex);
+    QuestionPtr question = ChoiceQuestionFlow::New<Question>(setupData, record, record.m_correctIndex);
     question->pictures = pictures;
     if (!m_choiceButtonSource) throw Platform::NullReferenceException("CharacterIncorrectController3 has no choice button template");
     std::vector<CharacterIncorrect::ChoiceButton*> buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(pictures.size()), m_layoutSpacing);
@@ -260,7 +223,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterIncorrectCo
     const std::vector<std::string> characters = picture.GetNameCharacters(record.m_isKatakana);
     if (record.m_hideIndex < 0 || record.m_hideIndex >= static_cast<int>(characters.size())) throw Platform::ArgumentOutOfRangeException("hideIndex");
     const std::string hidden = characters[static_cast<size_t>(record.m_hideIndex)];
-    QuestionPtr question = NewQuestion(setupData, record, record.m_correctIndex);
+    QuestionPtr question = ChoiceQuestionFlow::New<Question>(setupData, record, record.m_correctIndex);
     question->picture = &picture;
     std::vector<Platform::TextMesh*> texts = CloneExtensionMethods::CloneHorizontal(m_characterTextSource.Get(), characters);
     question->hiddenText = texts[static_cast<size_t>(record.m_hideIndex)];
