@@ -93,7 +93,11 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_onomatopoeia_1", "sentence_onomatopoeia_1", tapCell},
                                          std::tuple{"sentence_onomatopoeia_2", "sentence_onomatopoeia_2", none},
                                          std::tuple{"sentence_onomatopoeia_4", "sentence_onomatopoeia_4", tapCell},
-                                         std::tuple{"sentence_onomatopoeia_5", "sentence_onomatopoeia_5", none}}) {
+                                         std::tuple{"sentence_onomatopoeia_5", "sentence_onomatopoeia_5", none},
+                                         std::tuple{"sentence_subject_1", "sentence_subject_1", tapCell},
+                                         std::tuple{"sentence_subject_2", "sentence_subject_2", none},
+                                         std::tuple{"sentence_subject_4", "sentence_subject_4", tapCell},
+                                         std::tuple{"sentence_subject_5", "sentence_subject_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -29,6 +29,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/SentenceWord/SentenceWordFinder.h"
+#include "Tests/ComprehensionTest/SentenceWord/SentenceWordTesting.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
@@ -52,18 +53,7 @@ constexpr const char* kPatterns = "Master/work_sentence_onomatopoeia_1_pattern";
 std::string LevelOf(int number) { return "sentence_onomatopoeia_" + std::to_string(number); }
 std::string Red(const std::string& text) { return ColorTagExtensionMethods::MarkAsRed(text); }
 
-nlohmann::json TemplateFields(const std::string& templateName) {
-    const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
-    return {};
-}
-
-const L& LevelRow(const SentenceWord::Tables& tables, const std::string& id) {
-    for (const L& row : tables.levels->All())
-        if (row.ComprehensionTestId() == id) return row;
-    throw std::runtime_error("no level row " + id);
-}
+using SentenceWordTesting::TemplateFields;
 
 // A fixture row with the family's rules: "<opening>" + word + particle, then the verb.
 Row Fixture(int id, std::string word, std::vector<std::string> wrongs, std::vector<std::string> parts = {"いぬが", "と", "なく"}) {
@@ -82,35 +72,9 @@ Row Fixture(int id, std::string word, std::vector<std::string> wrongs, std::vect
 
 TEST(SentenceOnomatopoeiaRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceALevelPlaysIsSpoken) {
     Board board;
-    SentenceWord::Tables tables;
-    ASSERT_NO_THROW(tables = SentenceWord::LoadTables(kSource, kLevels, kPatterns));
-    ASSERT_EQ(tables.rows->size(), WorkSentenceOnomatopoeia1PatternMaster::LoadTableObject(kPatterns)->All().size()) << "every shipped sentence is asked";
-    for (const int number : {1, 2, 4, 5}) {
-        const std::string id = LevelOf(number);
-        SCOPED_TRACE(id);
-        const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestId(id);
-        ASSERT_NE(level, nullptr);
-        const std::string templateName = "SentenceOnomatopoeiaController" + std::to_string(number);
-        EXPECT_EQ(level->TemplateName(), templateName);
-        EXPECT_TRUE(level->CanAging());
-        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath()), nullptr);
-        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
-        const L& row = LevelRow(tables, id);
-        // A test shows no picture twice, the cards of level 4 included.
-        EXPECT_GE(static_cast<int>(row.PatternIds().size()), level->QuestionCount() * (number == 4 ? row.ChoiceCount() : 1));
-        if (number == 5) continue;
-        const nlohmann::json title = TemplateFields(templateName).at("m_title");
-        EXPECT_FALSE(title.value("m_text", "").empty());
-        for (const std::string& voice : title.at("m_voices").get<std::vector<std::string>>()) EXPECT_TRUE(IsSpoken(voice)) << voice;
-    }
-    EXPECT_EQ(TemplateFields("SentenceOnomatopoeiaController1").at("m_title").at("m_voices").at(0), "comprehension_test_header/133_comprehension_test_header.ogg");
-    EXPECT_EQ(TemplateFields("SentenceOnomatopoeiaController4").at("m_title").at("m_voices").at(0), "comprehension_test_header/134_comprehension_test_header.ogg");
-    for (const Row& row : *tables.rows) EXPECT_TRUE(IsSpoken(row.m_voiceFileName)) << row.m_patternId;
-    const nlohmann::json folders = ReadJson(Shipped() / "Master/comprehension_test_folder.json");
-    const auto folder = std::find_if(folders.at("m_all").begin(), folders.at("m_all").end(), [](const auto& f) { return f.at("a") == "sentence_onomatopoeia"; });
-    ASSERT_NE(folder, folders.at("m_all").end());
-    EXPECT_TRUE(IsSpoken(folder->at("a4").get<std::string>()));
-    EXPECT_FALSE(folder->at("a2").get<std::string>().empty()) << "the folder has a thumbnail";
+    SentenceWordTesting::ExpectShipped({kSource, kLevels, kPatterns, "sentence_onomatopoeia", "SentenceOnomatopoeia", {133, 134, 134}});
+    EXPECT_EQ(SentenceWord::LoadTables(kSource, kLevels, kPatterns).rows->size(), WorkSentenceOnomatopoeia1PatternMaster::LoadTableObject(kPatterns)->All().size())
+        << "every shipped sentence is asked";
 }
 
 TEST(SentenceOnomatopoeiaRows, TheLoadCheckRefusesABrokenRowNamingItsTableRowAndFault) {
@@ -246,29 +210,7 @@ TEST(SentenceOnomatopoeiaCreators, TheChoiceCountTakesAsManyWrongWordsAsTheRowHa
 
 // --- screens ----------------------------------------------------------------------------------------------
 
-struct Screen {
-    explicit Screen(const std::string& templateName) {
-        const ComprehensionTestMaster* level = nullptr;
-        for (const ComprehensionTestMaster& row : ComprehensionTestMasterTable::All())
-            if (row.TemplateName() == templateName) level = &row;
-        if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
-        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        if (!controller) return;
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
-        if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
-        setup.GetResult();
-        ready = true;
-    }
-    ~Screen() {
-        if (root) Platform::DestroyImmediate(root);
-    }
-    Board board;
-    Platform::Node* root = nullptr;
-    bool ready = false;
-};
+using SentenceWordTesting::Screen;
 
 TEST(SentenceOnomatopoeiaLevels, OnlyTheRightChoiceIsRightTheTitleIsTheTemplatesAndASecondTapDoesNothing) {
     for (const char* templateName : {"SentenceOnomatopoeiaController1", "SentenceOnomatopoeiaController2", "SentenceOnomatopoeiaController4"}) {
