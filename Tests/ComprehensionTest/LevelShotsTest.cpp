@@ -97,7 +97,11 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_subject_1", "sentence_subject_1", tapCell},
                                          std::tuple{"sentence_subject_2", "sentence_subject_2", none},
                                          std::tuple{"sentence_subject_4", "sentence_subject_4", tapCell},
-                                         std::tuple{"sentence_subject_5", "sentence_subject_5", none}}) {
+                                         std::tuple{"sentence_subject_5", "sentence_subject_5", none},
+                                         std::tuple{"sentence_verb_1", "sentence_verb_1", tapCell},
+                                         std::tuple{"sentence_verb_2", "sentence_verb_2", none},
+                                         std::tuple{"sentence_verb_4", "sentence_verb_4", tapCell},
+                                         std::tuple{"sentence_verb_5", "sentence_verb_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
