@@ -7,7 +7,11 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
-from comprehension_templates import FONT, INK, answer_marks, dialog_frame, ref, text_button, text_mesh, write_core  # noqa: E402
+from comprehension_templates import FONT, INK, answer_marks, ref, text_button, text_mesh, write_core  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import test_templates  # noqa: E402
+import word_dialog  # noqa: E402
 
 CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
@@ -119,50 +123,29 @@ def controller_template(family, level):
 def cell_template(family, number):
     prefix = family["prefix"]
     name = f"{prefix}ResultCell{number}"
-    return {"name": name, "components": [
-        {"type": "RectTransform", "m_sizeDelta": [230, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-        {"type": name, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{prefix}ResultDialog1"}],
-        "children": [
-            {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [230, 300]},
-                                               {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
-            {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-80, 115], "m_sizeDelta": [56, 56]},
-                                              {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
-                                              {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
-             "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [56, 56]},
-                                                            {"type": "Text", "m_fontSize": 32, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1,
-                                                             "m_verticalAlignment": 1, "m_font": FONT}]}]},
-            {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]},
-                                                {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
-            {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -90], "m_sizeDelta": [220, 100]},
-                                             {"type": "Text", "m_fontSize": 26, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-                                              "m_font": FONT, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 14,
-                                              "m_fontSizeMax": 26}]},
-            {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [75, 110], "m_sizeDelta": [70, 70]},
-                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-                                             {"type": "ComprehensionTestAnswerResultIcon",
-                                              "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]}]}
+    cell = {"type": name, "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{prefix}ResultDialog1"}
+    return test_templates.result_cell(name, cell, [
+        {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]},
+                                            {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
+        {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -90], "m_sizeDelta": [220, 100]},
+                                         {"type": "Text", "m_fontSize": 26, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT,
+                                          "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 14, "m_fontSizeMax": 26}]}])
 
 
 def dialog_template(family):
-    return dialog_frame(f"{family['prefix']}ResultDialog1",
-                        {"m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 370},
-                        [{"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 80], "m_sizeDelta": [0, 0]}], "children": [
-                            # The plate behind a picture is its alpha part: hidden for a picture with its own background.
-                            {"name": "Picture", "active": False, "components": [
-                                {"type": "RectTransform", "m_sizeDelta": [300, 300]},
-                                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
-                                {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}],
-                             "children": [{"name": "Sprite", "components": [
-                                 {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
-                                 {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]}]}]},
-                         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -195], "m_sizeDelta": [0, 0]}], "children": [
-                             {"name": "Name", "active": False, "components": [
-                                 {"type": "RectTransform", "m_sizeDelta": [360, 130]},
-                                 {"type": "Text", "m_fontSize": 36, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT,
-                                  "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 20, "m_fontSizeMax": 36},
-                                 {"type": "CharTweenerJump"}]}]}])
+    """The word tests' picture dialog, its labels sized for a two-line sentence."""
+    d = word_dialog.template(f"{family['prefix']}ResultDialog1", 370)
+    window = next(c for c in d["children"] if c["name"] == "Window")
+    for group in window["children"]:
+        for node in group.get("children", []):
+            for component in node["components"]:
+                if group["name"] == "Pictures" and component["type"] == "RectTransform":
+                    component["m_sizeDelta"] = [320, 320]
+                if group["name"] == "Names" and component["type"] == "RectTransform":
+                    component["m_sizeDelta"] = [360, 130]
+                if group["name"] == "Names" and component["type"] == "Text":
+                    component.update({"m_fontSize": 36, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 20, "m_fontSizeMax": 36})
+    return d
 
 
 # --- rows ------------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "ComprehensionTest/Common/ResultCell/ResultDialogTap.h"
+#include "ComprehensionTest/Common/ResultDialog/PictureWordsResultDialog.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -263,35 +264,14 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller5::SetupAs
 
 // --- the dialog ------------------------------------------------------------------------------------------
 
-void ResultDialog1::Open(std::vector<SpritePtr> sprites, std::vector<RowPtr> rows) { OpenAsync(std::move(sprites), std::move(rows)).Forget(); }
-
-Platform::Task<> ResultDialog1::OpenAsync(std::vector<SpritePtr> sprites, std::vector<RowPtr> rows) {
-    ResultDialogComponent* shell = m_resultDialogComponent.Get();
-    if (!shell) throw Platform::NullReferenceException("a sentence result dialog without its dialog shell");
-    ResultDialogComponentScope scope = shell->Open();
-    std::exception_ptr failure;
-    try {
-        Build(sprites, rows);
-    } catch (...) {
-        // The child still closes the dialog; the failure follows.
-        failure = std::current_exception();
-    }
-    co_await scope.DisposeAsync();
-    if (failure) std::rethrow_exception(failure);
-}
-
-void ResultDialog1::Build(const std::vector<SpritePtr>& sprites, const std::vector<RowPtr>& rows) {
+void ResultDialog1::Open(std::vector<SpritePtr> sprites, std::vector<RowPtr> rows) {
     if (sprites.size() != rows.size()) throw Platform::ArgumentException("one picture per row");
-    m_spriteImages = CloneExtensionMethods::Clone(m_spriteImageSource.Get(), rows, m_layoutSpacing);
-    m_nameTexts = CloneExtensionMethods::Clone(m_nameTextSource.Get(), rows, m_layoutSpacing);
-    std::vector<std::string> voices;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        SetSpriteComponentExtensionMethods::SetSprite2(m_spriteImages[i], sprites[i]);
-        SetAlphaComponentExtensionMethods::SetAlpha2(m_spriteImages[i], static_cast<const IHasBackground&>(*rows[i]));
-        voices.push_back(rows[i]->VoiceFileName());
-    }
-    CharTweenJumpButtonEventExtensionMethods::SetCharTweenJumpOnClickAll(m_spriteImages, m_workVoicePlayer.Get(), m_nameTexts, voices, true);
-    for (size_t i = 0; i < rows.size(); ++i) m_nameTexts[i]->SetText(Sentence(*rows[i], Form::Dialog, Red(rows[i]->m_word)));
+    std::vector<PictureWordsDialogEntry> entries;
+    // Always the right sentence, whatever was answered.
+    for (size_t i = 0; i < rows.size(); ++i)
+        entries.push_back({sprites[i], Sentence(*rows[i], Form::Dialog, Red(rows[i]->m_word)), rows[i]->VoiceFileName(), rows[i]->HasBackground()});
+    const PictureWordsDialogParts parts{m_resultDialogComponent.Get(), m_workVoicePlayer.Get(), m_spriteImageSource.Get(), m_nameTextSource.Get(), m_layoutSpacing};
+    PictureWordsResultDialog::RunAsync(parts, std::move(entries), m_shown).Forget();
 }
 
 // --- the cells -------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
 #include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
+#include "ComprehensionTest/Common/ResultDialog/PictureWordsResultDialog.h"
 #include "ComprehensionTest/Common/SentenceWord/SentenceWordQuestions.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -116,29 +117,24 @@ public:
     PLATFORM_FIELDS(Controller5, m_coreController, m_spriteRenderer, m_writeSentenceText, m_setupDataCreator)
 };
 
-// The right sentences under their pictures; a tap on a picture reads its sentence while the characters
-// hop. Runs until the child closes it.
+// The right sentences under their pictures (the word tests' picture dialog); a tap on a picture reads its
+// sentence while the characters hop. Runs until the child closes it.
 class ResultDialog1 : public Platform::Component {
 public:
     using SpritePtr = std::shared_ptr<Platform::Sprite>;
     void Open(SpritePtr sprite, RowPtr row) { Open(std::vector<SpritePtr>{std::move(sprite)}, std::vector<RowPtr>{std::move(row)}); }
     void Open(std::vector<SpritePtr> sprites, std::vector<RowPtr> rows);
-    // The same, awaited until the dialog is gone; a failure while it was filled is raised after the close.
-    Platform::Task<> OpenAsync(std::vector<SpritePtr> sprites, std::vector<RowPtr> rows);
 
-    const std::vector<Platform::Text*>& NameTexts() const { return m_nameTexts; }
-    const std::vector<Platform::UI::Image*>& SpriteImages() const { return m_spriteImages; }
+    const std::vector<Platform::Text*>& NameTexts() const { return m_shown->texts; }
+    const std::vector<Platform::UI::Image*>& SpriteImages() const { return m_shown->images; }
 
 private:
-    void Build(const std::vector<SpritePtr>& sprites, const std::vector<RowPtr>& rows);
-
     Platform::Ref<WorkVoicePlayerComponent> m_workVoicePlayer;
     Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
     Platform::Ref<Platform::UI::Image> m_spriteImageSource;
     Platform::Ref<Platform::Text> m_nameTextSource;
     float m_layoutSpacing = 360.0f;
-    std::vector<Platform::Text*> m_nameTexts;
-    std::vector<Platform::UI::Image*> m_spriteImages;
+    std::shared_ptr<PictureWordsDialogShown> m_shown = std::make_shared<PictureWordsDialogShown>();
 
 public:
     PLATFORM_FIELDS(ResultDialog1, m_workVoicePlayer, m_resultDialogComponent, m_spriteImageSource, m_nameTextSource, m_layoutSpacing)

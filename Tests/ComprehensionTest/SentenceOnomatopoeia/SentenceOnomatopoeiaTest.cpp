@@ -315,7 +315,7 @@ TEST(SentenceOnomatopoeiaResultCells, EachCellShowsTheAnswerAsGivenAndItsDialogT
         Platform::Node* parent = screen.screen.dialogParent->GetNode();
         for (int tap = 1; tap <= 2; ++tap) {
             screen.screen.Step(10);
-            screen.screen.Tap(cell->Find("Button"));
+            screen.screen.Tap(cell);
             screen.screen.Settle();
             ASSERT_EQ(parent->ChildCount(), 1) << "each tap opens one fresh dialog";
             auto* dialog = parent->GetChild(0)->GetComponent<SentenceWord::ResultDialog1>();

@@ -157,7 +157,7 @@ TEST(SentenceSubjectResultCells, TheCellsShowTheChosenSubjectAndTheDialogTheRigh
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), c.sentence);
         screen.screen.Step(10);
-        screen.screen.Tap(cell->Find("Button"));
+        screen.screen.Tap(cell);
         screen.screen.Settle();
         Platform::Node* parent = screen.screen.dialogParent->GetNode();
         ASSERT_EQ(parent->ChildCount(), 1);
