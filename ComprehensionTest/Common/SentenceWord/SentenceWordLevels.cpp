@@ -235,7 +235,8 @@ Platform::Task<> Controller4::AnswerAsync(QuestionPtr question, int index) {
 // --- 5: a character of the word written by hand ----------------------------------------------------------
 
 int Controller5::CircleIndex(const Row& row, int hideIndex) {
-    // The ○ takes the place of the word's character; the characters before the word come first.
+    // The characters the family's written sentence puts before the word (a line break counts as one),
+    // found by composing it around a mark no row holds.
     const std::string before = Sentence(row, Form::Write, "\x01");
     return CharacterCount(before.substr(0, before.find('\x01'))) + hideIndex;
 }
