@@ -260,6 +260,27 @@ TEST(SentenceOnomatopoeiaLevels, TheFramedGapShowsAnAquaMarkUntilTheRightWordFil
     }
 }
 
+TEST(SentenceOnomatopoeiaLevels, ARightSentenceTurnsWhollyRedAndTheOthersLoseTheirRedWords) {
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "wrong");
+        Screen screen("SentenceOnomatopoeiaController2");
+        ASSERT_TRUE(screen.ready);
+        Platform::Node* tapped = SentenceWordFinders::Choice(screen.root, right);
+        ASSERT_NE(tapped, nullptr);
+        tapped->GetComponent<ButtonEvent>()->Click();
+        ASSERT_TRUE(screen.board.engine.RunUntil([&] { return !screen.board.host.answers.empty(); }, 200'000));
+        const Platform::TextMesh* chosen = tapped->Find("Text")->GetComponent<Platform::TextMesh>();
+        for (Platform::Node* choice : SentenceWordFinders::Choices(screen.root)) {
+            const Platform::TextMesh* text = choice->Find("Text")->GetComponent<Platform::TextMesh>();
+            const bool tagged = text->text().find("<color") != std::string::npos;
+            EXPECT_EQ(tagged, !right) << text->text() << (right ? ": a right tap strips the red words" : ": after a wrong tap the red words stay");
+            if (right && text != chosen) {
+                EXPECT_FALSE(text->color() == chosen->color()) << "only the chosen sentence is red";
+            }
+        }
+    }
+}
+
 TEST(SentenceOnomatopoeiaLevels, TheWrittenLevelPutsTheCircleOnTheHiddenCharacterAfterTheOpeningLine) {
     // An opening of three characters and hide index 1: the line break counts, so the circle is character 5.
     const Row row = Fixture(1, "わんわん", {"ころころ"});
