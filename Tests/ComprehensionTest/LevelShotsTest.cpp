@@ -89,7 +89,19 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"word_onomatopoeia_1", "word_onomatopoeia_1", none},
                                          std::tuple{"word_onomatopoeia_2", "word_onomatopoeia_2", none},
                                          std::tuple{"word_onomatopoeia_4", "word_onomatopoeia_4", none},
-                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none}}) {
+                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none},
+                                         std::tuple{"sentence_onomatopoeia_1", "sentence_onomatopoeia_1", tapCell},
+                                         std::tuple{"sentence_onomatopoeia_2", "sentence_onomatopoeia_2", none},
+                                         std::tuple{"sentence_onomatopoeia_4", "sentence_onomatopoeia_4", tapCell},
+                                         std::tuple{"sentence_onomatopoeia_5", "sentence_onomatopoeia_5", none},
+                                         std::tuple{"sentence_subject_1", "sentence_subject_1", tapCell},
+                                         std::tuple{"sentence_subject_2", "sentence_subject_2", none},
+                                         std::tuple{"sentence_subject_4", "sentence_subject_4", tapCell},
+                                         std::tuple{"sentence_subject_5", "sentence_subject_5", none},
+                                         std::tuple{"sentence_verb_1", "sentence_verb_1", tapCell},
+                                         std::tuple{"sentence_verb_2", "sentence_verb_2", none},
+                                         std::tuple{"sentence_verb_4", "sentence_verb_4", tapCell},
+                                         std::tuple{"sentence_verb_5", "sentence_verb_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,0 +1,323 @@
+#include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
+#include <exception>
+#include <utility>
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestCast.h"
+#include "Base/Scenes/ComprehensionTest/Common/UIResultCellItemBase.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/UI/CharTweenJumpButton/CharTweenJumpButtonEventExtensionMethods.h"
+#include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
+#include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "ComprehensionTest/Common/ResultCell/ResultDialogTap.h"
+#include "ComprehensionTest/Common/ResultDialog/PictureWordsResultDialog.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Diagnostics/Log.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/RowAligner.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
+
+namespace MyProject::SentenceWord {
+
+namespace {
+
+using ChoiceQuestionFlow::QuestionPtr;
+using SpritePtr = std::shared_ptr<Platform::Sprite>;
+
+std::string Red(const std::string& text) { return ColorTagExtensionMethods::MarkAsRed(text); }
+
+const Source& SourceOf(const Row& row) {
+    if (!row.m_source) throw Platform::InvalidOperationException("SentenceWord: pattern " + std::to_string(row.m_patternId) + " has no source");
+    return *row.m_source;
+}
+
+std::string Sentence(const Row& row, Form form, const std::string& word) { return SourceOf(row).sentence(row, form, word); }
+
+SetupDataCreator& CreatorOf(SetupDataCreator* creator, const char* level) {
+    if (!creator) throw Platform::NullReferenceException(std::string(level) + " has no setup data creator");
+    return *creator;
+}
+
+ChoiceButtonComponent* ButtonSourceOf(ChoiceButtonComponent* source, const char* level) {
+    if (!source) throw Platform::NullReferenceException(std::string(level) + " has no choice button template");
+    return source;
+}
+
+template <class T>
+std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
+    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
+}
+
+// A feedback step that fails (a missing voice, a tween whose node went) is logged; the answer goes on.
+void Try(const char* what, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Platform::Log::Error(std::string(what) + ": " + e.what());
+    }
+}
+
+Platform::Task<> TryAsync(const char* what, Platform::Task<> step) {
+    try {
+        co_await std::move(step);
+    } catch (const std::exception& e) {
+        Platform::Log::Error(std::string(what) + ": " + e.what());
+    }
+}
+
+Platform::Task<> JumpIfAsync(const QuestionPtr& question, const Platform::Component* button, bool isCorrect, const Row& row) {
+    // A preview host has no voices.
+    if (!question->workVoicePlayer) co_return;
+    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, row, std::nullopt, true);
+}
+
+std::string ChoiceAt(const std::vector<std::string>& choices, int index) {
+    if (index < 0 || index >= static_cast<int>(choices.size())) return "";
+    return choices[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+// --- 1: the framed word ----------------------------------------------------------------------------------
+
+Platform::TextMesh* Controller1::WordText() const {
+    return m_wordLabel < m_alignTexts.size() ? m_alignTexts[m_wordLabel].Get() : nullptr;
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<Controller1> self(this);
+    m_record = CreatorOf(m_setupDataCreator.Get(), "SentenceWordController1").Create1(setupData);
+    const SetupData1 record = *m_record;
+    const Row& row = *record.m_patternMaster;
+    const Source& source = SourceOf(row);
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(ButtonSourceOf(m_choiceButtonSource.Get(), "SentenceWordController1"), record.m_choiceWords));
+    SpritePtr sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(row, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    SetAlphaComponentExtensionMethods::SetAlpha2(m_spriteRenderer.Get(), static_cast<const IHasBackground&>(row));
+    // The row and the frame are laid out for the word they must hold, then the gap shows "？".
+    const std::string sized = source.frameForLongestChoice ? Sorvel::StringExtensionMethods::MaxByLength(record.m_choiceWords) : row.m_word;
+    const std::vector<std::string> labels = source.labels(row, sized);
+    if (labels.size() != m_alignTexts.size()) throw Platform::InvalidOperationException("SentenceWordController1: the template has " + std::to_string(m_alignTexts.size()) + " labels for " + std::to_string(labels.size()) + " parts");
+    m_wordLabel = source.wordLabel;
+    std::vector<Platform::TextBase*> texts;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        m_alignTexts[i]->SetText(labels[i]);
+        texts.push_back(m_alignTexts[i].Get());
+    }
+    Text_TextAlignner::Align(texts, m_alignTextLayoutSpacing);
+    Platform::TextMesh* word = WordText();
+    if (auto* square = m_squareSpriteRenderer.Get()) square->Setup(word);
+    MyProject_Text_TextExtensionMethods::SetAquaQuestionText(word);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, record.m_choiceWords);
+    ChoiceQuestionFlow::BindAnswers(this, question, [](Controller1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    m_title.Show(*question->scene, "", "");
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceWords);
+}
+
+Platform::Task<> Controller1::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("SentenceWordController1.Answer");
+    Platform::Ref<Controller1> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    const RowPtr row = m_record->m_patternMaster;
+    Try("SentenceWordController1 feedback", [&] {
+        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+        if (!isCorrect) return;
+        Platform::TextMesh* word = WordText();
+        if (!word) throw Platform::NullReferenceException("the word label");
+        word->SetText(row->m_word);
+        MyProject_Text_TextExtensionMethods::MarkAsRed(word);
+        TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(word);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(word);
+        TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_squareSpriteRenderer.Get());
+    });
+    if (question->workVoicePlayer)
+        co_await TryAsync("SentenceWordController1 voice", IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*question->workVoicePlayer, isCorrect, *row, true));
+    if (!self) co_return;
+    co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 2: the right one-line sentence ----------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<Controller2> self(this);
+    m_record = CreatorOf(m_setupDataCreator.Get(), "SentenceWordController2").Create1(setupData);
+    const SetupData1 record = *m_record;
+    const Row& row = *record.m_patternMaster;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    std::vector<std::string> sentences;
+    for (const std::string& word : record.m_choiceWords) sentences.push_back(Sentence(row, Form::Choice, Red(word)));
+    question->buttons = Targets(CloneExtensionMethods::CloneVertical(ButtonSourceOf(m_choiceButtonSource.Get(), "SentenceWordController2"), sentences));
+    SpritePtr sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(row, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
+    ChoiceQuestionFlow::BindAnswers(this, question, [](Controller2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    m_title.Show(*question->scene, "", "");
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceWords);
+}
+
+Platform::Task<> Controller2::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("SentenceWordController2.Answer");
+    Platform::Ref<Controller2> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    const RowPtr row = m_record->m_patternMaster;
+    Try("SentenceWordController2 feedback", [&] {
+        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+        SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    });
+    co_await TryAsync("SentenceWordController2 voice", JumpIfAsync(question, button, isCorrect, *row));
+    if (!self) co_return;
+    co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 4: the card whose sentence is right -----------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<Controller4> self(this);
+    m_record = CreatorOf(m_setupDataCreator.Get(), "SentenceWordController4").Create4(setupData);
+    const SetupData4 record = *m_record;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(ButtonSourceOf(m_choiceButtonSource.Get(), "SentenceWordController4"), record.m_choiceSentences));
+    std::vector<SpritePtr> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(record.m_patternMasters), this);
+    if (!self) throw Platform::OperationCanceledException();
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(question->buttons, sprites);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, record.m_choiceSentences);
+    ChoiceQuestionFlow::BindAnswers(this, question, [](Controller4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    std::vector<const IHasBackground*> holders;
+    for (const RowPtr& row : record.m_patternMasters) holders.push_back(row.get());
+    SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons, holders);
+    m_title.Show(*question->scene, "", "");
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceSentences);
+}
+
+Platform::Task<> Controller4::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("SentenceWordController4.Answer");
+    Platform::Ref<Controller4> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    const RowPtr row = m_record->m_patternMasters.at(static_cast<size_t>(index));
+    Try("SentenceWordController4 feedback", [&] {
+        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
+        SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    });
+    co_await TryAsync("SentenceWordController4 voice", JumpIfAsync(question, button, isCorrect, *row));
+    if (!self) co_return;
+    co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 5: a character of the word written by hand ----------------------------------------------------------
+
+int Controller5::CircleIndex(const Row& row, int hideIndex) {
+    // The characters the family's written sentence puts before the word (a line break counts as one),
+    // found by composing it around a mark no row holds.
+    const std::string before = Sentence(row, Form::Write, "\x01");
+    return CharacterCount(before.substr(0, before.find('\x01'))) + hideIndex;
+}
+
+std::string Controller5::WrittenSentence(const Row& row, int hideIndex, const std::string& character) {
+    return Sentence(row, Form::Write, Sorvel::StringExtensionMethods::ReplaceAt(row.m_word, hideIndex, character));
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<Controller5> self(this);
+    m_record = CreatorOf(m_setupDataCreator.Get(), "SentenceWordController5").Create5(setupData);
+    const SetupData5 record = *m_record;
+    const RowPtr row = record.m_patternMaster;
+    const int hideIndex = record.m_hideIndex;
+    auto sentence = [row, hideIndex](const std::string& character) { return WrittenSentence(*row, hideIndex, character); };
+    const std::string hidden = sentence(SentenceLevel5Utils::AquaCircle());
+    SpritePtr sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*row, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    if (auto* text = m_writeSentenceText.Get()) text->Setup(CircleIndex(*row, hideIndex), hidden, sentence);
+    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
+    WriteFillControllerCore1* core = m_coreController.Get();
+    if (!core) throw Platform::NullReferenceException("SentenceWordController5 has no write core");
+    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+}
+
+// --- the dialog ------------------------------------------------------------------------------------------
+
+void ResultDialog1::Open(std::vector<SpritePtr> sprites, std::vector<RowPtr> rows) {
+    if (sprites.size() != rows.size()) throw Platform::ArgumentException("one picture per row");
+    std::vector<PictureWordsDialogEntry> entries;
+    // Always the right sentence, whatever was answered.
+    for (size_t i = 0; i < rows.size(); ++i)
+        entries.push_back({sprites[i], Sentence(*rows[i], Form::Dialog, Red(rows[i]->m_word)), rows[i]->VoiceFileName(), rows[i]->HasBackground()});
+    const PictureWordsDialogParts parts{m_resultDialogComponent.Get(), m_workVoicePlayer.Get(), m_spriteImageSource.Get(), m_nameTextSource.Get(), m_layoutSpacing};
+    PictureWordsResultDialog::RunAsync(parts, std::move(entries), m_shown).Forget();
+}
+
+// --- the cells -------------------------------------------------------------------------------------------
+
+Shown ShownOf(const ComprehensionTestResultPtr& data, const SetupData1*) {
+    const auto result = CastExtensionMethods::To<ChoiceIndexResultData<SetupData1>>(data);
+    const SetupData1& q = result->SetupData();
+    return {{q.m_patternMaster}, 0, Sentence(*q.m_patternMaster, Form::Cell, Red(ChoiceAt(q.m_choiceWords, result->ChoiceIndex())))};
+}
+
+Shown ShownOf(const ComprehensionTestResultPtr& data, const SetupData4*) {
+    const auto result = CastExtensionMethods::To<ChoiceIndexResultData<SetupData4>>(data);
+    const SetupData4& q = result->SetupData();
+    const int tapped = result->ChoiceIndex();
+    if (tapped < 0 || tapped >= static_cast<int>(q.m_patternMasters.size()) || q.m_choiceSentences.size() != q.m_patternMasters.size())
+        throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
+    return {q.m_patternMasters, static_cast<size_t>(tapped), q.m_choiceSentences[static_cast<size_t>(tapped)]};
+}
+
+Shown ShownOf(const ComprehensionTestResultPtr& data, const SetupData5*) {
+    const auto result = CastExtensionMethods::To<ChoiceIndexResultData<SetupData5>>(data);
+    const SetupData5& q = result->SetupData();
+    const std::string written = ChoiceAt(q.m_choiceCharacters, result->ChoiceIndex());
+    // A writing that was neither character leaves the ○.
+    const std::string mark = written.empty() ? SentenceLevel5Utils::AquaCircle() : Red(written);
+    const Row& row = *q.m_patternMaster;
+    return {{q.m_patternMaster}, 0, Sentence(row, Form::CellWrite, Sorvel::StringExtensionMethods::ReplaceAt(row.m_word, q.m_hideIndex, mark))};
+}
+
+template <class Record>
+Platform::Task<> ResultCell<Record>::SetupAsync(ComprehensionTestResultPtr data, Platform::Node* resultDialogParent) {
+    if (!data) throw Platform::ArgumentNullException("data");
+    Shown shown = ShownOf(data, static_cast<const Record*>(nullptr));
+    Platform::Ref<ResultCell> alive(this);
+    std::vector<SpritePtr> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(shown.rows), this);
+    if (!alive) throw Platform::OperationCanceledException();
+    std::vector<RowPtr> rows = shown.rows;
+    BindResultDialogTap<ResultDialog1>(this, m_resultDialog, resultDialogParent, [sprites, rows](ResultDialog1& dialog) { dialog.Open(sprites, rows); });
+    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *data);
+    if (auto* image = m_spriteImage.Get()) SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(image, sprites.at(shown.shown));
+    if (auto* name = m_nameText.Get()) name->SetText(shown.sentence);
+}
+
+template class ResultCell<SetupData1>;
+template class ResultCell<SetupData4>;
+template class ResultCell<SetupData5>;
+
+}  // namespace MyProject::SentenceWord

@@ -1,0 +1,82 @@
+// The sound-word sentence test: its table as a one-word sentence source, and its screens, drawers, cells
+// and dialog under the family's names.
+#include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
+#include "ComprehensionTest/Common/SentenceWord/SentenceWordQuestions.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/Controller/SentenceOnomatopoeiaControllers.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/ResultCell/SentenceOnomatopoeiaResultCells.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/ResultDialog/SentenceOnomatopoeiaResultDialog1.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceOnomatopoeia/Scripts/SetupDataCreator/SentenceOnomatopoeiaSetupDataCreators.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+
+namespace MyProject::SentenceOnomatopoeia {
+
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, SentenceOnomatopoeiaSetupDataCreator1);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, SentenceOnomatopoeiaSetupDataCreator4);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, SentenceOnomatopoeiaSetupDataCreator5);
+PLATFORM_REGISTER_COMPONENT(SentenceOnomatopoeiaController1, SentenceOnomatopoeiaController1);
+PLATFORM_REGISTER_COMPONENT(SentenceOnomatopoeiaController2, SentenceOnomatopoeiaController2);
+PLATFORM_REGISTER_COMPONENT(SentenceOnomatopoeiaController4, SentenceOnomatopoeiaController4);
+PLATFORM_REGISTER_COMPONENT(SentenceOnomatopoeiaController5, SentenceOnomatopoeiaController5);
+PLATFORM_REGISTER_COMPONENT(ResultCell1, SentenceOnomatopoeiaResultCell1);
+PLATFORM_REGISTER_COMPONENT(ResultCell4, SentenceOnomatopoeiaResultCell4);
+PLATFORM_REGISTER_COMPONENT(ResultCell5, SentenceOnomatopoeiaResultCell5);
+PLATFORM_REGISTER_COMPONENT(ResultDialog1, SentenceOnomatopoeiaResultDialog1);
+
+namespace {
+
+using SentenceWord::Form;
+using SentenceWord::Row;
+
+// The parts around the word: the subject with its particle, the particle after the word, the verb.
+enum Part { kSubjectParticle, kParticle, kVerb };
+
+std::vector<Row> Load(const std::string& table) {
+    std::vector<Row> rows;
+    const auto loaded = WorkSentenceOnomatopoeia1PatternMaster::LoadTableObject(table);
+    if (!loaded) return rows;
+    for (const WorkSentenceOnomatopoeia1PatternMaster& source : loaded->All()) {
+        Row row;
+        row.m_patternId = source.PatternId();
+        row.m_spritePath = source.SpritePath();
+        row.m_voiceFileName = source.VoiceFileName();
+        row.m_hasBackground = source.HasBackground();
+        row.m_word = source.Onomatopoeia();
+        row.m_wrongs = source.IncorrectOnomatopoeias();
+        row.m_parts = {source.SubjectParticle1(), source.Particle2(), source.Verb()};
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string Sentence(const Row& row, Form form, const std::string& word) {
+    const std::string& opening = row.m_parts.at(kSubjectParticle);
+    const std::string rest = word + row.m_parts.at(kParticle);
+    switch (form) {
+        case Form::Choice: return opening + "  " + rest + "  " + row.m_parts.at(kVerb);
+        case Form::Card: return opening + "  " + rest + "\n" + row.m_parts.at(kVerb);
+        default: return opening + "\n" + rest + "  " + row.m_parts.at(kVerb);
+    }
+}
+
+[[maybe_unused]] const bool registered = [] {
+    SentenceWord::Source source;
+    source.load = Load;
+    source.sentence = Sentence;
+    source.labels = [](const Row& row, const std::string& word) {
+        return std::vector<std::string>{row.m_parts.at(kSubjectParticle), word, row.m_parts.at(kParticle) + "  " + row.m_parts.at(kVerb)};
+    };
+    source.wordLabel = 1;
+    source.frameForLongestChoice = true;
+    // Both wrong words may stand beside the right one.
+    source.choices = [](const Row& row, int choiceCount) { return Sorvel::EnumerableExtensionMethods::RandomElements2(row.m_wrongs, row.m_word, choiceCount); };
+    source.cardWrong = [](const Row& row) { return row.m_wrongs.at(0); };
+    source.writeWrong = [](const Row& row) { return row.m_wrongs.at(0); };
+    source.writeWrongs = [](const Row& row) { return std::vector<std::string>{row.m_wrongs.at(0)}; };
+    SentenceWord::RegisterSource("onomatopoeia", std::move(source));
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace MyProject::SentenceOnomatopoeia

@@ -1,0 +1,63 @@
+#include "Tests/ComprehensionTest/SentenceWord/SentenceWordFinder.h"
+#include <string>
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/SentenceWord/SentenceWordLevels.h"
+#include "Platform/Core/Node.h"
+#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
+
+namespace MyProject::SentenceWordFinders {
+
+namespace {
+
+template <class Controller>
+int CorrectIndexOf(Platform::Node* task) {
+    const auto* controller = task ? task->GetComponentInChildren<Controller>(true) : nullptr;
+    return controller && controller->Question() ? controller->Question()->m_correctIndex : -2;
+}
+
+}  // namespace
+
+std::vector<Platform::Node*> Choices(Platform::Node* task) {
+    std::vector<Platform::Node*> out;
+    if (!task) return out;
+    // The button template waits inactive; its copies are the choices, in the order they were made.
+    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) out.push_back(button->GetNode());
+    return out;
+}
+
+int CorrectIndex(Platform::Node* task) {
+    for (const int index : {CorrectIndexOf<SentenceWord::Controller1>(task), CorrectIndexOf<SentenceWord::Controller2>(task),
+                            CorrectIndexOf<SentenceWord::Controller4>(task)})
+        if (index != -2) return index;
+    return -1;
+}
+
+Platform::Node* Choice(Platform::Node* task, bool isRight) {
+    const std::vector<Platform::Node*> choices = Choices(task);
+    const int right = CorrectIndex(task);
+    if (right < 0 || static_cast<size_t>(right) >= choices.size()) return nullptr;
+    if (isRight) return choices[static_cast<size_t>(right)];
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (static_cast<int>(i) != right) return choices[i];
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder TapChoice() {
+    return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder WriteHiddenCharacter() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const auto* controller = task ? task->GetComponentInChildren<SentenceWord::Controller5>(true) : nullptr;
+        if (!controller || !controller->Question()) return false;
+        const auto& asked = *controller->Question();
+        std::string character;
+        for (size_t i = 0; i < asked.m_choiceCharacters.size(); ++i)
+            if ((static_cast<int>(i) == asked.m_correctIndex) == isRight) character = asked.m_choiceCharacters[i];
+        return WriteFillFinders::WriteAndCheck(player, task, character);
+    };
+    return finder;
+}
+
+}  // namespace MyProject::SentenceWordFinders

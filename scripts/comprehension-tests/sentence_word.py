@@ -1,0 +1,216 @@
+"""The one-word sentence tests (a sound word, a subject, a verb asked of a sentence under a picture): the
+templates, level rows, catalogue and folder rows their families share. No generator of its own: each
+family's module calls write_family with its table, source and titles."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from comprehension_templates import FONT, INK, answer_marks, ref, text_button, text_mesh, write_core  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import test_templates  # noqa: E402
+import word_dialog  # noqa: E402
+
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+QUESTIONS = 5
+LEVELS = (1, 2, 4, 5)
+SMALL = set("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ")
+
+
+def header_voice_path(number):
+    return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
+
+
+def title(text, number):
+    return {"m_text": text, "m_voices": [header_voice_path(number)]}
+
+
+def said(text):
+    """A title as its voice says it: the frame mark □ is read しかく."""
+    return spoken(text).replace("□ ", "しかく").replace("□", "しかく")
+
+
+def hide_positions(word, wrong):
+    """The characters the written level may hide: both words have one, neither is small, they differ."""
+    return [i for i, c in enumerate(word) if c not in SMALL and i < len(wrong) and wrong[i] not in SMALL and wrong[i] != c]
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def creator(family, number):
+    return {"name": "SetupDataCreator", "components": [
+        {"type": f"{family['prefix']}SetupDataCreator{number}", "m_source": family["source"], "m_masterTable": f"Master/{family['levels'].stem}",
+         "m_patternMasterTable": f"Master/{family['patterns'].stem}"}]}
+
+
+def picture(position, scale, backing):
+    """The question's picture; with a backing plate (its alpha part) where the level hides it for a picture
+    with its own background."""
+    children = []
+    if backing:
+        children.append({"name": "Backing", "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.15, 1.15], "m_color": [0.96, 0.94, 0.9, 1],
+             "m_sortingOrder": 4}, {"type": "SetAlphaComponent"}]})
+    return {"name": "Picture", "position": position, "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}], "children": children}
+
+
+def label(name, size):
+    return {"name": name, "components": [text_mesh(size, [6.0, 1.6], 12), {"type": "TweenScaleOneShot0To1"},
+                                         {"type": "TweenSpriteCorrect"}]}
+
+
+def card_button(size):
+    """A card: a plate (its colour and alpha part), the row's picture and its two-line sentence."""
+    w, h = size
+    # The plate is the card's own picture: its size spaces the row, its alpha part hides it.
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 8},
+                           {"type": "SetAlphaComponent"}, {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"},
+                           {"type": "GetSizeComponent"}],
+            "children": [
+                {"name": "Picture", "position": [0, 0.9, 0], "scale": [2.9, 2.9, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]},
+                {"name": "Text", "position": [0, -h / 2 + 1.05, 0],
+                 "components": [text_mesh(4.0, [w - 0.2, 1.9], 12), {"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}]},
+            ] + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
+
+
+def controller_template(family, level):
+    prefix = family["prefix"]
+    name = f"{prefix}Controller{level}"
+    number = 1 if level in (1, 2) else level
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{prefix}SetupDataCreator{number}")}
+    children = [creator(family, number)]
+    if level == 1:
+        labels = family["labels"]
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_alignTexts": [ref(f"Sentence/{n}", "TextMesh") for n in labels],
+                       "m_squareSpriteRenderer": ref("Sentence/Frame", "SentenceSquareSpriteRenderer"),
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375,
+                       "m_title": title(*family["titles"][1])})
+        children += [picture([0, 1.5, 0], 3.0, True),
+                     {"name": "Sentence", "position": [0, -1.55, 0], "children": [label(n, 6.5) for n in labels] + [
+                         {"name": "Frame", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Frame/Plate", "SpriteRenderer"),
+                                                           "m_sizeOffset": 0.375}],
+                          "children": [{"name": "Plate", "components": [
+                              {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.4, 1.5],
+                               "m_color": [0.86, 0.97, 1, 1], "m_sortingOrder": 2}, {"type": "TweenFadeOutOneShot"}]}]}]},
+                     {"name": "Choices", "position": [0, -3.75, 0], "children": [text_button([4.4, 1.5], 6.5)]}]
+    elif level == 2:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_title": title(*family["titles"][2])})
+        children += [picture([-5.2, -0.3, 0], 3.6, False),
+                     {"name": "Choices", "position": [3.0, -0.6, 0], "children": [text_button([10.4, 1.6], 5.6, face=[0.97, 0.96, 0.92, 1])]}]
+    elif level == 4:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(*family["titles"][4])})
+        children.append({"name": "Choices", "position": [-0.9, -0.7, 0], "children": [card_button([4.9, 6.4])]})
+    else:
+        core = write_core()
+        # One picture: the core's picture row becomes a single renderer.
+        core["children"][0] = {"name": "Picture", "position": [-5.4, 1.2, 0], "scale": [3.0, 3.0, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}]}
+        core["children"][1]["position"] = [-5.4, -2.9, 0]
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
+        children.append(core)
+    return {"name": name, "components": [fields], "children": children}
+
+
+def cell_template(family, number):
+    prefix = family["prefix"]
+    name = f"{prefix}ResultCell{number}"
+    cell = {"type": name, "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{prefix}ResultDialog1"}
+    return test_templates.result_cell(name, cell, [
+        {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]},
+                                            {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
+        {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -90], "m_sizeDelta": [220, 100]},
+                                         {"type": "Text", "m_fontSize": 26, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT,
+                                          "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 14, "m_fontSizeMax": 26}]}])
+
+
+def dialog_template(family):
+    """The word tests' picture dialog, its labels sized for a two-line sentence."""
+    d = word_dialog.template(f"{family['prefix']}ResultDialog1", 370)
+    window = next(c for c in d["children"] if c["name"] == "Window")
+    for group in window["children"]:
+        for node in group.get("children", []):
+            for component in node["components"]:
+                if group["name"] == "Pictures" and component["type"] == "RectTransform":
+                    component["m_sizeDelta"] = [320, 320]
+                if group["name"] == "Names" and component["type"] == "RectTransform":
+                    component["m_sizeDelta"] = [360, 130]
+                if group["name"] == "Names" and component["type"] == "Text":
+                    component.update({"m_fontSize": 36, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 20, "m_fontSizeMax": 36})
+    return d
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def level_id(family, level):
+    return f"{family['id']}_{level}"
+
+
+def catalogue_row(family, level, shown):
+    template = f"{family['prefix']}Controller{level}"
+    cell = f"{family['prefix']}ResultCell{1 if level in (1, 2) else level}"
+    return {"a": level_id(family, level), "b": "", "c": 0, "d": QUESTIONS, "e": family["id"], "f": "moji", "g": template, "h": cell, "i": 5, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {shown}", "a6": f"レベル {shown}"}
+
+
+def folder_row(family):
+    voice = work_rows.header_voice(work_rows.plain(family["folder"]), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": family["id"], "b": family["folder"], "c": 0, "d": f"{family['id']}_test.png", "e": 1, "f": [level_id(family, n) for n in LEVELS],
+            "g": "moji", "h": voice, "i": True, "a1": True, "a2": f"work_thumbnail/{family['id']}_test.png", "a3": family["folder"].replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+def check(family, rows, levels):
+    """The generator's side of the load check: every level's rows qualify for every level."""
+    ids = {r["id"] for r in rows}
+    for row in rows:
+        where = f"{family['patterns'].name} row {row['id']}"
+        if not row["wrongs"] or row["word"] in row["wrongs"]:
+            raise SystemExit(f"{where}: no wrong word, or the word among them")
+        for wrong in row["write_wrongs"]:
+            if not hide_positions(row["word"], wrong):
+                raise SystemExit(f"{where}: no character of {row['word']} can be written against {wrong}")
+    for level in levels:
+        if any(int(i) not in ids for i in level["c"]):
+            raise SystemExit(f"{family['levels'].name} row {level['a']}: a pattern id without a row")
+        # No question repeats a picture within a test, cards included.
+        if len(level["c"]) < QUESTIONS * (level["b"] if level["a"].endswith("_4") else 1):
+            raise SystemExit(f"{family['levels'].name} row {level['a']}: too few pattern ids for {QUESTIONS} questions")
+
+
+def write_family(family, rows):
+    """rows: [{"id", "word", "wrongs", "write_wrongs"}] read from the family's table."""
+    head = f"// Written by scripts/comprehension-tests/{family['script']}; edit the script, not this file.\n"
+    ids = [str(r["id"]) for r in rows]
+    levels = [{"a": level_id(family, n), "b": family["choices"][n], "c": ids} for n in LEVELS]
+    check(family, rows, levels)
+    save(family["levels"], {"source": f"written for this project: the pattern ids and choice counts of the {family['what']} sentence test's levels",
+                            "m_all": levels})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(family, n, k + 1) for k, n in enumerate(LEVELS)], {level_id(family, n) for n in range(1, 6)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row(family)], {family["id"]})
+    save(FOLDERS, folders)
+
+    voices = {}
+    for text, number in family["titles"].values():
+        voices[header_voice_path(number)[:-len(".ogg")]] = said(text)
+    work_rows.add_voices(voices, replace=False)
+
+    prefix = family["prefix"]
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/{prefix}Controller{level}.template.json", head, controller_template(family, level))
+    for number in (1, 4, 5):
+        write_template(TEMPLATES / f"ResultCell/{prefix}ResultCell{number}.template.json", head, cell_template(family, number))
+    write_template(TEMPLATES / f"ResultDialog/{prefix}ResultDialog1.template.json", head, dialog_template(family))
