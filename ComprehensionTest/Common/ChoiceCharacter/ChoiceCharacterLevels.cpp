@@ -94,7 +94,9 @@ Shown<Row> ShownOf(const ChoiceIndexResultData<SetupData4<Row>>& result) {
 template <class Row>
 Shown<Row> ShownOf(const ChoiceIndexResultData<SetupData5<Row>>& result) {
     const SetupData5<Row>& q = result.SetupData();
-    const std::string written = ChoiceAt(q.m_choiceCharacters, result.ChoiceIndex());
+    // A writing read as neither choice shows what was read.
+    std::string written = ChoiceAt(q.m_choiceCharacters, result.ChoiceIndex());
+    if (written.empty()) written = result.ChoiceCharacter();
     return {{q.m_patternMaster}, 0,
             q.m_patternMaster->GetResultCellSentence(written.empty() ? SentenceLevel5Utils::AquaCircle() : ColorTagExtensionMethods::MarkAsRed(written))};
 }
