@@ -307,7 +307,8 @@ void ResultDialog1<Row>::Build(const std::vector<SpritePtr>& sprites, const std:
         m_nameTexts[i]->SetText(sentences[i]);
         voices.push_back(rows[i]->VoiceFileName());
     }
-    CharTweenJumpButtonEventExtensionMethods::SetCharTweenJumpOnClickAll(m_spriteImages, m_workVoicePlayer.Get(), m_nameTexts, voices, true);
+    // Any picture reads every sentence, and every sentence hops.
+    CharTweenJumpButtonEventExtensionMethods::SetCharTweenJumpAllTextsOnClickAll(m_spriteImages, m_workVoicePlayer.Get(), m_nameTexts, std::move(voices), true);
 }
 
 template <class Row>

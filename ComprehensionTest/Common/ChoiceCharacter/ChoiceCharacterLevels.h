@@ -169,7 +169,7 @@ public:
     PLATFORM_FIELDS(Controller5, m_core, m_setupDataCreator)
 };
 
-// The right sentences again, each under its picture; a tap on a picture reads every sentence while its
+// The right sentences again, each under its picture; a tap on any picture reads every sentence while their
 // characters hop. Runs on its own until the child closes it.
 template <class Row>
 class ResultDialog1 final : public Platform::Component {

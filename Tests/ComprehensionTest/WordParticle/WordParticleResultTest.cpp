@@ -86,6 +86,15 @@ void ExpectWrongCellOpensTheRightSentence(const std::string& levelId, const char
     }
     for (const Platform::UI::Image* image : dialog->SpriteImages())
         EXPECT_NE(image->GetNode()->Find("Sprite")->GetComponent<Platform::UI::Image>()->sprite(), nullptr);
+    // A tap on the last picture reads every sentence, and every sentence hops, not only the one under it.
+    ASSERT_FALSE(dialog->SpriteImages().empty());
+    Platform::UITestInput::Tap(dialog->SpriteImages().back()->GetNode());
+    auto everyTextHops = [&] {
+        for (const Platform::Text* text : dialog->NameTexts())
+            if (text->GetCharacterTransform(0).offset.y <= 0.0f) return false;
+        return true;
+    };
+    EXPECT_TRUE(player.Engine().RunUntil(everyTextHops, 3000)) << "every sentence hops";
 }
 
 TEST(WordParticleResult, TheCellOfAWrongAnswerOpensTheRightSentence) {
