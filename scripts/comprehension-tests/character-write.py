@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """The character-writing test: its question rows, level and folder rows, and its templates.
 
-One level: each question shows a model character (hiragana, katakana or a digit) to copy by hand; no kanji,
-whose single-character voices the app does not look up yet, so its title would fall silent.
+One level: each question shows a model character (hiragana, katakana or a digit) to copy by hand; no kanji rows yet.
 A row names the characters easily written for it instead, which the recogniser weighs against the model;
 every character of a row has recognition patterns and stroke data. The rows are checked when the level
 loads them (CharacterWrite::CheckRows)."""
