@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """The character-writing test: its question rows, level and folder rows, and its templates.
 
-One level: each question shows a model character (hiragana, katakana or a digit) to copy by hand; no kanji,
-whose single-character voices the app does not look up yet, so its title would fall silent.
+One level: each question shows a model character (hiragana, katakana or a digit) to copy by hand; no kanji rows yet.
 A row names the characters easily written for it instead, which the recogniser weighs against the model;
 every character of a row has recognition patterns and stroke data. The rows are checked when the level
 loads them (CharacterWrite::CheckRows)."""
@@ -123,6 +122,20 @@ def button(name, label, x, y, color):
             "children": [{"name": "Label", "components": [{"type": "RectTransform", "m_sizeDelta": [260, 96]}, text([260, 96], 40, label, [1, 1, 1, 1])]}]}
 
 
+def trace_field(path):
+    return {"name": "Field", "active": False,
+            "components": [{"type": "TraceComponent", "m_splineGroupRenderer": ref(f"{path}/Renderer", "SplineGroupRenderer"),
+                            "m_traceLineTaskController": ref(f"{path}/Renderer/Events", "TraceLineTaskController")}],
+            "children": [{"name": "Renderer", "scale": [0.9, 0.9, 1],
+                          "components": [{"type": "SplineGroupRenderer",
+                                          "rendererTemplates": ["Work/Common/TraceCharacterSampleCore/TraceGuideLine",
+                                                                "Work/Common/TraceCharacterSampleCore/TraceInkLine"]},
+                                         {"type": "SplineGroupTracer", "rendererTemplate": "Work/Common/TraceCharacterSampleCore/TraceInkLine",
+                                          "cursorTemplate": "Work/Common/TraceCharacterSampleCore/TraceCursor",
+                                          "eventListenerObjects": [ref(f"{path}/Renderer/Events")]}],
+                          "children": [{"name": "Events", "components": [{"type": "TraceLineTaskController"}]}]}]}
+
+
 def result_dialog():
     full = {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]}
     window = "Window"
@@ -156,18 +169,17 @@ def result_dialog():
                       "components": [{"type": "RectTransform", "m_anchoredPosition": [330, 40], "m_sizeDelta": [560, 560]},
                                      {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.96, 0.92, 1],
                                       "m_raycastTarget": False},
-                                     {"type": "CharacterWriteTracePanel", "m_traceComponentSource": ref(f"{window}/Trace/Field", "TraceComponent")}],
-                      "children": [{"name": "Field", "active": False, "scale": [90, 90, 1],
-                                    "components": [{"type": "TraceComponent", "m_splineGroupRenderer": ref(f"{window}/Trace/Field/Renderer", "SplineGroupRenderer"),
-                                                    "m_traceLineTaskController": ref(f"{window}/Trace/Field/Renderer/Events", "TraceLineTaskController")}],
-                                    "children": [{"name": "Renderer", "scale": [0.9, 0.9, 1],
-                                                  "components": [{"type": "SplineGroupRenderer",
-                                                                  "rendererTemplates": ["Work/Common/TraceCharacterSampleCore/TraceGuideLine",
-                                                                                        "Work/Common/TraceCharacterSampleCore/TraceInkLine"]},
-                                                                 {"type": "SplineGroupTracer", "rendererTemplate": "Work/Common/TraceCharacterSampleCore/TraceInkLine",
-                                                                  "cursorTemplate": "Work/Common/TraceCharacterSampleCore/TraceCursor",
-                                                                  "eventListenerObjects": [ref(f"{window}/Trace/Field/Renderer/Events")]}],
-                                                  "children": [{"name": "Events", "components": [{"type": "TraceLineTaskController"}]}]}]}]},
+                                     {"type": "CharacterWriteTracePanel", "m_traceComponentSource": ref(f"{window}/Trace/Stage/Field", "TraceComponent"),
+                                      "m_view": ref(f"{window}/Trace/View", "RawImage"), "m_stageCamera": ref(f"{window}/Trace/Stage/Camera", "Camera"),
+                                      "m_stage": ref(f"{window}/Trace/Stage"), "m_stagePosition": [-1000, 1000, 0], "m_textureSize": 512}],
+                      "children": [{"name": "View", "components": [{"type": "RectTransform", "m_sizeDelta": [560, 560]},
+                                                                   {"type": "RawImage", "m_raycastTarget": False}]},
+                                   # World units, moved off the canvas by the panel: its camera draws the field into the view.
+                                   {"name": "Stage", "active": False, "children": [
+                                       {"name": "Camera", "position": [0, 0, -10],
+                                        "components": [{"type": "Camera", "m_orthographic": True, "m_orthographicSize": 4.4, "m_near": 1, "m_far": 20,
+                                                        "m_background": [0, 0, 0, 0], "m_clearFlags": "SolidColor", "m_depth": -10}]},
+                                       trace_field(f"{window}/Trace/Stage/Field")]}]},
                      button("Change", "なぞる／みる", 200, -340, DEEP),
                      button("Retry", "もういちど", 480, -340, [0.7, 0.3, 0.05, 1]),
                      {"name": "CloseButton", "components": [{"type": "RectTransform", "m_anchoredPosition": [640, 370], "m_sizeDelta": [100, 100]},

@@ -21,7 +21,7 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/word-particle-henoto.py; edit the script, not this file.\n"
 
 QUESTIONS = 5
-# The family's particles that the sentence rows carry (の and も have none yet).
+# The family's particles; a level asks those the sentence rows carry.
 FAMILY_PARTICLES = ["へ", "の", "と", "も", "から", "まで"]
 
 # Per level: number of choices, title and its pinned header voice (None: the write core's own title).

@@ -94,7 +94,9 @@ Shown<Row> ShownOf(const ChoiceIndexResultData<SetupData4<Row>>& result) {
 template <class Row>
 Shown<Row> ShownOf(const ChoiceIndexResultData<SetupData5<Row>>& result) {
     const SetupData5<Row>& q = result.SetupData();
-    const std::string written = ChoiceAt(q.m_choiceCharacters, result.ChoiceIndex());
+    // A writing read as neither choice shows what was read.
+    std::string written = ChoiceAt(q.m_choiceCharacters, result.ChoiceIndex());
+    if (written.empty()) written = result.ChoiceCharacter();
     return {{q.m_patternMaster}, 0,
             q.m_patternMaster->GetResultCellSentence(written.empty() ? SentenceLevel5Utils::AquaCircle() : ColorTagExtensionMethods::MarkAsRed(written))};
 }
@@ -305,7 +307,8 @@ void ResultDialog1<Row>::Build(const std::vector<SpritePtr>& sprites, const std:
         m_nameTexts[i]->SetText(sentences[i]);
         voices.push_back(rows[i]->VoiceFileName());
     }
-    CharTweenJumpButtonEventExtensionMethods::SetCharTweenJumpOnClickAll(m_spriteImages, m_workVoicePlayer.Get(), m_nameTexts, voices, true);
+    // Any picture reads every sentence, and every sentence hops.
+    CharTweenJumpButtonEventExtensionMethods::SetCharTweenJumpAllTextsOnClickAll(m_spriteImages, m_workVoicePlayer.Get(), m_nameTexts, std::move(voices), true);
 }
 
 template <class Row>

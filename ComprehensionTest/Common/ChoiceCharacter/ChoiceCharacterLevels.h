@@ -169,7 +169,7 @@ public:
     PLATFORM_FIELDS(Controller5, m_core, m_setupDataCreator)
 };
 
-// The right sentences again, each under its picture; a tap on a picture reads every sentence while its
+// The right sentences again, each under its picture; a tap on any picture reads every sentence while their
 // characters hop. Runs on its own until the child closes it.
 template <class Row>
 class ResultDialog1 final : public Platform::Component {
@@ -202,7 +202,7 @@ public:
 //   SetupData1 (levels 1, 2): the two-line sentence with the chosen kana;
 //   SetupData3: the sentence that stood under the tapped picture, that picture; the dialog shows both;
 //   SetupData4: the sentence with the wrong kana, the tapped character in red, a line a word group;
-//   SetupData5: the two-line sentence with the written kana; a writing that was neither kana leaves the ○.
+//   SetupData5: the two-line sentence with the written kana; a writing read as neither shows what was read.
 template <class Row, class Record>
 class ResultCell final : public Platform::Component, public IComprehensionTestResultCell {
 public:

@@ -143,7 +143,7 @@ Platform::Task<> WriteFillControllerCore1::CheckAsync() {
     if (question->onAnswer) question->onAnswer(data);
     co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
     if (!self) co_return;
-    ComprehensionTestResultPtr result = question->makeResult(question->status, type, index);
+    ComprehensionTestResultPtr result = question->makeResult(question->status, type, index, m_choiceCharacter);
     co_await question->scene->Answer(type, std::move(result), nullptr);
 }
 

@@ -59,8 +59,9 @@ public:
         ComprehensionTestWorkPatternSetupReturnData forced =
             ChoiceIndexResultDataCreator::Create(setupData.Status(), patternSetupData, correctIndex, choiceCharacters);
         ResultMaker makeResult = [record = std::move(patternSetupData)](const ComprehensionTestWorkPatternStatus& status,
-                                                                        ComprehensionTestAnswerResultType type, int choiceIndex) -> ComprehensionTestResultPtr {
-            return ChoiceIndexResultDataCreator::Create(status, type, record, choiceIndex);
+                                                                        ComprehensionTestAnswerResultType type, int choiceIndex,
+                                                                        std::string choiceCharacter) -> ComprehensionTestResultPtr {
+            return ChoiceIndexResultDataCreator::Create(status, type, record, choiceIndex, std::move(choiceCharacter));
         };
         return SetupCoreAsync(std::move(setupData), std::move(makeResult), std::move(forced), std::move(correctCharacter), std::move(choiceCharacters),
                               isSkipVoice, std::move(onDelete), std::move(onDecide), std::move(onAnswer));
@@ -84,7 +85,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    using ResultMaker = std::function<ComprehensionTestResultPtr(const ComprehensionTestWorkPatternStatus&, ComprehensionTestAnswerResultType, int)>;
+    // The result of a checked writing: its judgement, the index of the read character among the candidates
+    // and the character itself.
+    using ResultMaker =
+        std::function<ComprehensionTestResultPtr(const ComprehensionTestWorkPatternStatus&, ComprehensionTestAnswerResultType, int, std::string)>;
     struct Question;
 
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCoreAsync(ComprehensionTestWorkPatternSetupData setupData, ResultMaker makeResult,

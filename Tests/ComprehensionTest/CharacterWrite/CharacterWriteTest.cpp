@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -29,7 +30,16 @@
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
+#include "Platform/UI/RectTransformUtility.h"
 #include "Platform/UI/UITestInput.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroup.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Tests/ComprehensionTest/CharacterWrite/CharacterWriteFinder.h"
 #include "Tests/Support/ExpectRefusal.h"
@@ -427,6 +437,90 @@ TEST(CharacterWriteResultCell1, ACellShowsModelAndDrawingAndItsDialogReplaysTheS
     level.player.Engine().RunUntil([&] { return !dialog->GetNode()->ActiveSelf(); }, 200'000);
     EXPECT_FALSE(dialog->GetNode()->ActiveSelf());
     EXPECT_FALSE(replay->GetNode()->ActiveSelf());
+}
+
+// What a panel shows on screen: pixels of the replay's ink, the tracing's grey guide and its orange ink.
+struct PanelPixels {
+    int replay = 0;
+    int guide = 0;
+    int ink = 0;
+};
+
+PanelPixels CountInPanel(Platform::Window& window, Platform::Node* panel) {
+    const Platform::Image frame = window.Device().ReadBackBuffer();
+    const Platform::Rect area = Platform::RectTransformUtility::ScreenRect(panel->GetComponent<Platform::RectTransform>(), nullptr);
+    auto near = [](Platform::Color32 c, int r, int g, int b, int tolerance) {
+        return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+    };
+    PanelPixels counted;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+            const Platform::Color32 c = frame.GetPixel(x, y);
+            counted.replay += near(c, 56, 46, 69, 24);
+            counted.guide += near(c, 220, 220, 220, 8);
+            counted.ink += near(c, 240, 140, 30, 30);
+        }
+    return counted;
+}
+
+// Looked at on screen, not in the state: the replay's strokes stand in their panel, the tracing field in
+// its own, and a finger drawn along the first stroke where the panel shows it traces it.
+TEST(CharacterWriteResultDialog1, TheReplayAndTheTracingShowInTheirPanelsAndAFingerThereTraces) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    PlayedLevel level;
+    ASSERT_EQ(level.result.failure, "");
+    CharacterWrite::ResultDialog1* dialog = level.OpenDialog(0);
+    ASSERT_NE(dialog, nullptr);
+    auto* replay = dynamic_cast<CharacterWrite::ReplayPanel*>(dialog->Panel());
+    ASSERT_NE(replay, nullptr);
+    level.player.Engine().RunUntil([&] { return !replay->IsPlaying(); }, 200'000);
+    level.player.Player().Step(30);
+    auto shoot = [&](const std::string& name) {
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
+    };
+    shoot("character_write_1_replay.png");
+    EXPECT_GT(CountInPanel(*window, replay->GetNode()).replay, 2000) << "the child's strokes drawn in the replay panel";
+
+    level.Press(dialog->ChangeButton());
+    auto* trace = dynamic_cast<CharacterWrite::TracePanel*>(dialog->Panel());
+    ASSERT_NE(trace, nullptr);
+    SplineGroup::SplineGroupTracer* tracer = nullptr;
+    level.player.Engine().RunUntil(
+        [&] {
+            tracer = trace->Trace() ? trace->Trace()->GetNode()->GetComponentInChildren<SplineGroup::SplineGroupTracer>() : nullptr;
+            return tracer && tracer->GetSplineGroup() && !TapBlocker::IsBlock();
+        },
+        200'000);
+    ASSERT_NE(tracer, nullptr);
+    level.player.Player().Step(30);
+    const PanelPixels untraced = CountInPanel(*window, trace->GetNode());
+    shoot("character_write_1_trace.png");
+    EXPECT_GT(untraced.guide, 2000) << "the character's guide drawn in the trace panel";
+    EXPECT_LT(untraced.ink, 50) << "nothing traced yet";
+
+    // The screen point of a stroke point, found from where the picture stands and what the stage's camera sees.
+    const Platform::Rect view = Platform::RectTransformUtility::ScreenRect(trace->View()->GetNode()->GetComponent<Platform::RectTransform>(), nullptr);
+    Platform::Node* frame = tracer->GetNode();
+    auto onScreen = [&](const glm::vec3& point) {
+        const glm::vec3 seen = trace->StageCamera()->WorldToViewportPoint(frame->TransformPoint(point));
+        return glm::vec2(view.x + seen.x * view.width, view.y + seen.y * view.height);
+    };
+    const std::vector<glm::vec3> stroke = tracer->GetSplineGroup()->PointsList().front();
+    ASSERT_GE(stroke.size(), 2u);
+    Platform::UITestInput::Press(onScreen(stroke.front()));
+    level.player.Engine().Step();
+    for (const glm::vec3& p : stroke) {
+        Platform::UITestInput::MoveTo(onScreen(p));
+        level.player.Engine().Step();
+    }
+    Platform::UITestInput::Release(onScreen(stroke.back()));
+    level.player.Engine().Step(2);
+    EXPECT_GE(tracer->CurrentPosition(), static_cast<int>(stroke.size()) - 1) << "the first stroke traced through the panel";
+    level.player.Player().Step(5);
+    shoot("character_write_1_traced.png");
+    EXPECT_GT(CountInPanel(*window, trace->GetNode()).ink, 500) << "the traced stroke drawn in the panel";
 }
 
 // A forced result (no pixels, no samples) and the tracing's voiced-kana flag, on the shipped templates.

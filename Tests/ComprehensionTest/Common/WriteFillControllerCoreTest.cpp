@@ -173,6 +173,7 @@ TEST_F(WriteFillControllerCoreTest, TheWrittenCandidateIsDecidedShownAndJudgedAt
         EXPECT_EQ(host->answers[0].first, c.type);
         ASSERT_NE(host->answers[0].second, nullptr);
         EXPECT_EQ(host->answers[0].second->ChoiceIndex(), c.index);
+        EXPECT_EQ(host->answers[0].second->ChoiceCharacter(), c.written) << "the character read goes with the result";
         EXPECT_EQ(host->answers[0].second->SetupData().name, "あめ") << "the caller's record, unchanged";
         EXPECT_EQ(host->answers[0].second->Status().TaskNumber(), 2);
         engine.Step(2);

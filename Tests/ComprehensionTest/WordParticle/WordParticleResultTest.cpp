@@ -86,6 +86,15 @@ void ExpectWrongCellOpensTheRightSentence(const std::string& levelId, const char
     }
     for (const Platform::UI::Image* image : dialog->SpriteImages())
         EXPECT_NE(image->GetNode()->Find("Sprite")->GetComponent<Platform::UI::Image>()->sprite(), nullptr);
+    // A tap on the last picture reads every sentence, and every sentence hops, not only the one under it.
+    ASSERT_FALSE(dialog->SpriteImages().empty());
+    Platform::UITestInput::Tap(dialog->SpriteImages().back()->GetNode());
+    auto everyTextHops = [&] {
+        for (const Platform::Text* text : dialog->NameTexts())
+            if (text->GetCharacterTransform(0).offset.y <= 0.0f) return false;
+        return true;
+    };
+    EXPECT_TRUE(player.Engine().RunUntil(everyTextHops, 3000)) << "every sentence hops";
 }
 
 TEST(WordParticleResult, TheCellOfAWrongAnswerOpensTheRightSentence) {
@@ -118,6 +127,7 @@ TEST(WordParticleResult, TheCellShowsTheAnsweredKanaWhereTheChildPutIt) {
     const ChoiceCharacterQuestions::RowPtr<WorkCorrectHiragana1PatternMaster> shrimp(sounds, three);
     const ComprehensionTestWorkPatternStatus status("word_particle_test", WorkType::MOJI, 1, false);
     const std::string red = "<color=#ff0000>";
+    using R = ComprehensionTestAnswerResultType;
     struct Case {
         const char* name;
         std::string shown;
@@ -136,8 +146,13 @@ TEST(WordParticleResult, TheCellShowsTheAnsweredKanaWhereTheChildPutIt) {
          red + "へ</color>びが\nはねる"},
         {"the written kana", WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, false, level5, 1)),
          "いぬ" + red + "を</color>\nはしる"},
-        {"a writing that was neither kana leaves the circle",
-         WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, false, level5, -1)),
+        {"a writing read as neither kana shows what was read",
+         WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, R::INCORRECT, level5, -1, std::string("ぬ"))),
+         "いぬ" + red + "ぬ</color>\nはしる"},
+        {"the index, not the character read, names a choice",
+         WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, R::INCORRECT, level5, 1, std::string("を"))),
+         "いぬ" + red + "を</color>\nはしる"},
+        {"nothing read leaves the circle", WordParticleGaHaWoNiDe::ResultCell5::NameText(ChoiceIndexResultDataCreator::Create(status, false, level5, -1)),
          "いぬ" + SentenceLevel5Utils::AquaCircle() + "\nはしる"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.shown, c.expected) << c.name;

@@ -110,6 +110,9 @@ TEST(WordParticleHeNoToMoKaraMadeRows, TheShippedRowsPassTheLoadCheckAndEveryVoi
             ASSERT_TRUE(fields.contains("m_titleVoices"));
             for (const auto& voice : fields.at("m_titleVoices")) EXPECT_TRUE(IsSpoken(voice.get<std::string>())) << voice;
         }
+        // Every particle the family is named for is asked, each with sentences of its own.
+        const std::set<std::string> asked(row->PatternIdsString().begin(), row->PatternIdsString().end());
+        EXPECT_EQ(asked, (std::set<std::string>{"へ", "の", "と", "も", "から", "まで"}));
         // No sentence twice in one test: the level's particles carry more rows than it asks.
         size_t rows = 0;
         for (const std::string& particle : row->PatternIdsString())

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 
@@ -12,23 +14,31 @@ public:
 };
 
 // The result of a choice question: the problem record it was built from (so a review and the result screen
-// can rebuild it) and the index the child picked.
+// can rebuild it) and the index the child picked. A written answer also keeps the character the recogniser
+// read, which may be none of the choices (index -1); empty for a tapped answer.
 template <class T>
 class ChoiceIndexResultData final : public IChoiceIndexResultData, public IComprehensionTestWorkPatternResultData {
 public:
-    ChoiceIndexResultData(ComprehensionTestWorkPatternStatus status, ComprehensionTestAnswerResultType answerResultType, T setupData, int choiceIndex)
-        : m_status(std::move(status)), m_answerResultType(answerResultType), m_setupData(std::move(setupData)), m_choiceIndex(choiceIndex) {}
+    ChoiceIndexResultData(ComprehensionTestWorkPatternStatus status, ComprehensionTestAnswerResultType answerResultType, T setupData, int choiceIndex,
+                          std::string choiceCharacter = {})
+        : m_status(std::move(status)),
+          m_answerResultType(answerResultType),
+          m_setupData(std::move(setupData)),
+          m_choiceIndex(choiceIndex),
+          m_choiceCharacter(std::move(choiceCharacter)) {}
 
     const ComprehensionTestWorkPatternStatus& Status() const override { return m_status; }
     ComprehensionTestAnswerResultType AnswerResultType() const override { return m_answerResultType; }
     const T& SetupData() const { return m_setupData; }
     int ChoiceIndex() const override { return m_choiceIndex; }
+    const std::string& ChoiceCharacter() const { return m_choiceCharacter; }
 
 private:
     ComprehensionTestWorkPatternStatus m_status;
     ComprehensionTestAnswerResultType m_answerResultType;
     T m_setupData;
     int m_choiceIndex;
+    std::string m_choiceCharacter;
 };
 
 namespace ChoiceIndexResultDataCreator {
@@ -40,6 +50,12 @@ template <class T>
 std::shared_ptr<const ChoiceIndexResultData<T>> Create(const ComprehensionTestWorkPatternStatus& status, ComprehensionTestAnswerResultType answerResultType,
                                                        T setupData, int choiceIndex) {
     return std::make_shared<const ChoiceIndexResultData<T>>(status, answerResultType, std::move(setupData), choiceIndex);
+}
+// A written answer: the character the recogniser read, whichever index it has.
+template <class T>
+std::shared_ptr<const ChoiceIndexResultData<T>> Create(const ComprehensionTestWorkPatternStatus& status, ComprehensionTestAnswerResultType answerResultType,
+                                                       T setupData, int choiceIndex, std::string choiceCharacter) {
+    return std::make_shared<const ChoiceIndexResultData<T>>(status, answerResultType, std::move(setupData), choiceIndex, std::move(choiceCharacter));
 }
 template <class T>
 std::shared_ptr<const ChoiceIndexResultData<T>> Create(const ComprehensionTestWorkPatternStatus& status, bool isCorrect, T setupData, int choiceIndex) {

@@ -10,6 +10,8 @@
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Audio/Audio/SilentMode/iOSSilentModePlayAudio.h"
 #include "Base/Scripts/Audio/TextToSpeech/TextToSpeech.h"
+#include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/Analytics/CrashReportWithLog.h"
@@ -291,6 +293,13 @@ void GlobalInstance::InstallHooks() {
 
     Step("Hook SpeechVolume");
     TextToSpeech::SetOnGetVolume(&GlobalInstance::GetTextToSpeechVolume);
+
+    Step("Hook KanjiVoice");
+    // The voice players stand below the kanji rows: a single kanji is spoken through this lookup.
+    AudioSeam::FindKanjiVoiceFileName = [](const std::string& kanji) {
+        const KanjiVoiceMaster* row = KanjiVoiceMasterTable::FindByKanji(kanji);
+        return row ? row->VoiceFileName() : std::string();
+    };
 
     Step("Hook PlayerNameValidator");
     // The name check sits below the UI and reaches the common dialog through this hook.

@@ -128,6 +128,23 @@ Platform::Task<> PlayCharTweenJumpAsync(const Component* component, IWorkVoicePl
     return PlayCharTweenJumpAsync(component, workVoicePlayer, voiceFileName.VoiceFileName(), jumpRate, isIgnoreTimeScale);
 }
 
+Platform::Task<> PlayCharTweenJumpAllAsync(std::vector<const Component*> components, IWorkVoicePlayer* workVoicePlayer,
+                                           std::vector<std::string> voiceFileNames, std::optional<float> jumpRate, bool isIgnoreTimeScale) {
+    if (!workVoicePlayer) throw Platform::NullReferenceException();
+    std::vector<Platform::Ref<const Component>> owners(components.begin(), components.end());
+    const VoicePlayerRef player(workVoicePlayer);
+    co_await workVoicePlayer->PlayAsync(std::move(voiceFileNames), isIgnoreTimeScale);
+    if (player.IsDestroyed()) throw Platform::OperationCanceledException();
+    const float duration = workVoicePlayer->Length();
+    for (const Platform::Ref<const Component>& owner : owners)
+        if (!owner.IsDestroyed()) PlayCharTweenJump(owner.Get(), duration, jumpRate, isIgnoreTimeScale);
+}
+
+void PlayCharTweenJumpAll(std::vector<const Component*> components, IWorkVoicePlayer* workVoicePlayer, std::vector<std::string> voiceFileNames,
+                          std::optional<float> jumpRate, bool isIgnoreTimeScale) {
+    PlayCharTweenJumpAllAsync(std::move(components), workVoicePlayer, std::move(voiceFileNames), jumpRate, isIgnoreTimeScale).Forget();
+}
+
 void PlayCharTweenJump(const Component* component, IWorkVoicePlayer* workVoicePlayer, std::vector<std::string> voiceFileNames,
                        std::optional<float> jumpRate, bool isIgnoreTimeScale) {
     PlayCharTweenJumpAsync(component, workVoicePlayer, std::move(voiceFileNames), jumpRate, isIgnoreTimeScale).Forget();

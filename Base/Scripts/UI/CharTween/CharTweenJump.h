@@ -67,7 +67,14 @@ Platform::Task<> PlayCharTweenJumpAsync(const Component* component, IWorkVoicePl
 Platform::Task<> PlayCharTweenJumpAsync(const Component* component, IWorkVoicePlayer* workVoicePlayer,
                                         const IHasVoiceFileName& voiceFileName, std::optional<float> jumpRate = std::nullopt,
                                         bool isIgnoreTimeScale = false);
+// Starts the voices, then every component's text hops over their total length; components gone by then are
+// passed over.
+Platform::Task<> PlayCharTweenJumpAllAsync(std::vector<const Component*> components, IWorkVoicePlayer* workVoicePlayer,
+                                           std::vector<std::string> voiceFileNames, std::optional<float> jumpRate = std::nullopt,
+                                           bool isIgnoreTimeScale = false);
 // Not awaited; failures are dropped.
+void PlayCharTweenJumpAll(std::vector<const Component*> components, IWorkVoicePlayer* workVoicePlayer, std::vector<std::string> voiceFileNames,
+                          std::optional<float> jumpRate = std::nullopt, bool isIgnoreTimeScale = false);
 void PlayCharTweenJump(const Component* component, IWorkVoicePlayer* workVoicePlayer, std::vector<std::string> voiceFileNames,
                        std::optional<float> jumpRate = std::nullopt, bool isIgnoreTimeScale = false);
 void PlayCharTweenJump(const Component* component, IWorkVoicePlayer* workVoicePlayer, const IHasVoiceFileNames& voiceFileNames,

@@ -101,6 +101,18 @@ void SetCharTweenJumpOnClickAll(const std::vector<TWidget*>& widgets, IWorkVoice
         Detail::Jump(refs.at(static_cast<size_t>(i)), workVoicePlayer, {voiceFileNames.at(static_cast<size_t>(i))}, isIgnoreTimeScale);
     }));
 }
+// Every button anywhere under any widget reads all the voices in turn while every text hops over them.
+template <class TWidget, class TText>
+void SetCharTweenJumpAllTextsOnClickAll(const std::vector<TWidget*>& widgets, IWorkVoicePlayer* workVoicePlayer, const std::vector<TText*>& texts,
+                                        std::vector<std::string> voiceFileNames, bool isIgnoreTimeScale) {
+    auto refs = Detail::Refs(texts);
+    ButtonEventExtensionMethods::SetOnClick2All(widgets, std::function<void(int)>([refs, workVoicePlayer, voiceFileNames, isIgnoreTimeScale](int) {
+        std::vector<const Platform::Component*> shown;
+        for (const auto& ref : refs)
+            if (auto* text = ref.Get()) shown.push_back(text);
+        CharTweenJumpExtensionMethods::PlayCharTweenJumpAll(std::move(shown), workVoicePlayer, voiceFileNames, std::nullopt, isIgnoreTimeScale);
+    }));
+}
 // The holder's files are read when the jump starts, so a later change is heard.
 template <class TWidget, class TText, class THolder>
     requires std::is_base_of_v<IHasVoiceFileNames, THolder>

@@ -126,12 +126,20 @@ int SplineGroupTracer::NearestPointCount(glm::vec3 touchPosition) const {
     const SplineGroup* group = _splineGroup.Get();
     if (!group) return -1;
     const std::vector<glm::vec3> candidates = group->GetPointsInSpline(_currentPosition, _touchEnablePoints);
-    Platform::Camera* camera = Platform::Camera::main();
-    if (candidates.empty() || !camera) return -1;
+    if (candidates.empty()) return -1;
 
     Platform::Node* node = GetNode();
     const float depth = node->Position().z;
-    glm::vec3 world = camera->ScreenToWorldPoint({touchPosition.x, touchPosition.y, depth - camera->GetNode()->Position().z});
+    glm::vec3 world;
+    if (m_screenToWorld) {
+        const std::optional<glm::vec3> seen = m_screenToWorld({touchPosition.x, touchPosition.y});
+        if (!seen) return -1;
+        world = *seen;
+    } else {
+        Platform::Camera* camera = Platform::Camera::main();
+        if (!camera) return -1;
+        world = camera->ScreenToWorldPoint({touchPosition.x, touchPosition.y, depth - camera->GetNode()->Position().z});
+    }
     world.z = depth;
     const glm::vec3 local = node->InverseTransformPoint(world);
 

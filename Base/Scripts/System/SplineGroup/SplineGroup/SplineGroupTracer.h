@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -63,6 +65,10 @@ public:
 
     void SetData(Platform::Camera* workCamera, std::function<Platform::Rect()> getWorkArea);
     void SetData(MyProject::IWorkMixScene& workMixScene);
+    // Where a screen point falls in the world, for a figure seen through a view of its own (a camera that
+    // draws into a picture on screen); nullopt where the view does not reach. Unset: the main camera.
+    using ScreenToWorld = std::function<std::optional<glm::vec3>(glm::vec2 screenPoint)>;
+    void SetScreenToWorld(ScreenToWorld screenToWorld) { m_screenToWorld = std::move(screenToWorld); }
     bool IsSameTemplate(const Platform::TemplateAsset* templateAsset) const { return templateAsset && templateAsset == rendererTemplate.Get(); }
     void Attach(SplineGroup* splineGroup, const std::vector<LineRendererController*>& lineRendererControllers);
     void AddEventListener(ITraceEventListener* listener);
@@ -108,6 +114,7 @@ private:
     uint64_t m_startedId = 0;
     uint64_t m_movedId = 0;
     uint64_t m_endedId = 0;
+    ScreenToWorld m_screenToWorld;
     PLATFORM_FIELDS(SplineGroupTracer, rendererTemplate, touchEnableLength, touchAreaMargin, enableCursorRotation, enableCursorUpsideDown,
                     cursorSprite, cursorSize, cursorIsMirrored, cursorTemplate, cursorObject, tracingAudioClip, cursorAnimationDuration,
                     cursorAnimationEasing, eventListenerObjects)

@@ -1,6 +1,8 @@
 #include "Base/Scripts/System/GlobalInstance/GlobalInstance.h"
 #include <gtest/gtest.h>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Base/Scripts/Audio/Audio/Player/IntroAudioPlayer.h"
@@ -8,6 +10,8 @@
 #include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Audio/Audio/SilentMode/iOSSilentModePlayAudio.h"
+#include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
@@ -48,7 +52,9 @@
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/UI/EventInterfaces.h"
 #include "Platform/UI/PointerEventData.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
+#include "Tests/Support/HeardVoice.h"
 #include "Tests/Base/Scripts/System/ShellTestSupport.h"
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 #include "Packages/Sorvel.UIAgingButton/Runtime/UIAgingButton.h"
@@ -84,8 +90,10 @@ protected:
             }
         };
         engine.SetTargetFrameRate(30);
+        kanjiVoiceLookup = AudioSeam::FindKanjiVoiceFileName;
     }
     void TearDown() override {
+        AudioSeam::FindKanjiVoiceFileName = kanjiVoiceLookup;
         ErrorHandlingManager::Shutdown();
         Platform::Log::SetManagedLogEnabled(true);
         Platform::Log::SetEcho(true);
@@ -120,6 +128,7 @@ protected:
     bool playersAtVolumes = false;
     int optionAtVolumes = -1;
     ShellTest::FakeErrorDialog* dialog = nullptr;
+    std::function<std::string(const std::string&)> kanjiVoiceLookup;
 };
 
 TEST_F(GlobalInstanceTest, WakesUpInTheFixedOrder) {
@@ -134,7 +143,7 @@ TEST_F(GlobalInstanceTest, WakesUpInTheFixedOrder) {
         "Load OptionSaveData", "Load PlayerSaveData", "Load ImportantNewsSaveData", "Load NeedUpdateSaveData",
         "ApplyOptionVolumes", "SilentMode",
         "Hook TextId", "Hook SceneLoaded", "Hook AndroidBackKey", "Hook UIAgingButton", "Hook ApplicationBackground", "Hook FadeOut",
-        "Hook ClearEffect", "Hook Memory", "Hook SpeechVolume", "Hook PlayerNameValidator",
+        "Hook ClearEffect", "Hook Memory", "Hook SpeechVolume", "Hook KanjiVoice", "Hook PlayerNameValidator",
         "Hook SendMailVerification",
         "DeviceCrashKeys",
     };
@@ -167,6 +176,17 @@ TEST_F(GlobalInstanceTest, LeavesTheServicesRegisteredAndTheHooksInstalled) {
     EXPECT_EQ(crash->keys["device_model"], Platform::SystemInfo::DeviceModel());
     EXPECT_EQ(crash->keys["native_device_info_model"], NativeDeviceInfo::Model());
     EXPECT_EQ(crash->keys["native_device_info_brand"], NativeDeviceInfo::Brand());
+}
+
+TEST_F(GlobalInstanceTest, ASingleKanjiSpeaksItsShippedKanjiVoice) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    Boot();
+    const std::optional<std::string> voice = VoiceUtils::GetVoiceFileName("山");
+    ASSERT_TRUE(voice.has_value());
+    ASSERT_FALSE(voice->empty()) << "the app's lookup finds the kanji's row";
+    EXPECT_EQ(TestSupport::HeardVoice(*voice), "やま");
+    for (const std::string& kanji : MyProjectConst::KANJIS())
+        EXPECT_NE(TestSupport::HeardVoice(VoiceUtils::GetVoiceFileName(kanji).value_or("")).rfind("(no voice", 0), 0u) << kanji << " is spoken";
 }
 
 TEST_F(GlobalInstanceTest, TheShippedDialogsAreRegistered) {

@@ -89,6 +89,18 @@ TEST_F(CharTweenJumpButtonTest, AllFormWiresNestedButtonsAndReadsHoldersWhenTheJ
     EXPECT_EQ(voice.played[0], (std::vector<std::string>{"changed.ogg", "later.ogg"}));
 }
 
+TEST_F(CharTweenJumpButtonTest, TheAllTextsFormReadsEveryVoiceAndHopsEveryTextFromAnyWidget) {
+    Jump::SetCharTweenJumpAllTextsOnClickAll(widgets, &voice, texts, std::vector<std::string>{"a.ogg", "b.ogg", "c.ogg"}, false);
+    innerButtons[2]->GetNode()->SetActive(true);
+    Step();
+    innerButtons[2]->Click();
+    ASSERT_EQ(voice.played.size(), 1u) << "one reading of them all";
+    EXPECT_EQ(voice.played[0], (std::vector<std::string>{"a.ogg", "b.ogg", "c.ogg"}));
+    Step();
+    Step();
+    for (Platform::Text* text : texts) EXPECT_GT(text->GetCharacterTransform(0).offset.y, 0.0f) << text->GetNode()->Name();
+}
+
 TEST_F(CharTweenJumpButtonTest, HolderFormsReadTheFileWhenWired) {
     OneHolder single;
     single.name = "first.ogg";

@@ -4,6 +4,7 @@
 #include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteLoader.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Kana/DakutenHandakutenUtils.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/TweenExtensions/TweenUILineRendererExtensionMethods.h"
 #include "ComprehensionTest/Pattern/1.Moji/CharacterWrite/Scripts/ResultData/CharacterWriteResultData1.h"
@@ -15,6 +16,8 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/RectTransformUtility.h"
 #include "Platform/Tasks/WhenAll.h"
 #include "Platform/Tween/TweenTask.h"
 
@@ -81,8 +84,51 @@ void TracePanel::Setup(const ResultData1& resultData) {
 
 void TracePanel::Play() { PlayAsync().Forget(); }
 
+void TracePanel::PrepareStage() {
+    Platform::Node* stage = m_stage.Get();
+    if (!stage || m_texture) return;
+    stage->SetParent(nullptr, false);
+    stage->SetLocalPosition(m_stagePosition);
+    stage->SetLocalScale(glm::vec3(1.0f));
+    m_texture = Platform::RenderTexture::Create(m_textureSize, m_textureSize, 16);
+    if (Platform::Camera* camera = m_stageCamera.Get()) camera->SetTargetTexture(m_texture);
+    if (Platform::RawImage* view = m_view.Get()) view->SetTexture(m_texture);
+}
+
+void TracePanel::OnEnable() {
+    PrepareStage();
+    if (Platform::Node* stage = m_stage.Get()) stage->SetActive(true);
+}
+
+void TracePanel::OnDisable() {
+    if (Platform::Node* stage = m_stage.Get()) stage->SetActive(false);
+}
+
+void TracePanel::OnDestroy() {
+    if (Platform::Camera* camera = m_stageCamera.Get()) camera->SetTargetTexture(nullptr);
+    // Once moved out it is no longer destroyed with the dialog.
+    if (Platform::Node* stage = m_stage.Get(); stage && m_texture) Platform::Destroy(stage);
+    if (m_texture) m_texture->Release();
+}
+
+std::optional<glm::vec3> TracePanel::ScreenToStage(glm::vec2 screenPoint) const {
+    const Platform::RawImage* view = m_view.Get();
+    const Platform::Camera* camera = m_stageCamera.Get();
+    if (!view || !camera) return std::nullopt;
+    const Platform::RectTransform* rect = view->GetNode()->GetComponent<Platform::RectTransform>();
+    const Platform::Canvas* canvas = view->canvas();
+    glm::vec2 local;
+    if (!rect || !Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, canvas ? canvas->EventCamera() : nullptr, local))
+        return std::nullopt;
+    const Platform::Rect area = rect->rect();
+    if (area.width <= 0 || area.height <= 0 || !area.Contains(local)) return std::nullopt;
+    const glm::vec2 uv{(local.x - area.x) / area.width, (local.y - area.y) / area.height};
+    return camera->ViewportToWorldPoint({uv.x, uv.y, camera->nearClipPlane()});
+}
+
 Platform::Task<> TracePanel::PlayAsync() {
     auto block = TapBlocker::Block("CharacterWriteTracePanel.Play");
+    PrepareStage();
     if (TraceComponent* current = m_traceComponent.Get()) Platform::Destroy(current->GetNode());
     m_traceComponent = nullptr;
     TraceComponent* source = m_traceComponentSource.Get();
@@ -92,6 +138,10 @@ Platform::Task<> TracePanel::PlayAsync() {
     Platform::Ref<TraceComponent> alive(trace);
     co_await trace->SetupAsync(m_character, m_isDakutenOrHandakuten, nullptr, nullptr, nullptr);
     if (!alive) co_return;
+    if (auto* tracer = trace->GetNode()->GetComponentInChildren<SplineGroup::SplineGroupTracer>()) {
+        Platform::Ref<TracePanel> self(this);
+        tracer->SetScreenToWorld([self](glm::vec2 screenPoint) { return self ? self->ScreenToStage(screenPoint) : std::nullopt; });
+    }
     const glm::vec3 at = trace->GetNode()->LocalPosition();
     const glm::vec2 offset = m_patternMaster ? m_patternMaster->Offset() : glm::vec2(0.0f);
     trace->SetLocalPosition({offset.x, offset.y, at.z});

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
@@ -16,7 +17,10 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/Task.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/RenderTexture.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RawImage.h"
 #include "Platform/UI/UILineRenderer.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintRecord.h"
 
@@ -65,7 +69,9 @@ public:
     PLATFORM_FIELDS(ReplayPanel, m_uiLineRendererSource, m_uiScale, m_duration, m_offset)
 };
 
-// Lets the child trace the model character again.
+// Lets the child trace the model character again. The tracing field is drawn in world units, which a
+// canvas over the screen would hide: it stands on a stage of its own far from the scene, whose camera draws
+// into a texture the panel shows, and touches on that picture are mapped back onto the stage.
 class TracePanel final : public PanelBase {
 public:
     void Setup(const ResultData1& resultData) override;
@@ -74,16 +80,34 @@ public:
 
     TraceComponent* Trace() const { return m_traceComponent.Get(); }
     bool IsDakutenOrHandakuten() const { return m_isDakutenOrHandakuten; }
+    Platform::RawImage* View() const { return m_view.Get(); }
+    Platform::Camera* StageCamera() const { return m_stageCamera.Get(); }
+    // The stage point under a screen point, through the picture; nullopt outside it.
+    std::optional<glm::vec3> ScreenToStage(glm::vec2 screenPoint) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    // Moves the stage out of the canvas and gives its camera the picture's texture, once.
+    void PrepareStage();
+
     Platform::Ref<TraceComponent> m_traceComponentSource;
+    Platform::Ref<Platform::RawImage> m_view;
+    Platform::Ref<Platform::Camera> m_stageCamera;
+    Platform::Ref<Platform::Node> m_stage;
+    glm::vec3 m_stagePosition{-1000.0f, 1000.0f, 0.0f};
+    int m_textureSize = 512;
+    std::shared_ptr<Platform::RenderTexture> m_texture;
     Platform::Ref<TraceComponent> m_traceComponent;
     std::string m_character;
     bool m_isDakutenOrHandakuten = false;
     const WorkStrokeOrderPatternMaster* m_patternMaster = nullptr;
 
 public:
-    PLATFORM_FIELDS(TracePanel, m_traceComponentSource)
+    PLATFORM_FIELDS(TracePanel, m_traceComponentSource, m_view, m_stageCamera, m_stage, m_stagePosition, m_textureSize)
 };
 
 // The stroke-order picture of the character above a replay of the child's drawing or a tracing field;
