@@ -89,7 +89,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"word_onomatopoeia_1", "word_onomatopoeia_1", none},
                                          std::tuple{"word_onomatopoeia_2", "word_onomatopoeia_2", none},
                                          std::tuple{"word_onomatopoeia_4", "word_onomatopoeia_4", none},
-                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none}}) {
+                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none},
+                                         std::tuple{"sentence_adjective_1", "sentence_adjective_1", tapCell},
+                                         std::tuple{"sentence_adjective_2", "sentence_adjective_2", none},
+                                         std::tuple{"sentence_adjective_3", "sentence_adjective_3", none},
+                                         std::tuple{"sentence_adjective_4", "sentence_adjective_4", tapCell},
+                                         std::tuple{"sentence_adjective_5", "sentence_adjective_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
