@@ -8,7 +8,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, SMALL_KANA, load, save, write_template  # noqa: E402
-from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, ref, text_button, text_mesh, write_core  # noqa: E402
+from comprehension_templates import answer_marks, ref, text_button, text_mesh, write_core  # noqa: E402
+from sentence_templates import cell_template, dialog_template, picture_sentence_button, sentence_button  # noqa: E402
 
 FAMILY = "sentence_adjective"
 PREFIX = "SentenceAdjective"
@@ -42,10 +43,6 @@ def level_id(level):
 
 def header_voice_path(number):
     return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
-
-
-def words(row):
-    return [row["d"], row["e"], row["f"]]
 
 
 def fits(row, level):
@@ -111,31 +108,6 @@ def sentence_row(slots, blank):
     return names, {"name": "Sentence", "position": [0, -1.75, 0], "children": [word_label(n, blank) for n in names] + [square]}
 
 
-def sentence_button(size, font_size):
-    """A sentence choice: its face keeps its colour, its text turns red."""
-    return text_button(size, font_size, face=[1, 1, 1, 1], text_color=INK)
-
-
-def picture_sentence_button(size):
-    """A pictured sentence: a plate (alpha part) with the row's picture and its two-line sentence below."""
-    w, h = size
-    children = [
-        {"name": "Plate", "components": [
-            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w, h], "m_color": [0.96, 0.94, 0.9, 1],
-             "m_sortingOrder": 8}, {"type": "SetAlphaComponent"}]},
-        {"name": "Picture", "position": [0, 1.0, 0], "scale": [2.3, 2.3, 1],
-         "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]},
-        {"name": "Caption", "position": [0, -h / 2 + 1.05, 0], "components": [
-            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w - 0.3, 1.9], "m_color": [1, 1, 1, 1],
-             "m_sortingOrder": 11}],
-         "children": [{"name": "Text", "components": [text_mesh(4.6, [w - 0.5, 1.8], 12), {"type": "SetTextComponent"}, {"type": "CharTweenerJump"},
-                                                      {"type": "SetColorComponent"}]}]},
-    ]
-    components = [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"},
-                  {"type": "GetSizeComponent"}]
-    return {"name": "Choice", "active": False, "components": components, "children": children + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
-
-
 def title_fields(level):
     text, number, _ = TITLES[level]
     return {"m_title": text, "m_titleVoices": [header_voice_path(number)]}
@@ -172,54 +144,6 @@ def controller_template(level):
                        "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
         children.append(core)
     return {"name": name, "components": [fields], "children": children}
-
-
-def cell_template(number):
-    name = f"{PREFIX}ResultCell{number}"
-    return {"name": name, "components": [
-        {"type": "RectTransform", "m_sizeDelta": [230, 300]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-        {"type": name, "m_nameText": ref("Name"), "m_spriteImage": ref("Picture", "Image"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{PREFIX}ResultDialog1"}],
-        "children": [
-            {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [230, 300]},
-                                               {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
-            {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [-80, 115], "m_sizeDelta": [56, 56]},
-                                              {"type": "Image", "m_sprite": "UI/Common/circle", "m_raycastTarget": False},
-                                              {"type": "TaskNumberText", "m_base": ref("Plate", "Image"), "m_text": ref("Plate/Number")}],
-             "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [56, 56]},
-                                                            {"type": "Text", "m_fontSize": 32, "m_color": WHITE, "m_horizontalAlignment": 1,
-                                                             "m_verticalAlignment": 1, "m_font": FONT}]}]},
-            {"name": "Picture", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]},
-                                                {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]},
-            {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -95], "m_sizeDelta": [220, 90]},
-                                             {"type": "Text", "m_fontSize": 30, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
-                                              "m_font": FONT, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 16,
-                                              "m_fontSizeMax": 30}]},
-            {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [75, 110], "m_sizeDelta": [70, 70]},
-                                             {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
-                                             {"type": "ComprehensionTestAnswerResultIcon",
-                                              "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                                                            "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct",
-                                                            "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]}]}
-
-
-def dialog_template():
-    return dialog_frame(f"{PREFIX}ResultDialog1",
-                        {"m_spriteImageSource": ref("Window/Pictures/Picture", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"), "m_layoutSpacing": 370},
-                        [{"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 80], "m_sizeDelta": [0, 0]}], "children": [
-                            # The plate behind a picture is its alpha part: hidden for a picture with its own background.
-                            {"name": "Picture", "active": False, "components": [
-                                {"type": "RectTransform", "m_sizeDelta": [320, 320]},
-                                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
-                                {"type": "SetAlphaComponent"}, {"type": "ButtonEvent"}],
-                             "children": [{"name": "Sprite", "components": [
-                                 {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
-                                 {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]}]}]},
-                         {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -190], "m_sizeDelta": [0, 0]}], "children": [
-                             {"name": "Name", "active": False, "components": [
-                                 {"type": "RectTransform", "m_sizeDelta": [350, 130]},
-                                 {"type": "Text", "m_fontSize": 36, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT,
-                                  "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 22, "m_fontSizeMax": 36},
-                                 {"type": "CharTweenerJump"}]}]}])
 
 
 # --- catalogue -------------------------------------------------------------------------------------------
@@ -260,8 +184,8 @@ def main():
     for level in LEVEL_NUMBERS:
         write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
     for number in sorted(set(CELLS.values())):
-        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{number}.template.json", HEAD, cell_template(number))
-    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template())
+        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{number}.template.json", HEAD, cell_template(f"{PREFIX}ResultCell{number}", f"{PREFIX}ResultDialog1"))
+    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template(f"{PREFIX}ResultDialog1"))
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -111,25 +112,12 @@ void BindAnswers(Controller* controller, const QuestionPtr& question, Answer ans
     }
 }
 
-// A feedback step that fails is logged and skipped: the answer is still reported.
 template <class F>
 void Feedback(const char* step, F&& f) {
-    try {
-        f();
-    } catch (const Platform::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception& e) {
-        Platform::Log::Warning(std::string("SentenceAdjective: the ") + step + " failed and is skipped: " + e.what());
-    }
+    AnswerFeedback::Step("SentenceAdjective", step, std::forward<F>(f));
 }
 
-Platform::Task<> FeedbackAsync(const char* step, std::function<Platform::Task<>()> start) {
-    try {
-        co_await start();
-    } catch (const std::exception& e) {
-        Platform::Log::Warning(std::string("SentenceAdjective: the ") + step + " failed and is skipped: " + e.what());
-    }
-}
+Platform::Task<> FeedbackAsync(const char* step, std::function<Platform::Task<>()> start) { return AnswerFeedback::StepAsync("SentenceAdjective", step, std::move(start)); }
 
 // The sound and the tapped button's mark; a tap is judged by the text of its button.
 bool Judge(const QuestionPtr& question, int index, const Platform::Component*& button) {
