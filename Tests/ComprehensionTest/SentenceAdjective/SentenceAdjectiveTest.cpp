@@ -37,6 +37,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/SentenceAdjective/SentenceAdjectiveFinder.h"
+#include "Tests/ComprehensionTest/Support/HeldVoiceBoard.h"
 
 namespace MyProject {
 namespace {
@@ -47,117 +48,24 @@ using Row = WorkSentenceAdjective3PatternMaster;
 using L = ComprehensionTestLevelChoiceCountMaster;
 using ComprehensionTestSupport::CellScreen;
 using ComprehensionTestSupport::IsSpoken;
-using ComprehensionTestSupport::ReadJson;
-using ComprehensionTestSupport::Shipped;
 
 constexpr const char* kLevels = "Master/comprehension_test_sentence_adjective_level";
 constexpr const char* kPatterns = "Master/work_sentence_adjective_3_pattern";
 
-nlohmann::json TemplateFields(const std::string& templateName) {
-    const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
-    return {};
-}
-
-const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName) {
-    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
-        if (level.TemplateName() == templateName) return &level;
-    return nullptr;
-}
+using HeldVoiceBoard::Board;
+using HeldVoiceBoard::LevelWithTemplate;
+using HeldVoiceBoard::Screen;
+using HeldVoiceBoard::TemplateFields;
 
 std::string Header(int number) {
     const std::string digits = std::to_string(number);
     return "comprehension_test_header/" + std::string(3 - digits.size(), '0') + digits + "_comprehension_test_header.ogg";
 }
 
-// Every voice it is asked for is kept; the current one ends when End() is called. With `fail` a voice cannot start.
-class HeldVoicePlayer final : public IWorkVoicePlayer {
-public:
-    Platform::Task<> Task() override { return m_end.GetTask(); }
-    void Stop() override {}
-    float Length() const override { return 1.0f; }
-    Platform::Task<float> PlayAsync(std::vector<std::string> names, bool) override {
-        if (fail) throw std::runtime_error("no such voice");
-        for (std::string& name : names) played.push_back(std::move(name));
-        m_end = {};
-        co_return 1.0f;
-    }
-    Platform::Task<float> PlayAsync(std::string name, bool) override {
-        if (fail) throw std::runtime_error("no such voice " + name);
-        played.push_back(std::move(name));
-        m_end = {};
-        co_return 1.0f;
-    }
-    void End() { m_end.TrySetResult(); }
-    std::vector<std::string> played;
-    bool fail = false;
-
-private:
-    Platform::TaskCompletionSource<> m_end;
-};
-
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return nullptr; }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return &voices; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(R type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        answers.push_back({type, std::dynamic_pointer_cast<const IChoiceIndexResultData>(result), Platform::Time::time()});
-        co_return;
-    }
-    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
-        titleText = title;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    struct Reported {
-        R type;
-        std::shared_ptr<const IChoiceIndexResultData> result;
-        double at;
-    };
-    mutable HeldVoicePlayer voices;
-    std::vector<Reported> answers;
-    std::string titleText;
-    std::vector<std::string> titleVoices;
-};
-
-struct Board {
-    Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
-    ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
-        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
-    }
-    Platform::Engine engine;
-    Platform::Node* owner = nullptr;
-    Host host;
-};
-
-// One shipped level screen set up on the board.
-struct Screen {
-    Screen(Board& board, const std::string& templateName) : board(board), level(LevelWithTemplate(templateName)) {
-        if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
-        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        if (!controller) return;
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
-        if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
-        setup.GetResult();
-        ready = true;
-    }
-    ~Screen() {
-        if (root) Platform::DestroyImmediate(root);
-    }
-    std::string Word(int slot) const { return root->Find("Sentence/Word" + std::to_string(slot))->GetComponent<Platform::TextMesh>()->text(); }
-    Platform::TextMesh* WordText(int slot) const { return root->Find("Sentence/Word" + std::to_string(slot))->GetComponent<Platform::TextMesh>(); }
-    Board& board;
-    const ComprehensionTestMaster* level;
-    Platform::Node* root = nullptr;
-    bool ready = false;
-};
+std::string Word(const Screen& screen, int slot) { return screen.root->Find("Sentence/Word" + std::to_string(slot))->GetComponent<Platform::TextMesh>()->text(); }
+Platform::TextMesh* WordText(const Screen& screen, int slot) {
+    return screen.root->Find("Sentence/Word" + std::to_string(slot))->GetComponent<Platform::TextMesh>();
+}
 
 std::string ButtonText(Platform::Node* button) {
     for (Platform::TextMesh* text : button->GetComponentsInChildren<Platform::TextMesh>(true)) return text->text();
@@ -322,14 +230,14 @@ TEST(SentenceAdjectiveLevels, TheBlankLevelShowsTheSentenceWithAnAquaMarkAndAwai
     const nlohmann::json fields = TemplateFields("SentenceAdjectiveController1");
     // The no-repeat picker hands out every sentence of the level before any twice.
     std::unique_ptr<Screen> screen;
-    for (int k = 0; k < 30 && !(screen && screen->Word(2) == "りんごが"); ++k) {
+    for (int k = 0; k < 30 && !(screen && Word(*screen, 2) == "りんごが"); ++k) {
         screen = std::make_unique<Screen>(board, "SentenceAdjectiveController1");
         ASSERT_TRUE(screen->ready);
     }
-    ASSERT_EQ(screen->Word(2), "りんごが");
-    EXPECT_EQ(screen->Word(1), "？");
-    EXPECT_EQ(screen->WordText(1)->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::AQUA));
-    EXPECT_EQ(screen->Word(3), "ある");
+    ASSERT_EQ(Word(*screen, 2), "りんごが");
+    EXPECT_EQ(Word(*screen, 1), "？");
+    EXPECT_EQ(WordText(*screen, 1)->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::AQUA));
+    EXPECT_EQ(Word(*screen, 3), "ある");
     const glm::vec3 square = screen->root->Find("Sentence/Square")->LocalPosition();
     EXPECT_FLOAT_EQ(square.x, screen->root->Find("Sentence/Word1")->LocalPosition().x) << "the square frames the blank";
     const ShownQuestion shown = screen->root->GetComponent<SentenceAdjectiveController1>()->Shown();
@@ -343,8 +251,8 @@ TEST(SentenceAdjectiveLevels, TheBlankLevelShowsTheSentenceWithAnAquaMarkAndAwai
     board.host.voices.played.clear();
     SentenceAdjectiveFinders::Choice(screen->root, true)->GetComponent<ButtonEvent>()->Click();
     board.engine.Step(600);
-    EXPECT_EQ(screen->Word(1), "あかい");
-    EXPECT_EQ(screen->WordText(1)->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
+    EXPECT_EQ(Word(*screen, 1), "あかい");
+    EXPECT_EQ(WordText(*screen, 1)->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
     EXPECT_FLOAT_EQ(screen->root->Find("Sentence/Word3")->LocalPosition().x, otherWordX) << "the answer fills the blank without moving the words";
     ASSERT_FALSE(board.host.voices.played.empty());
     EXPECT_EQ(board.host.voices.played.back(), "sentence_adjective/001_sentence_adjective.ogg");
@@ -440,9 +348,9 @@ TEST(SentenceAdjectiveLevels, TheKanaLevelsHideTheAdjectivesLastKana) {
         // The stem stays in its slot before the framed "？".
         int blank = 0;
         for (int slot = 1; slot <= 4; ++slot)
-            if (screen.Word(slot) == "？") blank = slot;
+            if (Word(screen, slot) == "？") blank = slot;
         ASSERT_TRUE(blank == 2 || blank == 3) << "the adjective is word 1 or 2";
-        const std::string stem = screen.Word(blank - 1);
+        const std::string stem = Word(screen, blank - 1);
         bool found = false;
         for (const Row& row : LoadTables(kLevels, kPatterns).patterns->All())
             if (row.Adjective() == stem + shown.correct) found = true;

@@ -34,6 +34,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/SentenceBasic/SentenceBasicFinder.h"
+#include "Tests/ComprehensionTest/Support/HeldVoiceBoard.h"
 
 namespace MyProject {
 namespace {
@@ -44,111 +45,15 @@ using V = WorkVerbPatternMaster;
 using L = ComprehensionTestLevelChoiceCountMaster;
 using ComprehensionTestSupport::CellScreen;
 using ComprehensionTestSupport::IsSpoken;
-using ComprehensionTestSupport::ReadJson;
-using ComprehensionTestSupport::Shipped;
 
 constexpr const char* kLevels = "Master/comprehension_test_sentence_basic_level";
 
-nlohmann::json TemplateFields(const std::string& templateName) {
-    const nlohmann::json root = ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
-    for (const auto& component : root.at("components"))
-        if (component.value("type", "") == templateName) return component;
-    return {};
-}
-
-const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName) {
-    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
-        if (level.TemplateName() == templateName) return &level;
-    return nullptr;
-}
+using HeldVoiceBoard::Board;
+using HeldVoiceBoard::LevelWithTemplate;
+using HeldVoiceBoard::Screen;
+using HeldVoiceBoard::TemplateFields;
 
 std::string Header(int number) { return "comprehension_test_header/" + std::to_string(number) + "_comprehension_test_header.ogg"; }
-
-// Every voice it is asked for is kept and says it lasts `length`; the current one ends when End() is called. With
-// `fail` a voice cannot start.
-class HeldVoicePlayer final : public IWorkVoicePlayer {
-public:
-    Platform::Task<> Task() override { return m_end.GetTask(); }
-    void Stop() override {}
-    float Length() const override { return length; }
-    Platform::Task<float> PlayAsync(std::vector<std::string> names, bool) override {
-        if (fail) throw std::runtime_error("no such voice");
-        for (std::string& name : names) played.push_back(std::move(name));
-        m_end = {};
-        co_return length;
-    }
-    Platform::Task<float> PlayAsync(std::string name, bool) override {
-        if (fail) throw std::runtime_error("no such voice " + name);
-        played.push_back(std::move(name));
-        m_end = {};
-        co_return length;
-    }
-    void End() { m_end.TrySetResult(); }
-    std::vector<std::string> played;
-    bool fail = false;
-    float length = 4.0f;
-
-private:
-    Platform::TaskCompletionSource<> m_end;
-};
-
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return nullptr; }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return &voices; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(R type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        answers.push_back({type, std::dynamic_pointer_cast<const IChoiceIndexResultData>(result), Platform::Time::time()});
-        co_return;
-    }
-    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
-        titleText = title;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    struct Reported {
-        R type;
-        std::shared_ptr<const IChoiceIndexResultData> result;
-        double at;
-    };
-    mutable HeldVoicePlayer voices;
-    std::vector<Reported> answers;
-    std::string titleText;
-    std::vector<std::string> titleVoices;
-};
-
-struct Board {
-    Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
-    ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
-        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
-    }
-    Platform::Engine engine;
-    Platform::Node* owner = nullptr;
-    Host host;
-};
-
-struct Screen {
-    Screen(Board& board, const std::string& templateName) : level(LevelWithTemplate(templateName)) {
-        if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
-        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        if (!controller) return;
-        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
-        if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
-        setup.GetResult();
-        ready = true;
-    }
-    ~Screen() {
-        if (root) Platform::DestroyImmediate(root);
-    }
-    const ComprehensionTestMaster* level;
-    Platform::Node* root = nullptr;
-    bool ready = false;
-};
 
 std::string ButtonText(Platform::Node* button) {
     for (Platform::TextMesh* text : button->GetComponentsInChildren<Platform::TextMesh>(true)) return text->text();
@@ -285,6 +190,7 @@ TEST(SentenceBasicLevels, ARightAnswerReadsTheSentenceBeforeItIsReportedAndAWron
                 SCOPED_TRACE(std::string(name) + (right ? " right" : " wrong") + (voiceFails ? ", the voice missing" : ""));
                 Board board;
                 board.host.voices.fail = voiceFails;
+                board.host.voices.length = 4.0f;
                 Screen screen(board, name);
                 ASSERT_TRUE(screen.ready);
                 Platform::Node* target = SentenceBasicFinders::Choice(screen.root, right);

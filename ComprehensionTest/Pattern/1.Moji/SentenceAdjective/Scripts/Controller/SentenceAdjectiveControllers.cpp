@@ -14,7 +14,7 @@
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
-#include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
+#include "ComprehensionTest/Common/Controller/ChoiceAnswerSteps.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -44,14 +44,11 @@ PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController5, SentenceAdjectiveContr
 namespace SentenceAdjective {
 
 // What a choice level keeps for its one question.
-struct Question : ChoiceQuestionHost {
-    std::vector<const Platform::Component*> buttons;
+struct Question : ChoiceAnswerSteps::Question {
     std::vector<std::string> texts;  // what each button shows
     std::string correct;             // the right button's text
     std::vector<const WorkSentenceAdjective3PatternMaster*> rows;  // the question's row, or one per button
     Platform::TextMesh* blank = nullptr;
-    std::function<ComprehensionTestResultPtr(bool isCorrect, int index)> result;
-    std::function<ComprehensionTestWorkPatternSetupReturnData()> forced;
 };
 
 }  // namespace SentenceAdjective
@@ -63,33 +60,22 @@ using QuestionPtr = std::shared_ptr<Question>;
 using Row = WorkSentenceAdjective3PatternMaster;
 using SpritePtr = std::shared_ptr<Platform::Sprite>;
 
-template <class T>
-T* Required(const Platform::Ref<T>& ref, const std::string& what) {
-    if (!ref) throw Platform::NullReferenceException("no " + what);
-    return ref.Get();
-}
+constexpr const char* kFamily = "SentenceAdjective";
+
+using ChoiceAnswerSteps::BindAnswers;
+using ChoiceAnswerSteps::ReportAsync;
+using ChoiceAnswerSteps::Required;
+using ChoiceAnswerSteps::Targets;
 
 template <class Record>
 QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record, std::vector<std::string> texts, std::string correct,
                         std::vector<const Row*> rows) {
     auto question = std::make_shared<Question>();
-    question->TakeHost(setupData);
+    question->Keep(setupData, record, texts);
     question->texts = std::move(texts);
     question->correct = std::move(correct);
     question->rows = std::move(rows);
-    const ComprehensionTestWorkPatternStatus status = question->status;
-    const int correctIndex = record.m_correctIndex;
-    const size_t count = question->texts.size();
-    question->result = [status, record](bool isCorrect, int index) -> ComprehensionTestResultPtr {
-        return ChoiceIndexResultDataCreator::Create(status, isCorrect, record, index);
-    };
-    question->forced = [status, record, correctIndex, count] { return ChoiceIndexResultDataCreator::Create(status, record, correctIndex, static_cast<int>(count)); };
     return question;
-}
-
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
 }
 
 std::vector<Platform::TextBase*> Texts(const std::vector<Platform::Ref<Platform::TextMesh>>& refs) {
@@ -99,46 +85,22 @@ std::vector<Platform::TextBase*> Texts(const std::vector<Platform::Ref<Platform:
     return out;
 }
 
-// Each button answers with its index; a preview host takes no answers.
-template <class Controller, class Answer>
-void BindAnswers(Controller* controller, const QuestionPtr& question, Answer answer) {
-    if (question->scene->IsPreview()) return;
-    Platform::Ref<Controller> self(controller);
-    for (size_t i = 0; i < question->buttons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        ButtonEventExtensionMethods::SetOnClick2(question->buttons[i], [self, question, answer, index] {
-            if (self) answer(self.Get(), question, index).Forget();
-        });
-    }
-}
-
 template <class F>
 void Feedback(const char* step, F&& f) {
-    AnswerFeedback::Step("SentenceAdjective", step, std::forward<F>(f));
+    AnswerFeedback::Step(kFamily, step, std::forward<F>(f));
 }
 
-Platform::Task<> FeedbackAsync(const char* step, std::function<Platform::Task<>()> start) { return AnswerFeedback::StepAsync("SentenceAdjective", step, std::move(start)); }
+Platform::Task<> FeedbackAsync(const char* step, std::function<Platform::Task<>()> start) { return AnswerFeedback::StepAsync(kFamily, step, std::move(start)); }
 
 // The sound and the tapped button's mark; a tap is judged by the text of its button.
 bool Judge(const QuestionPtr& question, int index, const Platform::Component*& button) {
     const bool isCorrect = question->texts.at(static_cast<size_t>(index)) == question->correct;
     button = question->buttons.at(static_cast<size_t>(index));
-    Feedback("answer sound", [&] {
-        if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
-    });
+    ChoiceAnswerSteps::AnswerSe(kFamily, *question, isCorrect);
     return isCorrect;
 }
 
-void Icon(const Platform::Component* button, bool isCorrect) {
-    Feedback("answer icon", [&] { ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect); });
-}
-
-Platform::Task<> ReportAsync(Platform::Component* controller, QuestionPtr question, bool isCorrect, int index) {
-    Platform::Ref<Platform::Component> self(controller);
-    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(controller, isCorrect);
-    if (!self) co_return;
-    co_await question->scene->Answer(isCorrect, question->result(isCorrect, index), nullptr);
-}
+void Icon(const Platform::Component* button, bool isCorrect) { ChoiceAnswerSteps::Icon(kFamily, button, isCorrect); }
 
 Platform::Task<SpritePtr> LoadAsync(Platform::Component* owner, const Row& row) {
     Platform::Ref<Platform::Component> self(owner);
@@ -180,6 +142,49 @@ void ShowBlankAnswer(const QuestionPtr& question, SentenceSquareSpriteRenderer* 
     });
 }
 
+// Levels 1 and 3 once their record and slots are known: the buttons, the picture on its plate, and the sentence
+// laid out with `longest` in the blank before the aqua "？" takes its place.
+struct BlankScreen {
+    Platform::SpriteRenderer* picture = nullptr;
+    const std::vector<Platform::Ref<Platform::TextMesh>>* wordTexts = nullptr;
+    const std::vector<Platform::Ref<Platform::TextMesh>>* alignTexts = nullptr;
+    float spacing = 0.0f;
+    SentenceSquareSpriteRenderer* square = nullptr;
+    ChoiceButtonComponent* buttonSource = nullptr;
+};
+
+Platform::Task<> SetUpBlankAsync(Platform::Component* controller, QuestionPtr question, BlankScreen screen, std::vector<std::string> slots, std::string longest) {
+    Platform::Ref<Platform::Component> self(controller);
+    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(screen.buttonSource, question->texts));
+    const Row& row = *question->rows.front();
+    SpritePtr sprite = co_await LoadAsync(controller, row);
+    if (!self) throw Platform::OperationCanceledException();
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(screen.picture, sprite);
+    SetAlphaComponentExtensionMethods::SetAlpha2(screen.picture, static_cast<const IHasBackground&>(row));
+    LayOutBlank(*screen.wordTexts, slots, question->blank, longest, *screen.alignTexts, screen.spacing, screen.square);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
+}
+
+// The answer of levels 1 and 3: on a right one the blank shows the answer in red and the sentence is read to its end.
+Platform::Task<> AnswerBlankAsync(Platform::Component* controller, const char* blockName, Platform::SpriteRenderer* picture, SentenceSquareSpriteRenderer* square,
+                                  QuestionPtr question, int index) {
+    auto block = TapBlocker::Block(blockName);
+    Platform::Ref<Platform::Component> self(controller);
+    const Platform::Component* button = nullptr;
+    const bool isCorrect = Judge(question, index, button);
+    Feedback("picture's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect); });
+    Icon(button, isCorrect);
+    Feedback("button's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect); });
+    if (isCorrect) ShowBlankAnswer(question, square);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
+        const std::string voice = question->rows.front()->VoiceFileName();
+        auto play = [player, voice] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, true, voice, true); };
+        co_await FeedbackAsync("sentence voice", play);
+    }
+    if (!self) co_return;
+    co_await ReportAsync(controller, question, isCorrect, index);
+}
+
 }  // namespace
 
 // --- 1: the adjective for the blank ----------------------------------------------------------------------
@@ -193,35 +198,17 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveCon
     if (static_cast<size_t>(row.AdjectiveIndex()) >= m_wordTexts.size()) throw Platform::InvalidOperationException("no word label for the adjective");
     question->blank = Required(m_wordTexts[static_cast<size_t>(row.AdjectiveIndex())], "blank label");
     const std::string longest = Sorvel::StringExtensionMethods::MaxByLength(question->texts);
-    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(Required(m_choiceButtonSource, "adjective button template"), question->texts));
-    SpritePtr sprite = co_await LoadAsync(this, row);
+    const BlankScreen screen{Required(m_spriteRenderer, "picture"), &m_wordTexts, &m_alignTexts, m_alignTextLayoutSpacing, Required(m_squareSpriteRenderer, "square"),
+                             Required(m_choiceButtonSource, "adjective button template")};
+    co_await SetUpBlankAsync(this, question, screen, row.Words(), longest);
     if (!self) throw Platform::OperationCanceledException();
-    Platform::SpriteRenderer* picture = Required(m_spriteRenderer, "picture");
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(picture, sprite);
-    SetAlphaComponentExtensionMethods::SetAlpha2(picture, static_cast<const IHasBackground&>(row));
-    LayOutBlank(m_wordTexts, row.Words(), question->blank, longest, m_alignTexts, m_alignTextLayoutSpacing, Required(m_squareSpriteRenderer, "square"));
-    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
     BindAnswers(this, question, [](SentenceAdjectiveController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     question->scene->SetTitleText(m_title, m_titleVoices);
     co_return question->forced();
 }
 
 Platform::Task<> SentenceAdjectiveController1::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceAdjectiveController1.Answer");
-    Platform::Ref<SentenceAdjectiveController1> self(this);
-    const Platform::Component* button = nullptr;
-    const bool isCorrect = Judge(question, index, button);
-    Feedback("picture's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect); });
-    Icon(button, isCorrect);
-    Feedback("button's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect); });
-    if (isCorrect) ShowBlankAnswer(question, m_squareSpriteRenderer.Get());
-    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
-        const std::string voice = question->rows.front()->VoiceFileName();
-        auto play = [player, voice] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, true, voice, true); };
-        co_await FeedbackAsync("sentence voice", play);
-    }
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    return AnswerBlankAsync(this, "SentenceAdjectiveController1.Answer", m_spriteRenderer.Get(), m_squareSpriteRenderer.Get(), std::move(question), index);
 }
 
 SentenceAdjective::ShownQuestion SentenceAdjectiveController1::Shown() const { return ShownOf(m_question); }
@@ -287,35 +274,17 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveCon
     const size_t blankSlot = static_cast<size_t>(row.AdjectiveIndex()) + 1;
     if (blankSlot >= m_wordTexts.size()) throw Platform::InvalidOperationException("no word label for the kana");
     question->blank = Required(m_wordTexts[blankSlot], "blank label");
-    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(Required(m_choiceButtonSource, "kana button template"), question->texts));
-    SpritePtr sprite = co_await LoadAsync(this, row);
+    const BlankScreen screen{Required(m_spriteRenderer, "picture"), &m_wordTexts, &m_alignTexts, m_alignTextLayoutSpacing, Required(m_squareSpriteRenderer, "square"),
+                             Required(m_choiceButtonSource, "kana button template")};
+    co_await SetUpBlankAsync(this, question, screen, slots, record.m_correctCharacter);
     if (!self) throw Platform::OperationCanceledException();
-    Platform::SpriteRenderer* picture = Required(m_spriteRenderer, "picture");
-    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(picture, sprite);
-    SetAlphaComponentExtensionMethods::SetAlpha2(picture, static_cast<const IHasBackground&>(row));
-    LayOutBlank(m_wordTexts, slots, question->blank, record.m_correctCharacter, m_alignTexts, m_alignTextLayoutSpacing, Required(m_squareSpriteRenderer, "square"));
-    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
     BindAnswers(this, question, [](SentenceAdjectiveController3* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     question->scene->SetTitleText(m_title, m_titleVoices);
     co_return question->forced();
 }
 
 Platform::Task<> SentenceAdjectiveController3::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("SentenceAdjectiveController3.Answer");
-    Platform::Ref<SentenceAdjectiveController3> self(this);
-    const Platform::Component* button = nullptr;
-    const bool isCorrect = Judge(question, index, button);
-    Feedback("picture's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect); });
-    Icon(button, isCorrect);
-    Feedback("button's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect); });
-    if (isCorrect) ShowBlankAnswer(question, m_squareSpriteRenderer.Get());
-    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
-        const std::string voice = question->rows.front()->VoiceFileName();
-        auto play = [player, voice] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, true, voice, true); };
-        co_await FeedbackAsync("sentence voice", play);
-    }
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    return AnswerBlankAsync(this, "SentenceAdjectiveController3.Answer", m_spriteRenderer.Get(), m_squareSpriteRenderer.Get(), std::move(question), index);
 }
 
 SentenceAdjective::ShownQuestion SentenceAdjectiveController3::Shown() const { return ShownOf(m_question); }

@@ -1,20 +1,12 @@
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultCell/SentenceAdjectiveResultCells.h"
 #include <utility>
-#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
-#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestCast.h"
-#include "Base/Scenes/ComprehensionTest/Common/UIResultCellItemBase.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
-#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
+#include "ComprehensionTest/Common/ResultCell/PictureSentenceCell.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/ResultDialog/SentenceAdjectiveResultDialog1.h"
 #include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/SetupData/SentenceAdjectiveSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Core/Instantiate.h"
-#include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Render/Sprite.h"
-#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject::SentenceAdjective {
@@ -25,44 +17,10 @@ PLATFORM_REGISTER_COMPONENT(ResultCell5, SentenceAdjectiveResultCell5);
 
 namespace {
 
-using SpritePtr = std::shared_ptr<Platform::Sprite>;
+using PictureSentenceCell::Cast;
+using PictureSentenceCell::Chosen;
+using PictureSentenceCell::Shown;
 using Rows = std::vector<const WorkSentenceAdjective3PatternMaster*>;
-
-template <class T>
-std::shared_ptr<const ChoiceIndexResultData<T>> Cast(const ComprehensionTestResultPtr& resultData) {
-    if (!resultData) throw Platform::ArgumentNullException("resultData");
-    return CastExtensionMethods::To<ChoiceIndexResultData<T>>(resultData);
-}
-
-size_t Chosen(const IChoiceIndexResultData& data, size_t count) {
-    const int index = data.ChoiceIndex();
-    if (index < 0 || static_cast<size_t>(index) >= count) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
-    return static_cast<size_t>(index);
-}
-
-struct Shown {
-    size_t picture = 0;  // which of the loaded pictures the cell shows
-    std::string sentence;
-};
-
-// Loads the rows' pictures, opens a fresh dialog of them on every tap and shows one picture and the sentence.
-Platform::Task<> SetupCellAsync(Platform::Component* cell, ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent,
-                                Platform::Ref<Platform::UI::Image> spriteImage, Platform::Ref<Platform::Text> nameText,
-                                Platform::AssetRef<Platform::TemplateAsset> resultDialog, Rows rows, Shown shown) {
-    Platform::Ref<Platform::Component> alive(cell);
-    std::vector<SpritePtr> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(rows), cell);
-    if (!alive) throw Platform::OperationCanceledException();
-    std::shared_ptr<Platform::TemplateAsset> dialogTemplate = resultDialog.Shared();
-    Platform::Ref<Platform::Node> parent(resultDialogParent);
-    ButtonEventExtensionMethods::SetOnClick2(cell, [dialogTemplate, parent, sprites, rows] {
-        if (!dialogTemplate || !parent) return;
-        Platform::Node* node = Platform::Instantiate(dialogTemplate->Get(), parent.Get());
-        if (auto* dialog = node->GetComponent<ResultDialog1>()) dialog->Open(sprites, rows);
-    });
-    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(cell, *resultData);
-    if (auto* image = spriteImage.Get()) SetSpriteComponentExtensionMethods::SetSpriteAndFitWidthByHeight2(image, sprites.at(shown.picture));
-    if (auto* name = nameText.Get()) name->SetText(shown.sentence);
-}
 
 }  // namespace
 
@@ -74,7 +32,7 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
     Rows rows{&row};
     // Named before the await: a temporary argument of a coroutine call is not kept alive by this compiler.
     Shown shown{0, TwoLineSentence(WordsWith(row, ColorTagExtensionMethods::MarkAsRed(record.m_choiceAdjectives[chosen])))};
-    co_await SetupCellAsync(this, resultData, resultDialogParent, m_spriteImage, m_nameText, m_resultDialog, std::move(rows), std::move(shown));
+    co_await PictureSentenceCell::SetupAsync<ResultDialog1>(this, resultData, resultDialogParent, m_spriteImage, m_nameText, m_resultDialog, std::move(rows), std::move(shown));
 }
 
 Platform::Task<> ResultCell4::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
@@ -84,7 +42,7 @@ Platform::Task<> ResultCell4::SetupAsync(ComprehensionTestResultPtr resultData, 
     Rows rows = record.m_patternMasters;
     // Named before the await: a temporary argument of a coroutine call is not kept alive by this compiler.
     Shown shown{chosen, record.m_choiceSentences[chosen]};
-    co_await SetupCellAsync(this, resultData, resultDialogParent, m_spriteImage, m_nameText, m_resultDialog, std::move(rows), std::move(shown));
+    co_await PictureSentenceCell::SetupAsync<ResultDialog1>(this, resultData, resultDialogParent, m_spriteImage, m_nameText, m_resultDialog, std::move(rows), std::move(shown));
 }
 
 Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
@@ -98,7 +56,7 @@ Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, 
     const WorkSentenceAdjective3PatternMaster& row = *record.m_patternMaster;
     Rows rows{&row};
     Shown shown{0, Sorvel::StringExtensionMethods::ReplaceAt(TwoLineSentence(row.Words()), record.m_hideIndex, answered)};
-    co_await SetupCellAsync(this, resultData, resultDialogParent, m_spriteImage, m_nameText, m_resultDialog, std::move(rows), std::move(shown));
+    co_await PictureSentenceCell::SetupAsync<ResultDialog1>(this, resultData, resultDialogParent, m_spriteImage, m_nameText, m_resultDialog, std::move(rows), std::move(shown));
 }
 
 }  // namespace MyProject::SentenceAdjective

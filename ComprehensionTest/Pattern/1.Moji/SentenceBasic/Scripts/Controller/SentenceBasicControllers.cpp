@@ -1,17 +1,13 @@
 #include "ComprehensionTest/Pattern/1.Moji/SentenceBasic/Scripts/Controller/SentenceBasicControllers.h"
 #include <functional>
 #include <utility>
-#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
-#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
-#include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
-#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceAnswerSteps.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -32,12 +28,9 @@ PLATFORM_REGISTER_COMPONENT(SentenceBasicController5, SentenceBasicController5);
 namespace SentenceBasic {
 
 // What a level keeps for its one question.
-struct Question : ChoiceQuestionHost {
+struct Question : ChoiceAnswerSteps::Question {
     int correctIndex = 0;
-    std::vector<const Platform::Component*> buttons;
     std::vector<const WorkVerbPatternMaster*> rows;  // the row behind each button
-    std::function<ComprehensionTestResultPtr(bool isCorrect, int index)> result;
-    std::function<ComprehensionTestWorkPatternSetupReturnData()> forced;
 };
 
 }  // namespace SentenceBasic
@@ -50,42 +43,18 @@ using Verb = WorkVerbPatternMaster;
 using SpritePtr = std::shared_ptr<Platform::Sprite>;
 constexpr const char* kFamily = "SentenceBasic";
 
-template <class T>
-T* Required(const Platform::Ref<T>& ref, const std::string& what) {
-    if (!ref) throw Platform::NullReferenceException("no " + what);
-    return ref.Get();
-}
+using ChoiceAnswerSteps::BindAnswers;
+using ChoiceAnswerSteps::ReportAsync;
+using ChoiceAnswerSteps::Required;
+using ChoiceAnswerSteps::Targets;
 
 template <class Record, class Choices>
 QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record, const Choices& choices, std::vector<const Verb*> rows) {
     auto question = std::make_shared<Question>();
-    question->TakeHost(setupData);
+    question->Keep(setupData, record, choices);
     question->correctIndex = record.m_correctIndex;
     question->rows = std::move(rows);
-    const ComprehensionTestWorkPatternStatus status = question->status;
-    question->result = [status, record](bool isCorrect, int index) -> ComprehensionTestResultPtr {
-        return ChoiceIndexResultDataCreator::Create(status, isCorrect, record, index);
-    };
-    question->forced = [status, record, choices] { return ChoiceIndexResultDataCreator::Create(status, record, record.m_correctIndex, choices); };
     return question;
-}
-
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
-}
-
-// Each button answers with its index; a preview host takes no answers.
-template <class Controller, class Answer>
-void BindAnswers(Controller* controller, const QuestionPtr& question, Answer answer) {
-    if (question->scene->IsPreview()) return;
-    Platform::Ref<Controller> self(controller);
-    for (size_t i = 0; i < question->buttons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        ButtonEventExtensionMethods::SetOnClick2(question->buttons[i], [self, question, answer, index] {
-            if (self) answer(self.Get(), question, index).Forget();
-        });
-    }
 }
 
 template <class F>
@@ -93,15 +62,8 @@ void Feedback(const char* step, F&& f) {
     AnswerFeedback::Step(kFamily, step, std::forward<F>(f));
 }
 
-void AnswerSe(const QuestionPtr& question, bool isCorrect) {
-    Feedback("answer sound", [&] {
-        if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
-    });
-}
-
-void Icon(const Platform::Component* button, bool isCorrect) {
-    Feedback("answer icon", [&] { ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect); });
-}
+void AnswerSe(const QuestionPtr& question, bool isCorrect) { ChoiceAnswerSteps::AnswerSe(kFamily, *question, isCorrect); }
+void Icon(const Platform::Component* button, bool isCorrect) { ChoiceAnswerSteps::Icon(kFamily, button, isCorrect); }
 
 // On a right answer the text hops while the row's whole sentence is read; a wrong one reads nothing.
 Platform::Task<> JumpIfAsync(const Platform::Component* text, bool isCorrect, const QuestionPtr& question, const Verb& row) {
@@ -110,13 +72,6 @@ Platform::Task<> JumpIfAsync(const Platform::Component* text, bool isCorrect, co
     const std::string voice = row.LongVoiceFileName();
     auto jump = [text, player, voice] { return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(text, true, player, voice, std::nullopt, true); };
     co_await AnswerFeedback::StepAsync(kFamily, "sentence voice", jump);
-}
-
-Platform::Task<> ReportAsync(Platform::Component* controller, QuestionPtr question, bool isCorrect, int index) {
-    Platform::Ref<Platform::Component> self(controller);
-    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(controller, isCorrect);
-    if (!self) co_return;
-    co_await question->scene->Answer(isCorrect, question->result(isCorrect, index), nullptr);
 }
 
 SentenceBasic::ShownQuestion ShownOf(const QuestionPtr& question) {
