@@ -9,7 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 from comprehension_templates import answer_marks, ref, text_mesh  # noqa: E402
-from sentence_templates import cell_template, dialog_template, picture_sentence_button, sentence_button  # noqa: E402
+from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
 
 FAMILY = "sentence_basic"
 PREFIX = "SentenceBasic"
@@ -35,10 +35,6 @@ FOLDER_NAME = "ぶんと  え\nテスト"
 
 def level_id(level):
     return f"{FAMILY}_{level}"
-
-
-def header_voice_path(number):
-    return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
 
 
 def sentence(row):
@@ -124,22 +120,8 @@ def controller_template(level):
 
 # --- catalogue -------------------------------------------------------------------------------------------
 
-def folder_voice():
-    return work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="")
-
-
-def catalogue_row(level):
-    template, cell = f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{level}"
-    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "moji", "g": template, "h": cell, "i": 5, "k": True, "l": True,
-            "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {level}", "a6": f"レベル {level}"}
-
-
-def folder_row():
-    voice = folder_voice().split("/", 1)[1]
-    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVEL_NUMBERS], "g": "moji", "h": voice,
-            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+def level_catalogue_row(level):
+    return catalogue_row(FAMILY, level, f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{level}", QUESTIONS)
 
 
 def main():
@@ -148,10 +130,10 @@ def main():
     save(LEVELS, {"source": "written for this project: the verb ids and choice counts of the sentence and picture test's levels", "m_all": levels})
 
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVEL_NUMBERS], {level_id(n) for n in range(1, 6)})
+    work_rows.replace_rows(catalogue, "a", [level_catalogue_row(n) for n in LEVEL_NUMBERS], {level_id(n) for n in range(1, 6)})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    work_rows.replace_rows(folders, "a", [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], {FAMILY})
     save(FOLDERS, folders)
 
     work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: said for _, number, said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_5)},

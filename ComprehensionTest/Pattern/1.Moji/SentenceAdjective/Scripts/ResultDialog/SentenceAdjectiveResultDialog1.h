@@ -4,16 +4,12 @@
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Scripts/UI/ResultDialogComponent/ResultDialogComponent.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayerComponent.h"
+#include "ComprehensionTest/Common/ResultDialog/PictureWordsResultDialog.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Platform/Tasks/Task.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/Image.h"
-
-namespace Platform {
-class Sprite;
-}
 
 namespace MyProject::SentenceAdjective {
 
@@ -22,22 +18,18 @@ namespace MyProject::SentenceAdjective {
 class ResultDialog1 final : public Platform::Component {
 public:
     using SpritePtr = std::shared_ptr<Platform::Sprite>;
+    // Returns at once; the dialog runs until the child closes it. One row per picture.
     void Open(std::vector<SpritePtr> sprites, std::vector<const WorkSentenceAdjective3PatternMaster*> rows);
     void Open(SpritePtr sprite, const WorkSentenceAdjective3PatternMaster& row) { Open(std::vector<SpritePtr>{std::move(sprite)}, {&row}); }
-    const std::vector<Platform::Text*>& NameTexts() const { return m_nameTexts; }
-    const std::vector<Platform::UI::Image*>& SpriteImages() const { return m_spriteImages; }
+    const std::vector<Platform::Text*>& NameTexts() const { return m_shown->texts; }
 
 private:
-    Platform::Task<> OpenAsync(std::vector<SpritePtr> sprites, std::vector<const WorkSentenceAdjective3PatternMaster*> rows);
-    void Build(const std::vector<SpritePtr>& sprites, const std::vector<const WorkSentenceAdjective3PatternMaster*>& rows);
-
     Platform::Ref<WorkVoicePlayerComponent> m_workVoicePlayer;
     Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
     Platform::Ref<Platform::UI::Image> m_spriteImageSource;
     Platform::Ref<Platform::Text> m_nameTextSource;
     float m_layoutSpacing = 0.0f;
-    std::vector<Platform::Text*> m_nameTexts;
-    std::vector<Platform::UI::Image*> m_spriteImages;
+    std::shared_ptr<PictureWordsDialogShown> m_shown = std::make_shared<PictureWordsDialogShown>();
 
 public:
     PLATFORM_FIELDS(ResultDialog1, m_workVoicePlayer, m_resultDialogComponent, m_spriteImageSource, m_nameTextSource, m_layoutSpacing)
