@@ -37,6 +37,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/SentenceAdjective/SentenceAdjectiveFinder.h"
+#include "Tests/ComprehensionTest/Support/ChoiceLevelTesting.h"
 #include "Tests/ComprehensionTest/Support/HeldVoiceBoard.h"
 
 namespace MyProject {
@@ -153,6 +154,15 @@ TEST(SentenceAdjectiveRows, TheLoadCheckRefusesARowAScreenCouldNotAskNamingItsTa
     }
     // The same last kana is only a fault where a kana is asked; the word levels take such a row.
     EXPECT_NO_THROW(Validate(LevelTable({L(words, 2, {"1"})}), "levels", PatternTable({row(1, "あかい", "りんごが", "ある", 1, "あおい")}), "patterns"));
+}
+
+using SentenceAdjectiveShippedRows = ChoiceLevelTesting::ShippedRows;
+
+TEST_F(SentenceAdjectiveShippedRows, OneFolderHoldsTheFamilysLevelsInOrderWithItsThumbnailAndVoice) {
+    std::vector<std::string> ids;
+    for (const ComprehensionTestMaster& level : ChoiceLevelTesting::Catalogue())
+        if (level.ComprehensionTestId().rfind("sentence_adjective_", 0) == 0) ids.push_back(level.ComprehensionTestId());
+    ChoiceLevelTesting::ExpectOneFolderHolds(ids);
 }
 
 // --- question pickers -------------------------------------------------------------------------------------

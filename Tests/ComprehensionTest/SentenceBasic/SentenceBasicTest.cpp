@@ -34,6 +34,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/SentenceBasic/SentenceBasicFinder.h"
+#include "Tests/ComprehensionTest/Support/ChoiceLevelTesting.h"
 #include "Tests/ComprehensionTest/Support/HeldVoiceBoard.h"
 
 namespace MyProject {
@@ -132,6 +133,15 @@ TEST(SentenceBasicRows, TheLoadCheckRefusesALevelAQuestionCouldNotShowNamingItsT
         }
     }
     EXPECT_NO_THROW(Validate(LevelTable({L(pairs, 2, {"1", "2"})}), "levels"));
+}
+
+using SentenceBasicShippedRows = ChoiceLevelTesting::ShippedRows;
+
+TEST_F(SentenceBasicShippedRows, OneFolderHoldsTheFamilysLevelsInOrderWithItsThumbnailAndVoice) {
+    std::vector<std::string> ids;
+    for (const ComprehensionTestMaster& level : ChoiceLevelTesting::Catalogue())
+        if (level.ComprehensionTestId().rfind("sentence_basic_", 0) == 0) ids.push_back(level.ComprehensionTestId());
+    ChoiceLevelTesting::ExpectOneFolderHolds(ids);
 }
 
 // --- question pickers -------------------------------------------------------------------------------------
