@@ -101,7 +101,15 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_verb_1", "sentence_verb_1", tapCell},
                                          std::tuple{"sentence_verb_2", "sentence_verb_2", none},
                                          std::tuple{"sentence_verb_4", "sentence_verb_4", tapCell},
-                                         std::tuple{"sentence_verb_5", "sentence_verb_5", none}}) {
+                                         std::tuple{"sentence_verb_5", "sentence_verb_5", none},
+                                         std::tuple{"sentence_adjective_1", "sentence_adjective_1", tapCell},
+                                         std::tuple{"sentence_adjective_2", "sentence_adjective_2", none},
+                                         std::tuple{"sentence_adjective_3", "sentence_adjective_3", none},
+                                         std::tuple{"sentence_adjective_4", "sentence_adjective_4", tapCell},
+                                         std::tuple{"sentence_adjective_5", "sentence_adjective_5", none},
+                                         std::tuple{"sentence_basic_1", "sentence_basic_1", tapCell},
+                                         std::tuple{"sentence_basic_2", "sentence_basic_2", none},
+                                         std::tuple{"sentence_basic_5", "sentence_basic_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

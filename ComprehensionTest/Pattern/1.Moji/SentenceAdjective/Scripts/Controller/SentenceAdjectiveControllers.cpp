@@ -1,0 +1,349 @@
+#include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
+#include <exception>
+#include <functional>
+#include <utility>
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
+#include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
+#include "ComprehensionTest/Common/Controller/ChoiceAnswerSteps.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/RowAligner.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController1, SentenceAdjectiveController1);
+PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController2, SentenceAdjectiveController2);
+PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController3, SentenceAdjectiveController3);
+PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController4, SentenceAdjectiveController4);
+PLATFORM_REGISTER_COMPONENT(SentenceAdjectiveController5, SentenceAdjectiveController5);
+
+namespace SentenceAdjective {
+
+// What a choice level keeps for its one question.
+struct Question : ChoiceAnswerSteps::Question {
+    std::vector<std::string> texts;  // what each button shows
+    std::string correct;             // the right button's text
+    std::vector<const WorkSentenceAdjective3PatternMaster*> rows;  // the question's row, or one per button
+    Platform::TextMesh* blank = nullptr;
+};
+
+}  // namespace SentenceAdjective
+
+namespace {
+
+using SentenceAdjective::Question;
+using QuestionPtr = std::shared_ptr<Question>;
+using Row = WorkSentenceAdjective3PatternMaster;
+using SpritePtr = std::shared_ptr<Platform::Sprite>;
+
+constexpr const char* kFamily = "SentenceAdjective";
+
+using ChoiceAnswerSteps::BindAnswers;
+using ChoiceAnswerSteps::ReportAsync;
+using ChoiceAnswerSteps::Required;
+using ChoiceAnswerSteps::Targets;
+
+template <class Record>
+QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData, const Record& record, std::vector<std::string> texts, std::string correct,
+                        std::vector<const Row*> rows) {
+    auto question = std::make_shared<Question>();
+    question->Keep(setupData, record, texts);
+    question->texts = std::move(texts);
+    question->correct = std::move(correct);
+    question->rows = std::move(rows);
+    return question;
+}
+
+std::vector<Platform::TextBase*> Texts(const std::vector<Platform::Ref<Platform::TextMesh>>& refs) {
+    std::vector<Platform::TextBase*> out;
+    for (const auto& text : refs)
+        if (text) out.push_back(text.Get());
+    return out;
+}
+
+template <class F>
+void Feedback(const char* step, F&& f) {
+    AnswerFeedback::Step(kFamily, step, std::forward<F>(f));
+}
+
+Platform::Task<> FeedbackAsync(const char* step, std::function<Platform::Task<>()> start) { return AnswerFeedback::StepAsync(kFamily, step, std::move(start)); }
+
+// The sound and the tapped button's mark; a tap is judged by the text of its button.
+bool Judge(const QuestionPtr& question, int index, const Platform::Component*& button) {
+    const bool isCorrect = question->texts.at(static_cast<size_t>(index)) == question->correct;
+    button = question->buttons.at(static_cast<size_t>(index));
+    ChoiceAnswerSteps::AnswerSe(kFamily, *question, isCorrect);
+    return isCorrect;
+}
+
+void Icon(const Platform::Component* button, bool isCorrect) { ChoiceAnswerSteps::Icon(kFamily, button, isCorrect); }
+
+Platform::Task<SpritePtr> LoadAsync(Platform::Component* owner, const Row& row) {
+    Platform::Ref<Platform::Component> self(owner);
+    SpritePtr sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(row, owner);
+    if (!self) throw Platform::OperationCanceledException();
+    co_return sprite;
+}
+
+SentenceAdjective::ShownQuestion ShownOf(const QuestionPtr& question) {
+    SentenceAdjective::ShownQuestion shown;
+    if (!question) return shown;
+    for (const Platform::Component* button : question->buttons) shown.choices.push_back(button->GetNode());
+    shown.texts = question->texts;
+    shown.correct = question->correct;
+    return shown;
+}
+
+// Levels 1 and 3: words into their slots, the row laid out with the longest choice in the blank, the square
+// over it, then the aqua "？" in its place.
+void LayOutBlank(const std::vector<Platform::Ref<Platform::TextMesh>>& wordTexts, const std::vector<std::string>& slots, Platform::TextMesh* blank,
+                 const std::string& longest, const std::vector<Platform::Ref<Platform::TextMesh>>& alignTexts, float spacing,
+                 SentenceSquareSpriteRenderer* square) {
+    if (wordTexts.size() < slots.size()) throw Platform::InvalidOperationException("fewer word labels than word slots");
+    for (size_t i = 0; i < slots.size(); ++i) Required(wordTexts[i], "word label " + std::to_string(i + 1))->SetText(slots[i]);
+    blank->SetText(longest);
+    if (auto aligned = Texts(alignTexts); !aligned.empty()) Text_TextAlignner::Align(aligned, spacing);
+    square->Setup(blank);
+    MyProject_Text_TextExtensionMethods::SetAquaQuestionText(blank);
+}
+
+void ShowBlankAnswer(const QuestionPtr& question, SentenceSquareSpriteRenderer* square) {
+    Feedback("blank's answer", [&] {
+        Platform::TextMesh* blank = question->blank;
+        blank->SetText(question->correct);
+        CommonSpriteColorTypeExtensionMethods::SetColor(*blank, CommonSpriteColorType::RED);
+        TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(blank);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(blank);
+        TweenFadeOutOneShotExtensionMethods::PlayFadeOut(square);
+    });
+}
+
+// Levels 1 and 3 once their record and slots are known: the buttons, the picture on its plate, and the sentence
+// laid out with `longest` in the blank before the aqua "？" takes its place.
+struct BlankScreen {
+    Platform::SpriteRenderer* picture = nullptr;
+    const std::vector<Platform::Ref<Platform::TextMesh>>* wordTexts = nullptr;
+    const std::vector<Platform::Ref<Platform::TextMesh>>* alignTexts = nullptr;
+    float spacing = 0.0f;
+    SentenceSquareSpriteRenderer* square = nullptr;
+    ChoiceButtonComponent* buttonSource = nullptr;
+};
+
+Platform::Task<> SetUpBlankAsync(Platform::Component* controller, QuestionPtr question, BlankScreen screen, std::vector<std::string> slots, std::string longest) {
+    Platform::Ref<Platform::Component> self(controller);
+    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(screen.buttonSource, question->texts));
+    const Row& row = *question->rows.front();
+    SpritePtr sprite = co_await LoadAsync(controller, row);
+    if (!self) throw Platform::OperationCanceledException();
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(screen.picture, sprite);
+    SetAlphaComponentExtensionMethods::SetAlpha2(screen.picture, static_cast<const IHasBackground&>(row));
+    LayOutBlank(*screen.wordTexts, slots, question->blank, longest, *screen.alignTexts, screen.spacing, screen.square);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
+}
+
+// The answer of levels 1 and 3: on a right one the blank shows the answer in red and the sentence is read to its end.
+Platform::Task<> AnswerBlankAsync(Platform::Component* controller, const char* blockName, Platform::SpriteRenderer* picture, SentenceSquareSpriteRenderer* square,
+                                  QuestionPtr question, int index) {
+    auto block = TapBlocker::Block(blockName);
+    Platform::Ref<Platform::Component> self(controller);
+    const Platform::Component* button = nullptr;
+    const bool isCorrect = Judge(question, index, button);
+    Feedback("picture's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect); });
+    Icon(button, isCorrect);
+    Feedback("button's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect); });
+    if (isCorrect) ShowBlankAnswer(question, square);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
+        const std::string voice = question->rows.front()->VoiceFileName();
+        auto play = [player, voice] { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, true, voice, true); };
+        co_await FeedbackAsync("sentence voice", play);
+    }
+    if (!self) co_return;
+    co_await ReportAsync(controller, question, isCorrect, index);
+}
+
+}  // namespace
+
+// --- 1: the adjective for the blank ----------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<SentenceAdjectiveController1> self(this);
+    const SentenceAdjective::SetupData1 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
+    const Row& row = *record.m_patternMaster;
+    QuestionPtr question = NewQuestion(setupData, record, record.m_choiceAdjectives, record.m_correctAdjective, {&row});
+    m_question = question;
+    if (static_cast<size_t>(row.AdjectiveIndex()) >= m_wordTexts.size()) throw Platform::InvalidOperationException("no word label for the adjective");
+    question->blank = Required(m_wordTexts[static_cast<size_t>(row.AdjectiveIndex())], "blank label");
+    const std::string longest = Sorvel::StringExtensionMethods::MaxByLength(question->texts);
+    const BlankScreen screen{Required(m_spriteRenderer, "picture"), &m_wordTexts, &m_alignTexts, m_alignTextLayoutSpacing, Required(m_squareSpriteRenderer, "square"),
+                             Required(m_choiceButtonSource, "adjective button template")};
+    co_await SetUpBlankAsync(this, question, screen, row.Words(), longest);
+    if (!self) throw Platform::OperationCanceledException();
+    BindAnswers(this, question, [](SentenceAdjectiveController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    question->scene->SetTitleText(m_title, m_titleVoices);
+    co_return question->forced();
+}
+
+Platform::Task<> SentenceAdjectiveController1::AnswerAsync(QuestionPtr question, int index) {
+    return AnswerBlankAsync(this, "SentenceAdjectiveController1.Answer", m_spriteRenderer.Get(), m_squareSpriteRenderer.Get(), std::move(question), index);
+}
+
+SentenceAdjective::ShownQuestion SentenceAdjectiveController1::Shown() const { return ShownOf(m_question); }
+
+// --- 2: the sentence that fits the picture ---------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController2::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<SentenceAdjectiveController2> self(this);
+    const SentenceAdjective::SetupData1 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
+    const Row& row = *record.m_patternMaster;
+    std::vector<std::string> sentences;
+    for (const std::string& adjective : record.m_choiceAdjectives)
+        sentences.push_back(SentenceAdjective::OneLineSentence(SentenceAdjective::WordsWith(row, ColorTagExtensionMethods::MarkAsRed(adjective))));
+    const std::string correct = sentences.at(static_cast<size_t>(record.m_correctIndex));
+    QuestionPtr question = NewQuestion(setupData, record, std::move(sentences), correct, {&row});
+    m_question = question;
+    question->buttons = Targets(CloneExtensionMethods::CloneVertical(Required(m_choiceButtonSource, "sentence button template"), question->texts));
+    SpritePtr sprite = co_await LoadAsync(this, row);
+    if (!self) throw Platform::OperationCanceledException();
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(Required(m_spriteRenderer, "picture"), sprite);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
+    BindAnswers(this, question, [](SentenceAdjectiveController2* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    question->scene->SetTitleText(m_title, m_titleVoices);
+    co_return question->forced();
+}
+
+Platform::Task<> SentenceAdjectiveController2::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("SentenceAdjectiveController2.Answer");
+    Platform::Ref<SentenceAdjectiveController2> self(this);
+    const Platform::Component* button = nullptr;
+    const bool isCorrect = Judge(question, index, button);
+    Feedback("picture's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect); });
+    Feedback("red sentence", [&] { SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons); });
+    Icon(button, isCorrect);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
+        const std::string voice = question->rows.front()->VoiceFileName();
+        auto jump = [button, player, voice] { return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, player, voice, std::nullopt, true); };
+        co_await FeedbackAsync("sentence voice", jump);
+    }
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+SentenceAdjective::ShownQuestion SentenceAdjectiveController2::Shown() const { return ShownOf(m_question); }
+
+// --- 3: the adjective's last kana ------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController3::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<SentenceAdjectiveController3> self(this);
+    const SentenceAdjective::SetupData5 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
+    const Row& row = *record.m_patternMaster;
+    // The stem stays in its slot; the kana after it is the blank.
+    std::vector<std::string> slots;
+    if (row.AdjectiveIndex() == 0) {
+        slots = {Sorvel::StringExtensionMethods::RemoveAtLast(row.Word1(), 0), record.m_correctCharacter, row.Word2(), row.Word3()};
+    } else if (row.AdjectiveIndex() == 1) {
+        slots = {row.Word1(), Sorvel::StringExtensionMethods::RemoveAtLast(row.Word2(), 0), record.m_correctCharacter, row.Word3()};
+    } else {
+        throw Platform::InvalidOperationException("sentence " + std::to_string(row.PatternId()) + ": the kana level needs the adjective as word 1 or 2");
+    }
+    QuestionPtr question = NewQuestion(setupData, record, record.m_choiceCharacters, record.m_correctCharacter, {&row});
+    m_question = question;
+    const size_t blankSlot = static_cast<size_t>(row.AdjectiveIndex()) + 1;
+    if (blankSlot >= m_wordTexts.size()) throw Platform::InvalidOperationException("no word label for the kana");
+    question->blank = Required(m_wordTexts[blankSlot], "blank label");
+    const BlankScreen screen{Required(m_spriteRenderer, "picture"), &m_wordTexts, &m_alignTexts, m_alignTextLayoutSpacing, Required(m_squareSpriteRenderer, "square"),
+                             Required(m_choiceButtonSource, "kana button template")};
+    co_await SetUpBlankAsync(this, question, screen, slots, record.m_correctCharacter);
+    if (!self) throw Platform::OperationCanceledException();
+    BindAnswers(this, question, [](SentenceAdjectiveController3* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    question->scene->SetTitleText(m_title, m_titleVoices);
+    co_return question->forced();
+}
+
+Platform::Task<> SentenceAdjectiveController3::AnswerAsync(QuestionPtr question, int index) {
+    return AnswerBlankAsync(this, "SentenceAdjectiveController3.Answer", m_spriteRenderer.Get(), m_squareSpriteRenderer.Get(), std::move(question), index);
+}
+
+SentenceAdjective::ShownQuestion SentenceAdjectiveController3::Shown() const { return ShownOf(m_question); }
+
+// --- 4: the pictured sentence whose adjective is right ---------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<SentenceAdjectiveController4> self(this);
+    const SentenceAdjective::SetupData4 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
+    QuestionPtr question = NewQuestion(setupData, record, record.m_choiceSentences, record.m_correctSentence, record.m_patternMasters);
+    m_question = question;
+    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(Required(m_choiceButtonSource, "pictured sentence template"), question->texts));
+    std::vector<SpritePtr> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(record.m_patternMasters), this);
+    if (!self) throw Platform::OperationCanceledException();
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(question->buttons, sprites);
+    SetTextComponentExtensionMethods::SetText2(question->buttons, question->texts);
+    BindAnswers(this, question, [](SentenceAdjectiveController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons,
+                                                 std::vector<const IHasBackground*>(record.m_patternMasters.begin(), record.m_patternMasters.end()));
+    question->scene->SetTitleText(m_title, m_titleVoices);
+    co_return question->forced();
+}
+
+Platform::Task<> SentenceAdjectiveController4::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("SentenceAdjectiveController4.Answer");
+    Platform::Ref<SentenceAdjectiveController4> self(this);
+    const Platform::Component* button = nullptr;
+    const bool isCorrect = Judge(question, index, button);
+    Feedback("red sentence", [&] { SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons); });
+    Icon(button, isCorrect);
+    Feedback("button's tween", [&] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect); });
+    if (IWorkVoicePlayer* player = question->workVoicePlayer; player && isCorrect) {
+        const std::string voice = question->rows.at(static_cast<size_t>(index))->VoiceFileName();
+        auto jump = [button, player, voice] { return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, player, voice, std::nullopt, true); };
+        co_await FeedbackAsync("sentence voice", jump);
+    }
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+SentenceAdjective::ShownQuestion SentenceAdjectiveController4::Shown() const { return ShownOf(m_question); }
+
+// --- 5: the last kana written ----------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceAdjectiveController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<SentenceAdjectiveController5> self(this);
+    const SentenceAdjective::SetupData5 record = Required(m_setupDataCreator, "setup data creator")->Create(setupData);
+    m_record = std::make_shared<const SentenceAdjective::SetupData5>(record);
+    const Row* row = record.m_patternMaster;
+    const std::string twoLine = SentenceAdjective::TwoLineSentence(row->Words());
+    const int hideIndex = record.m_hideIndex;
+    auto sentence = [twoLine, hideIndex](const std::string& character) { return Sorvel::StringExtensionMethods::ReplaceAt(twoLine, hideIndex, character); };
+    SpritePtr sprite = co_await LoadAsync(this, *row);
+    if (!self) throw Platform::OperationCanceledException();
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(Required(m_spriteRenderer, "picture"), sprite);
+    Required(m_writeSentenceText, "sentence text")->Setup(hideIndex, sentence(SentenceLevel5Utils::AquaCircle()), sentence);
+    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
+    co_return co_await Required(m_coreController, "write core")->SetupAsync(setupData, record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+}
+
+}  // namespace MyProject

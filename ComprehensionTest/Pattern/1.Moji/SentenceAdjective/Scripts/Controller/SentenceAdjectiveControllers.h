@@ -1,0 +1,138 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/SetupDataCreator/SentenceAdjectiveSetupDataCreators.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceSquareSpriteRenderer.h"
+
+namespace MyProject {
+
+namespace SentenceAdjective {
+struct Question;
+// What a finder reads of a choice level's question on screen: the buttons in choice order, their texts and
+// the right text (a tap is judged by its button's text).
+struct ShownQuestion {
+    std::vector<Platform::Node*> choices;
+    std::vector<std::string> texts;
+    std::string correct;
+};
+}  // namespace SentenceAdjective
+
+// The sentence with a framed blank for its adjective: tap the adjective that fills it.
+class SentenceAdjectiveController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    SentenceAdjective::ShownQuestion Shown() const;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceAdjective::Question> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    std::vector<Platform::Ref<Platform::TextMesh>> m_wordTexts;
+    std::vector<Platform::Ref<Platform::TextMesh>> m_alignTexts;
+    Platform::Ref<SentenceSquareSpriteRenderer> m_squareSpriteRenderer;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<SentenceAdjective::SetupDataCreator1> m_setupDataCreator;
+    float m_alignTextLayoutSpacing = 0.375f;
+    std::string m_title;
+    std::vector<std::string> m_titleVoices;
+    std::shared_ptr<SentenceAdjective::Question> m_question;
+
+public:
+    PLATFORM_FIELDS(SentenceAdjectiveController1, m_spriteRenderer, m_wordTexts, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator,
+                    m_alignTextLayoutSpacing, m_title, m_titleVoices)
+};
+
+// One picture and its sentence once per adjective: tap the sentence that fits.
+class SentenceAdjectiveController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    SentenceAdjective::ShownQuestion Shown() const;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceAdjective::Question> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<SentenceAdjective::SetupDataCreator1> m_setupDataCreator;
+    std::string m_title;
+    std::vector<std::string> m_titleVoices;
+    std::shared_ptr<SentenceAdjective::Question> m_question;
+
+public:
+    PLATFORM_FIELDS(SentenceAdjectiveController2, m_spriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_title, m_titleVoices)
+};
+
+// The sentence with the adjective's last kana framed: tap the kana that completes it.
+class SentenceAdjectiveController3 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    SentenceAdjective::ShownQuestion Shown() const;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceAdjective::Question> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    std::vector<Platform::Ref<Platform::TextMesh>> m_wordTexts;
+    std::vector<Platform::Ref<Platform::TextMesh>> m_alignTexts;
+    Platform::Ref<SentenceSquareSpriteRenderer> m_squareSpriteRenderer;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<SentenceAdjective::SetupDataCreator5> m_setupDataCreator;
+    float m_alignTextLayoutSpacing = 0.375f;
+    std::string m_title;
+    std::vector<std::string> m_titleVoices;
+    std::shared_ptr<SentenceAdjective::Question> m_question;
+
+public:
+    PLATFORM_FIELDS(SentenceAdjectiveController3, m_spriteRenderer, m_wordTexts, m_alignTexts, m_squareSpriteRenderer, m_choiceButtonSource, m_setupDataCreator,
+                    m_alignTextLayoutSpacing, m_title, m_titleVoices)
+};
+
+// Pictures each with a sentence: tap the one whose adjective is right.
+class SentenceAdjectiveController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    SentenceAdjective::ShownQuestion Shown() const;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<SentenceAdjective::Question> question, int index);
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<SentenceAdjective::SetupDataCreator4> m_setupDataCreator;
+    std::string m_title;
+    std::vector<std::string> m_titleVoices;
+    std::shared_ptr<SentenceAdjective::Question> m_question;
+
+public:
+    PLATFORM_FIELDS(SentenceAdjectiveController4, m_choiceButtonSource, m_setupDataCreator, m_title, m_titleVoices)
+};
+
+// The sentence with an aqua ○ for the adjective's last kana, written by hand.
+class SentenceAdjectiveController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const SentenceAdjective::SetupData5* Question() const { return m_record.get(); }
+
+private:
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<WriteSentenceText> m_writeSentenceText;
+    Platform::Ref<SentenceAdjective::SetupDataCreator5> m_setupDataCreator;
+    std::shared_ptr<const SentenceAdjective::SetupData5> m_record;
+
+public:
+    PLATFORM_FIELDS(SentenceAdjectiveController5, m_coreController, m_spriteRenderer, m_writeSentenceText, m_setupDataCreator)
+};
+
+}  // namespace MyProject

@@ -1,0 +1,55 @@
+#include "Tests/ComprehensionTest/SentenceAdjective/SentenceAdjectiveFinder.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceAdjective/Scripts/Controller/SentenceAdjectiveControllers.h"
+#include "Platform/Core/Node.h"
+#include "Tests/ComprehensionTest/Common/WriteCharacterOnSheet.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/PlayableLevels.h"
+
+namespace MyProject::SentenceAdjectiveFinders {
+
+namespace {
+
+template <class Controller>
+bool ShownOf(Platform::Node* task, SentenceAdjective::ShownQuestion& out) {
+    const auto* controller = task ? task->GetComponentInChildren<Controller>(true) : nullptr;
+    if (!controller) return false;
+    out = controller->Shown();
+    return true;
+}
+
+}  // namespace
+
+Platform::Node* Choice(Platform::Node* task, bool isRight) {
+    SentenceAdjective::ShownQuestion shown;
+    if (!ShownOf<SentenceAdjectiveController1>(task, shown) && !ShownOf<SentenceAdjectiveController2>(task, shown) &&
+        !ShownOf<SentenceAdjectiveController3>(task, shown) && !ShownOf<SentenceAdjectiveController4>(task, shown))
+        return nullptr;
+    for (size_t i = 0; i < shown.choices.size() && i < shown.texts.size(); ++i)
+        if ((shown.texts[i] == shown.correct) == isRight) return shown.choices[i];
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder TapChoice() {
+    return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder WriteKana() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const auto* controller = task ? task->GetComponentInChildren<SentenceAdjectiveController5>(true) : nullptr;
+        if (!controller || !controller->Question()) return false;
+        const SentenceAdjective::SetupData5& asked = *controller->Question();
+        return ComprehensionTestSupport::WriteCharacterOnSheet(
+            player, task, ComprehensionTestSupport::CandidateToWrite(asked.m_correctCharacter, asked.m_choiceCharacters, isRight));
+    };
+    return finder;
+}
+
+namespace {
+const LevelAnswerRegistration registrations[]{
+    {"SentenceAdjectiveController1", &TapChoice}, {"SentenceAdjectiveController2", &TapChoice}, {"SentenceAdjectiveController3", &TapChoice},
+    {"SentenceAdjectiveController4", &TapChoice}, {"SentenceAdjectiveController5", &WriteKana},
+};
+}  // namespace
+
+}  // namespace MyProject::SentenceAdjectiveFinders

@@ -1,0 +1,39 @@
+#include "Tests/ComprehensionTest/SentenceBasic/SentenceBasicFinder.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceBasic/Scripts/Controller/SentenceBasicControllers.h"
+#include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/PlayableLevels.h"
+
+namespace MyProject::SentenceBasicFinders {
+
+namespace {
+
+template <class Controller>
+bool ShownOf(Platform::Node* task, SentenceBasic::ShownQuestion& out) {
+    const auto* controller = task ? task->GetComponentInChildren<Controller>(true) : nullptr;
+    if (!controller) return false;
+    out = controller->Shown();
+    return true;
+}
+
+}  // namespace
+
+Platform::Node* Choice(Platform::Node* task, bool isRight) {
+    SentenceBasic::ShownQuestion shown;
+    if (!ShownOf<SentenceBasicController1>(task, shown) && !ShownOf<SentenceBasicController2>(task, shown) && !ShownOf<SentenceBasicController5>(task, shown))
+        return nullptr;
+    for (size_t i = 0; i < shown.choices.size(); ++i)
+        if ((static_cast<int>(i) == shown.correctIndex) == isRight) return shown.choices[i];
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder TapChoice() {
+    return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
+}
+
+namespace {
+const LevelAnswerRegistration registrations[]{
+    {"SentenceBasicController1", &TapChoice}, {"SentenceBasicController2", &TapChoice}, {"SentenceBasicController5", &TapChoice}};
+}  // namespace
+
+}  // namespace MyProject::SentenceBasicFinders

@@ -1,0 +1,129 @@
+// A question host whose voice player ends a voice only when the test says so, the board that starts the
+// question bundles for it, and the shipped level of a template with that template's fields.
+#pragma once
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+#include <nlohmann/json.hpp>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
+#include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+
+namespace MyProject::HeldVoiceBoard {
+
+// Every voice it is asked for is kept and says it lasts `length`; the current one ends when End() is called.
+// With `fail` a voice cannot start, as a missing voice.
+class HeldVoicePlayer final : public IWorkVoicePlayer {
+public:
+    Platform::Task<> Task() override { return m_end.GetTask(); }
+    void Stop() override {}
+    float Length() const override { return length; }
+    Platform::Task<float> PlayAsync(std::vector<std::string> names, bool) override {
+        if (fail) throw std::runtime_error("no such voice");
+        for (std::string& name : names) played.push_back(std::move(name));
+        m_end = {};
+        co_return length;
+    }
+    Platform::Task<float> PlayAsync(std::string name, bool) override {
+        if (fail) throw std::runtime_error("no such voice " + name);
+        played.push_back(std::move(name));
+        m_end = {};
+        co_return length;
+    }
+    void End() { m_end.TrySetResult(); }
+    std::vector<std::string> played;
+    bool fail = false;
+    float length = 1.0f;
+
+private:
+    Platform::TaskCompletionSource<> m_end;
+};
+
+class Host final : public IComprehensionTestWorkScene {
+public:
+    bool IsPreview() const override { return false; }
+    Platform::Camera* Camera() const override { return nullptr; }
+    bool IsOpenDialog() const override { return false; }
+    IWorkVoicePlayer* WorkVoicePlayer() const override { return &voices; }
+    using IComprehensionTestWorkScene::Answer;
+    Platform::Task<> Answer(ComprehensionTestAnswerResultType type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
+        answers.push_back({type, std::dynamic_pointer_cast<const IChoiceIndexResultData>(result), Platform::Time::time()});
+        co_return;
+    }
+    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
+        titleText = title;
+        titleVoices = voices;
+    }
+    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
+    struct Reported {
+        ComprehensionTestAnswerResultType type;
+        std::shared_ptr<const IChoiceIndexResultData> result;
+        double at;
+    };
+    mutable HeldVoicePlayer voices;
+    std::vector<Reported> answers;
+    std::string titleText;
+    std::vector<std::string> titleVoices;
+};
+
+struct Board {
+    Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
+    ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
+        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::MOJI, task, false), &host, std::move(review));
+    }
+    Platform::Engine engine;
+    Platform::Node* owner = nullptr;
+    Host host;
+};
+
+inline const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName) {
+    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
+        if (level.TemplateName() == templateName) return &level;
+    return nullptr;
+}
+
+// The fields of the shipped controller template's root component.
+inline nlohmann::json TemplateFields(const std::string& templateName) {
+    const nlohmann::json root = ComprehensionTestSupport::ReadJson(ComprehensionTestSupport::Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
+    for (const auto& component : root.at("components"))
+        if (component.value("type", "") == templateName) return component;
+    return {};
+}
+
+// The shipped level of a template, set up for its first question on the board.
+struct Screen {
+    Screen(Board& board, const std::string& templateName) : level(LevelWithTemplate(templateName)) {
+        if (!level) return;
+        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
+        if (!asset) return;
+        root = Platform::Instantiate(asset->Get());
+        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
+        if (!controller) return;
+        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+        if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
+        setup.GetResult();
+        ready = true;
+    }
+    ~Screen() {
+        if (root) Platform::DestroyImmediate(root);
+    }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    const ComprehensionTestMaster* level;
+    Platform::Node* root = nullptr;
+    bool ready = false;
+};
+
+}  // namespace MyProject::HeldVoiceBoard

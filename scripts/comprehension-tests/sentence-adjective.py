@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""The adjective sentence test: three-word sentences of the adjective work's rows (work_sentence_adjective_3_pattern)
+with the state word asked. Writes its level table, its levels and folder in the test catalogue, its title voices and
+its question, result-cell and dialog templates. Every row a level names is checked before anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, SMALL_KANA, load, save, write_template  # noqa: E402
+from comprehension_templates import ref, text_button, text_mesh, write_core  # noqa: E402
+from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
+
+FAMILY = "sentence_adjective"
+PREFIX = "SentenceAdjective"
+LEVELS = MASTER / "comprehension_test_sentence_adjective_level.json"
+SENTENCES = MASTER / "work_sentence_adjective_3_pattern.json"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/sentence-adjective.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+# Level (its controller's number): choices shown. Levels 1, 2, 3 and 5 always show two.
+CHOICES = {1: 2, 2: 2, 3: 2, 4: 3, 5: 2}
+# The result cell of each level's record.
+CELLS = {1: 1, 2: 1, 3: 5, 4: 4, 5: 5}
+# Titles with their pinned header voices and what the voice says (□ is read しかく).
+TITLE_BLANK_WORD = ("<style=em>□</style> に  はいる\n<style=em>ようすの  ことば</style>を  えらんでね", 135,
+                    "しかくに  はいる  ようすの  ことばを  えらんでね")
+TITLE_SENTENCE = ("<style=em>ようすの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 136,
+                  "ようすの  ことばが  ただしい  ぶんを  えらんでね")
+TITLE_BLANK_KANA = ("<style=em>□</style> に  はいる\n<style=em>ひらがな</style>を  えらんでね", 137,
+                    "しかくに  はいる  ひらがなを  えらんでね")
+TITLES = {1: TITLE_BLANK_WORD, 2: TITLE_SENTENCE, 3: TITLE_BLANK_KANA, 4: TITLE_SENTENCE}
+FOLDER_NAME = "ようすの  ことばの\nぶん  テスト"
+LEVEL_NUMBERS = (1, 2, 3, 4, 5)
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def fits(row, level):
+    """Whether a level can ask the row: two different adjectives; for the kana levels different last kana, a kana
+    that may be a blank, and (level 3) the adjective first or second."""
+    right, wrong = row["a4"], row["h"]
+    if not right or not wrong or right == wrong:
+        return False
+    if level in (3, 5):
+        if right[-1] == wrong[-1] or right[-1] in SMALL_KANA or right[-1] == "ー":
+            return False
+    if level == 3 and row["a3"] not in (0, 1):
+        return False
+    return True
+
+
+def level_rows(sentences):
+    rows = []
+    for level in LEVEL_NUMBERS:
+        ids = [str(r["a"]) for r in sentences if fits(r, level)]
+        # Level 4 shows several sentences per question: a test of five questions asks none twice.
+        if len(ids) < QUESTIONS * (CHOICES[level] if level == 4 else 1):
+            raise SystemExit(f"{SENTENCES.name}: level {level} has only {len(ids)} sentences it can ask")
+        rows.append({"a": level_id(level), "b": CHOICES[level], "c": ids})
+    return rows
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def creator(number):
+    return {"name": "SetupDataCreator", "components": [{"type": f"{PREFIX}SetupDataCreator{number}", "m_masterTable": f"Master/{LEVELS.stem}",
+                                                        "m_patternMasterTable": f"Master/{SENTENCES.stem}"}]}
+
+
+def picture(position, scale, plate):
+    """The question picture; its plate behind it is the alpha part, hidden for a picture with its own background."""
+    children = []
+    if plate:
+        children.append({"name": "Plate", "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.9, 1.9],
+             "m_color": [0.96, 0.94, 0.9, 1], "m_sortingOrder": 3}, {"type": "SetAlphaComponent"}]})
+    return {"name": "Picture", "position": position, "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}],
+            "children": children}
+
+
+def word_label(name, blank):
+    components = [text_mesh(8, [1.0, 1.5], 8)]
+    if blank:
+        components += [{"type": "TweenScaleOneShot0To1"}, {"type": "TweenSpriteCorrect"}]
+    return {"name": name, "components": components}
+
+
+def sentence_row(slots, blank):
+    """One centred row of word labels with the square that frames the blank."""
+    names = [f"Word{i + 1}" for i in range(slots)]
+    square = {"name": "Square", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Square/Plate", "SpriteRenderer"),
+                                                "m_sizeOffset": 0.375}],
+              "children": [{"name": "Plate", "components": [
+                  {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.4, 1.9],
+                   "m_color": [0.86, 0.97, 1, 1], "m_sortingOrder": 6}, {"type": "TweenFadeOutOneShot"}]}]}
+    # Every slot may be the blank (the adjective stands anywhere), so each carries the blank's tweens.
+    return names, {"name": "Sentence", "position": [0, -1.75, 0], "children": [word_label(n, blank) for n in names] + [square]}
+
+
+def title_fields(level):
+    text, number, _ = TITLES[level]
+    return {"m_title": text, "m_titleVoices": [header_voice_path(number)]}
+
+
+def controller_template(level):
+    name = f"{PREFIX}Controller{level}"
+    number = {1: 1, 2: 1, 3: 5, 4: 4, 5: 5}[level]
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
+    children = [creator(number)]
+    if level in (1, 3):
+        slots = 3 if level == 1 else 4
+        names, sentence = sentence_row(slots, True)
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_wordTexts": [ref(f"Sentence/{n}", "TextMesh") for n in names],
+                       "m_alignTexts": [ref(f"Sentence/{n}", "TextMesh") for n in names],
+                       "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375, **title_fields(level)})
+        children += [picture([0, 1.4, 0], 2.9, True), sentence,
+                     {"name": "Choices", "position": [0, -3.75, 0], "children": [text_button([4.4, 1.6], 7)]}]
+    elif level == 2:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       **title_fields(level)})
+        children += [picture([-5.2, -0.3, 0], 3.0, False),
+                     {"name": "Choices", "position": [2.4, -0.3, 0], "children": [sentence_button([9.6, 1.9], 6)]}]
+    elif level == 4:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), **title_fields(level)})
+        children.append({"name": "Choices", "position": [-0.8, -0.5, 0], "children": [picture_sentence_button([5.2, 7.2])]})
+    else:
+        core = write_core()
+        core["children"][0] = {"name": "Picture", "position": [-5.4, 1.0, 0], "scale": [2.6, 2.6, 1],
+                               "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"}]}
+        core["children"][1]["position"] = [-5.4, -2.9, 0]
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
+        children.append(core)
+    return {"name": name, "components": [fields], "children": children}
+
+
+# --- catalogue -------------------------------------------------------------------------------------------
+
+def level_catalogue_row(level):
+    return catalogue_row(FAMILY, level, f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{CELLS[level]}", QUESTIONS)
+
+
+def main():
+    sentences = load(SENTENCES)["m_all"]
+    levels = level_rows(sentences)
+    save(LEVELS, {"source": "written for this project: the sentence ids and choice counts of the adjective sentence test's levels", "m_all": levels})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [level_catalogue_row(n) for n in LEVEL_NUMBERS], {level_id(n) for n in LEVEL_NUMBERS})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], {FAMILY})
+    save(FOLDERS, folders)
+
+    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: said for _, number, said in (TITLE_BLANK_WORD, TITLE_SENTENCE, TITLE_BLANK_KANA)},
+                         replace=False)
+
+    for level in LEVEL_NUMBERS:
+        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
+    for number in sorted(set(CELLS.values())):
+        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{number}.template.json", HEAD, cell_template(f"{PREFIX}ResultCell{number}", f"{PREFIX}ResultDialog1"))
+    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template(f"{PREFIX}ResultDialog1"))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""The sentence and picture test: the short sentences of the verb work's rows (work_verb_pattern) matched with their
+pictures. Writes its level table, its levels and folder in the test catalogue, its title voices and its question,
+result-cell and dialog templates. Every row a level names is checked before anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from comprehension_templates import answer_marks, ref, text_mesh  # noqa: E402
+from sentence_templates import catalogue_row, cell_template, dialog_template, folder_row, header_voice_path, picture_sentence_button, sentence_button  # noqa: E402
+
+FAMILY = "sentence_basic"
+PREFIX = "SentenceBasic"
+LEVELS = MASTER / "comprehension_test_sentence_basic_level.json"
+VERBS = MASTER / "work_verb_pattern.json"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/sentence-basic.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+LEVEL_NUMBERS = (1, 2, 5)
+# Level (its controller's number): choices shown; a verb row offers two wrong sentences.
+CHOICES = {1: 3, 2: 3, 5: 2}
+# Titles with their pinned header voices and what the voice says (a particle は is said わ).
+TITLE_1_TWO = ("<style=em>ぶん</style>に  あう  えは  <style=em>どちら</style>  かな", 145, "ぶんに  あう  えわ  どちら  かな")
+TITLE_1_MANY = ("<style=em>ぶん</style>に  あう  えは  <style=em>どれ</style>かな", 146, "ぶんに  あう  えわ  どれかな")
+TITLE_2 = ("えに  あう  <style=em>ぶん</style>を  えらんでね", 147, "えに  あう  ぶんを  えらんでね")
+TITLE_5 = ("えと  ぶんの  <style=em>くみあわせ</style>が\n<style=em>ただしい</style>  ものを  えらんでね", 132,
+           "えと  ぶんの  くみあわせが  ただしい  ものを  えらんでね")
+FOLDER_NAME = "ぶんと  え\nテスト"
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def sentence(row):
+    return row["b"] + row["c"]
+
+
+def asked_rows(verbs):
+    """The rows a question can ask: wrong sentences that exist and read otherwise than the row's own."""
+    ids = {v["a"]: v for v in verbs}
+    rows = []
+    for verb in verbs:
+        wrong = verb["h"]
+        if not wrong:
+            continue
+        for i in wrong:
+            if i not in ids:
+                raise SystemExit(f"{VERBS.name}: {verb['a']}: wrong verb {i} is not in the table")
+            if sentence(ids[i]) == sentence(verb):
+                raise SystemExit(f"{VERBS.name}: {verb['a']}: wrong verb {i} reads the same sentence")
+        rows.append(verb)
+    return rows
+
+
+def level_rows(verbs):
+    ids = [str(r["a"]) for r in asked_rows(verbs)]
+    rows = []
+    for level in LEVEL_NUMBERS:
+        # Level 5 shows several rows per question: a test of five questions asks none twice.
+        if len(ids) < QUESTIONS * (CHOICES[level] if level == 5 else 1):
+            raise SystemExit(f"{VERBS.name}: level {level} has only {len(ids)} sentences it can ask")
+        rows.append({"a": level_id(level), "b": CHOICES[level], "c": ids})
+    return rows
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def creator(number):
+    return {"name": "SetupDataCreator", "components": [{"type": f"{PREFIX}SetupDataCreator{number}", "m_masterTable": f"Master/{LEVELS.stem}"}]}
+
+
+def picture_button(size):
+    """A picture on a plate; the plate takes a light colour of its own and hides for a picture with its own background."""
+    w, h = size
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}],
+            "children": [
+                {"name": "Plate", "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 8},
+                    {"type": "SetColorComponent"}, {"type": "SetAlphaComponent"}]},
+                {"name": "Picture", "scale": [2.9, 2.9, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
+            ] + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
+
+
+def controller_template(level):
+    name = f"{PREFIX}Controller{level}"
+    number = 5 if level == 5 else 1
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{PREFIX}SetupDataCreator{number}")}
+    children = [creator(number)]
+    if level == 1:
+        fields.update({"m_sentenceText": ref("Sentence", "TextMesh"), "m_underlineSpriteRenderer": ref("Underline", "SentenceUnderlineSpriteRenderer"),
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.4,
+                       "m_titleTwo": TITLE_1_TWO[0], "m_titleVoiceTwo": header_voice_path(TITLE_1_TWO[1]),
+                       "m_titleMany": TITLE_1_MANY[0], "m_titleVoiceMany": header_voice_path(TITLE_1_MANY[1])})
+        children += [{"name": "Choices", "position": [-0.6, 0.9, 0], "children": [picture_button([5.0, 5.0])]},
+                     {"name": "Sentence", "position": [-0.6, -2.9, 0],
+                      "components": [text_mesh(8, [12, 1.5], 12), {"type": "SetColorComponent"}, {"type": "CharTweenerJump"}]},
+                     {"name": "Underline", "position": [-0.6, -3.55, 0],
+                      "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/white", "m_drawMode": "Sliced", "m_size": [4, 0.35], "m_sortingOrder": 4},
+                                     {"type": "SentenceUnderlineSpriteRenderer"}]}]
+    elif level == 2:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_title": TITLE_2[0], "m_titleVoices": [header_voice_path(TITLE_2[1])]})
+        children += [{"name": "Picture", "position": [-4.9, 0.0, 0], "scale": [4.0, 4.0, 1],
+                      "components": [{"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]},
+                     {"name": "Choices", "position": [3.0, -2.6, 0], "children": [sentence_button([8.4, 1.8], 6.5)]}]
+    else:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": TITLE_5[0],
+                       "m_titleVoices": [header_voice_path(TITLE_5[1])]})
+        children.append({"name": "Choices", "position": [-0.6, -0.5, 0], "children": [picture_sentence_button([5.6, 7.2], picture_tween=True)]})
+    return {"name": name, "components": [fields], "children": children}
+
+
+# --- catalogue -------------------------------------------------------------------------------------------
+
+def level_catalogue_row(level):
+    return catalogue_row(FAMILY, level, f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{level}", QUESTIONS)
+
+
+def main():
+    verbs = load(VERBS)["m_all"]
+    levels = level_rows(verbs)
+    save(LEVELS, {"source": "written for this project: the verb ids and choice counts of the sentence and picture test's levels", "m_all": levels})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [level_catalogue_row(n) for n in LEVEL_NUMBERS], {level_id(n) for n in range(1, 6)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in LEVEL_NUMBERS])], {FAMILY})
+    save(FOLDERS, folders)
+
+    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: said for _, number, said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_5)},
+                         replace=False)
+
+    for level in LEVEL_NUMBERS:
+        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{level}.template.json", HEAD,
+                       cell_template(f"{PREFIX}ResultCell{level}", f"{PREFIX}ResultDialog1"))
+    write_template(TEMPLATES / f"ResultDialog/{PREFIX}ResultDialog1.template.json", HEAD, dialog_template(f"{PREFIX}ResultDialog1"))
+
+
+if __name__ == "__main__":
+    main()
