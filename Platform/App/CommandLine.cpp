@@ -19,6 +19,32 @@ int ParseInt(const std::string& option, const std::string& text, int min, int ma
                                           std::to_string(max) + ", got " + text + ".");
     return value;
 }
+
+uint64_t ParseSeed(const std::string& option, const std::string& text) {
+    uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw ArgumentException(option + " needs a whole number of 0 or more, got '" + text + "'.");
+    return value;
+}
+
+double ParseMinutes(const std::string& option, const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw ArgumentException(option + " needs a number of minutes, got '" + text + "'.");
+    // A week is far past any soak; beyond it the frame clock would count for nothing.
+    if (!(value > 0.0) || value > 7 * 24 * 60.0)
+        throw ArgumentOutOfRangeException(option + " must be above 0 and at most 10080, got " + text + ".");
+    return value;
+}
+
+AgingRun ParseAging(const std::optional<std::string>& value) {
+    if (!value || *value == "all") return AgingRun::All;
+    if (*value == "new") return AgingRun::New;
+    if (*value == "update") return AgingRun::Update;
+    throw ArgumentException("--aging takes all, new or update, got '" + *value + "'.");
+}
 }  // namespace
 
 AppOptions ParseCommandLine(std::span<const std::string> args) {
@@ -50,6 +76,13 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
         } else if (arg == "--debug-menu") {
             flag();
             options.debugMenu = true;
+        } else if (arg == "--aging") {
+            // Its value only after '=': a bare --aging is followed by other options.
+            options.aging = ParseAging(inlineValue);
+        } else if (arg == "--aging-seed") {
+            options.agingSeed = ParseSeed(arg, value());
+        } else if (arg == "--aging-minutes") {
+            options.agingMinutes = ParseMinutes(arg, value());
         } else if (arg == "--help" || arg == "-h") {
             flag();
             options.help = true;
@@ -71,6 +104,8 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
             throw ArgumentException("unexpected argument '" + arg + "'.");
         }
     }
+    if (options.aging == AgingRun::Off && (options.agingSeed || options.agingMinutes))
+        throw ArgumentException(std::string(options.agingSeed ? "--aging-seed" : "--aging-minutes") + " needs --aging.");
     // Nothing else would end a headless run, and the picture is only written when it ends.
     if (options.headless && !options.screenshot.empty() && options.frames == 0) options.frames = kHeadlessScreenshotFrames;
     return options;
@@ -112,6 +147,10 @@ std::string CommandLineUsage(const std::string& program) {
            "  --height H          back buffer height in pixels (default 1080 headless)\n"
            "  --quit-when-ready   print the start-up figures (ms to the first frame and to taps, peak memory) and quit\n"
            "  --debug-menu        open the developer debug menu at start (F12 opens and closes it)\n"
+           "  --aging[=KIND]      the unattended automatic-play run over all, new or update items (all unless given);\n"
+           "                      with --headless a soak: exit 0 at its time limit, 1 on a crash, a logged error or a stall\n"
+           "  --aging-seed N      the seed of the run's plan (a fresh one, printed, unless given)\n"
+           "  --aging-minutes M   the run's length in minutes, fractions allowed (10 unless given)\n"
            "  --help              show this help\n";
 }
 
