@@ -9,31 +9,27 @@
 namespace Platform {
 
 namespace {
-int ParseInt(const std::string& option, const std::string& text, int min, int max) {
-    int value = 0;
+// The whole text as a number of type T; `kind` names it in the refusal.
+template <class T>
+T ParseNumber(const std::string& option, const std::string& text, const char* kind) {
+    T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw ArgumentException(option + " needs a whole number, got '" + text + "'.");
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw ArgumentException(option + " needs " + kind + ", got '" + text + "'.");
+    return value;
+}
+
+int ParseInt(const std::string& option, const std::string& text, int min, int max) {
+    const int value = ParseNumber<int>(option, text, "a whole number");
     if (value < min || value > max)
         throw ArgumentOutOfRangeException(option + " must be between " + std::to_string(min) + " and " +
                                           std::to_string(max) + ", got " + text + ".");
     return value;
 }
 
-uint64_t ParseSeed(const std::string& option, const std::string& text) {
-    uint64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw ArgumentException(option + " needs a whole number of 0 or more, got '" + text + "'.");
-    return value;
-}
-
 double ParseMinutes(const std::string& option, const std::string& text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw ArgumentException(option + " needs a number of minutes, got '" + text + "'.");
-    // A week is far past any soak; beyond it the frame clock would count for nothing.
+    const double value = ParseNumber<double>(option, text, "a number of minutes");
+    // A week is far past any soak.
     if (!(value > 0.0) || value > 7 * 24 * 60.0)
         throw ArgumentOutOfRangeException(option + " must be above 0 and at most 10080, got " + text + ".");
     return value;
@@ -80,7 +76,7 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
             // Its value only after '=': a bare --aging is followed by other options.
             options.aging = ParseAging(inlineValue);
         } else if (arg == "--aging-seed") {
-            options.agingSeed = ParseSeed(arg, value());
+            options.agingSeed = ParseNumber<uint64_t>(arg, value(), "a whole number of 0 or more");
         } else if (arg == "--aging-minutes") {
             options.agingMinutes = ParseMinutes(arg, value());
         } else if (arg == "--help" || arg == "-h") {

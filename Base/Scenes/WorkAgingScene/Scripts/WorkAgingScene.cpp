@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMasterExtras.h"
 #include "Base/Scenes/AchievementScene/Scripts/SceneData/AchievementSceneData.h"
 #include "Base/Scenes/ComprehensionTest/Common/MoveToComprehensionTestWorkSceneAction.h"
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestWorkScene/ComprehensionTestWorkScene.h"
@@ -59,8 +62,13 @@ struct WorkAgingRun final : Platform::EngineSystem {
     std::shared_ptr<Sorvel::IDisposable> errorSignal;
     int itemsOpened = 0;
     std::chrono::steady_clock::time_point lastUpdate;
+    std::unique_ptr<WorkAgingHangWatch> hangWatch;
+    // What the hang watch prints, made on the main thread as each item opens.
+    std::shared_ptr<std::string> hangLine = std::make_shared<std::string>();
+    std::shared_ptr<std::mutex> hangLineMutex = std::make_shared<std::mutex>();
 
     void Close() {
+        hangWatch.reset();
         if (log) Platform::Log::Unsubscribe(log);
         log = 0;
         if (errorSignal) errorSignal->Dispose();
@@ -98,6 +106,14 @@ void StartRun(WorkAgingRun& run) {
     Platform::DontDestroyOnLoad(driver);
     driver->AddComponent<WorkAgingDriver>();
     run.lastUpdate = std::chrono::steady_clock::now();
+    run.hangWatch = std::make_unique<WorkAgingHangWatch>(WorkAgingSoak::STALL_SECONDS, [line = run.hangLine, mutex = run.hangLineMutex] {
+        std::lock_guard lock(*mutex);
+        std::fputs(line->c_str(), stderr);
+        std::fputs(line->c_str(), stdout);
+        std::fflush(stdout);
+        // The main thread is stuck in a frame: nothing else would end the process.
+        std::_Exit(1);
+    });
     Print("aging: seed " + std::to_string(settings.seed) + ", replay with: " + run.soak->ReplayCommand());
 }
 
@@ -116,6 +132,14 @@ void EndRun(WorkAgingRun& run, int taps, int answers) {
 Platform::Task<> AddPlayLogAsync(std::shared_ptr<MissionData> mission, Platform::Component* component, WorkResult workResult) {
     if (!mission) co_return;
     co_await mission->AddSelectionWorkPlayLogAndCount(component, std::move(workResult));
+}
+
+// A work's missions as its mission rows have them; a work with fewer than ten wraps the plan's number.
+int MissionOf(const std::string& workId, int planned) {
+    int count = 0;
+    for (const WorkMissionMaster& row : WorkMissionMasterTable::All())
+        if (row.WorkId() == workId) count = std::max(count, row.MissionNumber());
+    return count > 0 ? (std::max(planned, 1) - 1) % count + 1 : 1;
 }
 
 const WorkData* FindWork(const PlayerData& playerData, const std::string& id) {
@@ -160,10 +184,17 @@ Platform::Task<void> WorkAgingScene::DoStart(Platform::CancellationToken ct) {
         Print("aging: " + std::to_string(items.size()) + " items");
         current.plan = std::make_unique<WorkAgingPlan>(std::move(items), WorkAgingTest::Current().seed);
     }
-    const WorkAgingItem item = current.plan->Next();
+    WorkAgingItem item = current.plan->Next();
+    if (item.kind == WorkAgingItem::Kind::WORK) item.mission = MissionOf(item.id, item.mission);
     ++current.itemsOpened;
     current.soak->SetItem(item.Describe());
     Platform::ProcessSignals::SetCrashNote(current.soak->CrashLine());
+    {
+        std::lock_guard lock(*current.hangLineMutex);
+        *current.hangLine = "aging: FAILED at " + item.Describe() + ", seed " + std::to_string(WorkAgingTest::Current().seed) +
+                            ": stalled: a frame did not end for " + std::to_string(static_cast<int>(WorkAgingSoak::STALL_SECONDS)) +
+                            " s; replay with: " + current.soak->ReplayCommand() + "\n";
+    }
     Print("aging: item " + std::to_string(current.itemsOpened) + " " + item.Describe());
     WorkAgingTest::Start(item.Tag(), false, false);
     co_await OpenAsync(item, std::move(playerData));
@@ -175,16 +206,18 @@ Platform::Task<void> WorkAgingScene::OpenAsync(const WorkAgingItem& item, std::s
         case WorkAgingItem::Kind::WORK: {
             const WorkData* work = FindWork(*playerData, item.id);
             const std::string sceneName = work ? work->WorkSceneName() : item.sceneName;
+            const int missionNumber = item.mission;
             std::shared_ptr<MissionData> mission;
             if (work) {
                 std::vector<std::shared_ptr<MissionData>> missions = co_await playerData->GetOrLoadMissionDataArrayAsync(this, work->WorkId());
-                if (!missions.empty()) mission = missions[static_cast<size_t>(std::clamp(item.mission, 1, static_cast<int>(missions.size())) - 1)];
+                for (const std::shared_ptr<MissionData>& each : missions)
+                    if (each && each->MissionNumber().Value() == missionNumber) mission = each;
             }
             auto onBack = [](Platform::Component*) { Return(); };
             auto onAddPlayLog = [mission](Platform::Component* component, WorkResult workResult) {
                 return AddPlayLogAsync(mission, component, std::move(workResult));
             };
-            auto record = std::make_shared<WorkSceneData>(WorkId(item.id), MissionNumber(std::clamp(item.mission, MissionNumber::MIN, MissionNumber::MAX)),
+            auto record = std::make_shared<WorkSceneData>(WorkId(item.id), MissionNumber(missionNumber),
                                                           Sorvel::EngineRandom::Range(0, 2) == 1, true,
                                                           WorkBackgroundTemplatePathManager::Get(*playerData), onBack, onBack, onAddPlayLog, nullptr);
             co_await SceneBaseLoader::LoadUnderFadeAsync(sceneName, std::move(record));
@@ -212,6 +245,7 @@ void WorkAgingDriver::Update() {
     if (!run.soak) return;
     const auto now = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(now - run.lastUpdate).count();
+    if (run.hangWatch) run.hangWatch->Beat();
     run.lastUpdate = now;
     Platform::Scene* active = Platform::Engine::Current().Scenes().GetActiveScene();
     if (active && active->Handle() != m_sceneHandle) {

@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <map>
 #include <set>
 #include <string>
@@ -204,6 +207,22 @@ TEST(WorkAgingSoak, ACrashNamesTheItemTheSeedAndTheReplay) {
         ::testing::KilledBySignal(SIGSEGV),
         "myproject: ending on a crash: signal SIGSEGV\naging: CRASHED at test level L-03, seed 5; replay with: myproject --headless --aging=all "
         "--aging-seed 5 --aging-minutes 0.5");
+}
+
+// A frame that never ends: only the watch's own thread can tell, once the limit passes without a beat.
+TEST(WorkAgingHangWatch, CallsOutOnceWhenNoBeatComesAndNeverAfterItHasGone) {
+    std::atomic<int> hangs = 0;
+    {
+        WorkAgingHangWatch watch(0.2, [&hangs] { ++hangs; });
+        const auto start = std::chrono::steady_clock::now();
+        while (hangs == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) std::this_thread::yield();
+        EXPECT_EQ(hangs, 1);
+    }
+    {
+        WorkAgingHangWatch beaten(30.0, [&hangs] { ++hangs; });
+        beaten.Beat();
+    }
+    EXPECT_EQ(hangs, 1) << "a watch that goes in time calls nothing";
 }
 
 }  // namespace

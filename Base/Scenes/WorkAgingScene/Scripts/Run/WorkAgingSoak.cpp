@@ -74,4 +74,36 @@ std::string WorkAgingSoak::CrashLine() const {
     return "aging: CRASHED at " + m_item + ", seed " + std::to_string(m_settings.seed) + "; replay with: " + ReplayCommand() + "\n";
 }
 
+namespace {
+int64_t Now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+}  // namespace
+
+WorkAgingHangWatch::WorkAgingHangWatch(double seconds, std::function<void()> onHang)
+    : m_limit(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds))),
+      m_onHang(std::move(onHang)),
+      m_lastBeat(Now()),
+      m_thread([this] { Watch(); }) {}
+
+WorkAgingHangWatch::~WorkAgingHangWatch() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_isStopped = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void WorkAgingHangWatch::Beat() { m_lastBeat = Now(); }
+
+void WorkAgingHangWatch::Watch() {
+    std::unique_lock lock(m_mutex);
+    while (!m_isStopped) {
+        m_wake.wait_for(lock, std::chrono::milliseconds(100));
+        if (m_isStopped) return;
+        if (std::chrono::nanoseconds(Now() - m_lastBeat.load()) < m_limit) continue;
+        if (m_onHang) m_onHang();
+        return;
+    }
+}
+
 }  // namespace MyProject

@@ -1,5 +1,10 @@
 #pragma once
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <string>
 #include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 
@@ -39,6 +44,28 @@ private:
     std::string m_reason;
     std::mutex m_errorMutex;
     std::string m_firstError;
+};
+
+// The stall the frame loop cannot see itself: a frame that never ends. A thread of its own calls onHang
+// once when no Beat came for the given seconds; it stops when the watch goes.
+class WorkAgingHangWatch {
+public:
+    WorkAgingHangWatch(double seconds, std::function<void()> onHang);
+    ~WorkAgingHangWatch();
+    WorkAgingHangWatch(const WorkAgingHangWatch&) = delete;
+    WorkAgingHangWatch& operator=(const WorkAgingHangWatch&) = delete;
+
+    void Beat();
+
+private:
+    void Watch();
+    const std::chrono::nanoseconds m_limit;
+    std::function<void()> m_onHang;
+    std::atomic<int64_t> m_lastBeat;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_isStopped = false;
+    std::thread m_thread;
 };
 
 }  // namespace MyProject
