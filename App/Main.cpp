@@ -94,6 +94,8 @@ void StartAging(const AppOptions& options, Application& app, int& failed) {
                                                                         : WorkAgingSceneType::ALL;
     const uint64_t seed = options.agingSeed ? *options.agingSeed : Sorvel::SequenceRandom::FreshSeed() >> 16;
     MyProject::WorkAgingTest::Set({type, seed, options.agingMinutes.value_or(kDefaultAgingMinutes)});
+    // Until the run says how it ended, an end of the app (a signal, a closed window) is no pass.
+    failed = 1;
     MyProject::WorkAgingScene::OnEnd = [&app, &failed](int code, const std::string&) {
         failed = code;
         app.Quit(code == 0 ? "the automatic-play run reached its time limit" : "the automatic-play run failed");
