@@ -47,7 +47,7 @@ class WorkAgingDriver final : public Platform::Component {
 public:
     static constexpr int FRAMES_BETWEEN_TAPS = 12;
     // An item left open this long with taps free is left for the next one.
-    static constexpr double ITEM_SECONDS = 45.0;
+    static constexpr double ITEM_SECONDS = 30.0;
 
     int Taps() const { return m_taps; }
     int Answers() const { return m_answers; }
