@@ -1,5 +1,5 @@
 # Set-up commands: `make run` and `make test` work on a fresh machine. `make test` ends with the
-# automatic-play run and a short run of the fuzzing harnesses in <build folder>-fuzz (Tests/Fuzz/README.md).
+# automatic-play runs (the test tool's and the app's own soak) and a short run of the fuzzing harnesses in <build folder>-fuzz (Tests/Fuzz/README.md).
 # CI builds in folders of its own, so its flags (-Werror) never mix with a local build's.
 BUILD_DIR ?= $(if $(CI),build-ci,build)
 JOBS ?= $(shell nproc)
@@ -12,6 +12,9 @@ AUTOPLAY_SECONDS ?= 120
 ifeq ($(origin AUTOPLAY_SEED),undefined)
 AUTOPLAY_SEED := $(if $(CI),,$(shell od -An -N4 -tu4 /dev/urandom | tr -d ' '))
 endif
+# The app's own automatic-play run after it, a short soak on a fresh data folder (scripts/aging.sh): a
+# crash, a logged error or a stall fails it. Same seed as the run above; bench/aging-long.sh is the long one.
+AGING_MINUTES ?= 0.4
 # The tests' scratch folders (each process's data folder, its copy of the resources, its stores) go to
 # the machine's memory folder where there is one: on the disk, the stores' syncs and the removals of
 # the copies waited on it for half of a typical work test's time.
@@ -45,6 +48,7 @@ test: build
 	@cd $(BUILD_DIR) && rc=0 && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) ctest ctest --output-on-failure -j $(JOBS) || rc=$$?; \
 		mkdir -p "$(dir $(TEST_COSTS))" && cp Testing/Temporary/CTestCostData.txt "$(TEST_COSTS)" 2>/dev/null; exit $$rc
 	@TMPDIR=$(TEST_TMPDIR) JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) $(PHASE) autoplay bash scripts/autoplay.sh $(AUTOPLAY_SECONDS) $(AUTOPLAY_SEED)
+	@TMPDIR=$(TEST_TMPDIR) BUILD_DIR=$(BUILD_DIR) $(PHASE) aging bash scripts/aging.sh $(AGING_MINUTES) $(AUTOPLAY_SEED)
 	@cd $(BUILD_DIR) && TMPDIR=$(TEST_TMPDIR) SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(PHASE_HERE) monkey ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)
 	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) FUZZ_BUILD_DIR=$(BUILD_DIR)-fuzz $(if $(CI),MYPROJECT_WERROR=1) $(PHASE) fuzz bash scripts/fuzz.sh 3
 

@@ -2,7 +2,9 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include "Base/Scenes/WorkAgingScene/Scripts/WorkAgingScene.h"
 #include "Base/Scripts/DebugMenu/DebugMenuOpener.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/GlobalInstance/AppStartup.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceCreator.h"
@@ -19,6 +21,7 @@
 #include "Platform/Diagnostics/Log.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Resources/Resources.h"
+#include "Packages/Sorvel.Library/Runtime/Random/SequenceRandom.h"
 
 using namespace Platform;
 
@@ -79,6 +82,24 @@ void RegisterScenes(SceneManager& scenes) {
     file("WorkHistorySummaryScene");
     file("WorkHistoryDetailScene");
     file("WorkRecordScene");
+    // The automatic-play run's hub (--aging).
+    file("WorkAgingScene");
+}
+
+// --aging: the switch, set once before the first scene; the run's end ends the app with its code.
+void StartAging(const AppOptions& options, Application& app, int& failed) {
+    using MyProject::WorkAgingSceneType;
+    const WorkAgingSceneType type = options.aging == AgingRun::New      ? WorkAgingSceneType::NEW
+                                    : options.aging == AgingRun::Update ? WorkAgingSceneType::UPDATE
+                                                                        : WorkAgingSceneType::ALL;
+    const uint64_t seed = options.agingSeed ? *options.agingSeed : Sorvel::SequenceRandom::FreshSeed() >> 16;
+    MyProject::WorkAgingTest::Set({type, seed, options.agingMinutes.value_or(kDefaultAgingMinutes)});
+    // Until the run says how it ended, an end of the app (a signal, a closed window) is no pass.
+    failed = 1;
+    MyProject::WorkAgingScene::OnEnd = [&app, &failed](int code, const std::string&) {
+        failed = code;
+        app.Quit(code == 0 ? "the automatic-play run reached its time limit" : "the automatic-play run failed");
+    };
 }
 
 }  // namespace
@@ -122,7 +143,12 @@ int main(int argc, char** argv) {
         MyProject::DebugMenuOpener::Create(options.debugMenu);
         SceneManager& scenes = app.GetEngine().Scenes();
         RegisterScenes(scenes);
-        scenes.LoadScene("SplashScene");
+        if (options.aging != AgingRun::Off) {
+            StartAging(options, app, failed);
+            scenes.LoadScene("WorkAgingScene");
+        } else {
+            scenes.LoadScene("SplashScene");
+        }
         const int code = app.Run();
         return failed ? failed : code;
     } catch (const std::exception& e) {

@@ -9,15 +9,37 @@
 namespace Platform {
 
 namespace {
-int ParseInt(const std::string& option, const std::string& text, int min, int max) {
-    int value = 0;
+// The whole text as a number of type T; `kind` names it in the refusal.
+template <class T>
+T ParseNumber(const std::string& option, const std::string& text, const char* kind) {
+    T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw ArgumentException(option + " needs a whole number, got '" + text + "'.");
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw ArgumentException(option + " needs " + kind + ", got '" + text + "'.");
+    return value;
+}
+
+int ParseInt(const std::string& option, const std::string& text, int min, int max) {
+    const int value = ParseNumber<int>(option, text, "a whole number");
     if (value < min || value > max)
         throw ArgumentOutOfRangeException(option + " must be between " + std::to_string(min) + " and " +
                                           std::to_string(max) + ", got " + text + ".");
     return value;
+}
+
+double ParseMinutes(const std::string& option, const std::string& text) {
+    const double value = ParseNumber<double>(option, text, "a number of minutes");
+    // A week is far past any soak.
+    if (!(value > 0.0) || value > 7 * 24 * 60.0)
+        throw ArgumentOutOfRangeException(option + " must be above 0 and at most 10080, got " + text + ".");
+    return value;
+}
+
+AgingRun ParseAging(const std::optional<std::string>& value) {
+    if (!value || *value == "all") return AgingRun::All;
+    if (*value == "new") return AgingRun::New;
+    if (*value == "update") return AgingRun::Update;
+    throw ArgumentException("--aging takes all, new or update, got '" + *value + "'.");
 }
 }  // namespace
 
@@ -50,6 +72,13 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
         } else if (arg == "--debug-menu") {
             flag();
             options.debugMenu = true;
+        } else if (arg == "--aging") {
+            // Its value only after '=': a bare --aging is followed by other options.
+            options.aging = ParseAging(inlineValue);
+        } else if (arg == "--aging-seed") {
+            options.agingSeed = ParseNumber<uint64_t>(arg, value(), "a whole number of 0 or more");
+        } else if (arg == "--aging-minutes") {
+            options.agingMinutes = ParseMinutes(arg, value());
         } else if (arg == "--help" || arg == "-h") {
             flag();
             options.help = true;
@@ -71,6 +100,8 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
             throw ArgumentException("unexpected argument '" + arg + "'.");
         }
     }
+    if (options.aging == AgingRun::Off && (options.agingSeed || options.agingMinutes))
+        throw ArgumentException(std::string(options.agingSeed ? "--aging-seed" : "--aging-minutes") + " needs --aging.");
     // Nothing else would end a headless run, and the picture is only written when it ends.
     if (options.headless && !options.screenshot.empty() && options.frames == 0) options.frames = kHeadlessScreenshotFrames;
     return options;
@@ -112,6 +143,10 @@ std::string CommandLineUsage(const std::string& program) {
            "  --height H          back buffer height in pixels (default 1080 headless)\n"
            "  --quit-when-ready   print the start-up figures (ms to the first frame and to taps, peak memory) and quit\n"
            "  --debug-menu        open the developer debug menu at start (F12 opens and closes it)\n"
+           "  --aging[=KIND]      the unattended automatic-play run over all, new or update items (all unless given);\n"
+           "                      with --headless a soak: exit 0 at its time limit, 1 on a crash, a logged error or a stall\n"
+           "  --aging-seed N      the seed of the run's plan (a fresh one, printed, unless given)\n"
+           "  --aging-minutes M   the run's length in minutes, fractions allowed (10 unless given)\n"
            "  --help              show this help\n";
 }
 

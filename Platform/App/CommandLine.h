@@ -1,10 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace Platform {
+
+// Which items an unattended automatic-play run covers (--aging).
+enum class AgingRun { Off, All, New, Update };
 
 // What the command line asks of the app.
 struct AppOptions {
@@ -16,8 +20,15 @@ struct AppOptions {
     std::optional<int> height;
     bool quitWhenReady = false;  // --quit-when-ready: print the start-up figures once the app takes taps, then quit
     bool debugMenu = false;      // --debug-menu: open the developer debug menu at start (builds with the debug tools)
+    // --aging[=all|new|update]: the unattended automatic-play run; a soak with --headless.
+    AgingRun aging = AgingRun::Off;
+    std::optional<uint64_t> agingSeed;    // --aging-seed N: the run's plan (unset: a fresh seed, printed)
+    std::optional<double> agingMinutes;   // --aging-minutes M: the run's length (fractions allowed)
     bool help = false;           // --help, -h
 };
+
+// How long a run lasts without --aging-minutes.
+inline constexpr double kDefaultAgingMinutes = 10.0;
 
 // Frames a headless run with a screenshot and no --frames runs before it quits: long enough for the
 // splash to hand over and the title's opening animations to settle.

@@ -1,5 +1,6 @@
 #include "Platform/App/ProcessSignals.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,9 @@ volatile std::sig_atomic_t g_endSignal = 0;
 // Read by the crash handlers, which may only use what is safe in a signal handler.
 volatile int g_crashFd = -1;
 volatile std::sig_atomic_t g_crashReported = 0;
+// What the program set to be said on a crash; written whole or not at all.
+char g_crashNote[1024];
+volatile std::sig_atomic_t g_crashNoteSize = 0;
 // A stack of its own, so an overflow of the main stack still gets its line.
 alignas(16) char g_altStack[64 * 1024];
 
@@ -100,6 +104,11 @@ void ReportCrash(const char* reason) {
     out.Add(reason);
     out.Add("\n");
     out.WriteTo(STDERR_FILENO);
+    for (size_t done = 0, size = static_cast<size_t>(g_crashNoteSize); done < size;) {
+        const ssize_t n = ::write(STDERR_FILENO, g_crashNote + done, size - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
     const int fd = g_crashFd;
     if (fd < 0) return;
     timespec now{};
@@ -169,6 +178,14 @@ void InstallCrashHandlers(const std::filesystem::path& crashFile) {
     sigemptyset(&action.sa_mask);
     for (int signal : kCrashSignals) sigaction(signal, &action, nullptr);
     std::set_terminate(OnTerminate);
+}
+
+void SetCrashNote(std::string_view note) {
+    // Emptied first, so a crash while the note is copied writes none rather than half of two.
+    g_crashNoteSize = 0;
+    const size_t size = std::min(note.size(), sizeof(g_crashNote));
+    std::memcpy(g_crashNote, note.data(), size);
+    g_crashNoteSize = static_cast<std::sig_atomic_t>(size);
 }
 
 const char* Name(int signal) {

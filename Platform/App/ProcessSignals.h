@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 namespace Platform::ProcessSignals {
 
@@ -13,6 +14,10 @@ int TakeEndSignal();
 // one "crash" line to the crash file, then ends the process as the fault would have. Calling it again
 // moves the crash line to another file.
 void InstallCrashHandlers(const std::filesystem::path& crashFile);
+
+// A line the crash handlers write on stderr after their own (what the program was doing, how to replay
+// it); empty: none. Copied into a fixed buffer, since the handlers may not allocate; cut at 1 KiB.
+void SetCrashNote(std::string_view note);
 
 // "SIGTERM" for SIGTERM; "another signal" for one without a name here.
 const char* Name(int signal);

@@ -78,7 +78,7 @@ Platform::Task<> WorkMixScene::Answer(bool isOnlyFadeOut, std::function<Platform
 Platform::Task<> WorkMixScene::NextTaskAsync(bool isOnlyFadeOut) {
     Platform::Ref<WorkMixScene> self(this);
     if (Platform::Node* frame = m_frontFrame.Get()) frame->SetActive(true);
-    if (!WorkAgingTest::IsEnable) {
+    if (!WorkAgingTest::IsEnable()) {
         if (isOnlyFadeOut) co_await WorkSceneHost::PlayIfAsync(m_tweenTaskOut2);
         else co_await Platform::WhenAll(WorkSceneHost::PlayIfAsync(m_tweenWorkAreaOut), WorkSceneHost::PlayIfAsync(m_tweenTaskOut1));
     }

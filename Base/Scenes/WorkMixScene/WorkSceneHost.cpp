@@ -146,7 +146,7 @@ Platform::Task<> WorkSceneHost::InstantiateAndSetupAsync(IWorkMixScene& scene, P
     const int taskNumber = m_taskNumber.Current();
     try {
         if (!m_controller) throw Platform::InvalidOperationException("no work controller at the root of " + m_pattern.templatePath);
-        const bool isLeftHanded = WorkAgingTest::IsEnable ? Sorvel::EngineRandom::Range(0, 2) == 1 : m_isLeftHanded;
+        const bool isLeftHanded = WorkAgingTest::IsEnable() ? Sorvel::EngineRandom::Range(0, 2) == 1 : m_isLeftHanded;
         WorkMixPatternSetupData setupData(&scene, m_workId, m_missionNumber, taskId, taskNumber, isLeftHanded, m_isFirst);
         if (const WorkRow* row = m_pattern.row) setupData.SetRow(row, &TablesOf(*row));
         co_await m_controller->SetupAsync(setupData);

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -62,6 +64,32 @@ TEST(CommandLine, DebugMenuIsAFlagOfItsOwn) {
     EXPECT_TRUE(o.headless);
 }
 
+TEST(CommandLine, AgingIsOffUnlessAskedAndTakesItsKindSeedAndLength) {
+    struct Case {
+        std::vector<std::string> args;
+        AgingRun aging;
+        std::optional<uint64_t> seed;
+        std::optional<double> minutes;
+    };
+    const Case cases[] = {
+        {{"--headless"}, AgingRun::Off, std::nullopt, std::nullopt},
+        {{"--aging"}, AgingRun::All, std::nullopt, std::nullopt},
+        {{"--aging=all", "--headless"}, AgingRun::All, std::nullopt, std::nullopt},
+        {{"--aging=new"}, AgingRun::New, std::nullopt, std::nullopt},
+        {{"--aging=update", "--aging-seed", "18446744073709551615"}, AgingRun::Update, UINT64_MAX, std::nullopt},
+        {{"--aging", "--aging-seed=0", "--aging-minutes", "0.25"}, AgingRun::All, 0, 0.25},
+        {{"--aging-minutes=30", "--aging"}, AgingRun::All, std::nullopt, 30.0},
+    };
+    for (const Case& c : cases) {
+        std::string label;
+        for (auto& a : c.args) label += a + " ";
+        const AppOptions o = ParseCommandLine(c.args);
+        EXPECT_EQ(o.aging, c.aging) << label;
+        EXPECT_EQ(o.agingSeed, c.seed) << label;
+        EXPECT_EQ(o.agingMinutes, c.minutes) << label;
+    }
+}
+
 TEST(CommandLine, RejectsMissingAndMalformedValues) {
     struct Case {
         std::vector<std::string> args;
@@ -88,6 +116,17 @@ TEST(CommandLine, RejectsMissingAndMalformedValues) {
         {{"--"}, "unknown option '--'"},
         {{"stage1"}, "unexpected argument 'stage1'"},
         {{"--frames", "3", "5"}, "unexpected argument '5'"},
+        {{"--aging=some"}, "all, new or update"},
+        // A bare --aging takes no value from the next argument.
+        {{"--aging", "new"}, "unexpected argument 'new'"},
+        {{"--aging", "--aging-seed", "-1"}, "whole number of 0 or more"},
+        {{"--aging", "--aging-seed", "18446744073709551616"}, "whole number of 0 or more"},
+        {{"--aging", "--aging-minutes", "0"}, "above 0"},
+        {{"--aging", "--aging-minutes", "1m"}, "number of minutes"},
+        {{"--aging", "--aging-minutes"}, "--aging-minutes needs a value"},
+        // Without the run they would set nothing.
+        {{"--aging-seed", "3"}, "--aging-seed needs --aging"},
+        {{"--headless", "--aging-minutes", "1"}, "--aging-minutes needs --aging"},
     };
     for (const Case& c : cases) {
         try {

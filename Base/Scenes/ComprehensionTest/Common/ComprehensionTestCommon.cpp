@@ -81,7 +81,7 @@ void ComprehensionTestCast::ThrowCastFailed(const std::string& valueType, const 
 }
 
 Platform::Task<> ComprehensionTestWorkUtils::DelayAnswerAsync(const Platform::Component* component, bool isCorrect) {
-    if (WorkAgingTest::IsEnable) co_return;
+    if (WorkAgingTest::IsEnable()) co_return;
     co_await Platform::DelaySeconds(isCorrect ? 1.0 : 1.5, false, Platform::PlayerLoopTiming::Update,
                                     Sorvel::GetCancellationTokenOnDestroyIfNotNullExtensionMethods::GetCancellationTokenOnDestroyIfNotNull(component));
 }

@@ -31,7 +31,7 @@ Platform::Task<> AddPlayLogAsync(std::shared_ptr<RunContext> context, const Plat
                                  std::vector<ComprehensionTestResultPtr> results) {
     context->clearedResultDatas = std::move(results);
     // The automatic-play test counts every finished run as all right.
-    const int count = WorkAgingTest::IsEnable
+    const int count = WorkAgingTest::IsEnable()
                           ? static_cast<int>(context->clearedResultDatas.size())
                           : IComprehensionTestWorkPatternResultDataExtensionMethods::GetCorrectAnswerCount(context->clearedResultDatas);
     co_await context->comprehensionTestData->AddComprehensionTestPlayLogAsync(scene, count);

@@ -1,16 +1,16 @@
 #pragma once
 #include <vector>
 #include "Base/Master/Generated/Scripts/Enum/WorkType/WorkType.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingSceneType.h"
 
 namespace MyProject {
-
-// Which works an automatic-play run covers.
-enum class WorkAgingSceneType : int { NONE = 0, ALL = 1, NEW = 2, UPDATE = 3 };
 
 // The entry data of the automatic-play scene: the run's kind, every work type and level, and whether
 // the run stores locally. Read-only once made.
 class WorkAgingSceneData final {
 public:
+    static constexpr const char* TypeName = "WorkAgingSceneData";
+
     WorkAgingSceneData();
     explicit WorkAgingSceneData(MyProject::WorkAgingSceneType type);
     WorkAgingSceneData(MyProject::WorkAgingSceneType type, bool isLocal);

@@ -38,14 +38,14 @@ bool FadeFacade<Self>::IsFadeOut() {
 
 template <class Self>
 Platform::Task<> FadeFacade<Self>::FadeOutAsync() {
-    if ((Self::kSkipWhileAging && WorkAgingTest::IsEnable) || Image() == nullptr) return Completed();
+    if ((Self::kSkipWhileAging && WorkAgingTest::IsEnable()) || Image() == nullptr) return Completed();
     return Image()->FadeOutAsync();
 }
 
 template <class Self>
 Platform::Task<> FadeFacade<Self>::FadeInAsync() {
     if (Image() == nullptr) return Completed();
-    if (Self::kSkipWhileAging && WorkAgingTest::IsEnable) {
+    if (Self::kSkipWhileAging && WorkAgingTest::IsEnable()) {
         Image()->CompleteFadeIn();
         return Completed();
     }

@@ -280,7 +280,7 @@ void GlobalInstance::InstallHooks() {
     TweenClearEffectHooks::OnPlayVoice = [self] {
         if (auto* instance = self.Get()) VoiceTypeExtensionMethods::Play(VoiceTypeExtensionMethods::VoiceType::YATTANE, instance, true);
     };
-    TweenClearEffectHooks::OnIsAgingTest = [] { return WorkAgingTest::IsEnable; };
+    TweenClearEffectHooks::OnIsAgingTest = [] { return WorkAgingTest::IsEnable(); };
 
     Step("Hook Memory");
     UnsubscribeMemoryNotices();

@@ -54,7 +54,7 @@ Platform::Task<> IWorkVoicePlayer::PlayIntervalAsync(const Platform::Component* 
 
 Platform::Task<> IWorkVoicePlayer::PlayForWorkAgingTestAsync(std::vector<std::string> voiceFileNames) {
     Stop();
-    if (WorkAgingTest::IsEnable) {
+    if (WorkAgingTest::IsEnable()) {
         Play(std::move(voiceFileNames));
         co_return;
     }

@@ -30,7 +30,7 @@ Platform::TaskCompletionSource<void> CloseDialogInstance::Show(const std::string
 Platform::Task<void> CloseDialogInstance::OpenAsync(std::string message, bool isRuby) {
     Platform::Ref<CloseDialogInstance> self(this);
     auto result = Show(message, isRuby);
-    if (WorkAgingTest::IsEnable) result.TrySetResult();
+    if (WorkAgingTest::IsEnable()) result.TrySetResult();
     co_await result.GetTask();
     if (!self) throw Platform::OperationCanceledException();
     co_await CloseAsync();

@@ -1,4 +1,5 @@
 #include "Base/Scripts/UI/WorkGridView/WorkFolderButton.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include <utility>
 #include "Base/Scripts/System/Data/WorkFolderData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UICanvasGroupExtensionMethods.h"
@@ -23,6 +24,7 @@ void WorkFolderButton::Setup(const WorkFolderData& workFolderData) {
     if (auto* progress = m_workFolderProgress.Get()) progress->Setup(workFolderData);
     if (auto* icon = m_workNewIcon.Get()) icon->Setup(workFolderData.IsNew(), workFolderData.WorkType());
     if (auto* icon = m_workUpdateIcon.Get()) icon->Setup(workFolderData.IsUpdate(), workFolderData.WorkType());
+    if (auto* aging = m_agingButton.Get()) aging->SetEnabled(WorkAgingTest::CanAging(workFolderData));
 }
 
 void WorkFolderButton::Dispose() {

@@ -80,7 +80,7 @@ void WorkVoicePlayer::Stop(bool isWithoutSignal) {
 void WorkVoicePlayer::Dispose() { Stop(); }
 
 Platform::Task<> WorkVoicePlayer::Task() {
-    if (WorkAgingTest::IsEnable) return Platform::Tasks::CompletedTask();
+    if (WorkAgingTest::IsEnable()) return Platform::Tasks::CompletedTask();
     if (m_tcs) return m_tcs->GetTask();
     if (m_handle) return m_handle->Task();
     return Platform::Tasks::CompletedTask();

@@ -53,7 +53,7 @@ Platform::Task<bool> BackCheckDialog::OpenAsync() {
     if (cancel) cancel->SetOnClick([answer] { answer->TrySetResult(false); });
 
     bool isOk = true;
-    if (!WorkAgingTest::IsEnable) {
+    if (!WorkAgingTest::IsEnable()) {
         auto wait = Platform::AttachExternalCancellation(answer->GetTask(), token);
         isOk = co_await std::move(wait);
     }

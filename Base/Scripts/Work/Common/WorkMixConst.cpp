@@ -9,7 +9,7 @@ namespace MyProject {
 namespace {
 
 Platform::Task<> DelayFor(const Platform::Component* component, double seconds) {
-    if (WorkAgingTest::IsEnable) co_return;
+    if (WorkAgingTest::IsEnable()) co_return;
     co_await Platform::DelaySeconds(seconds, false, Platform::PlayerLoopTiming::Update,
                                     Sorvel::GetCancellationTokenOnDestroyIfNotNullExtensionMethods::GetCancellationTokenOnDestroyIfNotNull(component));
 }

@@ -130,7 +130,7 @@ void TweenClearEffect::Ready() {
 }
 
 Platform::Task<> TweenClearEffect::PlayAsync() {
-    if (WorkAgingTest::IsEnable) co_return;
+    if (WorkAgingTest::IsEnable()) co_return;
     Ready();
     GetNode()->SetActive(true);
     Platform::Ref<TweenClearEffect> self(this);

@@ -39,7 +39,7 @@ TweenStarTarget* TweenStar::FindTarget() {
 }
 
 Platform::Task<> TweenStar::PlayAsync() {
-    if (WorkAgingTest::IsEnable) co_return;
+    if (WorkAgingTest::IsEnable()) co_return;
     if (m_sequence.Handle().generation != 0) m_sequence.Complete();
     Platform::Node* node = transform();
     const glm::vec3 defaultScale = Defaults() ? Defaults()->DefaultLocalScale() : localScale();

@@ -12,7 +12,7 @@ PLATFORM_REGISTER_COMPONENT(TweenTaskIn, TweenTaskIn);
 PLATFORM_REGISTER_COMPONENT(TweenTaskOut, TweenTaskOut);
 
 Platform::Task<> TweenTaskCover::PlayAsync() {
-    if (WorkAgingTest::IsEnable) co_return;
+    if (WorkAgingTest::IsEnable()) co_return;
     auto* renderer = m_spriteRenderer.Get();
     if (!renderer) co_return;
     Platform::Tween fade =

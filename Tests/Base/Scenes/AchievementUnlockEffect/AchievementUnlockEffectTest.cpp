@@ -1,5 +1,6 @@
 #include "Base/Scenes/AchievementUnlockEffect/Scripts/AchievementUnlockEffectPlayer.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 #include "Base/Scenes/AchievementUnlockEffect/Scripts/AchievementUnlockEffect.h"
@@ -196,6 +197,45 @@ TEST_F(UnlockEffectTest, NothingToShowEndsAtOnceAndLeavingMidwayKeepsTheIdsSeen)
     ASSERT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 60)) << "the wait ends with the screen";
     EXPECT_FALSE(AndroidBackKey::IsDisable()) << "the Back key comes back";
     EXPECT_FALSE(child->IsUnlockEffectNotViewedAchievement("achievement_001")) << "not shown again on the next visit";
+}
+
+// The effect closed while it still plays (Stop, as a new play does) at each stage: nothing of it keeps
+// running, the wait ends, the Back key comes back, and the next play shows its card as usual.
+TEST_F(UnlockEffectTest, AnEffectClosedBeforeItEndsLeavesNothingRunning) {
+    struct Case {
+        const char* name;
+        std::function<bool()> until;
+    };
+    const Case cases[] = {
+        {"during the clouds", [this] { return engine.RunUntil([this] { return Effect() != nullptr; }, TestSupport::kWorkerWaitFrames); }},
+        {"while the first panel slides in",
+         [this] { return engine.RunUntil([this] { return Effect() && Effect()->MainPanel()->ActiveSelf(); }, TestSupport::kWorkerWaitFrames); }},
+        {"waiting for a tap", [this] { return UntilWaiting(); }},
+        {"while the cards change",
+         [this] {
+             if (!UntilWaiting()) return false;
+             Effect()->NextButton()->Click();
+             engine.Step(2);
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto task = player->SendAndPlayAsync(child, {"achievement_001", "achievement_002"});
+        ASSERT_TRUE(c.until());
+        player->Stop();
+        ASSERT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 60)) << "the play's wait ends";
+        engine.Step();
+        EXPECT_EQ(player->Current(), nullptr);
+        EXPECT_TRUE(player->GetNode()->GetComponentsInChildren<AchievementUnlockEffect>(true).empty()) << "the effect went";
+        EXPECT_FALSE(AndroidBackKey::IsDisable()) << "the Back key comes back";
+    }
+    auto again = player->SendAndPlayAsync(child, {"achievement_003"});
+    ASSERT_TRUE(UntilWaiting());
+    EXPECT_EQ(ShownCards(), std::vector<std::string>{"achievement_003"});
+    Effect()->CloseButton()->Click();
+    ASSERT_TRUE(engine.RunUntil([&] { return again.IsCompleted(); }, 300));
+    again.GetResult();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "Base/Scenes/WorkAgingScene/Scripts/WorkAgingScene.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
 #include "Base/Scripts/Audio/TextToSpeech/TextToSpeech.h"
@@ -139,6 +141,13 @@ std::vector<HookCase> HookCases() {
         {"wake step", [] { GlobalInstance::OnWakeStep = [](std::string_view) {}; }, [] { return static_cast<bool>(GlobalInstance::OnWakeStep); }},
         {"clear effect hooks", [] { TweenClearEffectHooks::OnIsAgingTest = [] { return true; }; },
          [] { return static_cast<bool>(TweenClearEffectHooks::OnIsAgingTest); }},
+        {"automatic-play switch", [] { WorkAgingTest::Set({WorkAgingSceneType::ALL, 1, 1}); }, [] { return WorkAgingTest::IsEnable(); }},
+        {"automatic-play run hooks",
+         [] {
+             WorkAgingScene::OnEnd = [](int, const std::string&) {};
+             WorkAgingScene::Catalogue = [](const PlayerData&) { return std::vector<WorkAgingItem>{}; };
+         },
+         [] { return static_cast<bool>(WorkAgingScene::OnEnd) || static_cast<bool>(WorkAgingScene::Catalogue); }},
     };
 }
 

@@ -45,7 +45,7 @@ Platform::Task<bool> PaintWarningDialog::OpenAsync(const std::string& character,
 
 Platform::Task<bool> PaintWarningDialog::OpenAsync(MojiType mojiType, OpenDialogAsync onOpenDialogAsync) {
     auto* manager = m_paintManager.Get();
-    if (WorkAgingTest::IsEnable || (manager && manager->IsDraw())) co_return false;
+    if (WorkAgingTest::IsEnable() || (manager && manager->IsDraw())) co_return false;
     const std::string message = Message(mojiType);
     const std::string voice = VoiceFileName(mojiType);
     m_isOpen = true;

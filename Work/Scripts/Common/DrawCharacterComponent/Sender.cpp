@@ -68,7 +68,7 @@ void Sender::Send(const std::string& character, std::string csv, const WorkId& w
 Platform::Task<> Sender::SendAsync(std::string character, std::string csv, WorkId workId, MissionNumber missionNumber, int taskNumber,
                                    bool isDisplayOriginal) {
     try {
-        if (WorkAgingTest::IsEnable) co_return;
+        if (WorkAgingTest::IsEnable()) co_return;
         const std::optional<std::string> url = EndpointUrl();
         if (!url) co_return;
         if (!co_await IsAllowedAsync()) co_return;

@@ -1,4 +1,5 @@
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestFolderSelectScene/ComprehensionTestFolderButtonGridView.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include <algorithm>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMasterExtras.h"
@@ -39,7 +40,7 @@ void ComprehensionTestFolderButtonCell::UpdateContent(const ComprehensionTestFol
     if (auto* level = m_levelIcon.Get()) level->Setup(*item);
     if (auto* thumbnail = m_workThumbnailImage.Get()) thumbnail->Setup(*item, false);
     if (auto* name = m_nameText.Get()) name->SetText(item->FolderName());
-    if (auto* aging = m_agingButton.Get()) aging->SetEnabled(item->CanAging());
+    if (auto* aging = m_agingButton.Get()) aging->SetEnabled(WorkAgingTest::CanAging(*item));
 
     const std::vector<const ComprehensionTestData*>& tests = item->ComprehensionTestDatas();
     const size_t places = std::max(m_badgeBackgrounds.size(), m_badgeIcons.size());

@@ -154,11 +154,11 @@ void ComprehensionTestFolderSelectScene::OnClickComprehensionTestFolderButton(co
 }
 
 void ComprehensionTestFolderSelectScene::Update() {
-    if (!WorkAgingTest::IsEnable || !IsInitialized()) return;
+    if (!WorkAgingTest::IsEnable() || !IsInitialized()) return;
     ComprehensionTestFolderButtonGridView* grid = m_comprehensionTestFolderButtonGridView.Get();
     if (!grid) return;
     for (size_t i = 0; i < m_filteredComprehensionTestFolderDatas.size(); ++i) {
-        if (m_filteredComprehensionTestFolderDatas[i] && m_filteredComprehensionTestFolderDatas[i]->CanAging()) {
+        if (m_filteredComprehensionTestFolderDatas[i] && WorkAgingTest::CanAging(*m_filteredComprehensionTestFolderDatas[i])) {
             grid->JumpTo(static_cast<int>(i));
             return;
         }

@@ -1,4 +1,5 @@
 #include "Base/Scenes/ComprehensionTest/Scenes/ComprehensionTestLevelSelectScene/ComprehensionTestLevelCellScrollRect.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMasterExtras.h"
 #include "Base/Scripts/System/Data/ComprehensionTestData/ComprehensionTestData.h"
@@ -41,7 +42,7 @@ void ComprehensionTestLevelCell::UpdateContent(const ComprehensionTestData* cons
     ComprehensionTestLevelCellScrollRectContext* context = Context();
     const bool isSelected = context && context->SelectedComprehensionTestData && context->SelectedComprehensionTestData() == item;
     Sorvel::CanvasGroupExtensionMethods::SetVisible(m_cursor.Get(), isSelected);
-    if (auto* aging = m_agingButton.Get()) aging->SetEnabled(item->CanAging());
+    if (auto* aging = m_agingButton.Get()) aging->SetEnabled(WorkAgingTest::CanAging(*item));
     if (context && context->ScaleComprehensionTestData == item) {
         if (auto* player = m_tweenScaleInPlayer.Get()) {
             m_scaleInTween = player->Play();

@@ -84,7 +84,7 @@ Platform::Task<void> ComprehensionTestLevelSelectScene::DoStart(Platform::Cancel
     if (auto* title = m_titleText.Get()) title->SetText(m_comprehensionTestFolderData->FolderNameWithoutNewLine());
     if (auto* icon = m_playerIcon.Get()) icon->Setup(*m_currentPlayerData);
     if (auto* panel = m_playTimePanel.Get()) panel->Setup(*m_currentPlayerData);
-    if (auto* aging = m_backButtonAging.Get()) aging->SetEnabled(!m_comprehensionTestFolderData->CanAging());
+    if (auto* aging = m_backButtonAging.Get()) aging->SetEnabled(WorkAgingTest::IsEnable() && !WorkAgingTest::CanAging(*m_comprehensionTestFolderData));
 
     SetupPreviewPanel();
     if (list) {
@@ -158,11 +158,11 @@ void ComprehensionTestLevelSelectScene::OnClickBackButton(const std::function<vo
 }
 
 void ComprehensionTestLevelSelectScene::Update() {
-    if (!WorkAgingTest::IsEnable || !IsInitialized()) return;
+    if (!WorkAgingTest::IsEnable() || !IsInitialized()) return;
     ComprehensionTestLevelCellScrollRect* list = m_comprehensionTestLevelCellScrollRect.Get();
     if (!list) return;
     for (size_t i = 0; i < m_comprehensionTestDatas.size(); ++i) {
-        if (m_comprehensionTestDatas[i]->CanAging()) {
+        if (WorkAgingTest::CanAging(*m_comprehensionTestDatas[i])) {
             list->JumpTo(static_cast<int>(i));
             return;
         }

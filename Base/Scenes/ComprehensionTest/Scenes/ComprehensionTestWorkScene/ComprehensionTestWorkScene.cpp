@@ -173,7 +173,7 @@ Platform::Task<> ComprehensionTestWorkScene::SetupAsync() {
         // Built out of sight while the answered question stays on screen.
         node->SetLocalPosition({9999.0f, 9999.0f, 0.0f});
         if (!m_controller) throw Platform::InvalidOperationException("no question controller at the root of " + path);
-        const bool isLeftHanded = WorkAgingTest::IsEnable ? Sorvel::EngineRandom::Range(0, 2) == 1 : m_isLeftHanded;
+        const bool isLeftHanded = WorkAgingTest::IsEnable() ? Sorvel::EngineRandom::Range(0, 2) == 1 : m_isLeftHanded;
         ComprehensionTestWorkPatternStatus status(m_comprehensionTestId, m_comprehensionTestMaster->WorkType(), taskNumber, isLeftHanded);
         const size_t index = static_cast<size_t>(m_taskIndex);
         ComprehensionTestResultPtr review = index < m_resultDatas.size() ? m_resultDatas[index] : nullptr;

@@ -88,7 +88,7 @@ Platform::Task<void> SetupScene::SetStateAsync(SetupSceneState state) {
             break;
         }
         case SetupSceneState::NAME_INPUT: {
-            if constexpr (WorkAgingTest::IsEnable) m_inputtedPlayerName = "ああああああああああ";
+            if (WorkAgingTest::IsEnable()) m_inputtedPlayerName = "ああああああああああ";
             Platform::Task<NameInputPanel::Answer> open = m_nameInputPanel->OpenAsync(m_inputtedPlayerName, m_selectedPlayerTitleMaster);
             NameInputPanel::Answer answer = co_await std::move(open);
             if (!self) co_return;

@@ -1,4 +1,5 @@
 #include "Base/Scenes/ThemeWorkSelectScene/Scripts/UI/ThemeWorkButtonCells.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
 #include "Base/Scripts/System/Data/ThemeWorkFolderData.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -47,7 +48,7 @@ void ThemeWorkButtonUnlockCell::Setup(const ThemeWorkLinkedData& data) {
     const ThemeWorkData& theme = *m_themeWorkData;
     if (auto* name = m_nameText.Get()) name->SetText(theme.ThemeWorkName());
     const bool isCompleted = theme.IsCompleted();
-    if (auto* aging = m_agingButton.Get()) aging->GetNode()->SetActive(theme.CanAging() && !isCompleted);
+    if (auto* aging = m_agingButton.Get()) aging->GetNode()->SetActive(WorkAgingTest::CanAging(theme) && !isCompleted);
     if (auto* arrow = m_arrowImage.Get()) arrow->SetColor(data.ThemeWorkFolderData().TextColor());
     Sorvel::CanvasGroupExtensionMethods::SetVisible(m_arrowCanvasGroup.Get(), data.HasNext());
     if (auto* on = m_certificateOnBase.Get()) on->SetActive(isCompleted);

@@ -205,7 +205,7 @@ void SplineGroupTracer::TouchUp() {
 }
 
 void SplineGroupTracer::Update() {
-    if (MyProject::WorkAgingTest::IsEnable && !MyProject::TapBlocker::IsBlock()) AdvanceAutomatically();
+    if (MyProject::WorkAgingTest::IsEnable() && !MyProject::TapBlocker::IsBlock()) AdvanceAutomatically();
 }
 
 void SplineGroupTracer::AdvanceAutomatically() {

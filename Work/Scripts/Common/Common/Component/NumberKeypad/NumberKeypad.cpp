@@ -119,7 +119,7 @@ void NumberKeypad::OnNumbersChanged() {
     }
     if (count == m_digits && m_onEnd) {
         int number = GetNumber(m_numbers.ToList());
-        if constexpr (WorkAgingTest::IsEnable) {
+        if (WorkAgingTest::IsEnable()) {
             if (Sorvel::RandomUtils::FalseOrTrue()) number = GetNumber(m_correctDigits);
         }
         m_onEnd(number);

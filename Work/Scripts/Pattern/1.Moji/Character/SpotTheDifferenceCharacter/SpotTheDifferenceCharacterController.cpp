@@ -87,7 +87,7 @@ Platform::Task<> SpotTheDifferenceCharacterController::AnswerAsync(int index, Cl
     SetColorComponentExtensionMethods::MarkAsRed2(button);
     auto block = TapBlocker::Block("SpotTheDifferenceCharacter.Answer");
     const Platform::Ref<Platform::Component> alive(this);
-    if (!WorkAgingTest::IsEnable)
+    if (!WorkAgingTest::IsEnable())
         co_await Platform::DelaySeconds(m_answerDelay, false, Platform::PlayerLoopTiming::Update,
                                         Sorvel::GetCancellationTokenOnDestroyIfNotNullExtensionMethods::GetCancellationTokenOnDestroyIfNotNull(this));
     if (!alive) co_return;

@@ -194,7 +194,7 @@ void ConnectTheDotsController::DrawLine(int hitNumber, glm::vec3 currentCirclePo
 }
 
 void ConnectTheDotsController::Update() {
-    if (!WorkAgingTest::IsEnable || !m_isInitialized || m_isClear) return;
+    if (!WorkAgingTest::IsEnable() || !m_isInitialized || m_isClear) return;
     for (int k = 0; k < kAutoPlayDotsPerFrame && m_currentNumber < m_lastNumber && !m_isClear; ++k) {
         const glm::vec3 start = m_markerGroup->GetCirclePosition(m_currentNumber < 1 ? 1 : m_currentNumber);
         const glm::vec3 end = m_markerGroup->GetCirclePosition(m_currentNumber + 1);

@@ -45,7 +45,7 @@ Platform::Task<> SpriteButtonWithNumberLayout::PlayCorrectAsync(int correctIndex
     const Platform::Ref<SpriteButtonWithNumberLayout> self(this);
     for (size_t k = 0; k < order.size(); ++k) {
         order[k]->PlayNumber(static_cast<int>(k) + 1);
-        if (k + 1 == order.size() || WorkAgingTest::IsEnable) continue;
+        if (k + 1 == order.size() || WorkAgingTest::IsEnable()) continue;
         co_await Platform::DelaySeconds(kPlaceSeconds, false, Platform::PlayerLoopTiming::Update,
                                         Sorvel::GetCancellationTokenOnDestroyIfNotNullExtensionMethods::GetCancellationTokenOnDestroyIfNotNull(this));
         if (!self.Get()) co_return;

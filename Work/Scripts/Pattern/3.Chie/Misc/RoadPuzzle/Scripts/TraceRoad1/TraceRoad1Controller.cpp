@@ -110,7 +110,7 @@ Platform::Task<> TraceRoad1Controller::SetupAsync(const WorkMixPatternSetupData&
     m_onAfterPlayInAsync = [this] {
         m_car->SetIsEnabled(true);
         m_draggableCar->SetDriving(true);
-        if (WorkAgingTest::IsEnable) AutoDriveAsync().Forget();
+        if (WorkAgingTest::IsEnable()) AutoDriveAsync().Forget();
     };
 
     const auto& colors = RoadPuzzle::CarColorTypeExtensionMethods::All;
