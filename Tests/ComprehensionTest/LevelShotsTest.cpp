@@ -89,7 +89,11 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"word_onomatopoeia_1", "word_onomatopoeia_1", none},
                                          std::tuple{"word_onomatopoeia_2", "word_onomatopoeia_2", none},
                                          std::tuple{"word_onomatopoeia_4", "word_onomatopoeia_4", none},
-                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none}}) {
+                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none},
+                                         std::tuple{"sentence_how_to_count_test_1", "sentence_how_to_count_1", tapCell},
+                                         std::tuple{"sentence_how_to_count_test_2", "sentence_how_to_count_2", none},
+                                         std::tuple{"sentence_how_to_count_test_4", "sentence_how_to_count_4", tapCell},
+                                         std::tuple{"sentence_how_to_count_test_5", "sentence_how_to_count_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

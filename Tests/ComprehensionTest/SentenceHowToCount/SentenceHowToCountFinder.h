@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+namespace MyProject::SentenceHowToCountFinders {
+
+// The choice buttons of a question of level 1, 2 or 4, in the order of the question's choices.
+std::vector<Platform::Node*> Choices(Platform::Node* task);
+// The index of the right choice, read from the question the level's controller asks; -1 before it is set up.
+int CorrectIndex(Platform::Node* task);
+
+// Levels 1, 2 and 4: taps the right choice, or another one.
+WorkPlayerSupport::AnswerFinder TapChoice();
+// Level 5: writes the hidden character, or the wrong reading's.
+WorkPlayerSupport::AnswerFinder WriteHiddenCharacter();
+
+}  // namespace MyProject::SentenceHowToCountFinders
