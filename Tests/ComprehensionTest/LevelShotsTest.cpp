@@ -93,7 +93,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_how_to_count_test_1", "sentence_how_to_count_1", tapCell},
                                          std::tuple{"sentence_how_to_count_test_2", "sentence_how_to_count_2", none},
                                          std::tuple{"sentence_how_to_count_test_4", "sentence_how_to_count_4", tapCell},
-                                         std::tuple{"sentence_how_to_count_test_5", "sentence_how_to_count_5", none}}) {
+                                         std::tuple{"sentence_how_to_count_test_5", "sentence_how_to_count_5", none},
+                                         std::tuple{"sentence_particle_test_1", "sentence_particle_1", tapCell},
+                                         std::tuple{"sentence_particle_test_2", "sentence_particle_2", tapCell},
+                                         std::tuple{"sentence_particle_test_5", "sentence_particle_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -153,9 +153,9 @@ def sentence_row():
             "children": [label("Subject"), label("HowToCount", [{"type": "TweenScaleOneShot0To1"}, {"type": "TweenSpriteCorrect"}]), label("Verb"), square]}
 
 
-def picture_button():
+def picture_button(font=5):
     """A plate with a row's picture and its two-line sentence below."""
-    text_components = incorrect.text(5, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
+    text_components = incorrect.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
     return {"name": "Choice", "active": False,
             "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.4, 7.4]}, {"type": "ButtonEvent"},
                            {"type": "TweenSpriteCorrect"}, {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
@@ -208,13 +208,12 @@ def controller_template(level):
     return root
 
 
-def cell_template(number):
-    cell = f"SentenceHowToCountResultCell{number}"
+def cell_template(cell, dialog_name=DIALOG):
+    """A result cell with a two-line sentence under a smaller picture."""
     base = copy.deepcopy(incorrect.cell_template(1))
     base["name"] = cell
     base["components"][2] = {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
-                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
-    # Two lines of sentence under a smaller picture.
+                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog_name}"}
     for child in base["children"]:
         if child["name"] == "Picture":
             child["components"][0] = {"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]}
@@ -224,9 +223,9 @@ def cell_template(number):
     return base
 
 
-def dialog_template():
+def dialog_template(name=DIALOG):
     """The word tests' dialog with room for a two-line sentence under each picture."""
-    d = dialog.template(DIALOG, 420)
+    d = dialog.template(name, 420)
     names = next(c for c in d["children"][1]["children"] if c["name"] == "Names")
     names["components"][0]["m_anchoredPosition"] = [0, -185]
     name = names["children"][0]
@@ -256,7 +255,7 @@ def main():
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/SentenceHowToCountController{level}.template.json", HEAD, controller_template(level))
     for number in sorted(set(CELLS.values())):
-        write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, cell_template(number))
+        write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, cell_template(f"SentenceHowToCountResultCell{number}"))
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
 
 

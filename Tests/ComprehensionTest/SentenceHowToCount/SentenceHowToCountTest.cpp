@@ -35,6 +35,7 @@
 #include "Tests/ComprehensionTest/Common/QuestionBundles.h"
 #include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
+#include "Tests/ComprehensionTest/Common/VoicedHost.h"
 #include "Tests/ComprehensionTest/SentenceHowToCount/SentenceHowToCountFinder.h"
 
 namespace MyProject {
@@ -55,58 +56,6 @@ PatternRow Row(int id, const std::string& subject, int count, T type, std::vecto
     return PatternRow(id, 1, "sentence_how_to_count", "001", subject, count, type, std::move(wrong), "sentence_how_to_count/001_sentence_how_to_count.ogg", true);
 }
 
-// Each voice asked for is kept and says it lasts a minute; it ends when End() is called, or fails at once when
-// fail is set. Nothing playing, its task is complete.
-class VoicePlayer final : public IWorkVoicePlayer {
-public:
-    VoicePlayer() { m_end.TrySetResult(); }
-    Platform::Task<> Task() override { return m_end.GetTask(); }
-    void Stop() override {}
-    float Length() const override { return 60.0f; }
-    Platform::Task<float> PlayAsync(std::vector<std::string> names, bool) override {
-        for (std::string& name : names) played.push_back(std::move(name));
-        return Start();
-    }
-    Platform::Task<float> PlayAsync(std::string name, bool) override {
-        played.push_back(std::move(name));
-        return Start();
-    }
-    void End() { m_end.TrySetResult(); }
-    std::vector<std::string> played;
-    bool fail = false;
-
-private:
-    Platform::Task<float> Start() {
-        if (fail) throw Platform::InvalidOperationException("no such voice");
-        m_end = {};
-        co_return 60.0f;
-    }
-    Platform::TaskCompletionSource<> m_end;
-};
-
-// The test scene as a question sees it, with the voice player above.
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return nullptr; }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return &voices; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(R type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        answers.push_back({type, std::move(result)});
-        co_return;
-    }
-    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
-        titleText = title;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    mutable VoicePlayer voices;
-    std::vector<std::pair<R, ComprehensionTestResultPtr>> answers;
-    std::string titleText;
-    std::vector<std::string> titleVoices;
-};
-
 struct Board {
     Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
     ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
@@ -114,7 +63,7 @@ struct Board {
     }
     Platform::Engine engine;
     Platform::Node* owner = nullptr;
-    Host host;
+    ComprehensionTestSupport::VoicedHost host;
 };
 
 const ComprehensionTestLevelChoiceCountMaster& LevelRow(const Tables& tables, const std::string& id) {

@@ -1,5 +1,4 @@
 #include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/Controller/SentenceHowToCountControllers.h"
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +14,6 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Diagnostics/Log.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
@@ -38,6 +36,8 @@ PLATFORM_REGISTER_COMPONENT(SentenceHowToCountController5, SentenceHowToCountCon
 namespace {
 
 using ChoiceQuestionFlow::BindAnswers;
+using ChoiceQuestionFlow::Feedback;
+using ChoiceQuestionFlow::FeedbackAsync;
 using ChoiceQuestionFlow::QuestionPtr;
 using ChoiceQuestionFlow::ReportAsync;
 using SentenceHowToCount::PatternRow;
@@ -45,26 +45,6 @@ using SentenceHowToCount::SentenceData;
 using SentenceHowToCount::SetupData1;
 using SentenceHowToCount::SetupData4;
 using SentenceHowToCount::SetupData5;
-
-// A feedback step that fails (a missing voice, a tween without its target) is logged and skipped, so the
-// answer still reaches the scene.
-void Feedback(const char* level, const char* step, const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const std::exception& e) {
-        Platform::Log::Warning(std::string(level) + ": " + step + " failed and was skipped: " + e.what());
-    }
-}
-
-Platform::Task<> FeedbackAsync(const char* level, const char* step, std::function<Platform::Task<>()> run) {
-    std::string failure;
-    try {
-        co_await run();
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    if (!failure.empty()) Platform::Log::Warning(std::string(level) + ": " + step + " failed and was skipped: " + failure);
-}
 
 template <class T>
 T* Required(const Platform::Ref<T>& ref, const char* level, const char* what) {
