@@ -96,7 +96,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_how_to_count_test_5", "sentence_how_to_count_5", none},
                                          std::tuple{"sentence_particle_test_1", "sentence_particle_1", tapCell},
                                          std::tuple{"sentence_particle_test_2", "sentence_particle_2", tapCell},
-                                         std::tuple{"sentence_particle_test_5", "sentence_particle_5", none}}) {
+                                         std::tuple{"sentence_particle_test_5", "sentence_particle_5", none},
+                                         std::tuple{"sentence_time_test_1", "sentence_time_1", tapCell},
+                                         std::tuple{"sentence_time_test_2", "sentence_time_2", none},
+                                         std::tuple{"sentence_time_test_5", "sentence_time_5", none},
+                                         std::tuple{"sentence_time_test_6", "sentence_time_6", none},
+                                         std::tuple{"sentence_time_test_7", "sentence_time_7", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
