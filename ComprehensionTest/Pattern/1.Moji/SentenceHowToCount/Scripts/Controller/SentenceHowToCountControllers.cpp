@@ -8,8 +8,8 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
-#include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/SentenceGap.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -20,10 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
-#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/RowAligner.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
@@ -96,17 +93,13 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountCo
     co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), *record.m_patternMaster);
     if (!self) throw Platform::OperationCanceledException();
     SetAlphaComponentExtensionMethods::SetAlpha2(m_spriteRenderer.Get(), *record.m_patternMaster);
-    Platform::TextMesh* slot = Required(m_howToCountText, level, "counted word's slot");
     Required(m_subjectText, level, "subject text")->SetText(right.Subject());
-    // The slot holds the longest word while the row is laid out, so the slot and its square fit every choice.
-    slot->SetText(Sorvel::StringExtensionMethods::MaxByLength(words));
     Required(m_verbText, level, "verb text")->SetText(right.Verb());
     std::vector<Platform::TextBase*> aligned;
     for (const auto& text : m_alignTexts)
         if (text) aligned.push_back(text.Get());
-    Text_TextAlignner::Align(aligned, m_alignTextLayoutSpacing);
-    Required(m_squareSpriteRenderer, level, "square")->Setup(slot);
-    MyProject_Text_TextExtensionMethods::SetAquaQuestionText(slot);
+    SentenceGap::Open(*Required(m_howToCountText, level, "counted word's slot"), words, aligned, m_alignTextLayoutSpacing,
+                      *Required(m_squareSpriteRenderer, level, "square"));
     SetTextComponentExtensionMethods::SetText2(question->buttons, words);
     BindAnswers(this, question, [](SentenceHowToCountController1* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     ShowTitle(m_title, *question->scene);
@@ -127,14 +120,7 @@ Platform::Task<> SentenceHowToCountController1::AnswerAsync(QuestionPtr question
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     });
     if (isCorrect) {
-        Feedback(level, "the counted word in its slot", [&] {
-            Platform::TextMesh* slot = m_howToCountText.Get();
-            slot->SetText(SentenceData(row).HowToCount());
-            MyProject_Text_TextExtensionMethods::MarkAsRed(slot);
-            TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(slot);
-            TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(slot);
-            TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_squareSpriteRenderer.Get());
-        });
+        Feedback(level, "the counted word in its slot", [&] { SentenceGap::Fill(*m_howToCountText.Get(), SentenceData(row).HowToCount(), m_squareSpriteRenderer.Get()); });
     }
     if (IWorkVoicePlayer* player = question->workVoicePlayer) {
         auto read = [player, isCorrect, voice = row.VoiceFileName()]() { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, voice, true); };

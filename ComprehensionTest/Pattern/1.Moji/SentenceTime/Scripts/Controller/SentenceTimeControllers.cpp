@@ -8,8 +8,8 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
-#include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/SentenceGap.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -19,10 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
-#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/RowAligner.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
@@ -90,15 +87,10 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeGapContr
     Required(m_subjectText, level, "subject text")->SetText(row.Subject());
     Required(m_targetText, level, "target text")->SetText(row.Target());
     Required(m_verbText, level, "verb text")->SetText(row.Verb());
-    // The gap holds the longest choice while the row is laid out, so the gap and its square fit every choice.
-    Platform::TextMesh* gap = AskedText();
-    gap->SetText(Sorvel::StringExtensionMethods::MaxByLength(words));
     std::vector<Platform::TextBase*> aligned;
     for (const auto& text : m_alignTexts)
         if (text) aligned.push_back(text.Get());
-    Text_TextAlignner::Align(aligned, m_alignTextLayoutSpacing);
-    Required(m_squareSpriteRenderer, level, "square")->Setup(gap);
-    MyProject_Text_TextExtensionMethods::SetAquaQuestionText(gap);
+    SentenceGap::Open(*AskedText(), words, aligned, m_alignTextLayoutSpacing, *Required(m_squareSpriteRenderer, level, "square"));
     SetTextComponentExtensionMethods::SetText2(question->buttons, words);
     BindAnswers(this, question, [](SentenceTimeGapController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     m_title.Show(*question->scene, "", "");
@@ -119,14 +111,7 @@ Platform::Task<> SentenceTimeGapController::AnswerAsync(QuestionPtr question, in
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     });
     if (isCorrect) {
-        Feedback(level, "the answer in its gap", [&] {
-            Platform::TextMesh* gap = AskedText();
-            gap->SetText(m_askTime ? TimeWord(row) : row.Verb());
-            MyProject_Text_TextExtensionMethods::MarkAsRed(gap);
-            TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(gap);
-            TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(gap);
-            TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_squareSpriteRenderer.Get());
-        });
+        Feedback(level, "the answer in its gap", [&] { SentenceGap::Fill(*AskedText(), m_askTime ? TimeWord(row) : row.Verb(), m_squareSpriteRenderer.Get()); });
     }
     if (IWorkVoicePlayer* player = question->workVoicePlayer) {
         auto read = [player, isCorrect, voice = row.VoiceFileName()]() { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, voice, true); };
