@@ -109,7 +109,19 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_adjective_5", "sentence_adjective_5", none},
                                          std::tuple{"sentence_basic_1", "sentence_basic_1", tapCell},
                                          std::tuple{"sentence_basic_2", "sentence_basic_2", none},
-                                         std::tuple{"sentence_basic_5", "sentence_basic_5", tapCell}}) {
+                                         std::tuple{"sentence_basic_5", "sentence_basic_5", tapCell},
+                                         std::tuple{"sentence_how_to_count_test_1", "sentence_how_to_count_1", tapCell},
+                                         std::tuple{"sentence_how_to_count_test_2", "sentence_how_to_count_2", none},
+                                         std::tuple{"sentence_how_to_count_test_4", "sentence_how_to_count_4", tapCell},
+                                         std::tuple{"sentence_how_to_count_test_5", "sentence_how_to_count_5", none},
+                                         std::tuple{"sentence_particle_test_1", "sentence_particle_1", tapCell},
+                                         std::tuple{"sentence_particle_test_2", "sentence_particle_2", tapCell},
+                                         std::tuple{"sentence_particle_test_5", "sentence_particle_5", none},
+                                         std::tuple{"sentence_time_test_1", "sentence_time_1", tapCell},
+                                         std::tuple{"sentence_time_test_2", "sentence_time_2", none},
+                                         std::tuple{"sentence_time_test_5", "sentence_time_5", none},
+                                         std::tuple{"sentence_time_test_6", "sentence_time_6", none},
+                                         std::tuple{"sentence_time_test_7", "sentence_time_7", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -2,6 +2,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "Platform/Diagnostics/Log.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject::ChoiceQuestionFlow {
@@ -26,6 +27,24 @@ void PlayAnswerSe(const QuestionPtr& question, bool isCorrect) {
 Platform::Task<> ReportAsync(const Platform::Component* controller, QuestionPtr question, bool isCorrect, int index) {
     co_await ComprehensionTestWorkUtils::DelayAnswerAsync(controller, isCorrect);
     co_await question->scene->Answer(isCorrect, question->makeResult(isCorrect, index), nullptr);
+}
+
+void Feedback(const char* level, const char* step, const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        Platform::Log::Warning(std::string(level) + ": " + step + " failed and was skipped: " + e.what());
+    }
+}
+
+Platform::Task<> FeedbackAsync(const char* level, const char* step, std::function<Platform::Task<>()> run) {
+    std::string failure;
+    try {
+        co_await run();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) Platform::Log::Warning(std::string(level) + ": " + step + " failed and was skipped: " + failure);
 }
 
 }  // namespace MyProject::ChoiceQuestionFlow

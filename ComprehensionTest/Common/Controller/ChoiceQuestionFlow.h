@@ -88,6 +88,11 @@ void PlayAnswerSe(const QuestionPtr& question, bool isCorrect);
 // The wait after the answer, then the result to the scene.
 Platform::Task<> ReportAsync(const Platform::Component* controller, QuestionPtr question, bool isCorrect, int index);
 
+// A feedback step of an answer that fails (a missing voice, a tween without its target) is logged as a warning
+// naming the level and the step, and skipped, so the answer still reaches the scene.
+void Feedback(const char* level, const char* step, const std::function<void()>& run);
+Platform::Task<> FeedbackAsync(const char* level, const char* step, std::function<Platform::Task<>()> run);
+
 }  // namespace ChoiceQuestionFlow
 
 }  // namespace MyProject

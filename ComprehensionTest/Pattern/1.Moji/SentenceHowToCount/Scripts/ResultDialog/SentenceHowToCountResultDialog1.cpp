@@ -1,0 +1,26 @@
+#include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/ResultDialog/SentenceHowToCountResultDialog1.h"
+#include <utility>
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
+
+namespace MyProject::SentenceHowToCount {
+
+PLATFORM_REGISTER_COMPONENT(ResultDialog1, SentenceHowToCountResultDialog1);
+
+void ResultDialog1::Open(std::vector<SpritePtr> sprites, std::vector<const PatternRow*> patternMasters) {
+    if (sprites.size() != patternMasters.size()) throw Platform::ArgumentException("one row per picture");
+    // Every row with its own counter, whatever the child chose.
+    const std::vector<SentenceData> sentences = SentenceData::Create(patternMasters);
+    std::vector<PictureWordsDialogEntry> entries;
+    for (size_t i = 0; i < sprites.size(); ++i)
+        entries.push_back({sprites[i], sentences[i].MultilineSentence(), patternMasters[i]->VoiceFileName(), patternMasters[i]->HasBackground()});
+    const PictureWordsDialogParts parts{m_resultDialogComponent.Get(), m_workVoicePlayer.Get(), m_spriteImageSource.Get(), m_nameTextSource.Get(), m_layoutSpacing};
+    PictureWordsResultDialog::RunAsync(parts, std::move(entries), m_shown).Forget();
+}
+
+void ResultDialog1::Open(const SpritePtr& sprite, const PatternRow& patternMaster) {
+    Open(std::vector<SpritePtr>{sprite}, std::vector<const PatternRow*>{&patternMaster});
+}
+
+}  // namespace MyProject::SentenceHowToCount

@@ -1,0 +1,191 @@
+#include "ComprehensionTest/Pattern/1.Moji/SentenceTime/Scripts/Controller/SentenceTimeControllers.h"
+#include <memory>
+#include <string>
+#include <utility>
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
+#include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/SentenceGap.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(SentenceTimeGapController, SentenceTimeGapController);
+PLATFORM_REGISTER_COMPONENT(SentenceTimeSentenceController, SentenceTimeSentenceController);
+PLATFORM_REGISTER_COMPONENT(SentenceTimeController5, SentenceTimeController5);
+
+namespace {
+
+using ChoiceQuestionFlow::BindAnswers;
+using ChoiceQuestionFlow::Feedback;
+using ChoiceQuestionFlow::FeedbackAsync;
+using ChoiceQuestionFlow::QuestionPtr;
+using ChoiceQuestionFlow::ReportAsync;
+using SentenceTime::PatternRow;
+using SentenceTime::SetupData1;
+using SentenceTime::SetupData5;
+using SentenceTime::TimeWord;
+
+template <class T>
+T* Required(const Platform::Ref<T>& ref, const char* level, const char* what) {
+    if (!ref) throw Platform::NullReferenceException(std::string(level) + " has no " + what);
+    return ref.Get();
+}
+
+template <class T>
+std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
+    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
+}
+
+// The asked part of each choice row: its time word or its verb.
+std::vector<std::string> AskedParts(const std::vector<const PatternRow*>& rows, bool askTime) {
+    std::vector<std::string> out;
+    for (const PatternRow* row : rows) out.push_back(askTime ? TimeWord(*row) : row->Verb());
+    return out;
+}
+
+Platform::Task<> ShowPictureAsync(Platform::Component* owner, Platform::SpriteRenderer* renderer, const PatternRow& row) {
+    Platform::Ref<Platform::Component> self(owner);
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(row, owner);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(renderer, sprite);
+}
+
+}  // namespace
+
+// --- the gap levels ---------------------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeGapController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    constexpr const char* level = "SentenceTimeGapController";
+    Platform::Ref<SentenceTimeGapController> self(this);
+    m_record = Required(m_setupDataCreator, level, "setup data creator")->Create(setupData);
+    const SetupData1 record = *m_record;
+    const PatternRow& row = *record.m_correctPatternMaster;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    const std::vector<std::string> words = AskedParts(record.m_choicePatternMasters, m_askTime);
+    question->buttons = Targets(CloneExtensionMethods::CloneHorizontal(Required(m_choiceButtonSource, level, "choice button template"), words));
+    m_buttons = question->buttons;
+    co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), row);
+    if (!self) throw Platform::OperationCanceledException();
+    // The time-word level keeps the picture's backing as it is.
+    if (!m_askTime) SetAlphaComponentExtensionMethods::SetAlpha2(m_spriteRenderer.Get(), row);
+    Required(m_timeText, level, "time text")->SetText(TimeWord(row));
+    Required(m_subjectText, level, "subject text")->SetText(row.Subject());
+    Required(m_targetText, level, "target text")->SetText(row.Target());
+    Required(m_verbText, level, "verb text")->SetText(row.Verb());
+    std::vector<Platform::TextBase*> aligned;
+    for (const auto& text : m_alignTexts)
+        if (text) aligned.push_back(text.Get());
+    SentenceGap::Open(*AskedText(), words, aligned, m_alignTextLayoutSpacing, *Required(m_squareSpriteRenderer, level, "square"));
+    SetTextComponentExtensionMethods::SetText2(question->buttons, words);
+    BindAnswers(this, question, [](SentenceTimeGapController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    m_title.Show(*question->scene, "", "");
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
+}
+
+Platform::Task<> SentenceTimeGapController::AnswerAsync(QuestionPtr question, int index) {
+    constexpr const char* level = "SentenceTimeGapController";
+    auto block = TapBlocker::Block("SentenceTimeGapController.Answer");
+    Platform::Ref<SentenceTimeGapController> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    const PatternRow& row = *m_record->m_correctPatternMaster;
+    Feedback(level, "the answer's marks", [&] {
+        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    });
+    if (isCorrect) {
+        Feedback(level, "the answer in its gap", [&] { SentenceGap::Fill(*AskedText(), m_askTime ? TimeWord(row) : row.Verb(), m_squareSpriteRenderer.Get()); });
+    }
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) {
+        auto read = [player, isCorrect, voice = row.VoiceFileName()]() { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, voice, true); };
+        co_await FeedbackAsync(level, "the sentence's voice", read);
+    }
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- the sentence levels ----------------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeSentenceController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    constexpr const char* level = "SentenceTimeSentenceController";
+    Platform::Ref<SentenceTimeSentenceController> self(this);
+    m_record = Required(m_setupDataCreator, level, "setup data creator")->Create(setupData);
+    const SetupData1 record = *m_record;
+    const PatternRow& row = *record.m_correctPatternMaster;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    // Every part but the asked one comes from the question row, so the sentences differ only in the red part.
+    std::vector<std::string> sentences;
+    for (const std::string& part : AskedParts(record.m_choicePatternMasters, m_askTime)) {
+        const std::string red = ColorTagExtensionMethods::MarkAsRed(part);
+        sentences.push_back((m_askTime ? red : TimeWord(row)) + "  " + row.Subject() + "  " + row.Target() + "  " + (m_askTime ? row.Verb() : red));
+    }
+    question->buttons = Targets(CloneExtensionMethods::CloneVertical(Required(m_choiceButtonSource, level, "choice button template"), sentences));
+    m_buttons = question->buttons;
+    co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), row);
+    if (!self) throw Platform::OperationCanceledException();
+    SetTextComponentExtensionMethods::SetText2(question->buttons, sentences);
+    BindAnswers(this, question, [](SentenceTimeSentenceController* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    m_title.Show(*question->scene, "", "");
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choicePatternMasters);
+}
+
+Platform::Task<> SentenceTimeSentenceController::AnswerAsync(QuestionPtr question, int index) {
+    constexpr const char* level = "SentenceTimeSentenceController";
+    auto block = TapBlocker::Block("SentenceTimeSentenceController.Answer");
+    Platform::Ref<SentenceTimeSentenceController> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    Feedback(level, "the answer's marks", [&] {
+        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+        SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
+        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    });
+    auto jump = [question, button, isCorrect, voice = m_record->m_correctPatternMaster->VoiceFileName()]() -> Platform::Task<> {
+        if (!question->workVoicePlayer) return Platform::Tasks::CompletedTask();
+        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
+    };
+    co_await FeedbackAsync(level, "the sentence's voice", jump);
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 5: a character of the time word written by hand ------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    constexpr const char* level = "SentenceTimeController5";
+    Platform::Ref<SentenceTimeController5> self(this);
+    m_record = Required(m_setupDataCreator, level, "setup data creator")->Create(setupData);
+    const SetupData5 record = *m_record;
+    const PatternRow* row = record.m_patternMaster;
+    const int hideIndex = record.m_hideIndex;
+    auto sentence = [row, hideIndex](const std::string& character) {
+        return SentenceTime::TwoLineSentence(Sorvel::StringExtensionMethods::ReplaceAt(TimeWord(*row), hideIndex, character), *row, row->Verb());
+    };
+    co_await ShowPictureAsync(this, Required(m_spriteRenderer, level, "picture"), *row);
+    if (!self) throw Platform::OperationCanceledException();
+    // The time word opens the sentence: its place in the word is its place in the sentence.
+    Required(m_writeSentenceText, level, "sentence text")->Setup(hideIndex, sentence(SentenceLevel5Utils::AquaCircle()), sentence);
+    WriteFillControllerCore1::SetDefaultTitleText(setupData, record.m_choiceCharacters);
+    WriteFillControllerCore1* core = Required(m_coreController, level, "write core");
+    co_return co_await core->SetupAsync(std::move(setupData), record, record.m_correctIndex, record.m_correctCharacter, record.m_choiceCharacters, false);
+}
+
+}  // namespace MyProject

@@ -1,0 +1,27 @@
+// The counter-word sentence levels answered from the question their controller asks.
+#include "Tests/ComprehensionTest/SentenceHowToCount/SentenceHowToCountFinder.h"
+#include "ComprehensionTest/Pattern/1.Moji/SentenceHowToCount/Scripts/Controller/SentenceHowToCountControllers.h"
+#include "Tests/ComprehensionTest/Common/ChoiceControllerFinder.h"
+#include "Tests/Work/PlayableLevels.h"
+
+namespace MyProject::SentenceHowToCountFinders {
+
+namespace {
+ChoiceControllerFinder::Shown ShownOf(Platform::Node* task) {
+    return ChoiceControllerFinder::ShownOf<SentenceHowToCountController1, SentenceHowToCountController2, SentenceHowToCountController4>(task);
+}
+}  // namespace
+
+std::vector<Platform::Node*> Choices(Platform::Node* task) { return ShownOf(task).choices; }
+int CorrectIndex(Platform::Node* task) { return ShownOf(task).correctIndex; }
+
+namespace {
+const LevelAnswerRegistration registrations[]{
+    {"SentenceHowToCountController1", &ChoiceControllerFinder::TapChoice<SentenceHowToCountController1>},
+    {"SentenceHowToCountController2", &ChoiceControllerFinder::TapChoice<SentenceHowToCountController2>},
+    {"SentenceHowToCountController4", &ChoiceControllerFinder::TapChoice<SentenceHowToCountController4>},
+    {"SentenceHowToCountController5", &ChoiceControllerFinder::WriteCharacter<SentenceHowToCountController5>},
+};
+}  // namespace
+
+}  // namespace MyProject::SentenceHowToCountFinders

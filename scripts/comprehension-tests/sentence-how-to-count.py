@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""The counter-word sentence test: sentences that count something (the counter sentences of
+work_sentence_how_to_count_1_pattern, read with how_to_count_type_number). Writes its level table, its levels and
+folder in the test catalogue, its title voices and its question, result-cell and dialog templates. Every row is
+checked before anything is written."""
+import copy
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+
+FAMILY = "sentence_how_to_count"
+SENTENCE_TABLE = "work_sentence_how_to_count_1_pattern"
+READING_TABLE = "how_to_count_type_number"
+LEVEL_TABLE = "comprehension_test_sentence_how_to_count_level"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/sentence-how-to-count.py; edit the script, not this file.\n"
+HEADER = "comprehension_test_header"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+# level: choices (level 5 always offers two characters)
+LEVELS = {1: 3, 2: 3, 4: 3, 5: 2}
+# The cell of each level: levels 1 and 2 share their question record.
+CELLS = {1: 1, 2: 1, 4: 4, 5: 5}
+CREATORS = {1: 1, 2: 1, 4: 4, 5: 5}
+# Titles of the choice levels with their pinned voice numbers (□ is read しかく).
+SLOT_TITLE = ("<style=em>□</style> に  はいる  <style=em>かぞえかたの  ことば</style>を  えらんでね", 140)
+SENTENCE_TITLE = ("<style=em>かぞえかたの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 141)
+TITLES = {1: SLOT_TITLE, 2: SENTENCE_TITLE, 4: SENTENCE_TITLE}
+# Counters with an existence verb (いる for living things, ある for objects); NONE 0 and 回 11 have none.
+VERB_COUNTERS = set(range(1, 11))
+SMALL = work_rows.SMALL_KANA
+DIALOG = "SentenceHowToCountResultDialog1"
+FOLDER_NAME = "かぞえかたの  ぶん\nテスト"
+
+INK = [0.22, 0.18, 0.27, 1]
+LIGHT_FACE = [0.98, 0.96, 0.9, 1]
+
+incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
+fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
+dialog = work_rows.script_module(ROOT / "scripts/comprehension-tests/word_dialog.py")
+ref = incorrect.ref
+
+
+def level_id(level):
+    return f"{FAMILY}_test_{level}"
+
+
+def header_voice_path(number):
+    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
+
+
+def title_voice_text(title):
+    return spoken(title).replace("□ に", "しかくに").replace("□", "しかく")
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def hidden_character(right, wrong):
+    """The first place where neither reading has a small kana and the two differ, within both."""
+    for i in range(min(len(right), len(wrong))):
+        if right[i] in SMALL or wrong[i] in SMALL:
+            continue
+        if right[i] != wrong[i]:
+            return i
+    return None
+
+
+def check(sentences, readings, levels):
+    reading = {(r["a"], r["b"]): r for r in readings}
+    ids = {s["a"] for s in sentences}
+    for s in sentences:
+        where = f"sentence-how-to-count: {SENTENCE_TABLE} row {s['a']}"
+        counters = [s["g"]] + s["h"]
+        if not s["h"]:
+            raise SystemExit(f"{where}: no wrong counter")
+        if s["g"] in s["h"]:
+            raise SystemExit(f"{where}: its own counter is listed as wrong")
+        for c in counters:
+            if c not in VERB_COUNTERS or (c, s["f"]) not in reading:
+                raise SystemExit(f"{where}: counter {c} has no existence verb or no reading of {s['f']}")
+        right = reading[(s["g"], s["f"])]["a2"]
+        if not any(hidden_character(right, reading[(c, s["f"])]["a2"]) is not None for c in s["h"]):
+            raise SystemExit(f"{where}: no wrong reading leaves a character to write")
+    for level in levels:
+        if len(level["c"]) < QUESTIONS or any(int(p) not in ids for p in level["c"]):
+            raise SystemExit(f"sentence-how-to-count: {LEVEL_TABLE} row {level['a']}: too few patterns for {QUESTIONS} questions, or one without row")
+        for p in level["c"]:
+            s = next(x for x in sentences if x["a"] == int(p))
+            if len(set(s["h"])) < level["b"] - 1:
+                raise SystemExit(f"sentence-how-to-count: {LEVEL_TABLE} row {level['a']}: pattern {p} has too few wrong counters")
+
+
+def catalogue_row(level):
+    template, cell = f"SentenceHowToCountController{level}", f"SentenceHowToCountResultCell{CELLS[level]}"
+    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "moji", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "moji", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def title(level):
+    text, number = TITLES[level]
+    return {"m_text": text, "m_voices": [header_voice_path(number)]}
+
+
+def creator(number):
+    return {"name": "SetupDataCreator", "components": [{"type": f"SentenceHowToCountSetupDataCreator{number}", "m_masterTable": f"Master/{LEVEL_TABLE}",
+                                                        "m_patternMasterTable": f"Master/{SENTENCE_TABLE}"}]}
+
+
+def text_button(size, font, marks=True, sentence=False):
+    """A light button with a dark text; a sentence's text hops while it is read and turns red when right."""
+    extra = [{"type": "SetTextComponent"}] + ([{"type": "CharTweenerJump"}, {"type": "SetColorComponent"}] if sentence else [])
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, LIGHT_FACE),
+            "children": [{"name": "Text", "components": incorrect.text(font, INK, [size[0] - 0.3, size[1] - 0.2], 8, extra)}]
+            + (incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2) if marks else [])}
+
+
+def picture(x, y, scale):
+    """The row's picture with a frame behind it that hides where the picture brings its own background."""
+    node = incorrect.picture("Picture", [x, y, 0], scale)
+    node["children"] = [{"name": "Frame", "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.1, 1.1], "m_color": [0.95, 0.95, 0.97, 1],
+         "m_sortingOrder": 0}, {"type": "SetAlphaComponent"}]}]
+    return node
+
+
+def sentence_row():
+    """The subject, the counted word's slot in its square and the verb, laid out in one row."""
+    def label(name, extra=()):
+        return {"name": name, "components": incorrect.text(8, INK, [8.0, 1.6], 8, list(extra))}
+    square = {"name": "Square", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Square/Plate", "SpriteRenderer"),
+                                                "m_sizeOffset": 0.375}],
+              "children": [{"name": "Plate", "components": [
+                  {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.4, 1.9], "m_color": [0.86, 0.97, 1, 1],
+                   "m_sortingOrder": 2}, {"type": "TweenFadeOutOneShot"}]}]}
+    return {"name": "Sentence", "position": [0, -1.7, 0],
+            "children": [label("Subject"), label("HowToCount", [{"type": "TweenScaleOneShot0To1"}, {"type": "TweenSpriteCorrect"}]), label("Verb"), square]}
+
+
+def picture_button(font=5):
+    """A plate with a row's picture and its two-line sentence below."""
+    text_components = incorrect.text(font, INK, [5.0, 2.2], 12, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}])
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [5.4, 7.4]}, {"type": "ButtonEvent"},
+                           {"type": "TweenSpriteCorrect"}, {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                                            "m_size": [5.4, 7.4], "m_color": [0.95, 0.95, 0.97, 1], "m_sortingOrder": 7},
+                           {"type": "GetSizeComponent"}],
+            "children": [
+                {"name": "Frame", "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 4.4], "m_color": [1, 1, 1, 1],
+                     "m_sortingOrder": 8}, {"type": "SetAlphaComponent"}], "position": [0, 1.2, 0]},
+                {"name": "Picture", "position": [0, 1.2, 0], "scale": [2.9, 2.9, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}]},
+                {"name": "Caption", "position": [0, -2.45, 0], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 2.2],
+                     "m_color": [1, 1, 1, 1], "m_sortingOrder": 11}],
+                 "children": [{"name": "Text", "components": text_components}]},
+            ] + incorrect.answer_mark(2.3, 3.3)}
+
+
+def controller_template(level):
+    name = f"SentenceHowToCountController{level}"
+    number = CREATORS[level]
+    root = {"name": name, "components": [], "children": [creator(number)]}
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceHowToCountSetupDataCreator{number}")}
+    if level == 1:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_subjectText": ref("Sentence/Subject", "TextMesh"),
+                       "m_howToCountText": ref("Sentence/HowToCount", "TextMesh"), "m_verbText": ref("Sentence/Verb", "TextMesh"),
+                       "m_alignTexts": [ref("Sentence/Subject", "TextMesh"), ref("Sentence/HowToCount", "TextMesh"), ref("Sentence/Verb", "TextMesh")],
+                       "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.375, "m_title": title(1)})
+        root["children"] += [picture(0, 1.5, 2.6), sentence_row(), incorrect.row("Choices", [0, -3.9, 0], text_button([4.0, 1.5], 7))]
+    elif level == 2:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_title": title(2)})
+        root["children"] += [incorrect.picture("Picture", [-4.9, -0.3, 0], 3.4), incorrect.row("Choices", [3.4, -0.6, 0], text_button([9.4, 1.7], 5.5, True, True))]
+    elif level == 4:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(4)})
+        root["children"] += [incorrect.row("Choices", [-0.7, -0.6, 0], picture_button())]
+    else:
+        core = fill.write_core(name)
+        # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
+        core["components"] = core["components"][1:]
+        for child in core["children"]:
+            if child["name"] == "Sentence":
+                child["position"] = [-5.6, -3.0, 0]
+                child["components"][0] = fill.text_mesh(6, [7.2, 2.6], 12)
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
+        root["children"].append(core)
+    root["components"].append(fields)
+    return root
+
+
+def cell_template(cell, dialog_name=DIALOG):
+    """A result cell with a two-line sentence under a smaller picture."""
+    base = copy.deepcopy(incorrect.cell_template(1))
+    base["name"] = cell
+    base["components"][2] = {"type": cell, "m_spriteImage": ref("Picture", "Image"), "m_nameText": ref("Name"),
+                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog_name}"}
+    for child in base["children"]:
+        if child["name"] == "Picture":
+            child["components"][0] = {"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [150, 150]}
+        if child["name"] == "Name":
+            child["components"][0] = {"type": "RectTransform", "m_anchoredPosition": [0, -85], "m_sizeDelta": [220, 100]}
+            child["components"][1].update({"m_fontSize": 30, "m_fontSizeMax": 30, "m_fontSizeMin": 16})
+    return base
+
+
+def dialog_template(name=DIALOG):
+    """The word tests' dialog with room for a two-line sentence under each picture."""
+    d = dialog.template(name, 420)
+    names = next(c for c in d["children"][1]["children"] if c["name"] == "Names")
+    names["components"][0]["m_anchoredPosition"] = [0, -185]
+    name = names["children"][0]
+    name["components"][0]["m_sizeDelta"] = [400, 130]
+    name["components"][1].update({"m_fontSize": 40, "m_enableWordWrapping": False})
+    return d
+
+
+def main():
+    sentences = load(MASTER / f"{SENTENCE_TABLE}.json")["m_all"]
+    readings = load(MASTER / f"{READING_TABLE}.json")["m_all"]
+    ids = [str(s["a"]) for s in sentences]
+    levels = [{"a": level_id(n), "b": LEVELS[n], "c": ids} for n in LEVELS]
+    check(sentences, readings, levels)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and pattern ids of each counter-word sentence level",
+                                          "m_all": levels})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+
+    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(text) for text, number in {SLOT_TITLE, SENTENCE_TITLE}})
+
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/SentenceHowToCountController{level}.template.json", HEAD, controller_template(level))
+    for number in sorted(set(CELLS.values())):
+        write_template(TEMPLATES / f"ResultCell/SentenceHowToCountResultCell{number}.template.json", HEAD, cell_template(f"SentenceHowToCountResultCell{number}"))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()

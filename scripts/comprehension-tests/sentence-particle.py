@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""The particle sentence test: sentences with two particles (work_sentence_particle_2_pattern), offered right and
+wrong. Writes its level table (comprehension_test_sentence_particle_1), its levels and folder in the test
+catalogue, its title voice and its question, result-cell and dialog templates. Every row is checked before
+anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+
+FAMILY = "sentence_particle"
+SENTENCE_TABLE = "work_sentence_particle_2_pattern"
+LEVEL_TABLE = "comprehension_test_sentence_particle_1"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/sentence-particle.py; edit the script, not this file.\n"
+HEADER = "comprehension_test_header"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+# level: (choices, kind of wrong sentence: 1 the row's wrong particles, 2 the two particles exchanged)
+LEVELS = {1: (2, 1), 2: (3, 2), 5: (2, 1)}
+TITLE = ("<style=em>くっつき  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 144)
+SMALL = work_rows.SMALL_KANA
+DIALOG = "SentenceParticleResultDialog1"
+FOLDER_NAME = "くっつき  ことばの\nぶん  テスト"
+
+counter = work_rows.script_module(ROOT / "scripts/comprehension-tests/sentence-how-to-count.py")
+fill = counter.fill
+incorrect = counter.incorrect
+ref = incorrect.ref
+
+
+def level_id(level):
+    return f"{FAMILY}_test_{level}"
+
+
+def header_voice_path(number):
+    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def hide_index(right, wrong):
+    """The first place where neither particle has a small kana and the two differ, within both."""
+    for i in range(min(len(right), len(wrong))):
+        if right[i] in SMALL or wrong[i] in SMALL:
+            continue
+        if right[i] != wrong[i]:
+            return i
+    return None
+
+
+def check(sentences, levels):
+    by_id = {s["a"]: s for s in sentences}
+    for level in levels:
+        where = f"sentence-particle: {LEVEL_TABLE} row {level['a']}"
+        if len(level["d"]) < QUESTIONS * level["b"] or any(p not in by_id for p in level["d"]):
+            raise SystemExit(f"{where}: too few patterns for {QUESTIONS} questions of {level['b']} pictures, or one without row")
+        for p in level["d"]:
+            s = by_id[p]
+            right = (s["e"], s["g"])
+            wrong = (s["i"], s["j"]) if level["c"] == 1 else (s["g"], s["e"])
+            if wrong == right:
+                raise SystemExit(f"{where}: pattern {p}: its wrong sentence reads like the right one")
+            if level["a"] == level_id(5) and hide_index(s["e"], s["i"]) is None:
+                raise SystemExit(f"{where}: pattern {p}: no character of {s['e']} to write")
+
+
+def catalogue_row(level):
+    template, cell = f"SentenceParticleController{level}", f"SentenceParticleResultCell{level}"
+    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "moji", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "moji", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def creator(number):
+    return {"name": "SetupDataCreator", "components": [{"type": f"SentenceParticleSetupDataCreator{number}", "m_masterTable": f"Master/{LEVEL_TABLE}",
+                                                        "m_patternMasterTable": f"Master/{SENTENCE_TABLE}"}]}
+
+
+def controller_template(level):
+    name = f"SentenceParticleController{level}"
+    root = {"name": name, "components": [], "children": [creator(level)]}
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceParticleSetupDataCreator{level}")}
+    title = {"m_text": TITLE[0], "m_voices": [header_voice_path(TITLE[1])]}
+    if level == 1:
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_title": title})
+        root["children"] += [incorrect.picture("Picture", [-6.3, -0.3, 0], 2.8),
+                             incorrect.row("Choices", [2.3, -0.5, 0], counter.text_button([11.0, 1.9], 5, True, True))]
+    elif level == 2:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title})
+        root["children"] += [incorrect.row("Choices", [-0.7, -0.6, 0], counter.picture_button(4.4))]
+    else:
+        core = fill.write_core(name)
+        # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
+        core["components"] = core["components"][1:]
+        for child in core["children"]:
+            if child["name"] == "Sentence":
+                child["position"] = [-5.6, -3.0, 0]
+                child["components"][0] = fill.text_mesh(5.5, [7.6, 2.6], 12)
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
+        root["children"].append(core)
+    root["components"].append(fields)
+    return root
+
+
+def main():
+    sentences = load(MASTER / f"{SENTENCE_TABLE}.json")["m_all"]
+    ids = [s["a"] for s in sentences]
+    levels = [{"a": level_id(n), "b": LEVELS[n][0], "c": LEVELS[n][1], "d": ids} for n in LEVELS]
+    check(sentences, levels)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the pictures, wrong-sentence kind and pattern ids of each particle sentence level",
+                                          "m_all": levels})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+
+    work_rows.add_voices({header_voice_path(TITLE[1])[:-len(".ogg")]: spoken(TITLE[0])})
+
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/SentenceParticleController{level}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/SentenceParticleResultCell{level}.template.json", HEAD,
+                       counter.cell_template(f"SentenceParticleResultCell{level}", DIALOG))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, counter.dialog_template(DIALOG))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""The time-word sentence test: sentences with a time word (work_sentence_time_1_pattern), each with the row it
+names as its incorrect row. Writes its level table, its levels and folder in the test catalogue, its title voices
+and its question, result-cell and dialog templates. Every row is checked before anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+
+FAMILY = "sentence_time"
+SENTENCE_TABLE = "work_sentence_time_1_pattern"
+LEVEL_TABLE = "comprehension_test_sentence_time_level"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/sentence-time.py; edit the script, not this file.\n"
+HEADER = "comprehension_test_header"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+LEVELS = [1, 2, 5, 6, 7]
+# level: the controller class at the template's root, whether the time word (not the verb) is asked, the cell.
+CONTROLLERS = {1: ("SentenceTimeGapController", False, 1), 2: ("SentenceTimeSentenceController", False, 1), 5: ("SentenceTimeController5", False, 5),
+               6: ("SentenceTimeGapController", True, 6), 7: ("SentenceTimeSentenceController", True, 6)}
+# Titles with their pinned voice numbers (□ is read しかく).
+TITLES = {1: ("<style=em>□</style> に  はいる  <style=em>うごきの  ことば</style>を  えらんでね", 130),
+          2: ("<style=em>うごきの  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 131),
+          6: ("<style=em>□</style> に  はいる  <style=em>じかんの  ことば</style>を  えらんでね", 142),
+          7: ("<style=em>じかん  ことば</style>が\n<style=em>ただしい  ぶん</style>を  えらんでね", 143)}
+TIME_WORDS = {"ASHITA": "あした", "IMAKARA": "いまから", "KONOATO": "このあと", "IMA": "いま", "SAKKI": "さっき", "KINOU": "きのう"}
+SMALL = work_rows.SMALL_KANA
+DIALOG = "SentenceTimeResultDialog1"
+FOLDER_NAME = "じかんの  ことばの\nぶん  テスト"
+
+counter = work_rows.script_module(ROOT / "scripts/comprehension-tests/sentence-how-to-count.py")
+fill = counter.fill
+incorrect = counter.incorrect
+ref = incorrect.ref
+INK = counter.INK
+
+
+def level_id(level):
+    return f"{FAMILY}_test_{level}"
+
+
+def header_voice_path(number):
+    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
+
+
+def cell_name(level):
+    return f"SentenceTimeResultCell{CONTROLLERS[level][2]}"
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def hide_indexes(right, wrong):
+    return [i for i in range(min(len(right), len(wrong))) if right[i] not in SMALL and wrong[i] not in SMALL and right[i] != wrong[i]]
+
+
+def check(sentences, levels):
+    by_id = {s["a"]: s for s in sentences}
+    for s in sentences:
+        where = f"sentence-time: {SENTENCE_TABLE} row {s['a']}"
+        wrong = by_id.get(s["h"])
+        if s["d"] not in TIME_WORDS or wrong is None or wrong is s or wrong["g"] == s["g"] or wrong["d"] == s["d"]:
+            raise SystemExit(f"{where}: no time word, or an incorrect row that is missing or shares its verb or time word")
+        if not hide_indexes(TIME_WORDS[s["d"]], TIME_WORDS[wrong["d"]]):
+            raise SystemExit(f"{where}: its time word against its incorrect row's leaves no character to write")
+    for level in levels:
+        if len(level["b"]) < QUESTIONS:
+            raise SystemExit(f"sentence-time: {LEVEL_TABLE} row {level['a']}: too few patterns for {QUESTIONS} questions")
+
+
+def catalogue_row(level):
+    template, cell = f"SentenceTimeController{level}", cell_name(level)
+    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "moji", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "moji", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def creator(number):
+    return {"name": "SetupDataCreator", "components": [{"type": f"SentenceTimeSetupDataCreator{number}", "m_masterTable": f"Master/{LEVEL_TABLE}",
+                                                        "m_patternMasterTable": f"Master/{SENTENCE_TABLE}"}]}
+
+
+def sentence_row():
+    """The time word, subject, target and verb, laid out in one row; the square frames the asked one."""
+    def label(name, extra=()):
+        return {"name": name, "components": incorrect.text(6, INK, [6.0, 1.4], 8, list(extra))}
+    asked = [{"type": "TweenScaleOneShot0To1"}, {"type": "TweenSpriteCorrect"}]
+    square = {"name": "Square", "components": [{"type": "SentenceSquareSpriteRenderer", "m_spriteRenderer": ref("Sentence/Square/Plate", "SpriteRenderer"),
+                                                "m_sizeOffset": 0.375}],
+              "children": [{"name": "Plate", "components": [
+                  {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [1.4, 1.6], "m_color": [0.86, 0.97, 1, 1],
+                   "m_sortingOrder": 2}, {"type": "TweenFadeOutOneShot"}]}]}
+    return {"name": "Sentence", "position": [-0.4, -1.7, 0],
+            "children": [label("Time", asked), label("Subject"), label("Target"), label("Verb", asked), square]}
+
+
+def title(level):
+    text, number = TITLES[level]
+    return {"m_text": text, "m_voices": [header_voice_path(number)]}
+
+
+def controller_template(level):
+    name = f"SentenceTimeController{level}"
+    cls, ask_time, _ = CONTROLLERS[level]
+    number = 5 if level == 5 else 1
+    root = {"name": name, "components": [], "children": [creator(number)]}
+    fields = {"type": cls, "m_setupDataCreator": ref("SetupDataCreator", f"SentenceTimeSetupDataCreator{number}")}
+    if cls == "SentenceTimeGapController":
+        parts = ["Time", "Subject", "Target", "Verb"]
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), **{f"m_{p[0].lower()}{p[1:]}Text": ref(f"Sentence/{p}", "TextMesh") for p in parts},
+                       "m_alignTexts": [ref(f"Sentence/{p}", "TextMesh") for p in parts],
+                       "m_squareSpriteRenderer": ref("Sentence/Square", "SentenceSquareSpriteRenderer"),
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignTextLayoutSpacing": 0.5, "m_askTime": ask_time,
+                       "m_title": title(level)})
+        root["children"] += [counter.picture(-0.4, 1.5, 2.6), sentence_row(), incorrect.row("Choices", [-0.4, -3.9, 0], counter.text_button([5.0, 1.5], 6.5))]
+    elif cls == "SentenceTimeSentenceController":
+        fields.update({"m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_askTime": ask_time, "m_title": title(level)})
+        root["children"] += [incorrect.picture("Picture", [-6.5, -0.3, 0], 2.6),
+                             incorrect.row("Choices", [2.2, -0.5, 0], counter.text_button([11.4, 1.9], 4.6, True, True))]
+    else:
+        core = fill.write_core(name)
+        # The write core's sheet and buttons, the picture and the two-line sentence with its ○.
+        core["components"] = core["components"][1:]
+        for child in core["children"]:
+            if child["name"] == "Sentence":
+                child["position"] = [-5.6, -3.0, 0]
+                child["components"][0] = fill.text_mesh(5.5, [7.6, 2.6], 12)
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_spriteRenderer": ref("Core/Picture", "SpriteRenderer"),
+                       "m_writeSentenceText": ref("Core/Sentence", "WriteSentenceText")})
+        root["children"].append(core)
+    root["components"].append(fields)
+    return root
+
+
+def cell_template(number):
+    cell = counter.cell_template(f"SentenceTimeResultCell{number}", DIALOG)
+    if number != 5:
+        cell["components"][2]["type"] = "SentenceTimeChoiceResultCell"
+        cell["components"][2]["m_markTime"] = number == 6
+    return cell
+
+
+def main():
+    sentences = load(MASTER / f"{SENTENCE_TABLE}.json")["m_all"]
+    ids = [str(s["a"]) for s in sentences]
+    levels = [{"a": level_id(n), "b": ids} for n in LEVELS]
+    check(sentences, levels)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the pattern ids of each time-word sentence level", "m_all": levels})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 8)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+
+    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: counter.title_voice_text(text) for text, number in TITLES.values()})
+
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/SentenceTimeController{level}.template.json", HEAD, controller_template(level))
+    for number in sorted({c for _, _, c in CONTROLLERS.values()}):
+        write_template(TEMPLATES / f"ResultCell/SentenceTimeResultCell{number}.template.json", HEAD, cell_template(number))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, counter.dialog_template(DIALOG))
+
+
+if __name__ == "__main__":
+    main()
