@@ -89,7 +89,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"word_onomatopoeia_1", "word_onomatopoeia_1", none},
                                          std::tuple{"word_onomatopoeia_2", "word_onomatopoeia_2", none},
                                          std::tuple{"word_onomatopoeia_4", "word_onomatopoeia_4", none},
-                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none}}) {
+                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none},
+                                         std::tuple{"number_addition_11", "number_addition_11", tapCell},
+                                         std::tuple{"number_addition_12", "number_addition_12", tapCell},
+                                         std::tuple{"number_addition_13", "number_addition_13", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,0 +1,141 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/SetupDataCreator/NumberAdditionSetupDataCreator.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/ResultNumber.h"
+#include "Work/Scripts/Common/Common/Tween/GetParentComponent/GetParentComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+
+namespace MyProject::NumberAdditionTest {
+
+// A title as the template carries it: "{name}" stands for the counted picture's name, and among the voices
+// for the name's voice.
+struct Title {
+    std::string m_text;
+    std::vector<std::string> m_voices;
+    void Show(IComprehensionTestWorkScene& scene, const SpriteMaster& picture) const;
+    PLATFORM_RECORD(Title, m_text, m_voices)
+};
+
+// What every level of the family keeps of its question for the answer.
+class Controller : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    // The question on screen, also for the level player; empty before the set-up.
+    const std::optional<SetupData1>& Question() const { return m_record; }
+
+protected:
+    const SetupData1& Draw(const Platform::Ref<SetupDataCreator1>& creator, const ComprehensionTestWorkPatternSetupData& setupData, const char* level);
+    std::optional<SetupData1> m_record;
+};
+
+// The two addends on panels, each with one picture per counting unit (11: number buttons, 16: the keypad).
+class NumberAdditionPanelController : public Controller {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+protected:
+    Platform::Ref<SetSpriteComponent> m_spriteTransformSource;
+    // The panel plate; its GetParentComponent marks where its pictures go.
+    Platform::Ref<Platform::SpriteRenderer> m_panelSource;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<NumberKeypad> m_numberKeypad;
+    Platform::Ref<SetupDataCreator1> m_setupDataCreator;
+    float m_panelLayoutSpacing = 8.5f;
+    int m_spriteColumn = 5;
+    float m_spriteLayoutSpacing = 1.44f;
+    Title m_title;
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+    Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
+    std::vector<const Platform::Component*> m_pictures;
+};
+
+class NumberAdditionController11 final : public NumberAdditionPanelController {
+public:
+    PLATFORM_FIELDS(NumberAdditionController11, m_spriteTransformSource, m_panelSource, m_choiceButtonSource, m_setupDataCreator, m_panelLayoutSpacing,
+                    m_spriteColumn, m_spriteLayoutSpacing, m_title)
+};
+
+class NumberAdditionController16 final : public NumberAdditionPanelController {
+public:
+    NumberAdditionController16() {
+        m_spriteColumn = 2;
+        m_spriteLayoutSpacing = 0.96f;
+    }
+    PLATFORM_FIELDS(NumberAdditionController16, m_spriteTransformSource, m_panelSource, m_numberKeypad, m_setupDataCreator, m_panelLayoutSpacing,
+                    m_spriteColumn, m_spriteLayoutSpacing, m_title)
+};
+
+// The formula with a question mark in place of the result (12: picture groups and a column of buttons,
+// 13: a row of buttons, 17: the keypad with its digit boxes at the result).
+class NumberAdditionFormulaController : public Controller {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+protected:
+    Platform::Ref<Platform::TextMesh> m_numberTextSource;
+    Platform::Ref<Platform::TextMesh> m_symbolTextSource;
+    Platform::Ref<Platform::TextMesh> m_questionText;
+    Platform::Ref<SetSpriteComponent> m_spriteTransformSource;
+    Platform::Ref<GetParentComponent> m_spriteParentSource;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<ResultNumber> m_resultNumber;
+    Platform::Ref<NumberKeypad> m_numberKeypad;
+    Platform::Ref<SetupDataCreator1> m_setupDataCreator;
+    float m_alignLayoutSpacing = 0.25f;
+    int m_spriteColumn = 3;
+    float m_spriteLayoutSpacing = 1.44f;
+    // The buttons stack upwards from the bottom instead of standing in a row.
+    bool m_isVertical = false;
+    // A right answer empties the question mark's text instead of hiding its node.
+    bool m_isEmptyQuestionText = false;
+    Title m_additionTitle;
+    Title m_subtractionTitle;
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+    Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
+    Platform::TextMesh* m_resultText = nullptr;
+};
+
+class NumberAdditionController12 final : public NumberAdditionFormulaController {
+public:
+    NumberAdditionController12() {
+        m_isVertical = true;
+        m_isEmptyQuestionText = true;
+    }
+    PLATFORM_FIELDS(NumberAdditionController12, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_spriteParentSource,
+                    m_choiceButtonSource, m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_additionTitle, m_subtractionTitle)
+};
+
+class NumberAdditionController13 final : public NumberAdditionFormulaController {
+public:
+    PLATFORM_FIELDS(NumberAdditionController13, m_numberTextSource, m_symbolTextSource, m_questionText, m_choiceButtonSource, m_setupDataCreator,
+                    m_alignLayoutSpacing, m_additionTitle, m_subtractionTitle)
+};
+
+class NumberAdditionController17 final : public NumberAdditionFormulaController {
+public:
+    PLATFORM_FIELDS(NumberAdditionController17, m_numberTextSource, m_symbolTextSource, m_questionText, m_resultNumber, m_numberKeypad, m_setupDataCreator,
+                    m_alignLayoutSpacing, m_additionTitle, m_subtractionTitle)
+};
+
+// The forced results of a keypad level, stored as its answers are: the number minus one (the right one,
+// and a wrong choice).
+ComprehensionTestWorkPatternSetupReturnData KeypadForcedResults(const ComprehensionTestWorkPatternStatus& status, const SetupData1& question);
+
+}  // namespace MyProject::NumberAdditionTest

@@ -1,0 +1,35 @@
+// The arithmetic levels answered from the question their controller asks and the numbers on the buttons.
+#include "Tests/ComprehensionTest/NumberAddition/NumberAdditionFinder.h"
+#include <string>
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/Controller/NumberAdditionControllers.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Work/PlayableLevels.h"
+
+namespace MyProject::NumberAdditionFinders {
+
+Platform::Node* NumberChoice(Platform::Node* task, bool isRight) {
+    const auto* controller = task ? task->GetComponentInChildren<NumberAdditionTest::Controller>(true) : nullptr;
+    if (!controller || !controller->Question()) return nullptr;
+    const std::string asked = std::to_string(controller->Question()->m_correctNumber);
+    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) {
+        const auto* text = button->GetNode()->GetComponentInChildren<Platform::TextMesh>();
+        if (text && (std::string(text->text()) == asked) == isRight) return button->GetNode();
+    }
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder TapNumber() {
+    return {[](Platform::Node* task) { return NumberChoice(task, true); }, [](Platform::Node* task) { return NumberChoice(task, false); }};
+}
+
+namespace {
+const LevelAnswerRegistration registrations[]{
+    {"NumberAdditionController11", &TapNumber},
+    {"NumberAdditionController12", &TapNumber},
+    {"NumberAdditionController13", &TapNumber},
+};
+}  // namespace
+
+}  // namespace MyProject::NumberAdditionFinders

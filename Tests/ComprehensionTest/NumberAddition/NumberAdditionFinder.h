@@ -1,0 +1,14 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+namespace MyProject::NumberAdditionFinders {
+
+// A button level: the button showing the asked sum (right) or another number (wrong).
+Platform::Node* NumberChoice(Platform::Node* task, bool isRight);
+WorkPlayerSupport::AnswerFinder TapNumber();
+
+}  // namespace MyProject::NumberAdditionFinders

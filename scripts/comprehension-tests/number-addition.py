@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+"""The arithmetic test: sums asked with pictures, as a formula, or both, answered with number buttons. Writes
+its level table (the results each level asks, the wrong answers it offers, its counting unit), its levels and
+the addition folder in the test catalogue, and its question and result-cell templates. The formula rows
+are the shared addition table's. Every row is checked before anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+
+FAMILY = "addition"
+LEVEL_TABLE = "comprehension_test_number_addition_1"
+ADDITIONS = "work_number_addition_1_pattern"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/number-addition.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+FOLDER_NAME = "たしざん  テスト"
+CELL = "NumberAdditionResultCell1"
+DIALOG = "NumberAdditionAdditionResultDialog1"
+# level: the results asked, the choices, the counting unit. Every level asks more results than it has
+# questions, so that no sum comes twice in a test.
+LEVELS = {
+    11: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
+    12: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
+    13: {"results": list(range(5, 21)), "choices": 3, "unit": 1},
+}
+# The wrong answers a level may offer: any sum of the table.
+WRONG = list(range(0, 21))
+PANEL_TITLE = work_rows.title("{name}の  <style=em>かず</style>を  <style=em>あわせる</style>と\n<style=em>いくつ</style>に  なるかな？",
+                              "{name}", work_rows.kazu_header("の  かずを  あわせると  いくつに  なるかな"))
+ADDITION_TITLE = work_rows.title("<style=em>たしざん</style>を  してね", work_rows.header_voice("たしざんを  してね", "work_header"))
+SUBTRACTION_TITLE = work_rows.title("<style=em>ひきざん</style>を  してね", work_rows.kazu_header("ひきざんを  してね"))
+
+INK = [0.22, 0.18, 0.27, 1]
+WHITE = [1, 1, 1, 1]
+ACCENT = [0.16, 0.45, 0.78, 1]
+incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
+shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_templates.py")
+ref = incorrect.ref
+
+
+def level_id(level):
+    return f"number_addition_{level}"
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def level_rows():
+    return [{"a": level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": False}
+            for n, spec in LEVELS.items()]
+
+
+def check(rows, additions):
+    sums = {row["c"] for row in additions}
+    for row in rows:
+        name = f"number-addition: {LEVEL_TABLE} row {row['a']}"
+        if row["e"] < 1:
+            raise SystemExit(f"{name}: the counting unit is below 1")
+        if row["b"] < 2:
+            raise SystemExit(f"{name}: fewer than two choices")
+        if len(set(row["c"])) < QUESTIONS:
+            raise SystemExit(f"{name}: fewer results than questions")
+        for result in row["c"]:
+            if result not in sums:
+                raise SystemExit(f"{name}: the result {result} has no row in {ADDITIONS}")
+            window = [v for v in row["d"] if v != result and abs(v - result) <= row["b"] * row["e"]]
+            if len(set(window)) < row["b"] - 1:
+                raise SystemExit(f"{name}: the result {result} has too few wrong answers near it")
+
+
+def catalogue_row(level):
+    template = f"NumberAdditionController{level}"
+    return {"a": level_id(level), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": CELL, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{CELL}",
+            "a10": f"レベル {level - 10}", "a6": f"レベル {level - 10}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 1, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME, "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def text(size, color, rect, sorting=6, extra=()):
+    return incorrect.text(size, color, rect, sorting, extra)
+
+
+def title(record):
+    return {"m_text": record["text"], "m_voices": record["voices"]}
+
+
+def creator():
+    return {"name": "SetupDataCreator", "components": [
+        {"type": "NumberAdditionSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}", "m_formulaMasterTable": f"Master/{ADDITIONS}"}]}
+
+
+def picture():
+    """One counted picture; the grid copies it."""
+    return {"name": "Picture", "active": False, "scale": [0.52, 0.52, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}
+
+
+def number_button():
+    size = [2.4, 2.0]
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, ACCENT, [{"type": "SetColorComponent"}]),
+            "children": [{"name": "Number", "components": text(11, WHITE, [2.2, 1.8], 8, [{"type": "SetTextComponent"}])}]
+            + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+
+
+def panel():
+    """An addend's panel: its number above the grid its pictures are laid out in."""
+    return {"name": "Panel", "active": False,
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.8, 5.6],
+                            "m_color": [0.98, 0.96, 0.9, 1], "m_sortingOrder": 1}],
+            "children": [{"name": "Number", "position": [0, 1.95, 0], "components": text(9, INK, [3.0, 1.4], 6, [{"type": "SetTextComponent"}])},
+                         {"name": "Pictures", "position": [0, -0.65, 0], "components": [{"type": "GetParentComponent"}]}]}
+
+
+def formula_texts(y):
+    question = text(14, ACCENT, [2.6, 2.2], 7, [{"type": "TweenSpriteCorrect"}])
+    question[0]["m_text"] = "？"
+    return [{"name": "Number", "active": False, "position": [0, y, 0],
+             "components": text(14, INK, [3.2, 2.2], 6, [{"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}])},
+            {"name": "Symbol", "active": False, "position": [0, y, 0], "components": text(14, INK, [1.6, 2.2], 6)},
+            {"name": "Question", "position": [0, y, 0], "components": question}]
+
+
+def controller_template(level):
+    name = f"NumberAdditionController{level}"
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1")}
+    children = [creator()]
+    if level == 11:
+        fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(PANEL_TITLE)})
+        children += [picture(), incorrect.row("Panels", [0, 0.9, 0], panel()), incorrect.row("Choices", [0, -3.6, 0], number_button())]
+    else:
+        fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
+                       "m_questionText": ref("Formula/Question", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_additionTitle": title(ADDITION_TITLE), "m_subtractionTitle": title(SUBTRACTION_TITLE)})
+        if level == 12:
+            # Wide gaps: each number's pictures stand in a grid of three columns under it.
+            fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_spriteParentSource": ref("Formula/Group", "GetParentComponent"),
+                           "m_alignLayoutSpacing": 2.0, "m_spriteLayoutSpacing": 1.25})
+            group = {"name": "Group", "active": False, "position": [0, -2.6, 0], "components": [{"type": "GetParentComponent"}]}
+            children += [picture(), incorrect.row("Formula", [-2.2, 1.9, 0], *formula_texts(0), group),
+                         incorrect.row("Choices", [6.6, -3.9, 0], number_button())]
+        else:
+            children += [incorrect.row("Formula", [0, 0.8, 0], *formula_texts(0)), incorrect.row("Choices", [0, -3.2, 0], number_button())]
+    return {"name": name, "components": [fields], "children": children}
+
+
+def ui_text(name, size, color, extra=(), active=False):
+    return {"name": name, "active": active, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [size * 1.6, size * 1.3]},
+        {"type": "Text", "m_fontSize": size, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
+         "m_enableWordWrapping": False}] + list(extra)}
+
+
+def dialog_template():
+    """The replay: the formula high in the window, each number's things in a grid under it, each thing with
+    the count label it shows when counted."""
+    core = "Window/Core"
+    thing = {"name": "Thing", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [64, 64]}, {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.96, 0.55, 0.25, 1],
+                                                             "m_raycastTarget": False}, {"type": "SetSpriteComponent"}],
+        "children": [{"name": "Count", "components": [
+            {"type": "RectTransform", "m_anchoredPosition": [0, -44], "m_sizeDelta": [80, 40]}, {"type": "CanvasGroup"},
+            {"type": "Text", "m_fontSize": 30, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT},
+            {"type": "UITweenNumberText", "m_setting": {"m_moveEndValue": 14}}]}]}
+    holder = {"name": "Holder", "active": False,
+              "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -150], "m_sizeDelta": [0, 0]}, {"type": "GetParentComponent"}]}
+    number = ui_text("Number", 110, INK, [{"type": "UITweenJumpOneShot"}, {"type": "TweenScaleOneShot0To1"}])
+    symbol = ui_text("Symbol", 110, INK, [{"type": "UITweenJumpOneShot"}])
+    for node in (number, symbol):
+        node["components"][0]["m_anchoredPosition"] = [0, 150]
+    window = [{"name": "Core", "components": [
+        {"type": "RectTransform", "m_sizeDelta": [0, 0]},
+        {"type": "NumberAdditionAdditionResultDialogCore1", "m_resultDialogComponent": ref("", "ResultDialogComponent"),
+         "m_numberTextSource": ref(f"{core}/Number", "Text"), "m_symbolTextSource": ref(f"{core}/Symbol", "Text"),
+         "m_thingParentSource": ref(f"{core}/Holder", "GetParentComponent"), "m_thingSource": ref(f"{core}/Thing", "SetSpriteComponent"),
+         "m_fontSize": 110, "m_formulaTextLayoutSpacing": 60, "m_formulaObjectColumn": 3, "m_formulaObjectLayoutSpacing": 92, "m_resultObjectColumn": 5,
+         "m_thingSprite": "UI/Common/circle"}],
+        "children": [number, symbol, holder, thing]}]
+    return shared.result_dialog(DIALOG, {"type": DIALOG, "m_core": ref(core, "NumberAdditionAdditionResultDialogCore1")}, window)
+
+
+def cell_template():
+    formula = {"name": "Formula", "components": [
+        {"type": "RectTransform", "m_anchoredPosition": [0, -20], "m_sizeDelta": [230, 120]},
+        {"type": "Text", "m_fontSize": 56, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
+         "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 24, "m_fontSizeMax": 56, "m_richText": True}]}
+    return shared.result_cell(CELL, {"type": CELL, "m_formulaText": ref("Formula", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"},
+                              [formula])
+
+
+def main():
+    additions = load(MASTER / f"{ADDITIONS}.json")["m_all"]
+    rows = level_rows()
+    check(rows, additions)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the results, wrong answers and counting unit of each arithmetic test level",
+                                          "m_all": rows})
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS} | {"addition_1"})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/NumberAdditionController{level}.template.json", HEAD, controller_template(level))
+    write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, cell_template())
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()
