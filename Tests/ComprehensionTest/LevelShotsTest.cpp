@@ -92,7 +92,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none},
                                          std::tuple{"number_addition_11", "number_addition_11", tapCell},
                                          std::tuple{"number_addition_12", "number_addition_12", tapCell},
-                                         std::tuple{"number_addition_13", "number_addition_13", tapCell}}) {
+                                         std::tuple{"number_addition_13", "number_addition_13", tapCell},
+                                         std::tuple{"number_addition_16", "number_addition_16", none},
+                                         std::tuple{"number_addition_17", "number_addition_17", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -29,6 +29,8 @@ LEVELS = {
     11: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
     12: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
     13: {"results": list(range(5, 21)), "choices": 3, "unit": 1},
+    16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "keypad": True},
+    17: {"results": list(range(11, 21)), "choices": 3, "unit": 1, "keypad": True},
 }
 # The wrong answers a level may offer: any sum of the table.
 WRONG = list(range(0, 21))
@@ -52,7 +54,7 @@ def level_id(level):
 # --- rows ------------------------------------------------------------------------------------------------
 
 def level_rows():
-    return [{"a": level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": False}
+    return [{"a": level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
             for n, spec in LEVELS.items()]
 
 
@@ -67,6 +69,8 @@ def check(rows, additions):
         if len(set(row["c"])) < QUESTIONS:
             raise SystemExit(f"{name}: fewer results than questions")
         for result in row["c"]:
+            if row["g"] and result < 1:
+                raise SystemExit(f"{name}: the keypad takes no lone 0")
             if result not in sums:
                 raise SystemExit(f"{name}: the result {result} has no row in {ADDITIONS}")
             window = [v for v in row["d"] if v != result and abs(v - result) <= row["b"] * row["e"]]
@@ -116,13 +120,21 @@ def number_button():
             + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
-def panel():
+def panel(size=(7.8, 5.6)):
     """An addend's panel: its number above the grid its pictures are laid out in."""
     return {"name": "Panel", "active": False,
-            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [7.8, 5.6],
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(size),
                             "m_color": [0.98, 0.96, 0.9, 1], "m_sortingOrder": 1}],
-            "children": [{"name": "Number", "position": [0, 1.95, 0], "components": text(9, INK, [3.0, 1.4], 6, [{"type": "SetTextComponent"}])},
+            "children": [{"name": "Number", "position": [0, size[1] / 2 - 0.85, 0], "components": text(9, INK, [3.0, 1.4], 6, [{"type": "SetTextComponent"}])},
                          {"name": "Pictures", "position": [0, -0.65, 0], "components": [{"type": "GetParentComponent"}]}]}
+
+
+def keypad(result_number=None):
+    """The keypad on its world canvas at the right; it shows the typed digits in result_number where given."""
+    canvas = {"template": "Work/Common/NumberAddition/NumberAdditionWorldKeypad", "name": "Canvas"}
+    if result_number:
+        canvas["overrides"] = [{"path": "Keypad", "component": "NumberKeypad", "fields": {"m_resultNumber": ref(result_number, "ResultNumber")}}]
+    return {"name": "Keypad", "position": [5.7, -0.6, 0], "scale": [0.0071, 0.0071, 1], "children": [canvas]}
 
 
 def formula_texts(y):
@@ -142,6 +154,23 @@ def controller_template(level):
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(PANEL_TITLE)})
         children += [picture(), incorrect.row("Panels", [0, 0.9, 0], panel()), incorrect.row("Choices", [0, -3.6, 0], number_button())]
+    elif level == 16:
+        fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
+                       "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_title": title(PANEL_TITLE), "m_panelLayoutSpacing": 6.2,
+                       "m_spriteColumn": 5, "m_spriteLayoutSpacing": 0.9})
+        small = picture()
+        small["scale"] = [0.33, 0.33, 1]
+        children += [small, incorrect.row("Panels", [-3.2, -0.4, 0], panel((5.9, 7.0))), keypad()] + incorrect.answer_mark(7.6, 3.2)
+    elif level == 17:
+        fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
+                       "m_questionText": ref("Formula/Question", "TextMesh"), "m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"),
+                       "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_additionTitle": title(ADDITION_TITLE),
+                       "m_subtractionTitle": title(SUBTRACTION_TITLE), "m_alignLayoutSpacing": 1.0})
+        answer = {"name": "Answer", "position": [0, 0, 0], "scale": [0.011, 0.011, 1],
+                  "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
+        texts = formula_texts(0)
+        texts[-1]["active"] = False  # the digit boxes stand where the question mark would
+        children += [incorrect.row("Formula", [-3.0, 0.4, 0], *texts, answer), keypad("Formula/Answer/Canvas/Result")] + incorrect.answer_mark(7.6, 3.2)
     else:
         fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
                        "m_questionText": ref("Formula/Question", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
@@ -149,9 +178,11 @@ def controller_template(level):
         if level == 12:
             # Wide gaps: each number's pictures stand in a grid of three columns under it.
             fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_spriteParentSource": ref("Formula/Group", "GetParentComponent"),
-                           "m_alignLayoutSpacing": 2.0, "m_spriteLayoutSpacing": 1.25})
-            group = {"name": "Group", "active": False, "position": [0, -2.6, 0], "components": [{"type": "GetParentComponent"}]}
-            children += [picture(), incorrect.row("Formula", [-2.2, 1.9, 0], *formula_texts(0), group),
+                           "m_alignLayoutSpacing": 2.0, "m_spriteColumn": 5, "m_spriteLayoutSpacing": 1.0})
+            group = {"name": "Group", "active": False, "position": [0, -2.9, 0], "components": [{"type": "GetParentComponent"}]}
+            small = picture()
+            small["scale"] = [0.38, 0.38, 1]
+            children += [small, incorrect.row("Formula", [-1.8, 1.8, 0], *formula_texts(0), group),
                          incorrect.row("Choices", [6.6, -3.9, 0], number_button())]
         else:
             children += [incorrect.row("Formula", [0, 0.8, 0], *formula_texts(0)), incorrect.row("Choices", [0, -3.2, 0], number_button())]
@@ -177,11 +208,11 @@ def dialog_template():
             {"type": "Text", "m_fontSize": 30, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT},
             {"type": "UITweenNumberText", "m_setting": {"m_moveEndValue": 14}}]}]}
     holder = {"name": "Holder", "active": False,
-              "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -150], "m_sizeDelta": [0, 0]}, {"type": "GetParentComponent"}]}
+              "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -60], "m_sizeDelta": [0, 0]}, {"type": "GetParentComponent"}]}
     number = ui_text("Number", 110, INK, [{"type": "UITweenJumpOneShot"}, {"type": "TweenScaleOneShot0To1"}])
     symbol = ui_text("Symbol", 110, INK, [{"type": "UITweenJumpOneShot"}])
     for node in (number, symbol):
-        node["components"][0]["m_anchoredPosition"] = [0, 150]
+        node["components"][0]["m_anchoredPosition"] = [0, 200]
     window = [{"name": "Core", "components": [
         {"type": "RectTransform", "m_sizeDelta": [0, 0]},
         {"type": "NumberAdditionAdditionResultDialogCore1", "m_resultDialogComponent": ref("", "ResultDialogComponent"),

@@ -5,6 +5,7 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/Controller/NumberAdditionControllers.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::NumberAdditionFinders {
@@ -24,11 +25,20 @@ WorkPlayerSupport::AnswerFinder TapNumber() {
     return {[](Platform::Node* task) { return NumberChoice(task, true); }, [](Platform::Node* task) { return NumberChoice(task, false); }};
 }
 
+WorkPlayerSupport::AnswerFinder TypeNumber() {
+    return WorkPlayerSupport::NumberKeypadFinder([](Platform::Node* task) {
+        const auto* controller = task ? task->GetComponentInChildren<NumberAdditionTest::Controller>(true) : nullptr;
+        return controller && controller->Question() ? controller->Question()->m_correctNumber : -1;
+    });
+}
+
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberAdditionController11", &TapNumber},
     {"NumberAdditionController12", &TapNumber},
     {"NumberAdditionController13", &TapNumber},
+    {"NumberAdditionController16", &TypeNumber},
+    {"NumberAdditionController17", &TypeNumber},
 };
 }  // namespace
 

@@ -10,5 +10,7 @@ namespace MyProject::NumberAdditionFinders {
 // A button level: the button showing the asked sum (right) or another number (wrong).
 Platform::Node* NumberChoice(Platform::Node* task, bool isRight);
 WorkPlayerSupport::AnswerFinder TapNumber();
+// A keypad level: types the asked sum, or another number of as many digits.
+WorkPlayerSupport::AnswerFinder TypeNumber();
 
 }  // namespace MyProject::NumberAdditionFinders

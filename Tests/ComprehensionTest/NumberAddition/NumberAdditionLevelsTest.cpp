@@ -16,6 +16,7 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultCell/NumberAdditionResultCell1.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultDialog/NumberAdditionResultDialogs.h"
 #include "Platform/Core/Engine.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -234,6 +235,41 @@ TEST(NumberAdditionTestLevels, AKeypadLevelStoresTheEnteredNumberMinusOneAndSoDo
         const int wrong = ChoiceIndexOf(forced.ForceIncorrectData());
         EXPECT_TRUE(wrong == 11 || wrong == 14) << wrong;
         EXPECT_EQ(q.AnsweredNumber(wrong), wrong + 1);
+    }
+}
+
+// Presses the keys of the number's digits on the level's keypad.
+void Type(Played& played, int number) {
+    auto* keypad = played.root->GetComponentInChildren<NumberKeypad>(false);
+    ASSERT_NE(keypad, nullptr);
+    for (const char digit : std::to_string(number)) {
+        Platform::Node* key = digit == '0' ? keypad->ZeroButton()->GetNode() : keypad->NumberButton(digit - '1')->GetNode();
+        key->GetComponentInChildren<ButtonEvent>()->Click();
+        played.board.engine.Step(2);
+    }
+}
+
+TEST(NumberAdditionTestLevels, AKeypadLevelJudgesOnlyAWholeEntryAndStoresItMinusOne) {
+    for (const char* level : {"number_addition_16", "number_addition_17"}) {
+        for (const bool isRight : {true, false}) {
+            SCOPED_TRACE(std::string(level) + (isRight ? " right" : " wrong"));
+            auto played = SetUpLevel(level);
+            ASSERT_NE(played, nullptr);
+            const int asked = played->question->m_correctNumber;
+            ASSERT_GE(asked, 10) << "two digits";
+            EXPECT_EQ(ChoiceIndexOf(played->forced.ForceCorrectData()), asked - 1);
+            const int typed = isRight ? asked : (asked == 19 ? 18 : asked + 1);
+            Type(*played, typed / 10);
+            played->board.engine.Step(60);
+            EXPECT_TRUE(played->board.host.answers.empty()) << "nothing is judged after the first digit";
+            Type(*played, typed % 10);
+            ASSERT_TRUE(played->board.engine.RunUntil([&] { return !played->board.host.answers.empty(); }, 200'000));
+            EXPECT_EQ(played->board.host.answers[0].first, isRight ? R::CORRECT : R::INCORRECT);
+            EXPECT_EQ(ChoiceIndexOf(played->board.host.answers[0].second), typed - 1) << "the entered number minus one";
+            played->board.engine.Step(60);
+            EXPECT_FALSE(TapBlocker::IsBlock());
+            Platform::DestroyImmediate(played->root);
+        }
     }
 }
 

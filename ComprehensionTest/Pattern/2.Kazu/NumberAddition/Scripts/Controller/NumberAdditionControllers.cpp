@@ -219,16 +219,17 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
     for (size_t i = 0; i < groups.size(); ++i) {
         const glm::vec3 textAt = numberTexts[i]->GetNode()->LocalPosition();
         // Under its number: the template's height keeps the pictures clear of the formula.
-        glm::vec3 at = groups[i]->GetNode()->LocalPosition();
-        at.x = textAt.x;
-        groups[i]->GetNode()->SetLocalPosition(at);
+        groups[i]->GetNode()->SetLocalPosition({textAt.x, m_spriteParentSource->GetNode()->LocalPosition().y, textAt.z});
     }
     if (!groups.empty()) groups.back()->GetNode()->SetActive(false);
     if (m_numberKeypad) {
         if (auto* display = m_resultNumber.Get()) {
-            glm::vec3 at = display->GetNode()->LocalPosition();
+            // The digit boxes sit on a canvas of their own: the node beside the result text moves.
+            Platform::Node* node = display->GetNode();
+            while (node->Parent() && node->Parent() != m_resultText->GetNode()->Parent()) node = node->Parent();
+            glm::vec3 at = node->LocalPosition();
             at.x = resultAt.x;
-            display->GetNode()->SetLocalPosition(at);
+            node->SetLocalPosition(at);
             display->Setup(record.m_correctNumber);
         }
         SetUpKeypad(this, m_numberKeypad.Get(), question, record.m_correctNumber, [](NumberAdditionFormulaController* c, QuestionPtr q, int n) {

@@ -72,10 +72,21 @@ void AdditionResultDialogCore1::Build(const SetupData1& question, Built& built) 
         }
     }
     Text_TextAlignner::Align(row, m_formulaTextLayoutSpacing);
+    // The copies stand on one line; the templates' heights keep the formula above the things.
+    const float textY = m_numberTextSource->GetNode()->LocalPosition().y;
+    std::vector<Platform::Text*> labels(built.numberTexts);
+    labels.insert(labels.end(), built.symbolTexts.begin(), built.symbolTexts.end());
+    for (Platform::Text* text : labels) {
+        glm::vec3 at = text->GetNode()->LocalPosition();
+        at.y = textY;
+        text->GetNode()->SetLocalPosition(at);
+    }
+    const float holderY = m_thingParentSource->GetNode()->LocalPosition().y;
     for (int i = 0; i < count; ++i) {
         Platform::Node* holder = holders[static_cast<size_t>(i)]->GetNode();
         glm::vec3 at = holder->LocalPosition();
         at.x = built.numberTexts[static_cast<size_t>(i)]->GetNode()->LocalPosition().x;
+        at.y = holderY;
         holder->SetLocalPosition(at);
     }
     SetSpriteComponentExtensionMethods::SetSprite2(built.resultThings, m_thingSprite.Shared());
