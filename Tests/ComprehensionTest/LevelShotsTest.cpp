@@ -93,6 +93,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_addition_11", "number_addition_11", tapCell},
                                          std::tuple{"number_addition_12", "number_addition_12", tapCell},
                                          std::tuple{"number_addition_13", "number_addition_13", tapCell},
+                                         std::tuple{"number_addition_14", "number_addition_14", none},
+                                         std::tuple{"number_addition_15", "number_addition_15", none},
                                          std::tuple{"number_addition_16", "number_addition_16", none},
                                          std::tuple{"number_addition_17", "number_addition_17", none}}) {
         SCOPED_TRACE(levelId);

@@ -29,6 +29,8 @@ LEVELS = {
     11: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
     12: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
     13: {"results": list(range(5, 21)), "choices": 3, "unit": 1},
+    14: {"results": list(range(3, 10)), "choices": 3, "unit": 1},
+    15: {"results": list(range(10, 19)), "choices": 3, "unit": 1},
     16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "keypad": True},
     17: {"results": list(range(11, 21)), "choices": 3, "unit": 1, "keypad": True},
 }
@@ -44,6 +46,7 @@ WHITE = [1, 1, 1, 1]
 ACCENT = [0.16, 0.45, 0.78, 1]
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_templates.py")
+fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 ref = incorrect.ref
 
 
@@ -154,6 +157,32 @@ def controller_template(level):
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
                        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(PANEL_TITLE)})
         children += [picture(), incorrect.row("Panels", [0, 0.9, 0], panel()), incorrect.row("Choices", [0, -3.6, 0], number_button())]
+    elif level in (14, 15):
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_numberTextSource": ref("Formula/Number", "TextMesh"),
+                       "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"), "m_questionText": ref("Formula/Question", "TextMesh"),
+                       "m_circleTextController": ref("", "CircleTextController"), "m_additionTitle": title(ADDITION_TITLE),
+                       "m_subtractionTitle": title(SUBTRACTION_TITLE), "m_alignLayoutSpacing": 0.6})
+        texts = formula_texts(0)
+        for node in texts:
+            node["components"][0]["m_fontSize"] = 11
+        # The ○ stands where the written sum goes.
+        texts[-1]["components"] = text(11, [0.16, 0.62, 0.86, 1], [2.2, 2.0], 7) + [{"type": "CircleText"}]
+        texts[-1]["components"][0]["m_text"] = "○"
+        formula = [*texts]
+        if level == 14:
+            fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_spriteParentSource": ref("Formula/Group", "GetParentComponent"),
+                           "m_alignLayoutSpacing": 1.0})
+            small = picture()
+            small["scale"] = [0.3, 0.3, 1]
+            formula.append({"name": "Group", "active": False, "position": [0, -2.6, 0], "components": [{"type": "GetParentComponent"}]})
+            children.append(small)
+        core = fill.write_core("NumberAdditionWriteCore")
+        core["components"] = core["components"][1:]
+        core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
+        core["position"] = [0.8, 0, 0]
+        fields_circle = {"type": "CircleTextController", "m_circleText": ref("Formula/Question", "CircleText")}
+        children += [incorrect.row("Formula", [-5.6, 2.2, 0], *formula), core]
+        return {"name": name, "components": [fields, fields_circle], "children": children}
     elif level == 16:
         fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
                        "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_title": title(PANEL_TITLE), "m_panelLayoutSpacing": 6.2,

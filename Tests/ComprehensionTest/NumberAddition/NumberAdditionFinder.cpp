@@ -5,6 +5,7 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/Controller/NumberAdditionControllers.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
@@ -32,11 +33,27 @@ WorkPlayerSupport::AnswerFinder TypeNumber() {
     });
 }
 
+WorkPlayerSupport::AnswerFinder WriteNumber() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const auto* controller = task ? task->GetComponentInChildren<NumberAdditionTest::Controller>(true) : nullptr;
+        if (!controller || !controller->Question()) return false;
+        const NumberAdditionTest::SetupData1& asked = *controller->Question();
+        int number = asked.m_correctNumber;
+        for (size_t i = 0; i < asked.m_choiceNumbers.size() && !isRight; ++i)
+            if (static_cast<int>(i) != asked.m_correctIndex) number = asked.m_choiceNumbers[i];
+        return WriteFillFinders::WriteAndCheck(player, task, std::to_string(number));
+    };
+    return finder;
+}
+
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberAdditionController11", &TapNumber},
     {"NumberAdditionController12", &TapNumber},
     {"NumberAdditionController13", &TapNumber},
+    {"NumberAdditionController14", &WriteNumber},
+    {"NumberAdditionController15", &WriteNumber},
     {"NumberAdditionController16", &TypeNumber},
     {"NumberAdditionController17", &TypeNumber},
 };

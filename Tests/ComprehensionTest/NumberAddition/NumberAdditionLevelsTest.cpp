@@ -182,6 +182,13 @@ TEST(NumberAdditionTestLevels, EachScreenShowsItsAddendsAndPicturesAndTheTappedB
         EXPECT_EQ(ChoiceIndexOf(played->forced.ForceCorrectData()), q.m_correctIndex);
         EXPECT_NE(ChoiceIndexOf(played->forced.ForceIncorrectData()), q.m_correctIndex);
         if (std::string(c.level) == "number_addition_11") {
+            int panels = 0;
+            for (auto* plate : played->root->Find("Panels")->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+                if (plate->GetNode()->Name() == "Panel") {
+                    ++panels;
+                    EXPECT_NE(Played::TextOf(plate->GetNode()), "") << "each panel shows its addend";
+                }
+            EXPECT_EQ(panels, 2);
             EXPECT_EQ(played->board.host.titleVoices.front(), q.m_spriteMaster.VoiceFileName) << "the picture's name first";
             EXPECT_EQ(played->board.host.titleText.rfind(q.m_spriteMaster.Name, 0), 0u);
         } else {

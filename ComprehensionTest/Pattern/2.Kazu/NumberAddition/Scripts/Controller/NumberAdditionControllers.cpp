@@ -27,6 +27,8 @@ namespace MyProject::NumberAdditionTest {
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController11, NumberAdditionController11);
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController12, NumberAdditionController12);
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController13, NumberAdditionController13);
+PLATFORM_REGISTER_COMPONENT(NumberAdditionController14, NumberAdditionController14);
+PLATFORM_REGISTER_COMPONENT(NumberAdditionController15, NumberAdditionController15);
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController16, NumberAdditionController16);
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController17, NumberAdditionController17);
 
@@ -190,12 +192,14 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
     const std::vector<Platform::TextMesh*> symbolTexts = CloneExtensionMethods::Clone(m_symbolTextSource.Get(), 2);
     std::vector<GetParentComponent*> groups;
     if (m_spriteParentSource) groups = CloneExtensionMethods::Clone(m_spriteParentSource.Get(), static_cast<int>(numbers.size()));
-    if (!m_numberKeypad) SetUpButtons(this, m_choiceButtonSource.Get(), m_isVertical, question, record, [](NumberAdditionFormulaController* c, QuestionPtr q, int i) {
-        return c->AnswerAsync(std::move(q), i);
-    });
+    const bool isWritten = static_cast<bool>(m_coreController);
+    if (!m_numberKeypad && !isWritten)
+        SetUpButtons(this, m_choiceButtonSource.Get(), m_isVertical, question, record,
+                     [](NumberAdditionFormulaController* c, QuestionPtr q, int i) { return c->AnswerAsync(std::move(q), i); });
     std::vector<const Platform::Component*> pictures;
     for (size_t i = 0; i < groups.size(); ++i) {
-        auto group = Pictures(m_spriteTransformSource.Get(), PictureCount(numbers[i], record.m_roundNumber), GetParentComponentExtensionMethods::GetParent2(groups[i]),
+        const int count = m_isPicturePerOne ? numbers[i] : PictureCount(numbers[i], record.m_roundNumber);
+        auto group = Pictures(m_spriteTransformSource.Get(), count, GetParentComponentExtensionMethods::GetParent2(groups[i]),
                               m_spriteColumn, m_spriteLayoutSpacing);
         pictures.insert(pictures.end(), group.begin(), group.end());
     }
@@ -236,7 +240,12 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
             return c->KeypadAnswerAsync(std::move(q), n);
         });
     }
+    if (isWritten)
+        if (auto* circle = m_circleTextController.Get()) circle->Setup(m_resultText);
     (record.m_formulaMaster->IsSubtract() ? m_subtractionTitle : m_additionTitle).Show(*question->scene, record.m_spriteMaster);
+    if (isWritten)
+        co_return co_await m_coreController->SetupAsync(std::move(setupData), record, record.m_correctIndex, std::to_string(record.m_correctNumber),
+                                                        Texts(record.m_choiceNumbers), false);
     if (m_numberKeypad) co_return KeypadForcedResults(question->status, record);
     co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
 }

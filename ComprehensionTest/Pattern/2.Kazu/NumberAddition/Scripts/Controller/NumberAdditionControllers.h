@@ -7,6 +7,8 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/SetupDataCreator/NumberAdditionSetupDataCreator.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -81,7 +83,8 @@ public:
 };
 
 // The formula with a question mark in place of the result (12: picture groups and a column of buttons,
-// 13: a row of buttons, 17: the keypad with its digit boxes at the result).
+// 13: a row of buttons, 14: picture groups and the sum written by hand, 15: the sum written by hand, 17: the
+// keypad with its digit boxes at the result).
 class NumberAdditionFormulaController : public Controller {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -95,6 +98,8 @@ protected:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<ResultNumber> m_resultNumber;
     Platform::Ref<NumberKeypad> m_numberKeypad;
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<CircleTextController> m_circleTextController;
     Platform::Ref<SetupDataCreator1> m_setupDataCreator;
     float m_alignLayoutSpacing = 0.25f;
     int m_spriteColumn = 3;
@@ -103,6 +108,8 @@ protected:
     bool m_isVertical = false;
     // A right answer empties the question mark's text instead of hiding its node.
     bool m_isEmptyQuestionText = false;
+    // One picture per unit of each number, whatever the counting unit.
+    bool m_isPicturePerOne = false;
     Title m_additionTitle;
     Title m_subtractionTitle;
 
@@ -126,6 +133,24 @@ class NumberAdditionController13 final : public NumberAdditionFormulaController 
 public:
     PLATFORM_FIELDS(NumberAdditionController13, m_numberTextSource, m_symbolTextSource, m_questionText, m_choiceButtonSource, m_setupDataCreator,
                     m_alignLayoutSpacing, m_additionTitle, m_subtractionTitle)
+};
+
+class NumberAdditionController14 final : public NumberAdditionFormulaController {
+public:
+    NumberAdditionController14() {
+        m_spriteColumn = 2;
+        m_spriteLayoutSpacing = 0.96f;
+        m_isPicturePerOne = true;
+    }
+    PLATFORM_FIELDS(NumberAdditionController14, m_coreController, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource,
+                    m_spriteParentSource, m_circleTextController, m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing,
+                    m_additionTitle, m_subtractionTitle)
+};
+
+class NumberAdditionController15 final : public NumberAdditionFormulaController {
+public:
+    PLATFORM_FIELDS(NumberAdditionController15, m_coreController, m_numberTextSource, m_symbolTextSource, m_questionText, m_circleTextController,
+                    m_setupDataCreator, m_alignLayoutSpacing, m_additionTitle, m_subtractionTitle)
 };
 
 class NumberAdditionController17 final : public NumberAdditionFormulaController {
