@@ -96,7 +96,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_addition_14", "number_addition_14", none},
                                          std::tuple{"number_addition_15", "number_addition_15", none},
                                          std::tuple{"number_addition_16", "number_addition_16", none},
-                                         std::tuple{"number_addition_17", "number_addition_17", none}}) {
+                                         std::tuple{"number_addition_17", "number_addition_17", none},
+                                         std::tuple{"number_subtract_12", "number_subtract_12", tapCell},
+                                         std::tuple{"number_subtract_14", "number_subtract_14", none},
+                                         std::tuple{"number_subtract_16", "number_subtract_16", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -22,6 +22,19 @@ QUESTIONS = 5
 RESULT_COLUMNS = 5
 FOLDER_NAME = "たしざん  テスト"
 CELL = "NumberAdditionResultCell1"
+SUBTRACTIONS = "work_number_subtract_1_pattern"
+SUB_FAMILY = "subtraction"
+SUB_FOLDER_NAME = "ひきざん  テスト"
+SUB_CELL = "NumberAdditionSubtractResultCell1"
+SUB_DIALOG = "NumberAdditionSubtractResultDialog1"
+# Subtraction level: the differences asked, the choices, the counting unit; the screen is the addition
+# formula screen's with the minuend's pictures and those taken away marked.
+SUB_LEVELS = {
+    12: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 13, "columns": 10},
+    14: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 15, "columns": 7},
+    16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "like": 17, "keypad": True, "columns": 7},
+}
+TAKEN_AWAY = [0.55, 0.55, 0.6, 0.35]
 DIALOG = "NumberAdditionAdditionResultDialog1"
 # level: the results asked, the choices, the counting unit. Every level asks more results than it has
 # questions, so that no sum comes twice in a test.
@@ -54,16 +67,23 @@ def level_id(level):
     return f"number_addition_{level}"
 
 
+def sub_level_id(level):
+    return f"number_subtract_{level}"
+
+
 # --- rows ------------------------------------------------------------------------------------------------
 
 def level_rows():
-    return [{"a": level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
-            for n, spec in LEVELS.items()]
+    return ([{"a": level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
+             for n, spec in LEVELS.items()] +
+            [{"a": sub_level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
+             for n, spec in SUB_LEVELS.items()])
 
 
-def check(rows, additions):
-    sums = {row["c"] for row in additions}
+def check(rows, additions, subtractions):
     for row in rows:
+        table = SUBTRACTIONS if row["a"].startswith("number_subtract") else ADDITIONS
+        sums = {r["c"] for r in (subtractions if table == SUBTRACTIONS else additions)}
         name = f"number-addition: {LEVEL_TABLE} row {row['a']}"
         if row["e"] < 1:
             raise SystemExit(f"{name}: the counting unit is below 1")
@@ -75,7 +95,7 @@ def check(rows, additions):
             if row["g"] and result < 1:
                 raise SystemExit(f"{name}: the keypad takes no lone 0")
             if result not in sums:
-                raise SystemExit(f"{name}: the result {result} has no row in {ADDITIONS}")
+                raise SystemExit(f"{name}: the result {result} has no row in {table}")
             window = [v for v in row["d"] if v != result and abs(v - result) <= row["b"] * row["e"]]
             if len(set(window)) < row["b"] - 1:
                 raise SystemExit(f"{name}: the result {result} has too few wrong answers near it")
@@ -88,10 +108,19 @@ def catalogue_row(level):
             "a10": f"レベル {level - 10}", "a6": f"レベル {level - 10}"}
 
 
-def folder_row():
-    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    return {"a": FAMILY, "b": FOLDER_NAME, "c": 1, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
-            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME, "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+def sub_catalogue_row(level):
+    row = catalogue_row(level)
+    row.update({"a": sub_level_id(level), "e": SUB_FAMILY, "g": f"NumberSubtractController{level}", "h": SUB_CELL,
+                "a1": f"ComprehensionTest/Controller/NumberSubtractController{level}", "a4": f"ComprehensionTest/ResultCell/{SUB_CELL}"})
+    row["a10"] = row["a6"] = f"レベル {list(SUB_LEVELS).index(level) + 1}"
+    return row
+
+
+def folder_row(family=FAMILY, name=FOLDER_NAME, levels=None):
+    voice = work_rows.header_voice(work_rows.plain(name), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    levels = levels if levels is not None else [level_id(n) for n in LEVELS]
+    return {"a": family, "b": name, "c": 1, "d": f"{family}_test.png", "e": 1, "f": levels, "g": "kazu", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{family}_test.png", "a3": name, "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
 
 
 # --- templates -------------------------------------------------------------------------------------------
@@ -104,9 +133,11 @@ def title(record):
     return {"m_text": record["text"], "m_voices": record["voices"]}
 
 
-def creator():
-    return {"name": "SetupDataCreator", "components": [
-        {"type": "NumberAdditionSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}", "m_formulaMasterTable": f"Master/{ADDITIONS}"}]}
+def creator(subtract=False):
+    c = {"type": "NumberAdditionSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}", "m_formulaMasterTable": f"Master/{SUBTRACTIONS if subtract else ADDITIONS}"}
+    if subtract:
+        c["m_isSubtractTable"] = True
+    return {"name": "SetupDataCreator", "components": [c]}
 
 
 def picture():
@@ -218,11 +249,54 @@ def controller_template(level):
     return {"name": name, "components": [fields], "children": children}
 
 
+def sub_controller_template(level):
+    """The addition formula screen the level is like, over the subtraction rows, with the take-away grid."""
+    spec = SUB_LEVELS[level]
+    root = controller_template(spec["like"])
+    name = f"NumberSubtractController{level}"
+    root["name"] = name
+    fields = root["components"][0]
+    fields["type"] = f"NumberAddition{name}"
+    fields.update({"m_spriteTransformSource": ref("Pictures/Picture", "SetSpriteComponent"), "m_spriteColumn": spec["columns"], "m_spriteLayoutSpacing": 0.82,
+                   "m_spriteColor": TAKEN_AWAY})
+    root["children"][0] = creator(True)
+    small = picture()
+    small["scale"] = [0.3, 0.3, 1]
+    x = {12: 0.0, 14: -5.6, 16: -3.0}[level]
+    root["children"].append(incorrect.row("Pictures", [x, -0.9 if level == 12 else -1.4, 0], small))
+    if level == 12:
+        root["children"][1]["position"] = [0, 2.2, 0]
+        root["children"][2]["position"] = [0, -3.9, 0]
+    if level == 16:
+        root["children"][1]["position"] = [-3.0, 2.2, 0]
+    return root
+
+
 def ui_text(name, size, color, extra=(), active=False):
     return {"name": name, "active": active, "components": [
         {"type": "RectTransform", "m_sizeDelta": [size * 1.6, size * 1.3]},
         {"type": "Text", "m_fontSize": size, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
          "m_enableWordWrapping": False}] + list(extra)}
+
+
+def sub_dialog_template():
+    """The subtraction replay: the formula high in the window, the minuend's things in one grid under it."""
+    d = dialog_template()
+    d["name"] = SUB_DIALOG
+    d["components"][1] = {"type": SUB_DIALOG, "m_core": ref("Window/Core", "NumberAdditionSubtractResultDialogCore1")}
+    core = d["children"][1]["children"][0]
+    fields = core["components"][1]
+    core["components"][1] = {"type": "NumberAdditionSubtractResultDialogCore1", "m_resultDialogComponent": fields["m_resultDialogComponent"],
+                             "m_numberTextSource": fields["m_numberTextSource"], "m_symbolTextSource": fields["m_symbolTextSource"],
+                             "m_thingSource": ref("Window/Core/Things/Thing", "SetSpriteComponent"), "m_thingParent": ref("Window/Core/Things", "GetParentComponent"),
+                             "m_fontSize": fields["m_fontSize"], "m_formulaTextLayoutSpacing": fields["m_formulaTextLayoutSpacing"], "m_formulaObjectColumn": 10,
+                             "m_formulaObjectLayoutSpacing": 84, "m_thingSprite": fields["m_thingSprite"]}
+    thing = next(c for c in core["children"] if c["name"] == "Thing")
+    thing["components"].append({"type": "TweenScaleOneShot1To0"})
+    core["children"] = [c for c in core["children"] if c["name"] not in ("Holder", "Thing")] + [
+        {"name": "Things", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -90], "m_sizeDelta": [0, 0]}, {"type": "GetParentComponent"}],
+         "children": [thing]}]
+    return d
 
 
 def dialog_template():
@@ -253,31 +327,37 @@ def dialog_template():
     return shared.result_dialog(DIALOG, {"type": DIALOG, "m_core": ref(core, "NumberAdditionAdditionResultDialogCore1")}, window)
 
 
-def cell_template():
+def cell_template(name=CELL, dialog=DIALOG):
     formula = {"name": "Formula", "components": [
         {"type": "RectTransform", "m_anchoredPosition": [0, -20], "m_sizeDelta": [230, 120]},
         {"type": "Text", "m_fontSize": 56, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
          "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 24, "m_fontSizeMax": 56, "m_richText": True}]}
-    return shared.result_cell(CELL, {"type": CELL, "m_formulaText": ref("Formula", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"},
+    return shared.result_cell(name, {"type": CELL, "m_formulaText": ref("Formula", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog}"},
                               [formula])
 
 
 def main():
     additions = load(MASTER / f"{ADDITIONS}.json")["m_all"]
+    subtractions = load(MASTER / f"{SUBTRACTIONS}.json")["m_all"]
     rows = level_rows()
-    check(rows, additions)
+    check(rows, additions, subtractions)
     save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the results, wrong answers and counting unit of each arithmetic test level",
                                           "m_all": rows})
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in LEVELS} | {"addition_1"})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS] + [sub_catalogue_row(n) for n in SUB_LEVELS],
+                           {level_id(n) for n in LEVELS} | {sub_level_id(n) for n in SUB_LEVELS} | {"addition_1"})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    work_rows.replace_rows(folders, "a", [folder_row(), folder_row(SUB_FAMILY, SUB_FOLDER_NAME, [sub_level_id(n) for n in SUB_LEVELS])], {FAMILY, SUB_FAMILY})
     save(FOLDERS, folders)
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/NumberAdditionController{level}.template.json", HEAD, controller_template(level))
     write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, cell_template())
     write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    for level in SUB_LEVELS:
+        write_template(TEMPLATES / f"Controller/NumberSubtractController{level}.template.json", HEAD, sub_controller_template(level))
+    write_template(TEMPLATES / f"ResultCell/{SUB_CELL}.template.json", HEAD, cell_template(SUB_CELL, SUB_DIALOG))
+    write_template(TEMPLATES / f"ResultDialog/{SUB_DIALOG}.template.json", HEAD, sub_dialog_template())
 
 
 if __name__ == "__main__":

@@ -56,6 +56,9 @@ const LevelAnswerRegistration registrations[]{
     {"NumberAdditionController15", &WriteNumber},
     {"NumberAdditionController16", &TypeNumber},
     {"NumberAdditionController17", &TypeNumber},
+    {"NumberAdditionNumberSubtractController12", &TapNumber},
+    {"NumberAdditionNumberSubtractController14", &WriteNumber},
+    {"NumberAdditionNumberSubtractController16", &TypeNumber},
 };
 }  // namespace
 

@@ -41,7 +41,8 @@ constexpr const char* kAdditions = "Master/work_number_addition_1_pattern";
 std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     std::vector<const ComprehensionTestMaster*> out;
     for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
-        if (level.ComprehensionTestId().rfind("number_addition_", 0) == 0) out.push_back(&level);
+        if (level.ComprehensionTestId().rfind("number_addition_", 0) == 0 || level.ComprehensionTestId().rfind("number_subtract_", 0) == 0)
+            out.push_back(&level);
     return out;
 }
 
@@ -66,6 +67,7 @@ TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAnd
     Board board;
     Tables tables;
     ASSERT_NO_THROW(tables = LoadTables(kLevels, kAdditions, false));
+    EXPECT_NO_THROW(LoadTables(kLevels, "Master/work_number_subtract_1_pattern", true)) << "the subtraction levels' differences have rows";
     const auto levels = FamilyLevels();
     ASSERT_FALSE(levels.empty());
     std::set<std::string> rows;
@@ -92,13 +94,18 @@ TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAnd
         EXPECT_NE(ComprehensionTestMasterTable::FindByComprehensionTestId(row.ComprehensionTestId()), nullptr);
         EXPECT_GE(std::set<int>(row.ResultNumbers().begin(), row.ResultNumbers().end()).size(), 5u) << "no sum twice in a test";
     }
-    const ComprehensionTestFolderMaster* folder = nullptr;
-    for (const auto& f : ComprehensionTestFolderMasterTable::All())
-        if (f.ComprehensionTestFolderId() == "addition") folder = &f;
-    ASSERT_NE(folder, nullptr);
-    EXPECT_TRUE(ShippedFiles::IsSpoken(folder->VoiceFileName())) << folder->VoiceFileName();
-    EXPECT_EQ(folder->ThumbnailSpriteResourcesPath(), "work_thumbnail/addition_test.png");
-    EXPECT_EQ(folder->ComprehensionTestIds().size(), levels.size()) << "every level in the addition folder";
+    size_t inFolders = 0;
+    for (const std::string id : {"addition", "subtraction"}) {
+        SCOPED_TRACE(id);
+        const ComprehensionTestFolderMaster* folder = nullptr;
+        for (const auto& f : ComprehensionTestFolderMasterTable::All())
+            if (f.ComprehensionTestFolderId() == id) folder = &f;
+        ASSERT_NE(folder, nullptr);
+        EXPECT_TRUE(ShippedFiles::IsSpoken(folder->VoiceFileName())) << folder->VoiceFileName();
+        EXPECT_EQ(folder->ThumbnailSpriteResourcesPath(), "work_thumbnail/" + id + "_test.png");
+        inFolders += folder->ComprehensionTestIds().size();
+    }
+    EXPECT_EQ(inFolders, levels.size()) << "every level in a folder";
 }
 
 // --- level screens ----------------------------------------------------------------------------------------
@@ -280,6 +287,25 @@ TEST(NumberAdditionTestLevels, AKeypadLevelJudgesOnlyAWholeEntryAndStoresItMinus
     }
 }
 
+TEST(NumberAdditionTestLevels, TheTakeAwayGridShowsTheMinuendWithTheSubtrahendsPicturesMarked) {
+    for (const char* level : {"number_subtract_12", "number_subtract_14", "number_subtract_16"}) {
+        SCOPED_TRACE(level);
+        auto played = SetUpLevel(level);
+        ASSERT_NE(played, nullptr);
+        const SetupData1& q = *played->question;
+        ASSERT_TRUE(q.m_formulaMaster->IsSubtract());
+        EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header_kazu_1/047_work_header_kazu_1.ogg"});
+        const auto [minuend, subtrahend, difference] = q.m_formulaMaster->Deconstruct();
+        std::vector<Platform::SpriteRenderer*> pictures;
+        for (auto* picture : played->root->Find("Pictures")->GetComponentsInChildren<SetSpriteComponent>(false))
+            pictures.push_back(picture->GetNode()->GetComponent<Platform::SpriteRenderer>());
+        ASSERT_EQ(static_cast<int>(pictures.size()), minuend);
+        for (int i = 0; i < minuend; ++i) EXPECT_EQ(pictures[static_cast<size_t>(i)]->color().a < 1.0f, i >= difference) << "picture " << i;
+        (void)subtrahend;
+        Platform::DestroyImmediate(played->root);
+    }
+}
+
 // --- result cells and the replay --------------------------------------------------------------------------
 
 TEST(NumberAdditionTestResultCells, TheCellShowsTheAnsweredFormulaAndATapReplaysTheSum) {
@@ -333,6 +359,31 @@ TEST(NumberAdditionTestResultCells, TheCellShowsTheAnsweredFormulaAndATapReplays
     ASSERT_TRUE(screen.screen.engine->RunUntil([&] { return shown.isReplayed; }, 200'000));
     EXPECT_FLOAT_EQ(shown.numberTexts[2]->GetNode()->LocalScale().x, 1.0f);
     Platform::DestroyImmediate(parent->GetChild(0));
+
+    // 7 - 3: the seven counted, the first three shrink away, the four left are counted and the 4 pops in.
+    {
+        Platform::Node* sub = screen.Cell<ResultCell1>("NumberAdditionSubtractResultCell1",
+                                                       ChoiceIndexResultDataCreator::Create(status, true, SetupData1(0, {4, 5}, &sevenThree, none, 1, &buttons), 0));
+        ASSERT_NE(sub, nullptr);
+        screen.screen.Tap(sub);
+        screen.screen.Settle();
+        ASSERT_EQ(parent->ChildCount(), 1);
+        auto* subtraction = parent->GetChild(0)->GetComponent<SubtractResultDialog1>();
+        ASSERT_NE(subtraction, nullptr);
+        const SubtractResultDialogCore1::Built& left = subtraction->Core()->Shown();
+        ASSERT_EQ(left.groups.size(), 3u);
+        EXPECT_EQ(left.groups[0].size(), 7u);
+        EXPECT_EQ(left.groups[1].size(), 3u);
+        EXPECT_EQ(left.groups[2].size(), 4u);
+        EXPECT_EQ(left.groups[1].front(), left.groups[0].front()) << "taken from the front";
+        EXPECT_EQ(left.groups[2].back(), left.groups[0].back()) << "the last ones stay";
+        ASSERT_TRUE(screen.screen.engine->RunUntil([&] { return left.isReplayed; }, 200'000));
+        for (const Platform::Component* thing : left.groups[1]) EXPECT_EQ(thing->GetNode()->LocalScale().x, 0.0f);
+        for (const Platform::Component* thing : left.groups[2]) EXPECT_GT(thing->GetNode()->LocalScale().x, 0.5f);
+        EXPECT_FLOAT_EQ(left.numberTexts[2]->GetNode()->LocalScale().x, 1.0f);
+        Platform::DestroyImmediate(parent->GetChild(0));
+        Platform::DestroyImmediate(sub);
+    }
 
     // Closed mid-replay: the replay ends with the dialog.
     screen.screen.Tap(cell);

@@ -1,4 +1,5 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/Controller/NumberAdditionControllers.h"
+#include <algorithm>
 #include <string>
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -31,6 +32,9 @@ PLATFORM_REGISTER_COMPONENT(NumberAdditionController14, NumberAdditionController
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController15, NumberAdditionController15);
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController16, NumberAdditionController16);
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController17, NumberAdditionController17);
+PLATFORM_REGISTER_COMPONENT(NumberSubtractController12, NumberAdditionNumberSubtractController12);
+PLATFORM_REGISTER_COMPONENT(NumberSubtractController14, NumberAdditionNumberSubtractController14);
+PLATFORM_REGISTER_COMPONENT(NumberSubtractController16, NumberAdditionNumberSubtractController16);
 
 namespace {
 
@@ -203,10 +207,23 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
                               m_spriteColumn, m_spriteLayoutSpacing);
         pictures.insert(pictures.end(), group.begin(), group.end());
     }
+    std::vector<const Platform::Component*> takenAway;
+    if (m_isTakeAway && m_spriteTransformSource) {
+        const int unit = record.m_roundNumber;
+        const int all = PictureCount(numbers[0], unit);
+        const int kept = PictureCount(numbers.back(), unit);
+        if (all > 0)
+            for (auto* picture : CloneExtensionMethods::Clone(m_spriteTransformSource.Get(), all, m_spriteColumn, glm::vec2(m_spriteLayoutSpacing)))
+                pictures.push_back(picture);
+        for (size_t i = static_cast<size_t>(std::clamp(kept, 0, all)); i < pictures.size(); ++i) takenAway.push_back(pictures[i]);
+    }
     if (!pictures.empty()) {
         const std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(record.m_spriteMaster, this);
         if (!self) throw Platform::OperationCanceledException();
         SetSpriteComponentExtensionMethods::SetSprite2(pictures, sprite);
+        // The pictures taken away stay in their places, marked.
+        for (const Platform::Component* picture : takenAway)
+            if (auto* renderer = picture->GetNode()->GetComponent<Platform::SpriteRenderer>()) renderer->SetColor(m_spriteColor);
     }
     for (size_t i = 0; i < numbers.size(); ++i) numberTexts[i]->SetText(std::to_string(numbers[i]));
     symbolTexts[0]->SetText(record.m_formulaMaster->Symbol());

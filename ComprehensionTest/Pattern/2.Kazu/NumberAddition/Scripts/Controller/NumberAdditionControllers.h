@@ -11,6 +11,7 @@
 #include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/SetupDataCreator/NumberAdditionSetupDataCreator.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Color.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
@@ -110,6 +111,9 @@ protected:
     bool m_isEmptyQuestionText = false;
     // One picture per unit of each number, whatever the counting unit.
     bool m_isPicturePerOne = false;
+    // The minuend's pictures in one grid, the last ones (those taken away) tinted.
+    bool m_isTakeAway = false;
+    Platform::Color m_spriteColor = {1, 1, 1, 1};
     Title m_additionTitle;
     Title m_subtractionTitle;
 
@@ -151,6 +155,40 @@ class NumberAdditionController15 final : public NumberAdditionFormulaController 
 public:
     PLATFORM_FIELDS(NumberAdditionController15, m_coreController, m_numberTextSource, m_symbolTextSource, m_questionText, m_circleTextController,
                     m_setupDataCreator, m_alignLayoutSpacing, m_additionTitle, m_subtractionTitle)
+};
+
+// The subtraction formulas over the take-away grid (12: a row of buttons, 14: written by hand, 16: the keypad).
+class NumberSubtractController12 final : public NumberAdditionFormulaController {
+public:
+    NumberSubtractController12() {
+        m_isTakeAway = true;
+        m_isEmptyQuestionText = true;
+    }
+    PLATFORM_FIELDS(NumberSubtractController12, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_choiceButtonSource,
+                    m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_spriteColor, m_additionTitle, m_subtractionTitle)
+};
+
+class NumberSubtractController14 final : public NumberAdditionFormulaController {
+public:
+    NumberSubtractController14() {
+        m_isTakeAway = true;
+        m_spriteColumn = 2;
+        m_spriteLayoutSpacing = 0.96f;
+    }
+    PLATFORM_FIELDS(NumberSubtractController14, m_coreController, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource,
+                    m_circleTextController, m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_spriteColor, m_additionTitle,
+                    m_subtractionTitle)
+};
+
+class NumberSubtractController16 final : public NumberAdditionFormulaController {
+public:
+    NumberSubtractController16() {
+        m_isTakeAway = true;
+        m_spriteColumn = 2;
+        m_spriteLayoutSpacing = 0.96f;
+    }
+    PLATFORM_FIELDS(NumberSubtractController16, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_resultNumber, m_numberKeypad,
+                    m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_spriteColor, m_additionTitle, m_subtractionTitle)
 };
 
 class NumberAdditionController17 final : public NumberAdditionFormulaController {

@@ -18,6 +18,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To0/TweenScaleOneShot1To0.h"
 #include "Work/Scripts/Common/Common/Utils/RowAligner.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 
@@ -25,11 +26,128 @@ namespace MyProject::NumberAdditionTest {
 
 PLATFORM_REGISTER_COMPONENT(AdditionResultDialogCore1, NumberAdditionAdditionResultDialogCore1);
 PLATFORM_REGISTER_COMPONENT(AdditionResultDialog1, NumberAdditionAdditionResultDialog1);
+PLATFORM_REGISTER_COMPONENT(SubtractResultDialogCore1, NumberAdditionSubtractResultDialogCore1);
+PLATFORM_REGISTER_COMPONENT(SubtractResultDialog1, NumberAdditionSubtractResultDialog1);
 
 namespace {
 constexpr const char* kPlusVoice = "common/040_common.ogg";
 constexpr const char* kEqualsVoice = "common/041_common.ogg";
+constexpr const char* kMinusVoice = "common/064_common.ogg";
+
+// The formula's labels: numbers, operators and the equals sign aligned on the templates' line, the result
+// hidden until the replay pops it in.
+void BuildFormula(const SetupData1& question, Platform::Text* numberSource, Platform::Text* symbolSource, float fontSize, float spacing,
+                  std::vector<Platform::Text*>& numberTexts, std::vector<Platform::Text*>& symbolTexts) {
+    const std::vector<int>& numbers = question.m_formulaMaster->Numbers();
+    const int count = static_cast<int>(numbers.size());
+    numberSource->SetFontSize(fontSize);
+    symbolSource->SetFontSize(fontSize);
+    numberTexts = CloneExtensionMethods::Clone(numberSource, count, spacing);
+    symbolTexts = CloneExtensionMethods::Clone(symbolSource, count - 1, spacing);
+    std::vector<Platform::TextBase*> row;
+    for (int i = 0; i < count; ++i) {
+        numberTexts[static_cast<size_t>(i)]->SetText(std::to_string(numbers[static_cast<size_t>(i)]));
+        row.push_back(numberTexts[static_cast<size_t>(i)]);
+        if (i + 1 < count) {
+            symbolTexts[static_cast<size_t>(i)]->SetText(i + 2 < count ? question.m_formulaMaster->Symbol() : "=");
+            row.push_back(symbolTexts[static_cast<size_t>(i)]);
+        }
+    }
+    Text_TextAlignner::Align(row, spacing);
+    // The copies stand on one line; the templates' heights keep the formula above the things.
+    const float y = numberSource->GetNode()->LocalPosition().y;
+    std::vector<Platform::Text*> labels(numberTexts);
+    labels.insert(labels.end(), symbolTexts.begin(), symbolTexts.end());
+    for (Platform::Text* text : labels) {
+        glm::vec3 at = text->GetNode()->LocalPosition();
+        at.y = y;
+        text->GetNode()->SetLocalPosition(at);
+    }
+    Sorvel::ComponentExtensionMethods::SetLocalScale0(numberTexts.back());
+}
+
+int NumberOf(const Platform::Text* label) { return std::stoi(std::string(label->text())); }
+
 }  // namespace
+
+void SubtractResultDialog1::DoOpen(ComprehensionTestResultPtr resultData) {
+    if (!m_core) throw Platform::NullReferenceException("the dialog has no replay core");
+    m_core->Open(std::move(resultData));
+}
+
+void SubtractResultDialogCore1::Open(ComprehensionTestResultPtr resultData) {
+    if (!resultData) throw Platform::ArgumentNullException("resultData");
+    RunAsync(CastExtensionMethods::To<ChoiceIndexResultData<SetupData1>>(resultData)).Forget();
+}
+
+void SubtractResultDialogCore1::Build(const SetupData1& question, Built& built) {
+    if (!m_numberTextSource || !m_symbolTextSource || !m_thingParent || !m_thingSource)
+        throw Platform::NullReferenceException("the dialog has no label, holder or thing template");
+    BuildFormula(question, m_numberTextSource.Get(), m_symbolTextSource.Get(), m_fontSize, m_formulaTextLayoutSpacing, built.numberTexts, built.symbolTexts);
+    const std::vector<int>& numbers = question.m_formulaMaster->Numbers();
+    const int unit = std::max(1, m_unit);
+    m_thingParent->GetNode()->SetLocalScale({m_thingScale, m_thingScale, 1});
+    std::vector<const Platform::Component*> first;
+    for (auto* thing : CloneExtensionMethods::Clone(m_thingSource.Get(), numbers[0] / unit, m_thingParent.Get(), m_formulaObjectColumn,
+                                                     glm::vec2(m_formulaObjectLayoutSpacing)))
+        first.push_back(thing);
+    SetSpriteComponentExtensionMethods::SetSprite2(first, m_thingSprite.Shared());
+    built.groups.assign(1, first);
+    size_t next = 0;
+    for (size_t i = 1; i + 1 < numbers.size(); ++i) {
+        const size_t take = std::min(first.size() - next, static_cast<size_t>(numbers[i] / unit));
+        built.groups.emplace_back(first.begin() + static_cast<std::ptrdiff_t>(next), first.begin() + static_cast<std::ptrdiff_t>(next + take));
+        next += take;
+    }
+    const size_t left = std::min(first.size(), static_cast<size_t>(numbers.back() / unit));
+    built.groups.emplace_back(first.end() - static_cast<std::ptrdiff_t>(left), first.end());
+}
+
+Platform::Task<> SubtractResultDialogCore1::RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result) {
+    if (!m_resultDialogComponent) throw Platform::NullReferenceException("the dialog has no shell");
+    ResultDialogComponentScope scope = m_resultDialogComponent->Open();
+    std::exception_ptr failure;
+    try {
+        Build(result->SetupData(), *m_built);
+        ReplayAsync(m_built, result->SetupData().m_formulaMaster->ResultNumber()).Forget();
+    } catch (...) {
+        // The child still closes the dialog; the failure follows.
+        failure = std::current_exception();
+    }
+    co_await scope.DisposeAsync();
+    if (failure) std::rethrow_exception(failure);
+}
+
+Platform::Task<> SubtractResultDialogCore1::ReplayAsync(std::shared_ptr<Built> built, int result) {
+    Platform::Ref<SubtractResultDialogCore1> self(this);
+    const UITweenNumberTextData counting(std::max(1, m_unit), true, m_isFast);
+    const size_t operands = built->groups.size() - 1;
+    co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, 1.0);
+    for (size_t i = 0; i < operands; ++i) {
+        UITweenNumberTextExtensionMethods::ReadyUITweenNumberText(built->groups[0]);
+        co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->groups[i], counting);
+        if (!self) co_return;
+        co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->numberTexts[i], NumberOf(built->numberTexts[i]));
+        if (!self) co_return;
+        if (i + 1 == operands) break;
+        co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts[i], std::string(kMinusVoice));
+        if (!self) co_return;
+    }
+    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts.back(), std::string(kEqualsVoice));
+    if (!self) co_return;
+    std::vector<const Platform::Component*> taken;
+    for (size_t i = 1; i < operands; ++i) taken.insert(taken.end(), built->groups[i].begin(), built->groups[i].end());
+    if (!taken.empty()) co_await TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0Async(taken);
+    if (!self) co_return;
+    UITweenNumberTextExtensionMethods::ReadyUITweenNumberText(built->groups[0]);
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->groups.back(), counting);
+    if (!self) co_return;
+    if (WorkVoicePlayerComponent* player = m_resultDialogComponent->WorkVoicePlayer())
+        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, VoiceUtils::GetVoiceFileName(result));
+    if (!self) co_return;
+    co_await TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1Async(built->numberTexts.back());
+    if (self) built->isReplayed = true;
+}
 
 void AdditionResultDialog1::DoOpen(ComprehensionTestResultPtr resultData) {
     if (!m_core) throw Platform::NullReferenceException("the dialog has no replay core");
@@ -44,15 +162,20 @@ void AdditionResultDialogCore1::Open(ComprehensionTestResultPtr resultData) {
 void AdditionResultDialogCore1::Build(const SetupData1& question, Built& built) {
     if (!m_numberTextSource || !m_symbolTextSource || !m_thingParentSource || !m_thingSource)
         throw Platform::NullReferenceException("the dialog has no label, holder or thing template");
+    BuildFormula(question, m_numberTextSource.Get(), m_symbolTextSource.Get(), m_fontSize, m_formulaTextLayoutSpacing, built.numberTexts, built.symbolTexts);
     const std::vector<int>& numbers = question.m_formulaMaster->Numbers();
     const int count = static_cast<int>(numbers.size());
     const int unit = std::max(1, m_unit);
-    m_numberTextSource->SetFontSize(m_fontSize);
-    m_symbolTextSource->SetFontSize(m_fontSize);
     m_thingSource->GetNode()->SetLocalScale({m_thingScale, m_thingScale, 1});
-    built.numberTexts = CloneExtensionMethods::Clone(m_numberTextSource.Get(), count, m_formulaTextLayoutSpacing);
-    built.symbolTexts = CloneExtensionMethods::Clone(m_symbolTextSource.Get(), count - 1, m_formulaTextLayoutSpacing);
     const std::vector<GetParentComponent*> holders = CloneExtensionMethods::Clone(m_thingParentSource.Get(), count, m_formulaTextLayoutSpacing);
+    const float holderY = m_thingParentSource->GetNode()->LocalPosition().y;
+    for (int i = 0; i < count; ++i) {
+        Platform::Node* holder = holders[static_cast<size_t>(i)]->GetNode();
+        glm::vec3 at = holder->LocalPosition();
+        at.x = built.numberTexts[static_cast<size_t>(i)]->GetNode()->LocalPosition().x;
+        at.y = holderY;
+        holder->SetLocalPosition(at);
+    }
     built.things.clear();
     built.resultThings.clear();
     for (int i = 0; i + 1 < count; ++i) {
@@ -62,36 +185,8 @@ void AdditionResultDialogCore1::Build(const SetupData1& question, Built& built) 
             things.push_back(thing);
         built.resultThings.insert(built.resultThings.end(), things.begin(), things.end());
     }
-    std::vector<Platform::TextBase*> row;
-    for (int i = 0; i < count; ++i) {
-        built.numberTexts[static_cast<size_t>(i)]->SetText(std::to_string(numbers[static_cast<size_t>(i)]));
-        row.push_back(built.numberTexts[static_cast<size_t>(i)]);
-        if (i + 1 < count) {
-            built.symbolTexts[static_cast<size_t>(i)]->SetText(i + 2 < count ? question.m_formulaMaster->Symbol() : "=");
-            row.push_back(built.symbolTexts[static_cast<size_t>(i)]);
-        }
-    }
-    Text_TextAlignner::Align(row, m_formulaTextLayoutSpacing);
-    // The copies stand on one line; the templates' heights keep the formula above the things.
-    const float textY = m_numberTextSource->GetNode()->LocalPosition().y;
-    std::vector<Platform::Text*> labels(built.numberTexts);
-    labels.insert(labels.end(), built.symbolTexts.begin(), built.symbolTexts.end());
-    for (Platform::Text* text : labels) {
-        glm::vec3 at = text->GetNode()->LocalPosition();
-        at.y = textY;
-        text->GetNode()->SetLocalPosition(at);
-    }
-    const float holderY = m_thingParentSource->GetNode()->LocalPosition().y;
-    for (int i = 0; i < count; ++i) {
-        Platform::Node* holder = holders[static_cast<size_t>(i)]->GetNode();
-        glm::vec3 at = holder->LocalPosition();
-        at.x = built.numberTexts[static_cast<size_t>(i)]->GetNode()->LocalPosition().x;
-        at.y = holderY;
-        holder->SetLocalPosition(at);
-    }
     SetSpriteComponentExtensionMethods::SetSprite2(built.resultThings, m_thingSprite.Shared());
     for (const Platform::Component* thing : built.resultThings) thing->GetNode()->SetParent(holders.back()->GetNode(), true);
-    Sorvel::ComponentExtensionMethods::SetLocalScale0(built.numberTexts.back());
 }
 
 Platform::Task<> AdditionResultDialogCore1::RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result) {
@@ -117,7 +212,7 @@ Platform::Task<> AdditionResultDialogCore1::ReplayAsync(std::shared_ptr<Built> b
     for (size_t i = 0; i < addends; ++i) {
         co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->things[i], counting);
         if (!self) co_return;
-        co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->numberTexts[i], std::stoi(std::string(built->numberTexts[i]->text())));
+        co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->numberTexts[i], NumberOf(built->numberTexts[i]));
         if (!self) co_return;
         if (i + 1 == addends) break;
         co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(built->symbolTexts[i], std::string(kPlusVoice));

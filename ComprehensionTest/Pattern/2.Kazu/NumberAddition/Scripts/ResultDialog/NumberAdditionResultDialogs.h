@@ -59,6 +59,60 @@ public:
                     m_thingSprite)
 };
 
+// The subtraction replay: the minuend's things counted, then each subtrahend's things from the front, which
+// shrink away; the things left are counted and the difference pops in.
+class SubtractResultDialogCore1 final : public Platform::Component {
+public:
+    void Open(ComprehensionTestResultPtr resultData);
+
+    struct Built {
+        std::vector<Platform::Text*> numberTexts;
+        std::vector<Platform::Text*> symbolTexts;
+        // Group 0 the minuend's things; then each subtrahend's, counted from the front; the last the ones left.
+        std::vector<std::vector<const Platform::Component*>> groups;
+        bool isReplayed = false;
+    };
+    const Built& Shown() const { return *m_built; }
+
+private:
+    Platform::Task<> RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result);
+    Platform::Task<> ReplayAsync(std::shared_ptr<Built> built, int result);
+    void Build(const SetupData1& question, Built& built);
+
+    std::shared_ptr<Built> m_built = std::make_shared<Built>();
+    Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
+    Platform::Ref<Platform::Text> m_numberTextSource;
+    Platform::Ref<Platform::Text> m_symbolTextSource;
+    Platform::Ref<SetSpriteComponent> m_thingSource;
+    Platform::Ref<GetParentComponent> m_thingParent;
+    float m_fontSize = 300.0f;
+    float m_formulaTextLayoutSpacing = 80.0f;
+    int m_formulaObjectColumn = 3;
+    float m_formulaObjectLayoutSpacing = 112.5f;
+    float m_thingScale = 1.0f;
+    int m_unit = 1;
+    bool m_isFast = false;
+    Platform::AssetRef<Platform::Sprite> m_thingSprite;
+
+public:
+    PLATFORM_FIELDS(SubtractResultDialogCore1, m_resultDialogComponent, m_numberTextSource, m_symbolTextSource, m_thingSource, m_thingParent, m_fontSize,
+                    m_formulaTextLayoutSpacing, m_formulaObjectColumn, m_formulaObjectLayoutSpacing, m_thingScale, m_unit, m_isFast, m_thingSprite)
+};
+
+class SubtractResultDialog1 final : public ResultDialogBase1 {
+public:
+    SubtractResultDialogCore1* Core() const { return m_core.Get(); }
+
+protected:
+    void DoOpen(ComprehensionTestResultPtr resultData) override;
+
+private:
+    Platform::Ref<SubtractResultDialogCore1> m_core;
+
+public:
+    PLATFORM_FIELDS(SubtractResultDialog1, m_core)
+};
+
 class AdditionResultDialog1 final : public ResultDialogBase1 {
 public:
     AdditionResultDialogCore1* Core() const { return m_core.Get(); }
