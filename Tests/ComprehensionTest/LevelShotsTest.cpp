@@ -98,6 +98,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_addition_16", "number_addition_16", none},
                                          std::tuple{"number_addition_17", "number_addition_17", none},
                                          std::tuple{"number_subtract_12", "number_subtract_12", tapCell},
+                                         std::tuple{"number_addition_up_to_hundred_11", "number_addition_up_to_hundred_11", tapCell},
+                                         std::tuple{"number_addition_up_to_hundred_16", "number_addition_up_to_hundred_16", none},
                                          std::tuple{"number_subtract_14", "number_subtract_14", none},
                                          std::tuple{"number_subtract_16", "number_subtract_16", none}}) {
         SCOPED_TRACE(levelId);

@@ -11,7 +11,10 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 
 FAMILY = "addition"
+# One level file per formula table: a file's rows are checked against its table.
 LEVEL_TABLE = "comprehension_test_number_addition_1"
+SUB_LEVEL_TABLE = "comprehension_test_number_subtract_1"
+HUNDRED_LEVEL_TABLE = "comprehension_test_number_addition_up_to_hundred_1"
 ADDITIONS = "work_number_addition_1_pattern"
 CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
@@ -35,6 +38,15 @@ SUB_LEVELS = {
     16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "like": 17, "keypad": True, "columns": 7},
 }
 TAKEN_AWAY = [0.55, 0.55, 0.6, 0.35]
+# The sums up to one hundred: a number of two digits and one of a single digit, from the shared table.
+HUNDREDS_SOURCE = "work_number_addition_up_to_hundred_pattern"
+HUNDREDS = "comprehension_test_number_addition_up_to_hundred_pattern"
+HUNDRED_CELL = "NumberAdditionUpToHundredResultCell1"
+HUNDRED_DIALOG = "NumberAdditionAdditionUpToHundredResultDialog1"
+HUNDRED_LEVELS = {
+    11: {"results": [19, 23, 35, 47, 52, 64, 76, 88, 91], "choices": 3, "unit": 1},
+    16: {"results": [17, 24, 36, 45, 57, 63, 78, 82, 99], "choices": 3, "unit": 1, "keypad": True},
+}
 DIALOG = "NumberAdditionAdditionResultDialog1"
 # level: the results asked, the choices, the counting unit. Every level asks more results than it has
 # questions, so that no sum comes twice in a test.
@@ -67,6 +79,14 @@ def level_id(level):
     return f"number_addition_{level}"
 
 
+def hundred_level_id(level):
+    return f"number_addition_up_to_hundred_{level}"
+
+
+def hundred_rows():
+    return [r for r in load(MASTER / f"{HUNDREDS_SOURCE}.json")["m_all"] if 10 <= r["a"] <= 99 and 1 <= r["b"] <= 9]
+
+
 def sub_level_id(level):
     return f"number_subtract_{level}"
 
@@ -77,13 +97,15 @@ def level_rows():
     return ([{"a": level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
              for n, spec in LEVELS.items()] +
             [{"a": sub_level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
-             for n, spec in SUB_LEVELS.items()])
+             for n, spec in SUB_LEVELS.items()] +
+            [{"a": hundred_level_id(n), "b": spec["choices"], "c": spec["results"], "d": list(range(0, 101)), "e": spec["unit"], "f": True,
+              "g": spec.get("keypad", False)} for n, spec in HUNDRED_LEVELS.items()])
 
 
-def check(rows, additions, subtractions):
+def check(rows, additions, subtractions, hundreds):
     for row in rows:
-        table = SUBTRACTIONS if row["a"].startswith("number_subtract") else ADDITIONS
-        sums = {r["c"] for r in (subtractions if table == SUBTRACTIONS else additions)}
+        table = SUBTRACTIONS if row["a"].startswith("number_subtract") else HUNDREDS if "up_to_hundred" in row["a"] else ADDITIONS
+        sums = {r["c"] for r in {SUBTRACTIONS: subtractions, HUNDREDS: hundreds, ADDITIONS: additions}[table]}
         name = f"number-addition: {LEVEL_TABLE} row {row['a']}"
         if row["e"] < 1:
             raise SystemExit(f"{name}: the counting unit is below 1")
@@ -116,9 +138,18 @@ def sub_catalogue_row(level):
     return row
 
 
+def hundred_catalogue_row(level):
+    row = catalogue_row(level)
+    name = f"NumberAdditionUpToHundredController{level}"
+    row.update({"a": hundred_level_id(level), "g": name, "h": HUNDRED_CELL, "a1": f"ComprehensionTest/Controller/{name}",
+                "a4": f"ComprehensionTest/ResultCell/{HUNDRED_CELL}"})
+    row["a10"] = row["a6"] = f"レベル {len(LEVELS) + list(HUNDRED_LEVELS).index(level) + 1}"
+    return row
+
+
 def folder_row(family=FAMILY, name=FOLDER_NAME, levels=None):
     voice = work_rows.header_voice(work_rows.plain(name), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    levels = levels if levels is not None else [level_id(n) for n in LEVELS]
+    levels = levels if levels is not None else [level_id(n) for n in LEVELS] + [hundred_level_id(n) for n in HUNDRED_LEVELS]
     return {"a": family, "b": name, "c": 1, "d": f"{family}_test.png", "e": 1, "f": levels, "g": "kazu", "h": voice,
             "i": True, "a1": True, "a2": f"work_thumbnail/{family}_test.png", "a3": name, "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
 
@@ -134,7 +165,8 @@ def title(record):
 
 
 def creator(subtract=False):
-    c = {"type": "NumberAdditionSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}", "m_formulaMasterTable": f"Master/{SUBTRACTIONS if subtract else ADDITIONS}"}
+    c = {"type": "NumberAdditionSetupDataCreator1", "m_masterTable": f"Master/{SUB_LEVEL_TABLE if subtract else LEVEL_TABLE}",
+         "m_formulaMasterTable": f"Master/{SUBTRACTIONS if subtract else ADDITIONS}"}
     if subtract:
         c["m_isSubtractTable"] = True
     return {"name": "SetupDataCreator", "components": [c]}
@@ -279,6 +311,64 @@ def ui_text(name, size, color, extra=(), active=False):
          "m_enableWordWrapping": False}] + list(extra)}
 
 
+def hundred_controller_template(level):
+    name = f"NumberAdditionUpToHundredController{level}"
+    c = creator()
+    c["components"][0].update({"m_masterTable": f"Master/{HUNDRED_LEVEL_TABLE}", "m_formulaMasterTable": f"Master/{HUNDREDS}", "m_isUpToHundred": True})
+    x_left, x_right = (-4.6, 4.6) if level == 11 else (-5.6, 0.6)
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1"),
+              "m_leftNumberText": ref("Left", "TextMesh"), "m_rightNumberText": ref("Right", "TextMesh"),
+              "m_tenSpriteTransformSource": ref("Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("One", "SetSpriteComponent"),
+              "m_firstTenSpriteTransformParent": ref("FirstTens", "GetParentComponent"), "m_firstOneSpriteTransformParent": ref("FirstOnes", "GetParentComponent"),
+              "m_secondSpriteButtonParent": ref("SecondOnes", "GetParentComponent"), "m_tenSpriteLayoutSpacing": 0.75, "m_oneSpriteLayoutSpacing": 0.75,
+              "m_oneSpriteColumn": 5, "m_title": title(PANEL_TITLE)}
+    ten, one = picture(), picture()
+    ten["name"], one["name"] = "Ten", "One"
+    ten["scale"] = one["scale"] = [0.28, 0.28, 1]
+    holder = lambda n, x, y: {"name": n, "position": [x, y, 0], "components": [{"type": "GetParentComponent"}]}
+    children = [c, ten, one,
+                {"name": "Left", "position": [x_left, 2.5, 0], "components": text(11, INK, [3.0, 1.8], 6)},
+                {"name": "Right", "position": [x_right, 2.5, 0], "components": text(11, INK, [3.0, 1.8], 6)},
+                holder("FirstTens", x_left - 1.9, 0.2), holder("FirstOnes", x_left + 1.4, 0.2), holder("SecondOnes", x_right, 0.2)]
+    if level == 11:
+        fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
+        children.append(incorrect.row("Choices", [0, -3.6, 0], number_button()))
+    else:
+        fields["m_numberKeypad"] = ref("Keypad/Canvas/Keypad", "NumberKeypad")
+        children += [keypad()] + incorrect.answer_mark(7.6, 3.2)
+    return {"name": name, "components": [fields], "children": children}
+
+
+def hundred_dialog_template():
+    """The sum in tens and ones: the formula high, a row of tens, a row of ones, each with its count label."""
+    core = ""
+    def thing(name, size, y, sprite, color):
+        return {"name": name, "active": False, "components": [
+            {"type": "RectTransform", "m_anchoredPosition": [0, y], "m_sizeDelta": size},
+            {"type": "Image", "m_sprite": sprite, "m_type": 1, "m_color": color, "m_raycastTarget": False}, {"type": "SetSpriteComponent"},
+            {"type": "TweenScaleOneShot1To0"}, {"type": "TweenScaleOneShot0To1"}],
+            "children": [{"name": "Count", "components": [
+                {"type": "RectTransform", "m_anchoredPosition": [0, -size[1] / 2 - 22], "m_sizeDelta": [90, 40]}, {"type": "CanvasGroup"},
+                {"type": "Text", "m_fontSize": 28, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT},
+                {"type": "UITweenNumberText", "m_setting": {"m_moveEndValue": 14}}]}]}
+    labels = []
+    for name in ("First", "Symbol", "Second", "Equal", "Result"):
+        label = ui_text(name, 100, INK, [{"type": "UITweenJumpOneShot"}, {"type": "TweenScaleOneShot0To1"}], active=True)
+        label["components"][0]["m_anchoredPosition"] = [0, 210]
+        labels.append(label)
+    labels[3]["components"][1]["m_text"] = "="
+    window = labels + [thing("Ten", [40, 150], 20, "UI/Common/rounded_button", [0.96, 0.55, 0.25, 1]),
+                       thing("One", [56, 56], -150, "UI/Common/circle", [0.96, 0.55, 0.25, 1])]
+    fields = {"type": HUNDRED_DIALOG, "m_resultDialogComponent": ref("", "ResultDialogComponent"), "m_firstNumberText": ref("Window/First", "Text"),
+              "m_symbolText": ref("Window/Symbol", "Text"), "m_secondNumberText": ref("Window/Second", "Text"), "m_equalText": ref("Window/Equal", "Text"),
+              "m_resultNumberText": ref("Window/Result", "Text"),
+              "m_formulaTexts": [ref(f"Window/{n}", "Text") for n in ("First", "Symbol", "Second", "Equal", "Result")],
+              "m_tenThingSource": ref("Window/Ten", "SetSpriteComponent"), "m_oneThingSource": ref("Window/One", "SetSpriteComponent"),
+              "m_formulaTextLayoutSpacing": 50, "m_tenThingLayoutSpacing": 70, "m_oneThingLayoutSpacing": 70}
+    del core
+    return shared.result_dialog(HUNDRED_DIALOG, fields, window)
+
+
 def sub_dialog_template():
     """The subtraction replay: the formula high in the window, the minuend's things in one grid under it."""
     d = dialog_template()
@@ -339,13 +429,19 @@ def cell_template(name=CELL, dialog=DIALOG):
 def main():
     additions = load(MASTER / f"{ADDITIONS}.json")["m_all"]
     subtractions = load(MASTER / f"{SUBTRACTIONS}.json")["m_all"]
+    hundreds = hundred_rows()
     rows = level_rows()
-    check(rows, additions, subtractions)
-    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the results, wrong answers and counting unit of each arithmetic test level",
-                                          "m_all": rows})
+    check(rows, additions, subtractions, hundreds)
+    save(MASTER / f"{HUNDREDS}.json", {"source": f"written for this project: the sums of {HUNDREDS_SOURCE} of a number of two digits and one of a single digit",
+                                       "m_all": hundreds})
+    for table, prefix in ((LEVEL_TABLE, "number_addition_"), (SUB_LEVEL_TABLE, "number_subtract_"), (HUNDRED_LEVEL_TABLE, "number_addition_up_to_hundred_")):
+        own = [r for r in rows if r["a"].startswith(prefix) and (prefix != "number_addition_" or "up_to_hundred" not in r["a"])]
+        save(MASTER / f"{table}.json", {"source": "written for this project: the results, wrong answers and counting unit of each arithmetic test level",
+                                        "m_all": own})
     catalogue = load(CATALOGUE)
-    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS] + [sub_catalogue_row(n) for n in SUB_LEVELS],
-                           {level_id(n) for n in LEVELS} | {sub_level_id(n) for n in SUB_LEVELS} | {"addition_1"})
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS] + [hundred_catalogue_row(n) for n in HUNDRED_LEVELS] +
+                           [sub_catalogue_row(n) for n in SUB_LEVELS],
+                           {level_id(n) for n in LEVELS} | {hundred_level_id(n) for n in HUNDRED_LEVELS} | {sub_level_id(n) for n in SUB_LEVELS} | {"addition_1"})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row(), folder_row(SUB_FAMILY, SUB_FOLDER_NAME, [sub_level_id(n) for n in SUB_LEVELS])], {FAMILY, SUB_FAMILY})
@@ -358,6 +454,10 @@ def main():
         write_template(TEMPLATES / f"Controller/NumberSubtractController{level}.template.json", HEAD, sub_controller_template(level))
     write_template(TEMPLATES / f"ResultCell/{SUB_CELL}.template.json", HEAD, cell_template(SUB_CELL, SUB_DIALOG))
     write_template(TEMPLATES / f"ResultDialog/{SUB_DIALOG}.template.json", HEAD, sub_dialog_template())
+    for level in HUNDRED_LEVELS:
+        write_template(TEMPLATES / f"Controller/NumberAdditionUpToHundredController{level}.template.json", HEAD, hundred_controller_template(level))
+    write_template(TEMPLATES / f"ResultCell/{HUNDRED_CELL}.template.json", HEAD, cell_template(HUNDRED_CELL, HUNDRED_DIALOG))
+    write_template(TEMPLATES / f"ResultDialog/{HUNDRED_DIALOG}.template.json", HEAD, hundred_dialog_template())
 
 
 if __name__ == "__main__":

@@ -56,6 +56,8 @@ const LevelAnswerRegistration registrations[]{
     {"NumberAdditionController15", &WriteNumber},
     {"NumberAdditionController16", &TypeNumber},
     {"NumberAdditionController17", &TypeNumber},
+    {"NumberAdditionUpToHundredController11", &TapNumber},
+    {"NumberAdditionUpToHundredController16", &TypeNumber},
     {"NumberAdditionNumberSubtractController12", &TapNumber},
     {"NumberAdditionNumberSubtractController14", &WriteNumber},
     {"NumberAdditionNumberSubtractController16", &TypeNumber},

@@ -65,13 +65,23 @@ struct Board {
 
 TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAndTemplateResolves) {
     Board board;
-    Tables tables;
-    ASSERT_NO_THROW(tables = LoadTables(kLevels, kAdditions, false));
-    EXPECT_NO_THROW(LoadTables(kLevels, "Master/work_number_subtract_1_pattern", true)) << "the subtraction levels' differences have rows";
+    std::vector<ComprehensionTestNumberAddition1Master> all;
+    struct Pair {
+        const char* levels;
+        const char* formulas;
+        bool isSubtract;
+    };
+    for (const Pair& pair : {Pair{kLevels, kAdditions, false}, Pair{"Master/comprehension_test_number_subtract_1", "Master/work_number_subtract_1_pattern", true},
+                             Pair{"Master/comprehension_test_number_addition_up_to_hundred_1",
+                                  "Master/comprehension_test_number_addition_up_to_hundred_pattern", false}}) {
+        Tables tables;
+        ASSERT_NO_THROW(tables = LoadTables(pair.levels, pair.formulas, pair.isSubtract)) << pair.levels;
+        all.insert(all.end(), tables.levels->All().begin(), tables.levels->All().end());
+    }
     const auto levels = FamilyLevels();
     ASSERT_FALSE(levels.empty());
     std::set<std::string> rows;
-    for (const auto& row : *tables.levels) rows.insert(row.ComprehensionTestId());
+    for (const auto& row : all) rows.insert(row.ComprehensionTestId());
     for (const ComprehensionTestMaster* level : levels) {
         SCOPED_TRACE(level->ComprehensionTestId());
         EXPECT_TRUE(rows.count(level->ComprehensionTestId())) << "a level without its level row";
@@ -89,8 +99,11 @@ TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAnd
                 }
         }
     }
-    for (const auto& row : *tables.levels) {
+    for (const auto& row : all) {
         SCOPED_TRACE(row.ComprehensionTestId());
+        if (row.ComprehensionTestId().find("up_to_hundred") != std::string::npos) {
+            EXPECT_NO_THROW(ValidateUpToHundred(row, "levels"));
+        }
         EXPECT_NE(ComprehensionTestMasterTable::FindByComprehensionTestId(row.ComprehensionTestId()), nullptr);
         EXPECT_GE(std::set<int>(row.ResultNumbers().begin(), row.ResultNumbers().end()).size(), 5u) << "no sum twice in a test";
     }
@@ -383,6 +396,32 @@ TEST(NumberAdditionTestResultCells, TheCellShowsTheAnsweredFormulaAndATapReplays
         EXPECT_FLOAT_EQ(left.numberTexts[2]->GetNode()->LocalScale().x, 1.0f);
         Platform::DestroyImmediate(parent->GetChild(0));
         Platform::DestroyImmediate(sub);
+    }
+
+    // 38 + 5 up to one hundred: ten of the thirteen ones make one more ten; 4 tens and 3 ones are counted.
+    {
+        WorkNumberAddition1PatternMaster carry(38, 5);
+        const ComprehensionTestNumberAddition1Master hundred("number_addition_up_to_hundred_11", 3, {43}, {42, 44}, 1, true, false);
+        Platform::Node* tens = screen.Cell<ResultCell1>("NumberAdditionUpToHundredResultCell1",
+                                                        ChoiceIndexResultDataCreator::Create(status, true, SetupData1(0, {43, 44}, &carry, none, 1, &hundred), 0));
+        ASSERT_NE(tens, nullptr);
+        screen.screen.Tap(tens);
+        screen.screen.Settle();
+        ASSERT_EQ(parent->ChildCount(), 1);
+        auto* replay = parent->GetChild(0)->GetComponent<AdditionUpToHundredResultDialog1>();
+        ASSERT_NE(replay, nullptr);
+        const AdditionUpToHundredResultDialog1::Built& shown = replay->Shown();
+        EXPECT_EQ(shown.tens.size(), 3u);
+        EXPECT_EQ(shown.carryTens.size(), 1u);
+        EXPECT_EQ(shown.firstOnes.size(), 8u);
+        EXPECT_EQ(shown.secondOnes.size(), 5u);
+        EXPECT_EQ(shown.carriedOnes.size(), 10u);
+        EXPECT_EQ(shown.carryTens[0]->GetNode()->LocalScale().x, 0.0f) << "the ten the ones make waits";
+        ASSERT_TRUE(screen.screen.engine->RunUntil([&] { return shown.isReplayed; }, 200'000));
+        EXPECT_GT(shown.carryTens[0]->GetNode()->LocalScale().x, 0.5f);
+        for (const Platform::Component* one : shown.carriedOnes) EXPECT_EQ(one->GetNode()->LocalScale().x, 0.0f);
+        Platform::DestroyImmediate(parent->GetChild(0));
+        Platform::DestroyImmediate(tens);
     }
 
     // Closed mid-replay: the replay ends with the dialog.

@@ -32,6 +32,8 @@ PLATFORM_REGISTER_COMPONENT(NumberAdditionController14, NumberAdditionController
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController15, NumberAdditionController15);
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController16, NumberAdditionController16);
 PLATFORM_REGISTER_COMPONENT(NumberAdditionController17, NumberAdditionController17);
+PLATFORM_REGISTER_COMPONENT(NumberAdditionUpToHundredController11, NumberAdditionUpToHundredController11);
+PLATFORM_REGISTER_COMPONENT(NumberAdditionUpToHundredController16, NumberAdditionUpToHundredController16);
 PLATFORM_REGISTER_COMPONENT(NumberSubtractController12, NumberAdditionNumberSubtractController12);
 PLATFORM_REGISTER_COMPONENT(NumberSubtractController14, NumberAdditionNumberSubtractController14);
 PLATFORM_REGISTER_COMPONENT(NumberSubtractController16, NumberAdditionNumberSubtractController16);
@@ -182,6 +184,39 @@ Platform::Task<> NumberAdditionPanelController::KeypadAnswerAsync(QuestionPtr qu
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_numberKeypad.Get(), isCorrect);
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(this, isCorrect);
     co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, number - 1);
+}
+
+// --- up to one hundred (11, 16) ------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionUpToHundredController::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<NumberAdditionUpToHundredController> self(this);
+    const SetupData1 record = Draw(m_setupDataCreator, setupData, "NumberAdditionUpToHundredController");
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    const auto [left, right, sum] = record.m_formulaMaster->Deconstruct();
+    (void)sum;
+    const auto tens = Pictures(m_tenSpriteTransformSource.Get(), left / 10, m_firstTenSpriteTransformParent.Get(), m_tenSpriteColumn, m_tenSpriteLayoutSpacing);
+    const auto firstOnes = Pictures(m_oneSpriteTransformSource.Get(), left % 10, m_firstOneSpriteTransformParent.Get(), m_oneSpriteColumn, m_oneSpriteLayoutSpacing);
+    // The second number is drawn in ones whatever its size.
+    const auto secondOnes = Pictures(m_oneSpriteTransformSource.Get(), right, m_secondSpriteButtonParent.Get(), m_oneSpriteColumn, m_oneSpriteLayoutSpacing);
+    if (!m_numberKeypad)
+        SetUpButtons(this, m_choiceButtonSource.Get(), false, question, record,
+                     [](NumberAdditionUpToHundredController* c, QuestionPtr q, int i) { return c->AnswerAsync(std::move(q), i); });
+    const auto [tenSprite, oneSprite] = co_await record.m_spriteMaster.LoadTenSpriteAndOneSpriteAsync(this);
+    if (!self) throw Platform::OperationCanceledException();
+    SetSpriteComponentExtensionMethods::SetSprite2(tens, tenSprite);
+    SetSpriteComponentExtensionMethods::SetSprite2(firstOnes, oneSprite);
+    SetSpriteComponentExtensionMethods::SetSprite2(secondOnes, oneSprite);
+    m_pictures = tens;
+    m_pictures.insert(m_pictures.end(), firstOnes.begin(), firstOnes.end());
+    m_pictures.insert(m_pictures.end(), secondOnes.begin(), secondOnes.end());
+    if (auto* text = m_leftNumberText.Get()) text->SetText(std::to_string(left));
+    if (auto* text = m_rightNumberText.Get()) text->SetText(std::to_string(right));
+    if (m_numberKeypad)
+        SetUpKeypad(this, m_numberKeypad.Get(), question, record.m_correctNumber,
+                    [](NumberAdditionUpToHundredController* c, QuestionPtr q, int n) { return c->KeypadAnswerAsync(std::move(q), n); });
+    m_title.Show(*question->scene, record.m_spriteMaster);
+    if (m_numberKeypad) co_return KeypadForcedResults(question->status, record);
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
 }
 
 // --- formulas (12, 13, 17) -------------------------------------------------------------------------------

@@ -61,10 +61,45 @@ protected:
     float m_spriteLayoutSpacing = 1.44f;
     Title m_title;
 
-private:
+protected:
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
     Platform::Task<> KeypadAnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int number);
+    // Every picture of the question: they hop or shake with the answer.
     std::vector<const Platform::Component*> m_pictures;
+};
+
+// The two addends as texts, the first in tens and ones pictures, the second in ones (11: number buttons,
+// 16: the keypad). The level row must ask for the up-to-hundred pictures.
+class NumberAdditionUpToHundredController : public NumberAdditionPanelController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+protected:
+    Platform::Ref<Platform::TextMesh> m_leftNumberText;
+    Platform::Ref<Platform::TextMesh> m_rightNumberText;
+    Platform::Ref<SetSpriteComponent> m_tenSpriteTransformSource;
+    Platform::Ref<SetSpriteComponent> m_oneSpriteTransformSource;
+    Platform::Ref<GetParentComponent> m_firstTenSpriteTransformParent;
+    Platform::Ref<GetParentComponent> m_firstOneSpriteTransformParent;
+    Platform::Ref<GetParentComponent> m_secondSpriteButtonParent;
+    int m_tenSpriteColumn = 5;
+    int m_oneSpriteColumn = 10;
+    float m_tenSpriteLayoutSpacing = 0;
+    float m_oneSpriteLayoutSpacing = 0;
+};
+
+class NumberAdditionUpToHundredController11 final : public NumberAdditionUpToHundredController {
+public:
+    PLATFORM_FIELDS(NumberAdditionUpToHundredController11, m_leftNumberText, m_rightNumberText, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
+                    m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_choiceButtonSource, m_setupDataCreator,
+                    m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing, m_title)
+};
+
+class NumberAdditionUpToHundredController16 final : public NumberAdditionUpToHundredController {
+public:
+    PLATFORM_FIELDS(NumberAdditionUpToHundredController16, m_leftNumberText, m_rightNumberText, m_tenSpriteTransformSource, m_oneSpriteTransformSource,
+                    m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent, m_numberKeypad, m_setupDataCreator,
+                    m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing, m_oneSpriteLayoutSpacing, m_title)
 };
 
 class NumberAdditionController11 final : public NumberAdditionPanelController {

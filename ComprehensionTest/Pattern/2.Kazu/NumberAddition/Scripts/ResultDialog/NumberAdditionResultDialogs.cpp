@@ -28,6 +28,7 @@ PLATFORM_REGISTER_COMPONENT(AdditionResultDialogCore1, NumberAdditionAdditionRes
 PLATFORM_REGISTER_COMPONENT(AdditionResultDialog1, NumberAdditionAdditionResultDialog1);
 PLATFORM_REGISTER_COMPONENT(SubtractResultDialogCore1, NumberAdditionSubtractResultDialogCore1);
 PLATFORM_REGISTER_COMPONENT(SubtractResultDialog1, NumberAdditionSubtractResultDialog1);
+PLATFORM_REGISTER_COMPONENT(AdditionUpToHundredResultDialog1, NumberAdditionAdditionUpToHundredResultDialog1);
 
 namespace {
 constexpr const char* kPlusVoice = "common/040_common.ogg";
@@ -236,6 +237,107 @@ Platform::Task<> AdditionResultDialogCore1::ReplayAsync(std::shared_ptr<Built> b
         co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, VoiceUtils::GetVoiceFileName(result));
     if (!self) co_return;
     co_await TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1Async(built->numberTexts.back());
+    if (self) built->isReplayed = true;
+}
+
+// --- up to one hundred ----------------------------------------------------------------------------------
+
+void AdditionUpToHundredResultDialog1::DoOpen(ComprehensionTestResultPtr resultData) {
+    if (!resultData) throw Platform::ArgumentNullException("resultData");
+    RunAsync(CastExtensionMethods::To<ChoiceIndexResultData<SetupData1>>(resultData)).Forget();
+}
+
+void AdditionUpToHundredResultDialog1::Build(const SetupData1& question, Built& built) {
+    if (!m_tenThingSource || !m_oneThingSource) throw Platform::NullReferenceException("the dialog has no tens or ones template");
+    const auto [first, second, result] = question.m_formulaMaster->Deconstruct();
+    std::vector<const Platform::Component*> tens;
+    for (auto* ten : CloneExtensionMethods::Clone(m_tenThingSource.Get(), result / 10, m_tenThingLayoutSpacing)) tens.push_back(ten);
+    std::vector<const Platform::Component*> ones;
+    for (auto* one : CloneExtensionMethods::Clone(m_oneThingSource.Get(), first % 10 + second, m_oneThingLayoutSpacing)) ones.push_back(one);
+    const size_t firstTens = std::min(tens.size(), static_cast<size_t>(first / 10));
+    built.tens.assign(tens.begin(), tens.begin() + static_cast<std::ptrdiff_t>(firstTens));
+    built.carryTens.assign(tens.begin() + static_cast<std::ptrdiff_t>(firstTens), tens.end());
+    built.firstOnes.assign(ones.begin(), ones.begin() + first % 10);
+    built.secondOnes.assign(ones.begin() + first % 10, ones.end());
+    // Each ten the ones make takes the first ten ones.
+    built.carriedOnes.assign(ones.begin(), ones.begin() + static_cast<std::ptrdiff_t>(std::min(ones.size(), 10 * built.carryTens.size())));
+    for (const Platform::Component* ten : built.carryTens) Sorvel::ComponentExtensionMethods::SetLocalScale0(ten);
+    if (auto* text = m_firstNumberText.Get()) text->SetText(std::to_string(first));
+    if (auto* text = m_symbolText.Get()) text->SetText(question.m_formulaMaster->Symbol());
+    if (auto* text = m_secondNumberText.Get()) text->SetText(std::to_string(second));
+    if (auto* text = m_resultNumberText.Get()) {
+        text->SetText(std::to_string(result));
+        Sorvel::ComponentExtensionMethods::SetLocalScale0(text);
+    }
+    std::vector<Platform::TextBase*> row;
+    for (const auto& text : m_formulaTexts)
+        if (text) row.push_back(text.Get());
+    Text_TextAlignner::Align(row, m_formulaTextLayoutSpacing);
+}
+
+Platform::Task<> AdditionUpToHundredResultDialog1::RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result) {
+    if (!m_resultDialogComponent) throw Platform::NullReferenceException("the dialog has no shell");
+    ResultDialogComponentScope scope = m_resultDialogComponent->Open();
+    std::exception_ptr failure;
+    try {
+        Build(result->SetupData(), *m_built);
+        const auto [first, second, sum] = result->SetupData().m_formulaMaster->Deconstruct();
+        ReplayAsync(m_built, first, second, sum).Forget();
+    } catch (...) {
+        // The child still closes the dialog; the failure follows.
+        failure = std::current_exception();
+    }
+    co_await scope.DisposeAsync();
+    if (failure) std::rethrow_exception(failure);
+}
+
+Platform::Task<> AdditionUpToHundredResultDialog1::ReplayAsync(std::shared_ptr<Built> built, int first, int second, int result) {
+    Platform::Ref<AdditionUpToHundredResultDialog1> self(this);
+    const UITweenNumberTextData tensData(10, true, true);
+    const UITweenNumberTextData onesData(1, true, true);
+    std::vector<const Platform::Component*> firstAll(built->tens);
+    firstAll.insert(firstAll.end(), built->firstOnes.begin(), built->firstOnes.end());
+    co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, 1.0);
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->tens, tensData);
+    if (!self) co_return;
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->firstOnes, onesData);
+    if (!self) co_return;
+    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_firstNumberText.Get(), first);
+    if (!self) co_return;
+    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_symbolText.Get(), std::string(kPlusVoice));
+    if (!self) co_return;
+    UITweenNumberTextExtensionMethods::ReadyUITweenNumberText(firstAll);
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->secondOnes, onesData);
+    if (!self) co_return;
+    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_secondNumberText.Get(), second);
+    if (!self) co_return;
+    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_equalText.Get(), std::string(kEqualsVoice));
+    if (!self) co_return;
+    std::vector<const Platform::Component*> everything(firstAll);
+    everything.insert(everything.end(), built->secondOnes.begin(), built->secondOnes.end());
+    UITweenNumberTextExtensionMethods::ReadyUITweenNumberText(everything);
+    // A carry: ten ones go and one more ten comes.
+    if (!built->carriedOnes.empty()) {
+        co_await TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0Async(built->carriedOnes);
+        if (!self) co_return;
+        co_await TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1Async(built->carryTens);
+        if (!self) co_return;
+    }
+    std::vector<const Platform::Component*> allTens(built->tens);
+    allTens.insert(allTens.end(), built->carryTens.begin(), built->carryTens.end());
+    std::vector<const Platform::Component*> resultOnes;
+    for (const Platform::Component* one : everything)
+        if (std::find(built->carriedOnes.begin(), built->carriedOnes.end(), one) == built->carriedOnes.end() &&
+            std::find(allTens.begin(), allTens.end(), one) == allTens.end())
+            resultOnes.push_back(one);
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(allTens, tensData);
+    if (!self) co_return;
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(resultOnes, onesData);
+    if (!self) co_return;
+    if (WorkVoicePlayerComponent* player = m_resultDialogComponent->WorkVoicePlayer())
+        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, VoiceUtils::GetVoiceFileName(result));
+    if (!self) co_return;
+    if (m_resultNumberText) co_await TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1Async(m_resultNumberText.Get());
     if (self) built->isReplayed = true;
 }
 

@@ -113,6 +113,48 @@ public:
     PLATFORM_FIELDS(SubtractResultDialog1, m_core)
 };
 
+// The sum up to one hundred in tens and ones: the first number's tens and ones counted and read, the second
+// number's ones, then the sum's tens and ones; ten ones that make a ten shrink away as one more ten pops in.
+class AdditionUpToHundredResultDialog1 final : public ResultDialogBase1 {
+public:
+    struct Built {
+        std::vector<const Platform::Component*> tens;       // the first number's
+        std::vector<const Platform::Component*> carryTens;  // the tens the ones make
+        std::vector<const Platform::Component*> firstOnes;
+        std::vector<const Platform::Component*> secondOnes;
+        std::vector<const Platform::Component*> carriedOnes;  // the ten ones that make a ten
+        bool isReplayed = false;
+    };
+    const Built& Shown() const { return *m_built; }
+
+protected:
+    void DoOpen(ComprehensionTestResultPtr resultData) override;
+
+private:
+    Platform::Task<> RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result);
+    Platform::Task<> ReplayAsync(std::shared_ptr<Built> built, int first, int second, int result);
+    void Build(const SetupData1& question, Built& built);
+
+    std::shared_ptr<Built> m_built = std::make_shared<Built>();
+    Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
+    Platform::Ref<Platform::Text> m_firstNumberText;
+    Platform::Ref<Platform::Text> m_symbolText;
+    Platform::Ref<Platform::Text> m_secondNumberText;
+    Platform::Ref<Platform::Text> m_equalText;
+    Platform::Ref<Platform::Text> m_resultNumberText;
+    std::vector<Platform::Ref<Platform::Text>> m_formulaTexts;
+    Platform::Ref<SetSpriteComponent> m_tenThingSource;
+    Platform::Ref<SetSpriteComponent> m_oneThingSource;
+    float m_formulaTextLayoutSpacing = 80.0f;
+    float m_tenThingLayoutSpacing = 144.5f;
+    float m_oneThingLayoutSpacing = 112.5f;
+
+public:
+    PLATFORM_FIELDS(AdditionUpToHundredResultDialog1, m_resultDialogComponent, m_firstNumberText, m_symbolText, m_secondNumberText, m_equalText,
+                    m_resultNumberText, m_formulaTexts, m_tenThingSource, m_oneThingSource, m_formulaTextLayoutSpacing, m_tenThingLayoutSpacing,
+                    m_oneThingLayoutSpacing)
+};
+
 class AdditionResultDialog1 final : public ResultDialogBase1 {
 public:
     AdditionResultDialogCore1* Core() const { return m_core.Get(); }
