@@ -320,16 +320,18 @@ def hundred_controller_template(level):
               "m_leftNumberText": ref("Left", "TextMesh"), "m_rightNumberText": ref("Right", "TextMesh"),
               "m_tenSpriteTransformSource": ref("Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("One", "SetSpriteComponent"),
               "m_firstTenSpriteTransformParent": ref("FirstTens", "GetParentComponent"), "m_firstOneSpriteTransformParent": ref("FirstOnes", "GetParentComponent"),
-              "m_secondSpriteButtonParent": ref("SecondOnes", "GetParentComponent"), "m_tenSpriteLayoutSpacing": 0.75, "m_oneSpriteLayoutSpacing": 0.75,
-              "m_oneSpriteColumn": 5, "m_title": title(PANEL_TITLE)}
+              "m_secondSpriteButtonParent": ref("SecondOnes", "GetParentComponent"), "m_tenSpriteLayoutSpacing": 0.7, "m_oneSpriteLayoutSpacing": 0.75,
+              "m_tenSpriteColumn": 1, "m_oneSpriteColumn": 5, "m_title": title(PANEL_TITLE)}
+    # A tens picture is a row of ten: the tens stand one above the other.
     ten, one = picture(), picture()
     ten["name"], one["name"] = "Ten", "One"
-    ten["scale"] = one["scale"] = [0.28, 0.28, 1]
+    ten["scale"] = [0.75, 0.75, 1]
+    one["scale"] = [0.28, 0.28, 1]
     holder = lambda n, x, y: {"name": n, "position": [x, y, 0], "components": [{"type": "GetParentComponent"}]}
     children = [c, ten, one,
                 {"name": "Left", "position": [x_left, 2.5, 0], "components": text(11, INK, [3.0, 1.8], 6)},
                 {"name": "Right", "position": [x_right, 2.5, 0], "components": text(11, INK, [3.0, 1.8], 6)},
-                holder("FirstTens", x_left - 1.9, 0.2), holder("FirstOnes", x_left + 1.4, 0.2), holder("SecondOnes", x_right, 0.2)]
+                holder("FirstTens", x_left - 1.2, 0.0), holder("FirstOnes", x_left + 2.4, 0.0), holder("SecondOnes", x_right, 0.0)]
     if level == 11:
         fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
         children.append(incorrect.row("Choices", [0, -3.6, 0], number_button()))

@@ -254,6 +254,15 @@ void AdditionUpToHundredResultDialog1::Build(const SetupData1& question, Built& 
     for (auto* ten : CloneExtensionMethods::Clone(m_tenThingSource.Get(), result / 10, m_tenThingLayoutSpacing)) tens.push_back(ten);
     std::vector<const Platform::Component*> ones;
     for (auto* one : CloneExtensionMethods::Clone(m_oneThingSource.Get(), first % 10 + second, m_oneThingLayoutSpacing)) ones.push_back(one);
+    // The rows stand at their templates' heights.
+    for (const Platform::Component* thing : tens) {
+        glm::vec3 at = thing->GetNode()->LocalPosition();
+        thing->GetNode()->SetLocalPosition({at.x, m_tenThingSource->GetNode()->LocalPosition().y, at.z});
+    }
+    for (const Platform::Component* thing : ones) {
+        glm::vec3 at = thing->GetNode()->LocalPosition();
+        thing->GetNode()->SetLocalPosition({at.x, m_oneThingSource->GetNode()->LocalPosition().y, at.z});
+    }
     const size_t firstTens = std::min(tens.size(), static_cast<size_t>(first / 10));
     built.tens.assign(tens.begin(), tens.begin() + static_cast<std::ptrdiff_t>(firstTens));
     built.carryTens.assign(tens.begin() + static_cast<std::ptrdiff_t>(firstTens), tens.end());
