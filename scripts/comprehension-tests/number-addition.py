@@ -125,7 +125,8 @@ def check(rows, additions, subtractions, hundreds):
 
 def catalogue_row(level):
     template = f"NumberAdditionController{level}"
-    return {"a": level_id(level), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": CELL, "i": RESULT_COLUMNS, "k": True,
+    # The name is given, not taken from the id's last digit: the folders number their levels in order.
+    return {"a": level_id(level), "b": f"レベル {level - 10}", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": CELL, "i": RESULT_COLUMNS, "k": True,
             "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{CELL}",
             "a10": f"レベル {level - 10}", "a6": f"レベル {level - 10}"}
 
@@ -134,7 +135,7 @@ def sub_catalogue_row(level):
     row = catalogue_row(level)
     row.update({"a": sub_level_id(level), "e": SUB_FAMILY, "g": f"NumberSubtractController{level}", "h": SUB_CELL,
                 "a1": f"ComprehensionTest/Controller/NumberSubtractController{level}", "a4": f"ComprehensionTest/ResultCell/{SUB_CELL}"})
-    row["a10"] = row["a6"] = f"レベル {list(SUB_LEVELS).index(level) + 1}"
+    row["b"] = row["a10"] = row["a6"] = f"レベル {list(SUB_LEVELS).index(level) + 1}"
     return row
 
 
@@ -143,7 +144,7 @@ def hundred_catalogue_row(level):
     name = f"NumberAdditionUpToHundredController{level}"
     row.update({"a": hundred_level_id(level), "g": name, "h": HUNDRED_CELL, "a1": f"ComprehensionTest/Controller/{name}",
                 "a4": f"ComprehensionTest/ResultCell/{HUNDRED_CELL}"})
-    row["a10"] = row["a6"] = f"レベル {len(LEVELS) + list(HUNDRED_LEVELS).index(level) + 1}"
+    row["b"] = row["a10"] = row["a6"] = f"レベル {len(LEVELS) + list(HUNDRED_LEVELS).index(level) + 1}"
     return row
 
 
