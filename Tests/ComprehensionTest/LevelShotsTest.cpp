@@ -121,7 +121,19 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_time_test_2", "sentence_time_2", none},
                                          std::tuple{"sentence_time_test_5", "sentence_time_5", none},
                                          std::tuple{"sentence_time_test_6", "sentence_time_6", none},
-                                         std::tuple{"sentence_time_test_7", "sentence_time_7", tapCell}}) {
+                                         std::tuple{"sentence_time_test_7", "sentence_time_7", tapCell},
+                                         std::tuple{"number_addition_11", "number_addition_11", tapCell},
+                                         std::tuple{"number_addition_12", "number_addition_12", tapCell},
+                                         std::tuple{"number_addition_13", "number_addition_13", tapCell},
+                                         std::tuple{"number_addition_14", "number_addition_14", none},
+                                         std::tuple{"number_addition_15", "number_addition_15", none},
+                                         std::tuple{"number_addition_16", "number_addition_16", none},
+                                         std::tuple{"number_addition_17", "number_addition_17", none},
+                                         std::tuple{"number_subtract_12", "number_subtract_12", tapCell},
+                                         std::tuple{"number_addition_up_to_hundred_11", "number_addition_up_to_hundred_11", tapCell},
+                                         std::tuple{"number_addition_up_to_hundred_16", "number_addition_up_to_hundred_16", none},
+                                         std::tuple{"number_subtract_14", "number_subtract_14", none},
+                                         std::tuple{"number_subtract_16", "number_subtract_16", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

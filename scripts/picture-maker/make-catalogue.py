@@ -386,6 +386,8 @@ THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/subtract-works
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/counting-works/counting.py")).thumbnail_labels())
 # The same-pair works (scripts/thinking-works/samepair-works.py).
 THUMBNAIL_LABELS.update(script_module(os.path.join(REPO, "scripts/thinking-works/samepair-works.py")).thumbnail_labels())
+# The arithmetic test folder (scripts/comprehension-tests/number-addition.py).
+THUMBNAIL_LABELS.update({"addition_test": "1+2", "subtraction_test": "3-1"})
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

@@ -158,14 +158,14 @@ TEST_F(ComprehensionTestLevelSelectSceneTest, ALevelWithoutItsQuestionTemplateSh
     const auto subscription = Platform::Log::Subscribe([&](const std::string& message, const std::string&, Platform::LogType type) {
         if (type == Platform::LogType::Warning) warnings.push_back(message);
     });
-    SceneBaseLoader::Load(std::make_shared<ComprehensionTestLevelSelectSceneData>(true, "addition", "", true, nullptr));
+    SceneBaseLoader::Load(std::make_shared<ComprehensionTestLevelSelectSceneData>(true, ComprehensionTestSceneTest::FixtureLevels::UNBUILT_FOLDER, "", true, nullptr));
     engine.RunUntil([&] { return Scene() && Scene()->IsInitialized(); }, TestSupport::kWorkerWaitFrames);
     engine.Step(10);
     Platform::Log::Unsubscribe(subscription);
     ASSERT_NE(Scene(), nullptr);
     EXPECT_EQ(Scene()->Preview()->ControllerNode(), nullptr);
     ASSERT_FALSE(warnings.empty());
-    EXPECT_NE(warnings.back().find("comprehension_test_id: addition_1"), std::string::npos) << warnings.back();
+    EXPECT_NE(warnings.back().find("comprehension_test_id: fixture_level_unbuilt"), std::string::npos) << warnings.back();
 }
 
 // MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.

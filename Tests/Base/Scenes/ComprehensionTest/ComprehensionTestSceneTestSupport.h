@@ -23,7 +23,8 @@ namespace MyProject::ComprehensionTestSceneTest {
 
 // The scene tests' own levels laid over the shipped catalogue: two levels of a fixture question
 // (templates ComprehensionTest/Controller/HiraganaTest1 and ResultCell/HiraganaResultCell, which the
-// tests write) in a folder of their own, "ひらがな テスト" with the shipped folder's thumbnail and voice. A
+// tests write) in a folder of their own, "ひらがな テスト" with the shipped folder's thumbnail and voice, and a
+// level whose template does not ship in another. A
 // root of its own holds the two catalogue tables beside links to the rest of the resources; the catalogue
 // is read afresh while it lives and again after.
 class FixtureLevels {
@@ -31,6 +32,9 @@ public:
     static constexpr const char* FIRST = "fixture_level_1";
     static constexpr const char* SECOND = "fixture_level_2";
     static constexpr const char* FOLDER = "fixture_levels";
+    // A level whose question template does not ship (UnbuiltTest1), alone in a folder of its own.
+    static constexpr const char* UNBUILT = "fixture_level_unbuilt";
+    static constexpr const char* UNBUILT_FOLDER = "fixture_unbuilt_levels";
 
     FixtureLevels() : m_oldRoot(Platform::Resources::Root()), m_oldSearchRoots(Platform::Resources::SearchRoots()) {
         const std::filesystem::path shipped = std::filesystem::absolute(m_oldRoot);
@@ -44,12 +48,19 @@ public:
                                        {"a3", tasks}, {"a4", "ComprehensionTest/ResultCell/HiraganaResultCell"}, {"a10", "レベル " + digit},
                                        {"a6", "レベル " + digit}});
         }
+        levels["m_all"].push_back({{"a", UNBUILT}, {"b", ""}, {"c", 1}, {"d", 5}, {"e", UNBUILT_FOLDER}, {"f", "kazu"}, {"g", "UnbuiltTest1"},
+                                   {"h", "UnbuiltResultCell"}, {"i", 3}, {"k", true}, {"l", false}, {"a1", "ComprehensionTest/Controller/UnbuiltTest1"},
+                                   {"a3", {1, 2, 3, 4, 5}}, {"a4", "ComprehensionTest/ResultCell/UnbuiltResultCell"}, {"a10", "レベル 1"}, {"a6", "レベル 1"}});
         nlohmann::json folders = Read(shipped / "Master" / "comprehension_test_folder.json");
         // First in the table, so that it leads its group on the screen however many folders ship.
         folders["m_all"].insert(folders["m_all"].begin(), nlohmann::json{{"a", FOLDER}, {"b", "ひらがな\nテスト"}, {"c", 0}, {"d", "hiragana_test.png"}, {"e", 1},
                                     {"f", {FIRST, SECOND}}, {"g", "moji"}, {"h", "001_comprehension_test_folder"}, {"i", true}, {"a1", true},
                                     {"a2", "work_thumbnail/hiragana_test.png"}, {"a3", "ひらがな  テスト"},
                                     {"a4", "comprehension_test_folder/001_comprehension_test_folder.ogg"}, {"a5", true}});
+        folders["m_all"].push_back(nlohmann::json{{"a", UNBUILT_FOLDER}, {"b", "たしざん\nテスト"}, {"c", 1}, {"d", "hiragana_test.png"}, {"e", 1},
+                                                  {"f", {UNBUILT}}, {"g", "kazu"}, {"h", "001_comprehension_test_folder"}, {"i", true}, {"a1", true},
+                                                  {"a2", "work_thumbnail/hiragana_test.png"}, {"a3", "たしざん  テスト"},
+                                                  {"a4", "comprehension_test_folder/001_comprehension_test_folder.ogg"}, {"a5", true}});
         // Templates and scenes are read from the root alone: a root of links to the shipped resources,
         // the two tables its own.
         for (const auto& entry : std::filesystem::directory_iterator(shipped))

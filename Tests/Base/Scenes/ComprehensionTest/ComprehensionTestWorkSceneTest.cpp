@@ -278,18 +278,18 @@ TEST_F(ComprehensionTestWorkSceneTest, WithoutCallbacksTheLevelSelectOpensOnTheT
 }
 
 TEST_F(ComprehensionTestWorkSceneTest, AQuestionThatCannotBeBuiltIsLoggedNamingTheLevelAndTaskAndTheTestStops) {
-    const auto path = questions.Path() / "ComprehensionTest/Controller/AdditionTest1.template.json";
+    const auto path = questions.Path() / "ComprehensionTest/Controller/UnbuiltTest1.template.json";
     std::ofstream(path) << R"({"name": "NotAQuestion", "components": [{"type": "ButtonEvent"}]})";
     std::vector<std::string> errors;
     const auto subscription = Platform::Log::Subscribe([&](const std::string& message, const std::string&, Platform::LogType type) {
         if (type == Platform::LogType::Error) errors.push_back(message);
     });
-    SceneBaseLoader::Load(std::make_shared<ComprehensionTestWorkSceneData>("addition_1", std::vector<int>{}, false,
+    SceneBaseLoader::Load(std::make_shared<ComprehensionTestWorkSceneData>(ComprehensionTestSceneTest::FixtureLevels::UNBUILT, std::vector<int>{}, false,
                                                                            std::vector<ComprehensionTestResultPtr>{}, nullptr, nullptr, nullptr, nullptr));
     engine.Step(60);
     Platform::Log::Unsubscribe(subscription);
     ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.front().rfind("例外が発生しました。\ncomprehension_test_id: addition_1\ntask_number: 1\n\n", 0), 0u) << errors.front();
+    EXPECT_EQ(errors.front().rfind("例外が発生しました。\ncomprehension_test_id: fixture_level_unbuilt\ntask_number: 1\n\n", 0), 0u) << errors.front();
     EXPECT_FALSE(TapBlocker::IsBlock()) << "the set-up's tap block is given back";
     EXPECT_EQ(standIns.result.Last(), nullptr);
 }

@@ -1,0 +1,172 @@
+#pragma once
+#include <memory>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scripts/UI/ResultDialogComponent/ResultDialogComponent.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultCell/NumberAdditionResultCell1.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/AssetRef.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/Text.h"
+#include "Work/Scripts/Common/Common/Tween/GetParentComponent/GetParentComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+
+namespace MyProject::NumberAdditionTest {
+
+// The formula rebuilt with things under its numbers; each number's things are counted and the number and
+// operator read aloud, then the things gather under the result, are counted once more and the result pops in.
+class AdditionResultDialogCore1 final : public Platform::Component {
+public:
+    // Builds at once; the replay runs by itself until the child closes the dialog.
+    void Open(ComprehensionTestResultPtr resultData);
+
+    // What the replay works on, for tests.
+    struct Built {
+        std::vector<Platform::Text*> numberTexts;
+        std::vector<Platform::Text*> symbolTexts;
+        std::vector<std::vector<const Platform::Component*>> things;  // per addend
+        std::vector<const Platform::Component*> resultThings;
+        bool isReplayed = false;
+    };
+    const Built& Shown() const { return *m_built; }
+
+private:
+    Platform::Task<> RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result);
+    Platform::Task<> ReplayAsync(std::shared_ptr<Built> built, int result);
+    void Build(const SetupData1& question, Built& built);
+
+    std::shared_ptr<Built> m_built = std::make_shared<Built>();
+    Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
+    Platform::Ref<Platform::Text> m_numberTextSource;
+    Platform::Ref<Platform::Text> m_symbolTextSource;
+    Platform::Ref<GetParentComponent> m_thingParentSource;
+    Platform::Ref<SetSpriteComponent> m_thingSource;
+    float m_fontSize = 300.0f;
+    float m_formulaTextLayoutSpacing = 80.0f;
+    int m_formulaObjectColumn = 3;
+    float m_formulaObjectLayoutSpacing = 112.5f;
+    int m_resultObjectColumn = 3;
+    float m_thingScale = 1.0f;
+    int m_unit = 1;
+    bool m_isFast = false;
+    Platform::AssetRef<Platform::Sprite> m_thingSprite;
+
+public:
+    PLATFORM_FIELDS(AdditionResultDialogCore1, m_resultDialogComponent, m_numberTextSource, m_symbolTextSource, m_thingParentSource, m_thingSource, m_fontSize,
+                    m_formulaTextLayoutSpacing, m_formulaObjectColumn, m_formulaObjectLayoutSpacing, m_resultObjectColumn, m_thingScale, m_unit, m_isFast,
+                    m_thingSprite)
+};
+
+// The subtraction replay: the minuend's things counted, then each subtrahend's things from the front, which
+// shrink away; the things left are counted and the difference pops in.
+class SubtractResultDialogCore1 final : public Platform::Component {
+public:
+    void Open(ComprehensionTestResultPtr resultData);
+
+    struct Built {
+        std::vector<Platform::Text*> numberTexts;
+        std::vector<Platform::Text*> symbolTexts;
+        // Group 0 the minuend's things; then each subtrahend's, counted from the front; the last the ones left.
+        std::vector<std::vector<const Platform::Component*>> groups;
+        bool isReplayed = false;
+    };
+    const Built& Shown() const { return *m_built; }
+
+private:
+    Platform::Task<> RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result);
+    Platform::Task<> ReplayAsync(std::shared_ptr<Built> built, int result);
+    void Build(const SetupData1& question, Built& built);
+
+    std::shared_ptr<Built> m_built = std::make_shared<Built>();
+    Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
+    Platform::Ref<Platform::Text> m_numberTextSource;
+    Platform::Ref<Platform::Text> m_symbolTextSource;
+    Platform::Ref<SetSpriteComponent> m_thingSource;
+    Platform::Ref<GetParentComponent> m_thingParent;
+    float m_fontSize = 300.0f;
+    float m_formulaTextLayoutSpacing = 80.0f;
+    int m_formulaObjectColumn = 3;
+    float m_formulaObjectLayoutSpacing = 112.5f;
+    float m_thingScale = 1.0f;
+    int m_unit = 1;
+    bool m_isFast = false;
+    Platform::AssetRef<Platform::Sprite> m_thingSprite;
+
+public:
+    PLATFORM_FIELDS(SubtractResultDialogCore1, m_resultDialogComponent, m_numberTextSource, m_symbolTextSource, m_thingSource, m_thingParent, m_fontSize,
+                    m_formulaTextLayoutSpacing, m_formulaObjectColumn, m_formulaObjectLayoutSpacing, m_thingScale, m_unit, m_isFast, m_thingSprite)
+};
+
+class SubtractResultDialog1 final : public ResultDialogBase1 {
+public:
+    SubtractResultDialogCore1* Core() const { return m_core.Get(); }
+
+protected:
+    void DoOpen(ComprehensionTestResultPtr resultData) override;
+
+private:
+    Platform::Ref<SubtractResultDialogCore1> m_core;
+
+public:
+    PLATFORM_FIELDS(SubtractResultDialog1, m_core)
+};
+
+// The sum up to one hundred in tens and ones: the first number's tens and ones counted and read, the second
+// number's ones, then the sum's tens and ones; ten ones that make a ten shrink away as one more ten pops in.
+class AdditionUpToHundredResultDialog1 final : public ResultDialogBase1 {
+public:
+    struct Built {
+        std::vector<const Platform::Component*> tens;       // the first number's
+        std::vector<const Platform::Component*> carryTens;  // the tens the ones make
+        std::vector<const Platform::Component*> firstOnes;
+        std::vector<const Platform::Component*> secondOnes;
+        std::vector<const Platform::Component*> carriedOnes;  // the ten ones that make a ten
+        bool isReplayed = false;
+    };
+    const Built& Shown() const { return *m_built; }
+
+protected:
+    void DoOpen(ComprehensionTestResultPtr resultData) override;
+
+private:
+    Platform::Task<> RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result);
+    Platform::Task<> ReplayAsync(std::shared_ptr<Built> built, int first, int second, int result);
+    void Build(const SetupData1& question, Built& built);
+
+    std::shared_ptr<Built> m_built = std::make_shared<Built>();
+    Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
+    Platform::Ref<Platform::Text> m_firstNumberText;
+    Platform::Ref<Platform::Text> m_symbolText;
+    Platform::Ref<Platform::Text> m_secondNumberText;
+    Platform::Ref<Platform::Text> m_equalText;
+    Platform::Ref<Platform::Text> m_resultNumberText;
+    std::vector<Platform::Ref<Platform::Text>> m_formulaTexts;
+    Platform::Ref<SetSpriteComponent> m_tenThingSource;
+    Platform::Ref<SetSpriteComponent> m_oneThingSource;
+    float m_formulaTextLayoutSpacing = 80.0f;
+    float m_tenThingLayoutSpacing = 144.5f;
+    float m_oneThingLayoutSpacing = 112.5f;
+
+public:
+    PLATFORM_FIELDS(AdditionUpToHundredResultDialog1, m_resultDialogComponent, m_firstNumberText, m_symbolText, m_secondNumberText, m_equalText,
+                    m_resultNumberText, m_formulaTexts, m_tenThingSource, m_oneThingSource, m_formulaTextLayoutSpacing, m_tenThingLayoutSpacing,
+                    m_oneThingLayoutSpacing)
+};
+
+class AdditionResultDialog1 final : public ResultDialogBase1 {
+public:
+    AdditionResultDialogCore1* Core() const { return m_core.Get(); }
+
+protected:
+    void DoOpen(ComprehensionTestResultPtr resultData) override;
+
+private:
+    Platform::Ref<AdditionResultDialogCore1> m_core;
+
+public:
+    PLATFORM_FIELDS(AdditionResultDialog1, m_core)
+};
+
+}  // namespace MyProject::NumberAdditionTest

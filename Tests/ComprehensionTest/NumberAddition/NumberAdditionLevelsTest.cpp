@@ -1,0 +1,438 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
+
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/Controller/NumberAdditionControllers.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultCell/NumberAdditionResultCell1.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultDialog/NumberAdditionResultDialogs.h"
+#include "Platform/Core/Engine.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Platform/Text/Text.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/ComprehensionTest/Common/QuestionBundles.h"
+#include "Tests/ComprehensionTest/Common/ResultCellScreen.h"
+#include "Tests/ComprehensionTest/Common/ShippedFiles.h"
+#include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+
+namespace MyProject {
+namespace {
+
+using namespace NumberAdditionTest;
+using R = ComprehensionTestAnswerResultType;
+constexpr const char* kLevels = "Master/comprehension_test_number_addition_1";
+constexpr const char* kAdditions = "Master/work_number_addition_1_pattern";
+
+std::vector<const ComprehensionTestMaster*> FamilyLevels() {
+    std::vector<const ComprehensionTestMaster*> out;
+    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
+        if (level.ComprehensionTestId().rfind("number_addition_", 0) == 0 || level.ComprehensionTestId().rfind("number_subtract_", 0) == 0)
+            out.push_back(&level);
+    return out;
+}
+
+nlohmann::json ControllerFields(const std::string& templateName) {
+    const nlohmann::json root = ShippedFiles::ReadJson(ShippedFiles::Resources() / "ComprehensionTest/Controller" / (templateName + ".template.json"));
+    for (const auto& component : root.at("components"))
+        if (component.value("type", "") == templateName) return component;
+    return {};
+}
+
+struct Board {
+    Board() { ComprehensionTestSupport::StartQuestionBundles(engine, owner); }
+    ComprehensionTestWorkPatternSetupData Question(const std::string& levelId, int task, ComprehensionTestResultPtr review = nullptr) {
+        return ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(levelId, WorkType::KAZU, task, false), &host, std::move(review));
+    }
+    Platform::Engine engine;
+    Platform::Node* owner = nullptr;
+    CharacterFillTests::Host host;
+};
+
+TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAndTemplateResolves) {
+    Board board;
+    std::vector<ComprehensionTestNumberAddition1Master> all;
+    struct Pair {
+        const char* levels;
+        const char* formulas;
+        bool isSubtract;
+    };
+    for (const Pair& pair : {Pair{kLevels, kAdditions, false}, Pair{"Master/comprehension_test_number_subtract_1", "Master/work_number_subtract_1_pattern", true},
+                             Pair{"Master/comprehension_test_number_addition_up_to_hundred_1",
+                                  "Master/comprehension_test_number_addition_up_to_hundred_pattern", false}}) {
+        Tables tables;
+        ASSERT_NO_THROW(tables = LoadTables(pair.levels, pair.formulas, pair.isSubtract)) << pair.levels;
+        all.insert(all.end(), tables.levels->All().begin(), tables.levels->All().end());
+    }
+    const auto levels = FamilyLevels();
+    ASSERT_FALSE(levels.empty());
+    std::set<std::string> rows;
+    for (const auto& row : all) rows.insert(row.ComprehensionTestId());
+    for (const ComprehensionTestMaster* level : levels) {
+        SCOPED_TRACE(level->ComprehensionTestId());
+        EXPECT_TRUE(rows.count(level->ComprehensionTestId())) << "a level without its level row";
+        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath()), nullptr);
+        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
+        const nlohmann::json fields = ControllerFields(level->TemplateName());
+        for (const char* title : {"m_title", "m_additionTitle", "m_subtractionTitle"}) {
+            if (!fields.contains(title)) {
+                continue;
+            }
+            EXPECT_FALSE(fields.at(title).value("m_text", "").empty()) << title;
+            for (const std::string& voice : fields.at(title).value("m_voices", std::vector<std::string>{}))
+                if (voice != "{name}") {
+                    EXPECT_TRUE(ShippedFiles::IsSpoken(voice)) << voice;
+                }
+        }
+    }
+    for (const auto& row : all) {
+        SCOPED_TRACE(row.ComprehensionTestId());
+        if (row.ComprehensionTestId().find("up_to_hundred") != std::string::npos) {
+            EXPECT_NO_THROW(ValidateUpToHundred(row, "levels"));
+        }
+        EXPECT_NE(ComprehensionTestMasterTable::FindByComprehensionTestId(row.ComprehensionTestId()), nullptr);
+        EXPECT_GE(std::set<int>(row.ResultNumbers().begin(), row.ResultNumbers().end()).size(), 5u) << "no sum twice in a test";
+    }
+    size_t inFolders = 0;
+    for (const std::string id : {"addition", "subtraction"}) {
+        SCOPED_TRACE(id);
+        const ComprehensionTestFolderMaster* folder = nullptr;
+        for (const auto& f : ComprehensionTestFolderMasterTable::All())
+            if (f.ComprehensionTestFolderId() == id) folder = &f;
+        ASSERT_NE(folder, nullptr);
+        EXPECT_TRUE(ShippedFiles::IsSpoken(folder->VoiceFileName())) << folder->VoiceFileName();
+        EXPECT_EQ(folder->ThumbnailSpriteResourcesPath(), "work_thumbnail/" + id + "_test.png");
+        inFolders += folder->ComprehensionTestIds().size();
+    }
+    EXPECT_EQ(inFolders, levels.size()) << "every level in a folder";
+}
+
+// --- level screens ----------------------------------------------------------------------------------------
+
+struct Played {
+    Board board;
+    Platform::Node* root = nullptr;
+    const SetupData1* question = nullptr;
+    ComprehensionTestWorkPatternSetupReturnData forced;
+    std::vector<Platform::Node*> Buttons() const {
+        std::vector<Platform::Node*> out;
+        for (auto* button : root->GetComponentsInChildren<ChoiceButtonComponent>(false)) out.push_back(button->GetNode());
+        return out;
+    }
+    static std::string TextOf(Platform::Node* node) {
+        const auto* text = node->GetComponentInChildren<Platform::TextMesh>();
+        return text ? std::string(text->text()) : std::string();
+    }
+    // The button showing the sum (right) or another number.
+    Platform::Node* Button(bool isRight) const {
+        for (Platform::Node* button : Buttons())
+            if ((TextOf(button) == std::to_string(question->m_correctNumber)) == isRight) return button;
+        return nullptr;
+    }
+    int ActivePictures() const {
+        int n = 0;
+        for (auto* picture : root->GetComponentsInChildren<SetSpriteComponent>(false))
+            if (picture->GetNode()->ActiveInHierarchy()) ++n;
+        return n;
+    }
+};
+
+std::unique_ptr<Played> SetUpLevel(const std::string& levelId) {
+    auto played = std::make_unique<Played>();
+    const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestId(levelId);
+    if (!level) return nullptr;
+    auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
+    if (!asset) return nullptr;
+    played->root = Platform::Instantiate(asset->Get());
+    auto* controller = played->root->GetComponent<Controller>();
+    if (!controller) return nullptr;
+    auto setup = controller->SetupAsync(played->board.Question(levelId, 1));
+    if (!played->board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return nullptr;
+    played->forced = setup.GetResult();
+    played->question = &*controller->Question();
+    return played;
+}
+
+int ChoiceIndexOf(const ComprehensionTestResultPtr& result) {
+    const auto data = std::dynamic_pointer_cast<const IChoiceIndexResultData>(result);
+    return data ? data->ChoiceIndex() : -2;
+}
+
+// A tap, a second tap while it is judged, and the one answer reported.
+void TapAndSettle(Played& played, Platform::Node* target, Platform::Node* other) {
+    target->GetComponent<ButtonEvent>()->Click();
+    EXPECT_TRUE(TapBlocker::IsBlock());
+    other->GetComponent<ButtonEvent>()->Click();
+    ASSERT_TRUE(played.board.engine.RunUntil([&] { return !played.board.host.answers.empty(); }, 200'000));
+    played.board.engine.Step(120);
+    EXPECT_EQ(played.board.host.answers.size(), 1u) << "one answer per question";
+    EXPECT_FALSE(TapBlocker::IsBlock());
+}
+
+TEST(NumberAdditionTestLevels, EachScreenShowsItsAddendsAndPicturesAndTheTappedButtonIsTheAnswer) {
+    struct Case {
+        const char* level;
+        bool isRight;
+    };
+    for (const Case c : {Case{"number_addition_11", true}, Case{"number_addition_11", false}, Case{"number_addition_12", true},
+                         Case{"number_addition_13", false}}) {
+        SCOPED_TRACE(std::string(c.level) + (c.isRight ? " right" : " wrong"));
+        auto played = SetUpLevel(c.level);
+        ASSERT_NE(played, nullptr);
+        const SetupData1& q = *played->question;
+        const std::vector<int>& addends = q.m_formulaMaster->NumbersWithoutResult();
+        ASSERT_EQ(played->Buttons().size(), q.m_choiceNumbers.size());
+        for (size_t i = 0; i < q.m_choiceNumbers.size(); ++i) EXPECT_EQ(Played::TextOf(played->Buttons()[i]), std::to_string(q.m_choiceNumbers[i]));
+        const int pictures = std::string(c.level) == "number_addition_13" ? 0 : addends[0] / q.m_roundNumber + addends[1] / q.m_roundNumber;
+        EXPECT_EQ(played->ActivePictures(), pictures) << "one picture per unit of each addend, none for the hidden result";
+        EXPECT_EQ(ChoiceIndexOf(played->forced.ForceCorrectData()), q.m_correctIndex);
+        EXPECT_NE(ChoiceIndexOf(played->forced.ForceIncorrectData()), q.m_correctIndex);
+        if (std::string(c.level) == "number_addition_11") {
+            int panels = 0;
+            for (auto* plate : played->root->Find("Panels")->GetComponentsInChildren<Platform::SpriteRenderer>(false))
+                if (plate->GetNode()->Name() == "Panel") {
+                    ++panels;
+                    EXPECT_NE(Played::TextOf(plate->GetNode()), "") << "each panel shows its addend";
+                }
+            EXPECT_EQ(panels, 2);
+            EXPECT_EQ(played->board.host.titleVoices.front(), q.m_spriteMaster.VoiceFileName) << "the picture's name first";
+            EXPECT_EQ(played->board.host.titleText.rfind(q.m_spriteMaster.Name, 0), 0u);
+        } else {
+            EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header/192_work_header.ogg"});
+        }
+        Platform::Node* target = played->Button(c.isRight);
+        Platform::Node* other = played->Button(!c.isRight);
+        ASSERT_NE(target, nullptr);
+        ASSERT_NE(other, nullptr);
+        TapAndSettle(*played, target, other);
+        ASSERT_FALSE(played->board.host.answers.empty());
+        EXPECT_EQ(played->board.host.answers[0].first, c.isRight ? R::CORRECT : R::INCORRECT);
+        const auto buttons = played->Buttons();
+        EXPECT_EQ(ChoiceIndexOf(played->board.host.answers[0].second), std::find(buttons.begin(), buttons.end(), target) - buttons.begin());
+        Platform::DestroyImmediate(played->root);
+    }
+}
+
+TEST(NumberAdditionTestLevels, TheFormulaHidesTheSumUnderTheQuestionMarkUntilARightAnswerPopsItIn) {
+    for (const bool isRight : {true, false}) {
+        SCOPED_TRACE(isRight ? "right" : "wrong");
+        auto played = SetUpLevel("number_addition_13");
+        ASSERT_NE(played, nullptr);
+        const SetupData1& q = *played->question;
+        Platform::Node* formula = played->root->Find("Formula");
+        std::vector<Platform::TextMesh*> numbers;
+        for (auto* text : formula->GetComponentsInChildren<Platform::TextMesh>(false))
+            if (text->GetNode()->Name() != "Question" && text->text() != "+" && text->text() != "=") numbers.push_back(text);
+        ASSERT_EQ(numbers.size(), 3u);
+        Platform::TextMesh* sum = numbers.back();
+        EXPECT_EQ(sum->text(), std::to_string(q.m_correctNumber));
+        EXPECT_EQ(sum->GetNode()->LocalScale().x, 0.0f) << "the sum waits hidden";
+        Platform::Node* mark = formula->Find("Question");
+        EXPECT_FLOAT_EQ(mark->LocalPosition().x, sum->GetNode()->LocalPosition().x) << "the question mark stands in its place";
+        TapAndSettle(*played, played->Button(isRight), played->Button(!isRight));
+        EXPECT_EQ(mark->ActiveSelf(), !isRight) << "a right answer takes the question mark away";
+        EXPECT_EQ(sum->GetNode()->LocalScale().x > 0.5f, isRight) << "and pops the sum in";
+        Platform::DestroyImmediate(played->root);
+    }
+}
+
+TEST(NumberAdditionTestLevels, AKeypadLevelStoresTheEnteredNumberMinusOneAndSoDoItsForcedResults) {
+    Platform::Engine engine;
+    const ComprehensionTestNumberAddition1Master keypad("number_addition_16", 3, {13}, {12, 14, 15}, 1, false, true);
+    WorkNumberAddition1PatternMaster row(8, 5);
+    const SetupData1 q(1, {12, 13, 15}, &row, SpriteMaster("", "", "", {}, "", ""), 1, &keypad);
+    const ComprehensionTestWorkPatternStatus status("number_addition_16", WorkType::KAZU, 1, false);
+    for (int i = 0; i < 20; ++i) {
+        const auto forced = KeypadForcedResults(status, q);
+        EXPECT_EQ(ChoiceIndexOf(forced.ForceCorrectData()), 12) << "13 is stored as 12";
+        const int wrong = ChoiceIndexOf(forced.ForceIncorrectData());
+        EXPECT_TRUE(wrong == 11 || wrong == 14) << wrong;
+        EXPECT_EQ(q.AnsweredNumber(wrong), wrong + 1);
+    }
+}
+
+// Presses the keys of the number's digits on the level's keypad.
+void Type(Played& played, int number) {
+    auto* keypad = played.root->GetComponentInChildren<NumberKeypad>(false);
+    ASSERT_NE(keypad, nullptr);
+    for (const char digit : std::to_string(number)) {
+        Platform::Node* key = digit == '0' ? keypad->ZeroButton()->GetNode() : keypad->NumberButton(digit - '1')->GetNode();
+        key->GetComponentInChildren<ButtonEvent>()->Click();
+        played.board.engine.Step(2);
+    }
+}
+
+TEST(NumberAdditionTestLevels, AKeypadLevelJudgesOnlyAWholeEntryAndStoresItMinusOne) {
+    for (const char* level : {"number_addition_16", "number_addition_17"}) {
+        for (const bool isRight : {true, false}) {
+            SCOPED_TRACE(std::string(level) + (isRight ? " right" : " wrong"));
+            auto played = SetUpLevel(level);
+            ASSERT_NE(played, nullptr);
+            const int asked = played->question->m_correctNumber;
+            ASSERT_GE(asked, 10) << "two digits";
+            EXPECT_EQ(ChoiceIndexOf(played->forced.ForceCorrectData()), asked - 1);
+            const int typed = isRight ? asked : (asked == 19 ? 18 : asked + 1);
+            Type(*played, typed / 10);
+            played->board.engine.Step(60);
+            EXPECT_TRUE(played->board.host.answers.empty()) << "nothing is judged after the first digit";
+            Type(*played, typed % 10);
+            ASSERT_TRUE(played->board.engine.RunUntil([&] { return !played->board.host.answers.empty(); }, 200'000));
+            EXPECT_EQ(played->board.host.answers[0].first, isRight ? R::CORRECT : R::INCORRECT);
+            EXPECT_EQ(ChoiceIndexOf(played->board.host.answers[0].second), typed - 1) << "the entered number minus one";
+            played->board.engine.Step(60);
+            EXPECT_FALSE(TapBlocker::IsBlock());
+            Platform::DestroyImmediate(played->root);
+        }
+    }
+}
+
+TEST(NumberAdditionTestLevels, TheTakeAwayGridShowsTheMinuendWithTheSubtrahendsPicturesMarked) {
+    for (const char* level : {"number_subtract_12", "number_subtract_14", "number_subtract_16"}) {
+        SCOPED_TRACE(level);
+        auto played = SetUpLevel(level);
+        ASSERT_NE(played, nullptr);
+        const SetupData1& q = *played->question;
+        ASSERT_TRUE(q.m_formulaMaster->IsSubtract());
+        EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header_kazu_1/047_work_header_kazu_1.ogg"});
+        const auto [minuend, subtrahend, difference] = q.m_formulaMaster->Deconstruct();
+        std::vector<Platform::SpriteRenderer*> pictures;
+        for (auto* picture : played->root->Find("Pictures")->GetComponentsInChildren<SetSpriteComponent>(false))
+            pictures.push_back(picture->GetNode()->GetComponent<Platform::SpriteRenderer>());
+        ASSERT_EQ(static_cast<int>(pictures.size()), minuend);
+        for (int i = 0; i < minuend; ++i) EXPECT_EQ(pictures[static_cast<size_t>(i)]->color().a < 1.0f, i >= difference) << "picture " << i;
+        (void)subtrahend;
+        Platform::DestroyImmediate(played->root);
+    }
+}
+
+// --- result cells and the replay --------------------------------------------------------------------------
+
+TEST(NumberAdditionTestResultCells, TheCellShowsTheAnsweredFormulaAndATapReplaysTheSum) {
+    ComprehensionTestSupport::ResultCellScreen screen;
+    const ComprehensionTestNumberAddition1Master buttons("number_addition_11", 3, {7}, {6, 7, 8}, 1, false, false);
+    const ComprehensionTestNumberAddition1Master keypad("number_addition_16", 3, {12}, {11, 12, 13}, 1, false, true);
+    WorkNumberAddition1PatternMaster threeFour(3, 4);
+    WorkNumberAddition1PatternMaster zeroFour(0, 4);
+    WorkNumberSubtract1PatternMaster sevenThree(7, 3, 4);
+    const SpriteMaster none("", "", "", {}, "", "");
+    const ComprehensionTestWorkPatternStatus status("number_addition_11", WorkType::KAZU, 2, false);
+    struct Case {
+        const char* what;
+        SetupData1 question;
+        int index;
+        bool isRight;
+        std::string formula;
+    };
+    const Case cases[] = {
+        {"a wrong button", SetupData1(1, {6, 7, 8}, &threeFour, none, 1, &buttons), 2, false, "<cspace=-8>3</cspace>+<cspace=-8>4</cspace>=<cspace=-8>8</cspace>"},
+        {"a right button", SetupData1(1, {6, 7, 8}, &threeFour, none, 1, &buttons), 1, true, "<cspace=-8>3</cspace>+<cspace=-8>4</cspace>=<cspace=-8>7</cspace>"},
+        {"a keypad entry of 12", SetupData1(0, {4, 5}, &zeroFour, none, 1, &keypad), 11, false, "<cspace=-8>0</cspace>+<cspace=-8>4</cspace>=<cspace=-8>12</cspace>"},
+        {"a subtraction", SetupData1(0, {4, 5}, &sevenThree, none, 1, &buttons), 0, true, "<cspace=-8>7</cspace>-<cspace=-8>3</cspace>=<cspace=-8>4</cspace>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Platform::Node* cell = screen.Cell<ResultCell1>("NumberAdditionResultCell1", ChoiceIndexResultDataCreator::Create(status, c.isRight, c.question, c.index));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Find("Formula")->GetComponent<Platform::Text>()->text(), c.formula);
+        Platform::DestroyImmediate(cell);
+    }
+
+    // 0 + 4: no things for the 0, the four counted where they gather, the sum last.
+    Platform::Node* cell = screen.Cell<ResultCell1>("NumberAdditionResultCell1",
+                                                    ChoiceIndexResultDataCreator::Create(status, true, SetupData1(1, {3, 4, 5}, &zeroFour, none, 1, &buttons), 1));
+    ASSERT_NE(cell, nullptr);
+    screen.screen.Step(10);
+    screen.screen.Tap(cell);
+    screen.screen.Settle();
+    Platform::Node* parent = screen.screen.dialogParent->GetNode();
+    ASSERT_EQ(parent->ChildCount(), 1) << "a tap opens the dialog";
+    auto* dialog = parent->GetChild(0)->GetComponent<AdditionResultDialog1>();
+    ASSERT_NE(dialog, nullptr);
+    const AdditionResultDialogCore1::Built& shown = dialog->Core()->Shown();
+    ASSERT_EQ(shown.numberTexts.size(), 3u);
+    EXPECT_EQ(shown.numberTexts[2]->text(), "4");
+    EXPECT_EQ(shown.symbolTexts[1]->text(), "=");
+    EXPECT_EQ(shown.things[0].size(), 0u);
+    EXPECT_EQ(shown.things[1].size(), 4u);
+    EXPECT_EQ(shown.numberTexts[2]->GetNode()->LocalScale().x, 0.0f) << "the sum waits for the replay";
+    ASSERT_TRUE(screen.screen.engine->RunUntil([&] { return shown.isReplayed; }, 200'000));
+    EXPECT_FLOAT_EQ(shown.numberTexts[2]->GetNode()->LocalScale().x, 1.0f);
+    Platform::DestroyImmediate(parent->GetChild(0));
+
+    // 7 - 3: the seven counted, the first three shrink away, the four left are counted and the 4 pops in.
+    {
+        Platform::Node* sub = screen.Cell<ResultCell1>("NumberAdditionSubtractResultCell1",
+                                                       ChoiceIndexResultDataCreator::Create(status, true, SetupData1(0, {4, 5}, &sevenThree, none, 1, &buttons), 0));
+        ASSERT_NE(sub, nullptr);
+        screen.screen.Tap(sub);
+        screen.screen.Settle();
+        ASSERT_EQ(parent->ChildCount(), 1);
+        auto* subtraction = parent->GetChild(0)->GetComponent<SubtractResultDialog1>();
+        ASSERT_NE(subtraction, nullptr);
+        const SubtractResultDialogCore1::Built& left = subtraction->Core()->Shown();
+        ASSERT_EQ(left.groups.size(), 3u);
+        EXPECT_EQ(left.groups[0].size(), 7u);
+        EXPECT_EQ(left.groups[1].size(), 3u);
+        EXPECT_EQ(left.groups[2].size(), 4u);
+        EXPECT_EQ(left.groups[1].front(), left.groups[0].front()) << "taken from the front";
+        EXPECT_EQ(left.groups[2].back(), left.groups[0].back()) << "the last ones stay";
+        ASSERT_TRUE(screen.screen.engine->RunUntil([&] { return left.isReplayed; }, 200'000));
+        for (const Platform::Component* thing : left.groups[1]) EXPECT_EQ(thing->GetNode()->LocalScale().x, 0.0f);
+        for (const Platform::Component* thing : left.groups[2]) EXPECT_GT(thing->GetNode()->LocalScale().x, 0.5f);
+        EXPECT_FLOAT_EQ(left.numberTexts[2]->GetNode()->LocalScale().x, 1.0f);
+        Platform::DestroyImmediate(parent->GetChild(0));
+        Platform::DestroyImmediate(sub);
+    }
+
+    // 38 + 5 up to one hundred: ten of the thirteen ones make one more ten; 4 tens and 3 ones are counted.
+    {
+        WorkNumberAddition1PatternMaster carry(38, 5);
+        const ComprehensionTestNumberAddition1Master hundred("number_addition_up_to_hundred_11", 3, {43}, {42, 44}, 1, true, false);
+        Platform::Node* tens = screen.Cell<ResultCell1>("NumberAdditionUpToHundredResultCell1",
+                                                        ChoiceIndexResultDataCreator::Create(status, true, SetupData1(0, {43, 44}, &carry, none, 1, &hundred), 0));
+        ASSERT_NE(tens, nullptr);
+        screen.screen.Tap(tens);
+        screen.screen.Settle();
+        ASSERT_EQ(parent->ChildCount(), 1);
+        auto* replay = parent->GetChild(0)->GetComponent<AdditionUpToHundredResultDialog1>();
+        ASSERT_NE(replay, nullptr);
+        const AdditionUpToHundredResultDialog1::Built& shown = replay->Shown();
+        EXPECT_EQ(shown.tens.size(), 3u);
+        EXPECT_EQ(shown.carryTens.size(), 1u);
+        EXPECT_EQ(shown.firstOnes.size(), 8u);
+        EXPECT_EQ(shown.secondOnes.size(), 5u);
+        EXPECT_EQ(shown.carriedOnes.size(), 10u);
+        EXPECT_EQ(shown.carryTens[0]->GetNode()->LocalScale().x, 0.0f) << "the ten the ones make waits";
+        ASSERT_TRUE(screen.screen.engine->RunUntil([&] { return shown.isReplayed; }, 200'000));
+        EXPECT_GT(shown.carryTens[0]->GetNode()->LocalScale().x, 0.5f);
+        for (const Platform::Component* one : shown.carriedOnes) EXPECT_EQ(one->GetNode()->LocalScale().x, 0.0f);
+        Platform::DestroyImmediate(parent->GetChild(0));
+        Platform::DestroyImmediate(tens);
+    }
+
+    // Closed mid-replay: the replay ends with the dialog.
+    screen.screen.Tap(cell);
+    screen.screen.Step(30);
+    ASSERT_EQ(parent->ChildCount(), 1);
+    Platform::DestroyImmediate(parent->GetChild(0));
+    screen.screen.Step(600);
+    EXPECT_EQ(parent->ChildCount(), 0);
+    Platform::DestroyImmediate(cell);
+}
+
+}  // namespace
+}  // namespace MyProject

@@ -1,0 +1,467 @@
+#!/usr/bin/env python3
+"""The arithmetic test: sums asked with pictures, as a formula, or both, answered with number buttons. Writes
+its level table (the results each level asks, the wrong answers it offers, its counting unit), its levels and
+the addition folder in the test catalogue, and its question and result-cell templates. The formula rows
+are the shared addition table's. Every row is checked before anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+
+FAMILY = "addition"
+# One level file per formula table: a file's rows are checked against its table.
+LEVEL_TABLE = "comprehension_test_number_addition_1"
+SUB_LEVEL_TABLE = "comprehension_test_number_subtract_1"
+HUNDRED_LEVEL_TABLE = "comprehension_test_number_addition_up_to_hundred_1"
+ADDITIONS = "work_number_addition_1_pattern"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/number-addition.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+FOLDER_NAME = "たしざん  テスト"
+CELL = "NumberAdditionResultCell1"
+SUBTRACTIONS = "work_number_subtract_1_pattern"
+SUB_FAMILY = "subtraction"
+SUB_FOLDER_NAME = "ひきざん  テスト"
+SUB_CELL = "NumberAdditionSubtractResultCell1"
+SUB_DIALOG = "NumberAdditionSubtractResultDialog1"
+# Subtraction level: the differences asked, the choices, the counting unit; the screen is the addition
+# formula screen's with the minuend's pictures and those taken away marked.
+SUB_LEVELS = {
+    12: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 13, "columns": 10},
+    14: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 15, "columns": 7},
+    16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "like": 17, "keypad": True, "columns": 7},
+}
+TAKEN_AWAY = [0.55, 0.55, 0.6, 0.35]
+# The sums up to one hundred: a number of two digits and one of a single digit, from the shared table.
+HUNDREDS_SOURCE = "work_number_addition_up_to_hundred_pattern"
+HUNDREDS = "comprehension_test_number_addition_up_to_hundred_pattern"
+HUNDRED_CELL = "NumberAdditionUpToHundredResultCell1"
+HUNDRED_DIALOG = "NumberAdditionAdditionUpToHundredResultDialog1"
+HUNDRED_LEVELS = {
+    11: {"results": [19, 23, 35, 47, 52, 64, 76, 88, 91], "choices": 3, "unit": 1},
+    16: {"results": [17, 24, 36, 45, 57, 63, 78, 82, 99], "choices": 3, "unit": 1, "keypad": True},
+}
+DIALOG = "NumberAdditionAdditionResultDialog1"
+# level: the results asked, the choices, the counting unit. Every level asks more results than it has
+# questions, so that no sum comes twice in a test.
+LEVELS = {
+    11: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
+    12: {"results": list(range(2, 11)), "choices": 3, "unit": 1},
+    13: {"results": list(range(5, 21)), "choices": 3, "unit": 1},
+    14: {"results": list(range(3, 10)), "choices": 3, "unit": 1},
+    15: {"results": list(range(10, 19)), "choices": 3, "unit": 1},
+    16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "keypad": True},
+    17: {"results": list(range(11, 21)), "choices": 3, "unit": 1, "keypad": True},
+}
+# The wrong answers a level may offer: any sum of the table.
+WRONG = list(range(0, 21))
+PANEL_TITLE = work_rows.title("{name}の  <style=em>かず</style>を  <style=em>あわせる</style>と\n<style=em>いくつ</style>に  なるかな？",
+                              "{name}", work_rows.kazu_header("の  かずを  あわせると  いくつに  なるかな"))
+ADDITION_TITLE = work_rows.title("<style=em>たしざん</style>を  してね", work_rows.header_voice("たしざんを  してね", "work_header"))
+SUBTRACTION_TITLE = work_rows.title("<style=em>ひきざん</style>を  してね", work_rows.kazu_header("ひきざんを  してね"))
+
+INK = [0.22, 0.18, 0.27, 1]
+WHITE = [1, 1, 1, 1]
+ACCENT = [0.16, 0.45, 0.78, 1]
+incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
+shared = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_templates.py")
+fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
+ref = incorrect.ref
+
+
+def level_id(level):
+    return f"number_addition_{level}"
+
+
+def hundred_level_id(level):
+    return f"number_addition_up_to_hundred_{level}"
+
+
+def hundred_rows():
+    return [r for r in load(MASTER / f"{HUNDREDS_SOURCE}.json")["m_all"] if 10 <= r["a"] <= 99 and 1 <= r["b"] <= 9]
+
+
+def sub_level_id(level):
+    return f"number_subtract_{level}"
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def level_rows():
+    return ([{"a": level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
+             for n, spec in LEVELS.items()] +
+            [{"a": sub_level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
+             for n, spec in SUB_LEVELS.items()] +
+            [{"a": hundred_level_id(n), "b": spec["choices"], "c": spec["results"], "d": list(range(0, 101)), "e": spec["unit"], "f": True,
+              "g": spec.get("keypad", False)} for n, spec in HUNDRED_LEVELS.items()])
+
+
+def check(rows, additions, subtractions, hundreds):
+    for row in rows:
+        table = SUBTRACTIONS if row["a"].startswith("number_subtract") else HUNDREDS if "up_to_hundred" in row["a"] else ADDITIONS
+        sums = {r["c"] for r in {SUBTRACTIONS: subtractions, HUNDREDS: hundreds, ADDITIONS: additions}[table]}
+        name = f"number-addition: {LEVEL_TABLE} row {row['a']}"
+        if row["e"] < 1:
+            raise SystemExit(f"{name}: the counting unit is below 1")
+        if row["b"] < 2:
+            raise SystemExit(f"{name}: fewer than two choices")
+        if len(set(row["c"])) < QUESTIONS:
+            raise SystemExit(f"{name}: fewer results than questions")
+        for result in row["c"]:
+            if row["g"] and result < 1:
+                raise SystemExit(f"{name}: the keypad takes no lone 0")
+            if result not in sums:
+                raise SystemExit(f"{name}: the result {result} has no row in {table}")
+            window = [v for v in row["d"] if v != result and abs(v - result) <= row["b"] * row["e"]]
+            if len(set(window)) < row["b"] - 1:
+                raise SystemExit(f"{name}: the result {result} has too few wrong answers near it")
+
+
+def catalogue_row(level):
+    template = f"NumberAdditionController{level}"
+    # The name is given, not taken from the id's last digit: the folders number their levels in order.
+    return {"a": level_id(level), "b": f"レベル {level - 10}", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": CELL, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{CELL}",
+            "a10": f"レベル {level - 10}", "a6": f"レベル {level - 10}"}
+
+
+def sub_catalogue_row(level):
+    row = catalogue_row(level)
+    row.update({"a": sub_level_id(level), "e": SUB_FAMILY, "g": f"NumberSubtractController{level}", "h": SUB_CELL,
+                "a1": f"ComprehensionTest/Controller/NumberSubtractController{level}", "a4": f"ComprehensionTest/ResultCell/{SUB_CELL}"})
+    row["b"] = row["a10"] = row["a6"] = f"レベル {list(SUB_LEVELS).index(level) + 1}"
+    return row
+
+
+def hundred_catalogue_row(level):
+    row = catalogue_row(level)
+    name = f"NumberAdditionUpToHundredController{level}"
+    row.update({"a": hundred_level_id(level), "g": name, "h": HUNDRED_CELL, "a1": f"ComprehensionTest/Controller/{name}",
+                "a4": f"ComprehensionTest/ResultCell/{HUNDRED_CELL}"})
+    row["b"] = row["a10"] = row["a6"] = f"レベル {len(LEVELS) + list(HUNDRED_LEVELS).index(level) + 1}"
+    return row
+
+
+def folder_row(family=FAMILY, name=FOLDER_NAME, levels=None):
+    voice = work_rows.header_voice(work_rows.plain(name), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    levels = levels if levels is not None else [level_id(n) for n in LEVELS] + [hundred_level_id(n) for n in HUNDRED_LEVELS]
+    return {"a": family, "b": name, "c": 1, "d": f"{family}_test.png", "e": 1, "f": levels, "g": "kazu", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{family}_test.png", "a3": name, "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def text(size, color, rect, sorting=6, extra=()):
+    return incorrect.text(size, color, rect, sorting, extra)
+
+
+def title(record):
+    return {"m_text": record["text"], "m_voices": record["voices"]}
+
+
+def creator(subtract=False):
+    c = {"type": "NumberAdditionSetupDataCreator1", "m_masterTable": f"Master/{SUB_LEVEL_TABLE if subtract else LEVEL_TABLE}",
+         "m_formulaMasterTable": f"Master/{SUBTRACTIONS if subtract else ADDITIONS}"}
+    if subtract:
+        c["m_isSubtractTable"] = True
+    return {"name": "SetupDataCreator", "components": [c]}
+
+
+def picture():
+    """One counted picture; the grid copies it."""
+    return {"name": "Picture", "active": False, "scale": [0.52, 0.52, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}
+
+
+def number_button():
+    size = [2.4, 2.0]
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, ACCENT, [{"type": "SetColorComponent"}]),
+            "children": [{"name": "Number", "components": text(11, WHITE, [2.2, 1.8], 8, [{"type": "SetTextComponent"}])}]
+            + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+
+
+def panel(size=(7.8, 5.6)):
+    """An addend's panel: its number above the grid its pictures are laid out in."""
+    return {"name": "Panel", "active": False,
+            "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(size),
+                            "m_color": [0.98, 0.96, 0.9, 1], "m_sortingOrder": 1}],
+            "children": [{"name": "Number", "position": [0, size[1] / 2 - 0.85, 0], "components": text(9, INK, [3.0, 1.4], 6, [{"type": "SetTextComponent"}])},
+                         {"name": "Pictures", "position": [0, -0.65, 0], "components": [{"type": "GetParentComponent"}]}]}
+
+
+def keypad(result_number=None):
+    """The keypad on its world canvas at the right; it shows the typed digits in result_number where given."""
+    canvas = {"template": "Work/Common/NumberAddition/NumberAdditionWorldKeypad", "name": "Canvas"}
+    if result_number:
+        canvas["overrides"] = [{"path": "Keypad", "component": "NumberKeypad", "fields": {"m_resultNumber": ref(result_number, "ResultNumber")}}]
+    return {"name": "Keypad", "position": [5.7, -0.6, 0], "scale": [0.0071, 0.0071, 1], "children": [canvas]}
+
+
+def formula_texts(y):
+    question = text(14, ACCENT, [2.6, 2.2], 7, [{"type": "TweenSpriteCorrect"}])
+    question[0]["m_text"] = "？"
+    return [{"name": "Number", "active": False, "position": [0, y, 0],
+             "components": text(14, INK, [3.2, 2.2], 6, [{"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}])},
+            {"name": "Symbol", "active": False, "position": [0, y, 0], "components": text(14, INK, [1.6, 2.2], 6)},
+            {"name": "Question", "position": [0, y, 0], "components": question}]
+
+
+def controller_template(level):
+    name = f"NumberAdditionController{level}"
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1")}
+    children = [creator()]
+    if level == 11:
+        fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
+                       "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_title": title(PANEL_TITLE)})
+        children += [picture(), incorrect.row("Panels", [0, 0.9, 0], panel()), incorrect.row("Choices", [0, -3.6, 0], number_button())]
+    elif level in (14, 15):
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_numberTextSource": ref("Formula/Number", "TextMesh"),
+                       "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"), "m_questionText": ref("Formula/Question", "TextMesh"),
+                       "m_circleTextController": ref("", "CircleTextController"), "m_additionTitle": title(ADDITION_TITLE),
+                       "m_subtractionTitle": title(SUBTRACTION_TITLE), "m_alignLayoutSpacing": 0.6})
+        texts = formula_texts(0)
+        for node in texts:
+            node["components"][0]["m_fontSize"] = 11
+        # The ○ stands where the written sum goes.
+        texts[-1]["components"] = text(11, [0.16, 0.62, 0.86, 1], [2.2, 2.0], 7) + [{"type": "CircleText"}]
+        texts[-1]["components"][0]["m_text"] = "○"
+        formula = [*texts]
+        if level == 14:
+            fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_spriteParentSource": ref("Formula/Group", "GetParentComponent"),
+                           "m_alignLayoutSpacing": 1.0})
+            small = picture()
+            small["scale"] = [0.3, 0.3, 1]
+            formula.append({"name": "Group", "active": False, "position": [0, -2.6, 0], "components": [{"type": "GetParentComponent"}]})
+            children.append(small)
+        core = fill.write_core("NumberAdditionWriteCore")
+        core["components"] = core["components"][1:]
+        core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
+        core["position"] = [0.8, 0, 0]
+        fields_circle = {"type": "CircleTextController", "m_circleText": ref("Formula/Question", "CircleText")}
+        children += [incorrect.row("Formula", [-5.6, 2.2, 0], *formula), core]
+        return {"name": name, "components": [fields, fields_circle], "children": children}
+    elif level == 16:
+        fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_panelSource": ref("Panels/Panel", "SpriteRenderer"),
+                       "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_title": title(PANEL_TITLE), "m_panelLayoutSpacing": 6.2,
+                       "m_spriteColumn": 5, "m_spriteLayoutSpacing": 0.9})
+        small = picture()
+        small["scale"] = [0.33, 0.33, 1]
+        children += [small, incorrect.row("Panels", [-3.2, -0.4, 0], panel((5.9, 7.0))), keypad()] + incorrect.answer_mark(7.6, 3.2)
+    elif level == 17:
+        fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
+                       "m_questionText": ref("Formula/Question", "TextMesh"), "m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"),
+                       "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"), "m_additionTitle": title(ADDITION_TITLE),
+                       "m_subtractionTitle": title(SUBTRACTION_TITLE), "m_alignLayoutSpacing": 1.0})
+        answer = {"name": "Answer", "position": [0, 0, 0], "scale": [0.011, 0.011, 1],
+                  "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
+        texts = formula_texts(0)
+        texts[-1]["active"] = False  # the digit boxes stand where the question mark would
+        children += [incorrect.row("Formula", [-3.0, 0.4, 0], *texts, answer), keypad("Formula/Answer/Canvas/Result")] + incorrect.answer_mark(7.6, 3.2)
+    else:
+        fields.update({"m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
+                       "m_questionText": ref("Formula/Question", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_additionTitle": title(ADDITION_TITLE), "m_subtractionTitle": title(SUBTRACTION_TITLE)})
+        if level == 12:
+            # Wide gaps: each number's pictures stand in a grid of three columns under it.
+            fields.update({"m_spriteTransformSource": ref("Picture", "SetSpriteComponent"), "m_spriteParentSource": ref("Formula/Group", "GetParentComponent"),
+                           "m_alignLayoutSpacing": 2.0, "m_spriteColumn": 5, "m_spriteLayoutSpacing": 1.0})
+            group = {"name": "Group", "active": False, "position": [0, -2.9, 0], "components": [{"type": "GetParentComponent"}]}
+            small = picture()
+            small["scale"] = [0.38, 0.38, 1]
+            children += [small, incorrect.row("Formula", [-1.8, 1.8, 0], *formula_texts(0), group),
+                         incorrect.row("Choices", [6.6, -3.9, 0], number_button())]
+        else:
+            children += [incorrect.row("Formula", [0, 0.8, 0], *formula_texts(0)), incorrect.row("Choices", [0, -3.2, 0], number_button())]
+    return {"name": name, "components": [fields], "children": children}
+
+
+def sub_controller_template(level):
+    """The addition formula screen the level is like, over the subtraction rows, with the take-away grid."""
+    spec = SUB_LEVELS[level]
+    root = controller_template(spec["like"])
+    name = f"NumberSubtractController{level}"
+    root["name"] = name
+    fields = root["components"][0]
+    fields["type"] = f"NumberAddition{name}"
+    fields.update({"m_spriteTransformSource": ref("Pictures/Picture", "SetSpriteComponent"), "m_spriteColumn": spec["columns"], "m_spriteLayoutSpacing": 0.82,
+                   "m_spriteColor": TAKEN_AWAY})
+    root["children"][0] = creator(True)
+    small = picture()
+    small["scale"] = [0.3, 0.3, 1]
+    x = {12: 0.0, 14: -5.6, 16: -3.0}[level]
+    root["children"].append(incorrect.row("Pictures", [x, -0.9 if level == 12 else -1.4, 0], small))
+    if level == 12:
+        root["children"][1]["position"] = [0, 2.2, 0]
+        root["children"][2]["position"] = [0, -3.9, 0]
+    if level == 16:
+        root["children"][1]["position"] = [-3.0, 2.2, 0]
+    return root
+
+
+def ui_text(name, size, color, extra=(), active=False):
+    return {"name": name, "active": active, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [size * 1.6, size * 1.3]},
+        {"type": "Text", "m_fontSize": size, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
+         "m_enableWordWrapping": False}] + list(extra)}
+
+
+def hundred_controller_template(level):
+    name = f"NumberAdditionUpToHundredController{level}"
+    c = creator()
+    c["components"][0].update({"m_masterTable": f"Master/{HUNDRED_LEVEL_TABLE}", "m_formulaMasterTable": f"Master/{HUNDREDS}", "m_isUpToHundred": True})
+    x_left, x_right = (-4.6, 4.6) if level == 11 else (-5.6, 0.6)
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1"),
+              "m_leftNumberText": ref("Left", "TextMesh"), "m_rightNumberText": ref("Right", "TextMesh"),
+              "m_tenSpriteTransformSource": ref("Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("One", "SetSpriteComponent"),
+              "m_firstTenSpriteTransformParent": ref("FirstTens", "GetParentComponent"), "m_firstOneSpriteTransformParent": ref("FirstOnes", "GetParentComponent"),
+              "m_secondSpriteButtonParent": ref("SecondOnes", "GetParentComponent"), "m_tenSpriteLayoutSpacing": 0.7, "m_oneSpriteLayoutSpacing": 0.75,
+              "m_tenSpriteColumn": 1, "m_oneSpriteColumn": 5, "m_title": title(PANEL_TITLE)}
+    # A tens picture is a row of ten: the tens stand one above the other.
+    ten, one = picture(), picture()
+    ten["name"], one["name"] = "Ten", "One"
+    ten["scale"] = [0.75, 0.75, 1]
+    one["scale"] = [0.28, 0.28, 1]
+    holder = lambda n, x, y: {"name": n, "position": [x, y, 0], "components": [{"type": "GetParentComponent"}]}
+    children = [c, ten, one,
+                {"name": "Left", "position": [x_left, 2.5, 0], "components": text(11, INK, [3.0, 1.8], 6)},
+                {"name": "Right", "position": [x_right, 2.5, 0], "components": text(11, INK, [3.0, 1.8], 6)},
+                holder("FirstTens", x_left - 1.2, 0.0), holder("FirstOnes", x_left + 2.4, 0.0), holder("SecondOnes", x_right, 0.0)]
+    if level == 11:
+        fields["m_choiceButtonSource"] = ref("Choices/Choice", "ChoiceButtonComponent")
+        children.append(incorrect.row("Choices", [0, -3.6, 0], number_button()))
+    else:
+        fields["m_numberKeypad"] = ref("Keypad/Canvas/Keypad", "NumberKeypad")
+        children += [keypad()] + incorrect.answer_mark(7.6, 3.2)
+    return {"name": name, "components": [fields], "children": children}
+
+
+def hundred_dialog_template():
+    """The sum in tens and ones: the formula high, a row of tens, a row of ones, each with its count label."""
+    core = ""
+    def thing(name, size, y, sprite, color):
+        return {"name": name, "active": False, "components": [
+            {"type": "RectTransform", "m_anchoredPosition": [0, y], "m_sizeDelta": size},
+            {"type": "Image", "m_sprite": sprite, "m_type": 1, "m_color": color, "m_raycastTarget": False}, {"type": "SetSpriteComponent"},
+            {"type": "TweenScaleOneShot1To0"}, {"type": "TweenScaleOneShot0To1"}],
+            "children": [{"name": "Count", "components": [
+                {"type": "RectTransform", "m_anchoredPosition": [0, -size[1] / 2 - 22], "m_sizeDelta": [90, 40]}, {"type": "CanvasGroup"},
+                {"type": "Text", "m_fontSize": 28, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT},
+                {"type": "UITweenNumberText", "m_setting": {"m_moveEndValue": 14}}]}]}
+    labels = []
+    for name in ("First", "Symbol", "Second", "Equal", "Result"):
+        label = ui_text(name, 100, INK, [{"type": "UITweenJumpOneShot"}, {"type": "TweenScaleOneShot0To1"}], active=True)
+        label["components"][0]["m_anchoredPosition"] = [0, 210]
+        labels.append(label)
+    labels[3]["components"][1]["m_text"] = "="
+    window = labels + [thing("Ten", [40, 150], 20, "UI/Common/rounded_button", [0.96, 0.55, 0.25, 1]),
+                       thing("One", [56, 56], -150, "UI/Common/circle", [0.96, 0.55, 0.25, 1])]
+    fields = {"type": HUNDRED_DIALOG, "m_resultDialogComponent": ref("", "ResultDialogComponent"), "m_firstNumberText": ref("Window/First", "Text"),
+              "m_symbolText": ref("Window/Symbol", "Text"), "m_secondNumberText": ref("Window/Second", "Text"), "m_equalText": ref("Window/Equal", "Text"),
+              "m_resultNumberText": ref("Window/Result", "Text"),
+              "m_formulaTexts": [ref(f"Window/{n}", "Text") for n in ("First", "Symbol", "Second", "Equal", "Result")],
+              "m_tenThingSource": ref("Window/Ten", "SetSpriteComponent"), "m_oneThingSource": ref("Window/One", "SetSpriteComponent"),
+              "m_formulaTextLayoutSpacing": 50, "m_tenThingLayoutSpacing": 70, "m_oneThingLayoutSpacing": 70}
+    del core
+    return shared.result_dialog(HUNDRED_DIALOG, fields, window)
+
+
+def sub_dialog_template():
+    """The subtraction replay: the formula high in the window, the minuend's things in one grid under it."""
+    d = dialog_template()
+    d["name"] = SUB_DIALOG
+    d["components"][1] = {"type": SUB_DIALOG, "m_core": ref("Window/Core", "NumberAdditionSubtractResultDialogCore1")}
+    core = d["children"][1]["children"][0]
+    fields = core["components"][1]
+    core["components"][1] = {"type": "NumberAdditionSubtractResultDialogCore1", "m_resultDialogComponent": fields["m_resultDialogComponent"],
+                             "m_numberTextSource": fields["m_numberTextSource"], "m_symbolTextSource": fields["m_symbolTextSource"],
+                             "m_thingSource": ref("Window/Core/Things/Thing", "SetSpriteComponent"), "m_thingParent": ref("Window/Core/Things", "GetParentComponent"),
+                             "m_fontSize": fields["m_fontSize"], "m_formulaTextLayoutSpacing": fields["m_formulaTextLayoutSpacing"], "m_formulaObjectColumn": 10,
+                             "m_formulaObjectLayoutSpacing": 84, "m_thingSprite": fields["m_thingSprite"]}
+    thing = next(c for c in core["children"] if c["name"] == "Thing")
+    thing["components"].append({"type": "TweenScaleOneShot1To0"})
+    core["children"] = [c for c in core["children"] if c["name"] not in ("Holder", "Thing")] + [
+        {"name": "Things", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -90], "m_sizeDelta": [0, 0]}, {"type": "GetParentComponent"}],
+         "children": [thing]}]
+    return d
+
+
+def dialog_template():
+    """The replay: the formula high in the window, each number's things in a grid under it, each thing with
+    the count label it shows when counted."""
+    core = "Window/Core"
+    thing = {"name": "Thing", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [64, 64]}, {"type": "Image", "m_sprite": "UI/Common/circle", "m_color": [0.96, 0.55, 0.25, 1],
+                                                             "m_raycastTarget": False}, {"type": "SetSpriteComponent"}],
+        "children": [{"name": "Count", "components": [
+            {"type": "RectTransform", "m_anchoredPosition": [0, -44], "m_sizeDelta": [80, 40]}, {"type": "CanvasGroup"},
+            {"type": "Text", "m_fontSize": 30, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT},
+            {"type": "UITweenNumberText", "m_setting": {"m_moveEndValue": 14}}]}]}
+    holder = {"name": "Holder", "active": False,
+              "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -60], "m_sizeDelta": [0, 0]}, {"type": "GetParentComponent"}]}
+    number = ui_text("Number", 110, INK, [{"type": "UITweenJumpOneShot"}, {"type": "TweenScaleOneShot0To1"}])
+    symbol = ui_text("Symbol", 110, INK, [{"type": "UITweenJumpOneShot"}])
+    for node in (number, symbol):
+        node["components"][0]["m_anchoredPosition"] = [0, 200]
+    window = [{"name": "Core", "components": [
+        {"type": "RectTransform", "m_sizeDelta": [0, 0]},
+        {"type": "NumberAdditionAdditionResultDialogCore1", "m_resultDialogComponent": ref("", "ResultDialogComponent"),
+         "m_numberTextSource": ref(f"{core}/Number", "Text"), "m_symbolTextSource": ref(f"{core}/Symbol", "Text"),
+         "m_thingParentSource": ref(f"{core}/Holder", "GetParentComponent"), "m_thingSource": ref(f"{core}/Thing", "SetSpriteComponent"),
+         "m_fontSize": 110, "m_formulaTextLayoutSpacing": 60, "m_formulaObjectColumn": 3, "m_formulaObjectLayoutSpacing": 92, "m_resultObjectColumn": 5,
+         "m_thingSprite": "UI/Common/circle"}],
+        "children": [number, symbol, holder, thing]}]
+    return shared.result_dialog(DIALOG, {"type": DIALOG, "m_core": ref(core, "NumberAdditionAdditionResultDialogCore1")}, window)
+
+
+def cell_template(name=CELL, dialog=DIALOG):
+    formula = {"name": "Formula", "components": [
+        {"type": "RectTransform", "m_anchoredPosition": [0, -20], "m_sizeDelta": [230, 120]},
+        {"type": "Text", "m_fontSize": 56, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
+         "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 24, "m_fontSizeMax": 56, "m_richText": True}]}
+    return shared.result_cell(name, {"type": CELL, "m_formulaText": ref("Formula", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog}"},
+                              [formula])
+
+
+def main():
+    additions = load(MASTER / f"{ADDITIONS}.json")["m_all"]
+    subtractions = load(MASTER / f"{SUBTRACTIONS}.json")["m_all"]
+    hundreds = hundred_rows()
+    rows = level_rows()
+    check(rows, additions, subtractions, hundreds)
+    save(MASTER / f"{HUNDREDS}.json", {"source": f"written for this project: the sums of {HUNDREDS_SOURCE} of a number of two digits and one of a single digit",
+                                       "m_all": hundreds})
+    for table, prefix in ((LEVEL_TABLE, "number_addition_"), (SUB_LEVEL_TABLE, "number_subtract_"), (HUNDRED_LEVEL_TABLE, "number_addition_up_to_hundred_")):
+        own = [r for r in rows if r["a"].startswith(prefix) and (prefix != "number_addition_" or "up_to_hundred" not in r["a"])]
+        save(MASTER / f"{table}.json", {"source": "written for this project: the results, wrong answers and counting unit of each arithmetic test level",
+                                        "m_all": own})
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS] + [hundred_catalogue_row(n) for n in HUNDRED_LEVELS] +
+                           [sub_catalogue_row(n) for n in SUB_LEVELS],
+                           {level_id(n) for n in LEVELS} | {hundred_level_id(n) for n in HUNDRED_LEVELS} | {sub_level_id(n) for n in SUB_LEVELS} | {"addition_1"})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row(), folder_row(SUB_FAMILY, SUB_FOLDER_NAME, [sub_level_id(n) for n in SUB_LEVELS])], {FAMILY, SUB_FAMILY})
+    save(FOLDERS, folders)
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/NumberAdditionController{level}.template.json", HEAD, controller_template(level))
+    write_template(TEMPLATES / f"ResultCell/{CELL}.template.json", HEAD, cell_template())
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+    for level in SUB_LEVELS:
+        write_template(TEMPLATES / f"Controller/NumberSubtractController{level}.template.json", HEAD, sub_controller_template(level))
+    write_template(TEMPLATES / f"ResultCell/{SUB_CELL}.template.json", HEAD, cell_template(SUB_CELL, SUB_DIALOG))
+    write_template(TEMPLATES / f"ResultDialog/{SUB_DIALOG}.template.json", HEAD, sub_dialog_template())
+    for level in HUNDRED_LEVELS:
+        write_template(TEMPLATES / f"Controller/NumberAdditionUpToHundredController{level}.template.json", HEAD, hundred_controller_template(level))
+    write_template(TEMPLATES / f"ResultCell/{HUNDRED_CELL}.template.json", HEAD, cell_template(HUNDRED_CELL, HUNDRED_DIALOG))
+    write_template(TEMPLATES / f"ResultDialog/{HUNDRED_DIALOG}.template.json", HEAD, hundred_dialog_template())
+
+
+if __name__ == "__main__":
+    main()
