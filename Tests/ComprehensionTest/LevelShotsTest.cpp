@@ -92,7 +92,13 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none},
                                          std::tuple{"category_select_1", "category_select_1", tapCell},
                                          std::tuple{"category_select_2", "category_select_2", none},
-                                         std::tuple{"category_select_5", "category_select_5", tapCell}}) {
+                                         std::tuple{"category_select_5", "category_select_5", tapCell},
+                                         std::tuple{"fruit_select_1", "fruit_select_1", tapCell},
+                                         std::tuple{"fruit_select_2", "fruit_select_2", none},
+                                         std::tuple{"fruit_select_5", "fruit_select_5", none},
+                                         std::tuple{"shape_select_1", "shape_select_1", tapCell},
+                                         std::tuple{"shape_select_2", "shape_select_2", none},
+                                         std::tuple{"shape_select_5", "shape_select_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -9,17 +9,13 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load  # noqa: E402
 import picture_choice  # noqa: E402
 
 FAMILY = "category_select"
 PREFIX = "CategorySelect"
 LEVELS_TABLE = MASTER / "comprehension_test_category_select_level.json"
 CATEGORIES = MASTER / "common_sprite_sub_category.json"
-CATALOGUE = MASTER / "comprehension_test.json"
-FOLDERS = MASTER / "comprehension_test_folder.json"
-TEMPLATES = ROOT / "Resources/ComprehensionTest"
-HEAD = "// Written by scripts/comprehension-tests/category-select.py; edit the script, not this file.\n"
 
 LEVELS = (1, 2, 5)
 CHOICES = {1: 3, 2: 3, 5: 3}
@@ -29,22 +25,12 @@ TITLE_1_MANY = ("が\n<style=em>あつまって</style>  いるのは  <style=em
 TITLE_2 = ("えに  あう  <style=em>ぶん</style>を  えらんでね", 147, "えに  あう  ぶんを  えらんでね")
 TITLE_5 = ("えと  ぶんの  <style=em>くみあわせ</style>が\n<style=em>ただしい</style>  ものを  えらんでね", 132, "えと  ぶんの  くみあわせが  ただしい  ものを  えらんでね")
 FOLDER_NAME = "なかまの  テスト"
-# The result cells: which group they show and whose name.
-CELLS = {1: ("tapped", "right"), 2: ("right", "tapped"), 5: ("tapped", "tappedCaption")}
 
 
 def creator(level):
     number = 5 if level == 5 else 1
     return picture_choice.creator_node(f"{PREFIX}SetupDataCreator{number}", {"m_masterTable": f"Master/{LEVELS_TABLE.stem}",
                                                                              "m_patternMasterTable": f"Master/{CATEGORIES.stem}"})
-
-
-def titles(level):
-    if level == 1:
-        return {"two": picture_choice.title("{word}" + TITLE_1_TWO[0], TITLE_1_TWO[1], word_first=True),
-                "many": picture_choice.title("{word}" + TITLE_1_MANY[0], TITLE_1_MANY[1], word_first=True)}
-    text, number, _ = TITLE_2 if level == 2 else TITLE_5
-    return {"title": picture_choice.title(text, number)}
 
 
 def check(categories, levels):
@@ -67,26 +53,10 @@ def main():
     ids = [str(row["a"]) for row in categories]
     levels = [{"a": f"{FAMILY}_{n}", "b": CHOICES[n], "c": ids} for n in LEVELS]
     check(categories, levels)
-    save(LEVELS_TABLE, {"source": "written for this project: the categories and choice counts of the category test's levels", "m_all": levels})
-
-    catalogue = load(CATALOGUE)
-    rows = [picture_choice.catalogue_row(FAMILY, n, f"{PREFIX}Controller{n}", f"{PREFIX}ResultCell{n}") for n in LEVELS]
-    work_rows.replace_rows(catalogue, "a", rows, {f"{FAMILY}_{n}" for n in range(1, 6)})
-    save(CATALOGUE, catalogue)
-    folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [picture_choice.folder_row(FAMILY, FOLDER_NAME, LEVELS)], {FAMILY})
-    save(FOLDERS, folders)
-
-    work_rows.add_voices({picture_choice.header_voice_path(number)[:-len(".ogg")]: said for _, number, said in (TITLE_1_TWO, TITLE_1_MANY, TITLE_2, TITLE_5)},
-                         replace=False)
-
-    dialog = f"{PREFIX}ResultDialog1"
-    for level in LEVELS:
-        write_template(TEMPLATES / f"Controller/{PREFIX}Controller{level}.template.json", HEAD,
-                       picture_choice.controller_template(f"{PREFIX}Controller{level}", level, creator(level), titles(level)))
-        write_template(TEMPLATES / f"ResultCell/{PREFIX}ResultCell{level}.template.json", HEAD,
-                       picture_choice.cell_template(f"{PREFIX}ResultCell{level}", creator(level), *CELLS[level], dialog))
-    write_template(TEMPLATES / f"ResultDialog/{dialog}.template.json", HEAD, picture_choice.dialog_template(dialog))
+    picture_choice.write_family(FAMILY, PREFIX, "category-select.py",
+                                {"path": LEVELS_TABLE, "source": "written for this project: the categories and choice counts of the category test's levels"},
+                                levels, FOLDER_NAME, (("{word}" + TITLE_1_TWO[0],) + TITLE_1_TWO[1:], ("{word}" + TITLE_1_MANY[0],) + TITLE_1_MANY[1:], TITLE_2, TITLE_5),
+                                {n: creator(n) for n in LEVELS})
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
@@ -108,6 +109,17 @@ PictureChoice::ShownQuestion ShownOf(const ScreenPtr& screen) {
     return shown;
 }
 
+// A button whose picture brings its own background hides its plate.
+void SetAlphaByBackground(const Screen& screen) {
+    for (size_t i = 0; i < screen.flow->buttons.size(); ++i)
+        SetAlphaComponentExtensionMethods::SetAlpha2(screen.flow->buttons[i], !screen.question.choices.at(i).hasBackground);
+}
+
+void SetItemColors(const Screen& screen) {
+    for (size_t i = 0; i < screen.flow->buttons.size(); ++i)
+        if (const auto& color = screen.question.choices.at(i).color) SetColorComponentExtensionMethods::SetColor2(screen.flow->buttons[i], *color);
+}
+
 template <class T>
 std::vector<MultipleSpriteChoiceButton*> AsGroups(const std::vector<T*>& buttons) {
     std::vector<MultipleSpriteChoiceButton*> out;
@@ -130,6 +142,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceControl
     auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(PicturesOf(choices), this);
     if (!self) throw Platform::OperationCanceledException();
     MultipleSpriteChoiceButtonExtensionMethods::Setup(buttons, sprites);
+    if (m_alphaByBackground) SetAlphaByBackground(*screen);
     SetColorComponentExtensionMethods::SetMostLightColorAtRandom(screen->flow->buttons);
     ChoiceQuestionFlow::BindAnswers(this, screen->flow, [screen](PictureChoiceController1* c, const ChoiceQuestionFlow::QuestionPtr&, int index) {
         return c->AnswerAsync(screen, index);
@@ -146,8 +159,13 @@ Platform::Task<> PictureChoiceController1::AnswerAsync(ScreenPtr screen, int ind
     const Platform::Component* button = Judge(*screen, index, isCorrect);
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
-    if (IWorkVoicePlayer* player = screen->flow->workVoicePlayer)
-        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, screen->question.choices.at(static_cast<size_t>(index)).voice, true);
+    const Item& item = screen->question.choices.at(static_cast<size_t>(index));
+    if (IWorkVoicePlayer* player = screen->flow->workVoicePlayer) {
+        if (m_speakTappedAlways)
+            co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, item.pictureVoice.empty() ? item.voice : item.pictureVoice, true);
+        else
+            co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, item.voice, true);
+    }
     if (!self) co_return;
     co_await ChoiceQuestionFlow::ReportAsync(this, screen->flow, isCorrect, index);
 }
@@ -169,9 +187,11 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceControl
     if (!self) throw Platform::OperationCanceledException();
     group->Setup(sprites);
     SetTextComponentExtensionMethods::SetText2(screen->flow->buttons, Texts(*screen, &Item::sentence, false));
+    if (m_colorByItem) SetItemColors(*screen);
     ChoiceQuestionFlow::BindAnswers(this, screen->flow, [screen](PictureChoiceController2* c, const ChoiceQuestionFlow::QuestionPtr&, int index) {
         return c->AnswerAsync(screen, index);
     });
+    if (m_colorAtRandom) NumberButtonExtensionMethods::SetColorAtRandom(screen->flow->buttons);
     m_title.Show(*screen->flow->scene, right.titleName, right.voice);
     co_return screen->question.makeForced(screen->flow->status);
 }
@@ -181,8 +201,9 @@ Platform::Task<> PictureChoiceController2::AnswerAsync(ScreenPtr screen, int ind
     Platform::Ref<PictureChoiceController2> self(this);
     bool isCorrect = false;
     const Platform::Component* button = Judge(*screen, index, isCorrect);
+    if (m_shakeWrongButton) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(m_choiceButton.Get(), isCorrect);
-    SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, screen->flow->buttons);
+    if (m_markRed) SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, screen->flow->buttons);
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
     co_await JumpIfAsync(button, isCorrect, screen->flow->workVoicePlayer, screen->question.choices.at(static_cast<size_t>(index)).voice);
     if (!self) co_return;
@@ -207,7 +228,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceControl
     ChoiceQuestionFlow::BindAnswers(this, screen->flow, [screen](PictureChoiceController5* c, const ChoiceQuestionFlow::QuestionPtr&, int index) {
         return c->AnswerAsync(screen, index);
     });
-    NumberButtonExtensionMethods::SetColorAtRandom(screen->flow->buttons);
+    if (m_colorMode == "random") NumberButtonExtensionMethods::SetColorAtRandom(screen->flow->buttons);
+    if (m_colorMode == "item") SetItemColors(*screen);
+    if (m_alphaByBackground) SetAlphaByBackground(*screen);
     const Item& right = choices.at(static_cast<size_t>(screen->question.correctIndex));
     m_title.Show(*screen->flow->scene, right.titleName, right.voice);
     co_return screen->question.makeForced(screen->flow->status);
@@ -218,8 +241,12 @@ Platform::Task<> PictureChoiceController5::AnswerAsync(ScreenPtr screen, int ind
     Platform::Ref<PictureChoiceController5> self(this);
     bool isCorrect = false;
     const Platform::Component* button = Judge(*screen, index, isCorrect);
+    if (m_markRed) SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, screen->flow->buttons);
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    if (m_tweenEveryPicture)
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    else
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     // The button's own item is read: right, its caption names it.
     co_await JumpIfAsync(button, isCorrect, screen->flow->workVoicePlayer, screen->question.choices.at(static_cast<size_t>(index)).voice);
     if (!self) co_return;

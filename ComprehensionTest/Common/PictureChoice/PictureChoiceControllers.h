@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
@@ -33,7 +34,9 @@ const IPictureChoiceSource& SourceOf(const Platform::Ref<Platform::Component>& c
 }  // namespace PictureChoice
 
 // A row of picture groups: tap the group of the item the title names. "{word}" in a title stands for the
-// item's name, among its voices for the item's voice; the first title is for two choices.
+// item's name, among its voices for the item's voice; the first title is for two choices. A family's
+// template says whether a tap speaks the tapped picture right or wrong (else the item, when right) and
+// whether a picture with its own background hides its plate.
 class PictureChoiceController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -47,13 +50,18 @@ private:
     float m_layoutSpacing = 8.5f;
     ChoiceQuestionFlow::Title m_titleTwo;
     ChoiceQuestionFlow::Title m_titleMany;
+    bool m_speakTappedAlways = false;
+    bool m_alphaByBackground = false;
     std::shared_ptr<PictureChoice::Screen> m_screen;
 
 public:
-    PLATFORM_FIELDS(PictureChoiceController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_titleTwo, m_titleMany)
+    PLATFORM_FIELDS(PictureChoiceController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_titleTwo, m_titleMany, m_speakTappedAlways,
+                    m_alphaByBackground)
 };
 
-// One picture group and a column of sentences: tap the sentence of the group.
+// One picture group and a column of sentences: tap the sentence of the group. The template says whether a
+// right tap marks its sentence red, a wrong one shakes its button, and the buttons take the items' colours
+// or random strong ones.
 class PictureChoiceController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -66,13 +74,21 @@ private:
     Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
     Platform::Ref<Platform::Component> m_setupDataCreator;
     ChoiceQuestionFlow::Title m_title;
+    bool m_markRed = true;
+    bool m_shakeWrongButton = false;
+    bool m_colorByItem = false;
+    bool m_colorAtRandom = false;
     std::shared_ptr<PictureChoice::Screen> m_screen;
 
 public:
-    PLATFORM_FIELDS(PictureChoiceController2, m_choiceButton, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(PictureChoiceController2, m_choiceButton, m_choiceButtonSource, m_setupDataCreator, m_title, m_markRed, m_shakeWrongButton, m_colorByItem,
+                    m_colorAtRandom)
 };
 
-// A row of picture groups, each with a caption: tap the one whose caption names its own pictures.
+// A row of picture groups, each with a caption: tap the one whose caption names its own pictures. The
+// template says how the buttons are painted ("random" strong colours, the "item"'s own, or "none"), whether
+// a right tap marks its caption red, the feedback plays on every picture or on the button, and a picture
+// with its own background hides its plate.
 class PictureChoiceController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -84,10 +100,14 @@ private:
     Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
     Platform::Ref<Platform::Component> m_setupDataCreator;
     ChoiceQuestionFlow::Title m_title;
+    std::string m_colorMode = "random";
+    bool m_markRed = false;
+    bool m_tweenEveryPicture = true;
+    bool m_alphaByBackground = false;
     std::shared_ptr<PictureChoice::Screen> m_screen;
 
 public:
-    PLATFORM_FIELDS(PictureChoiceController5, m_choiceButtonSource, m_setupDataCreator, m_title)
+    PLATFORM_FIELDS(PictureChoiceController5, m_choiceButtonSource, m_setupDataCreator, m_title, m_colorMode, m_markRed, m_tweenEveryPicture, m_alphaByBackground)
 };
 
 }  // namespace MyProject

@@ -1,11 +1,17 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestCast.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Platform/Core/Color.h"
+#include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
 
@@ -23,6 +29,9 @@ struct Item {
     std::string caption;    // a level-5 caption
     std::string cellName;   // the name under a cell's pictures and in the dialog
     std::string voice;      // the item read aloud
+    std::string pictureVoice;  // the picture's own name, where a level speaks the tapped picture
+    bool hasBackground = false;  // the picture brings its own background: no plate behind it
+    std::optional<Platform::Color> color;  // the item's own colour, where a level paints its button so
 };
 
 // A question in screen order: the items whose pictures each button shows and, at level 5, the item each
@@ -68,6 +77,42 @@ Question Make(const T& record, int correctIndex, std::vector<Item> choices, std:
         return ChoiceIndexResultDataCreator::Create(status, record, correctIndex, count);
     };
     return question;
+}
+
+// A question of one row a choice whose record labels each choice with a row (m_pairPatternMasters): the
+// screens show the choices' items and, as captions, the labels'.
+template <class T, class ItemOf>
+Question MakeLabelled(const T& record, ItemOf itemOf) {
+    std::vector<Item> items;
+    std::vector<Item> labels;
+    for (size_t i = 0; i < record.m_choicePatternMasters.size(); ++i) {
+        items.push_back(itemOf(*record.m_choicePatternMasters[i]));
+        labels.push_back(itemOf(*record.m_pairPatternMasters.at(i)));
+    }
+    return Make(record, record.m_correctIndex, std::move(items), std::move(labels));
+}
+
+// A stored answer over the family's record type T, read back through questionOf; another type throws.
+template <class T, class QuestionOf>
+Answered Read(const ComprehensionTestResultPtr& resultData, QuestionOf questionOf) {
+    if (!resultData) throw Platform::ArgumentNullException("resultData");
+    const auto data = CastExtensionMethods::To<ChoiceIndexResultData<T>>(resultData);
+    return {questionOf(data->SetupData()), data->ChoiceIndex()};
+}
+
+// A family's table by resource name, loaded and checked once for the run of the app: every question of
+// every level reads the same rows.
+template <class Table, class Load, class Check>
+std::shared_ptr<const Table> LoadChecked(const std::string& name, Load load, Check check) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const Table>> loaded;
+    std::lock_guard lock(mutex);
+    if (auto it = loaded.find(name); it != loaded.end()) return it->second;
+    std::shared_ptr<const Table> table = load(name);
+    if (!table) throw Platform::InvalidOperationException("cannot read " + name);
+    check(*table, name);
+    loaded.emplace(name, table);
+    return table;
 }
 
 }  // namespace PictureChoice

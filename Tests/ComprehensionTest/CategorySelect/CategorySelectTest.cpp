@@ -26,6 +26,7 @@
 #include "Platform/Text/Text.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/PictureChoice/PictureChoiceFinder.h"
+#include "Tests/ComprehensionTest/PictureChoice/PictureChoiceTesting.h"
 #include "Tests/ComprehensionTest/Support/ChoiceLevelTesting.h"
 
 namespace MyProject {
@@ -45,10 +46,6 @@ using ComprehensionTestSupport::Shipped;
 constexpr const char* kLevels = "Master/comprehension_test_category_select_level";
 constexpr const char* kCategories = "Master/common_sprite_sub_category";
 const char* const kTemplates[] = {"CategorySelectController1", "CategorySelectController2", "CategorySelectController5"};
-
-nlohmann::json RootFields(const std::string& templateName) {
-    return ReadJson(Shipped() / "ComprehensionTest/Controller" / (templateName + ".template.json")).at("components").at(0);
-}
 
 int ChoiceCountOf(const Tables& tables, const std::string& levelId) {
     for (const L& row : tables.levels->All())
@@ -76,7 +73,7 @@ TEST(CategorySelectRows, TheShippedRowsPassTheLoadCheckAndEveryTitleAndCategoryI
         EXPECT_TRUE(level->CanAging());
         EXPECT_GT(ChoiceCountOf(tables, level->ComprehensionTestId()), 1) << "a level without a level row";
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
-        const nlohmann::json fields = RootFields(name);
+        const nlohmann::json fields = PictureChoiceTesting::RootFields(name);
         for (const char* title : {"m_titleTwo", "m_titleMany", "m_title"}) {
             if (!fields.contains(title)) continue;
             for (const auto& voice : fields.at(title).at("m_voices"))
@@ -268,47 +265,8 @@ TEST(CategorySelectCreators, AReviewRebuildsTheVeryQuestionWithoutMovingThePicke
 
 // --- level screens ----------------------------------------------------------------------------------------
 
-int ForcedIndex(const ComprehensionTestResultPtr& result) { return std::dynamic_pointer_cast<const IChoiceIndexResultData>(result)->ChoiceIndex(); }
-
 TEST(CategorySelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndTheTitleIsTheTemplates) {
-    for (const char* templateName : kTemplates) {
-        const nlohmann::json fields = RootFields(templateName);
-        for (const bool right : {true, false}) {
-            SCOPED_TRACE(std::string(templateName) + (right ? " right" : " wrong"));
-            ComprehensionTestSupport::LevelScreen screen(templateName);
-            ASSERT_TRUE(screen.ready);
-            Platform::Node* target = PictureChoiceFinders::Choice(screen.root, right);
-            Platform::Node* other = PictureChoiceFinders::Choice(screen.root, !right);
-            ASSERT_NE(target, nullptr);
-            ASSERT_NE(other, nullptr);
-            // Forced results: the right index right, another index wrong.
-            const auto& host = screen.board.host;
-            if (std::string(templateName) == "CategorySelectController1") {
-                const auto* controller = screen.root->GetComponent<PictureChoiceController1>();
-                const PictureChoice::ShownQuestion shown = controller->Shown();
-                const nlohmann::json& title = fields.at(shown.choices.size() == 2 ? "m_titleTwo" : "m_titleMany");
-                ASSERT_EQ(host.titleVoices.size(), 2u);
-                EXPECT_EQ(host.titleVoices[1], title.at("m_voices").at(1).get<std::string>());
-                EXPECT_NE(host.titleText.find(shown.choices.size() == 2 ? "どちら" : "どれ"), std::string::npos) << host.titleText;
-                EXPECT_EQ(host.titleText.find("{word}"), std::string::npos) << host.titleText;
-                EXPECT_EQ(ForcedIndex(screen.forced.ForceCorrectData()), shown.correctIndex);
-                EXPECT_NE(ForcedIndex(screen.forced.ForceIncorrectData()), shown.correctIndex);
-            } else {
-                EXPECT_EQ(host.titleText, fields.at("m_title").at("m_text").get<std::string>());
-                EXPECT_EQ(host.titleVoices, fields.at("m_title").at("m_voices").get<std::vector<std::string>>());
-            }
-            target->GetComponent<ButtonEvent>()->Click();
-            const double tapped = Platform::Time::time();
-            EXPECT_TRUE(TapBlocker::IsBlock());
-            other->GetComponent<ButtonEvent>()->Click();
-            ASSERT_TRUE(screen.board.engine.RunUntil([&] { return !host.answers.empty(); }, 200'000));
-            EXPECT_GE(Platform::Time::time() - tapped, (right ? 1.0 : 1.5) - 0.02);
-            screen.board.engine.Step(120);
-            ASSERT_EQ(host.answers.size(), 1u) << "a second tap answered too";
-            EXPECT_EQ(host.answers[0].type, right ? R::CORRECT : R::INCORRECT);
-            EXPECT_FALSE(TapBlocker::IsBlock());
-        }
-    }
+    PictureChoiceTesting::ExpectOneTapAnswersEachLevel({std::begin(kTemplates), std::end(kTemplates)});
 }
 
 // --- result cells and dialog ------------------------------------------------------------------------------
@@ -327,52 +285,16 @@ TEST(CategorySelectResultCells, EachCellShowsItsGroupAndNameAndItsDialogEveryCat
     const ComprehensionTestWorkPatternStatus status("category_select_1", WorkType::CHIE, 2, false);
     const SetupData1 record(0, {right, tapped}, groups);
     const SetupData5 record5(0, {right, tapped}, {right, caption}, groups);
-    struct Case {
-        const char* what;
-        const char* cell;
-        ComprehensionTestResultPtr result;
-        size_t pictures;
-        std::string name;
-    };
-    const Case cases[] = {
-        {"1: the tapped group with the asked name", "CategorySelectResultCell1", ChoiceIndexResultDataCreator::Create(status, false, record, 1), 3,
-         right->NameWithNewLineAndGroupAndColorTag()},
-        {"2: the asked group with the tapped sentence", "CategorySelectResultCell2", ChoiceIndexResultDataCreator::Create(status, false, record, 1), 1,
-         tapped->NameWithNewLineAndGroupAndColorTag()},
-        {"5: the tapped button as it stood", "CategorySelectResultCell5", ChoiceIndexResultDataCreator::Create(status, false, record5, 1), 3,
-         caption->NameWithNewLineAndGroupAndColorTag()},
-        {"5 right: its own pictures and name", "CategorySelectResultCell5", ChoiceIndexResultDataCreator::Create(status, true, record5, 0), 1,
-         right->NameWithNewLineAndGroupAndColorTag()},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CellScreen screen;
-        Platform::Node* cell = screen.Cell(c.cell, c.result);
-        ASSERT_NE(cell, nullptr);
-        const auto* component = cell->GetComponent<PictureChoiceResultCell>();
-        ASSERT_EQ(component->SpriteImages().size(), c.pictures);
-        for (const auto* image : component->SpriteImages()) EXPECT_NE(image->sprite(), nullptr);
-        EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), c.name);
-        Platform::Node* parent = screen.screen.dialogParent->GetNode();
-        for (int tap = 1; tap <= 2; ++tap) {
-            screen.screen.Step(10);
-            screen.screen.Tap(cell);
-            screen.screen.Settle();
-            ASSERT_EQ(parent->ChildCount(), 1) << "each tap opens one fresh dialog";
-            auto* dialog = parent->GetChild(0)->GetComponent<PictureChoiceResultDialog>();
-            ASSERT_NE(dialog, nullptr);
-            // The dialog names every group by its own category, never by a caption.
-            ASSERT_EQ(dialog->NameTexts().size(), 2u);
-            EXPECT_EQ(dialog->NameTexts()[0]->text(), right->NameWithNewLineAndGroupAndColorTag());
-            EXPECT_EQ(dialog->NameTexts()[1]->text(), tapped->NameWithNewLineAndGroupAndColorTag());
-            ASSERT_EQ(dialog->PictureImages().size(), 2u);
-            EXPECT_EQ(dialog->PictureImages()[0].size(), 1u);
-            EXPECT_EQ(dialog->PictureImages()[1].size(), 3u);
-            screen.screen.Tap(parent->GetChild(0)->Find("Window/CloseButton"));
-            screen.screen.Settle();
-            EXPECT_EQ(parent->ChildCount(), 0);
-        }
-    }
+    const std::string rightName = right->NameWithNewLineAndGroupAndColorTag();
+    PictureChoiceTesting::ExpectCellsAndTheirDialog(
+        {{"1: the tapped group with the asked name", "CategorySelectResultCell1", ChoiceIndexResultDataCreator::Create(status, false, record, 1), 3, rightName},
+         {"2: the asked group with the tapped sentence", "CategorySelectResultCell2", ChoiceIndexResultDataCreator::Create(status, false, record, 1), 1,
+          tapped->NameWithNewLineAndGroupAndColorTag()},
+         {"5: the tapped button as it stood", "CategorySelectResultCell5", ChoiceIndexResultDataCreator::Create(status, false, record5, 1), 3,
+          caption->NameWithNewLineAndGroupAndColorTag()},
+         {"5 right: its own pictures and name", "CategorySelectResultCell5", ChoiceIndexResultDataCreator::Create(status, true, record5, 0), 1, rightName}},
+        // The dialog names every group by its own category, never by a caption.
+        {rightName, tapped->NameWithNewLineAndGroupAndColorTag()}, {1, 3});
 }
 
 }  // namespace

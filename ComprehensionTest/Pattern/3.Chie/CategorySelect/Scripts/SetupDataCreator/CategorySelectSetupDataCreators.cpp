@@ -70,13 +70,6 @@ PictureChoice::Item ItemOf(const CommonSpriteSubCategoryMaster& category, const 
     return item;
 }
 
-template <class T>
-PictureChoice::Answered ReadAs(const ComprehensionTestResultPtr& resultData) {
-    if (!resultData) throw Platform::ArgumentNullException("resultData");
-    const auto data = CastExtensionMethods::To<ChoiceIndexResultData<T>>(resultData);
-    return {QuestionOf(data->SetupData()), data->ChoiceIndex()};
-}
-
 }  // namespace
 
 Pictures PicturesOf(std::span<const CommonSpriteMaster* const> pictures, const CommonSpriteSubCategoryMaster& category) {
@@ -174,7 +167,7 @@ SetupData1 SetupDataCreator1::Create1(const ComprehensionTestWorkPatternSetupDat
 
 PictureChoice::Question SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const { return QuestionOf(Create1(setupData)); }
 
-PictureChoice::Answered SetupDataCreator1::Read(const ComprehensionTestResultPtr& resultData) const { return ReadAs<SetupData1>(resultData); }
+PictureChoice::Answered SetupDataCreator1::Read(const ComprehensionTestResultPtr& resultData) const { return PictureChoice::Read<SetupData1>(resultData, [](const SetupData1& record) { return QuestionOf(record); }); }
 
 SetupData5 SetupDataCreator5::Create5(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ChoiceQuestionFlow::Review<SetupData5>(setupData)) return *review;
@@ -199,6 +192,6 @@ SetupData5 SetupDataCreator5::Create5(const ComprehensionTestWorkPatternSetupDat
 
 PictureChoice::Question SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const { return QuestionOf(Create5(setupData)); }
 
-PictureChoice::Answered SetupDataCreator5::Read(const ComprehensionTestResultPtr& resultData) const { return ReadAs<SetupData5>(resultData); }
+PictureChoice::Answered SetupDataCreator5::Read(const ComprehensionTestResultPtr& resultData) const { return PictureChoice::Read<SetupData5>(resultData, [](const SetupData5& record) { return QuestionOf(record); }); }
 
 }  // namespace MyProject::CategorySelect
