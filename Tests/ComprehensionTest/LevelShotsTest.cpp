@@ -98,7 +98,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"fruit_select_5", "fruit_select_5", none},
                                          std::tuple{"shape_select_1", "shape_select_1", tapCell},
                                          std::tuple{"shape_select_2", "shape_select_2", none},
-                                         std::tuple{"shape_select_5", "shape_select_5", none}}) {
+                                         std::tuple{"shape_select_5", "shape_select_5", none},
+                                         std::tuple{"color_select_1", "color_select_1", tapCell},
+                                         std::tuple{"color_select_2", "color_select_2", none},
+                                         std::tuple{"color_select_5", "color_select_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

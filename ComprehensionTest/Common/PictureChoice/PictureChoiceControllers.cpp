@@ -148,7 +148,13 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceControl
         return c->AnswerAsync(screen, index);
     });
     const Item& right = choices.at(static_cast<size_t>(screen->question.correctIndex));
-    (choices.size() == 2 ? m_titleTwo : m_titleMany).Show(*screen->flow->scene, right.titleName, right.voice);
+    ChoiceQuestionFlow::Title title = choices.size() == 2 ? m_titleTwo : m_titleMany;
+    if (!m_emphasiseWord) {
+        // The name goes in as the item gives it; only its voice is left for the title to fill.
+        static const std::string mark = "{word}";
+        if (const size_t at = title.m_text.find(mark); at != std::string::npos) title.m_text.replace(at, mark.size(), right.titleName);
+    }
+    title.Show(*screen->flow->scene, right.titleName, right.voice);
     co_return screen->question.makeForced(screen->flow->status);
 }
 

@@ -36,7 +36,8 @@ const IPictureChoiceSource& SourceOf(const Platform::Ref<Platform::Component>& c
 // A row of picture groups: tap the group of the item the title names. "{word}" in a title stands for the
 // item's name, among its voices for the item's voice; the first title is for two choices. A family's
 // template says whether a tap speaks the tapped picture right or wrong (else the item, when right) and
-// whether a picture with its own background hides its plate.
+// whether a picture with its own background hides its plate, and whether the name stands emphasised or as
+// the item gives it (a colour's name in its own colour).
 class PictureChoiceController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -52,11 +53,12 @@ private:
     ChoiceQuestionFlow::Title m_titleMany;
     bool m_speakTappedAlways = false;
     bool m_alphaByBackground = false;
+    bool m_emphasiseWord = true;
     std::shared_ptr<PictureChoice::Screen> m_screen;
 
 public:
     PLATFORM_FIELDS(PictureChoiceController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_titleTwo, m_titleMany, m_speakTappedAlways,
-                    m_alphaByBackground)
+                    m_alphaByBackground, m_emphasiseWord)
 };
 
 // One picture group and a column of sentences: tap the sentence of the group. The template says whether a

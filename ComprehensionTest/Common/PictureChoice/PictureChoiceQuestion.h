@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <optional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Platform/Core/Color.h"
 #include "Platform/Core/Exceptions.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 
 namespace MyProject {
 
@@ -113,6 +115,19 @@ std::shared_ptr<const Table> LoadChecked(const std::string& name, Load load, Che
     check(*table, name);
     loaded.emplace(name, table);
     return table;
+}
+
+// One random row of each kind (a shape, a colour): the first of each in a shuffled copy of the rows.
+template <class Row, class KindOf>
+std::vector<const Row*> OneAtRandomPerKind(const std::vector<Row>& rows, KindOf kindOf) {
+    std::vector<const Row*> all;
+    for (const Row& row : rows) all.push_back(&row);
+    Sorvel::EnumerableExtensionMethods::Shuffle(all);
+    std::vector<const Row*> out;
+    std::set<decltype(kindOf(*all.front()))> seen;
+    for (const Row* row : all)
+        if (seen.insert(kindOf(*row)).second) out.push_back(row);
+    return out;
 }
 
 }  // namespace PictureChoice

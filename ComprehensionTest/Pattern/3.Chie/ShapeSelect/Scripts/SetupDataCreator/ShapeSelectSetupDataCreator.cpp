@@ -72,14 +72,8 @@ SetupData1 SetupDataCreator1::Create1(const ComprehensionTestWorkPatternSetupDat
         if (shape != asked) others.push_back(shape);
     const std::vector<ShapeType> shapes = Sorvel::EnumerableExtensionMethods::RandomElements2(others, asked, level->ChoiceCount());
     const int correctIndex = static_cast<int>(std::find(shapes.begin(), shapes.end(), asked) - shapes.begin());
-    // One random picture a shape: the first of each in a shuffled copy of the table.
-    std::vector<const ShapeSpriteMaster*> all;
-    for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All()) all.push_back(&row);
-    Sorvel::EnumerableExtensionMethods::Shuffle(all);
-    std::vector<const ShapeSpriteMaster*> candidates;
-    std::set<ShapeType> seen;
-    for (const ShapeSpriteMaster* row : all)
-        if (seen.insert(row->GetShapeType()).second) candidates.push_back(row);
+    const std::vector<const ShapeSpriteMaster*> candidates =
+        PictureChoice::OneAtRandomPerKind(ShapeSpriteMasterTable::All(), [](const ShapeSpriteMaster& row) { return row.GetShapeType(); });
     Shapes choices;
     for (ShapeType shape : shapes) {
         std::vector<const ShapeSpriteMaster*> ofShape;
