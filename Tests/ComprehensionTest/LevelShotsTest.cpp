@@ -133,7 +133,19 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_addition_up_to_hundred_11", "number_addition_up_to_hundred_11", tapCell},
                                          std::tuple{"number_addition_up_to_hundred_16", "number_addition_up_to_hundred_16", none},
                                          std::tuple{"number_subtract_14", "number_subtract_14", none},
-                                         std::tuple{"number_subtract_16", "number_subtract_16", none}}) {
+                                         std::tuple{"number_subtract_16", "number_subtract_16", none},
+                                         std::tuple{"category_select_1", "category_select_1", tapCell},
+                                         std::tuple{"category_select_2", "category_select_2", none},
+                                         std::tuple{"category_select_5", "category_select_5", tapCell},
+                                         std::tuple{"fruit_select_1", "fruit_select_1", tapCell},
+                                         std::tuple{"fruit_select_2", "fruit_select_2", none},
+                                         std::tuple{"fruit_select_5", "fruit_select_5", none},
+                                         std::tuple{"shape_select_1", "shape_select_1", tapCell},
+                                         std::tuple{"shape_select_2", "shape_select_2", none},
+                                         std::tuple{"shape_select_5", "shape_select_5", none},
+                                         std::tuple{"color_select_1", "color_select_1", tapCell},
+                                         std::tuple{"color_select_2", "color_select_2", none},
+                                         std::tuple{"color_select_5", "color_select_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

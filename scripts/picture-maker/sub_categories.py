@@ -2,7 +2,8 @@
 
 (group id, name, kind, member picture ids). A picture may sit in several groups; the kind only
 chooses the wrong groups: a group's wrong groups are the groups of the other kinds, so a picture of
-a wrong group is never of the asked group as long as the lists of different kinds stay apart.
+a wrong group is never of the asked group as long as the lists of different kinds stay apart. The
+category test's wrong groups (k) are the same, so a wrong caption never names a picture it stands under.
 Pictures of one thing drawn twice (いぬ 1 and 42) are listed once, so a task never shows one thing twice.
 """
 
@@ -34,13 +35,14 @@ def voice_file(group_id, with_group):
 def group_rows():
     rows = []
     for group_id, name, kind, _ in GROUPS:
+        wrong = [other for other, _, other_kind, _ in GROUPS if other_kind != kind]
         lines = name.replace(" ", "\n", 1) if len(name) > 5 and " " in name else name
         tag = f"<color=red>{name}</color>"
         rows.append({
             "a": group_id, "b": name, "c": f"{name}の  なかま", "d": f"{tag}の  なかま",
             "e": lines, "f": f"{lines}の  なかま", "g": f"<color=red>{lines}</color>の  なかま",
             "h": voice_file(group_id, False), "i": voice_file(group_id, True),
-            "j": [other for other, _, other_kind, _ in GROUPS if other_kind != kind], "k": [],
+            "j": wrong, "k": list(wrong),
         })
     return rows
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
@@ -111,6 +112,37 @@ struct CellScreen {
         return cell;
     }
     DialogTest::DialogScreen screen;
+};
+
+// The catalogue row of the level whose question template is named so; nullptr when none.
+inline const ComprehensionTestMaster* LevelWithTemplate(const std::string& templateName) {
+    for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
+        if (level.TemplateName() == templateName) return &level;
+    return nullptr;
+}
+
+// The first question of the level whose template is named so, set up on the recording host; ready once it stands.
+struct LevelScreen {
+    explicit LevelScreen(const std::string& templateName) : level(LevelWithTemplate(templateName)) {
+        if (!level) return;
+        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
+        if (!asset) return;
+        root = Platform::Instantiate(asset->Get());
+        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
+        if (!controller) return;
+        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+        if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 200'000)) return;
+        forced = setup.GetResult();
+        ready = true;
+    }
+    ~LevelScreen() {
+        if (root) Platform::DestroyImmediate(root);
+    }
+    Board board;
+    const ComprehensionTestMaster* level;
+    Platform::Node* root = nullptr;
+    ComprehensionTestWorkPatternSetupReturnData forced;
+    bool ready = false;
 };
 
 }  // namespace MyProject::ComprehensionTestSupport

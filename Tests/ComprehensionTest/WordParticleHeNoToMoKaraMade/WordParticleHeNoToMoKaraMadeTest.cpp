@@ -385,7 +385,8 @@ TEST(WordParticleHeNoToMoKaraMadeLevels, TheWrongCharacterLevelShowsNoButtonForA
     const ShownQuestion shown = controller->Shown();
     int spaces = 0;
     for (Platform::Node* choice : shown.choices) spaces += choice ? 0 : 1;
-    EXPECT_EQ(spaces, 1) << "the one-line sentence has one space between its words";
+    // A drawn sentence has one space or more between its words (これは ぼくの くつ has two).
+    EXPECT_GE(spaces, 1) << "a space between the words is no button";
     std::vector<float> xs;
     Platform::Node* choices = screen.root->Find("Choices");
     for (int i = 0; i < choices->ChildCount(); ++i)

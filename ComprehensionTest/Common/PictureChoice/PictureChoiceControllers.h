@@ -1,0 +1,115 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Misc/MultipleSpriteChoiceButton.h"
+#include "ComprehensionTest/Common/PictureChoice/PictureChoiceQuestion.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+class Node;
+}
+
+namespace MyProject {
+
+namespace PictureChoice {
+
+struct Screen;
+
+// What a finder reads of a question on screen: the buttons in choice order and the right one.
+struct ShownQuestion {
+    std::vector<Platform::Node*> choices;
+    int correctIndex = -1;
+};
+
+// The family's source on the template; a template without one fails.
+const IPictureChoiceSource& SourceOf(const Platform::Ref<Platform::Component>& component);
+
+}  // namespace PictureChoice
+
+// A row of picture groups: tap the group of the item the title names. "{word}" in a title stands for the
+// item's name, among its voices for the item's voice; the first title is for two choices. A family's
+// template says whether a tap speaks the tapped picture right or wrong (else the item, when right) and
+// whether a picture with its own background hides its plate, and whether the name stands emphasised or as
+// the item gives it (a colour's name in its own colour).
+class PictureChoiceController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    PictureChoice::ShownQuestion Shown() const;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<PictureChoice::Screen> screen, int index);
+
+    Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
+    Platform::Ref<Platform::Component> m_setupDataCreator;
+    float m_layoutSpacing = 8.5f;
+    ChoiceQuestionFlow::Title m_titleTwo;
+    ChoiceQuestionFlow::Title m_titleMany;
+    bool m_speakTappedAlways = false;
+    bool m_alphaByBackground = false;
+    bool m_emphasiseWord = true;
+    std::shared_ptr<PictureChoice::Screen> m_screen;
+
+public:
+    PLATFORM_FIELDS(PictureChoiceController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_titleTwo, m_titleMany, m_speakTappedAlways,
+                    m_alphaByBackground, m_emphasiseWord)
+};
+
+// One picture group and a column of sentences: tap the sentence of the group. The template says whether a
+// right tap marks its sentence red, a wrong one shakes its button, and the buttons take the items' colours
+// or random strong ones.
+class PictureChoiceController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    PictureChoice::ShownQuestion Shown() const;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<PictureChoice::Screen> screen, int index);
+
+    Platform::Ref<MultipleSpriteChoiceButton> m_choiceButton;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<Platform::Component> m_setupDataCreator;
+    ChoiceQuestionFlow::Title m_title;
+    bool m_markRed = true;
+    bool m_shakeWrongButton = false;
+    bool m_colorByItem = false;
+    bool m_colorAtRandom = false;
+    std::shared_ptr<PictureChoice::Screen> m_screen;
+
+public:
+    PLATFORM_FIELDS(PictureChoiceController2, m_choiceButton, m_choiceButtonSource, m_setupDataCreator, m_title, m_markRed, m_shakeWrongButton, m_colorByItem,
+                    m_colorAtRandom)
+};
+
+// A row of picture groups, each with a caption: tap the one whose caption names its own pictures. The
+// template says how the buttons are painted ("random" strong colours, the "item"'s own, or "none"), whether
+// a right tap marks its caption red, the feedback plays on every picture or on the button, and a picture
+// with its own background hides its plate.
+class PictureChoiceController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    PictureChoice::ShownQuestion Shown() const;
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<PictureChoice::Screen> screen, int index);
+
+    Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
+    Platform::Ref<Platform::Component> m_setupDataCreator;
+    ChoiceQuestionFlow::Title m_title;
+    std::string m_colorMode = "random";
+    bool m_markRed = false;
+    bool m_tweenEveryPicture = true;
+    bool m_alphaByBackground = false;
+    std::shared_ptr<PictureChoice::Screen> m_screen;
+
+public:
+    PLATFORM_FIELDS(PictureChoiceController5, m_choiceButtonSource, m_setupDataCreator, m_title, m_colorMode, m_markRed, m_tweenEveryPicture, m_alphaByBackground)
+};
+
+}  // namespace MyProject

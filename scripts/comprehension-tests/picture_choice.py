@@ -1,0 +1,194 @@
+"""The picture-choice core's templates (levels 1, 2 and 5 of the families that choose pictures), its cell and
+dialog, and the catalogue and folder rows of such a family. A family names its creator component and its
+titles; everything else is the core's."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+from comprehension_templates import FONT, INK, WHITE, answer_marks, ref, text_button, text_mesh  # noqa: E402
+from test_templates import result_cell, result_dialog  # noqa: E402
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+# A light face behind the pictures of a captioned group; the caption strip takes the strong colour.
+PLATE = [0.98, 0.96, 0.9, 1]
+SENTENCE_FACE = [0.98, 0.96, 0.9, 1]
+CAPTION_LIGHT = [0.99, 0.88, 0.62, 1]
+
+
+def header_voice_path(number):
+    return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
+
+
+def title(text, number, word_first=False):
+    """A title record of the core: "{word}" in the text is the asked item, and among the voices its voice."""
+    voices = (["{word}"] if word_first else []) + [header_voice_path(number)]
+    return {"m_text": text, "m_voices": voices}
+
+
+def creator_node(creator_type, tables):
+    return {"name": "SetupDataCreator", "components": [dict({"type": creator_type}, **tables)]}
+
+
+def group_button(path, size, picture_scale, spacing, caption=False, caption_ink=False):
+    """A choice of up to four pictures in two columns on a plate (its alpha part hides it behind a picture
+    with its own background); with a caption strip under them."""
+    w, h = size
+    pictures_y = 0.75 if caption else 0
+    plate = [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 8}]
+    if caption:
+        plate[0]["m_color"] = PLATE
+    else:
+        plate.append({"type": "SetColorComponent"})
+    plate.append({"type": "SetAlphaComponent"})
+    children = [
+        {"name": "Plate", "components": plate},
+        {"name": "Pictures", "position": [0, pictures_y, 0], "children": [
+            {"name": "Picture", "active": False, "scale": [picture_scale, picture_scale, 1],
+             "components": [{"type": "SpriteRenderer", "m_sortingOrder": 10}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}]},
+    ]
+    if caption:
+        children.append({"name": "Caption", "position": [0, -h / 2 + 0.95, 0], "components": [
+            # Deep as made, under a white label, for strong paints; light under a dark one for the items' own colours.
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w - 0.3, 1.6],
+             "m_color": CAPTION_LIGHT if caption_ink else [0.13, 0.4, 0.7, 1], "m_sortingOrder": 11},
+            {"type": "SetColorComponent"}],
+            "children": [{"name": "Text", "components": [text_mesh(4.2, [w - 0.5, 1.5], 12, INK if caption_ink else WHITE), {"type": "SetTextComponent"},
+                                                         {"type": "CharTweenerJump"}]}]})
+    components = [{"type": "MultipleSpriteChoiceButton", "m_spriteRendererSource": ref(f"{path}/Pictures/Picture", "SpriteRenderer"), "m_column": 2,
+                   "m_layoutSpacing": spacing},
+                  {"type": "ChoiceButtonComponent"}, {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"},
+                  # A row laid by the template's width measures the plate, its first renderer.
+                  {"type": "GetSizeComponent"}]
+    return {"name": path.rsplit("/", 1)[-1], "active": False, "components": components, "children": children + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
+
+
+def controller_template(name, level, creator, titles, options=None, single=False):
+    """The question template of a level (1, 2 or 5) on the core; its root carries the family's level name.
+    options: the core's switches for the family's feedback; single: one picture a choice, drawn larger."""
+    core = f"PictureChoiceController{level}"
+    fields = {"type": core, "m_setupDataCreator": ref("SetupDataCreator", creator["components"][0]["type"]), **(options or {})}
+    children = [creator]
+    if level == 1:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"), "m_layoutSpacing": 5.4,
+                       "m_titleTwo": titles["two"], "m_titleMany": titles["many"]})
+        children.append({"name": "Choices", "position": [-0.75, -0.5, 0], "children": [group_button("Choices/Choice", [4.9, 4.9], 3.3 if single else 1.65, 2.2)]})
+    elif level == 2:
+        group = group_button("Group", [6.4, 6.4], 4.2 if single else 2.2, 2.9)
+        group.update({"active": True, "position": [-5.2, -0.3, 0]})
+        # The group is shown, not tapped.
+        group["components"] = [c for c in group["components"] if c["type"] in ("MultipleSpriteChoiceButton",)]
+        group["components"][0]["m_spriteRendererSource"] = ref("Group/Pictures/Picture", "SpriteRenderer")
+        group["children"] = group["children"][:2]
+        fields.update({"m_choiceButton": ref("Group", "MultipleSpriteChoiceButton"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_title": titles["title"]})
+        # Buttons painted in the items' colours keep the colour on their face.
+        face = None if (options or {}).get("m_colorByItem") or (options or {}).get("m_colorAtRandom") else SENTENCE_FACE
+        children += [group, {"name": "Choices", "position": [3.6, -3.4, 0], "children": [text_button([7.4, 1.9], 5.5, face=face)]}]
+    else:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"), "m_title": titles["title"]})
+        children.append({"name": "Choices", "position": [-0.75, -0.6, 0], "children": [group_button("Choices/Choice", [5.0, 6.4], 2.9 if single else 1.5, 2.0, caption=True,
+                                                                                                         caption_ink=(options or {}).get("m_colorMode") == "item")]})
+    return {"name": name, "components": [fields], "children": children}
+
+
+def cell_template(name, creator, shown_group, shown_name, dialog, single=False):
+    """A result cell of the core: up to four pictures of one group (or one larger) and one name under them."""
+    side = 170 if single else 84
+    cell = {"type": "PictureChoiceResultCell", "m_setupDataCreator": ref("SetupDataCreator", creator["components"][0]["type"]),
+            "m_nameText": ref("Name", "Text"), "m_spriteImageSource": ref("Pictures/Picture", "Image"),
+            "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog}", "m_shownGroup": shown_group, "m_shownName": shown_name}
+    children = [
+        creator,
+        {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 30], "m_sizeDelta": [176, 176]},
+                                            {"type": "GridLayoutGroup", "m_cellSize": [side, side], "m_spacing": [6, 6], "m_constraint": "FixedColumnCount",
+                                             "m_constraintCount": 2, "m_childAlignment": "MiddleCenter"}],
+         "children": [{"name": "Picture", "active": False, "components": [
+             {"type": "RectTransform", "m_sizeDelta": [side, side]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+             {"type": "SetSpriteComponent"}]}]},
+        {"name": "Name", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -100], "m_sizeDelta": [228, 80]},
+                                        {"type": "Text", "m_fontSize": 30, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                         "m_font": FONT, "m_enableWordWrapping": False, "m_enableAutoSizing": True, "m_fontSizeMin": 16,
+                                         "m_fontSizeMax": 30}]},
+    ]
+    return result_cell(name, cell, children)
+
+
+def dialog_template(name, single=False):
+    dialog = {"type": "PictureChoiceResultDialog", "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
+              "m_choiceButtonSource": ref("Window/Groups/Group", "Image"), "m_nameTextSource": ref("Window/Names/Name", "Text"),
+              "m_layoutSpacing": 410, "m_pictureSpacing": 160}
+    return result_dialog(name, dialog, [
+        {"name": "Groups", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 80], "m_sizeDelta": [0, 0]}], "children": [
+            {"name": "Group", "active": False, "components": [
+                {"type": "RectTransform", "m_sizeDelta": [360, 360]},
+                {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.96, 0.94, 0.9, 1], "m_raycastTarget": True},
+                {"type": "ButtonEvent"}],
+             "children": [{"name": "Picture", "active": False, "components": [
+                 {"type": "RectTransform", "m_sizeDelta": [300, 300] if single else [150, 150]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+                 {"type": "SetSpriteComponent"}]}]}]},
+        {"name": "Names", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -170], "m_sizeDelta": [0, 0]}], "children": [
+            {"name": "Name", "active": False, "components": [
+                {"type": "RectTransform", "m_sizeDelta": [390, 110]},
+                {"type": "Text", "m_fontSize": 44, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT,
+                 "m_enableAutoSizing": True, "m_fontSizeMin": 20, "m_fontSizeMax": 44},
+                {"type": "CharTweenerJump"}]}]}])
+
+
+def catalogue_row(family, level, template, cell, work_type="chie"):
+    return {"a": f"{family}_{level}", "b": "", "c": 0, "d": QUESTIONS, "e": family, "f": work_type, "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row(family, name, levels, work_type="chie"):
+    voice = work_rows.header_voice(work_rows.plain(name), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    # The thumbnail's colour and mark are told by the type word in its name.
+    thumbnail = f"{work_type}_{family}_test.png"
+    return {"a": family, "b": name, "c": 0, "d": thumbnail, "e": 1, "f": [f"{family}_{n}" for n in levels], "g": work_type, "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{thumbnail}", "a3": name.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+# The result cells of levels 1, 2 and 5: which group they show and whose name.
+CELLS = {1: ("tapped", "right"), 2: ("right", "tapped"), 5: ("tapped", "tappedCaption")}
+
+
+def titles(level, one_two, one_many, two, five):
+    """The core's title records of a level from (shown title, header voice, said) rows; level 1's name the item."""
+    if level == 1:
+        return {"two": title(one_two[0], one_two[1], word_first=True), "many": title(one_many[0], one_many[1], word_first=True)}
+    text, number, _ = two if level == 2 else five
+    return {"title": title(text, number)}
+
+
+def write_family(family, prefix, script, level_table, level_rows, folder_name, title_rows, creators, options=None, single=False):
+    """A family on the core: its level table, catalogue and folder rows, title voices (pinned to their
+    numbers, said as the rows give) and the templates of its levels, cells and dialog. title_rows: the
+    (shown, number, said) rows of level 1 with two and with more choices, of level 2 and of level 5;
+    creators: level -> its creator node."""
+    levels = [row["a"].rsplit("_", 1)[1] for row in level_rows]
+    numbers = [int(n) for n in levels]
+    head = f"// Written by scripts/comprehension-tests/{script}; edit the script, not this file.\n"
+    save(level_table["path"], {"source": level_table["source"], "m_all": level_rows})
+    catalogue = load(CATALOGUE)
+    rows = [catalogue_row(family, n, f"{prefix}Controller{n}", f"{prefix}ResultCell{n}") for n in numbers]
+    work_rows.replace_rows(catalogue, "a", rows, {f"{family}_{n}" for n in range(1, 6)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row(family, folder_name, numbers)], {family})
+    save(FOLDERS, folders)
+    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: said for _, number, said in title_rows}, replace=False)
+    dialog = f"{prefix}ResultDialog1"
+    for level in numbers:
+        write_template(TEMPLATES / f"Controller/{prefix}Controller{level}.template.json", head,
+                       controller_template(f"{prefix}Controller{level}", level, creators[level], titles(level, *title_rows), (options or {}).get(level),
+                                           single=single))
+        write_template(TEMPLATES / f"ResultCell/{prefix}ResultCell{level}.template.json", head,
+                       cell_template(f"{prefix}ResultCell{level}", creators[level], *CELLS[level], dialog, single=single))
+    write_template(TEMPLATES / f"ResultDialog/{dialog}.template.json", head, dialog_template(dialog, single=single))
