@@ -110,8 +110,9 @@ def result_cell():
             "m_panelLayoutSpacing": PANEL_SPACING}
     panels = {"name": "Panels", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -25], "m_sizeDelta": [0, 0]}], "children": [panel]}
     root = test_templates.result_cell(CELL, cell, [panels])
-    # Two grids side by side want a wider cell.
+    # Two grids side by side want a wider cell; no dialog, so the cell takes no tap.
     root["components"][0]["m_sizeDelta"] = [250, 220]
+    root["components"] = [c for c in root["components"] if c["type"] != "ButtonEvent"]
     for child in root["children"]:
         if child["name"] == "Plate":
             child["components"][0]["m_anchoredPosition"] = [-90, 75]
