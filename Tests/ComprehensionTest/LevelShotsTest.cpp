@@ -145,7 +145,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"shape_select_5", "shape_select_5", none},
                                          std::tuple{"color_select_1", "color_select_1", tapCell},
                                          std::tuple{"color_select_2", "color_select_2", none},
-                                         std::tuple{"color_select_5", "color_select_5", none}}) {
+                                         std::tuple{"color_select_5", "color_select_5", none},
+                                         std::tuple{"draw_square_single_1", "draw_square_single_1", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "ComprehensionTest/Common/DrawSquare/PaintStageCheck.h"
+#include "ComprehensionTest/Pattern/3.Chie/DrawSquareSingle/Scripts/SetupData/DrawSquareSingleSetupData1.h"
+#include "ComprehensionTest/Pattern/3.Chie/DrawSquareSingle/Scripts/SetupDataCreator/DrawSquareSingleSetupDataCreator1.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/ColorSquare.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareStateComponent.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/SampleColorSquare.h"
+
+namespace MyProject {
+
+class IWorkVoicePlayer;
+
+// A model shape of coloured squares beside an empty grid of its size: the child paints squares (the first
+// square of a stroke paints or erases for the whole stroke) and taps decide; exactly the model's squares
+// painted is right.
+class DrawSquareSingleController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+
+    // The decide button's work; taps stay blocked until the scene took the answer.
+    Platform::Task<> AnswerAsync();
+
+    // The rule the grids are checked by: one scale per height from 3 rows.
+    PaintStageCheck::Rule Rule() const { return {static_cast<int>(m_scales.size()), PaintStageCheck::ScaleBy::HEIGHT}; }
+    const std::optional<DrawSquareSingleSetupData1>& SetupData() const { return m_setupData; }
+    const std::vector<bool>& CorrectList() const { return m_correctList; }
+    const std::vector<bool>& SelectedList() const { return *m_selectedList; }
+    const std::vector<WisdomDrawSquare1::ColorSquare*>& Squares() const { return m_squares; }
+    DrawSquareSingleSetupDataCreator1* SetupDataCreator() const { return m_setupDataCreator.Get(); }
+    ButtonEvent* DecideButton() const { return m_decideButton.Get(); }
+
+private:
+    std::vector<Platform::Ref<Platform::Node>> m_scaleBases;
+    Platform::Ref<Platform::Node> m_sampleArea;
+    Platform::Ref<WisdomDrawSquare1::SampleColorSquare> m_sampleColorSquareSource;
+    Platform::Ref<WisdomDrawSquare1::ColorSquare> m_colorSquareSource;
+    Platform::Ref<DrawSquareStateComponent> m_drawSquareStateComponent;
+    Platform::Ref<ButtonEvent> m_decideButton;
+    Platform::Ref<DrawSquareSingleSetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 1.4375f;
+    // By grid height - 3.
+    std::vector<float> m_scales;
+    // The question's title and its voice, as the level's template gives them.
+    std::string m_titleText;
+    std::vector<std::string> m_titleVoices;
+
+public:
+    PLATFORM_FIELDS(DrawSquareSingleController1, m_scaleBases, m_sampleArea, m_sampleColorSquareSource, m_colorSquareSource, m_drawSquareStateComponent,
+                    m_decideButton, m_setupDataCreator, m_layoutSpacing, m_scales, m_titleText, m_titleVoices)
+
+private:
+    IComprehensionTestWorkScene* m_scene = nullptr;
+    IWorkVoicePlayer* m_workVoicePlayer = nullptr;
+    ComprehensionTestWorkPatternStatus m_status;
+    std::optional<DrawSquareSingleSetupData1> m_setupData;
+    std::vector<bool> m_correctList;
+    // Shared with the squares, which change it as the child paints.
+    std::shared_ptr<std::vector<bool>> m_selectedList = std::make_shared<std::vector<bool>>();
+    std::vector<WisdomDrawSquare1::ColorSquare*> m_squares;
+};
+
+}  // namespace MyProject
