@@ -1,0 +1,14 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+namespace MyProject::NumberOrderFinders {
+
+// Level 1: the number button showing the hidden number (right) or another one (wrong).
+Platform::Node* NumberChoice(Platform::Node* task, bool isRight);
+WorkPlayerSupport::AnswerFinder TapNumber();
+
+}  // namespace MyProject::NumberOrderFinders
