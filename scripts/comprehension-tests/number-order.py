@@ -25,8 +25,9 @@ MIN_NUMBERS = 5
 # The numbers have voices up to this one.
 LARGEST = 100
 # level: (controller, choices, result cell, keypad)
-LEVELS = {1: ("NumberOrderController1", 3, "NumberOrderResultCell1", False)}
-TITLES = {1: ("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44)}
+LEVELS = {1: ("NumberOrderController1", 3, "NumberOrderResultCell1", False), 2: ("NumberOrderController2", 2, "NumberOrderResultCell2", False)}
+TITLES = {1: ("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44),
+          2: ("<style=em>じゅんばん</style>が  <style=em>まちがっている</style>\n<style=em>すうじ</style>を  えらんでね", 62)}
 DIALOG = "NumberOrderResultDialog1"
 FOLDER_NAME = "かずの  じゅんばん\nテスト"
 # (first, step, count): the sequences, counted up or (negative step) down.
@@ -103,7 +104,7 @@ def folder_row():
 
 ref = ct.ref
 # The sequence's grid: five numbers a row, an arrow between each two.
-SEQUENCE_SPACING = [2.6, 2.0]
+SEQUENCE_SPACING = [2.6, 2.4]
 
 
 def number_label(name="Number", size=10, extra=()):
@@ -121,9 +122,9 @@ def sequence_nodes(y, *marks):
             {"name": "Arrows", "position": [0, y, 0], "children": [arrow()]}]
 
 
-def number_button():
+def number_button(size=(2.4, 2.0)):
     """A number choice; its face and number take a random button colour pair."""
-    return ct.text_button([2.4, 2.0], 10)
+    return ct.text_button(list(size), 10)
 
 
 def creator(number):
@@ -133,14 +134,24 @@ def creator(number):
 
 def controller_template(level):
     name = LEVELS[level][0]
-    root = {"name": name, "components": [], "children": [creator(1)]}
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberOrderSetupDataCreator1"),
-              "m_numberTextSource": ref("Numbers/Number", "TextMesh"), "m_arrowTransformSource": ref("Arrows/Arrow", "TextMesh"),
+    number = 2 if level == 2 else 1
+    root = {"name": name, "components": [], "children": [creator(number)]}
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"NumberOrderSetupDataCreator{number}"),
+              "m_arrowTransformSource": ref("Arrows/Arrow", "TextMesh"),
               "m_numberTextLayoutSpacing": SEQUENCE_SPACING, "m_title": {"m_text": TITLES[level][0], "m_voices": [header_voice_path(TITLES[level][1])]}}
+    if level != 2:
+        fields["m_numberTextSource"] = ref("Numbers/Number", "TextMesh")
     if level == 1:
         question = {"name": "Question", "components": [ct.text_mesh(10, [2.2, 1.8], 9, BLUE, m_text="○"), {"type": "TweenSpriteCorrect"}]}
         fields.update({"m_questionText": ref("Numbers/Question", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
         root["children"] += sequence_nodes(1.6, question) + [{"name": "Choices", "position": [0, -3.4, 0], "children": [number_button()]}]
+    elif level == 2:
+        # Every number of the sequence is a button.
+        fields["m_choiceButtonSource"] = ref("Numbers/Choice", "ChoiceButtonComponent")
+        # Narrower faces on a wider grid leave the arrows between the buttons in sight.
+        fields["m_numberTextLayoutSpacing"] = [3.0, 2.4]
+        root["children"] += [{"name": "Numbers", "position": [0, 0.4, 0], "children": [number_button((2.0, 1.9))]},
+                             {"name": "Arrows", "position": [0, 0.4, 0], "children": [arrow()]}]
     root["components"].append(fields)
     return root
 
@@ -158,7 +169,7 @@ def cell_template(level):
     return {"name": cell, "components": [
         {"type": "RectTransform", "m_sizeDelta": [width, 230]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
         {"type": cell, "m_numberTextSource": ref("Numbers/Number", "Text"), "m_arrowTransformSource": ref("Arrows/Arrow", "Text"),
-         "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_numberTextLayoutSpacing": 70}],
+         "m_resultDialog2" if level == 2 else "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_numberTextLayoutSpacing": 70}],
         "children": [
             {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [width, 230]},
                                                {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},

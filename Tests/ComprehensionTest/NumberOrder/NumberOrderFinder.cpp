@@ -20,6 +20,21 @@ Platform::Node* NumberChoice(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+Platform::Node* WrongNumber(Platform::Node* task, bool isRight) {
+    const auto* controller = task ? task->GetComponentInChildren<NumberOrderController2>(true) : nullptr;
+    if (!controller || !controller->Question()) return nullptr;
+    const auto buttons = task->GetComponentsInChildren<ChoiceButtonComponent>(false);
+    const int wrongAt = controller->Question()->m_correctIndex;
+    // The buttons stand in the order of the sequence.
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if ((static_cast<int>(i) == wrongAt) == isRight) return buttons[i]->GetNode();
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder TapWrongNumber() {
+    return {[](Platform::Node* task) { return WrongNumber(task, true); }, [](Platform::Node* task) { return WrongNumber(task, false); }};
+}
+
 WorkPlayerSupport::AnswerFinder TapNumber() {
     return {[](Platform::Node* task) { return NumberChoice(task, true); }, [](Platform::Node* task) { return NumberChoice(task, false); }};
 }
@@ -27,6 +42,7 @@ WorkPlayerSupport::AnswerFinder TapNumber() {
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberOrderController1", &TapNumber},
+    {"NumberOrderController2", &TapWrongNumber},
 };
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/Controller/NumberOrderControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/ResultCell/NumberOrderResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/ResultDialog/NumberOrderResultDialog1.h"
@@ -198,6 +199,39 @@ TEST(NumberOrderTestCreators, ATestShowsNoSequenceTwiceAndAReviewRebuildsTheVery
     EXPECT_THROW(one->Create(board.Question(id, 1, other)), std::exception);
 }
 
+TEST(NumberOrderTestCreators, TheWrongNumberReplacesOneNumberButTheFirstByAListedWrongNumber) {
+    Board board;
+    Platform::Node* node = Platform::Node::Create("Creators");
+    auto* two = node->AddComponent<SetupDataCreator2>();
+    const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController2");
+    ASSERT_NE(level, nullptr);
+    std::set<int> positions;
+    for (int k = 0; k < 60; ++k) {
+        SCOPED_TRACE(k);
+        const SetupData2 b = two->Create(board.Question(level->ComprehensionTestId(), k % 5 + 1));
+        const auto& stored = b.m_patternMaster->Numbers();
+        ASSERT_EQ(b.m_choiceNumbers.size(), stored.size());
+        std::vector<int> differ;
+        for (size_t i = 0; i < stored.size(); ++i)
+            if (stored[i] != b.m_choiceNumbers[i]) differ.push_back(static_cast<int>(i));
+        ASSERT_EQ(differ, std::vector<int>{b.m_correctIndex}) << "exactly the answer's place differs";
+        EXPECT_GT(b.m_correctIndex, 0);
+        const auto& wrong = b.m_patternMaster->IncorrectNumbers();
+        EXPECT_NE(std::find(wrong.begin(), wrong.end(), b.m_choiceNumbers[static_cast<size_t>(b.m_correctIndex)]), wrong.end());
+        positions.insert(b.m_correctIndex);
+    }
+    EXPECT_GE(positions.size(), 4u) << "the wrong number moves through the sequence";
+    const SetupData2 first = two->Create(board.Question(level->ComprehensionTestId(), 1));
+    const auto review = ChoiceIndexResultDataCreator::Create(ComprehensionTestWorkPatternStatus(level->ComprehensionTestId(), WorkType::KAZU, 1, false), true, first,
+                                                             first.m_correctIndex);
+    const SetupData2 again = two->Create(board.Question(level->ComprehensionTestId(), 1, review));
+    EXPECT_EQ(again.m_choiceNumbers, first.m_choiceNumbers);
+    EXPECT_EQ(again.m_correctIndex, first.m_correctIndex);
+    const auto other = ChoiceIndexResultDataCreator::Create(ComprehensionTestWorkPatternStatus(level->ComprehensionTestId(), WorkType::KAZU, 1, false), false,
+                                                            std::string("x"), 0);
+    EXPECT_THROW(two->Create(board.Question(level->ComprehensionTestId(), 1, other)), std::exception) << "the cast error, no new question";
+}
+
 TEST(NumberOrderTestResultCells, TheCentredWindowOfFiveKeepsThePlaceInsideTheSequence) {
     const std::vector<int> ten{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     struct Case {
@@ -273,6 +307,41 @@ TEST(NumberOrderTestLevels, TheGapIsMarkedUntilARightAnswerPopsTheNumberInInRed)
     }
 }
 
+TEST(NumberOrderTestLevels, EveryNumberIsAButtonAndOnlyTheWrongOneIsRight) {
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        Board board;
+        const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController2");
+        ASSERT_NE(level, nullptr);
+        Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
+        auto* controller = root->GetComponent<NumberOrderController2>();
+        ASSERT_NE(controller, nullptr);
+        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        setup.GetResult();
+        const SetupData2& asked = *controller->Question();
+        EXPECT_EQ(board.host.titleText, TemplateRoot("NumberOrderController2").at("m_title").at("m_text").get<std::string>());
+        std::vector<std::string> shown, expected;
+        for (ChoiceButtonComponent* button : root->GetComponentsInChildren<ChoiceButtonComponent>(false))
+            shown.push_back(std::string(button->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text()));
+        for (const int n : asked.m_choiceNumbers) expected.push_back(std::to_string(n));
+        EXPECT_EQ(shown, expected) << "the shown sequence, one button per number in order";
+        Platform::Node* target = NumberOrderFinders::WrongNumber(root, right);
+        Platform::Node* other = NumberOrderFinders::WrongNumber(root, !right);
+        ASSERT_TRUE(target && other);
+        target->GetComponent<ButtonEvent>()->Click();
+        other->GetComponent<ButtonEvent>()->Click();
+        ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 200'000));
+        board.engine.Step(120);
+        ASSERT_EQ(board.host.answers.size(), 1u);
+        EXPECT_EQ(board.host.answers[0].first, right ? R::CORRECT : R::INCORRECT);
+        const auto data = std::dynamic_pointer_cast<const IChoiceIndexResultData>(board.host.answers[0].second);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->ChoiceIndex() == asked.m_correctIndex, right) << "the tapped position is stored";
+        Platform::DestroyImmediate(root);
+    }
+}
+
 // --- result cell and dialog -------------------------------------------------------------------------------
 
 TEST(NumberOrderTestResultCells, TheCellShowsTheAnswerInTheGapAndItsDialogTheWholeSequence) {
@@ -284,12 +353,21 @@ TEST(NumberOrderTestResultCells, TheCellShowsTheAnswerInTheGapAndItsDialogTheWho
     // 16 hidden at position 7: the window is positions 5 to 9.
     const SetupData1 onTap(1, {7, 16, 5}, &ten, &tapped);
     const SetupData1 onKeys(1, {7, 16, 5}, &ten, &keypad);
+    // Level 2: 12 replaced by 13 at position 5.
+    const SetupData2 replaced(5, {2, 4, 6, 8, 10, 13, 14, 16, 18, 20}, &ten);
     struct Case {
         const char* what;
         ComprehensionTestResultPtr result;
         std::vector<std::string> shown;
+        const char* cell = "NumberOrderResultCell1";
+        size_t red = 2;
+        size_t dialogRed = 7;
     };
     const Case cases[] = {
+        {"level 2, the wrong number tapped", ChoiceIndexResultDataCreator::Create(status, true, replaced, 5), {"8", "10", "13", "14", "16"},
+         "NumberOrderResultCell2", 2, 5},
+        {"level 2, a right number tapped near the start", ChoiceIndexResultDataCreator::Create(status, false, replaced, 1), {"2", "4", "6", "8", "10"},
+         "NumberOrderResultCell2", 1, 5},
         {"a tapped wrong choice", ChoiceIndexResultDataCreator::Create(status, false, onTap, 2), {"12", "14", "5", "18", "20"}},
         {"the tapped right choice", ChoiceIndexResultDataCreator::Create(status, true, onTap, 1), {"12", "14", "16", "18", "20"}},
         {"a keypad entry is its index plus one", ChoiceIndexResultDataCreator::Create(status, false, onKeys, 16), {"12", "14", "17", "18", "20"}},
@@ -297,14 +375,15 @@ TEST(NumberOrderTestResultCells, TheCellShowsTheAnswerInTheGapAndItsDialogTheWho
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Platform::Node* cell = screen.Cell<ResultCell1>("NumberOrderResultCell1", c.result);
+        Platform::Node* cell = screen.Cell<ResultCell1, ResultCell2>(c.cell, c.result);
         ASSERT_NE(cell, nullptr);
-        const auto& texts = cell->GetComponent<ResultCell1>()->NumberTexts();
+        const auto& texts = cell->GetComponent<ResultCell1>() ? cell->GetComponent<ResultCell1>()->NumberTexts() : cell->GetComponent<ResultCell2>()->NumberTexts();
         std::vector<std::string> shown;
         for (const Platform::Text* text : texts) shown.push_back(std::string(text->text()));
         EXPECT_EQ(shown, c.shown);
         ASSERT_EQ(texts.size(), 5u);
-        for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->color() != texts[0]->color(), i == 2) << "only the answer in red, at " << i;
+        const size_t plain = c.red == 0 ? 1 : 0;
+        for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->color() != texts[plain]->color(), i == c.red) << "only the answer in red, at " << i;
         screen.screen.Step(10);
         screen.screen.Tap(cell->Find("Button"));
         screen.screen.Settle();
@@ -316,7 +395,7 @@ TEST(NumberOrderTestResultCells, TheCellShowsTheAnswerInTheGapAndItsDialogTheWho
         for (const Platform::Text* text : dialog->NumberTexts()) all.push_back(std::string(text->text()));
         EXPECT_EQ(all, (std::vector<std::string>{"2", "4", "6", "8", "10", "12", "14", "16", "18", "20"})) << "the dialog shows the true sequence";
         const auto& numbers = dialog->NumberTexts();
-        for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i]->color() != numbers[0]->color(), i == 7) << "the gap's number in red";
+        for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i]->color() != numbers[0]->color(), i == c.dialogRed) << "the asked place in red";
         Platform::DestroyImmediate(parent->GetChild(0));
         Platform::DestroyImmediate(cell);
     }

@@ -42,4 +42,24 @@ public:
                     m_numberTextLayoutSpacing, m_title)
 };
 
+// The sequence with one wrong number, every number a button: tap the wrong one.
+class NumberOrderController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberOrder::SetupData2>& Question() const { return m_record; }
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<ChoiceQuestionFlow::Question> question, int index);
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<Platform::TextMesh> m_arrowTransformSource;
+    Platform::Ref<NumberOrder::SetupDataCreator2> m_setupDataCreator;
+    glm::vec2 m_numberTextLayoutSpacing{0.0f};
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberOrder::SetupData2> m_record;
+
+public:
+    PLATFORM_FIELDS(NumberOrderController2, m_choiceButtonSource, m_arrowTransformSource, m_setupDataCreator, m_numberTextLayoutSpacing, m_title)
+};
+
 }  // namespace MyProject

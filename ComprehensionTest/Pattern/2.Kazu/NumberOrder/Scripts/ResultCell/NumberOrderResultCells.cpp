@@ -18,9 +18,22 @@
 namespace MyProject::NumberOrder {
 
 PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberOrderResultCell1);
+PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberOrderResultCell2);
 
 namespace {
 constexpr int kShown = 5;
+
+// The window's numbers in a centred row with arrows between them, the one at redAt (a place in the window) red.
+std::vector<Platform::Text*> ShowWindow(Platform::Text* numberSource, Platform::Text* arrowSource, float spacing, const std::vector<int>& window, int redAt) {
+    std::vector<Platform::Text*> texts = CloneExtensionMethods::Clone(numberSource, static_cast<int>(window.size()), spacing);
+    CloneExtensionMethods::Clone(arrowSource, static_cast<int>(window.size()) - 1, spacing);
+    for (size_t i = 0; i < window.size(); ++i) {
+        texts[i]->SetText(std::to_string(window[i]));
+        if (static_cast<int>(i) == redAt) SetColorComponentExtensionMethods::MarkAsRed2(texts[i]);
+    }
+    return texts;
+}
+
 }  // namespace
 
 std::pair<int, std::vector<int>> ResultCellUtils::GetCenteredNumbers(const std::vector<int>& all, int count, int numberIndex) {
@@ -41,17 +54,28 @@ Platform::Task<> ResultCell1::SetupAsync(ComprehensionTestResultPtr resultData, 
     BindResultDialogTap<ResultDialog1>(this, m_resultDialog, resultDialogParent,
                                        [hiddenPosition, numbers](ResultDialog1& dialog) { dialog.Open(hiddenPosition, numbers); });
     UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *data);
-    const auto [start, window] = ResultCellUtils::GetCenteredNumbers(numbers, kShown, hiddenPosition);
+    auto [start, window] = ResultCellUtils::GetCenteredNumbers(numbers, kShown, hiddenPosition);
     // The keypad stores the entered number minus one, the choice levels the index of the tapped choice.
     const int answered = record.m_master->UseKeypad() ? data->ChoiceIndex() + 1 : record.m_choiceNumbers.at(static_cast<size_t>(data->ChoiceIndex()));
-    m_numberTexts = CloneExtensionMethods::Clone(m_numberTextSource.Get(), static_cast<int>(window.size()), m_numberTextLayoutSpacing);
-    CloneExtensionMethods::Clone(m_arrowTransformSource.Get(), static_cast<int>(window.size()) - 1, m_numberTextLayoutSpacing);
     const int redAt = hiddenPosition - start;
-    for (size_t i = 0; i < window.size(); ++i) {
-        const bool isAnswer = static_cast<int>(i) == redAt;
-        m_numberTexts[i]->SetText(std::to_string(isAnswer ? answered : window[i]));
-        if (isAnswer) SetColorComponentExtensionMethods::MarkAsRed2(m_numberTexts[i]);
-    }
+    window.at(static_cast<size_t>(redAt)) = answered;
+    m_numberTexts = ShowWindow(m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, window, redAt);
+    co_return;
+}
+
+Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    if (!resultData) throw Platform::ArgumentNullException("resultData");
+    const auto data = CastExtensionMethods::To<ChoiceIndexResultData<SetupData2>>(resultData);
+    const SetupData2& record = data->SetupData();
+    const int tapped = data->ChoiceIndex();
+    if (tapped < 0 || static_cast<size_t>(tapped) >= record.m_choiceNumbers.size()) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
+    BindResultDialogTap<ResultDialog1>(this, m_resultDialog2, resultDialogParent,
+                                       [wrongAt = record.m_correctIndex, numbers = record.m_patternMaster->Numbers()](ResultDialog1& dialog) {
+                                           dialog.Open(wrongAt, numbers);
+                                       });
+    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *data);
+    const auto [start, window] = ResultCellUtils::GetCenteredNumbers(record.m_choiceNumbers, kShown, tapped);
+    m_numberTexts = ShowWindow(m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, window, tapped - start);
     co_return;
 }
 

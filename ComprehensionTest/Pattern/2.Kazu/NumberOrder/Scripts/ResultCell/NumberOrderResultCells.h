@@ -33,4 +33,22 @@ public:
     PLATFORM_FIELDS(ResultCell1, m_numberTextSource, m_arrowTransformSource, m_resultDialog, m_numberTextLayoutSpacing)
 };
 
+// Five numbers of the shown sequence around the tapped one, in red; a tap opens the true sequence, the wrong
+// number's place in red.
+class ResultCell2 final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
+    const std::vector<Platform::Text*>& NumberTexts() const { return m_numberTexts; }
+
+private:
+    Platform::Ref<Platform::Text> m_numberTextSource;
+    Platform::Ref<Platform::Text> m_arrowTransformSource;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog2;
+    float m_numberTextLayoutSpacing = 200.0f;
+    std::vector<Platform::Text*> m_numberTexts;
+
+public:
+    PLATFORM_FIELDS(ResultCell2, m_numberTextSource, m_arrowTransformSource, m_resultDialog2, m_numberTextLayoutSpacing)
+};
+
 }  // namespace MyProject::NumberOrder

@@ -30,7 +30,8 @@ Platform::Task<> ResultDialog1::OpenAsync(int correctIndex, std::vector<int> all
 }
 
 void ResultDialog1::Build(int correctIndex, const std::vector<int>& allNumbers) {
-    auto sequence = LayOutSequence(m_numberTextSource.Get(), m_arrowTransformSource.Get(), allNumbers, m_numberTextLayoutSpacing);
+    auto sequence = LayOutSequence(m_numberTextSource.Get(), m_arrowTransformSource.Get(), static_cast<int>(allNumbers.size()), m_numberTextLayoutSpacing);
+    ShowNumbers(sequence.labels, allNumbers);
     m_numberTexts = sequence.labels;
     for (size_t i = 0; i < sequence.labels.size(); ++i) {
         Platform::Text* label = sequence.labels[i];

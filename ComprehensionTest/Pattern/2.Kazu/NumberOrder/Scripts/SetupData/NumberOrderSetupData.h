@@ -22,4 +22,14 @@ struct SetupData1 {
     const LevelRow* m_master = nullptr;
 };
 
+// The sequence as shown with one number (never the first) replaced by a wrong one.
+struct SetupData2 {
+    SetupData2(int correctIndex, std::vector<int> choiceNumbers, const PatternRow* patternMaster)
+        : m_correctIndex(correctIndex), m_choiceNumbers(std::move(choiceNumbers)), m_patternMaster(patternMaster) {}
+    // The position of the wrong number.
+    int m_correctIndex = 0;
+    std::vector<int> m_choiceNumbers;
+    const PatternRow* m_patternMaster = nullptr;
+};
+
 }  // namespace MyProject::NumberOrder

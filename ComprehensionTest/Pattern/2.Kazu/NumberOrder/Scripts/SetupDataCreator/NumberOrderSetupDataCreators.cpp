@@ -16,6 +16,7 @@
 namespace MyProject::NumberOrder {
 
 PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, NumberOrderSetupDataCreator1);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator2, NumberOrderSetupDataCreator2);
 
 namespace {
 
@@ -36,6 +37,17 @@ const LevelRow& LevelOf(const Tables& tables, const IHasComprehensionTestId& que
     const auto* level = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const LevelRow>(tables.levels->All()), question);
     if (!level) throw Platform::InvalidOperationException("NumberOrder: no level row for " + question.ComprehensionTestId());
     return *level;
+}
+
+// The sequence's pattern drawn for the level, not shown before in the test while any remain.
+const PatternRow& DrawPattern(const Tables& tables, const ComprehensionTestWorkPatternSetupData& setupData) {
+    return RowOfId(*tables.patterns, UsedPatternIds::GetUnusedPatternId(LevelOf(tables, setupData)));
+}
+
+// A number of the sequence other than the first.
+int DrawHidden(const PatternRow& pattern) {
+    const std::vector<int> rest(pattern.Numbers().begin() + 1, pattern.Numbers().end());
+    return UsedValuesStatic::Get(rest);
 }
 
 }  // namespace
@@ -88,12 +100,25 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
     if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
     const Tables tables = GetTables();
     const LevelRow& level = LevelOf(tables, setupData);
-    const PatternRow& pattern = RowOfId(*tables.patterns, UsedPatternIds::GetUnusedPatternId(level));
-    const std::vector<int> rest(pattern.Numbers().begin() + 1, pattern.Numbers().end());
-    const int hidden = UsedValuesStatic::Get(rest);
+    const PatternRow& pattern = DrawPattern(tables, setupData);
+    const int hidden = DrawHidden(pattern);
     std::vector<int> choices = Sorvel::EnumerableExtensionMethods::RandomElements2(pattern.IncorrectNumbers(), hidden, level.ChoiceCount());
     const int correctIndex = static_cast<int>(std::find(choices.begin(), choices.end(), hidden) - choices.begin());
     return SetupData1(correctIndex, std::move(choices), &pattern, &level);
+}
+
+SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = ChoiceQuestionFlow::Review<SetupData2>(setupData)) return *review;
+    const Tables tables = GetTables();
+    const PatternRow& pattern = DrawPattern(tables, setupData);
+    const int replaced = DrawHidden(pattern);
+    const int position = PositionOf(pattern, replaced);
+    std::vector<int> wrongs;
+    for (const int n : pattern.IncorrectNumbers())
+        if (n != replaced) wrongs.push_back(n);
+    std::vector<int> shown = pattern.Numbers();
+    shown.at(static_cast<size_t>(position)) = UsedValuesStatic2::Get(wrongs);
+    return SetupData2(position, std::move(shown), &pattern);
 }
 
 }  // namespace MyProject::NumberOrder

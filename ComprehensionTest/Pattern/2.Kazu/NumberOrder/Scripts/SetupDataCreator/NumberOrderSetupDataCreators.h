@@ -38,4 +38,15 @@ public:
     PLATFORM_FIELDS(SetupDataCreator1, m_masterTable, m_patternMasterTable)
 };
 
+// The sequence with one number (never the first) replaced by one of its wrong numbers.
+class SetupDataCreator2 final : public Sorvel::CacheableBehaviour {
+public:
+    SetupData2 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable); }
+
+    std::string m_masterTable = "Master/comprehension_test_number_order_1";
+    std::string m_patternMasterTable = "Master/comprehension_test_number_order_1_pattern";
+    PLATFORM_FIELDS(SetupDataCreator2, m_masterTable, m_patternMasterTable)
+};
+
 }  // namespace MyProject::NumberOrder
