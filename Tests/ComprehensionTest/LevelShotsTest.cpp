@@ -146,7 +146,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"color_select_1", "color_select_1", tapCell},
                                          std::tuple{"color_select_2", "color_select_2", none},
                                          std::tuple{"color_select_5", "color_select_5", none},
-                                         std::tuple{"draw_square_single_1", "draw_square_single_1", none}}) {
+                                         std::tuple{"draw_square_single_1", "draw_square_single_1", none},
+                                         std::tuple{"number_order_1", "number_order_1", tapCell},
+                                         std::tuple{"number_order_2", "number_order_2", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <glm/vec2.hpp>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/SetupDataCreator/NumberOrderSetupDataCreators.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
+
+namespace MyProject {
+
+// The sequence with a gap; pick the missing number among number buttons.
+class NumberOrderController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    // The question on screen, also for the level player; empty before the set-up.
+    const std::optional<NumberOrder::SetupData1>& Question() const { return m_record; }
+    // The label of the hidden number; null before the set-up.
+    Platform::TextMesh* HiddenLabel() const { return m_hiddenLabel.Get(); }
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<ChoiceQuestionFlow::Question> question, int index);
+
+    Platform::Ref<Platform::TextMesh> m_numberTextSource;
+    Platform::Ref<Platform::TextMesh> m_arrowTransformSource;
+    Platform::Ref<Platform::TextMesh> m_questionText;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<NumberOrder::SetupDataCreator1> m_setupDataCreator;
+    glm::vec2 m_numberTextLayoutSpacing{0.0f};
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberOrder::SetupData1> m_record;
+    Platform::Ref<Platform::TextMesh> m_hiddenLabel;
+
+public:
+    PLATFORM_FIELDS(NumberOrderController1, m_numberTextSource, m_arrowTransformSource, m_questionText, m_choiceButtonSource, m_setupDataCreator,
+                    m_numberTextLayoutSpacing, m_title)
+};
+
+// The sequence with one wrong number, every number a button: tap the wrong one.
+class NumberOrderController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberOrder::SetupData2>& Question() const { return m_record; }
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<ChoiceQuestionFlow::Question> question, int index);
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<Platform::TextMesh> m_arrowTransformSource;
+    Platform::Ref<NumberOrder::SetupDataCreator2> m_setupDataCreator;
+    glm::vec2 m_numberTextLayoutSpacing{0.0f};
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberOrder::SetupData2> m_record;
+
+public:
+    PLATFORM_FIELDS(NumberOrderController2, m_choiceButtonSource, m_arrowTransformSource, m_setupDataCreator, m_numberTextLayoutSpacing, m_title)
+};
+
+}  // namespace MyProject

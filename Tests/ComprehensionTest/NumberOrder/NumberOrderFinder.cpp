@@ -1,0 +1,49 @@
+// The number-order levels answered from the question their controller asks and the numbers on the buttons.
+#include "Tests/ComprehensionTest/NumberOrder/NumberOrderFinder.h"
+#include <string>
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/Controller/NumberOrderControllers.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Work/PlayableLevels.h"
+
+namespace MyProject::NumberOrderFinders {
+
+Platform::Node* NumberChoice(Platform::Node* task, bool isRight) {
+    const auto* controller = task ? task->GetComponentInChildren<NumberOrderController1>(true) : nullptr;
+    if (!controller || !controller->Question()) return nullptr;
+    const std::string hidden = std::to_string(controller->Question()->m_correctNumber);
+    for (ChoiceButtonComponent* button : task->GetComponentsInChildren<ChoiceButtonComponent>(false)) {
+        const auto* text = button->GetNode()->GetComponentInChildren<Platform::TextMesh>();
+        if (text && (std::string(text->text()) == hidden) == isRight) return button->GetNode();
+    }
+    return nullptr;
+}
+
+Platform::Node* WrongNumber(Platform::Node* task, bool isRight) {
+    const auto* controller = task ? task->GetComponentInChildren<NumberOrderController2>(true) : nullptr;
+    if (!controller || !controller->Question()) return nullptr;
+    const auto buttons = task->GetComponentsInChildren<ChoiceButtonComponent>(false);
+    const int wrongAt = controller->Question()->m_correctIndex;
+    // The buttons stand in the order of the sequence.
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if ((static_cast<int>(i) == wrongAt) == isRight) return buttons[i]->GetNode();
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder TapWrongNumber() {
+    return {[](Platform::Node* task) { return WrongNumber(task, true); }, [](Platform::Node* task) { return WrongNumber(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder TapNumber() {
+    return {[](Platform::Node* task) { return NumberChoice(task, true); }, [](Platform::Node* task) { return NumberChoice(task, false); }};
+}
+
+namespace {
+const LevelAnswerRegistration registrations[]{
+    {"NumberOrderController1", &TapNumber},
+    {"NumberOrderController2", &TapWrongNumber},
+};
+}  // namespace
+
+}  // namespace MyProject::NumberOrderFinders

@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""The number-order test: a number sequence with a gap to fill. Writes its sequence and level tables, its levels
+and folder in the test catalogue, its title and folder voices, and its question, result-cell and dialog
+templates. Every row is checked before anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import comprehension_templates as ct  # noqa: E402
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+
+FAMILY = "number_order"
+PATTERN_TABLE = "comprehension_test_number_order_1_pattern"
+LEVEL_TABLE = "comprehension_test_number_order_1"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/number-order.py; edit the script, not this file.\n"
+HEADER = "comprehension_test_header"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 3
+MIN_NUMBERS = 5
+# The numbers have voices up to this one.
+LARGEST = 100
+# level: (controller, choices, result cell, keypad)
+LEVELS = {1: ("NumberOrderController1", 3, "NumberOrderResultCell1", False), 2: ("NumberOrderController2", 2, "NumberOrderResultCell2", False)}
+TITLES = {1: ("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44),
+          2: ("<style=em>じゅんばん</style>が  <style=em>まちがっている</style>\n<style=em>すうじ</style>を  えらんでね", 62)}
+DIALOG = "NumberOrderResultDialog1"
+FOLDER_NAME = "かずの  じゅんばん\nテスト"
+# (first, step, count): the sequences, counted up or (negative step) down.
+SEQUENCES = [(1, 1, 5), (2, 1, 5), (3, 1, 5), (4, 1, 5), (5, 1, 5), (6, 1, 5), (1, 1, 10), (11, 1, 10),
+             (2, 2, 5), (1, 2, 5), (2, 2, 10), (5, 5, 5), (5, 5, 10), (10, 10, 5), (10, 10, 10),
+             (10, 1, 10), (5, -1, 5), (10, -1, 5), (20, -2, 5), (50, -10, 5)]
+
+INK = [0.22, 0.18, 0.27, 1]
+BLUE = [0.16, 0.45, 0.78, 1]
+ARROW = [0.56, 0.64, 0.75, 1]
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def header_voice_path(number):
+    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
+
+
+def title_voice_text(title):
+    return spoken(title).replace("○ に", "まるに").replace("○", "まる")
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def pattern_rows():
+    """One row per sequence; the wrong numbers are the neighbours of its numbers and the next steps beyond its
+    ends that the sequence does not hold."""
+    rows = []
+    for first, step, count in SEQUENCES:
+        numbers = [first + i * step for i in range(count)]
+        low, high = min(numbers), max(numbers)
+        near = {n + d for n in numbers for d in (-1, 1)} | {low - 2, high + 2, low - abs(step), high + abs(step)}
+        incorrect = sorted(n for n in near - set(numbers) if 1 <= n <= LARGEST)
+        rows.append({"a": len(rows) + 1, "b": numbers, "c": incorrect, "d": step})
+    return rows
+
+
+def check(patterns, levels):
+    for p in patterns:
+        where = f"number-order: {PATTERN_TABLE} row {p['a']}"
+        if len(p["b"]) < MIN_NUMBERS:
+            raise SystemExit(f"{where}: fewer than {MIN_NUMBERS} numbers")
+        if len(set(p["b"])) != len(p["b"]):
+            raise SystemExit(f"{where}: a number twice")
+        if not set(p["c"]) - set(p["b"]):
+            raise SystemExit(f"{where}: no wrong number outside the sequence")
+        if any(n < 0 or n > LARGEST for n in p["b"] + p["c"]):
+            raise SystemExit(f"{where}: a number without its voice")
+    ids = {p["a"] for p in patterns}
+    for level in levels:
+        if len(level["c"]) < QUESTIONS:
+            raise SystemExit(f"number-order: {LEVEL_TABLE} row {level['a']}: too few sequences for {QUESTIONS} questions without a repeat")
+        if not set(level["c"]) <= ids:
+            raise SystemExit(f"number-order: {LEVEL_TABLE} row {level['a']}: a pattern id without its row")
+
+
+def catalogue_row(level):
+    template, _, cell, _ = LEVELS[level]
+    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+ref = ct.ref
+# The sequence's grid: five numbers a row, an arrow between each two.
+SEQUENCE_SPACING = [2.6, 2.4]
+
+
+def number_label(name="Number", size=10, extra=()):
+    return {"name": name, "active": False, "components": [ct.text_mesh(size, [2.2, 1.8], 8), *extra]}
+
+
+def arrow(size=7):
+    return {"name": "Arrow", "active": False, "components": [ct.text_mesh(size, [1.0, 1.2], 7, ARROW, m_text="→")]}
+
+
+def sequence_nodes(y, *marks):
+    """The number labels and their arrows, the gap's mark among the labels (it moves onto the hidden one)."""
+    label = number_label(extra=[{"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOneShot0To1"}, {"type": "SetColorComponent"}])
+    return [{"name": "Numbers", "position": [0, y, 0], "children": [label, *marks]},
+            {"name": "Arrows", "position": [0, y, 0], "children": [arrow()]}]
+
+
+def number_button(size=(2.4, 2.0)):
+    """A number choice; its face and number take a random button colour pair."""
+    return ct.text_button(list(size), 10)
+
+
+def creator(number):
+    return {"name": "SetupDataCreator", "components": [{"type": f"NumberOrderSetupDataCreator{number}", "m_masterTable": f"Master/{LEVEL_TABLE}",
+                                                        "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}]}
+
+
+def controller_template(level):
+    name = LEVELS[level][0]
+    number = 2 if level == 2 else 1
+    root = {"name": name, "components": [], "children": [creator(number)]}
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"NumberOrderSetupDataCreator{number}"),
+              "m_arrowTransformSource": ref("Arrows/Arrow", "TextMesh"),
+              "m_numberTextLayoutSpacing": SEQUENCE_SPACING, "m_title": {"m_text": TITLES[level][0], "m_voices": [header_voice_path(TITLES[level][1])]}}
+    if level != 2:
+        fields["m_numberTextSource"] = ref("Numbers/Number", "TextMesh")
+    if level == 1:
+        question = {"name": "Question", "components": [ct.text_mesh(10, [2.2, 1.8], 9, BLUE, m_text="○"), {"type": "TweenSpriteCorrect"}]}
+        fields.update({"m_questionText": ref("Numbers/Question", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")})
+        root["children"] += sequence_nodes(1.6, question) + [{"name": "Choices", "position": [0, -3.4, 0], "children": [number_button()]}]
+    elif level == 2:
+        # Every number of the sequence is a button.
+        fields["m_choiceButtonSource"] = ref("Numbers/Choice", "ChoiceButtonComponent")
+        # Narrower faces on a wider grid leave the arrows between the buttons in sight.
+        fields["m_numberTextLayoutSpacing"] = [3.0, 2.4]
+        root["children"] += [{"name": "Numbers", "position": [0, 0.4, 0], "children": [number_button((2.0, 1.9))]},
+                             {"name": "Arrows", "position": [0, 0.4, 0], "children": [arrow()]}]
+    root["components"].append(fields)
+    return root
+
+
+def cell_template(level):
+    cell = LEVELS[level][2]
+    width = 380
+    number = {"name": "Number", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [64, 56]},
+        {"type": "Text", "m_fontSize": 34, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT,
+         "m_enableWordWrapping": False}, {"type": "SetColorComponent"}]}
+    cell_arrow = {"name": "Arrow", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [30, 40]},
+        {"type": "Text", "m_text": "→", "m_fontSize": 24, "m_color": ARROW, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT}]}
+    return {"name": cell, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [width, 230]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
+        {"type": cell, "m_numberTextSource": ref("Numbers/Number", "Text"), "m_arrowTransformSource": ref("Arrows/Arrow", "Text"),
+         "m_resultDialog2" if level == 2 else "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_numberTextLayoutSpacing": 70}],
+        "children": [
+            {"name": "Button", "components": [{"type": "RectTransform", "m_sizeDelta": [width, 230]},
+                                               {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]},
+            ct.cell_plate(-width / 2 + 45, 75),
+            {"name": "Numbers", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -30], "m_sizeDelta": [0, 0]}], "children": [number]},
+            {"name": "Arrows", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -30], "m_sizeDelta": [0, 0]}], "children": [cell_arrow]},
+            ct.cell_mark(width / 2 - 50, 70)]}
+
+
+def dialog_template():
+    number = {"name": "Number", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [150, 110]},
+        {"type": "Text", "m_fontSize": 80, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT,
+         "m_enableWordWrapping": False},
+        {"type": "ButtonEvent"}, {"type": "CharTweenerJump"}, {"type": "SetColorComponent"}]}
+    dialog_arrow = {"name": "Arrow", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [60, 80]},
+        {"type": "Text", "m_text": "→", "m_fontSize": 50, "m_color": ARROW, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": ct.FONT}]}
+    content = [
+        {"name": "Numbers", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [0, 0]}], "children": [number]},
+        {"name": "Arrows", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 40], "m_sizeDelta": [0, 0]}], "children": [dialog_arrow]}]
+    fields = {"m_numberTextSource": ref("Window/Numbers/Number", "Text"), "m_arrowTransformSource": ref("Window/Arrows/Arrow", "Text"),
+              "m_numberTextLayoutSpacing": [190, 180]}
+    return ct.dialog_frame(DIALOG, fields, content)
+
+
+def main():
+    patterns = pattern_rows()
+    ids = [p["a"] for p in patterns]
+    levels = [{"a": level_id(n), "b": LEVELS[n][1], "c": ids, "d": LEVELS[n][3]} for n in LEVELS]
+    check(patterns, levels)
+    save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the number-order test's sequences and their wrong numbers", "m_all": patterns})
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices and sequences of each number-order level", "m_all": levels})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)} | {"number_order_5_1", "number_order_5_2"})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+
+    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(title) for title, number in TITLES.values()}, replace=False)
+
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/{LEVELS[level][0]}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{LEVELS[level][2]}.template.json", HEAD, cell_template(level))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()
