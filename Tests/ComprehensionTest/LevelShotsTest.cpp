@@ -101,7 +101,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_verb_1", "sentence_verb_1", tapCell},
                                          std::tuple{"sentence_verb_2", "sentence_verb_2", none},
                                          std::tuple{"sentence_verb_4", "sentence_verb_4", tapCell},
-                                         std::tuple{"sentence_verb_5", "sentence_verb_5", none}}) {
+                                         std::tuple{"sentence_verb_5", "sentence_verb_5", none},
+                                         std::tuple{"pattern_select_1", "pattern_select_1", none},
+                                         std::tuple{"pattern_select_2", "pattern_select_2", none},
+                                         std::tuple{"pattern_select_3", "pattern_select_3", none},
+                                         std::tuple{"pattern_select_4", "pattern_select_4", none},
+                                         std::tuple{"pattern_select_5", "pattern_select_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
