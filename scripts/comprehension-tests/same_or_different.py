@@ -127,8 +127,8 @@ def cell_template(family, level):
         children = [image("Sample", 0, 40, 95), image("Chosen", 0, -75, 95)]
         cell.update({"m_shadowImage": ref("Sample", "Image"), "m_spriteImage": ref("Chosen", "Image")})
     elif level == 3:
-        children = [{"name": "Cursor", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 0], "m_sizeDelta": [80, 96]},
-                                                      {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [1, 0.85, 0.3, 1],
+        children = [{"name": "Cursor", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 0], "m_sizeDelta": [84, 100]},
+                                                      {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.75, 0.3, 0, 1],
                                                        "m_raycastTarget": False}]}]
         children += [image(f"Picture{i + 1}", x, 0, 70) for i, x in enumerate((-75, 0, 75))]
         cell.update({"m_spriteImages": [ref(f"Picture{i + 1}", "Image") for i in range(3)], "m_choiceCursor": ref("Cursor", "Image")})
