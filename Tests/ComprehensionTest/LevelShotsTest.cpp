@@ -148,7 +148,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"color_select_5", "color_select_5", none},
                                          std::tuple{"draw_square_single_1", "draw_square_single_1", none},
                                          std::tuple{"number_order_1", "number_order_1", tapCell},
-                                         std::tuple{"number_order_2", "number_order_2", tapCell}}) {
+                                         std::tuple{"number_order_2", "number_order_2", tapCell},
+                                         std::tuple{"pattern_select_1", "pattern_select_1", none},
+                                         std::tuple{"pattern_select_2", "pattern_select_2", none},
+                                         std::tuple{"pattern_select_3", "pattern_select_3", none},
+                                         std::tuple{"pattern_select_4", "pattern_select_4", none},
+                                         std::tuple{"pattern_select_5", "pattern_select_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,0 +1,130 @@
+#include "ComprehensionTest/Common/SameOrDifferent/SameOrDifferentQuestions.h"
+#include <map>
+#include <utility>
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
+#include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+
+namespace MyProject::SameOrDifferent {
+
+namespace {
+
+std::map<std::string, Source>& Sources() {
+    static std::map<std::string, Source> sources;
+    return sources;
+}
+
+std::vector<Picture> Pictures(const Pair& pair, int kind, int count) {
+    std::vector<Picture> out = pair.pictures(kind, count);
+    if (static_cast<int>(out.size()) != count) throw Platform::InvalidOperationException("SameOrDifferent: the source gave a wrong number of pictures");
+    for (Picture picture : out)
+        if (!picture) throw Platform::InvalidOperationException("SameOrDifferent: the source gave no picture");
+    return out;
+}
+
+int Coin() { return Sorvel::RandomUtils::Range(2); }
+
+}  // namespace
+
+SetupData1 Build1(const Pair& pair) {
+    const int correctIndex = Coin();
+    if (correctIndex == 0) return SetupData1(0, nullptr, Pictures(pair, Coin(), 2), nullptr);
+    return SetupData1(1, nullptr, {Pictures(pair, 0, 1).at(0), Pictures(pair, 1, 1).at(0)}, nullptr);
+}
+
+SetupData1 Build2(const Pair& pair) {
+    const int correctIndex = Coin();
+    // The sample is drawn with its button's picture, so a kind of several pictures shows another one.
+    const std::vector<Picture> right = Pictures(pair, correctIndex, 2);
+    const Picture other = Pictures(pair, 1 - correctIndex, 1).at(0);
+    std::vector<Picture> choices(2);
+    choices[static_cast<size_t>(correctIndex)] = right[0];
+    choices[static_cast<size_t>(1 - correctIndex)] = other;
+    return SetupData1(correctIndex, right[1], std::move(choices), nullptr);
+}
+
+SetupData1 Build3(const Pair& pair) {
+    const int twice = Coin();
+    std::vector<int> kinds{twice, twice, 1 - twice};
+    Sorvel::EnumerableExtensionMethods::Shuffle(kinds);
+    std::vector<Picture> pairOf = Pictures(pair, twice, 2);
+    const Picture odd = Pictures(pair, 1 - twice, 1).at(0);
+    std::vector<Picture> choices;
+    int correctIndex = 0;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == twice) {
+            choices.push_back(pairOf.back());
+            pairOf.pop_back();
+        } else {
+            choices.push_back(odd);
+            correctIndex = static_cast<int>(i);
+        }
+    }
+    return SetupData1(correctIndex, nullptr, std::move(choices), nullptr);
+}
+
+SetupData1 Build4(const Pair& pair, const CommonLayoutMaster* layout) {
+    if (!layout) throw Platform::InvalidOperationException("SameOrDifferent: no layout of four pictures");
+    const int main = Coin();
+    const int correctIndex = Coin();
+    std::vector<Picture> pictures = Pictures(pair, main, correctIndex == 0 ? 4 : 3);
+    if (correctIndex == 1) pictures.push_back(Pictures(pair, 1 - main, 1).at(0));
+    Sorvel::EnumerableExtensionMethods::Shuffle(pictures);
+    return SetupData1(correctIndex, nullptr, std::move(pictures), layout);
+}
+
+SetupData5 Build5(const Pair& pair, std::vector<const CommonLayoutMaster*> layouts) {
+    if (layouts.size() != 2 || !layouts[0] || !layouts[1]) throw Platform::InvalidOperationException("SameOrDifferent: no two layouts of three pictures");
+    const int main = Coin();
+    std::vector<Picture> one = Pictures(pair, main, 3);
+    std::vector<Picture> mixed = Pictures(pair, main, 3);
+    mixed[static_cast<size_t>(Sorvel::RandomUtils::Range(3))] = Pictures(pair, 1 - main, 1).at(0);
+    const int correctIndex = Coin();
+    std::vector<std::vector<Picture>> groups = correctIndex == 0 ? std::vector{one, mixed} : std::vector{mixed, one};
+    return SetupData5(correctIndex, std::move(groups), std::move(layouts));
+}
+
+void RegisterSource(const std::string& name, Source source) { Sources()[name] = std::move(source); }
+
+const Source& FindSource(const std::string& name) {
+    const auto found = Sources().find(name);
+    if (found == Sources().end()) throw Platform::InvalidOperationException("SameOrDifferent: no source \"" + name + "\"");
+    return found->second;
+}
+
+Pair SetupDataCreator::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    const Source& source = FindSource(m_source);
+    if (!source.draw) throw Platform::InvalidOperationException("SameOrDifferent: source \"" + m_source + "\" draws nothing");
+    return source.draw(setupData, m_masterTable);
+}
+
+SetupData1 SetupDataCreator::Create1(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
+    return Build1(Draw(setupData));
+}
+
+SetupData1 SetupDataCreator::Create2(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
+    return Build2(Draw(setupData));
+}
+
+SetupData1 SetupDataCreator::Create3(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
+    return Build3(Draw(setupData));
+}
+
+SetupData1 SetupDataCreator::Create4(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
+    const Pair pair = Draw(setupData);
+    return Build4(pair, CommonLayoutLoaderStatic::LoadExcludeNames(4, m_maxColumnRowData.Data()));
+}
+
+SetupData5 SetupDataCreator::Create5(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = ChoiceQuestionFlow::Review<SetupData5>(setupData)) return *review;
+    const Pair pair = Draw(setupData);
+    return Build5(pair, CommonLayoutLoaderStatic::LoadExcludeNames(std::vector<int>{3, 3}, m_maxColumnRowData.Data()));
+}
+
+}  // namespace MyProject::SameOrDifferent

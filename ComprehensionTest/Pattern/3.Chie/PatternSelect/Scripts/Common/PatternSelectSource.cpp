@@ -1,0 +1,88 @@
+// The pattern choice test: its level table and the pattern pictures as a same-or-different source, and
+// its screens, drawers and cells under the family's names.
+#include <map>
+#include <memory>
+#include <set>
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasComprehensionTestId.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Pattern/3.Chie/PatternSelect/Scripts/Common/PatternSelectRows.h"
+#include "ComprehensionTest/Pattern/3.Chie/PatternSelect/Scripts/Controller/PatternSelectControllers.h"
+#include "ComprehensionTest/Pattern/3.Chie/PatternSelect/Scripts/ResultCell/PatternSelectResultCells.h"
+#include "ComprehensionTest/Pattern/3.Chie/PatternSelect/Scripts/SetupDataCreator/PatternSelectSetupDataCreators.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+
+namespace MyProject::PatternSelect {
+
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, PatternSelectSetupDataCreator1);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator2, PatternSelectSetupDataCreator2);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator3, PatternSelectSetupDataCreator3);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, PatternSelectSetupDataCreator4);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, PatternSelectSetupDataCreator5);
+PLATFORM_REGISTER_COMPONENT(PatternSelectController1, PatternSelectController1);
+PLATFORM_REGISTER_COMPONENT(PatternSelectController2, PatternSelectController2);
+PLATFORM_REGISTER_COMPONENT(PatternSelectController3, PatternSelectController3);
+PLATFORM_REGISTER_COMPONENT(PatternSelectController4, PatternSelectController4);
+PLATFORM_REGISTER_COMPONENT(PatternSelectController5, PatternSelectController5);
+PLATFORM_REGISTER_COMPONENT(ResultCell1, PatternSelectResultCell1);
+PLATFORM_REGISTER_COMPONENT(ResultCell2, PatternSelectResultCell2);
+PLATFORM_REGISTER_COMPONENT(ResultCell3, PatternSelectResultCell3);
+PLATFORM_REGISTER_COMPONENT(ResultCell4, PatternSelectResultCell4);
+PLATFORM_REGISTER_COMPONENT(ResultCell5, PatternSelectResultCell5);
+
+std::vector<const PatternSpriteMaster*> PicturesOf(std::span<const PatternSpriteMaster> pictures, const std::string& pattern) {
+    std::vector<const PatternSpriteMaster*> out;
+    for (const PatternSpriteMaster& picture : pictures)
+        if (picture.PatternId() == pattern && !picture.IsPlain()) out.push_back(&picture);
+    return out;
+}
+
+void Validate(std::span<const ComprehensionTestPatternSelect1Master> levels, const std::string& levelTable, std::span<const PatternSpriteMaster> pictures) {
+    for (const ComprehensionTestPatternSelect1Master& level : levels) {
+        const std::set<std::string> patterns(level.PatternIdsString().begin(), level.PatternIdsString().end());
+        if (patterns.size() < 2) ChoiceQuestionFlow::RefuseRow(levelTable, level.ComprehensionTestId(), "fewer than two different patterns");
+        for (const std::string& pattern : patterns)
+            if (PicturesOf(pictures, pattern).size() < 3)
+                ChoiceQuestionFlow::RefuseRow(levelTable, level.ComprehensionTestId(), "pattern \"" + pattern + "\" has fewer than three pictures");
+    }
+}
+
+namespace {
+
+std::shared_ptr<const ComprehensionTestPatternSelect1MasterTableObject> LevelsOf(const std::string& table) {
+    static std::map<std::string, std::shared_ptr<const ComprehensionTestPatternSelect1MasterTableObject>> checked;
+    if (const auto found = checked.find(table); found != checked.end()) return found->second;
+    auto loaded = ComprehensionTestPatternSelect1Master::LoadTableObject(table);
+    if (!loaded) throw Platform::InvalidOperationException("PatternSelect: no level table " + table);
+    Validate(loaded->All(), table, PatternSpriteMasterTable::All());
+    checked[table] = loaded;
+    return loaded;
+}
+
+SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& table) {
+    const auto levels = LevelsOf(table);
+    const ComprehensionTestPatternSelect1Master* row = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId<ComprehensionTestPatternSelect1Master>(levels->All(), setupData.ComprehensionTestId());
+    if (!row) throw Platform::InvalidOperationException(table + ": no row for " + setupData.ComprehensionTestId());
+    const std::vector<std::string> patterns = UsedCharacters::UnusedElementsAtRandom(row->PatternIdsString(), 2);
+    SameOrDifferent::Pair pair;
+    pair.pictures = [patterns](int kind, int count) {
+        const auto of = PicturesOf(PatternSpriteMasterTable::All(), patterns.at(static_cast<size_t>(kind)));
+        std::vector<SameOrDifferent::Picture> out;
+        for (const PatternSpriteMaster* picture : UsedPatternMasters::Get(of, count)) out.push_back(picture);
+        return out;
+    };
+    return pair;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    SameOrDifferent::RegisterSource("pattern", {Draw});
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace MyProject::PatternSelect

@@ -1,0 +1,175 @@
+"""The same-or-different picture tests (a pattern, an object, a shadow): the templates, catalogue, folder
+and title-voice rows their families share. No generator of its own: each family's module calls
+write_family with its ids, titles and the drawer fields of its templates."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from comprehension_templates import FONT, INK, answer_marks, ref, text_mesh  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import test_templates  # noqa: E402
+
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+QUESTIONS = 5
+LEVELS = (1, 2, 3, 4, 5)
+# The answer buttons of levels 1 and 4, in answer order (0 same, 1 different).
+SAME_DIFFERENT = ("おなじ", "ちがう")
+# The largest layout a level's four or three pictures are drawn on.
+MAX_LAYOUT = {"column": 3, "row": 2}
+PICTURE_SCALE = 2.0
+
+
+def header_voice_path(number):
+    return f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"
+
+
+def level_id(family, level):
+    return f"{family['id']}_{level}"
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def picture(name, position=(0, 0, 0), scale=PICTURE_SCALE, active=True, sorting=5):
+    return {"name": name, "active": active, "position": list(position), "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sortingOrder": sorting}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}
+
+
+def answer_button(name, label, x):
+    w, h = 4.2, 1.7
+    return {"name": name, "position": [x, 0, 0],
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 10},
+                           {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+            "children": [{"name": "Text", "components": [dict(text_mesh(7.0, [w - 0.3, h - 0.2], 12), m_text=label)]}]
+            + answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
+
+
+def picture_button(size):
+    w, h = size
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 8},
+                           {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+            "children": [picture("Picture", scale=PICTURE_SCALE * 0.75, sorting=10)] + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
+
+
+def group_button(size, spacing):
+    w, h = size
+    return {"name": "Group", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"},
+                           {"type": "MultipleSpriteChoiceButton", "m_spriteRendererSource": ref("Choices/Group/Picture", "SpriteRenderer"), "m_layoutSpacing": spacing},
+                           {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 8},
+                           {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}],
+            "children": [picture("Picture", scale=PICTURE_SCALE * 0.9, active=False, sorting=10)] + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
+
+
+def creator(family, level):
+    return {"name": "SetupDataCreator", "components": [
+        {"type": f"{family['prefix']}SetupDataCreator{level}", "m_source": family["source"], "m_masterTable": f"Master/{family['levels'].stem}",
+         "m_maxColumnRowData": dict(MAX_LAYOUT)}]}
+
+
+def controller_template(family, level):
+    prefix = family["prefix"]
+    name = f"{prefix}Controller{level}"
+    text, number = family["titles"][level]
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"{prefix}SetupDataCreator{level}"),
+              "m_title": {"m_text": text, "m_voices": [header_voice_path(number)]}}
+    children = [creator(family, level)]
+    if level in (1, 4):
+        spacing = 8.5 if level == 1 else 3.0
+        fields.update({"m_spriteRendererSource": ref("Pictures/Picture", "SpriteRenderer"),
+                       "m_choiceButtons": [ref("Answers/Same", "ChoiceButtonComponent"), ref("Answers/Different", "ChoiceButtonComponent")],
+                       "m_layoutSpacing": spacing})
+        scale = PICTURE_SCALE if level == 1 else PICTURE_SCALE * 0.6
+        children += [{"name": "Pictures", "position": [0, 0.6 if level == 1 else 0.9, 0], "children": [picture("Picture", scale=scale, active=False)]},
+                     {"name": "Answers", "position": [0, -3.6, 0],
+                      "children": [answer_button("Same", SAME_DIFFERENT[0], -2.6), answer_button("Different", SAME_DIFFERENT[1], 2.6)]}]
+    elif level in (2, 3):
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 5.6})
+        if level == 2:
+            fields["m_sampleSpriteRenderer"] = ref("Sample/Picture", "SpriteRenderer")
+            children.append({"name": "Sample", "position": [0, 1.2, 0], "children": [
+                {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [4.0, 3.4],
+                                                  "m_color": [0.86, 0.97, 1, 1], "m_sortingOrder": 2}]},
+                {"name": "Label", "position": [-2.9, 1.2, 0], "components": [dict(text_mesh(4.0, [1.8, 0.8], 12), m_text="みほん")]},
+                picture("Picture", scale=PICTURE_SCALE * 1.3)]})
+        children.append({"name": "Choices", "position": [0, -2.6 if level == 2 else -0.6, 0], "children": [picture_button([5.0, 4.2])]})
+    else:
+        fields.update({"m_choiceButtonSource": ref("Choices/Group", "MultipleSpriteChoiceButton"), "m_layoutSpacing": 8.5})
+        children.append({"name": "Choices", "position": [0, -0.6, 0], "children": [group_button([7.6, 6.0], 2.4)]})
+    return {"name": name, "components": [fields], "children": children}
+
+
+def image(name, x, y, size=100):
+    return {"name": name, "components": [{"type": "RectTransform", "m_anchoredPosition": [x, y], "m_sizeDelta": [size, size]},
+                                         {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False}, {"type": "SetSpriteComponent"}]}
+
+
+def choice_text():
+    return {"name": "Choice", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -95], "m_sizeDelta": [200, 60]},
+                                              {"type": "Text", "m_fontSize": 40, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1,
+                                               "m_font": FONT}]}
+
+
+def cell_template(family, level):
+    name = f"{family['prefix']}ResultCell{level}"
+    cell = {"type": name, "m_level": level}
+    if level == 1:
+        children = [image("Picture1", -55, 20), image("Picture2", 55, 20), choice_text()]
+        cell.update({"m_spriteImages": [ref("Picture1", "Image"), ref("Picture2", "Image")], "m_choiceText": ref("Choice")})
+    elif level == 2:
+        children = [image("Sample", 0, 40, 95), image("Chosen", 0, -75, 95)]
+        cell.update({"m_shadowImage": ref("Sample", "Image"), "m_spriteImage": ref("Chosen", "Image")})
+    elif level == 3:
+        children = [{"name": "Cursor", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 0], "m_sizeDelta": [84, 100]},
+                                                      {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [0.75, 0.3, 0, 1],
+                                                       "m_raycastTarget": False}]}]
+        children += [image(f"Picture{i + 1}", x, 0, 70) for i, x in enumerate((-75, 0, 75))]
+        cell.update({"m_spriteImages": [ref(f"Picture{i + 1}", "Image") for i in range(3)], "m_choiceCursor": ref("Cursor", "Image")})
+    elif level == 4:
+        children = [image(f"Picture{i + 1}", x, y, 80) for i, (x, y) in enumerate(((-45, 65), (45, 65), (-45, -20), (45, -20)))] + [choice_text()]
+        cell.update({"m_spriteImages": [ref(f"Picture{i + 1}", "Image") for i in range(4)], "m_choiceText": ref("Choice")})
+    else:
+        children = [image(f"Picture{i + 1}", x, y, 85) for i, (x, y) in enumerate(((-50, 40), (50, 40), (0, -60)))]
+        cell.update({"m_spriteImages": [ref(f"Picture{i + 1}", "Image") for i in range(3)]})
+    return test_templates.result_cell(name, cell, children)
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def catalogue_row(family, level):
+    template = f"{family['prefix']}Controller{level}"
+    cell = f"{family['prefix']}ResultCell{level}"
+    return {"a": level_id(family, level), "b": "", "c": 0, "d": QUESTIONS, "e": family["id"], "f": "chie", "g": template, "h": cell, "i": 5, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row(family):
+    voice = work_rows.header_voice(work_rows.plain(family["folder"]), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": family["id"], "b": family["folder"], "c": 0, "d": f"{family['id']}_test.png", "e": 1, "f": [level_id(family, n) for n in LEVELS],
+            "g": "chie", "h": voice, "i": True, "a1": True, "a2": f"work_thumbnail/{family['id']}_test.png", "a3": family["folder"].replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+def write_family(family):
+    """family: id, prefix, script, source, levels (its level table's path), titles {level: (text, voice number)},
+    folder (the folder's name)."""
+    head = f"// Written by scripts/comprehension-tests/{family['script']}; edit the script, not this file.\n"
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(family, n) for n in LEVELS], {level_id(family, n) for n in LEVELS})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row(family)], {family["id"]})
+    save(FOLDERS, folders)
+    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: spoken(text) for text, number in family["titles"].values()}, replace=False)
+    prefix = family["prefix"]
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/{prefix}Controller{level}.template.json", head, controller_template(family, level))
+        write_template(TEMPLATES / f"ResultCell/{prefix}ResultCell{level}.template.json", head, cell_template(family, level))
