@@ -89,7 +89,13 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"word_onomatopoeia_1", "word_onomatopoeia_1", none},
                                          std::tuple{"word_onomatopoeia_2", "word_onomatopoeia_2", none},
                                          std::tuple{"word_onomatopoeia_4", "word_onomatopoeia_4", none},
-                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none}}) {
+                                         std::tuple{"word_onomatopoeia_5", "word_onomatopoeia_5", none},
+                                         std::tuple{"number_clock_analog_1", "number_clock_analog_1", tapCell},
+                                         std::tuple{"number_clock_digital_1", "number_clock_digital_1", tapCell},
+                                         std::tuple{"number_clock_analog_2", "number_clock_analog_2", tapCell},
+                                         std::tuple{"number_clock_digital_2", "number_clock_digital_2", tapCell},
+                                         std::tuple{"number_clock_analog_5", "number_clock_analog_5", tapCell},
+                                         std::tuple{"number_clock_digital_5", "number_clock_digital_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
