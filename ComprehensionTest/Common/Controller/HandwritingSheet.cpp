@@ -31,6 +31,15 @@ void HandwritingSheet::Unbind(uint64_t& drawId) const {
 Platform::Task<std::optional<HandwritingRecognition::HandwritingRecognitionResultData>> ReadWritingAsync(HandwritingSheet sheet, const Platform::Component* owner,
                                                                                  IComprehensionTestWorkScene* scene, std::string correctCharacter,
                                                                                  std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patterns) {
+    WritingJudge judge = [correctCharacter, patterns](std::span<const MojiDevTool::StrokePoint> strokes) {
+        return HandwritingRecognition::HandwritingRecognitionMatching::Play(correctCharacter, strokes, patterns);
+    };
+    return ReadWritingAsync(std::move(sheet), owner, scene, std::move(correctCharacter), std::move(judge));
+}
+
+Platform::Task<std::optional<HandwritingRecognition::HandwritingRecognitionResultData>> ReadWritingAsync(HandwritingSheet sheet, const Platform::Component* owner,
+                                                                                 IComprehensionTestWorkScene* scene, std::string correctCharacter,
+                                                                                 WritingJudge judge) {
     if (!sheet.surface || !scene) co_return std::nullopt;
     Platform::Ref<const Platform::Component> self(owner);
     if (PaintWarningDialog* warning = sheet.warning.Get()) {
@@ -40,7 +49,7 @@ Platform::Task<std::optional<HandwritingRecognition::HandwritingRecognitionResul
     }
     if (!sheet.surface->IsDraw()) co_return std::nullopt;
     const std::vector<MojiDevTool::StrokePoint> strokes = sheet.surface->CreateStrokeData();
-    co_return HandwritingRecognition::HandwritingRecognitionMatching::Play(correctCharacter, strokes, patterns);
+    co_return judge(strokes);
 }
 
 }  // namespace MyProject

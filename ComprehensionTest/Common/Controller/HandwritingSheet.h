@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 #include "Base/Scripts/MyProject.MojiDevTool/Data/HandwritingRecognitionResultData.h"
+#include "Base/Scripts/MyProject.MojiDevTool/Data/StrokePoint.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
 #include "Base/Scripts/System/SplineGroup/Trace/PaintDrawArea.h"
 #include "Platform/Core/Ref.h"
@@ -66,5 +67,10 @@ struct HandwritingSheet {
 Platform::Task<std::optional<HandwritingRecognition::HandwritingRecognitionResultData>> ReadWritingAsync(HandwritingSheet sheet, const Platform::Component* owner,
                                                                                  IComprehensionTestWorkScene* scene, std::string correctCharacter,
                                                                                  std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patterns);
+// The same with the verdict left to judge (a number of several digits is read digit by digit).
+using WritingJudge = std::function<HandwritingRecognition::HandwritingRecognitionResultData(std::span<const MojiDevTool::StrokePoint>)>;
+Platform::Task<std::optional<HandwritingRecognition::HandwritingRecognitionResultData>> ReadWritingAsync(HandwritingSheet sheet, const Platform::Component* owner,
+                                                                                 IComprehensionTestWorkScene* scene, std::string correctCharacter,
+                                                                                 WritingJudge judge);
 
 }  // namespace MyProject

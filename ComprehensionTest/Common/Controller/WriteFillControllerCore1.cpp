@@ -1,4 +1,6 @@
 #include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include <algorithm>
+#include <span>
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
@@ -6,6 +8,8 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternMasterExtensionMethods.h"
+#include "Base/Scripts/MyProject.MojiDevTool/HandwritingNumberMatching.h"
+#include "Base/Scripts/MyProject.MojiDevTool/HandwritingRecognitionMatching.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
@@ -20,6 +24,31 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(WriteFillControllerCore1, WriteFillControllerCore1);
 
+namespace {
+
+bool IsNumberOfDigits(const std::string& text) {
+    return text.size() > 1 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> Digits() {
+    std::vector<std::string> digits;
+    for (char c = '0'; c <= '9'; ++c) digits.emplace_back(1, c);
+    return digits;
+}
+
+// Every place may hold any digit, so a number that is no candidate reads as itself (index -1). Writing
+// with fewer digits than asked is read as one digit: shown as written, judged wrong.
+HandwritingRecognition::HandwritingRecognitionResultData ReadNumber(const std::string& number, std::span<const MojiDevTool::StrokePoint> strokes,
+                                                                    const std::vector<DrawNumber::WorkHandwritingRecognitionPatternData>& digits) {
+    const std::vector<std::vector<DrawNumber::WorkHandwritingRecognitionPatternData>> places(number.size(), digits);
+    auto result = HandwritingRecognition::HandwritingNumberMatching::Play(number, strokes, places);
+    if (result.Character()) return result;
+    const auto single = HandwritingRecognition::HandwritingRecognitionMatching::Play(number, strokes, digits);
+    return HandwritingRecognition::HandwritingRecognitionResultData(HandwritingRecognitionResultType::ERROR_MATCHING, single.Character());
+}
+
+}  // namespace
+
 // What the setup and the three buttons share for one question.
 struct WriteFillControllerCore1::Question {
     IComprehensionTestWorkScene* scene = nullptr;
@@ -29,6 +58,8 @@ struct WriteFillControllerCore1::Question {
     std::string correctCharacter;
     std::vector<std::string> choiceCharacters;
     std::vector<DrawNumber::WorkHandwritingRecognitionPatternData> patterns;
+    // A number of several digits: patterns holds the ten digits, read at every place.
+    bool isNumber = false;
     bool isSkipVoice = false;
     OnDeleteDelegate onDelete;
     OnDecideDelegate onDecide;
@@ -71,8 +102,10 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WriteFillControllerC
     question->status = setupData.Status();
     question->isPreview = question->scene->IsPreview();
 
+    question->isNumber = IsNumberOfDigits(question->correctCharacter);
+    std::vector<std::string> characters = question->isNumber ? Digits() : question->choiceCharacters;
     question->patterns = co_await DrawNumber::WorkHandwritingRecognitionPatternMasterExtensionMethods::CreateDatas(
-        WorkHandwritingRecognitionPatternMasterTable::All(), this, question->choiceCharacters);
+        WorkHandwritingRecognitionPatternMasterTable::All(), this, std::move(characters));
     if (!self) throw Platform::OperationCanceledException();
 
     SetDecided(false);
@@ -109,8 +142,15 @@ Platform::Task<> WriteFillControllerCore1::DecideAsync() {
     std::shared_ptr<Question> question = m_question;
     if (!question) co_return;
     Platform::Ref<WriteFillControllerCore1> self(this);
-    const std::optional<HandwritingRecognition::HandwritingRecognitionResultData> result =
-        co_await ReadWritingAsync(Sheet(), this, question->scene, question->correctCharacter, question->patterns);
+    std::optional<HandwritingRecognition::HandwritingRecognitionResultData> result;
+    if (question->isNumber) {
+        WritingJudge judge = [question](std::span<const MojiDevTool::StrokePoint> strokes) {
+            return ReadNumber(question->correctCharacter, strokes, question->patterns);
+        };
+        result = co_await ReadWritingAsync(Sheet(), this, question->scene, question->correctCharacter, std::move(judge));
+    } else {
+        result = co_await ReadWritingAsync(Sheet(), this, question->scene, question->correctCharacter, question->patterns);
+    }
     if (!self || !result) co_return;
     const std::string character = result->Character().value_or("");
     m_resultType = result->ResultType();

@@ -50,7 +50,8 @@ public:
     using OnAnswerDelegate = std::function<void(const OnAnswerData&)>;
 
     // Ready when the screen is; the answer comes later through the check button. patternSetupData goes into
-    // every result unchanged. correctCharacter is choiceCharacters[correctIndex].
+    // every result unchanged. correctCharacter is choiceCharacters[correctIndex]. A correctCharacter of
+    // several digits is a number, read digit by digit (one recognised character holds one digit).
     template <class T>
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, T patternSetupData, int correctIndex,
                                                                            std::string correctCharacter, std::vector<std::string> choiceCharacters,

@@ -215,6 +215,65 @@ TEST_F(WriteFillControllerCoreTest, ALivePreviewTakesNoDrawing) {
     EXPECT_TRUE(host->answers.empty());
 }
 
+// A number of two digits cannot be one recognised character: it is read digit by digit, and the
+// candidate written is reported, -1 when the writing is none of them.
+TEST_F(WriteFillControllerCoreTest, ANumberIsReadDigitByDigitAndReportedAsTheCandidateWritten) {
+    const std::vector<std::string> candidates{"10", "11", "12"};
+    struct Case {
+        const char* name;
+        std::string written;  // empty: a stroke of 1 and a dot
+        R type;
+        int index;
+    };
+    const Case cases[] = {
+        {"the answer", "12", R::CORRECT, 2},
+        {"another candidate", "11", R::INCORRECT, 1},
+        {"no candidate", "13", R::INCORRECT, -1},
+        {"one digit for two", "1", R::INCORRECT, -1},
+        {"a stroke and a dot", "", R::INCORRECT, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->answers.clear();
+        Platform::DestroyImmediate(root);
+        root = Platform::Instantiate(*Platform::Template::Parse(kCore, "write fill"));
+        auto* sheet = root->Find("Canvas/Area")->GetComponent<Platform::SpriteRenderer>();
+        sheet->SetSprite(Platform::Sprite::Create(Platform::Texture2D::Create(512, 512)));
+        core = root->GetComponent<Core>();
+        engine.Step();
+        root->GetComponent<CircleTextController>()->Setup(root->Find("Answer")->GetComponent<Platform::TextMesh>());
+        ComprehensionTestWorkPatternSetupData setupData(ComprehensionTestWorkPatternStatus("number_addition_17", WorkType::KAZU, 1, false), host.get(),
+                                                        nullptr);
+        auto setup = core->SetupAsync(setupData, KanaQuestion{"12"}, 2, "12", candidates, true);
+        ASSERT_TRUE(Finish(setup));
+
+        std::vector<std::vector<glm::vec2>> strokes = DrawCharacterWorks::StrokesOnSheet(sheet, camera, c.written.empty() ? "11" : c.written);
+        ASSERT_FALSE(strokes.empty());
+        if (c.written.empty()) {
+            const glm::vec2 at = strokes.back()[strokes.back().size() / 2];
+            strokes.back() = {at, at + glm::vec2(1, 0), at + glm::vec2(1, 1)};
+        }
+        WorkPlayerSupport::DrawStrokes(engine, strokes);
+        Press("Decide");
+        ASSERT_TRUE(core->IsDecided());
+        if (!c.written.empty()) {
+            EXPECT_EQ(core->ChoiceCharacter(), c.written);
+        }
+        EXPECT_EQ(root->Find("Answer")->GetComponent<Platform::TextMesh>()->text(), core->ChoiceCharacter());
+
+        Press("Check");
+        ASSERT_TRUE(engine.RunUntil([&] { return !host->answers.empty(); }, 600));
+        EXPECT_EQ(host->answers[0].first, c.type);
+        ASSERT_NE(host->answers[0].second, nullptr);
+        if (c.index >= -1) {
+            EXPECT_EQ(host->answers[0].second->ChoiceIndex(), c.index);
+        } else {
+            EXPECT_NE(host->answers[0].second->ChoiceIndex(), 2) << "whatever the dot reads as, it is not the answer";
+        }
+        engine.Step(2);
+    }
+}
+
 TEST(WriteSentenceText, TheGapShowsTheDecisionInAquaThenInRedWhenRightAndEmptiesOnDelete) {
     Platform::Engine engine;
     Platform::Node* node = Platform::Instantiate(*Platform::Template::Parse(R"({"name": "Sentence", "components": [
