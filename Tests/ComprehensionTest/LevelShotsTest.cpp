@@ -95,7 +95,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_clock_analog_2", "number_clock_analog_2", tapCell},
                                          std::tuple{"number_clock_digital_2", "number_clock_digital_2", tapCell},
                                          std::tuple{"number_clock_analog_5", "number_clock_analog_5", tapCell},
-                                         std::tuple{"number_clock_digital_5", "number_clock_digital_5", tapCell}}) {
+                                         std::tuple{"number_clock_digital_5", "number_clock_digital_5", tapCell},
+                                         std::tuple{"number_large_1", "number_large_1", tapCell},
+                                         std::tuple{"number_large_2", "number_large_2", tapCell},
+                                         std::tuple{"number_large_5", "number_large_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
