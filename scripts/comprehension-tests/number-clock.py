@@ -10,7 +10,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 
 FAMILY = "number_clock"
 LEVEL_TABLE = "comprehension_test_number_clock_1"
@@ -19,7 +19,6 @@ CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-clock.py; edit the script, not this file.\n"
-HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
@@ -55,6 +54,7 @@ WHITE = [1, 1, 1, 1]
 
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 ref = incorrect.ref
+titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
 
 def level_id(kind, style):
@@ -73,19 +73,8 @@ def dialog_name(style):
     return f"NumberClock{style}ResultDialog1"
 
 
-def header_voice_path(number):
-    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
-
-
-def title_voice_text(title):
-    """What the pinned voice says: the title without the time that its own voices speak."""
-    return spoken(title.split("{word}」", 1)[-1] if "{word}" in title else title)
-
-
 def title_record(key):
-    title, number = TITLES[key]
-    voices = (["{word}"] if "{word}" in title else []) + [header_voice_path(number)]
-    return {"m_text": title, "m_voices": voices}
+    return titles.record(*TITLES[key])
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -334,7 +323,7 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(title) for title, number in TITLES.values()}, replace=False)
+    work_rows.add_voices(titles.voice_rows(TITLES.values()), replace=False)
 
     for kind, style in LEVELS:
         write_template(TEMPLATES / f"Controller/{controller_name(kind, style)}.template.json", HEAD, controller_template(kind, style))

@@ -9,7 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
-from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 
 FAMILY = "number_large"
 LEVEL_TABLE = "comprehension_test_number_large_1"
@@ -18,7 +18,6 @@ CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
 TEMPLATES = ROOT / "Resources/ComprehensionTest"
 HEAD = "// Written by scripts/comprehension-tests/number-large.py; edit the script, not this file.\n"
-HEADER = "comprehension_test_header"
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
@@ -60,25 +59,15 @@ FONT = "NotoSansCJK-Bold"
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
 fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 ref = incorrect.ref
+titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 
 
 def level_id(level):
     return f"{FAMILY}_{level}"
 
 
-def header_voice_path(number):
-    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
-
-
-def title_voice_text(title):
-    """What the pinned voice says: the title without the number its own voice reads."""
-    return spoken(title.split("{word}」", 1)[-1] if "{word}" in title else title)
-
-
 def title_record(key):
-    title, number = TITLES[key]
-    voices = (["{word}"] if "{word}" in title else []) + [header_voice_path(number)]
-    return {"m_text": title, "m_voices": voices}
+    return titles.record(*TITLES[key])
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -249,7 +238,7 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(title) for title, number in TITLES.values()}, replace=False)
+    work_rows.add_voices(titles.voice_rows(TITLES.values()), replace=False)
 
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/{CONTROLLERS[level]}.template.json", HEAD, controller_template(level))

@@ -30,6 +30,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/TableFixture.h"
 #include "Tests/ComprehensionTest/NumberClock/NumberClockFinder.h"
 #include "Tests/Support/TempFolder.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
@@ -55,50 +56,11 @@ std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     return out;
 }
 
-// The pictures the build renders, by resource path without its ending.
-bool IsRendered(std::string path) {
-    static const std::set<std::string> paths = [] {
-        std::set<std::string> out;
-        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
-            if (node.is_object()) {
-                if (node.contains("path") && node.at("path").is_string()) out.insert(node.at("path").get<std::string>());
-                for (const auto& [key, value] : node.items()) walk(value);
-            } else if (node.is_array()) {
-                for (const auto& value : node) walk(value);
-            }
-        };
-        walk(ReadJson(Shipped() / "Pictures/manifest.json"));
-        return out;
-    }();
-    if (path.ends_with(".png")) path.resize(path.size() - 4);
-    return paths.count(path) > 0;
-}
+using ComprehensionTestSupport::CollectTitleVoices;
+using ComprehensionTestSupport::IsRendered;
 
-// Every title voice a template names (its "m_voices" lists), "{word}" left out.
-void CollectTitleVoices(const nlohmann::json& node, std::vector<std::string>& out) {
-    if (node.is_object()) {
-        for (const auto& [key, value] : node.items()) {
-            if (key == "m_voices")
-                for (const auto& voice : value)
-                    if (voice.get<std::string>() != "{word}") out.push_back(voice.get<std::string>());
-            CollectTitleVoices(value, out);
-        }
-    } else if (node.is_array()) {
-        for (const auto& value : node) CollectTitleVoices(value, out);
-    }
-}
-
-// Level and face tables of the tests' own, under a resource root of their own.
-struct Fixture {
-    Fixture() { Platform::Resources::AddSearchRoot(folder.Path().string()); }
-    std::string Write(const std::string& name, const std::string& rows) {
-        const auto path = folder.Path() / "Master" / (name + ".json");
-        fs::create_directories(path.parent_path());
-        std::ofstream(path) << R"({"m_all": )" << rows << "}";
-        return "Master/" + name;
-    }
-    ComprehensionTestSupport::Board board;
-    TestSupport::TempFolder folder{"myproject-number-clock"};
+struct Fixture : ComprehensionTestSupport::TableFixture {
+    Fixture() : TableFixture("myproject-number-clock") {}
 };
 
 // A level row of a shipped level id (the load check wants its catalogue row) with the given columns.

@@ -29,6 +29,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
+#include "Tests/ComprehensionTest/Common/TableFixture.h"
 #include "Tests/ComprehensionTest/NumberLarge/NumberLargeFinder.h"
 #include "Tests/Support/TempFolder.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
@@ -53,29 +54,10 @@ std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     return out;
 }
 
-void CollectTitleVoices(const nlohmann::json& node, std::vector<std::string>& out) {
-    if (node.is_object()) {
-        for (const auto& [key, value] : node.items()) {
-            if (key == "m_voices")
-                for (const auto& voice : value)
-                    if (voice.get<std::string>() != "{word}") out.push_back(voice.get<std::string>());
-            CollectTitleVoices(value, out);
-        }
-    } else if (node.is_array()) {
-        for (const auto& value : node) CollectTitleVoices(value, out);
-    }
-}
+using ComprehensionTestSupport::CollectTitleVoices;
 
-struct Fixture {
-    Fixture() { Platform::Resources::AddSearchRoot(folder.Path().string()); }
-    std::string Write(const std::string& name, const std::string& rows) {
-        const auto path = folder.Path() / "Master" / (name + ".json");
-        fs::create_directories(path.parent_path());
-        std::ofstream(path) << R"({"m_all": )" << rows << "}";
-        return "Master/" + name;
-    }
-    ComprehensionTestSupport::Board board;
-    TestSupport::TempFolder folder{"myproject-number-large"};
+struct Fixture : ComprehensionTestSupport::TableFixture {
+    Fixture() : TableFixture("myproject-number-large") {}
 };
 
 std::string Question(int task, int choices, const std::string& ranges, bool large, const std::string& id = "number_large_1") {
