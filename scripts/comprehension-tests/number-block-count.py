@@ -26,14 +26,19 @@ RESULT_COLUMNS = 5
 CHOICES = 3
 # Each question's stage files (1-based places in the stage list), from small piles to large ones.
 FILES = [list(range(1, 16)), list(range(4, 22)), list(range(7, 28)), list(range(13, 34)), list(range(19, 41))]
-LEVELS = {1: "NumberBlockCountController1", 2: "NumberBlockCountController2"}
-CELLS = {1: "NumberBlockCountResultCell1", 2: "NumberBlockCountResultCell2"}
+LEVELS = {1: "NumberBlockCountController1", 2: "NumberBlockCountController2", 5: "NumberBlockCountController5", 6: "NumberBlockCountController6"}
+CELLS = {1: "NumberBlockCountResultCell1", 2: "NumberBlockCountResultCell2", 5: "NumberBlockCountResultCell5", 6: "NumberBlockCountResultCell3"}
+# The written level's largest count, and its files: the piles of 1 to that many blocks.
+MAX_WRITTEN = 10
+WRITTEN_FILES = [list(range(1, 10)), list(range(4, 16)), list(range(7, 22)), list(range(10, 28)), list(range(1, 28))]
 DIALOG = "NumberBlockCountResultDialog1"
 TITLES = {
     1: ("<style=em>つみき</style>の  <style=em>かず</style>を  えらんでね", 27),
     # The asked number between its two voices.
     "2a": ("<style=em>かず</style>が  「", 28),
     "2b": ("」の  <style=em>つみき</style>は  <style=em>どちら</style>  かな", 29),
+    5: ("<style=em>つみき</style>の  <style=em>かず</style>を  <style=em>かいて</style>  こたえてね", 126),
+    6: ("<style=em>かず</style>が  <style=em>ただしい  つみき</style>は  どちらかな", 30),
 }
 FOLDER_NAME = "つみきの  かずの\nテスト"
 
@@ -41,6 +46,7 @@ INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 
 incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
+fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
 titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
 ref = incorrect.ref
 
@@ -60,7 +66,11 @@ def stage_count(path):
 # --- rows ------------------------------------------------------------------------------------------------
 
 def level_rows():
-    return [{"a": level_id(level), "b": task, "c": CHOICES, "d": files, "e": 0} for level in LEVELS for task, files in enumerate(FILES, 1)]
+    rows = []
+    for level in LEVELS:
+        for task, files in enumerate(WRITTEN_FILES if level == 5 else FILES, 1):
+            rows.append({"a": level_id(level), "b": task, "c": CHOICES, "d": files, "e": MAX_WRITTEN if level == 5 else 0})
+    return rows
 
 
 def check(levels, paths):
@@ -72,6 +82,8 @@ def check(levels, paths):
                 raise SystemExit(f"{name}: stage file {n} is not in the list of {len(paths)}")
         if len({counts[n - 1] for n in row["d"]}) < CHOICES:
             raise SystemExit(f"{name}: fewer block counts than {CHOICES} choices")
+        if row["a"] == level_id(5) and any(counts[n - 1] > MAX_WRITTEN for n in row["d"]):
+            raise SystemExit(f"{name}: a pile of more than {MAX_WRITTEN} blocks on the written level")
         if any(counts[n - 1] > 100 for n in row["d"]):
             raise SystemExit(f"{name}: a pile no number voice counts")
 
@@ -123,8 +135,9 @@ def heap(name, prefix, position, scale):
     return pile
 
 
-def pile_button(prefix):
-    """A pile to tap: the pile itself on a light card in a drawn colour (the card scaled with the pile)."""
+def pile_button(prefix, labelled=False):
+    """A pile to tap: the pile itself on a light card in a drawn colour (the card scaled with the pile); the labelled
+    level's card is deep with a white number under the pile."""
     scale = 0.6
     size = [4.6 / scale, 5.4 / scale]
     card = heap("Choice", f"{prefix}/Choice", [0, 0, 0], scale)
@@ -133,18 +146,25 @@ def pile_button(prefix):
                             "m_color": [0.98, 0.96, 0.9, 1], "m_sortingOrder": -5},
                            {"type": "SetColorComponent"}, {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}]
     card["children"] += incorrect.answer_mark(size[0] / 2 - 0.6, size[1] / 2 - 0.6)
+    if labelled:
+        card["components"][-4]["m_color"] = [0.16, 0.45, 0.78, 1]
+        card["children"].append({"name": "Label", "position": [0, -size[1] / 2 + 1.1, 0],
+                                 "components": text(14, WHITE, [size[0] - 0.6, 1.8], 60, [{"type": "SetTextComponent"}])})
     return card
 
 
-def creator():
-    return {"name": "SetupDataCreator", "components": [{"type": "NumberBlockCountSetupDataCreator1", "m_textAssetsSetting": {"m_settings": stage_paths()},
-                                                        "m_masterTable": f"Master/{LEVEL_TABLE}"}]}
+def creator(level):
+    number = 5 if level == 5 else 1
+    c = {"type": f"NumberBlockCountSetupDataCreator{number}", "m_textAssetsSetting": {"m_settings": stage_paths()}, "m_masterTable": f"Master/{LEVEL_TABLE}"}
+    if level == 6:
+        c["m_needsPairs"] = True
+    return {"name": "SetupDataCreator", "components": [c]}
 
 
 def controller_template(level):
     name = LEVELS[level]
-    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberBlockCountSetupDataCreator1")}
-    root = {"name": name, "components": [], "children": [creator()]}
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"NumberBlockCountSetupDataCreator{5 if level == 5 else 1}")}
+    root = {"name": name, "components": [], "children": [creator(level)]}
     if level == 1:
         button = {"name": "Choice", "active": False,
                   "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face([4.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
@@ -153,6 +173,17 @@ def controller_template(level):
         fields.update({"m_blocks": ref("Heap", "BlockCount1Blocks"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
                        "m_title": titles.record(*TITLES[1])})
         root["children"] += [heap("Heap", "Heap", [-3.6, -0.2, 0], 0.8), incorrect.row("Choices", [5.0, -3.0, 0], button)]
+    elif level == 5:
+        core = fill.write_core(LEVELS[level])
+        # The write core's sheet and buttons; the pile is this level's own.
+        core["components"] = core["components"][1:]
+        core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")] + [heap("Heap", "Core/Heap", [-5.4, -0.4, 0], 0.7)]
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_blocks": ref("Core/Heap", "BlockCount1Blocks"),
+                       "m_title": titles.record(*TITLES[5])})
+        root["children"].append(core)
+    elif level == 6:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0, "m_title": titles.record(*TITLES[6])})
+        root["children"].append(incorrect.row("Choices", [-0.6, -0.4, 0], pile_button("Choices", labelled=True)))
     else:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0,
                        "m_title": {"m_text": TITLES["2a"][0] + "{word}" + TITLES["2b"][0],
@@ -219,7 +250,7 @@ def main():
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
 
-    voices = titles.voice_rows([TITLES[1]])
+    voices = titles.voice_rows([TITLES[1], TITLES[5], TITLES[6]])
     # The asked number stands between the two voices of level 2.
     voices.update({titles.header_voice_path(TITLES["2a"][1])[:-len(".ogg")]: "かずが",
                    titles.header_voice_path(TITLES["2b"][1])[:-len(".ogg")]: titles.voice_text("{word}" + TITLES["2b"][0])})

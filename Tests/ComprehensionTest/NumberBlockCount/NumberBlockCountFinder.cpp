@@ -2,7 +2,9 @@
 #include "Tests/ComprehensionTest/NumberBlockCount/NumberBlockCountFinder.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/Controller/NumberBlockCountControllers.h"
+#include <string>
 #include "Platform/Core/Node.h"
+#include "Tests/ComprehensionTest/Common/WriteFillFinder.h"
 #include "Tests/Work/PlayableLevels.h"
 
 namespace MyProject::NumberBlockCountFinders {
@@ -13,6 +15,7 @@ const NumberBlockCount::SetupData1* Asked(Platform::Node* task) {
     if (!task) return nullptr;
     if (const auto* one = task->GetComponentInChildren<NumberBlockCountController1>(true); one && one->Question()) return &*one->Question();
     if (const auto* two = task->GetComponentInChildren<NumberBlockCountController2>(true); two && two->Question()) return &*two->Question();
+    if (const auto* six = task->GetComponentInChildren<NumberBlockCountController6>(true); six && six->Question()) return &*six->Question();
     return nullptr;
 }
 
@@ -45,10 +48,25 @@ WorkPlayerSupport::AnswerFinder TapChoice() {
     return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
 }
 
+WorkPlayerSupport::AnswerFinder WriteCount() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const auto* controller = task ? task->GetComponentInChildren<NumberBlockCountController5>(true) : nullptr;
+        if (!controller || !controller->Question()) return false;
+        const auto& asked = *controller->Question();
+        // A wrong answer writes the count one block away.
+        const int written = isRight ? asked.m_correctNumber : (asked.m_correctNumber > 1 ? asked.m_correctNumber - 1 : asked.m_correctNumber + 1);
+        return WriteFillFinders::WriteAndCheck(player, task, std::to_string(written));
+    };
+    return finder;
+}
+
 namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberBlockCountController1", &TapChoice},
     {"NumberBlockCountController2", &TapChoice},
+    {"NumberBlockCountController5", &WriteCount},
+    {"NumberBlockCountController6", &TapChoice},
 };
 }  // namespace
 

@@ -14,5 +14,7 @@ std::vector<Platform::Node*> Choices(Platform::Node* task);
 Platform::Node* Choice(Platform::Node* task, bool isRight);
 
 WorkPlayerSupport::AnswerFinder TapChoice();
+// The written level: writes the pile's count, or the count one block away.
+WorkPlayerSupport::AnswerFinder WriteCount();
 
 }  // namespace MyProject::NumberBlockCountFinders

@@ -73,19 +73,24 @@ TEST(NumberBlockCountRows, TheShippedLevelsPassTheLoadCheckAndEveryPileAndTitleS
     std::vector<const ComprehensionTestMaster*> levels;
     for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
         if (level.ComprehensionTestId().rfind("number_block_count_", 0) == 0) levels.push_back(&level);
-    ASSERT_EQ(levels.size(), 2u);
+    ASSERT_EQ(levels.size(), 4u) << "levels 1, 2, 5 and 6";
     for (const ComprehensionTestMaster* level : levels) {
         SCOPED_TRACE(level->ComprehensionTestId());
         auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
         ASSERT_NE(asset, nullptr);
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
         Platform::Node* root = Platform::Instantiate(asset->Get());
-        const auto* creator = root->GetComponentInChildren<SetupDataCreator1>(true);
-        ASSERT_NE(creator, nullptr);
-        const auto stages = LoadStages(creator->m_textAssetsSetting);
-        const auto rows = LevelRow::LoadTableObject(creator->m_masterTable);
+        const auto* choose = root->GetComponentInChildren<SetupDataCreator1>(true);
+        const auto* write = root->GetComponentInChildren<SetupDataCreator5>(true);
+        ASSERT_TRUE(choose || write);
+        const TextAssetsSetting& files = choose ? choose->m_textAssetsSetting : write->m_textAssetsSetting;
+        const std::string& table = choose ? choose->m_masterTable : write->m_masterTable;
+        const auto stages = LoadStages(files);
+        const auto rows = LevelRow::LoadTableObject(table);
         ASSERT_NE(rows, nullptr);
-        EXPECT_NO_THROW(Validate(*rows, creator->m_masterTable, *stages));
+        EXPECT_NO_THROW(Validate(*rows, table, *stages));
+        EXPECT_NO_THROW(ValidateLevel(*rows, table, *stages, level->ComprehensionTestId(), choose && choose->m_needsPairs, write != nullptr));
+        EXPECT_EQ(choose && choose->m_needsPairs, level->TemplateName() == "NumberBlockCountController6") << "the labelled level checks its pairs";
         for (int task = 1; task <= level->QuestionCount(); ++task)
             EXPECT_NE(IHasComprehensionTestIdAndTaskNumberExtensionMethods::FindByComprehensionTestIdAndTaskNumber(std::span<const LevelRow>(rows->All()),
                                                                                                               level->ComprehensionTestId(), task),
@@ -206,11 +211,11 @@ TEST(NumberBlockCountCreator, WrongPilesAreOfOtherCountsWithinTwoAndNoFileComesB
 // --- screens ----------------------------------------------------------------------------------------------
 
 TEST(NumberBlockCountLevels, EachScreenShowsItsPilesAndCountsAndReportsTheTappedPlace) {
-    for (const char* name : {"NumberBlockCountController1", "NumberBlockCountController2"}) {
+    for (const char* name : {"NumberBlockCountController1", "NumberBlockCountController2", "NumberBlockCountController6"}) {
         for (const bool right : {true, false}) {
             SCOPED_TRACE(std::string(name) + (right ? " right" : " wrong"));
             ComprehensionTestSupport::Board board;
-            const std::string levelId = std::string(name).back() == '1' ? "number_block_count_1" : "number_block_count_2";
+            const std::string levelId = std::string("number_block_count_") + std::string(name).back();
             auto asset = Platform::Resources::Load<Platform::TemplateAsset>("ComprehensionTest/Controller/" + std::string(name));
             ASSERT_NE(asset, nullptr);
             Platform::Node* root = Platform::Instantiate(asset->Get());
@@ -222,6 +227,7 @@ TEST(NumberBlockCountLevels, EachScreenShowsItsPilesAndCountsAndReportsTheTapped
             const SetupData1* asked = nullptr;
             if (auto* one = root->GetComponent<NumberBlockCountController1>()) asked = &*one->Question();
             if (auto* two = root->GetComponent<NumberBlockCountController2>()) asked = &*two->Question();
+            if (auto* six = root->GetComponent<NumberBlockCountController6>()) asked = &*six->Question();
             ASSERT_NE(asked, nullptr);
             const auto choices = NumberBlockCountFinders::Choices(root);
             ASSERT_EQ(choices.size(), asked->m_choicePatternMasters.size());
@@ -231,6 +237,13 @@ TEST(NumberBlockCountLevels, EachScreenShowsItsPilesAndCountsAndReportsTheTapped
                     << "the asked pile is shown";
                 for (size_t i = 0; i < choices.size(); ++i)
                     EXPECT_EQ(choices[i]->Find("Number")->GetComponent<Platform::TextMesh>()->text(), std::to_string(asked->m_choicePatternMasters[i]->BlockCount()));
+            } else if (levelId == "number_block_count_6") {
+                // The right pile tells its own count; every other label is one block off its pile.
+                for (size_t i = 0; i < choices.size(); ++i) {
+                    const int label = std::stoi(choices[i]->Find("Label")->GetComponent<Platform::TextMesh>()->text());
+                    const int own = asked->m_choicePatternMasters[i]->BlockCount();
+                    EXPECT_EQ(std::abs(label - own), static_cast<int>(i) == asked->m_correctIndex ? 0 : 1);
+                }
             } else {
                 for (size_t i = 0; i < choices.size(); ++i)
                     EXPECT_EQ(choices[i]->GetComponent<BlockCount1::Blocks>()->List().size(), static_cast<size_t>(asked->m_choicePatternMasters[i]->BlockCount()));
@@ -266,7 +279,8 @@ TEST(NumberBlockCountResultCells, EachCellShowsItsPileAndNumberAndATapOpensTheQu
         const char* number;
     };
     // After a wrong pick: the asked pile with the picked number; the picked pile with the asked number.
-    const Case cases[]{{"NumberBlockCountResultCell1", 4, "5"}, {"NumberBlockCountResultCell2", 5, "4"}};
+    // The labelled level's cell shows the label the picked pile carried (its pair, here 4).
+    const Case cases[]{{"NumberBlockCountResultCell1", 4, "5"}, {"NumberBlockCountResultCell2", 5, "4"}, {"NumberBlockCountResultCell3", 5, "4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         ComprehensionTestSupport::CellScreen screen;
@@ -282,6 +296,65 @@ TEST(NumberBlockCountResultCells, EachCellShowsItsPileAndNumberAndATapOpensTheQu
         ASSERT_EQ(dialogs.size(), 1u) << "a tap opens the dialog";
         ASSERT_EQ(dialogs[0]->Names().size(), 3u);
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(dialogs[0]->Names()[i]->text(), std::to_string(question.m_choicePatternMasters[i]->BlockCount()));
+    }
+    // The written level: the pile and the number written; its dialog shows that one pile.
+    ComprehensionTestSupport::CellScreen screen;
+    const SetupData5 written(3, {1, 2, 3, 4, 5}, &(*stages)[1]);
+    const auto result = ChoiceIndexResultDataCreator::Create(ComprehensionTestWorkPatternStatus("number_block_count_5", WorkType::KAZU, 1, false), false, written, 2);
+    Platform::Node* cell = screen.Cell("NumberBlockCountResultCell5", result);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), "3");
+    EXPECT_EQ(cell->Find("Blocks")->GetComponent<BlockCount1::UIBlocks>()->List().size(), 4u);
+    Platform::UITestInput::Tap(cell);
+    screen.screen.engine->Step(90);
+    auto dialogs = screen.screen.dialogParent->GetNode()->GetComponentsInChildren<ResultDialog1>(true);
+    ASSERT_EQ(dialogs.size(), 1u);
+    ASSERT_EQ(dialogs[0]->Names().size(), 1u);
+    EXPECT_EQ(dialogs[0]->Names()[0]->text(), "4");
+    // A record of another level fails with the cast error.
+    EXPECT_THROW(screen.Cell("NumberBlockCountResultCell5", ChoiceIndexResultDataCreator::Create(
+                                                                 ComprehensionTestWorkPatternStatus("number_block_count_5", WorkType::KAZU, 1, false), false, question, 0)),
+                 Platform::InvalidCastException);
+}
+
+TEST(NumberBlockCountCreator, TheWrittenLevelOffersOneToItsLargestAndNeverALargerPile) {
+    Fixture fixture;
+    SetupDataCreator5 creator;
+    creator.m_textAssetsSetting = Piles("nbc_written", {3, 7, 10, 11, 14});
+    creator.m_masterTable = fixture.Write("nbc_written", R"([{"a": "number_block_count_5", "b": 1, "c": 3, "d": [1, 2, 3, 4, 5], "e": 10}])");
+    std::set<int> asked;
+    for (int draw = 0; draw < 30; ++draw) {
+        const SetupData5 question = creator.Create(fixture.board.Question("number_block_count_5", 1));
+        EXPECT_EQ(question.m_choiceNumbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        EXPECT_EQ(question.m_correctIndex, question.m_stage->BlockCount() - 1);
+        asked.insert(question.m_stage->BlockCount());
+    }
+    EXPECT_EQ(asked, (std::set<int>{3, 7, 10})) << "piles above 10 blocks are never drawn";
+    const auto foreign = ChoiceIndexResultDataCreator::Create(ComprehensionTestWorkPatternStatus("number_block_count_5", WorkType::KAZU, 1, false), true,
+                                                              std::string("x"), 0);
+    EXPECT_THROW(creator.Create(fixture.board.Question("number_block_count_5", 1, foreign)), Platform::InvalidCastException);
+
+    // The labelled and written levels' own checks name the row and the fault.
+    const auto stages = LoadStages(Piles("nbc_level_check", {2, 3, 6}));
+    const std::string table = fixture.Write("nbc_level_check", R"([{"a": "number_block_count_6", "b": 1, "c": 2, "d": [1, 2, 3], "e": 0},
+        {"a": "number_block_count_5", "b": 1, "c": 2, "d": [1, 2], "e": 30}])");
+    const auto rows = LevelRow::LoadTableObject(table);
+    ASSERT_NE(rows, nullptr);
+    struct Case {
+        const char* level;
+        bool pairs;
+        bool written;
+        const char* fault;
+    };
+    for (const Case& c : {Case{"number_block_count_6", true, false, "no pile one block from 6"}, Case{"number_block_count_5", false, true, "the largest count 30"}}) {
+        SCOPED_TRACE(c.level);
+        try {
+            ValidateLevel(*rows, table, *stages, c.level, c.pairs, c.written);
+            ADD_FAILURE() << "accepted";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find(table + " row " + c.level), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -19,11 +19,14 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberBlockCountController1, NumberBlockCountController1);
 PLATFORM_REGISTER_COMPONENT(NumberBlockCountController2, NumberBlockCountController2);
+PLATFORM_REGISTER_COMPONENT(NumberBlockCountController5, NumberBlockCountController5);
+PLATFORM_REGISTER_COMPONENT(NumberBlockCountController6, NumberBlockCountController6);
 
 namespace {
 
 using ChoiceQuestionFlow::QuestionPtr;
 using NumberBlockCount::SetupData1;
+using NumberBlockCount::Stage;
 
 template <class Creator>
 const Creator& CreatorOf(const Platform::Ref<Creator>& creator, const char* level) {
@@ -95,6 +98,50 @@ Platform::Task<> NumberBlockCountController2::AnswerAsync(QuestionPtr question, 
     ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
     ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(pile, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pile, isCorrect);
+    co_await ReadAndReportAsync(this, question, isCorrect, index, m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName());
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    const NumberBlockCount::SetupData5 question = CreatorOf(m_setupDataCreator, "NumberBlockCountController5").Create(setupData);
+    m_question = question;
+    WriteFillControllerCore1* core = m_coreController.Get();
+    if (!core || !m_blocks) throw Platform::NullReferenceException("NumberBlockCountController5 has no write core or pile");
+    std::vector<std::string> numbers;
+    for (const int n : question.m_choiceNumbers) numbers.push_back(std::to_string(n));
+    m_blocks->Setup(*question.m_stage);
+    m_title.ShowSpokenBy(*setupData.WorkScene(), {}, {});
+    co_return co_await core->SetupAsync(std::move(setupData), question, question.m_correctIndex, std::to_string(question.m_correctNumber), numbers, false);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountController6::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    const SetupData1 question = CreatorOf(m_setupDataCreator, "NumberBlockCountController6").Create(setupData);
+    m_question = question;
+    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberBlockCountController6 has no pile template");
+    QuestionPtr flow = ChoiceQuestionFlow::New(setupData, question, question.m_correctIndex);
+    std::vector<BlockCount1::Blocks*> piles = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(question.m_choicePatternMasters.size()), m_layoutSpacing);
+    std::vector<std::string> labels;
+    for (size_t i = 0; i < piles.size(); ++i) {
+        piles[i]->Setup(*question.m_choicePatternMasters[i]);
+        flow->buttons.push_back(piles[i]);
+        const Stage* pair = question.m_pairPatternMasters.at(i);
+        if (!pair) throw Platform::InvalidOperationException("NumberBlockCountController6: no pile one block from " + std::to_string(question.m_choicePatternMasters[i]->BlockCount()));
+        labels.push_back(std::to_string(pair->BlockCount()));
+    }
+    SetTextComponentExtensionMethods::SetText2(flow->buttons, labels);
+    ChoiceQuestionFlow::BindAnswers(this, flow, [](NumberBlockCountController6* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    NumberButtonExtensionMethods::SetColorAtRandom(flow->buttons);
+    m_title.ShowSpokenBy(*flow->scene, {}, {});
+    co_return ChoiceIndexResultDataCreator::Create(flow->status, question, question.m_correctIndex, question.m_choicePatternMasters);
+}
+
+Platform::Task<> NumberBlockCountController6::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("NumberBlockCountController6.Answer");
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* pile = question->buttons.at(static_cast<size_t>(index));
+    ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(pile, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pile, isCorrect);
+    // The pile's own count, not its label.
     co_await ReadAndReportAsync(this, question, isCorrect, index, m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName());
 }
 

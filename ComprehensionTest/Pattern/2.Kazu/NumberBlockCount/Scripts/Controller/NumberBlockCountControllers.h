@@ -4,6 +4,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/SetupDataCreator/NumberBlockCountSetupDataCreator1.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -51,6 +52,42 @@ private:
 
 public:
     PLATFORM_FIELDS(NumberBlockCountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+};
+
+// One pile, its count written by hand on the write core.
+class NumberBlockCountController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberBlockCount::SetupData5>& Question() const { return m_question; }
+
+private:
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<BlockCount1::Blocks> m_blocks;
+    Platform::Ref<NumberBlockCount::SetupDataCreator5> m_setupDataCreator;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberBlockCount::SetupData5> m_question;
+
+public:
+    PLATFORM_FIELDS(NumberBlockCountController5, m_coreController, m_blocks, m_setupDataCreator, m_title)
+};
+
+// Piles each with a number label: tap the one whose label tells its own count.
+class NumberBlockCountController6 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberBlockCount::SetupData1>& Question() const { return m_question; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<BlockCount1::Blocks> m_choiceButtonSource;
+    Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 5.5f;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberBlockCount::SetupData1> m_question;
+
+public:
+    PLATFORM_FIELDS(NumberBlockCountController6, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
 };
 
 }  // namespace MyProject

@@ -14,6 +14,8 @@ namespace MyProject::NumberBlockCount {
 
 PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberBlockCountResultCell1);
 PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberBlockCountResultCell2);
+PLATFORM_REGISTER_COMPONENT(ResultCell3, NumberBlockCountResultCell3);
+PLATFORM_REGISTER_COMPONENT(ResultCell5, NumberBlockCountResultCell5);
 
 namespace {
 
@@ -52,6 +54,31 @@ Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, 
     Fill(this, m_blocks.Get(), m_nameText.Get(), m_resultDialog, resultData, resultDialogParent, [](const SetupData1& q, size_t c) {
         return Shown{q.m_choicePatternMasters[c], q.m_correctPatternMaster->BlockCount()};
     });
+    co_return;
+}
+
+Platform::Task<> ResultCell3::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    Fill(this, m_blocks.Get(), m_nameText.Get(), m_resultDialog, resultData, resultDialogParent, [](const SetupData1& q, size_t c) {
+        const Stage* pair = q.m_pairPatternMasters.at(c);
+        if (!pair) throw Platform::InvalidOperationException("NumberBlockCountResultCell3: the chosen pile had no label");
+        return Shown{q.m_choicePatternMasters[c], pair->BlockCount()};
+    });
+    co_return;
+}
+
+Platform::Task<> ResultCell5::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    if (!resultData) throw Platform::ArgumentNullException("resultData");
+    const auto data = CastExtensionMethods::To<ChoiceIndexResultData<SetupData5>>(resultData);
+    const SetupData5 question = data->SetupData();
+    const Stage* stage = question.m_stage;
+    auto open = [stage](ResultDialog1& dialog) { dialog.Open(std::vector<const Stage*>{stage}); };
+    BindResultDialogTap<ResultDialog1>(this, m_resultDialog, resultDialogParent, open);
+    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *resultData);
+    if (auto* blocks = m_blocks.Get()) blocks->Setup(*stage);
+    // Writing that was none of the numbers keeps the label empty.
+    const int c = data->ChoiceIndex();
+    if (auto* name = m_nameText.Get())
+        name->SetText(c >= 0 && static_cast<size_t>(c) < question.m_choiceNumbers.size() ? std::to_string(question.m_choiceNumbers[static_cast<size_t>(c)]) : std::string());
     co_return;
 }
 

@@ -29,6 +29,10 @@ namespace MyProject::NumberBlockCount {
 NUMBER_BLOCK_COUNT_RESULT_CELL(ResultCell1)
 // The pile the child picked, with the number that was asked.
 NUMBER_BLOCK_COUNT_RESULT_CELL(ResultCell2)
+// The pile the child picked, with the label it carried.
+NUMBER_BLOCK_COUNT_RESULT_CELL(ResultCell3)
+// The written level's pile, with the number the child wrote.
+NUMBER_BLOCK_COUNT_RESULT_CELL(ResultCell5)
 
 #undef NUMBER_BLOCK_COUNT_RESULT_CELL
 

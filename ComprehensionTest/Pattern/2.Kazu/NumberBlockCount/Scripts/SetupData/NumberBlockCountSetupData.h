@@ -22,4 +22,17 @@ struct SetupData1 {
     std::vector<const Stage*> m_pairPatternMasters;
 };
 
+// The written level: one pile, its count written by hand among the numbers 1 to the level's largest.
+struct SetupData5 {
+    SetupData5(int correctIndex, std::vector<int> choiceNumbers, const Stage* stage)
+        : m_correctIndex(correctIndex),
+          m_correctNumber(choiceNumbers.at(static_cast<size_t>(correctIndex))),
+          m_choiceNumbers(std::move(choiceNumbers)),
+          m_stage(stage) {}
+    int m_correctIndex = 0;
+    int m_correctNumber = 0;
+    std::vector<int> m_choiceNumbers;
+    const Stage* m_stage = nullptr;
+};
+
 }  // namespace MyProject::NumberBlockCount

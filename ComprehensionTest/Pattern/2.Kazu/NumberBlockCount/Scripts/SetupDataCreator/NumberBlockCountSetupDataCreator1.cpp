@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <tuple>
 #include <utility>
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -17,12 +18,63 @@
 namespace MyProject::NumberBlockCount {
 
 PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, NumberBlockCountSetupDataCreator1);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, NumberBlockCountSetupDataCreator5);
 
 namespace {
 
 using ChoiceQuestionFlow::RefuseRow;
 
+// The written numbers the handwriting patterns cover.
+constexpr int kLargestWritten = 20;
+
+struct Loaded {
+    std::shared_ptr<const std::vector<Stage>> stages;
+    std::shared_ptr<const LevelTable> levels;
+};
+
+// The stages and the rows, checked once per table, stage list and level before any question is drawn.
+Loaded Load(const TextAssetsSetting& files, const std::string& tableName, const std::string& levelId, bool needsPairs, bool isWritten) {
+    Loaded loaded{LoadStages(files), LevelRow::LoadTableObject(tableName)};
+    if (!loaded.levels) throw Platform::InvalidOperationException("NumberBlockCount: cannot read " + tableName);
+    static std::mutex mutex;
+    static std::set<std::tuple<std::string, const void*, std::string>> checked;
+    std::lock_guard lock(mutex);
+    const auto key = std::make_tuple(tableName, static_cast<const void*>(loaded.stages.get()), levelId);
+    if (!checked.count(key)) {
+        Validate(*loaded.levels, tableName, *loaded.stages);
+        ValidateLevel(*loaded.levels, tableName, *loaded.stages, levelId, needsPairs, isWritten);
+        checked.insert(key);
+    }
+    return loaded;
+}
+
+const LevelRow& RowOf(const Loaded& loaded, const ComprehensionTestWorkPatternSetupData& setupData) {
+    const LevelRow* row =
+        IHasComprehensionTestIdAndTaskNumberExtensionMethods::FindByComprehensionTestIdAndTaskNumber(std::span<const LevelRow>(loaded.levels->All()), setupData);
+    if (!row) throw Platform::InvalidOperationException("NumberBlockCount: no row for question " + std::to_string(setupData.TaskNumber()) + " of " + setupData.ComprehensionTestId());
+    return *row;
+}
+
 }  // namespace
+
+void ValidateLevel(const LevelTable& levels, const std::string& levelTableName, const std::vector<Stage>& stages, const std::string& levelId, bool needsPairs,
+                   bool isWritten) {
+    for (const auto& level : levels) {
+        if (level.ComprehensionTestId() != levelId) continue;
+        const std::string name = level.ComprehensionTestId() + " " + std::to_string(level.TaskNumber());
+        std::set<int> counts;
+        for (const int n : level.FileNumbers()) counts.insert(stages.at(static_cast<size_t>(n - 1)).BlockCount());
+        if (needsPairs)
+            for (const int c : counts)
+                if (!counts.count(c - 1) && !counts.count(c + 1)) RefuseRow(levelTableName, name, "no pile one block from " + std::to_string(c) + " to label it");
+        if (isWritten) {
+            if (level.MaxCount() < 1 || level.MaxCount() > kLargestWritten)
+                RefuseRow(levelTableName, name, "the largest count " + std::to_string(level.MaxCount()) + " is not 1 to " + std::to_string(kLargestWritten));
+            if (!std::any_of(counts.begin(), counts.end(), [&](int c) { return c >= 1 && c <= level.MaxCount(); }))
+                RefuseRow(levelTableName, name, "no pile of 1 to " + std::to_string(level.MaxCount()) + " blocks");
+        }
+    }
+}
 
 std::shared_ptr<const std::vector<Stage>> LoadStages(const TextAssetsSetting& files) {
     static std::mutex mutex;
@@ -62,21 +114,9 @@ void Validate(const LevelTable& levels, const std::string& levelTableName, const
 SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
     // Only this family's record is a review; anything else is drawn anew.
     if (auto review = std::dynamic_pointer_cast<const ChoiceIndexResultData<SetupData1>>(setupData.ReviewData())) return review->SetupData();
-    const std::shared_ptr<const std::vector<Stage>> stages = LoadStages(m_textAssetsSetting);
-    const auto levels = LevelRow::LoadTableObject(m_masterTable);
-    if (!levels) throw Platform::InvalidOperationException("NumberBlockCount: cannot read " + m_masterTable);
-    {
-        // Checked once per table and stage list, before any question is drawn.
-        static std::mutex mutex;
-        static std::set<std::pair<std::string, const void*>> checked;
-        std::lock_guard lock(mutex);
-        if (!checked.count({m_masterTable, stages.get()})) {
-            Validate(*levels, m_masterTable, *stages);
-            checked.insert({m_masterTable, stages.get()});
-        }
-    }
-    const LevelRow* row = IHasComprehensionTestIdAndTaskNumberExtensionMethods::FindByComprehensionTestIdAndTaskNumber(std::span<const LevelRow>(levels->All()), setupData);
-    if (!row) throw Platform::InvalidOperationException("NumberBlockCount: no row for question " + std::to_string(setupData.TaskNumber()) + " of " + setupData.ComprehensionTestId());
+    const Loaded loaded = Load(m_textAssetsSetting, m_masterTable, setupData.ComprehensionTestId(), m_needsPairs, false);
+    const std::vector<Stage>* stages = loaded.stages.get();
+    const LevelRow* row = &RowOf(loaded, setupData);
     std::vector<const Stage*> all;
     for (const int n : row->FileNumbers()) all.push_back(&(*stages).at(static_cast<size_t>(n - 1)));
     // A file asked earlier in the test is not asked again while others remain.
@@ -100,6 +140,21 @@ SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData
                             : Sorvel::EnumerableExtensionMethods::ElementAtRandom(all, [c](const Stage* s) { return std::abs(s->BlockCount() - c) == 1; }));
     }
     return SetupData1(correctIndex, std::move(choices), std::move(pairs));
+}
+
+SetupData5 SetupDataCreator5::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = ChoiceQuestionFlow::Review<SetupData5>(setupData)) return *review;
+    const Loaded loaded = Load(m_textAssetsSetting, m_masterTable, setupData.ComprehensionTestId(), false, true);
+    const LevelRow& row = RowOf(loaded, setupData);
+    std::vector<int> files;
+    for (const int n : row.FileNumbers()) {
+        const int count = loaded.stages->at(static_cast<size_t>(n - 1)).BlockCount();
+        if (count >= 1 && count <= row.MaxCount()) files.push_back(n);
+    }
+    const Stage* stage = &loaded.stages->at(static_cast<size_t>(UsedValuesStatic::Get(files) - 1));
+    std::vector<int> numbers;
+    for (int n = 1; n <= row.MaxCount(); ++n) numbers.push_back(n);
+    return SetupData5(stage->BlockCount() - 1, std::move(numbers), stage);
 }
 
 }  // namespace MyProject::NumberBlockCount
