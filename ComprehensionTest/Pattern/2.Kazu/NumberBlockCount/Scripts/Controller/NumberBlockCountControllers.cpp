@@ -42,6 +42,17 @@ Platform::Task<> ReadAndReportAsync(const Platform::Component* controller, Quest
     co_await ChoiceQuestionFlow::ReportAsync(controller, question, isCorrect, index);
 }
 
+// The piles' answer: the mark and the hop or shake of every block of the tapped pile, then its count read aloud.
+Platform::Task<> AnswerOnPileAsync(const Platform::Component* controller, QuestionPtr question, int index, std::string voice) {
+    auto block = TapBlocker::Block("NumberBlockCount.AnswerOnPile");
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* pile = question->buttons.at(static_cast<size_t>(index));
+    ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(pile, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pile, isCorrect);
+    co_await ReadAndReportAsync(controller, question, isCorrect, index, std::move(voice));
+}
+
 }  // namespace
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
@@ -92,13 +103,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountCont
 }
 
 Platform::Task<> NumberBlockCountController2::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("NumberBlockCountController2.Answer");
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* pile = question->buttons.at(static_cast<size_t>(index));
-    ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(pile, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pile, isCorrect);
-    co_await ReadAndReportAsync(this, question, isCorrect, index, m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName());
+    const std::string voice = m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName();
+    co_await AnswerOnPileAsync(this, std::move(question), index, voice);
 }
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountController5::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
@@ -135,14 +141,9 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberBlockCountCont
 }
 
 Platform::Task<> NumberBlockCountController6::AnswerAsync(QuestionPtr question, int index) {
-    auto block = TapBlocker::Block("NumberBlockCountController6.Answer");
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* pile = question->buttons.at(static_cast<size_t>(index));
-    ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(pile, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pile, isCorrect);
     // The pile's own count, not its label.
-    co_await ReadAndReportAsync(this, question, isCorrect, index, m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName());
+    const std::string voice = m_question->m_choicePatternMasters.at(static_cast<size_t>(index))->VoiceFileName();
+    co_await AnswerOnPileAsync(this, std::move(question), index, voice);
 }
 
 }  // namespace MyProject
