@@ -153,7 +153,20 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"pattern_select_2", "pattern_select_2", none},
                                          std::tuple{"pattern_select_3", "pattern_select_3", none},
                                          std::tuple{"pattern_select_4", "pattern_select_4", none},
-                                         std::tuple{"pattern_select_5", "pattern_select_5", none}}) {
+                                         std::tuple{"pattern_select_5", "pattern_select_5", none},
+                                         std::tuple{"number_clock_analog_1", "number_clock_analog_1", tapCell},
+                                         std::tuple{"number_clock_digital_1", "number_clock_digital_1", tapCell},
+                                         std::tuple{"number_clock_analog_2", "number_clock_analog_2", tapCell},
+                                         std::tuple{"number_clock_digital_2", "number_clock_digital_2", tapCell},
+                                         std::tuple{"number_clock_analog_5", "number_clock_analog_5", tapCell},
+                                         std::tuple{"number_clock_digital_5", "number_clock_digital_5", tapCell},
+                                         std::tuple{"number_large_1", "number_large_1", tapCell},
+                                         std::tuple{"number_large_2", "number_large_2", tapCell},
+                                         std::tuple{"number_large_5", "number_large_5", tapCell},
+                                         std::tuple{"number_block_count_1", "number_block_count_1", tapCell},
+                                         std::tuple{"number_block_count_2", "number_block_count_2", tapCell},
+                                         std::tuple{"number_block_count_5", "number_block_count_5", tapCell},
+                                         std::tuple{"number_block_count_6", "number_block_count_6", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -12,11 +12,18 @@ void RefuseRow(const std::string& table, const std::string& row, const std::stri
 }
 
 void Title::Show(IComprehensionTestWorkScene& scene, const std::string& word, const std::string& wordVoice) const {
+    ShowSpokenBy(scene, word, {wordVoice});
+}
+
+void Title::ShowSpokenBy(IComprehensionTestWorkScene& scene, const std::string& word, const std::vector<std::string>& wordVoices) const {
     static const std::string mark = "{word}";
     std::string text = m_text;
     if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), StringExtensionMethods::Em(word));
     std::vector<std::string> voices;
-    for (const std::string& voice : m_voices) voices.push_back(voice == mark ? wordVoice : voice);
+    for (const std::string& voice : m_voices) {
+        if (voice == mark) voices.insert(voices.end(), wordVoices.begin(), wordVoices.end());
+        else voices.push_back(voice);
+    }
     scene.SetTitleText(text, voices);
 }
 

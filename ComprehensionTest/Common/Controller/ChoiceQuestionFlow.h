@@ -80,6 +80,8 @@ struct Title {
     std::string m_text;
     std::vector<std::string> m_voices;
     void Show(IComprehensionTestWorkScene& scene, const std::string& word, const std::string& wordVoice) const;
+    // A word read by several voices (a time: its hour, then its minute).
+    void ShowSpokenBy(IComprehensionTestWorkScene& scene, const std::string& word, const std::vector<std::string>& wordVoices) const;
     PLATFORM_RECORD(Title, m_text, m_voices)
 };
 

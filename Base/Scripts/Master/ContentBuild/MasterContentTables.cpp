@@ -52,6 +52,7 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOverrideMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockSpriteMasters.h"
 #include "Base/Scripts/Master/ContentBuild/MasterContentBuild.h"
 
 namespace MyProject::MasterContentTables {
@@ -318,6 +319,8 @@ std::map<std::string, Value> Make() {
         {"work_sentence_subject_1_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_verb_1_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_verb_6_task", &F<WorkTaskPatternMaster>::Run},
+        // The clock test's faces.
+        {"comprehension_test_number_clock_1_sprite", &F<ClockSpriteMaster>::Run},
     };
 }
 

@@ -1,0 +1,93 @@
+#pragma once
+#include <optional>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberBlockCount/Scripts/SetupDataCreator/NumberBlockCountSetupDataCreator1.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Pattern/2.Kazu/BlockCount/Scripts/Common/Blocks.h"
+
+namespace MyProject {
+
+// A pile and number buttons: tap its block count.
+class NumberBlockCountController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    // The question on screen, also for the level player; empty before the set-up.
+    const std::optional<NumberBlockCount::SetupData1>& Question() const { return m_question; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<BlockCount1::Blocks> m_blocks;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberBlockCount::SetupData1> m_question;
+
+public:
+    PLATFORM_FIELDS(NumberBlockCountController1, m_blocks, m_choiceButtonSource, m_setupDataCreator, m_title)
+};
+
+// Piles in a row: tap the one with the number of blocks the title names.
+class NumberBlockCountController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberBlockCount::SetupData1>& Question() const { return m_question; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<BlockCount1::Blocks> m_choiceButtonSource;
+    Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 5.5f;
+    // "{word}" is the asked count.
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberBlockCount::SetupData1> m_question;
+
+public:
+    PLATFORM_FIELDS(NumberBlockCountController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+};
+
+// One pile, its count written by hand on the write core.
+class NumberBlockCountController5 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberBlockCount::SetupData5>& Question() const { return m_question; }
+
+private:
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<BlockCount1::Blocks> m_blocks;
+    Platform::Ref<NumberBlockCount::SetupDataCreator5> m_setupDataCreator;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberBlockCount::SetupData5> m_question;
+
+public:
+    PLATFORM_FIELDS(NumberBlockCountController5, m_coreController, m_blocks, m_setupDataCreator, m_title)
+};
+
+// Piles each with a number label: tap the one whose label tells its own count.
+class NumberBlockCountController6 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberBlockCount::SetupData1>& Question() const { return m_question; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<BlockCount1::Blocks> m_choiceButtonSource;
+    Platform::Ref<NumberBlockCount::SetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 5.5f;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberBlockCount::SetupData1> m_question;
+
+public:
+    PLATFORM_FIELDS(NumberBlockCountController6, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+};
+
+}  // namespace MyProject

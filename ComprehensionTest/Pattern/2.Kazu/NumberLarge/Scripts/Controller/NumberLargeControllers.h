@@ -1,0 +1,90 @@
+#pragma once
+#include <optional>
+#include <vector>
+#include <glm/vec2.hpp>
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberLarge/Scripts/SetupDataCreator/NumberLargeSetupDataCreator1.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
+
+namespace MyProject {
+
+// Number buttons in a row: tap the largest (or the smallest).
+class NumberLargeController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    // The question on screen, also for the level player; empty before the set-up.
+    const std::optional<NumberLarge::SetupData1>& Question() const { return m_question; }
+
+private:
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<NumberLarge::SetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 5.5f;
+    std::vector<CommonSpriteColorType> m_colorTypes;
+    // By digit count: entry d - 1 for d digits.
+    std::vector<float> m_fontSizes;
+    ChoiceQuestionFlow::Title m_largeTitle;
+    ChoiceQuestionFlow::Title m_smallTitle;
+    ChoiceQuestionFlow::Title m_largeTwoWayTitle;
+    ChoiceQuestionFlow::Title m_smallTwoWayTitle;
+    std::optional<NumberLarge::SetupData1> m_question;
+
+public:
+    PLATFORM_FIELDS(NumberLargeController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_colorTypes, m_fontSizes, m_largeTitle, m_smallTitle,
+                    m_largeTwoWayTitle, m_smallTwoWayTitle)
+};
+
+// A given number above number buttons: tap the one number larger (or smaller) than it.
+class NumberLargeController2 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberLarge::SetupData1>& Question() const { return m_question; }
+
+private:
+    Platform::Ref<Platform::TextMesh> m_sampleNumberText;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<NumberLarge::SetupDataCreator1> m_setupDataCreator;
+    int m_maxColumn = 2;
+    int m_maxRow = 2;
+    glm::vec2 m_layoutSpacing{4.0f, 3.6f};
+    std::vector<CommonSpriteColorType> m_colorTypes;
+    std::vector<float> m_sampleNumberFontSizes;
+    std::vector<float> m_choiceButtonFontSizes;
+    // "{word}" is the given number.
+    ChoiceQuestionFlow::Title m_largeTitle;
+    ChoiceQuestionFlow::Title m_smallTitle;
+    std::optional<NumberLarge::SetupData1> m_question;
+
+public:
+    PLATFORM_FIELDS(NumberLargeController2, m_sampleNumberText, m_choiceButtonSource, m_setupDataCreator, m_maxColumn, m_maxRow, m_layoutSpacing, m_colorTypes,
+                    m_sampleNumberFontSizes, m_choiceButtonFontSizes, m_largeTitle, m_smallTitle)
+};
+
+// The numbers shown; the largest (or the smallest) is written by hand on the write core.
+class NumberLargeController5_1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberLarge::SetupData1>& Question() const { return m_question; }
+
+private:
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<NumberLarge::SetupDataCreator1> m_setupDataCreator;
+    glm::vec2 m_layoutSpacing{3.4f, 3.0f};
+    ChoiceQuestionFlow::Title m_largeTitle;
+    ChoiceQuestionFlow::Title m_smallTitle;
+    std::optional<NumberLarge::SetupData1> m_question;
+
+public:
+    PLATFORM_FIELDS(NumberLargeController5_1, m_coreController, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_largeTitle, m_smallTitle)
+};
+
+}  // namespace MyProject

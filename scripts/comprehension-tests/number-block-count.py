@@ -1,0 +1,266 @@
+#!/usr/bin/env python3
+"""The block-count test: how many blocks a pile has (pick the number, 1) and which pile has the number the title
+names (2), on the stage files of the block-count work. Writes its question table, its levels and folder in the
+test catalogue, its title and folder voices, and its question, result-cell and dialog templates. Every row is
+checked before anything is written."""
+import copy
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+
+FAMILY = "number_block_count"
+LEVEL_TABLE = "comprehension_test_number_block_count_1"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+STAGES = ROOT / "Resources/TextAsset/block_count_1_stage"
+WORK_TEMPLATE = ROOT / "Resources/Work/Common/BlockCount/BlockCount1.template.json"
+HEAD = "// Written by scripts/comprehension-tests/number-block-count.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+CHOICES = 3
+# Each question's stage files (1-based places in the stage list), from small piles to large ones.
+FILES = [list(range(1, 16)), list(range(4, 22)), list(range(7, 28)), list(range(13, 34)), list(range(19, 41))]
+LEVELS = {1: "NumberBlockCountController1", 2: "NumberBlockCountController2", 5: "NumberBlockCountController5", 6: "NumberBlockCountController6"}
+CELLS = {1: "NumberBlockCountResultCell1", 2: "NumberBlockCountResultCell2", 5: "NumberBlockCountResultCell5", 6: "NumberBlockCountResultCell3"}
+# The written level's largest count, and its files: the piles of 1 to that many blocks.
+MAX_WRITTEN = 10
+WRITTEN_FILES = [list(range(1, 10)), list(range(4, 16)), list(range(7, 22)), list(range(10, 28)), list(range(1, 28))]
+DIALOG = "NumberBlockCountResultDialog1"
+TITLES = {
+    1: ("<style=em>つみき</style>の  <style=em>かず</style>を  えらんでね", 27),
+    # The asked number between its two voices.
+    "2a": ("<style=em>かず</style>が  「", 28),
+    "2b": ("」の  <style=em>つみき</style>は  <style=em>どちら</style>  かな", 29),
+    5: ("<style=em>つみき</style>の  <style=em>かず</style>を  <style=em>かいて</style>  こたえてね", 126),
+    6: ("<style=em>かず</style>が  <style=em>ただしい  つみき</style>は  どちらかな", 30),
+}
+FOLDER_NAME = "つみきの  かずの\nテスト"
+
+INK = [0.22, 0.18, 0.27, 1]
+WHITE = [1, 1, 1, 1]
+
+incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
+fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
+titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
+ref = incorrect.ref
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def stage_paths():
+    return [f"TextAsset/block_count_1_stage/{p.stem}" for p in sorted(STAGES.glob("*.txt"))]
+
+
+def stage_count(path):
+    return sum(int(c) for c in (ROOT / "Resources" / (path + ".txt")).read_text() if c.isdigit())
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def level_rows():
+    rows = []
+    for level in LEVELS:
+        for task, files in enumerate(WRITTEN_FILES if level == 5 else FILES, 1):
+            rows.append({"a": level_id(level), "b": task, "c": CHOICES, "d": files, "e": MAX_WRITTEN if level == 5 else 0})
+    return rows
+
+
+def check(levels, paths):
+    counts = [stage_count(p) for p in paths]
+    for row in levels:
+        name = f"number-block-count: {LEVEL_TABLE} row {row['a']} {row['b']}"
+        for n in row["d"]:
+            if not 1 <= n <= len(paths):
+                raise SystemExit(f"{name}: stage file {n} is not in the list of {len(paths)}")
+        if len({counts[n - 1] for n in row["d"]}) < CHOICES:
+            raise SystemExit(f"{name}: fewer block counts than {CHOICES} choices")
+        if row["a"] == level_id(5) and any(counts[n - 1] > MAX_WRITTEN for n in row["d"]):
+            raise SystemExit(f"{name}: a pile of more than {MAX_WRITTEN} blocks on the written level")
+        if any(counts[n - 1] > 100 for n in row["d"]):
+            raise SystemExit(f"{name}: a pile no number voice counts")
+
+
+def catalogue_row(level):
+    template, cell = LEVELS[level], CELLS[level]
+    return {"a": level_id(level), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 1, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def text(size, color, rect, sorting=6, extra=()):
+    return incorrect.text(size, color, rect, sorting, extra)
+
+
+def work_heap():
+    """The block-count work's pile (its heap and block), its references moved under this template's root."""
+    lines = WORK_TEMPLATE.read_text(encoding="utf-8").splitlines()
+    work = json.loads("\n".join(line for line in lines if not line.startswith("//")))
+    holder = next(c for c in work["children"] if c["name"] == "HeapHolder")
+    return copy.deepcopy(next(c for c in holder["children"] if c["name"] == "Heap"))
+
+
+def moved(node, prefix):
+    if isinstance(node, dict):
+        if set(node) <= {"node", "component"} and isinstance(node.get("node"), str):
+            node["node"] = node["node"].replace("HeapHolder/Heap", prefix, 1)
+        for value in node.values():
+            moved(value, prefix)
+    elif isinstance(node, list):
+        for value in node:
+            moved(value, prefix)
+    return node
+
+
+def heap(name, prefix, position, scale):
+    pile = moved(work_heap(), prefix)
+    pile.update({"name": name, "position": position, "scale": [scale, scale, 1]})
+    pile["components"].append({"type": "TweenSpriteCorrect"})
+    return pile
+
+
+def pile_button(prefix, labelled=False):
+    """A pile to tap: the pile itself on a light card in a drawn colour (the card scaled with the pile); the labelled
+    level's card is deep with a white number under the pile."""
+    scale = 0.6
+    size = [4.6 / scale, 5.4 / scale]
+    card = heap("Choice", f"{prefix}/Choice", [0, 0, 0], scale)
+    card["active"] = False
+    card["components"] += [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": size,
+                            "m_color": [0.98, 0.96, 0.9, 1], "m_sortingOrder": -5},
+                           {"type": "SetColorComponent"}, {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}]
+    card["children"] += incorrect.answer_mark(size[0] / 2 - 0.6, size[1] / 2 - 0.6)
+    if labelled:
+        card["components"][-4]["m_color"] = [0.16, 0.45, 0.78, 1]
+        card["children"].append({"name": "Label", "position": [0, -size[1] / 2 + 1.1, 0],
+                                 "components": text(14, WHITE, [size[0] - 0.6, 1.8], 60, [{"type": "SetTextComponent"}])})
+    return card
+
+
+def creator(level):
+    number = 5 if level == 5 else 1
+    c = {"type": f"NumberBlockCountSetupDataCreator{number}", "m_textAssetsSetting": {"m_settings": stage_paths()}, "m_masterTable": f"Master/{LEVEL_TABLE}"}
+    if level == 6:
+        c["m_needsPairs"] = True
+    return {"name": "SetupDataCreator", "components": [c]}
+
+
+def controller_template(level):
+    name = LEVELS[level]
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"NumberBlockCountSetupDataCreator{5 if level == 5 else 1}")}
+    root = {"name": name, "components": [], "children": [creator(level)]}
+    if level == 1:
+        button = {"name": "Choice", "active": False,
+                  "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face([4.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+                  "children": [{"name": "Number", "components": text(9, WHITE, [3.8, 1.6], 8, [{"type": "SetTextComponent"}])}]
+                  + incorrect.answer_mark(1.7, 0.6)}
+        fields.update({"m_blocks": ref("Heap", "BlockCount1Blocks"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_title": titles.record(*TITLES[1])})
+        root["children"] += [heap("Heap", "Heap", [-3.6, -0.2, 0], 0.8), incorrect.row("Choices", [5.0, -3.0, 0], button)]
+    elif level == 5:
+        core = fill.write_core(LEVELS[level])
+        # The write core's sheet and buttons; the pile is this level's own.
+        core["components"] = core["components"][1:]
+        core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")] + [heap("Heap", "Core/Heap", [-5.4, -0.4, 0], 0.7)]
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_blocks": ref("Core/Heap", "BlockCount1Blocks"),
+                       "m_title": titles.record(*TITLES[5])})
+        root["children"].append(core)
+    elif level == 6:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0, "m_title": titles.record(*TITLES[6])})
+        root["children"].append(incorrect.row("Choices", [-0.6, -0.4, 0], pile_button("Choices", labelled=True)))
+    else:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "BlockCount1Blocks"), "m_layoutSpacing": 5.0,
+                       "m_title": {"m_text": TITLES["2a"][0] + "{word}" + TITLES["2b"][0],
+                                   "m_voices": [titles.header_voice_path(TITLES["2a"][1]), "{word}", titles.header_voice_path(TITLES["2b"][1])]}})
+        root["children"].append(incorrect.row("Choices", [-0.6, -0.4, 0], pile_button("Choices")))
+    root["components"].append(fields)
+    return root
+
+
+def ui_heap(name, prefix, rate, active=True):
+    """A pile on the canvas: copies of one block picture, rate canvas units to a block unit."""
+    block = {"name": "BlockSource", "active": False, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [1.75 * rate, 2.0 * rate]},
+        {"type": "Image", "m_sprite": "Work/Common/BlockCount/block_even", "m_raycastTarget": False},
+        {"type": "BlockCount1UIBlock", "m_image": ref(f"{prefix}/BlockSource", "Image"), "m_numberText": ref(f"{prefix}/BlockSource/Number", "Text"),
+         "m_sprites": ["Work/Common/BlockCount/block_even", "Work/Common/BlockCount/block_odd"]}],
+        "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [rate, rate]},
+                                                       {"type": "Text", "m_text": "", "m_fontSize": 12, "m_color": [1, 1, 1, 0], "m_font": incorrect.FONT}]}]}
+    return {"name": name, "active": active, "components": [
+        {"type": "RectTransform", "m_sizeDelta": [0, 0]},
+        {"type": "BlockCount1UIBlocks", "m_blockSource": ref(f"{prefix}/BlockSource", "BlockCount1UIBlock"), "m_base": ref(f"{prefix}/Base"), "m_rate": rate}],
+        "children": [{"name": "Base", "components": [{"type": "RectTransform", "m_sizeDelta": [0, 0]}]}, block]}
+
+
+def cell_template(level):
+    cell = CELLS[level]
+    base = incorrect.cell_template(1)
+    base["name"] = cell
+    keep = [c for c in base["children"] if c["name"] != "Picture"]
+    pile = ui_heap("Blocks", "Blocks", 22)
+    pile["components"][0]["m_anchoredPosition"] = [0, 25]
+    base["components"][2] = {"type": cell, "m_blocks": ref("Blocks", "BlockCount1UIBlocks"), "m_nameText": ref("Name"),
+                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
+    base["children"] = keep[:2] + [pile] + keep[2:]
+    return base
+
+
+def dialog_template():
+    d = copy.deepcopy(incorrect.dialog_template())
+    d["name"] = DIALOG
+    fields = d["components"][1]
+    pictures = d["children"][1]["children"][0]
+    pile = ui_heap("Blocks", "Window/Pictures/Blocks", 40, active=False)
+    # A pile says its count when tapped: a faint plate over it takes the tap.
+    pile["children"].append({"name": "Tap", "components": [{"type": "RectTransform", "m_sizeDelta": [300, 300]},
+                                                           {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]})
+    pictures["children"][0] = pile
+    d["components"][1] = {"type": DIALOG, "m_workVoicePlayer": fields["m_workVoicePlayer"], "m_resultDialogComponent": fields["m_resultDialogComponent"],
+                          "m_choiceButtonSource": ref("Window/Pictures/Blocks", "BlockCount1UIBlocks"), "m_nameTextSource": fields["m_nameTextSource"],
+                          "m_layoutSpacing": 340}
+    return d
+
+
+def main():
+    paths = stage_paths()
+    levels = level_rows()
+    check(levels, paths)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: each block-count question's choices and stage files", "m_all": levels})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 7)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+
+    voices = titles.voice_rows([TITLES[1], TITLES[5], TITLES[6]])
+    # The asked number stands between the two voices of level 2.
+    voices.update({titles.header_voice_path(TITLES["2a"][1])[:-len(".ogg")]: "かずが",
+                   titles.header_voice_path(TITLES["2b"][1])[:-len(".ogg")]: titles.voice_text("{word}" + TITLES["2b"][0])})
+    work_rows.add_voices(voices, replace=False)
+
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/{LEVELS[level]}.template.json", HEAD, controller_template(level))
+        write_template(TEMPLATES / f"ResultCell/{CELLS[level]}.template.json", HEAD, cell_template(level))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""The clock test: find the clock of a time, read a clock, and find the clock whose label is true, each with
+analog and digital faces. Writes its level table and face-picture table, its levels and folder in the test
+catalogue, its title and folder voices, and its question, result-cell and dialog templates. Every row is
+checked before anything is written."""
+import copy
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+
+FAMILY = "number_clock"
+LEVEL_TABLE = "comprehension_test_number_clock_1"
+SPRITE_TABLE = "comprehension_test_number_clock_1_sprite"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/number-clock.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+HOURS = list(range(1, 13))
+MINUTES = list(range(0, 60, 5))
+STYLES = ("Analog", "Digital")
+# (question kind, style): choices, type, half hours, minutes
+LEVELS = {
+    (1, "Analog"): (3, "HOUR", False, []),
+    (1, "Digital"): (3, "HOUR_HALF", True, []),
+    (2, "Analog"): (3, "HOUR_MINUTE", False, MINUTES),
+    (2, "Digital"): (3, "HOUR_MINUTE", False, MINUTES),
+    (5, "Analog"): (2, "HOUR_HALF", True, []),
+    (5, "Digital"): (2, "HOUR_MINUTE", False, MINUTES),
+}
+# The kind's result cell: the tapped clock with the asked time (1), the shown clock with the tapped time (2),
+# the tapped button as it looked (3).
+CELLS = {1: 1, 2: 2, 5: 3}
+# Titles with their pinned voice numbers; "{word}" is the asked time, emphasised, spoken by its own voices first.
+TITLES = {
+    "many": ("「{word}」の  <style=em>とけい</style>は  <style=em>どれ</style>かな", 32),
+    "two": ("「{word}」の  <style=em>とけい</style>は  <style=em>どちら</style>  かな", 107),
+    2: ("<style=em>とけい</style>の  <style=em>じかん</style>を  えらんでね", 31),
+    5: ("<style=em>じかん</style>が  <style=em>ただしい  とけい</style>は  <style=em>どちら</style>  かな", 33),
+}
+FOLDER_NAME = "とけいの\nテスト"
+# Faces the levels draw from: the small analog faces and every digital face.
+MAX_SIZE_ID = 1
+DIGITAL_FACES = 8
+
+INK = [0.22, 0.18, 0.27, 1]
+WHITE = [1, 1, 1, 1]
+
+incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
+ref = incorrect.ref
+titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
+
+
+def level_id(kind, style):
+    return f"{FAMILY}_{style.lower()}_{kind}"
+
+
+def controller_name(kind, style):
+    return f"NumberClock{style}Controller{kind}"
+
+
+def cell_name(kind, style):
+    return f"NumberClock{style}ResultCell{CELLS[kind]}"
+
+
+def dialog_name(style):
+    return f"NumberClock{style}ResultDialog1"
+
+
+def title_record(key):
+    return titles.record(*TITLES[key])
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def level_rows():
+    rows = []
+    for (kind, style), (choices, kind_type, half, minutes) in LEVELS.items():
+        rows.append({"a": level_id(kind, style), "b": choices, "c": kind_type, "d": HOURS, "e": half, "f": minutes, "g": style == "Digital"})
+    return rows
+
+
+def hex_color(text):
+    text = text.lstrip("#")
+    return [int(text[i:i + 2], 16) / 255 for i in (0, 2, 4)]
+
+
+def tint(rgb, amount=0.72):
+    """A light tint of a face's colour: a level-5 button takes it behind a dark label."""
+    return {k: round(c + (1 - c) * amount, 3) for k, c in zip("rgb", rgb)} | {"a": 1.0}
+
+
+def manifest_colors():
+    manifest = load(ROOT / "Resources/Pictures/manifest.json")
+    out = {}
+
+    def walk(node):
+        if isinstance(node, dict):
+            path = node.get("path")
+            if isinstance(path, str) and path.startswith("Sprites/") and isinstance(node.get("color"), str):
+                out[path[len("Sprites/"):]] = node["color"]
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+    walk(manifest)
+    return out
+
+
+def sprite_rows():
+    """The analog faces of the clock works (size class and colour of each) and the digital faces."""
+    colors = manifest_colors()
+    rows = []
+    for i, face in enumerate(load(MASTER / "work_clock_sprite.json")["m_all"]):
+        path = f"clock/clock_base{i + 1}"
+        rows.append({"a": len(rows) + 1, "b": False, "c": path, "d": tint(hex_color(colors[path])), "e": face["a"]})
+    for i in range(DIGITAL_FACES):
+        path = f"digital_clock/digitalclock{i + 1}"
+        rows.append({"a": len(rows) + 1, "b": True, "c": path, "d": tint(hex_color(colors[path])), "e": MAX_SIZE_ID})
+    return rows
+
+
+def check(levels, sprites):
+    for level in levels:
+        name = f"number-clock: {LEVEL_TABLE} row {level['a']}"
+        faces = [s for s in sprites if s["b"] == level["g"] and s["e"] <= MAX_SIZE_ID]
+        if len(faces) < level["b"]:
+            raise SystemExit(f"{name}: {len(faces)} faces for {level['b']} choices")
+        if len(level["d"]) < QUESTIONS:
+            raise SystemExit(f"{name}: too few hours for {QUESTIONS} questions without a repeat")
+        if level["c"] == "HOUR_MINUTE" and len(level["f"]) < 2:
+            raise SystemExit(f"{name}: fewer than two minutes")
+
+
+def catalogue_row(kind, style):
+    template, cell = controller_name(kind, style), cell_name(kind, style)
+    return {"a": level_id(kind, style), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS,
+            "k": True, "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)),
+            "a4": f"ComprehensionTest/ResultCell/{cell}", "a10": f"レベル {kind}", "a6": f"レベル {kind}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 1, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(k, s) for k, s in LEVELS], "g": "kazu",
+            "h": voice, "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def text(size, color, rect, sorting=6, extra=()):
+    return incorrect.text(size, color, rect, sorting, extra)
+
+
+def clock_button(style, name, active, tappable, scale, mark_at):
+    """The shared clock button: the answer's checkmark on its corner, the hop and shake of the whole button."""
+    node = {"template": f"Work/Common/Clock/{'ClockWithNumberButton' if style == 'Analog' else 'DigitalClockButton'}", "name": name, "active": active,
+            "scale": [scale, scale, 1], "components": [{"type": "TweenSpriteCorrect"}]}
+    if tappable:
+        node["children"] = incorrect.answer_mark(*mark_at)
+    else:
+        # Inside a choice button the choice takes the tap.
+        node["overrides"] = [{"component": "BoxCollider2D", "enabled": False}]
+    return node
+
+
+def shared_template(name):
+    lines = (ROOT / f"Resources/Work/Common/Clock/{name}.template.json").read_text(encoding="utf-8").splitlines()
+    return json.loads("\n".join(line for line in lines if not line.startswith("//")))
+
+
+def clock_face(style):
+    """The face shown alone (read the clock): the shared button's face, which hops or shakes with the answer."""
+    face = copy.deepcopy(next(c for c in shared_template(button_component(style))["children"] if c["name"] == "Clock"))
+
+    def move(node):
+        # Its references now start from this template's root.
+        if isinstance(node, dict):
+            if set(node) <= {"node", "component"} and isinstance(node.get("node"), str):
+                node["node"] = f"Core/{node['node']}"
+            for value in node.values():
+                move(value)
+        elif isinstance(node, list):
+            for value in node:
+                move(value)
+    move(face)
+    face["components"].append({"type": "TweenSpriteCorrect"})
+    scale = 0.85 if style == "Analog" else 1.0
+    face.update({"position": [-4.6, 0.2, 0], "scale": [scale, scale, 1]})
+    return face
+
+
+def face_component(style):
+    return "ClockWithNumberSpriteRenderer" if style == "Analog" else "DigitalClockSpriteRenderer"
+
+
+def button_component(style):
+    return "ClockWithNumberButton" if style == "Analog" else "DigitalClockButton"
+
+
+def time_button():
+    """A time button of the column: a strong face (its colour drawn at random) with a white time that hops."""
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face([6.0, 1.8], [0.16, 0.45, 0.78, 1], [{"type": "SetColorComponent"}]),
+            "children": [{"name": "Time", "components": text(8, WHITE, [5.8, 1.6], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
+            + incorrect.answer_mark(2.7, 0.6)}
+
+
+def true_clock_button(style):
+    """A choice of the true-clock level: a light card in the face's tint with its clock and a time label."""
+    size = [7.4, 8.0] if style == "Analog" else [7.4, 5.6]
+    clock_y = 0.8 if style == "Analog" else 0.6
+    label_y = -size[1] / 2 + 0.9
+    clock = clock_button(style, "Clock", True, False, 0.8 if style == "Analog" else 0.85, None)
+    clock["position"] = [0, clock_y, 0]
+    return {"name": "Choice", "active": False,
+            "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, [0.98, 0.96, 0.9, 1], [{"type": "SetColorComponent"}]),
+            "children": [clock, {"name": "Time", "position": [0, label_y, 0],
+                                 "components": text(7, INK, [6.8, 1.4], 8, [{"type": "SetTextComponent"}, {"type": "CharTweenerJump"}])}]
+            + incorrect.answer_mark(size[0] / 2 - 0.4, size[1] / 2 - 0.4)}
+
+
+def creator():
+    return {"name": "SetupDataCreator", "components": [{"type": "NumberClockSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}",
+                                                        "m_spriteMasterTable": f"Master/{SPRITE_TABLE}"}]}
+
+
+def controller_template(kind, style):
+    name = controller_name(kind, style)
+    core_type = f"NumberClockCoreController{kind}"
+    fields = {"type": name, "m_coreController": ref("Core", core_type), "m_setupDataCreator": ref("SetupDataCreator", "NumberClockSetupDataCreator1")}
+    core = {"type": core_type}
+    children = []
+    if kind == 1:
+        fields["m_clockButtonSource"] = ref("Core/Clocks/Clock", button_component(style))
+        core.update({"m_layoutSpacing": 5.5, "m_title": title_record("many"), "m_twoWayTitle": title_record("two")})
+        mark = (2.8, 2.8) if style == "Analog" else (3.0, 1.3)
+        children.append(incorrect.row("Clocks", [0, -0.6 if style == "Analog" else 0, 0], clock_button(style, "Clock", False, True, 0.65, mark)))
+    elif kind == 2:
+        fields["m_clockSpriteRenderer"] = ref("Core/Clock", face_component(style))
+        core.update({"m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent"), "m_title": title_record(2)})
+        children += [clock_face(style), incorrect.row("Choices", [4.6, -3.0, 0], time_button())]
+    else:
+        fields["m_choiceButtonSource"] = ref("Core/Choices/Choice", "ChoiceButtonComponent")
+        core.update({"m_layoutSpacing": 8.5, "m_title": title_record(5)})
+        children.append(incorrect.row("Choices", [0, -0.4, 0], true_clock_button(style)))
+    return {"name": name, "components": [fields], "children": [creator(), {"name": "Core", "components": [core], "children": children}]}
+
+
+def ui_clock(style, name, scale, extra_components=(), active=True):
+    template = "ClockAnalogImage" if style == "Analog" else "ClockDigitalImage"
+    node = {"template": f"Work/Common/Clock/{template}", "name": name, "scale": [scale, scale, 1], "active": active}
+    if extra_components:
+        node["components"] = list(extra_components)
+    return node
+
+
+def ui_clock_component(style):
+    return "ClockAnalogImage" if style == "Analog" else "ClockDigitalImage"
+
+
+def cell_template(kind, style):
+    cell = cell_name(kind, style)
+    base = incorrect.cell_template(1)
+    base["name"] = cell
+    base["components"][2] = {"type": f"NumberClockResultCell{CELLS[kind]}", "m_nameText": ref("Name"),
+                             "m_clockSpriteRenderer": ref("Clock", ui_clock_component(style)),
+                             "m_resultDialog": f"ComprehensionTest/ResultDialog/{dialog_name(style)}"}
+    children = []
+    for child in base["children"]:
+        if child["name"] == "Picture":
+            clock = ui_clock(style, "Clock", 0.22 if style == "Analog" else 0.26)
+            # Placed where the picture stood; the clock takes no taps of its own.
+            clock["overrides"] = [{"component": "RectTransform", "fields": {"m_anchoredPosition": [0, 25]}}]
+            children.append(clock)
+        else:
+            children.append(child)
+    base["children"] = children
+    return base
+
+
+def dialog_template(style):
+    d = copy.deepcopy(incorrect.dialog_template())
+    d["name"] = dialog_name(style)
+    fields = d["components"][1]
+    d["components"][1] = {"type": "NumberClockResultDialog1", "m_workVoicePlayer": fields["m_workVoicePlayer"],
+                          "m_resultDialogComponent": fields["m_resultDialogComponent"],
+                          "m_clockSpriteRendererSource": ref("Window/Pictures/Clock", ui_clock_component(style)),
+                          "m_nameTextSource": fields["m_nameTextSource"], "m_layoutSpacing": 350}
+    # Times with minutes are long: a smaller line keeps three apart.
+    names = d["children"][1]["children"][1]["children"][0]
+    next(c for c in names["components"] if c["type"] == "Text")["m_fontSize"] = 46
+    pictures = d["children"][1]["children"][0]
+    # A face speaks its time when tapped: a faint plate over it takes the tap.
+    clock = ui_clock(style, "Clock", 0.38 if style == "Analog" else 0.42, active=False)
+    size = [800, 800] if style == "Analog" else [720, 360]
+    clock["children"] = [{"name": "Tap", "components": [{"type": "RectTransform", "m_sizeDelta": size},
+                                                        {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True}, {"type": "ButtonEvent"}]}]
+    pictures["children"][0] = clock
+    return d
+
+
+def main():
+    levels = level_rows()
+    sprites = sprite_rows()
+    check(levels, sprites)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: the choices, question kind, hours, minutes and face style of each clock test level",
+                                          "m_all": levels})
+    save(MASTER / f"{SPRITE_TABLE}.json", {"source": "written for this project: the clock faces of the clock test, each with the light tint of its colour",
+                                           "m_all": sprites})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(k, s) for k, s in LEVELS], {level_id(k, s) for k in (1, 2, 5) for s in STYLES})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+
+    work_rows.add_voices(titles.voice_rows(TITLES.values()), replace=False)
+
+    for kind, style in LEVELS:
+        write_template(TEMPLATES / f"Controller/{controller_name(kind, style)}.template.json", HEAD, controller_template(kind, style))
+        write_template(TEMPLATES / f"ResultCell/{cell_name(kind, style)}.template.json", HEAD, cell_template(kind, style))
+    for style in STYLES:
+        write_template(TEMPLATES / f"ResultDialog/{dialog_name(style)}.template.json", HEAD, dialog_template(style))
+
+
+if __name__ == "__main__":
+    main()

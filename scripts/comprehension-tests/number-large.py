@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""The larger-number test: the largest or smallest of several numbers (1), the one number larger or smaller than
+a given one (2), and the largest or smallest written by hand (5). Writes its question and range tables, its levels
+and folder in the test catalogue, its title and folder voices, and its question, result-cell and dialog
+templates. Every row is checked before anything is written."""
+import copy
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+
+FAMILY = "number_large"
+LEVEL_TABLE = "comprehension_test_number_large_1"
+PATTERN_TABLE = "comprehension_test_number_large_1_pattern"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/number-large.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+# The numbers a number voice reads.
+HIGHEST = 100
+# id: (first number, count)
+RANGES = {1: (1, 10), 2: (1, 20), 3: (10, 21), 4: (20, 31), 5: (50, 51)}
+# level: the questions in order, each (choices, ranges, asks the larger side)
+LEVELS = {
+    1: [(2, [1], True), (3, [1], False), (3, [2], True), (4, [2, 3], False), (4, [3, 4], True)],
+    2: [(2, [1], True), (3, [1], False), (3, [2], True), (4, [3], False), (4, [4, 5], True)],
+    5: [(2, [1], True), (3, [1], False), (3, [1, 2], True), (3, [2], False), (3, [2, 3], True)],
+}
+CONTROLLERS = {1: "NumberLargeController1", 2: "NumberLargeController2", 5: "NumberLargeController5_1"}
+CELLS = {1: "NumberLargeResultCell1", 2: "NumberLargeResultCell2", 5: "NumberLargeResultCell1"}
+DIALOG = "NumberLargeResultDialog1"
+# Titles with their pinned voice numbers; "{word}" is the given number, emphasised, read by its own voice first.
+TITLES = {
+    "large": ("<style=em>いちばん  おおきい  すうじ</style>を  えらんでね", 36),
+    "small": ("<style=em>いちばん  ちいさい  すうじ</style>を  えらんでね", 37),
+    "largeTwo": ("<style=em>おおきい  すうじ</style>は  <style=em>どちら</style>  かな", 114),
+    "smallTwo": ("<style=em>ちいさい  すうじ</style>は  <style=em>どちら</style>  かな", 115),
+    "largeThan": ("「{word}」より  <style=em>おおきい  すうじ</style>を  えらんでね", 38),
+    "smallThan": ("「{word}」より  <style=em>ちいさい  すうじ</style>を  えらんでね", 39),
+    "largeWrite": ("<style=em>いちばん  おおきい  すうじ</style>は  <style=em>どれ</style>かな？\nすうじを  <style=em>かいて</style>  こたえてね", 124),
+    "smallWrite": ("<style=em>いちばん  ちいさい  すうじ</style>は  <style=em>どれ</style>かな？\nすうじを  <style=em>かいて</style>  こたえてね", 125),
+}
+# The cells' captions: which side was asked.
+CAPTIONS = {1: ("いちばん  おおきい", "いちばん  ちいさい"), 2: ("より  おおきい", "より  ちいさい")}
+FOLDER_NAME = "おおきい  すうじの\nテスト"
+# Deep faces that a white number reads on.
+COLOR_TYPES = [1, 2, 3, 8, 11]
+
+INK = [0.22, 0.18, 0.27, 1]
+WHITE = [1, 1, 1, 1]
+RED = [0.87, 0.23, 0.2, 1]
+FONT = "NotoSansCJK-Bold"
+
+incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
+fill = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-fill.py")
+ref = incorrect.ref
+titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def title_record(key):
+    return titles.record(*TITLES[key])
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def pattern_rows():
+    return [{"a": pid, "b": start, "c": count} for pid, (start, count) in RANGES.items()]
+
+
+def level_rows():
+    rows = []
+    for level, questions in LEVELS.items():
+        for task, (choices, ranges, large) in enumerate(questions, 1):
+            rows.append({"a": level_id(level), "b": task, "c": choices, "d": ranges, "e": large})
+    return rows
+
+
+def check(levels, patterns):
+    by_id = {p["a"]: p for p in patterns}
+    for p in patterns:
+        if p["b"] < 0 or p["b"] + p["c"] - 1 > HIGHEST:
+            raise SystemExit(f"number-large: {PATTERN_TABLE} row {p['a']}: numbers outside 0 to {HIGHEST} have no voice")
+    for row in levels:
+        name = f"number-large: {LEVEL_TABLE} row {row['a']} {row['b']}"
+        for pid in row["d"]:
+            if pid not in by_id:
+                raise SystemExit(f"{name}: range {pid} has no row")
+            if by_id[pid]["c"] < row["c"]:
+                raise SystemExit(f"{name}: range {pid} is shorter than {row['c']} choices")
+        if row["c"] > 4:
+            raise SystemExit(f"{name}: more choices than a 2 x 2 layout places")
+    for level in LEVELS:
+        tasks = sorted(r["b"] for r in levels if r["a"] == level_id(level))
+        if tasks != list(range(1, QUESTIONS + 1)):
+            raise SystemExit(f"number-large: {LEVEL_TABLE}: level {level_id(level)} has tasks {tasks}, not 1 to {QUESTIONS}")
+
+
+def catalogue_row(level):
+    template, cell = CONTROLLERS[level], CELLS[level]
+    return {"a": level_id(level), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 1, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def text(size, color, rect, sorting=6, extra=()):
+    return incorrect.text(size, color, rect, sorting, extra)
+
+
+def number_button(size, font, written=False):
+    """A number button: a deep face in a drawn colour with a white number; on the written level a light card whose
+    number turns aqua, then red."""
+    face = [0.98, 0.96, 0.9, 1] if written else [0.16, 0.45, 0.78, 1]
+    label = text(font, INK if written else WHITE, [size[0] - 0.2, size[1] - 0.2], 8,
+                 [{"type": "SetTextComponent"}, {"type": "SetFontSizeComponent"}] + ([{"type": "SetColorComponent"}] if written else []))
+    components = [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, face, [] if written else [{"type": "SetColorComponent"}])
+    if written:
+        # The number is what the child reads, not a button: it takes no taps.
+        components = [c for c in components if c["type"] not in ("BoxCollider2D", "ButtonEvent")]
+    return {"name": "Choice", "active": False, "components": components,
+            "children": [{"name": "Number", "components": label}] + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
+
+
+def creator():
+    return {"name": "SetupDataCreator", "components": [{"type": "NumberLargeSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}",
+                                                        "m_patternMasterTable": f"Master/{PATTERN_TABLE}"}]}
+
+
+def controller_template(level):
+    name = CONTROLLERS[level]
+    fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", "NumberLargeSetupDataCreator1")}
+    root = {"name": name, "components": [], "children": [creator()]}
+    if level == 1:
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_layoutSpacing": 4.4, "m_colorTypes": COLOR_TYPES,
+                       "m_fontSizes": [16, 13, 10], "m_largeTitle": title_record("large"), "m_smallTitle": title_record("small"),
+                       "m_largeTwoWayTitle": title_record("largeTwo"), "m_smallTwoWayTitle": title_record("smallTwo")})
+        root["children"].append(incorrect.row("Choices", [0, -0.4, 0], number_button([3.8, 3.8], 16)))
+    elif level == 2:
+        sample = {"name": "Sample", "position": [-5.2, -0.4, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [5.0, 5.0], "m_color": WHITE}],
+            "children": [{"name": "Number", "components": text(18, INK, [4.8, 4.8], 6, [{"type": "SetFontSizeComponent"}])}]}
+        fields.update({"m_sampleNumberText": ref("Sample/Number", "TextMesh"), "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"),
+                       "m_maxColumn": 2, "m_maxRow": 2, "m_layoutSpacing": [4.0, 3.6], "m_colorTypes": COLOR_TYPES,
+                       "m_sampleNumberFontSizes": [18, 15, 12], "m_choiceButtonFontSizes": [14, 11, 9],
+                       "m_largeTitle": title_record("largeThan"), "m_smallTitle": title_record("smallThan")})
+        root["children"] += [sample, incorrect.row("Choices", [2.6, -0.4, 0], number_button([3.4, 3.0], 14))]
+    else:
+        core = fill.write_core(name)
+        # The write core's sheet and buttons; the numbers are this level's own.
+        core["components"] = core["components"][1:]
+        core["children"] = [c for c in core["children"] if c["name"] not in ("Picture", "Sentence")]
+        core["children"].append(incorrect.row("Choices", [-4.8, -0.4, 0], number_button([3.0, 2.6], 12, written=True)))
+        fields.update({"m_coreController": ref("Core", "WriteFillControllerCore1"), "m_choiceButtonSource": ref("Core/Choices/Choice", "ChoiceButtonComponent"),
+                       "m_layoutSpacing": [3.4, 3.0], "m_largeTitle": title_record("largeWrite"), "m_smallTitle": title_record("smallWrite")})
+        root["children"].append(core)
+    root["components"].append(fields)
+    return root
+
+
+def ui_text(name, position, size, font, color, text_value="", active=True, extra=()):
+    return {"name": name, "active": active, "components": [
+        {"type": "RectTransform", "m_anchoredPosition": position, "m_sizeDelta": size},
+        {"type": "Text", "m_text": text_value, "m_fontSize": font, "m_color": color, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": FONT,
+         "m_enableWordWrapping": False}] + list(extra)}
+
+
+def cell_template(cell):
+    base = incorrect.cell_template(1)
+    base["name"] = cell
+    keep = [c for c in base["children"] if c["name"] not in ("Picture", "Name")]
+    large, small = CAPTIONS[1 if cell.endswith("1") else 2]
+    dialog = f"ComprehensionTest/ResultDialog/{DIALOG}"
+    if cell.endswith("1"):
+        cursor = {"name": "Cursor", "components": [{"type": "RectTransform", "m_sizeDelta": [56, 64]},
+                                                    {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1, "m_color": [1.0, 0.86, 0.5, 1],
+                                                     "m_raycastTarget": False}]}
+        numbers = {"name": "Numbers", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [0, 0]}],
+                   "children": [cursor, ui_text("Number", [0, 0], [56, 60], 34, INK, active=False)]}
+        base["components"][2] = {"type": cell, "m_largeText": ref("Large", "Text"), "m_smallText": ref("Small", "Text"),
+                                 "m_choiceCursor": ref("Numbers/Cursor", "RectTransform"), "m_numberTextSource": ref("Numbers/Number", "Text"),
+                                 "m_resultDialog": dialog, "m_layoutSpacing": 54}
+        base["children"] = keep + [numbers, ui_text("Large", [0, -90], [220, 50], 24, INK, large), ui_text("Small", [0, -90], [220, 50], 24, INK, small)]
+    else:
+        base["components"][2] = {"type": cell, "m_sampleNumberText": ref("Sample", "Text"), "m_largeText": ref("Large", "Text"),
+                                 "m_smallText": ref("Small", "Text"), "m_choiceNumberText": ref("Choice", "Text"), "m_resultDialog": dialog}
+        base["children"] = keep + [ui_text("Sample", [0, 50], [200, 60], 44, INK), ui_text("Large", [0, -5], [220, 44], 26, INK, large),
+                                   ui_text("Small", [0, -5], [220, 44], 26, INK, small), ui_text("Choice", [0, -75], [200, 60], 44, RED)]
+    return base
+
+
+def dialog_template():
+    d = copy.deepcopy(incorrect.dialog_template())
+    d["name"] = DIALOG
+    fields = d["components"][1]
+    window = d["children"][1]
+    row = {"name": "Numbers", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 0], "m_sizeDelta": [0, 0]}], "children": [
+        ui_text("Number", [0, 0], [170, 130], 84, INK, active=False, extra=[{"type": "CharTweenerJump"}]),
+        ui_text("Arrow", [0, 0], [80, 100], 64, [0.56, 0.64, 0.75, 1], "<", active=False)]}
+    # A number is tapped to hear it: a faint plate over it takes the tap.
+    row["children"][0]["children"] = [{"name": "Tap", "components": [{"type": "RectTransform", "m_sizeDelta": [170, 130]},
+                                                                     {"type": "Image", "m_color": [1, 1, 1, 0.01], "m_raycastTarget": True},
+                                                                     {"type": "ButtonEvent"}]}]
+    window["children"] = [row] + [c for c in window["children"] if c["name"] not in ("Pictures", "Names")]
+    d["components"][1] = {"type": DIALOG, "m_workVoicePlayer": fields["m_workVoicePlayer"], "m_resultDialogComponent": fields["m_resultDialogComponent"],
+                          "m_numberTextSource": ref("Window/Numbers/Number", "Text"), "m_arrowTransformSource": ref("Window/Numbers/Arrow", "RectTransform"),
+                          "m_numberTextLayoutSpacing": 190}
+    return d
+
+
+def main():
+    patterns = pattern_rows()
+    levels = level_rows()
+    check(levels, patterns)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: each larger-number question's choices, number ranges and side", "m_all": levels})
+    save(MASTER / f"{PATTERN_TABLE}.json", {"source": "written for this project: the number ranges of the larger-number test", "m_all": patterns})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in range(1, 6)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+
+    work_rows.add_voices(titles.voice_rows(TITLES.values()), replace=False)
+
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/{CONTROLLERS[level]}.template.json", HEAD, controller_template(level))
+    for cell in sorted(set(CELLS.values())):
+        write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, cell_template(cell))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,29 @@
+"""The title records the number tests' templates carry: a text with its pinned header voice, "{word}" standing
+for the asked value, emphasised and read by its own voices first. Shared by the number-test generators; not a
+generator itself."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import spoken  # noqa: E402
+
+HEADER = "comprehension_test_header"
+
+
+def header_voice_path(number):
+    return f"{HEADER}/{number:03d}_{HEADER}.ogg"
+
+
+def voice_text(title):
+    """What the pinned voice says: the title without the value that its own voices read."""
+    return spoken(title.split("{word}」", 1)[-1] if "{word}" in title else title)
+
+
+def record(title, number):
+    voices = (["{word}"] if "{word}" in title else []) + [header_voice_path(number)]
+    return {"m_text": title, "m_voices": voices}
+
+
+def voice_rows(titles):
+    """{voice-table key: words} of (title, number) pairs, for work_rows.add_voices."""
+    return {header_voice_path(number)[:-len(".ogg")]: voice_text(title) for title, number in titles}
