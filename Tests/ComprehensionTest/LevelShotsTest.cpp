@@ -101,7 +101,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_verb_1", "sentence_verb_1", tapCell},
                                          std::tuple{"sentence_verb_2", "sentence_verb_2", none},
                                          std::tuple{"sentence_verb_4", "sentence_verb_4", tapCell},
-                                         std::tuple{"sentence_verb_5", "sentence_verb_5", none}}) {
+                                         std::tuple{"sentence_verb_5", "sentence_verb_5", none},
+                                         std::tuple{"number_select_1", "number_select_1", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
