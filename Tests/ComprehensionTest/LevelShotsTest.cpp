@@ -102,7 +102,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_verb_2", "sentence_verb_2", none},
                                          std::tuple{"sentence_verb_4", "sentence_verb_4", tapCell},
                                          std::tuple{"sentence_verb_5", "sentence_verb_5", none},
-                                         std::tuple{"number_select_1", "number_select_1", tapCell}}) {
+                                         std::tuple{"number_select_1", "number_select_1", tapCell},
+                                         std::tuple{"number_select_2", "number_select_2", none},
+                                         std::tuple{"number_select_5", "number_select_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

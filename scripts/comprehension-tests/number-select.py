@@ -29,9 +29,16 @@ RESULT_COLUMNS = 5
 # A group fits within 3 columns and 3 rows.
 LARGEST = 9
 # level: (choices, numbers, result cell)
-LEVELS = {1: (3, list(range(1, LARGEST + 1)), "NumberSelectResultCell1")}
-# Titles with their pinned voice numbers; "{name}" is the picture's name, spoken by its own voice first.
-TITLES = {1: ("{name}の  <style=em>かず</style>を  えらんでね", 48)}
+LEVELS = {1: (3, list(range(1, LARGEST + 1)), "NumberSelectResultCell1"), 2: (3, list(range(1, LARGEST + 1)), "NumberSelectResultCell2"),
+          5: (2, list(range(1, LARGEST + 1)), "NumberSelectResultCell5")}
+# Titles with their pinned voices: "{name}" is the picture's name, spoken by its own voice; "{number}" the asked
+# number, spoken by its number voice. Each entry: the text and its voices, a number a pinned voice.
+TITLES = {
+    1: ("{name}の  <style=em>かず</style>を  えらんでね", ["{name}", 48]),
+    2: ("<style=em>かず</style>が  「{number}」の  ものは  <style=em>どれ</style>かな", [28, "{number}", 49]),
+    "2two": ("<style=em>かず</style>が  「{number}」の  ものは  <style=em>どちら</style>  かな", [28, "{number}", 151]),
+    5: ("<style=em>かず</style>が  <style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", [50]),
+}
 DIALOG = "NumberSelectResultDialog1"
 FOLDER_NAME = "かずを  えらぼう\nテスト"
 
@@ -49,9 +56,20 @@ def header_voice_path(number):
     return f"{HEADER}/{number:03d}_{HEADER}.ogg"
 
 
-def title_voice_text(title):
-    """What the pinned voice says: the title after the name that the picture's own voice speaks."""
-    return spoken(title.split("{name}", 1)[-1])
+def pinned_voice_texts():
+    """What each pinned voice says: the part of its title between the name or number voices around it."""
+    out = {}
+    for title, voices in TITLES.values():
+        parts = title.replace("{name}", "\0").replace("{number}", "\0").split("\0")
+        pinned = [v for v in voices if isinstance(v, int)]
+        # The pinned voices and the spoken parts of the title alternate with the name and number voices.
+        texts = [part for part in parts if spoken(part).strip()]
+        if len(texts) != len(pinned):
+            raise SystemExit(f"number-select: title {title!r}: {len(pinned)} pinned voices for {len(texts)} spoken parts")
+        for number, part in zip(pinned, texts):
+            # The quotes around the number are not read.
+            out[header_voice_path(number)[:-len(".ogg")]] = spoken(part.replace("「", "").replace("」", "")).strip()
+    return out
 
 
 # --- rows ------------------------------------------------------------------------------------------------
@@ -120,20 +138,47 @@ def number_button():
             + answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.3)}
 
 
-def title_record(level):
-    title, number = TITLES[level]
-    return {"m_text": title, "m_voices": ["{name}", header_voice_path(number)]}
+def title_record(key):
+    title, voices = TITLES[key]
+    return {"m_text": title, "m_voices": [header_voice_path(v) if isinstance(v, int) else v for v in voices]}
+
+
+def group_button(level):
+    """A button holding a group of pictures laid out by the question; level 5 adds the number label under it."""
+    size = [4.6, 5.6] if level == 5 else [4.6, 4.6]
+    path = "Choices/Choice"
+    face = [0.16, 0.45, 0.78, 1] if level == 5 else [0.98, 0.93, 0.78, 1]
+    children = [{"name": "Pictures", "position": [0, 0.5 if level == 5 else 0, 0], "children": [
+        {"name": "Picture", "active": False, "scale": [1.2, 1.2, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}]}]
+    if level == 5:
+        children.append({"name": "Plate", "position": [0, -2.0, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.0, 1.2], "m_color": WHITE, "m_sortingOrder": 3}]})
+        children.append({"name": "Number", "position": [0, -2.0, 0], "components": text(7, INK, [2.0, 1.2], 6, [{"type": "SetTextComponent"}])})
+    children += answer_mark(size[0] / 2 - 0.35, size[1] / 2 - 0.35)
+    return {"name": "Choice", "active": False, "components": [
+        {"type": "MultipleSpriteChoiceButton", "m_spriteRendererSource": ref(f"{path}/Pictures/Picture", "SpriteRenderer"), "m_layoutSpacing": 1.4},
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size, "m_color": face},
+        {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "SetColorComponent"},
+        {"type": "SetLocalScaleComponent"}],
+        "children": children}
 
 
 def controller_template(level):
     name = f"NumberSelectController{level}"
     creator = {"name": "SetupDataCreator", "components": [{"type": "NumberSelectSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}"}]}
-    plate = {"name": "Plate", "position": [-2.2, 0.3, 0], "components": [
-        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [9.6, 7.6], "m_color": WHITE, "m_sortingOrder": 0}]}
-    group = {"name": "Group", "position": [-2.2, 0.3, 0], "children": [
-        {"name": "Picture", "active": False, "scale": [1.0, 1.0, 1],
+    if level != 1:
+        fields = {"type": name, "m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"),
+                  "m_setupDataCreator": ref("SetupDataCreator", "NumberSelectSetupDataCreator1"), "m_layoutSpacing": 5.4, "m_scales": [1.0, 1.0, 0.95],
+                  "m_title": title_record(level)}
+        if level == 2:
+            fields["m_twoTitle"] = title_record("2two")
+        return {"name": name, "children": [creator, {"name": "Choices", "position": [0, -0.6, 0], "children": [group_button(level)]}], "components": [fields]}
+    plate = {"name": "Plate", "position": [-2.2, -0.4, 0], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [9.6, 7.4], "m_color": WHITE, "m_sortingOrder": 0}]}
+    group = {"name": "Group", "position": [-2.2, -0.4, 0], "children": [
+        {"name": "Picture", "active": False, "scale": [1.4, 1.4, 1],
          "components": [{"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "TweenSpriteCorrect"}]}]}
-    buttons = {"name": "Choices", "position": [6.4, -3.2, 0], "children": [number_button()]}
+    buttons = {"name": "Choices", "position": [5.6, -3.4, 0], "children": [number_button()]}
     root = {"name": name, "children": [creator, plate, group, buttons], "components": [
         {"type": name, "m_spriteRendererSource": ref("Group/Picture", "SpriteRenderer"), "m_scaleTransform": ref("Group"),
          "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberSelectSetupDataCreator1"),
@@ -148,11 +193,11 @@ def cell_template(level):
     base["components"][2] = {"type": cell, "m_spriteImageSource": ref("Pictures/Picture", "Image"), "m_nameText": ref("Name", "Text"),
                              "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}"}
     pictures = {"name": "Pictures", "components": [
-        {"type": "RectTransform", "m_anchoredPosition": [0, 25], "m_sizeDelta": [180, 180]},
-        {"type": "GridLayoutGroup", "m_cellSize": [56, 56], "m_spacing": [4, 4], "m_constraint": "FixedColumnCount", "m_constraintCount": 3,
+        {"type": "RectTransform", "m_anchoredPosition": [0, 10], "m_sizeDelta": [170, 170]},
+        {"type": "GridLayoutGroup", "m_cellSize": [50, 50], "m_spacing": [4, 4], "m_constraint": "FixedColumnCount", "m_constraintCount": 3,
          "m_childAlignment": "MiddleCenter"}],
         "children": [{"name": "Picture", "active": False, "components": [
-            {"type": "RectTransform", "m_sizeDelta": [56, 56]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
+            {"type": "RectTransform", "m_sizeDelta": [50, 50]}, {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False},
             {"type": "SetSpriteComponent"}]}]}
     base["children"] = [pictures if c["name"] == "Picture" else c for c in base["children"]]
     for c in base["children"]:
@@ -193,7 +238,7 @@ def main():
     folders = load(FOLDERS)
     work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
     save(FOLDERS, folders)
-    work_rows.add_voices({header_voice_path(number)[:-len(".ogg")]: title_voice_text(title) for title, number in TITLES.values()}, replace=False)
+    work_rows.add_voices(pinned_voice_texts(), replace=False)
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/NumberSelectController{level}.template.json", HEAD, controller_template(level))
         write_template(TEMPLATES / f"ResultCell/{LEVELS[level][2]}.template.json", HEAD, cell_template(level))

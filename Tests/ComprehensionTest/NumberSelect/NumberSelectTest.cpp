@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <nlohmann/json.hpp>
 
@@ -14,10 +16,12 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/Controller/NumberSelectControllers.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/ResultCell/NumberSelectResultCells.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/ResultDialog/NumberSelectResultDialog1.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
@@ -32,8 +36,6 @@
 #include "Tests/ComprehensionTest/Common/ShippedFiles.h"
 #include "Tests/ComprehensionTest/NumberSelect/NumberSelectFinder.h"
 #include "Tests/ComprehensionTest/Pattern/1.Moji/CharacterFill/CharacterFillHost.h"
-#include "Base/Scripts/Work/Common/WorkSignals.h"
-#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 
 namespace MyProject {
 namespace {
@@ -83,7 +85,8 @@ int ChoiceIndexOf(const ComprehensionTestResultPtr& result) {
     return data ? data->ChoiceIndex() : -2;
 }
 
-// --- rows -------------------------------------------------------------------------------------------------
+// --- rows
+// -------------------------------------------------------------------------------------------------
 
 TEST(NumberSelectTestRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceAndPictureOfAQuestionResolves) {
     Board board;
@@ -148,7 +151,8 @@ TEST(NumberSelectTestRows, TheLoadCheckRefusesALevelWhoseQuestionCouldNotBeShown
     EXPECT_NO_THROW(Validate(LevelTable(std::vector<L>{L("n_0", 2, {"1", "3"})}), "levels")) << "the unbroken fixture passes";
 }
 
-// --- question picker --------------------------------------------------------------------------------------
+// --- question picker
+// --------------------------------------------------------------------------------------
 
 TEST(NumberSelectTestCreator, ChoicesLieNearTheAskedNumberAndEachLabelOffByOneSaveTheRightOne) {
     Board board;
@@ -238,7 +242,8 @@ TEST(NumberSelectTestCreator, ATestAsksNoNumberTwiceAndAReviewRebuildsTheVeryQue
     Platform::DestroyImmediate(node);
 }
 
-// --- level screen -----------------------------------------------------------------------------------------
+// --- level screen
+// -----------------------------------------------------------------------------------------
 
 TEST(NumberSelectTestLevels, TheGroupHoldsTheAskedNumberOfPicturesAndOnlyItsNumberIsRight) {
     for (const bool right : {true, false}) {
@@ -264,7 +269,9 @@ TEST(NumberSelectTestLevels, TheGroupHoldsTheAskedNumberOfPicturesAndOnlyItsNumb
         for (auto* button : buttons) labels.insert(std::string(button->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text()));
         for (int n : asked.m_choiceNumbers) choices.insert(std::to_string(n));
         EXPECT_EQ(labels, choices) << "one button per choice, showing it";
-        const float scale = TemplateRoot("NumberSelectController1").at("m_scales").at(static_cast<size_t>(asked.m_commonLayoutMasters[static_cast<size_t>(asked.m_correctIndex)]->Row() - 1));
+        const float scale = TemplateRoot("NumberSelectController1")
+                                .at("m_scales")
+                                .at(static_cast<size_t>(asked.m_commonLayoutMasters[static_cast<size_t>(asked.m_correctIndex)]->Row() - 1));
         EXPECT_FLOAT_EQ(root->Find("Group")->LocalScale().x, scale) << "scaled by the shown layout's rows";
 
         const std::string name = asked.m_commonSpriteMasters[0]->Name();
@@ -292,39 +299,118 @@ TEST(NumberSelectTestLevels, TheGroupHoldsTheAskedNumberOfPicturesAndOnlyItsNumb
     }
 }
 
-// --- result cell and dialog -------------------------------------------------------------------------------
+TEST(NumberSelectTestLevels, EachGroupButtonHoldsItsChoiceAndTheTitleOrLabelsPointAtTheRightOne) {
+    for (const char* templateName : {"NumberSelectController2", "NumberSelectController5"}) {
+        for (const bool right : {true, false}) {
+            SCOPED_TRACE(std::string(templateName) + (right ? " right" : " wrong"));
+            Board board;
+            const ComprehensionTestMaster* level = LevelWithTemplate(templateName);
+            ASSERT_NE(level, nullptr);
+            auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
+            ASSERT_NE(asset, nullptr);
+            Platform::Node* root = Platform::Instantiate(asset->Get());
+            auto* controller = root->GetComponent<NumberSelectGroupLevel>();
+            ASSERT_NE(controller, nullptr);
+            auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+            ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+            setup.GetResult();
+            const SetupData1& asked = *controller->Question();
+            const bool labelled = std::string(templateName) == "NumberSelectController5";
+            ASSERT_EQ(controller->Buttons().size(), asked.m_choiceNumbers.size());
+            int largest = 0;
+            for (const auto* layout : asked.m_commonLayoutMasters) largest = std::max(largest, layout->MaxSize());
+            const float scale = TemplateRoot(templateName).at("m_scales").at(static_cast<size_t>(largest - 1));
+            for (size_t i = 0; i < asked.m_choiceNumbers.size(); ++i) {
+                auto* button = controller->Buttons()[i];
+                EXPECT_EQ(static_cast<int>(button->SpriteRenderers().size()), asked.m_choiceNumbers[i]) << "button i shows choice i things";
+                for (auto* picture : button->SpriteRenderers()) EXPECT_NE(picture->sprite(), nullptr);
+                EXPECT_FLOAT_EQ(button->GetNode()->LocalScale().x, scale) << "scaled by the largest layout of all choices";
+                if (labelled) {
+                    EXPECT_EQ(std::string(button->GetNode()->GetComponentInChildren<Platform::TextMesh>()->text()), std::to_string(asked.m_pairNumbers[i]));
+                }
+            }
+            const nlohmann::json root_ = TemplateRoot(templateName);
+            const nlohmann::json& title = labelled || asked.m_choiceNumbers.size() != 2 ? root_.at("m_title") : root_.at("m_twoTitle");
+            std::string text = title.at("m_text").get<std::string>();
+            if (const size_t at = text.find("{number}"); at != std::string::npos)
+                text.replace(at, 8, "<style=em>" + std::to_string(asked.m_correctNumber) + "</style>");
+            EXPECT_EQ(board.host.titleText, text);
+            std::vector<std::string> voices;
+            for (const auto& v : title.at("m_voices"))
+                voices.push_back(v == "{number}" ? VoiceUtils::GetVoiceFileName(asked.m_correctNumber) : v.get<std::string>());
+            EXPECT_EQ(board.host.titleVoices, voices);
+
+            Platform::Node* target = NumberSelectFinders::GroupChoice(root, right);
+            ASSERT_NE(target, nullptr);
+            target->GetComponent<ButtonEvent>()->Click();
+            ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 200'000));
+            board.engine.Step(120);
+            EXPECT_FALSE(TapBlocker::IsBlock());
+            EXPECT_EQ(board.host.answers[0].first, right ? R::CORRECT : R::INCORRECT);
+            EXPECT_EQ(ChoiceIndexOf(board.host.answers[0].second) == asked.m_correctIndex, right);
+            Platform::DestroyImmediate(root);
+        }
+    }
+}
+
+// --- result cell and dialog
+// -------------------------------------------------------------------------------
 
 TEST(NumberSelectTestResultCells, TheCellCountsTheAskedGroupWithTheTappedNumberAndItsDialogEveryGroupWithItsTrueSize) {
     ComprehensionTestSupport::ResultCellScreen screen;
     const L level("number_select_1", 3, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     const SetupData1 question = DrawQuestion(level);
     const ComprehensionTestWorkPatternStatus status("number_select_1", WorkType::KAZU, 2, false);
-    for (int chosen = 0; chosen < static_cast<int>(question.m_choiceNumbers.size()); ++chosen) {
-        SCOPED_TRACE(chosen);
-        Platform::Node* cell =
-            screen.Cell<ResultCell1>("NumberSelectResultCell1", ChoiceIndexResultDataCreator::Create(status, chosen == question.m_correctIndex, question, chosen));
-        ASSERT_NE(cell, nullptr);
-        const auto& copies = cell->GetComponent<ResultCell1>()->Pictures();
-        EXPECT_EQ(static_cast<int>(copies.size()), question.m_correctNumber) << "the group the level showed";
-        for (auto* copy : copies) EXPECT_NE(copy->sprite(), nullptr);
-        EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), std::to_string(question.m_choiceNumbers[static_cast<size_t>(chosen)]))
-            << "the number the child tapped";
-        screen.screen.Step(10);
-        screen.screen.Tap(cell->Find("Button"));
-        screen.screen.Settle();
-        Platform::Node* parent = screen.screen.dialogParent->GetNode();
-        ASSERT_EQ(parent->ChildCount(), 1) << "a tap opens the dialog";
-        auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog1>();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_EQ(dialog->NameTexts().size(), question.m_choiceNumbers.size());
-        ASSERT_EQ(dialog->GroupPictures().size(), question.m_choiceNumbers.size());
-        for (size_t i = 0; i < question.m_choiceNumbers.size(); ++i) {
-            EXPECT_EQ(dialog->NameTexts()[i]->text(), std::to_string(question.m_choiceNumbers[i])) << "the true size, not a label";
-            EXPECT_EQ(static_cast<int>(dialog->GroupPictures()[i].size()), question.m_choiceNumbers[i]);
-            for (auto* picture : dialog->GroupPictures()[i]) EXPECT_NE(picture->sprite(), nullptr);
+    struct Case {
+        const char* cell;
+        // How many pictures and the number under them, for the tapped index c.
+        std::function<std::pair<int, int>(size_t c)> shown;
+    };
+    const Case cases[] = {
+        {"NumberSelectResultCell1",
+         [&](size_t c) {
+             return std::pair<int, int>{question.m_correctNumber, question.m_choiceNumbers[c]};
+         }},
+        {"NumberSelectResultCell2",
+         [&](size_t c) {
+             return std::pair<int, int>{question.m_choiceNumbers[c], question.m_correctNumber};
+         }},
+        {"NumberSelectResultCell5",
+         [&](size_t c) {
+             return std::pair<int, int>{question.m_choiceNumbers[c], question.m_pairNumbers[c]};
+         }},
+    };
+    for (const Case& k : cases) {
+        for (int chosen = 0; chosen < static_cast<int>(question.m_choiceNumbers.size()); ++chosen) {
+            SCOPED_TRACE(std::string(k.cell) + " tapped " + std::to_string(chosen));
+            const auto [count, number] = k.shown(static_cast<size_t>(chosen));
+            Platform::Node* cell = screen.Cell<ResultCell1, ResultCell2, ResultCell5>(
+                k.cell, ChoiceIndexResultDataCreator::Create(status, chosen == question.m_correctIndex, question, chosen));
+            ASSERT_NE(cell, nullptr);
+            std::vector<Platform::UI::Image*> copies;
+            if (auto* c1 = cell->GetComponent<ResultCell1>()) copies = c1->Pictures();
+            if (auto* c2 = cell->GetComponent<ResultCell2>()) copies = c2->Pictures();
+            if (auto* c5 = cell->GetComponent<ResultCell5>()) copies = c5->Pictures();
+            EXPECT_EQ(static_cast<int>(copies.size()), count);
+            for (auto* copy : copies) EXPECT_NE(copy->sprite(), nullptr);
+            EXPECT_EQ(cell->Find("Name")->GetComponent<Platform::Text>()->text(), std::to_string(number));
+            screen.screen.Step(10);
+            screen.screen.Tap(cell->Find("Button"));
+            screen.screen.Settle();
+            Platform::Node* parent = screen.screen.dialogParent->GetNode();
+            ASSERT_EQ(parent->ChildCount(), 1) << "a tap opens the dialog";
+            auto* dialog = parent->GetChild(0)->GetComponent<ResultDialog1>();
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(dialog->NameTexts().size(), question.m_choiceNumbers.size());
+            ASSERT_EQ(dialog->GroupPictures().size(), question.m_choiceNumbers.size());
+            for (size_t i = 0; i < question.m_choiceNumbers.size(); ++i) {
+                EXPECT_EQ(dialog->NameTexts()[i]->text(), std::to_string(question.m_choiceNumbers[i])) << "the true size, not a label";
+                EXPECT_EQ(static_cast<int>(dialog->GroupPictures()[i].size()), question.m_choiceNumbers[i]);
+                for (auto* picture : dialog->GroupPictures()[i]) EXPECT_NE(picture->sprite(), nullptr);
+            }
+            Platform::DestroyImmediate(parent->GetChild(0));
+            Platform::DestroyImmediate(cell);
         }
-        Platform::DestroyImmediate(parent->GetChild(0));
-        Platform::DestroyImmediate(cell);
     }
     // A result of another record type fails with the cast error.
     EXPECT_ANY_THROW(screen.Cell<ResultCell1>("NumberSelectResultCell1", ChoiceIndexResultDataCreator::Create(status, true, std::string("x"), 0)));

@@ -1,4 +1,5 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/Controller/NumberSelectControllers.h"
+#include <algorithm>
 #include <string>
 #include <utility>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
@@ -15,6 +16,8 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetLocalScaleComponent/SetLocalScaleComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
@@ -22,6 +25,8 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberSelectController1, NumberSelectController1);
+PLATFORM_REGISTER_COMPONENT(NumberSelectController2, NumberSelectController2);
+PLATFORM_REGISTER_COMPONENT(NumberSelectController5, NumberSelectController5);
 
 namespace {
 
@@ -48,7 +53,8 @@ void ReplaceAll(std::string& text, const std::string& mark, const std::string& v
 
 // The tapped number read aloud, right or wrong.
 Platform::Task<> SayNumberAsync(const QuestionPtr& question, int number) {
-    if (IWorkVoicePlayer* player = question->workVoicePlayer) co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, VoiceUtils::GetVoiceFileName(number), true);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer)
+        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, VoiceUtils::GetVoiceFileName(number), true);
 }
 
 }  // namespace
@@ -70,7 +76,8 @@ void NumberSelect::Title::Show(IComprehensionTestWorkScene& scene, const CommonS
     scene.SetTitleText(text, voices);
 }
 
-// --- 1: count the group, tap its number ------------------------------------------------------------------
+// --- 1: count the group, tap its number
+// ------------------------------------------------------------------
 
 Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberSelectController1::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
     Platform::Ref<NumberSelectController1> self(this);
@@ -82,7 +89,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberSelectControll
     const CommonLayoutMaster* layout = record.m_commonLayoutMasters.at(static_cast<size_t>(record.m_correctIndex));
     if (!picture || !layout) throw Platform::InvalidOperationException("NumberSelectController1: the question has no picture or layout");
     m_copies = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteRendererSource.Get(), *layout, m_layoutSpacing);
-    std::vector<ChoiceButtonComponent*> buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(record.m_choiceNumbers.size()));
+    std::vector<ChoiceButtonComponent*> buttons =
+        CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(record.m_choiceNumbers.size()));
     for (auto* button : buttons) question->buttons.push_back(button);
     const float scale = ScaleAt(m_scales, layout->Row(), "NumberSelectController1");
     std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*picture, this);
@@ -108,6 +116,57 @@ Platform::Task<> NumberSelectController1::AnswerAsync(QuestionPtr question, int 
     co_await SayNumberAsync(question, m_record->m_choiceNumbers.at(static_cast<size_t>(index)));
     if (!self) co_return;
     co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 2 and 5: groups on picture buttons
+// ------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberSelectGroupLevel::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    Platform::Ref<NumberSelectGroupLevel> self(this);
+    m_record = CreatorOf(m_setupDataCreator, "NumberSelectGroupLevel").Create(setupData);
+    const NumberSelect::SetupData1 record = *m_record;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    if (!m_choiceButtonSource) throw Platform::NullReferenceException("the group level has no picture button template");
+    m_buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), record.m_choiceNumbers, m_layoutSpacing);
+    for (auto* button : m_buttons) question->buttons.push_back(button);
+    int largest = 0;
+    for (const CommonLayoutMaster* layout : record.m_commonLayoutMasters) largest = std::max(largest, layout ? layout->MaxSize() : 0);
+    const float scale = ScaleAt(m_scales, largest, "the group level");
+    std::vector<const ILoadableSprite*> loadable(record.m_commonSpriteMasters.begin(), record.m_commonSpriteMasters.end());
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(loadable), this);
+    if (!self) throw Platform::OperationCanceledException();
+    MultipleSpriteChoiceButtonExtensionMethods::Setup(m_buttons, sprites, record.m_commonLayoutMasters);
+    Dress(question);
+    BindAnswers(this, question, [](NumberSelectGroupLevel* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    SetLocalScaleComponentExtensionMethods::SetLocalScale2(question->buttons, scale);
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_choiceNumbers);
+}
+
+Platform::Task<> NumberSelectGroupLevel::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("NumberSelectGroupLevel.Answer");
+    Platform::Ref<NumberSelectGroupLevel> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    PlayAnswerSe(question, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    // The tapped group's size, also when its label says another number.
+    co_await SayNumberAsync(question, m_record->m_choiceNumbers.at(static_cast<size_t>(index)));
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+void NumberSelectController2::Dress(const QuestionPtr& question) {
+    SetColorComponentExtensionMethods::SetMostLightColorAtRandom(question->buttons);
+    const NumberSelect::SetupData1& record = *m_record;
+    (record.m_choiceNumbers.size() == 2 ? m_twoTitle : m_title).Show(*question->scene, nullptr, record.m_correctNumber);
+}
+
+void NumberSelectController5::Dress(const QuestionPtr& question) {
+    const NumberSelect::SetupData1& record = *m_record;
+    for (size_t i = 0; i < m_buttons.size(); ++i) SetTextComponentExtensionMethods::SetText2(m_buttons[i], static_cast<double>(record.m_pairNumbers.at(i)));
+    NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
+    m_title.Show(*question->scene, nullptr, record.m_correctNumber);
 }
 
 }  // namespace MyProject

@@ -11,20 +11,31 @@
 
 namespace MyProject::NumberSelect {
 
-// The counted group as the picture the level showed, copied as often as it held, with the number the child tapped.
-class ResultCell1 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
-    const std::vector<Platform::UI::Image*>& Pictures() const { return m_copies; }
+// A result cell: copies of one of the question's pictures, as many as a group
+// held, and a number under them; a tap opens the dialog of every group.
+#define NUMBER_SELECT_RESULT_CELL(Name)                                                                                  \
+    class Name final : public Platform::Component, public IComprehensionTestResultCell {                                 \
+    public:                                                                                                              \
+        Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override; \
+        const std::vector<Platform::UI::Image*>& Pictures() const { return m_copies; }                                   \
+                                                                                                                         \
+    private:                                                                                                             \
+        Platform::Ref<Platform::UI::Image> m_spriteImageSource;                                                          \
+        Platform::Ref<Platform::Text> m_nameText;                                                                        \
+        Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;                                                      \
+        std::vector<Platform::UI::Image*> m_copies;                                                                      \
+                                                                                                                         \
+    public:                                                                                                              \
+        PLATFORM_FIELDS(Name, m_spriteImageSource, m_nameText, m_resultDialog)                                           \
+    };
 
-private:
-    Platform::Ref<Platform::UI::Image> m_spriteImageSource;
-    Platform::Ref<Platform::Text> m_nameText;
-    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
-    std::vector<Platform::UI::Image*> m_copies;
+// The group level 1 showed, with the number the child tapped.
+NUMBER_SELECT_RESULT_CELL(ResultCell1)
+// The tapped group, with the number the title asked for.
+NUMBER_SELECT_RESULT_CELL(ResultCell2)
+// The tapped group, with the label it carried.
+NUMBER_SELECT_RESULT_CELL(ResultCell5)
 
-public:
-    PLATFORM_FIELDS(ResultCell1, m_spriteImageSource, m_nameText, m_resultDialog)
-};
+#undef NUMBER_SELECT_RESULT_CELL
 
 }  // namespace MyProject::NumberSelect
