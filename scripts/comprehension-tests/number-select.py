@@ -149,14 +149,13 @@ def group_button(level):
     path = "Choices/Choice"
     face = [0.16, 0.45, 0.78, 1] if level == 5 else [0.98, 0.93, 0.78, 1]
     children = [{"name": "Pictures", "position": [0, 0.5 if level == 5 else 0, 0], "children": [
-        {"name": "Picture", "active": False, "scale": [1.2, 1.2, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}]}]
+        {"name": "Picture", "active": False, "scale": [1.0, 1.0, 1], "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}]}]
     if level == 5:
-        children.append({"name": "Plate", "position": [0, -2.0, 0], "components": [
-            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [2.0, 1.2], "m_color": WHITE, "m_sortingOrder": 3}]})
-        children.append({"name": "Number", "position": [0, -2.0, 0], "components": text(7, INK, [2.0, 1.2], 6, [{"type": "SetTextComponent"}])})
+        # On the face itself: the face's colour picks the label white or dark.
+        children.append({"name": "Number", "position": [0, -2.0, 0], "components": text(8, WHITE, [2.0, 1.2], 6, [{"type": "SetTextComponent"}])})
     children += answer_mark(size[0] / 2 - 0.35, size[1] / 2 - 0.35)
     return {"name": "Choice", "active": False, "components": [
-        {"type": "MultipleSpriteChoiceButton", "m_spriteRendererSource": ref(f"{path}/Pictures/Picture", "SpriteRenderer"), "m_layoutSpacing": 1.4},
+        {"type": "MultipleSpriteChoiceButton", "m_spriteRendererSource": ref(f"{path}/Pictures/Picture", "SpriteRenderer"), "m_layoutSpacing": 1.3},
         {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": size, "m_color": face},
         {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}, {"type": "SetColorComponent"},
         {"type": "SetLocalScaleComponent"}],
