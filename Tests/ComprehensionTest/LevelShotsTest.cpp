@@ -166,7 +166,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_block_count_1", "number_block_count_1", tapCell},
                                          std::tuple{"number_block_count_2", "number_block_count_2", tapCell},
                                          std::tuple{"number_block_count_5", "number_block_count_5", tapCell},
-                                         std::tuple{"number_block_count_6", "number_block_count_6", tapCell}}) {
+                                         std::tuple{"number_block_count_6", "number_block_count_6", tapCell},
+                                         std::tuple{"number_select_1", "number_select_1", tapCell},
+                                         std::tuple{"number_select_2", "number_select_2", none},
+                                         std::tuple{"number_select_5", "number_select_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -1,0 +1,107 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Misc/MultipleSpriteChoiceButton.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/SetupDataCreator/NumberSelectSetupDataCreator1.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tasks/Task.h"
+
+namespace MyProject {
+
+namespace NumberSelect {
+
+// A level's title as its template carries it: "{name}" stands for the picture's
+// name, "{number}" for the asked number (emphasised); among the voices they
+// stand for the picture's voice and the number's voice.
+struct Title {
+    std::string m_text;
+    std::vector<std::string> m_voices;
+    void Show(IComprehensionTestWorkScene& scene, const CommonSpriteMaster* picture, int number) const;
+    PLATFORM_RECORD(Title, m_text, m_voices)
+};
+
+}  // namespace NumberSelect
+
+// One group of identical pictures; tap the number button that says how many.
+class NumberSelectController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    // The question on screen, also for the level player; empty before the set-up.
+    const std::optional<NumberSelect::SetupData1>& Question() const { return m_record; }
+    const std::vector<Platform::SpriteRenderer*>& Pictures() const { return m_copies; }
+
+private:
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRendererSource;
+    Platform::Ref<Platform::Node> m_scaleTransform;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    Platform::Ref<NumberSelect::SetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 0.0f;
+    // By the shown layout's row count - 1.
+    std::vector<float> m_scales;
+    NumberSelect::Title m_title;
+    std::optional<NumberSelect::SetupData1> m_record;
+    std::vector<Platform::SpriteRenderer*> m_copies;
+
+public:
+    PLATFORM_FIELDS(NumberSelectController1, m_spriteRendererSource, m_scaleTransform, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales,
+                    m_title)
+};
+
+// The groups of levels 2 and 5: one picture button per choice in a row, scaled
+// by the largest layout.
+class NumberSelectGroupLevel : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberSelect::SetupData1>& Question() const { return m_record; }
+    const std::vector<MultipleSpriteChoiceButton*>& Buttons() const { return m_buttons; }
+
+protected:
+    // Level 2: light faces and the asked number in the title; level 5: the labels
+    // on strong faces.
+    virtual void Dress(const ChoiceQuestionFlow::QuestionPtr& question) = 0;
+    Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
+
+    Platform::Ref<MultipleSpriteChoiceButton> m_choiceButtonSource;
+    Platform::Ref<NumberSelect::SetupDataCreator1> m_setupDataCreator;
+    float m_layoutSpacing = 5.5f;
+    // By the largest layout size - 1.
+    std::vector<float> m_scales;
+    std::optional<NumberSelect::SetupData1> m_record;
+    std::vector<MultipleSpriteChoiceButton*> m_buttons;
+};
+
+// Groups of pictures; tap the one with as many things as the title's number.
+class NumberSelectController2 final : public NumberSelectGroupLevel {
+private:
+    void Dress(const ChoiceQuestionFlow::QuestionPtr& question) override;
+    // Two choices, and three or more.
+    NumberSelect::Title m_twoTitle;
+    NumberSelect::Title m_title;
+
+public:
+    PLATFORM_FIELDS(NumberSelectController2, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales, m_twoTitle, m_title)
+};
+
+// Groups of pictures with a number label each; tap the one whose label is its
+// size.
+class NumberSelectController5 final : public NumberSelectGroupLevel {
+private:
+    void Dress(const ChoiceQuestionFlow::QuestionPtr& question) override;
+    NumberSelect::Title m_title;
+
+public:
+    PLATFORM_FIELDS(NumberSelectController5, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_scales, m_title)
+};
+
+}  // namespace MyProject

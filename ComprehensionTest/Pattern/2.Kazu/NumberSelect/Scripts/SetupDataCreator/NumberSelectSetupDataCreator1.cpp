@@ -1,0 +1,108 @@
+#include "ComprehensionTest/Pattern/2.Kazu/NumberSelect/Scripts/SetupDataCreator/NumberSelectSetupDataCreator1.h"
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+
+namespace MyProject::NumberSelect {
+
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, NumberSelectSetupDataCreator1);
+
+namespace {
+
+using ChoiceQuestionFlow::RefuseRow;
+using ChoiceQuestionFlow::Review;
+
+// A group is laid out within 3 columns and 3 rows.
+constexpr int kMaxColumns = 3;
+constexpr int kMaxRows = 3;
+
+// Pictures with a short name: the title puts the name before the question.
+const std::vector<const CommonSpriteMaster*>& CountablePictures() {
+    static const std::vector<const CommonSpriteMaster*> rows = [] {
+        std::vector<const CommonSpriteMaster*> out;
+        for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
+            if (row.IsUseWorkNumber() && Sorvel::StringExtensionMethods::SplitByOneCharacter(row.Name()).size() < 5) out.push_back(&row);
+        return out;
+    }();
+    return rows;
+}
+
+}  // namespace
+
+void Validate(const LevelTable& levels, const std::string& levelTableName) {
+    for (const ComprehensionTestLevelChoiceCountMaster& level : levels.All()) {
+        const std::string& id = level.ComprehensionTestId();
+        if (level.ChoiceCount() < 2) RefuseRow(levelTableName, id, "fewer than two choices");
+        if (level.PatternIds().empty()) RefuseRow(levelTableName, id, "no numbers");
+        for (size_t i = 0; i < level.PatternIds().size(); ++i) {
+            const int number = level.PatternIds()[i];
+            if (number < 1 || number > kMaxColumns * kMaxRows)
+                RefuseRow(levelTableName, id, "number \"" + level.PatternIdsString().at(i) + "\" is not from 1 to 9");
+            const auto near = Sorvel::EnumerableExtensionMethods::WithinRange(level.PatternIds(), number, 2);
+            if (std::none_of(near.begin(), near.end(), [number](int n) { return n != number; }))
+                RefuseRow(levelTableName, id, "number " + std::to_string(number) + " has no other number within 2: its question would have one choice");
+        }
+    }
+}
+
+std::shared_ptr<const LevelTable> LoadLevels(const std::string& levelTableName) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const LevelTable>> loaded;
+    std::lock_guard lock(mutex);
+    if (auto it = loaded.find(levelTableName); it != loaded.end()) return it->second;
+    std::shared_ptr<const LevelTable> levels = ComprehensionTestLevelChoiceCountMaster::LoadTableObject(levelTableName);
+    if (!levels) throw Platform::InvalidOperationException("NumberSelect: cannot read " + levelTableName);
+    Validate(*levels, levelTableName);
+    loaded.emplace(levelTableName, levels);
+    return levels;
+}
+
+SetupData1 SetupDataCreator1::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    if (auto review = Review<SetupData1>(setupData)) return *review;
+    const std::shared_ptr<const LevelTable> levels = LoadLevels(m_masterTable);
+    const auto* level = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(
+        std::span<const ComprehensionTestLevelChoiceCountMaster>(levels->All()), setupData);
+    if (!level) throw Platform::InvalidOperationException("NumberSelect: " + m_masterTable + " has no row for " + setupData.ComprehensionTestId());
+    return DrawQuestion(*level);
+}
+
+SetupData1 DrawQuestion(const ComprehensionTestLevelChoiceCountMaster& level) {
+    const std::vector<int>& numbers = level.PatternIds();
+    const int choiceCount = level.ChoiceCount();
+
+    const int correctNumber = UsedValuesStatic::Get(numbers);
+    const std::vector<int> pool = Sorvel::EnumerableExtensionMethods::WithinRange(numbers, correctNumber, 2);
+    const std::vector<int> choices = Sorvel::EnumerableExtensionMethods::RandomElements2(pool, correctNumber, choiceCount);
+    const int correctIndex = static_cast<int>(std::find(choices.begin(), choices.end(), correctNumber) - choices.begin());
+
+    std::vector<int> pairs;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (static_cast<int>(i) == correctIndex) {
+            pairs.push_back(choices[i]);
+            continue;
+        }
+        const std::vector<int> neighbours = Sorvel::EnumerableExtensionMethods::WithinRange(numbers, choices[i], 1);
+        pairs.push_back(Sorvel::EnumerableExtensionMethods::ElementAtRandomWithout(neighbours, choices[i]));
+    }
+
+    std::vector<const CommonSpriteMaster*> pictures = UsedCommonSpriteManager::UnusedElementsAtRandom(CountablePictures(), choiceCount);
+    std::vector<const CommonLayoutMaster*> layouts = CommonLayoutLoaderStatic::LoadExcludeNames(choices, ColumnRowData(kMaxColumns, kMaxRows));
+    return SetupData1(correctIndex, choices, std::move(pairs), std::move(pictures), std::move(layouts));
+}
+
+}  // namespace MyProject::NumberSelect
