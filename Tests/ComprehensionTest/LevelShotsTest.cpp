@@ -101,7 +101,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"shape_select_5", "shape_select_5", none},
                                          std::tuple{"color_select_1", "color_select_1", tapCell},
                                          std::tuple{"color_select_2", "color_select_2", none},
-                                         std::tuple{"color_select_5", "color_select_5", none}}) {
+                                         std::tuple{"color_select_5", "color_select_5", none},
+                                         std::tuple{"use_thing_select_1", "use_thing_select_1", tapCell},
+                                         std::tuple{"use_thing_select_2", "use_thing_select_2", none},
+                                         std::tuple{"use_thing_select_5", "use_thing_select_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
