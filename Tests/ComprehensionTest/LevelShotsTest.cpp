@@ -169,7 +169,10 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_block_count_6", "number_block_count_6", tapCell},
                                          std::tuple{"number_select_1", "number_select_1", tapCell},
                                          std::tuple{"number_select_2", "number_select_2", none},
-                                         std::tuple{"number_select_5", "number_select_5", none}}) {
+                                         std::tuple{"number_select_5", "number_select_5", none},
+                                         std::tuple{"use_thing_select_1", "use_thing_select_1", tapCell},
+                                         std::tuple{"use_thing_select_2", "use_thing_select_2", none},
+                                         std::tuple{"use_thing_select_5", "use_thing_select_5", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -65,16 +65,25 @@ def group_button(path, size, picture_scale, spacing, caption=False, caption_ink=
     return {"name": path.rsplit("/", 1)[-1], "active": False, "components": components, "children": children + answer_marks(w / 2 - 0.3, h / 2 - 0.3, 14)}
 
 
-def controller_template(name, level, creator, titles, options=None, single=False):
+def controller_template(name, level, creator, titles, options=None, single=False, sentence=False):
     """The question template of a level (1, 2 or 5) on the core; its root carries the family's level name.
-    options: the core's switches for the family's feedback; single: one picture a choice, drawn larger."""
+    options: the core's switches for the family's feedback; single: one picture a choice, drawn larger;
+    sentence: level 1 shows the asked item's sentence, underlined, above the row."""
     core = f"PictureChoiceController{level}"
     fields = {"type": core, "m_setupDataCreator": ref("SetupDataCreator", creator["components"][0]["type"]), **(options or {})}
     children = [creator]
     if level == 1:
         fields.update({"m_choiceButtonSource": ref("Choices/Choice", "MultipleSpriteChoiceButton"), "m_layoutSpacing": 5.4,
                        "m_titleTwo": titles["two"], "m_titleMany": titles["many"]})
-        children.append({"name": "Choices", "position": [-0.75, -0.5, 0], "children": [group_button("Choices/Choice", [4.9, 4.9], 3.3 if single else 1.65, 2.2)]})
+        choices_y = -0.5
+        if sentence:
+            fields.update({"m_sentenceText": ref("Sentence", "TextMesh"), "m_underlineSpriteRenderer": ref("Underline", "SentenceUnderlineSpriteRenderer")})
+            children += [{"name": "Sentence", "position": [-0.75, 2.6, 0], "components": [text_mesh(6.5, [18, 1.6], 6)]},
+                         {"name": "Underline", "position": [-0.75, 2.05, 0],
+                          "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/white", "m_drawMode": "Sliced", "m_size": [4, 0.35], "m_sortingOrder": 4},
+                                         {"type": "SentenceUnderlineSpriteRenderer"}]}]
+            choices_y = -1.6
+        children.append({"name": "Choices", "position": [-0.75, choices_y, 0], "children": [group_button("Choices/Choice", [4.9, 4.9], 3.3 if single else 1.65, 2.2)]})
     elif level == 2:
         group = group_button("Group", [6.4, 6.4], 4.2 if single else 2.2, 2.9)
         group.update({"active": True, "position": [-5.2, -0.3, 0]})
@@ -159,19 +168,21 @@ TEMPLATES = ROOT / "Resources/ComprehensionTest"
 CELLS = {1: ("tapped", "right"), 2: ("right", "tapped"), 5: ("tapped", "tappedCaption")}
 
 
-def titles(level, one_two, one_many, two, five):
-    """The core's title records of a level from (shown title, header voice, said) rows; level 1's name the item."""
+def titles(level, one_two, one_many, two, five, word_in_title=True):
+    """The core's title records of a level from (shown title, header voice, said) rows; level 1's name the
+    item unless word_in_title is off."""
     if level == 1:
-        return {"two": title(one_two[0], one_two[1], word_first=True), "many": title(one_many[0], one_many[1], word_first=True)}
+        return {"two": title(one_two[0], one_two[1], word_first=word_in_title), "many": title(one_many[0], one_many[1], word_first=word_in_title)}
     text, number, _ = two if level == 2 else five
     return {"title": title(text, number)}
 
 
-def write_family(family, prefix, script, level_table, level_rows, folder_name, title_rows, creators, options=None, single=False):
+def write_family(family, prefix, script, level_table, level_rows, folder_name, title_rows, creators, options=None, single=False, sentence=False):
     """A family on the core: its level table, catalogue and folder rows, title voices (pinned to their
     numbers, said as the rows give) and the templates of its levels, cells and dialog. title_rows: the
     (shown, number, said) rows of level 1 with two and with more choices, of level 2 and of level 5;
-    creators: level -> its creator node."""
+    creators: level -> its creator node; sentence: level 1 shows the asked item's sentence, and its title
+    names nothing."""
     levels = [row["a"].rsplit("_", 1)[1] for row in level_rows]
     numbers = [int(n) for n in levels]
     head = f"// Written by scripts/comprehension-tests/{script}; edit the script, not this file.\n"
@@ -187,8 +198,8 @@ def write_family(family, prefix, script, level_table, level_rows, folder_name, t
     dialog = f"{prefix}ResultDialog1"
     for level in numbers:
         write_template(TEMPLATES / f"Controller/{prefix}Controller{level}.template.json", head,
-                       controller_template(f"{prefix}Controller{level}", level, creators[level], titles(level, *title_rows), (options or {}).get(level),
-                                           single=single))
+                       controller_template(f"{prefix}Controller{level}", level, creators[level], titles(level, *title_rows, word_in_title=not sentence),
+                                           (options or {}).get(level), single=single, sentence=sentence))
         write_template(TEMPLATES / f"ResultCell/{prefix}ResultCell{level}.template.json", head,
                        cell_template(f"{prefix}ResultCell{level}", creators[level], *CELLS[level], dialog, single=single))
     write_template(TEMPLATES / f"ResultDialog/{dialog}.template.json", head, dialog_template(dialog, single=single))

@@ -9,10 +9,12 @@
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
@@ -33,6 +35,18 @@ struct Screen {
     ChoiceQuestionFlow::QuestionPtr flow;
     Question question;
 };
+
+void SetLabelForFace(Platform::TextBase* label, const Platform::Color& face) {
+    if (!label) return;
+    using Sorvel::ColorExtensionMethods::ContrastRatio;
+    const Platform::Color white = Platform::Color::White();
+    const Platform::Color black{0, 0, 0, 1};
+    if (ContrastRatio(white, face) >= ContrastRatio(black, face))
+        label->SetColor(white);
+    else if (ContrastRatio(label->color(), face) < kReadableContrast)
+        // A mid face (orange, grey) that the soft ink does not stand out on.
+        label->SetColor(black);
+}
 
 const IPictureChoiceSource& SourceOf(const Platform::Ref<Platform::Component>& component) {
     const auto* source = dynamic_cast<const IPictureChoiceSource*>(component.Get());
@@ -115,9 +129,14 @@ void SetAlphaByBackground(const Screen& screen) {
         SetAlphaComponentExtensionMethods::SetAlpha2(screen.flow->buttons[i], !screen.question.choices.at(i).hasBackground);
 }
 
+// A button painted in its item's colour; a dark paint (purple, black) turns its label white to stay readable.
 void SetItemColors(const Screen& screen) {
-    for (size_t i = 0; i < screen.flow->buttons.size(); ++i)
-        if (const auto& color = screen.question.choices.at(i).color) SetColorComponentExtensionMethods::SetColor2(screen.flow->buttons[i], *color);
+    for (size_t i = 0; i < screen.flow->buttons.size(); ++i) {
+        const auto& color = screen.question.choices.at(i).color;
+        if (!color) continue;
+        SetColorComponentExtensionMethods::SetColor2(screen.flow->buttons[i], *color);
+        PictureChoice::SetLabelForFace(screen.flow->buttons[i]->GetNode()->GetComponentInChildren<Platform::TextBase>(true), *color);
+    }
 }
 
 template <class T>
@@ -148,6 +167,10 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> PictureChoiceControl
         return c->AnswerAsync(screen, index);
     });
     const Item& right = choices.at(static_cast<size_t>(screen->question.correctIndex));
+    if (Platform::TextMesh* sentence = m_sentenceText.Get()) {
+        sentence->SetText(right.statement);
+        if (m_underlineSpriteRenderer) m_underlineSpriteRenderer->Setup(sentence);
+    }
     ChoiceQuestionFlow::Title title = choices.size() == 2 ? m_titleTwo : m_titleMany;
     if (!m_emphasiseWord) {
         // The name goes in as the item gives it; only its voice is left for the title to fill.

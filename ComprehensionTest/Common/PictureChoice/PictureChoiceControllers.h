@@ -5,15 +5,18 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Common/Misc/SentenceUnderlineSpriteRenderer.h"
 #include "ComprehensionTest/Common/Misc/MultipleSpriteChoiceButton.h"
 #include "ComprehensionTest/Common/PictureChoice/PictureChoiceQuestion.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
 
 namespace Platform {
 class Node;
+class TextBase;
 }
 
 namespace MyProject {
@@ -28,6 +31,13 @@ struct ShownQuestion {
     int correctIndex = -1;
 };
 
+// The least contrast ratio at which a label reads on its face.
+inline constexpr float kReadableContrast = 4.5f;
+
+// A label on a face of the given colour: white on a dark face, its own ink on a light one, black where the
+// ink is too soft for the face; either of white and black always reads.
+void SetLabelForFace(Platform::TextBase* label, const Platform::Color& face);
+
 // The family's source on the template; a template without one fails.
 const IPictureChoiceSource& SourceOf(const Platform::Ref<Platform::Component>& component);
 
@@ -37,7 +47,8 @@ const IPictureChoiceSource& SourceOf(const Platform::Ref<Platform::Component>& c
 // item's name, among its voices for the item's voice; the first title is for two choices. A family's
 // template says whether a tap speaks the tapped picture right or wrong (else the item, when right) and
 // whether a picture with its own background hides its plate, and whether the name stands emphasised or as
-// the item gives it (a colour's name in its own colour).
+// the item gives it (a colour's name in its own colour). A template with a sentence text shows the right
+// item's statement there, underlined when it has a bar, and a title that names nothing.
 class PictureChoiceController1 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -54,11 +65,13 @@ private:
     bool m_speakTappedAlways = false;
     bool m_alphaByBackground = false;
     bool m_emphasiseWord = true;
+    Platform::Ref<Platform::TextMesh> m_sentenceText;
+    Platform::Ref<SentenceUnderlineSpriteRenderer> m_underlineSpriteRenderer;
     std::shared_ptr<PictureChoice::Screen> m_screen;
 
 public:
     PLATFORM_FIELDS(PictureChoiceController1, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_titleTwo, m_titleMany, m_speakTappedAlways,
-                    m_alphaByBackground, m_emphasiseWord)
+                    m_alphaByBackground, m_emphasiseWord, m_sentenceText, m_underlineSpriteRenderer)
 };
 
 // One picture group and a column of sentences: tap the sentence of the group. The template says whether a

@@ -27,6 +27,7 @@ namespace PictureChoice {
 struct Item {
     std::vector<const ILoadableSprite*> pictures;
     std::string titleName;  // the word the level-1 title names
+    std::string statement;  // a level-1 sentence shown above the row, where the template has a place for it
     std::string sentence;   // a level-2 sentence button
     std::string caption;    // a level-5 caption
     std::string cellName;   // the name under a cell's pictures and in the dialog

@@ -8,8 +8,12 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "ComprehensionTest/Pattern/3.Chie/ColorSelect/Scripts/SetupDataCreator/ColorSelectSetupDataCreator.h"
+#include "ComprehensionTest/Common/PictureChoice/PictureChoiceControllers.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextMesh.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/PictureChoice/PictureChoiceTesting.h"
 #include "Tests/ComprehensionTest/Support/ChoiceLevelTesting.h"
@@ -160,6 +164,41 @@ TEST(ColorSelectLevels, OneTapAnswersAfterItsWaitOnlyTheRightChoiceIsRightAndThe
     ComprehensionTestSupport::LevelScreen screen("ColorSelectController1");
     ASSERT_TRUE(screen.ready);
     EXPECT_NE(screen.board.host.titleText.find("「<color=#"), std::string::npos) << screen.board.host.titleText;
+}
+
+// A face in the item's own colour: its label stays readable, white on a dark face (purple), ink on a light
+// one, black on a mid one the ink is too soft for.
+TEST(ColorSelectLevels, ButtonsPaintedInTheirColoursKeepTheirLabelsReadable) {
+    const Platform::Color ink{0.2f, 0.2f, 0.25f, 1};
+    const struct {
+        const char* what;
+        Platform::Color face;
+        Platform::Color label;
+    } faces[] = {{"purple", {0.5f, 0.2f, 0.65f, 1}, Platform::Color::White()}, {"black", {0.1f, 0.1f, 0.1f, 1}, Platform::Color::White()},
+                 {"yellow", {1, 0.9f, 0.2f, 1}, ink}, {"white", {1, 1, 1, 1}, ink}, {"orange", {0.85f, 0.45f, 0.1f, 1}, {0, 0, 0, 1}}, {"grey", {0.55f, 0.55f, 0.55f, 1}, {0, 0, 0, 1}}};
+    for (const auto& c : faces) {
+        SCOPED_TRACE(c.what);
+        Board board;
+        auto* label = Platform::Node::Create("Label")->AddComponent<Platform::TextMesh>();
+        label->SetColor(ink);
+        PictureChoice::SetLabelForFace(label, c.face);
+        EXPECT_EQ(label->color(), c.label);
+        EXPECT_GE(Sorvel::ColorExtensionMethods::ContrastRatio(label->color(), c.face), PictureChoice::kReadableContrast);
+    }
+    // Every shipped colour on the level-2 buttons, over enough questions to paint each.
+    std::set<std::string> dark;
+    for (int k = 0; k < 12; ++k) {
+        ComprehensionTestSupport::LevelScreen screen("ColorSelectController2");
+        ASSERT_TRUE(screen.ready);
+        for (Platform::Node* button : PictureChoiceTesting::ShownOf(screen.root).choices) {
+            const Platform::Color face = button->GetComponent<Platform::SpriteRenderer>()->color();
+            const auto* text = button->GetComponentInChildren<Platform::TextBase>(true);
+            ASSERT_NE(text, nullptr);
+            EXPECT_GE(Sorvel::ColorExtensionMethods::ContrastRatio(text->color(), face), PictureChoice::kReadableContrast) << text->text();
+            if (text->color() == Platform::Color::White()) dark.insert(text->text());
+        }
+    }
+    EXPECT_FALSE(dark.empty()) << "no dark face was painted";
 }
 
 // --- result cells and dialog ------------------------------------------------------------------------------
