@@ -101,7 +101,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_addition_up_to_hundred_11", "number_addition_up_to_hundred_11", tapCell},
                                          std::tuple{"number_addition_up_to_hundred_16", "number_addition_up_to_hundred_16", none},
                                          std::tuple{"number_subtract_14", "number_subtract_14", none},
-                                         std::tuple{"number_subtract_16", "number_subtract_16", none}}) {
+                                         std::tuple{"number_subtract_16", "number_subtract_16", none},
+                                         std::tuple{"number_addition_sentence_2", "number_addition_sentence_2", tapCell},
+                                         std::tuple{"number_subtract_sentence_3", "number_subtract_sentence_3", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
