@@ -172,7 +172,9 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_select_5", "number_select_5", none},
                                          std::tuple{"use_thing_select_1", "use_thing_select_1", tapCell},
                                          std::tuple{"use_thing_select_2", "use_thing_select_2", none},
-                                         std::tuple{"use_thing_select_5", "use_thing_select_5", tapCell}}) {
+                                         std::tuple{"use_thing_select_5", "use_thing_select_5", tapCell},
+                                         std::tuple{"number_addition_sentence_2", "number_addition_sentence_2", tapCell},
+                                         std::tuple{"number_subtract_sentence_3", "number_subtract_sentence_3", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

@@ -429,6 +429,148 @@ def cell_template(name=CELL, dialog=DIALOG):
                               [formula])
 
 
+# --- word problems ---------------------------------------------------------------------------------------
+
+SENTENCE_LEVEL_TABLE = "comprehension_test_number_addition_sentence_1"
+SENTENCE_ADDITIONS = "work_number_addition_no_zero_pattern"
+SENTENCE_SUBTRACTIONS_SOURCE = SUBTRACTIONS
+SENTENCE_SUBTRACTIONS = "comprehension_test_number_subtract_sentence_pattern"
+SENTENCE_PATTERNS = {False: "work_number_addition_sentence_1_pattern", True: "work_number_subtract_sentence_1_pattern"}
+SENTENCE_CONTROLLER = "NumberAdditionSentenceController1"
+SENTENCE_CELL = "NumberAdditionSentenceResultCell1"
+SENTENCE_DIALOG = "NumberAdditionSentenceResultDialog1"
+# ButtonType: 1 the formula, 2 the formula with its result, 3 the result alone.
+FORMULA, FORMULA_WITH_RESULT, RESULT = 1, 2, 3
+# level: its operation, its buttons and how many. A story that tells its result (category 3) would give
+# away a bare result, so those levels draw the other stories.
+SENTENCE_LEVELS = {
+    "number_addition_sentence_1": {"subtract": False, "button": FORMULA, "choices": 3},
+    "number_addition_sentence_2": {"subtract": False, "button": FORMULA_WITH_RESULT, "choices": 3},
+    "number_addition_sentence_3": {"subtract": False, "button": RESULT, "choices": 3},
+    "number_subtract_sentence_1": {"subtract": True, "button": FORMULA, "choices": 3},
+    "number_subtract_sentence_2": {"subtract": True, "button": FORMULA_WITH_RESULT, "choices": 3},
+    "number_subtract_sentence_3": {"subtract": True, "button": RESULT, "choices": 3},
+}
+SENTENCE_TITLE_VOICES = {
+    "comprehension_test_header/023_comprehension_test_header": "ぶんしょう に  あう  ひきざんを  えらんでね",
+    "comprehension_test_header/024_comprehension_test_header": "ぶんしょう に  あう  たしざんを  えらんでね",
+    "comprehension_test_header/025_comprehension_test_header": "ぶんしょう に  あう  ひきざんの  こたえを  えらんでね",
+    "comprehension_test_header/026_comprehension_test_header": "ぶんしょう に  あう  たしざんの  こたえを  えらんでね",
+}
+SENTENCE_TITLES = {
+    "m_additionFormulaTitle": ("<style=em>ぶんしょう</style> に  あう  <style=em>たしざん</style>を  えらんでね", 24),
+    "m_subtractionFormulaTitle": ("<style=em>ぶんしょう</style> に  あう  <style=em>ひきざん</style>を  えらんでね", 23),
+    "m_additionResultTitle": ("<style=em>ぶんしょう</style> に  あう\n<style=em>たしざん</style>の  <style=em>こたえ</style>を  えらんでね", 26),
+    "m_subtractionResultTitle": ("<style=em>ぶんしょう</style> に  あう\n<style=em>ひきざん</style>の  <style=em>こたえ</style>を  えらんでね", 25),
+}
+
+
+def sentence_subtractions():
+    """The subtractions a story tells: something there, some taken, some left (no empty count)."""
+    return [r for r in load(MASTER / f"{SENTENCE_SUBTRACTIONS_SOURCE}.json")["m_all"] if r["a"] <= 10 and r["b"] >= 1 and r["c"] >= 1]
+
+
+def sentence_rows(patterns):
+    rows = []
+    for level, spec in SENTENCE_LEVELS.items():
+        ids = [p["a"] for p in patterns[spec["subtract"]] if spec["button"] != RESULT or p["b"] != 3]
+        rows.append({"a": level, "b": spec["choices"], "c": ids, "d": spec["button"], "e": spec["subtract"]})
+    return rows
+
+
+def check_sentences(rows, formulas):
+    for row in rows:
+        name = f"number-addition: {SENTENCE_LEVEL_TABLE} row {row['a']}"
+        if row["d"] not in (FORMULA, FORMULA_WITH_RESULT, RESULT):
+            raise SystemExit(f"{name}: the button type {row['d']} shows nothing")
+        if row["b"] < 2:
+            raise SystemExit(f"{name}: fewer than two choices")
+        if len(row["c"]) < QUESTIONS:
+            raise SystemExit(f"{name}: fewer sentence patterns than questions")
+        if len({r["c"] for r in formulas[row["e"]]}) < 2:
+            raise SystemExit(f"{name}: its formulas give a single result")
+
+
+def sentence_catalogue_row(level, index):
+    row = catalogue_row(11)
+    family = SUB_FAMILY if SENTENCE_LEVELS[level]["subtract"] else FAMILY
+    row.update({"a": level, "e": family, "g": SENTENCE_CONTROLLER, "h": SENTENCE_CELL, "a1": f"ComprehensionTest/Controller/{SENTENCE_CONTROLLER}",
+                "a4": f"ComprehensionTest/ResultCell/{SENTENCE_CELL}", "i": 3})
+    row["b"] = row["a10"] = row["a6"] = f"レベル {index}"
+    return row
+
+
+def sentence_controller_template():
+    c = {"type": "NumberAdditionSentenceSetupDataCreator1", "m_masterTable": f"Master/{SENTENCE_LEVEL_TABLE}",
+         "m_additionPatternMasterTable": f"Master/{SENTENCE_PATTERNS[False]}", "m_additionFormulaMasterTable": f"Master/{SENTENCE_ADDITIONS}",
+         "m_subtractPatternMasterTable": f"Master/{SENTENCE_PATTERNS[True]}", "m_subtractFormulaMasterTable": f"Master/{SENTENCE_SUBTRACTIONS}"}
+    fields = {"type": SENTENCE_CONTROLLER, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSentenceSetupDataCreator1"),
+              "m_spriteRenderer": ref("Picture", "SpriteRenderer"), "m_sentenceText": ref("Sentence", "TextMesh"),
+              "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent")}
+    for field, (shown, number) in SENTENCE_TITLES.items():
+        fields[field] = {"m_text": shown, "m_voices": [f"comprehension_test_header/{number:03d}_comprehension_test_header.ogg"]}
+    size = [5.6, 1.5]
+    button = {"name": "Choice", "active": False,
+              "components": [{"type": "ChoiceButtonComponent"}] + incorrect.face(size, ACCENT, [{"type": "SetColorComponent"}]),
+              "children": [{"name": "Label", "components": text(8, WHITE, [5.2, 1.3], 8, [{"type": "SetTextComponent"}])}]
+              + incorrect.answer_mark(size[0] / 2 - 0.3, size[1] / 2 - 0.2)}
+    sentence = text(6, INK, [11.0, 3.0], 6)
+    sentence[0].update({"m_horizontalAlignment": "Left", "m_enableWordWrapping": True})
+    picture_node = {"name": "Picture", "position": [-5.4, -1.4, 0], "scale": [1.5, 1.5, 1],
+                    "components": [{"type": "SpriteRenderer", "m_sortingOrder": 4}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}]}
+    children = [{"name": "SetupDataCreator", "components": [c]}, picture_node,
+                {"name": "Sentence", "position": [1.0, 2.0, 0], "components": sentence},
+                incorrect.row("Choices", [2.4, -4.4, 0], button)]
+    return {"name": SENTENCE_CONTROLLER, "components": [fields], "children": children}
+
+
+def sentence_cell_template():
+    def label(name, y, h, size, lo):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "m_anchoredPosition": [0, y], "m_sizeDelta": [220, h]},
+            {"type": "Text", "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
+             "m_enableWordWrapping": True, "m_enableAutoSizing": True, "m_fontSizeMin": lo, "m_fontSizeMax": size, "m_richText": True}]}
+    cell = {"type": SENTENCE_CELL, "m_sentenceText": ref("Sentence", "Text"), "m_formulaText": ref("Formula", "Text"),
+            "m_resultDialog": f"ComprehensionTest/ResultDialog/{SENTENCE_DIALOG}"}
+    return shared.result_cell(SENTENCE_CELL, cell, [label("Sentence", 10, 150, 22, 12), label("Formula", -105, 60, 40, 20)])
+
+
+def sentence_dialog_template():
+    def button(name, y, h, size):
+        return {"name": name, "components": [
+            {"type": "RectTransform", "m_anchoredPosition": [0, y], "m_sizeDelta": [1100, h]}, {"type": "Image", "m_color": [1, 1, 1, 0], "m_raycastTarget": True},
+            {"type": "ButtonEvent"}],
+            "children": [{"name": "Label", "components": [
+                {"type": "RectTransform", "m_sizeDelta": [1100, h]},
+                {"type": "Text", "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": shared.FONT,
+                 "m_enableWordWrapping": True, "m_richText": True}, {"type": "CharTweenerJump"}]}]}
+    fields = {"type": SENTENCE_DIALOG, "m_workVoicePlayer": ref("", "WorkVoicePlayerComponent"), "m_resultDialogComponent": ref("", "ResultDialogComponent"),
+              "m_sentenceButton": ref("Window/Sentence", "ButtonEvent"), "m_formulaButton": ref("Window/Formula", "ButtonEvent")}
+    return shared.result_dialog(SENTENCE_DIALOG, fields, [button("Sentence", 90, 300, 54), button("Formula", -200, 140, 96)])
+
+
+def write_sentences(catalogue):
+    patterns = {sub: load(MASTER / f"{table}.json")["m_all"] for sub, table in SENTENCE_PATTERNS.items()}
+    subtractions = sentence_subtractions()
+    formulas = {False: load(MASTER / f"{SENTENCE_ADDITIONS}.json")["m_all"], True: subtractions}
+    rows = sentence_rows(patterns)
+    check_sentences(rows, formulas)
+    work_rows.add_voices(SENTENCE_TITLE_VOICES, replace=True)
+    save(MASTER / f"{SENTENCE_SUBTRACTIONS}.json", {"source": f"written for this project: the subtractions of {SENTENCE_SUBTRACTIONS_SOURCE} a story tells, "
+                                                              "from at most ten with something taken and something left", "m_all": subtractions})
+    save(MASTER / f"{SENTENCE_LEVEL_TABLE}.json", {"source": "written for this project: the operation, buttons and sentence patterns of each word-problem test level",
+                                                   "m_all": rows})
+    write_template(TEMPLATES / f"Controller/{SENTENCE_CONTROLLER}.template.json", HEAD, sentence_controller_template())
+    write_template(TEMPLATES / f"ResultCell/{SENTENCE_CELL}.template.json", HEAD, sentence_cell_template())
+    write_template(TEMPLATES / f"ResultDialog/{SENTENCE_DIALOG}.template.json", HEAD, sentence_dialog_template())
+    adds = [level for level, spec in SENTENCE_LEVELS.items() if not spec["subtract"]]
+    subs = [level for level, spec in SENTENCE_LEVELS.items() if spec["subtract"]]
+    first_add = len(LEVELS) + len(HUNDRED_LEVELS) + 1
+    first_sub = len(SUB_LEVELS) + 1
+    return ([sentence_catalogue_row(level, first_add + i) for i, level in enumerate(adds)] +
+            [sentence_catalogue_row(level, first_sub + i) for i, level in enumerate(subs)]), adds, subs
+
+
 def main():
     additions = load(MASTER / f"{ADDITIONS}.json")["m_all"]
     subtractions = load(MASTER / f"{SUBTRACTIONS}.json")["m_all"]
@@ -442,12 +584,16 @@ def main():
         save(MASTER / f"{table}.json", {"source": "written for this project: the results, wrong answers and counting unit of each arithmetic test level",
                                         "m_all": own})
     catalogue = load(CATALOGUE)
+    sentence_catalogue, sentence_adds, sentence_subs = write_sentences(catalogue)
     work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS] + [hundred_catalogue_row(n) for n in HUNDRED_LEVELS] +
-                           [sub_catalogue_row(n) for n in SUB_LEVELS],
-                           {level_id(n) for n in LEVELS} | {hundred_level_id(n) for n in HUNDRED_LEVELS} | {sub_level_id(n) for n in SUB_LEVELS} | {"addition_1"})
+                           [sub_catalogue_row(n) for n in SUB_LEVELS] + sentence_catalogue,
+                           {level_id(n) for n in LEVELS} | {hundred_level_id(n) for n in HUNDRED_LEVELS} | {sub_level_id(n) for n in SUB_LEVELS} |
+                           set(SENTENCE_LEVELS) | {"addition_1"})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
-    work_rows.replace_rows(folders, "a", [folder_row(), folder_row(SUB_FAMILY, SUB_FOLDER_NAME, [sub_level_id(n) for n in SUB_LEVELS])], {FAMILY, SUB_FAMILY})
+    adds = [level_id(n) for n in LEVELS] + [hundred_level_id(n) for n in HUNDRED_LEVELS] + sentence_adds
+    work_rows.replace_rows(folders, "a", [folder_row(levels=adds), folder_row(SUB_FAMILY, SUB_FOLDER_NAME, [sub_level_id(n) for n in SUB_LEVELS] + sentence_subs)],
+                           {FAMILY, SUB_FAMILY})
     save(FOLDERS, folders)
     for level in LEVELS:
         write_template(TEMPLATES / f"Controller/NumberAdditionController{level}.template.json", HEAD, controller_template(level))

@@ -41,7 +41,8 @@ constexpr const char* kAdditions = "Master/work_number_addition_1_pattern";
 std::vector<const ComprehensionTestMaster*> FamilyLevels() {
     std::vector<const ComprehensionTestMaster*> out;
     for (const ComprehensionTestMaster& level : ComprehensionTestMasterTable::All())
-        if (level.ComprehensionTestId().rfind("number_addition_", 0) == 0 || level.ComprehensionTestId().rfind("number_subtract_", 0) == 0)
+        if ((level.ComprehensionTestId().rfind("number_addition_", 0) == 0 || level.ComprehensionTestId().rfind("number_subtract_", 0) == 0) &&
+            level.ComprehensionTestId().find("_sentence_") == std::string::npos)
             out.push_back(&level);
     return out;
 }
@@ -116,7 +117,8 @@ TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAnd
         ASSERT_NE(folder, nullptr);
         EXPECT_TRUE(ShippedFiles::IsSpoken(folder->VoiceFileName())) << folder->VoiceFileName();
         EXPECT_EQ(folder->ThumbnailSpriteResourcesPath(), "work_thumbnail/" + id + "_test.png");
-        inFolders += folder->ComprehensionTestIds().size();
+        // The word problems share the folders; their own test checks them.
+        for (const std::string& level : folder->ComprehensionTestIds()) inFolders += level.find("_sentence_") == std::string::npos;
     }
     EXPECT_EQ(inFolders, levels.size()) << "every level in a folder";
 }
