@@ -102,7 +102,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_block_count_1", "number_block_count_1", tapCell},
                                          std::tuple{"number_block_count_2", "number_block_count_2", tapCell},
                                          std::tuple{"number_block_count_5", "number_block_count_5", tapCell},
-                                         std::tuple{"number_block_count_6", "number_block_count_6", tapCell}}) {
+                                         std::tuple{"number_block_count_6", "number_block_count_6", tapCell},
+                                         std::tuple{"number_what_1", "number_what_1", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
