@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Master/ComprehensionTestNumberWhatMaster/Master/Generated/Scripts/Runtime/ComprehensionTestNumberWhat1Masters.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberWhat/Scripts/SetupData/NumberWhatSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Serialization/Fields.h"
+
+namespace MyProject::NumberWhat {
+
+using LevelRow = ComprehensionTestNumberWhat1Master;
+using LevelTable = MasterTableObject<LevelRow>;
+
+// Loaded and checked once for the run of the app.
+std::shared_ptr<const LevelTable> LoadTable(const std::string& tableName);
+
+// The load check: InvalidOperationException "<table> row <row>: <fault>" for a level id used twice or without
+// catalogue row, a Count below 1 or above the pictures a row may draw (eligible), or fewer than two choices.
+void Validate(const LevelTable& levels, const std::string& tableName, int eligible);
+
+// The pictures a row draws from: one per group, counted by number works, in a category.
+std::vector<const CommonSpriteMaster*> EligiblePictures();
+
+// The asked position, drawn without repeats in a test, and the row's pictures.
+struct Drawn {
+    const LevelRow* row = nullptr;
+    int number = 0;
+    std::vector<const CommonSpriteMaster*> pictures;
+};
+
+// The marked picture's position among number choices near it.
+class SetupDataCreator1 final : public Sorvel::CacheableBehaviour {
+public:
+    SetupData1 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    // The question of a drawn position n: choices within ChoiceCount - 1 of n, the picture n-th from the row's side.
+    static SetupData1 Create(const LevelRow& row, int number, std::vector<const CommonSpriteMaster*> pictures);
+
+    std::string m_masterTable = "Master/comprehension_test_number_what_1";
+    PLATFORM_FIELDS(SetupDataCreator1, m_masterTable)
+};
+
+}  // namespace MyProject::NumberWhat

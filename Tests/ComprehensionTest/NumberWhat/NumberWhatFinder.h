@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+#include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace MyProject::NumberWhatFinders {
+
+// The number buttons of the question on screen, in screen order.
+std::vector<Platform::Node*> Choices(Platform::Node* task);
+// The right (or a wrong) number button; nullptr before the question stands.
+Platform::Node* Choice(Platform::Node* task, bool isRight);
+WorkPlayerSupport::AnswerFinder TapNumber();
+
+}  // namespace MyProject::NumberWhatFinders

@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""The ordinal-position test: a row of pictures with one marked, its place counted from the left or the right
+picked among numbers. Writes its level table, its levels and folder in the test catalogue, its title and folder
+voices, and its question, result-cell and dialog templates. Every row is checked before anything is written."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+
+FAMILY = "number_what"
+LEVEL_TABLE = "comprehension_test_number_what_1"
+CATALOGUE = MASTER / "comprehension_test.json"
+FOLDERS = MASTER / "comprehension_test_folder.json"
+TEMPLATES = ROOT / "Resources/ComprehensionTest"
+HEAD = "// Written by scripts/comprehension-tests/number-what.py; edit the script, not this file.\n"
+
+QUESTIONS = 5
+RESULT_COLUMNS = 5
+# level: (choices, pictures in the row, counted from the right, question scale, dialog scale). The positions
+# drawn in a test do not repeat until all of 1 to the count are drawn, so a count of QUESTIONS shows no repeat.
+LEVELS = {1: (3, 5, False, 0.75, 1.0)}
+CONTROLLERS = {1: "NumberWhatController1"}
+CELLS = {1: "NumberWhatResultCell1"}
+DIALOG = "NumberWhatResultDialog1"
+# Titles with their pinned voice numbers; "{word}" is the marked picture's name, read by its own voice first. The
+# pinned voice opens with the particle, spelt as it is said.
+TITLES = {
+    "left": ("{word}は  <style=em>ひだり</style>から  <style=em>なんばんめ</style>  かな", 65),
+    "right": ("{word}は  <style=em>みぎ</style>から  <style=em>なんばんめ</style>  かな", 64),
+}
+# Said after the number of a place tapped in the dialog.
+ORDER_VOICE = (119, "ばんめ")
+FOLDER_NAME = "なんばんめの\nテスト"
+
+INK = [0.22, 0.18, 0.27, 1]
+WHITE = [1, 1, 1, 1]
+FONT = "NotoSansCJK-Bold"
+
+incorrect = work_rows.script_module(ROOT / "scripts/comprehension-tests/character-incorrect.py")
+large = work_rows.script_module(ROOT / "scripts/comprehension-tests/number-large.py")
+titles = work_rows.script_module(ROOT / "scripts/comprehension-tests/test_titles.py")
+ref = incorrect.ref
+
+
+def level_id(level):
+    return f"{FAMILY}_{level}"
+
+
+def title_record(key):
+    return titles.record(*TITLES[key])
+
+
+def title_voices():
+    voices = {}
+    for text, number in TITLES.values():
+        words = work_rows.spoken(text.replace("{word}", ""))
+        voices[titles.header_voice_path(number)[:-len(".ogg")]] = "わ" + words[1:] if words.startswith("は") else words
+    voices[titles.header_voice_path(ORDER_VOICE[0])[:-len(".ogg")]] = ORDER_VOICE[1]
+    return voices
+
+
+# --- rows ------------------------------------------------------------------------------------------------
+
+def eligible_pictures():
+    """One picture per group, counted by number works, in a category: what a row draws from."""
+    seen, out = set(), []
+    for p in incorrect.pictures():
+        if p["b"] in seen:
+            continue
+        seen.add(p["b"])
+        if p.get("j") and p.get("h", -1) != -1:
+            out.append(p)
+    return out
+
+
+def level_rows():
+    return [{"a": level_id(level), "b": choices, "c": count, "d": right, "e": scale, "f": dialog}
+            for level, (choices, count, right, scale, dialog) in LEVELS.items()]
+
+
+def check(levels):
+    eligible = len(eligible_pictures())
+    for row in levels:
+        name = f"number-what: {LEVEL_TABLE} row {row['a']}"
+        if not 1 <= row["c"] <= eligible:
+            raise SystemExit(f"{name}: Count {row['c']} is outside 1 to the {eligible} pictures a row may show")
+        if row["b"] < 2:
+            raise SystemExit(f"{name}: fewer than two choices")
+        if row["c"] < QUESTIONS:
+            raise SystemExit(f"{name}: {row['c']} places repeat within {QUESTIONS} questions")
+
+
+def catalogue_row(level):
+    template, cell = CONTROLLERS[level], CELLS[level]
+    return {"a": level_id(level), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+
+
+def folder_row():
+    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+    return {"a": FAMILY, "b": FOLDER_NAME, "c": 1, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in LEVELS], "g": "kazu", "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+
+
+# --- templates -------------------------------------------------------------------------------------------
+
+def slot():
+    """A picture of the row; its ring behind it shows only on the marked one."""
+    return {"name": "Slot", "active": False, "scale": [1.5, 1.5, 1], "components": [
+        {"type": "SpriteRenderer", "m_sortingOrder": 2}, {"type": "SetSpriteComponent"}, {"type": "TweenSpriteCorrect"}],
+        "children": [{"name": "Ring", "scale": [2.6, 2.6, 1], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/circle", "m_color": [1.0, 0.86, 0.5, 1], "m_sortingOrder": 1}, {"type": "SetAlphaComponent"}]}]}
+
+
+def arrow(name, active, rotation=0):
+    return {"name": name, "active": active, "rotation": [0, 0, rotation], "scale": [0.35, 0.35, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_color": [0.56, 0.64, 0.75, 1], "m_sortingOrder": 1},
+        {"type": "SetFlipComponent"}]}
+
+
+def controller_template(level):
+    name = CONTROLLERS[level]
+    spacing = 3.3
+    scale = {"name": "Scale", "position": [0, 1.2, 0], "children": [
+        incorrect.row("Slots", [0, 0, 0], slot()),
+        # Between neighbouring pictures: the arrows' row is offset by half a place.
+        incorrect.row("Arrows", [0, 0, 0], arrow("Arrow", False)),
+        dict(arrow("Target", True, 90), position=[0, -2.7, 0])]}
+    root = {"name": name, "components": [{
+        "type": name, "m_scaleTransform": ref("Scale"), "m_spriteRendererSource": ref("Scale/Slots/Slot", "SpriteRenderer"),
+        "m_arrowTransformSource": ref("Scale/Arrows/Arrow", "SpriteRenderer"), "m_targetArrowTransform": ref("Scale/Target"),
+        "m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_setupDataCreator": ref("SetupDataCreator", "NumberWhatSetupDataCreator1"),
+        "m_layoutSpacing": spacing, "m_leftTitle": title_record("left"), "m_rightTitle": title_record("right")}],
+        "children": [{"name": "SetupDataCreator", "components": [{"type": "NumberWhatSetupDataCreator1", "m_masterTable": f"Master/{LEVEL_TABLE}"}]},
+                     scale, incorrect.row("Choices", [0, -3.2, 0], large.number_button([2.6, 2.6], 12))]}
+    return root
+
+
+def ui_image(name, position, size, extra=(), active=True, sprite=None, color=WHITE):
+    image = {"type": "Image", "m_preserveAspect": True, "m_raycastTarget": False, "m_color": color}
+    if sprite:
+        image.update({"m_sprite": sprite, "m_preserveAspect": False})
+    return {"name": name, "active": active, "components": [{"type": "RectTransform", "m_anchoredPosition": position, "m_sizeDelta": size}, image] + list(extra)}
+
+
+def cell_template(cell):
+    base = incorrect.cell_template(1)
+    base["name"] = cell
+    keep = [c for c in base["children"] if c["name"] not in ("Picture", "Name")]
+    row = {"name": "Pictures", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 20], "m_sizeDelta": [0, 0]}], "children": [
+        ui_image("Cursor", [0, 0], [44, 44], sprite="UI/Common/circle", color=[1.0, 0.86, 0.5, 1]),
+        ui_image("Picture", [0, 0], [40, 40], [{"type": "SetSpriteComponent"}], active=False)]}
+    base["components"][2] = {"type": cell, "m_choiceCursor": ref("Pictures/Cursor", "RectTransform"), "m_imageTransformSource": ref("Pictures/Picture", "Image"),
+                             "m_orderText": ref("Order", "Text"), "m_resultDialog": f"ComprehensionTest/ResultDialog/{DIALOG}", "m_layoutSpacing": 42}
+    base["children"] = keep + [row, large.ui_text("Order", [0, -80], [220, 50], 26, INK)]
+    return base
+
+
+def dialog_template():
+    d = incorrect.dialog_template()
+    d["name"] = DIALOG
+    fields = d["components"][1]
+    window = d["children"][1]
+    row = {"name": "Scale", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [0, 0]}], "children": [
+        ui_image("Cursor", [0, 0], [190, 190], sprite="UI/Common/circle", color=[1.0, 0.86, 0.5, 1]),
+        ui_image("Picture", [0, 0], [170, 170], [{"type": "SetSpriteComponent"}, {"type": "ButtonEvent"}], active=False)]}
+    row["children"][1]["components"][1]["m_raycastTarget"] = True
+    order = large.ui_text("Order", [0, -190], [600, 110], 72, INK, extra=[{"type": "CharTweenerJump"}])
+    window["children"] = [row, order] + [c for c in window["children"] if c["name"] not in ("Pictures", "Names")]
+    d["components"][1] = {"type": DIALOG, "m_workVoicePlayer": fields["m_workVoicePlayer"], "m_resultDialogComponent": fields["m_resultDialogComponent"],
+                          "m_scaleTransform": ref("Window/Scale"), "m_choiceCursorTransform": ref("Window/Scale/Cursor", "RectTransform"),
+                          "m_imageTransformSource": ref("Window/Scale/Picture", "Image"), "m_orderText": ref("Window/Order", "Text"), "m_layoutSpacing": 200,
+                          "m_orderVoice": titles.header_voice_path(ORDER_VOICE[0])}
+    return d
+
+
+def main():
+    levels = level_rows()
+    check(levels)
+    save(MASTER / f"{LEVEL_TABLE}.json", {"source": "written for this project: each ordinal-position level's choices, row length and side", "m_all": levels})
+
+    catalogue = load(CATALOGUE)
+    work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS], {level_id(n) for n in (1, 2, 5)})
+    save(CATALOGUE, catalogue)
+    folders = load(FOLDERS)
+    work_rows.replace_rows(folders, "a", [folder_row()], {FAMILY})
+    save(FOLDERS, folders)
+
+    work_rows.add_voices(title_voices(), replace=False)
+
+    for level in LEVELS:
+        write_template(TEMPLATES / f"Controller/{CONTROLLERS[level]}.template.json", HEAD, controller_template(level))
+    for cell in sorted(set(CELLS.values())):
+        write_template(TEMPLATES / f"ResultCell/{cell}.template.json", HEAD, cell_template(cell))
+    write_template(TEMPLATES / f"ResultDialog/{DIALOG}.template.json", HEAD, dialog_template())
+
+
+if __name__ == "__main__":
+    main()
