@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Config/DebugBuild.h"
 #include "Base/Scenes/AchievementScene/Scripts/AchievementScene.h"
 #include "Base/Scenes/AchievementScene/Scripts/UI/AchievementCell.h"
 #include "Base/Scenes/AchievementScene/Scripts/UI/AchievementEmptyPanel.h"
@@ -143,6 +144,9 @@ TEST_F(AchievementAlbumTest, AFreshEntryShowsTheUnlockedCardWithItsMarkAndTheRes
 // The developer's switches force the cards' faces and progress; the fixture's child has earned the first
 // achievement (target 1) and stands at 1 of the second's 3.
 TEST_F(AchievementAlbumTest, TheDebugSwitchesForceTheFacesAndShowProgressOneShortOfTheTarget) {
+#ifndef ENABLE_ACHIEVEMENT_DEBUG
+    GTEST_SKIP() << "a build without the debug tools has no achievement switches";
+#endif
     struct Case {
         const char* name;
         std::optional<bool> isShowCard;

@@ -2,6 +2,7 @@
 // what the menu looks like with a toast and the profiler (MYPROJECT_DEBUG_MENU_SHOTS=<folder> keeps
 // the picture).
 #include "Base/Scripts/DebugMenu/DebugMenu.h"
+#include "Config/DebugBuild.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -50,10 +51,21 @@ protected:
     Platform::Node* host = Platform::Node::Create("Host");
 };
 
+// Only a build with the debug tools has the menu; without them the first test checks it stays away.
+#ifdef ENABLE_SORVEL_DEBUG_MENU
+#define SKIP_WITHOUT_MENU() (void)0
+#else
+#define SKIP_WITHOUT_MENU() GTEST_SKIP() << "a build without the debug tools has no menu"
+#endif
+
 TEST_F(DebugMenuTest, EachEntryDoesWhatItSaysAndAToastConfirmsIt) {
     layer.SignIn();
     const std::string id = layer.AddChild("テスト");
     DebugMenu* menu = OpenMenu();
+#ifndef ENABLE_SORVEL_DEBUG_MENU
+    EXPECT_EQ(menu, nullptr) << "a build without the debug tools opens no menu";
+    return;
+#endif
     ASSERT_NE(menu, nullptr);
     const DebugMenu::Texts& t = menu->GetTexts();
     ASSERT_EQ(menu->GetNode()->Find("DebugPanel/SafeArea/Root/Opened/Column")->ChildCount(), 6);
@@ -96,12 +108,14 @@ TEST_F(DebugMenuTest, EachEntryDoesWhatItSaysAndAToastConfirmsIt) {
 }
 
 TEST_F(DebugMenuTest, WithoutAChildTheCompletionSaysSo) {
+    SKIP_WITHOUT_MENU();
     layer.SignIn();
     DebugMenu* menu = OpenMenu();
     EXPECT_EQ(TapAndHear(menu, 0), menu->GetTexts().noChild);
 }
 
 TEST_F(DebugMenuTest, F12ShowsAndPutsAwayThePanelAndTheCommandLineCanShowItAtStart) {
+    SKIP_WITHOUT_MENU();
     for (const bool openAtStart : {false, true}) {
         SCOPED_TRACE(openAtStart);
         TestSupport::OverlayScreen run;
@@ -121,6 +135,7 @@ TEST_F(DebugMenuTest, F12ShowsAndPutsAwayThePanelAndTheCommandLineCanShowItAtSta
 }
 
 TEST(DebugMenuScreenshot, ThePanelAToastAndTheProfilerStandApartOverTheScreen) {
+    SKIP_WITHOUT_MENU();
     auto window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     TestSupport::OverlayScreen screen;
