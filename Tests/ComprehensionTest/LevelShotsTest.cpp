@@ -103,7 +103,8 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"sentence_verb_4", "sentence_verb_4", tapCell},
                                          std::tuple{"sentence_verb_5", "sentence_verb_5", none},
                                          std::tuple{"number_order_1", "number_order_1", tapCell},
-                                         std::tuple{"number_order_2", "number_order_2", tapCell}}) {
+                                         std::tuple{"number_order_2", "number_order_2", tapCell},
+                                         std::tuple{"number_order_4", "number_order_4", tapCell}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())
