@@ -25,9 +25,11 @@ MIN_NUMBERS = 5
 # The numbers have voices up to this one.
 LARGEST = 100
 # level: (controller, choices, result cell, keypad)
-LEVELS = {1: ("NumberOrderController1", 3, "NumberOrderResultCell1", False), 2: ("NumberOrderController2", 2, "NumberOrderResultCell2", False)}
+LEVELS = {1: ("NumberOrderController1", 3, "NumberOrderResultCell1", False), 2: ("NumberOrderController2", 2, "NumberOrderResultCell2", False),
+          4: ("NumberOrderController4", 2, "NumberOrderResultCell4", False)}
 TITLES = {1: ("<style=em>○</style> に  はいる  <style=em>すうじ</style>を  えらんでね", 44),
-          2: ("<style=em>じゅんばん</style>が  <style=em>まちがっている</style>\n<style=em>すうじ</style>を  えらんでね", 62)}
+          2: ("<style=em>じゅんばん</style>が  <style=em>まちがっている</style>\n<style=em>すうじ</style>を  えらんでね", 62),
+          4: ("<style=em>すうじ</style>の  <style=em>じゅんばん</style>が\n<style=em>ただしい  もの</style>は  <style=em>どちら</style>  かな", 63)}
 DIALOG = "NumberOrderResultDialog1"
 FOLDER_NAME = "かずの  じゅんばん\nテスト"
 # (first, step, count): the sequences, counted up or (negative step) down.
@@ -134,11 +136,13 @@ def creator(number):
 
 def controller_template(level):
     name = LEVELS[level][0]
-    number = 2 if level == 2 else 1
+    number = level if level in (2, 4) else 1
     root = {"name": name, "components": [], "children": [creator(number)]}
     fields = {"type": name, "m_setupDataCreator": ref("SetupDataCreator", f"NumberOrderSetupDataCreator{number}"),
               "m_arrowTransformSource": ref("Arrows/Arrow", "TextMesh"),
               "m_numberTextLayoutSpacing": SEQUENCE_SPACING, "m_title": {"m_text": TITLES[level][0], "m_voices": [header_voice_path(TITLES[level][1])]}}
+    if level == 4:
+        return sequence_choice_template(root, fields)
     if level != 2:
         fields["m_numberTextSource"] = ref("Numbers/Number", "TextMesh")
     if level == 1:
@@ -152,6 +156,26 @@ def controller_template(level):
         fields["m_numberTextLayoutSpacing"] = [3.0, 2.4]
         root["children"] += [{"name": "Numbers", "position": [0, 0.4, 0], "children": [number_button((2.0, 1.9))]},
                              {"name": "Arrows", "position": [0, 0.4, 0], "children": [arrow()]}]
+    root["components"].append(fields)
+    return root
+
+
+def sequence_choice_template(root, fields):
+    """Level 4: two whole sequences, each one wide button; ten numbers fit on one row."""
+    w, h, spacing = 16.2, 3.4, 1.5
+    del fields["m_arrowTransformSource"], fields["m_numberTextLayoutSpacing"]
+    fields.update({"m_choiceButtonSource": ref("Choices/Choice", "NumberOrderChoiceButton"), "m_layoutSpacing": 4.4})
+    number = {"name": "Number", "active": False, "components": [ct.text_mesh(7, [1.4, 1.5], 12), {"type": "TweenSpriteCorrect"}]}
+    seq_arrow = {"name": "Arrow", "active": False, "components": [ct.text_mesh(4, [0.6, 1.0], 12, m_text="→")]}
+    button = {"name": "Choice", "active": False, "components": [
+        {"type": "NumberOrderChoiceButton", "m_numberButtonSource": ref("Choices/Choice/Numbers/Number", "TextMesh"),
+         "m_arrowTransformSource": ref("Choices/Choice/Arrows/Arrow", "TextMesh"),
+         "m_numberTextLayoutSpacing": spacing},
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_button", "m_drawMode": "Sliced", "m_size": [w, h], "m_sortingOrder": 10},
+        {"type": "SetColorComponent"}, {"type": "BoxCollider2D", "m_size": [w, h]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+        "children": [{"name": "Numbers", "children": [number]}, {"name": "Arrows", "children": [seq_arrow]}] + ct.answer_marks(w / 2 - 0.2, h / 2 - 0.2, 14)}
+    # Left of the progress bar at the right edge.
+    root["children"].append({"name": "Choices", "position": [-0.9, -0.8, 0], "children": [button]})
     root["components"].append(fields)
     return root
 

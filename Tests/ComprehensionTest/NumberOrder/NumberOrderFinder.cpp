@@ -1,6 +1,7 @@
 // The number-order levels answered from the question their controller asks and the numbers on the buttons.
 #include "Tests/ComprehensionTest/NumberOrder/NumberOrderFinder.h"
 #include <string>
+#include <vector>
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/Controller/NumberOrderControllers.h"
 #include "Platform/Core/Node.h"
@@ -35,6 +36,24 @@ WorkPlayerSupport::AnswerFinder TapWrongNumber() {
     return {[](Platform::Node* task) { return WrongNumber(task, true); }, [](Platform::Node* task) { return WrongNumber(task, false); }};
 }
 
+Platform::Node* SequenceChoice(Platform::Node* task, bool isRight) {
+    const auto* controller = task ? task->GetComponentInChildren<NumberOrderController4>(true) : nullptr;
+    if (!controller || !controller->Question()) return nullptr;
+    std::vector<std::string> stored;
+    for (const int n : controller->Question()->m_patternMaster->Numbers()) stored.push_back(std::to_string(n));
+    // Read off the screen: the button whose numbers are the stored sequence.
+    for (NumberOrder::ChoiceButton* button : task->GetComponentsInChildren<NumberOrder::ChoiceButton>(false)) {
+        std::vector<std::string> shown;
+        for (const Platform::TextMesh* text : button->NumberTexts()) shown.emplace_back(text->text());
+        if ((shown == stored) == isRight) return button->GetNode();
+    }
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder TapSequence() {
+    return {[](Platform::Node* task) { return SequenceChoice(task, true); }, [](Platform::Node* task) { return SequenceChoice(task, false); }};
+}
+
 WorkPlayerSupport::AnswerFinder TapNumber() {
     return {[](Platform::Node* task) { return NumberChoice(task, true); }, [](Platform::Node* task) { return NumberChoice(task, false); }};
 }
@@ -43,6 +62,7 @@ namespace {
 const LevelAnswerRegistration registrations[]{
     {"NumberOrderController1", &TapNumber},
     {"NumberOrderController2", &TapWrongNumber},
+    {"NumberOrderController4", &TapSequence},
 };
 }  // namespace
 

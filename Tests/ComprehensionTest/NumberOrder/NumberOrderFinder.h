@@ -13,5 +13,8 @@ WorkPlayerSupport::AnswerFinder TapNumber();
 // Level 2: the button of the number that breaks the order (right) or another one (wrong).
 Platform::Node* WrongNumber(Platform::Node* task, bool isRight);
 WorkPlayerSupport::AnswerFinder TapWrongNumber();
+// Level 4: the sequence button showing the stored sequence (right) or the disturbed one (wrong).
+Platform::Node* SequenceChoice(Platform::Node* task, bool isRight);
+WorkPlayerSupport::AnswerFinder TapSequence();
 
 }  // namespace MyProject::NumberOrderFinders

@@ -199,6 +199,53 @@ TEST(NumberOrderTestCreators, ATestShowsNoSequenceTwiceAndAReviewRebuildsTheVery
     EXPECT_THROW(one->Create(board.Question(id, 1, other)), std::exception);
 }
 
+TEST(NumberOrderTestCreators, OneOfTwoSequencesIsStoredTheOtherSwapsTwoOrTakesAnOutsideNumberNeverAtTheFirst) {
+    Board board;
+    Platform::Node* node = Platform::Node::Create("Creators");
+    auto* four = node->AddComponent<SetupDataCreator4>();
+    const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController4");
+    ASSERT_NE(level, nullptr);
+    std::set<int> storedAt;
+    int swaps = 0, replaces = 0;
+    for (int k = 0; k < 60; ++k) {
+        SCOPED_TRACE(k);
+        const SetupData4 d = four->Create(board.Question(level->ComprehensionTestId(), k % 5 + 1));
+        ASSERT_EQ(d.m_numbersArray.size(), 2u);
+        const auto& stored = d.m_patternMaster->Numbers();
+        EXPECT_EQ(d.m_numbersArray.at(static_cast<size_t>(d.m_correctIndex)), stored);
+        const auto& other = d.m_numbersArray.at(static_cast<size_t>(1 - d.m_correctIndex));
+        ASSERT_EQ(other.size(), stored.size());
+        EXPECT_EQ(other.front(), stored.front()) << "the first number never moves";
+        std::vector<size_t> differ;
+        for (size_t i = 0; i < stored.size(); ++i)
+            if (stored[i] != other[i]) differ.push_back(i);
+        if (differ.size() == 2) {
+            EXPECT_EQ(other[differ[0]], stored[differ[1]]);
+            EXPECT_EQ(other[differ[1]], stored[differ[0]]);
+            ++swaps;
+        } else {
+            ASSERT_EQ(differ.size(), 1u) << "two swapped or one replaced";
+            const int n = other[differ[0]];
+            const auto& wrong = d.m_patternMaster->IncorrectNumbers();
+            EXPECT_NE(std::find(wrong.begin(), wrong.end(), n), wrong.end());
+            EXPECT_EQ(std::count(other.begin(), other.end(), n), 1) << "the intruder is not already in the sequence";
+            ++replaces;
+        }
+        storedAt.insert(d.m_correctIndex);
+    }
+    EXPECT_GT(swaps, 0);
+    EXPECT_GT(replaces, 0);
+    EXPECT_EQ(storedAt.size(), 2u) << "the stored sequence stands above and below";
+    const SetupData4 first = four->Create(board.Question(level->ComprehensionTestId(), 1));
+    const ComprehensionTestWorkPatternStatus status(level->ComprehensionTestId(), WorkType::KAZU, 1, false);
+    const SetupData4 again = four->Create(board.Question(level->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status, true, first, 0)));
+    EXPECT_EQ(again.m_numbersArray, first.m_numbersArray);
+    EXPECT_EQ(again.m_correctIndex, first.m_correctIndex);
+    EXPECT_THROW(four->Create(board.Question(level->ComprehensionTestId(), 1, ChoiceIndexResultDataCreator::Create(status, false, std::string("x"), 0))),
+                 std::exception)
+        << "the cast error, no new question";
+}
+
 TEST(NumberOrderTestCreators, TheWrongNumberReplacesOneNumberButTheFirstByAListedWrongNumber) {
     Board board;
     Platform::Node* node = Platform::Node::Create("Creators");
@@ -342,6 +389,45 @@ TEST(NumberOrderTestLevels, EveryNumberIsAButtonAndOnlyTheWrongOneIsRight) {
     }
 }
 
+TEST(NumberOrderTestLevels, TwoSequenceButtonsShowTheirSequencesAndOnlyTheStoredOneIsRight) {
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right);
+        Board board;
+        const ComprehensionTestMaster* level = LevelWithTemplate("NumberOrderController4");
+        ASSERT_NE(level, nullptr);
+        Platform::Node* root = Platform::Instantiate(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath())->Get());
+        auto* controller = root->GetComponent<NumberOrderController4>();
+        ASSERT_NE(controller, nullptr);
+        auto setup = controller->SetupAsync(board.Question(level->ComprehensionTestId(), 1));
+        ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        setup.GetResult();
+        const SetupData4& asked = *controller->Question();
+        EXPECT_EQ(board.host.titleText, TemplateRoot("NumberOrderController4").at("m_title").at("m_text").get<std::string>());
+        const auto buttons = root->GetComponentsInChildren<ChoiceButton>(false);
+        ASSERT_EQ(buttons.size(), 2u);
+        for (size_t b = 0; b < buttons.size(); ++b) {
+            std::vector<std::string> shown, expected;
+            for (const Platform::TextMesh* text : buttons[b]->NumberTexts()) shown.emplace_back(text->text());
+            for (const int n : asked.m_numbersArray[b]) expected.push_back(std::to_string(n));
+            EXPECT_EQ(shown, expected) << "button " << b << " shows its sequence in order";
+        }
+        EXPECT_GT(buttons[0]->GetNode()->Position().y, buttons[1]->GetNode()->Position().y) << "one above the other";
+        Platform::Node* target = NumberOrderFinders::SequenceChoice(root, right);
+        Platform::Node* other = NumberOrderFinders::SequenceChoice(root, !right);
+        ASSERT_TRUE(target && other && target != other);
+        target->GetComponent<ButtonEvent>()->Click();
+        other->GetComponent<ButtonEvent>()->Click();
+        ASSERT_TRUE(board.engine.RunUntil([&] { return !board.host.answers.empty(); }, 200'000));
+        board.engine.Step(120);
+        ASSERT_EQ(board.host.answers.size(), 1u) << "taps are blocked until the answer";
+        EXPECT_EQ(board.host.answers[0].first, right ? R::CORRECT : R::INCORRECT);
+        const auto data = std::dynamic_pointer_cast<const IChoiceIndexResultData>(board.host.answers[0].second);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->ChoiceIndex() == asked.m_correctIndex, right) << "the tapped sequence is stored";
+        Platform::DestroyImmediate(root);
+    }
+}
+
 // --- result cell and dialog -------------------------------------------------------------------------------
 
 TEST(NumberOrderTestResultCells, TheCellShowsTheAnswerInTheGapAndItsDialogTheWholeSequence) {
@@ -355,19 +441,26 @@ TEST(NumberOrderTestResultCells, TheCellShowsTheAnswerInTheGapAndItsDialogTheWho
     const SetupData1 onKeys(1, {7, 16, 5}, &ten, &keypad);
     // Level 2: 12 replaced by 13 at position 5.
     const SetupData2 replaced(5, {2, 4, 6, 8, 10, 13, 14, 16, 18, 20}, &ten);
+    // Level 4: 6 and 8 swapped in the upper sequence, the stored one below.
+    const SetupData4 pair(1, {{2, 4, 8, 6, 10, 12, 14, 16, 18, 20}, ten.Numbers()}, &ten);
     struct Case {
         const char* what;
         ComprehensionTestResultPtr result;
         std::vector<std::string> shown;
         const char* cell = "NumberOrderResultCell1";
-        size_t red = 2;
-        size_t dialogRed = 7;
+        // -1: nothing in red.
+        int red = 2;
+        int dialogRed = 7;
     };
     const Case cases[] = {
         {"level 2, the wrong number tapped", ChoiceIndexResultDataCreator::Create(status, true, replaced, 5), {"8", "10", "13", "14", "16"},
          "NumberOrderResultCell2", 2, 5},
         {"level 2, a right number tapped near the start", ChoiceIndexResultDataCreator::Create(status, false, replaced, 1), {"2", "4", "6", "8", "10"},
          "NumberOrderResultCell2", 1, 5},
+        {"level 4, the disturbed sequence tapped", ChoiceIndexResultDataCreator::Create(status, false, pair, 0), {"2", "4", "8", "6", "10"},
+         "NumberOrderResultCell4", -1, -1},
+        {"level 4, the stored sequence tapped", ChoiceIndexResultDataCreator::Create(status, true, pair, 1), {"2", "4", "6", "8", "10"},
+         "NumberOrderResultCell4", -1, -1},
         {"a tapped wrong choice", ChoiceIndexResultDataCreator::Create(status, false, onTap, 2), {"12", "14", "5", "18", "20"}},
         {"the tapped right choice", ChoiceIndexResultDataCreator::Create(status, true, onTap, 1), {"12", "14", "16", "18", "20"}},
         {"a keypad entry is its index plus one", ChoiceIndexResultDataCreator::Create(status, false, onKeys, 16), {"12", "14", "17", "18", "20"}},
@@ -375,15 +468,18 @@ TEST(NumberOrderTestResultCells, TheCellShowsTheAnswerInTheGapAndItsDialogTheWho
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Platform::Node* cell = screen.Cell<ResultCell1, ResultCell2>(c.cell, c.result);
+        Platform::Node* cell = screen.Cell<ResultCell1, ResultCell2, ResultCell4>(c.cell, c.result);
         ASSERT_NE(cell, nullptr);
-        const auto& texts = cell->GetComponent<ResultCell1>() ? cell->GetComponent<ResultCell1>()->NumberTexts() : cell->GetComponent<ResultCell2>()->NumberTexts();
+        const auto& texts = cell->GetComponent<ResultCell1>()   ? cell->GetComponent<ResultCell1>()->NumberTexts()
+                            : cell->GetComponent<ResultCell2>() ? cell->GetComponent<ResultCell2>()->NumberTexts()
+                                                                : cell->GetComponent<ResultCell4>()->NumberTexts();
         std::vector<std::string> shown;
         for (const Platform::Text* text : texts) shown.push_back(std::string(text->text()));
         EXPECT_EQ(shown, c.shown);
         ASSERT_EQ(texts.size(), 5u);
         const size_t plain = c.red == 0 ? 1 : 0;
-        for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->color() != texts[plain]->color(), i == c.red) << "only the answer in red, at " << i;
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(texts[i]->color() != texts[plain]->color(), static_cast<int>(i) == c.red) << "only the answer in red, at " << i;
         screen.screen.Step(10);
         screen.screen.Tap(cell->Find("Button"));
         screen.screen.Settle();
@@ -395,7 +491,8 @@ TEST(NumberOrderTestResultCells, TheCellShowsTheAnswerInTheGapAndItsDialogTheWho
         for (const Platform::Text* text : dialog->NumberTexts()) all.push_back(std::string(text->text()));
         EXPECT_EQ(all, (std::vector<std::string>{"2", "4", "6", "8", "10", "12", "14", "16", "18", "20"})) << "the dialog shows the true sequence";
         const auto& numbers = dialog->NumberTexts();
-        for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i]->color() != numbers[0]->color(), i == c.dialogRed) << "the asked place in red";
+        for (size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ(numbers[i]->color() != numbers[0]->color(), static_cast<int>(i) == c.dialogRed) << "the asked place in red";
         Platform::DestroyImmediate(parent->GetChild(0));
         Platform::DestroyImmediate(cell);
     }

@@ -24,6 +24,7 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberOrderController1, NumberOrderController1);
 PLATFORM_REGISTER_COMPONENT(NumberOrderController2, NumberOrderController2);
+PLATFORM_REGISTER_COMPONENT(NumberOrderController4, NumberOrderController4);
 
 namespace {
 
@@ -114,6 +115,34 @@ Platform::Task<> NumberOrderController2::AnswerAsync(QuestionPtr question, int i
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     co_await SayNumberAsync(question, m_record->m_choiceNumbers.at(static_cast<size_t>(index)));
     if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberOrderController4::SetupAsync(ComprehensionTestWorkPatternSetupData setupData) {
+    m_record = CreatorOf(m_setupDataCreator.Get()).Create(setupData);
+    const NumberOrder::SetupData4 record = *m_record;
+    QuestionPtr question = ChoiceQuestionFlow::New(setupData, record, record.m_correctIndex);
+    if (!m_choiceButtonSource) throw Platform::NullReferenceException("NumberOrderController4 lacks its sequence button");
+    const std::vector<NumberOrder::ChoiceButton*> buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(record.m_numbersArray.size()), 1,
+                                                                                       m_layoutSpacing);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->Setup(record.m_numbersArray[i]);
+        question->buttons.push_back(buttons[i]);
+    }
+    // The face takes the colour and the numbers turn white or black on it, so dark ink never sits on a dark face.
+    NumberButtonExtensionMethods::SetColorAtRandom(question->buttons);
+    BindAnswers(this, question, [](NumberOrderController4* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
+    m_title.Show(*question->scene, {}, {});
+    co_return ChoiceIndexResultDataCreator::Create(question->status, record, record.m_correctIndex, record.m_numbersArray);
+}
+
+Platform::Task<> NumberOrderController4::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("NumberOrderController4.Answer");
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    PlayAnswerSe(question, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     co_await ReportAsync(this, question, isCorrect, index);
 }
 

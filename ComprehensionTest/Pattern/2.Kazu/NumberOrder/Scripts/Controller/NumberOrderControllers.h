@@ -6,6 +6,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/Common/NumberOrderChoiceButton.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberOrder/Scripts/SetupDataCreator/NumberOrderSetupDataCreators.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -60,6 +61,25 @@ private:
 
 public:
     PLATFORM_FIELDS(NumberOrderController2, m_choiceButtonSource, m_arrowTransformSource, m_setupDataCreator, m_numberTextLayoutSpacing, m_title)
+};
+
+// Two sequences one above the other, each a button: tap the one in the right order.
+class NumberOrderController4 final : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
+public:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
+    const std::optional<NumberOrder::SetupData4>& Question() const { return m_record; }
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<ChoiceQuestionFlow::Question> question, int index);
+
+    Platform::Ref<NumberOrder::ChoiceButton> m_choiceButtonSource;
+    Platform::Ref<NumberOrder::SetupDataCreator4> m_setupDataCreator;
+    float m_layoutSpacing = 5.5f;
+    ChoiceQuestionFlow::Title m_title;
+    std::optional<NumberOrder::SetupData4> m_record;
+
+public:
+    PLATFORM_FIELDS(NumberOrderController4, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
 };
 
 }  // namespace MyProject

@@ -19,6 +19,7 @@ namespace MyProject::NumberOrder {
 
 PLATFORM_REGISTER_COMPONENT(ResultCell1, NumberOrderResultCell1);
 PLATFORM_REGISTER_COMPONENT(ResultCell2, NumberOrderResultCell2);
+PLATFORM_REGISTER_COMPONENT(ResultCell4, NumberOrderResultCell4);
 
 namespace {
 constexpr int kShown = 5;
@@ -76,6 +77,21 @@ Platform::Task<> ResultCell2::SetupAsync(ComprehensionTestResultPtr resultData, 
     UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *data);
     const auto [start, window] = ResultCellUtils::GetCenteredNumbers(record.m_choiceNumbers, kShown, tapped);
     m_numberTexts = ShowWindow(m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, window, tapped - start);
+    co_return;
+}
+
+Platform::Task<> ResultCell4::SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) {
+    if (!resultData) throw Platform::ArgumentNullException("resultData");
+    const auto data = CastExtensionMethods::To<ChoiceIndexResultData<SetupData4>>(resultData);
+    const SetupData4& record = data->SetupData();
+    const int tapped = data->ChoiceIndex();
+    if (tapped < 0 || static_cast<size_t>(tapped) >= record.m_numbersArray.size()) throw Platform::ArgumentOutOfRangeException("ChoiceIndex");
+    BindResultDialogTap<ResultDialog1>(this, m_resultDialog, resultDialogParent,
+                                       [numbers = record.m_patternMaster->Numbers()](ResultDialog1& dialog) { dialog.Open(-1, numbers); });
+    UIResultCellItemBaseExtensionMethods::SetupResultCellItems(this, *data);
+    // The window around index 0 or 1 is the sequence's start.
+    const auto [start, window] = ResultCellUtils::GetCenteredNumbers(record.m_numbersArray.at(static_cast<size_t>(tapped)), kShown, tapped);
+    m_numberTexts = ShowWindow(m_numberTextSource.Get(), m_arrowTransformSource.Get(), m_numberTextLayoutSpacing, window, -1);
     co_return;
 }
 

@@ -51,4 +51,21 @@ public:
     PLATFORM_FIELDS(ResultCell2, m_numberTextSource, m_arrowTransformSource, m_resultDialog2, m_numberTextLayoutSpacing)
 };
 
+// The first five numbers of the chosen sequence, none in red; a tap opens the stored sequence.
+class ResultCell4 final : public Platform::Component, public IComprehensionTestResultCell {
+public:
+    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
+    const std::vector<Platform::Text*>& NumberTexts() const { return m_numberTexts; }
+
+private:
+    Platform::Ref<Platform::Text> m_numberTextSource;
+    Platform::Ref<Platform::Text> m_arrowTransformSource;
+    Platform::AssetRef<Platform::TemplateAsset> m_resultDialog;
+    float m_numberTextLayoutSpacing = 200.0f;
+    std::vector<Platform::Text*> m_numberTexts;
+
+public:
+    PLATFORM_FIELDS(ResultCell4, m_numberTextSource, m_arrowTransformSource, m_resultDialog, m_numberTextLayoutSpacing)
+};
+
 }  // namespace MyProject::NumberOrder

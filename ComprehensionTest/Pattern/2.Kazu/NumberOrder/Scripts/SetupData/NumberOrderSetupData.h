@@ -32,4 +32,14 @@ struct SetupData2 {
     const PatternRow* m_patternMaster = nullptr;
 };
 
+// Two sequences, the stored one and a disturbed copy, in display order.
+struct SetupData4 {
+    SetupData4(int correctIndex, std::vector<std::vector<int>> numbersArray, const PatternRow* patternMaster)
+        : m_correctIndex(correctIndex), m_numbersArray(std::move(numbersArray)), m_patternMaster(patternMaster) {}
+    // The position of the stored sequence, 0 or 1.
+    int m_correctIndex = 0;
+    std::vector<std::vector<int>> m_numbersArray;
+    const PatternRow* m_patternMaster = nullptr;
+};
+
 }  // namespace MyProject::NumberOrder

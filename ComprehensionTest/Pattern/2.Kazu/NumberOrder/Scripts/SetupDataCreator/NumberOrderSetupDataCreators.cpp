@@ -9,6 +9,7 @@
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
@@ -17,6 +18,7 @@ namespace MyProject::NumberOrder {
 
 PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, NumberOrderSetupDataCreator1);
 PLATFORM_REGISTER_COMPONENT(SetupDataCreator2, NumberOrderSetupDataCreator2);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, NumberOrderSetupDataCreator4);
 
 namespace {
 
@@ -119,6 +121,38 @@ SetupData2 SetupDataCreator2::Create(const ComprehensionTestWorkPatternSetupData
     std::vector<int> shown = pattern.Numbers();
     shown.at(static_cast<size_t>(position)) = UsedValuesStatic2::Get(wrongs);
     return SetupData2(position, std::move(shown), &pattern);
+}
+
+SetupData4 SetupDataCreator4::Create(const ComprehensionTestWorkPatternSetupData& setupData) const {
+    // Review data of another kind is the cast error, as on the other levels: a new question would hide a fault.
+    if (auto review = ChoiceQuestionFlow::Review<SetupData4>(setupData)) return *review;
+    const Tables tables = GetTables();
+    const PatternRow& pattern = DrawPattern(tables, setupData);
+    const std::vector<int>& stored = pattern.Numbers();
+    // 0: the stored copy, 1: the one to disturb.
+    std::vector<int> order{0, 1};
+    Sorvel::EnumerableExtensionMethods::Shuffle(order);
+    std::vector<int> candidates;
+    for (int i = 1; i < static_cast<int>(stored.size()); ++i) candidates.push_back(i);
+    std::vector<int> disturbed = stored;
+    const bool swap = Sorvel::RandomUtils::FalseOrTrue();
+    const int p = UsedValuesStatic::Get(candidates);
+    if (swap) {
+        std::vector<int> others;
+        for (const int c : candidates)
+            if (c != p) others.push_back(c);
+        const int q = UsedValuesStatic::Get(others);
+        std::swap(disturbed.at(static_cast<size_t>(p)), disturbed.at(static_cast<size_t>(q)));
+    } else {
+        std::vector<int> wrongs;
+        for (const int n : pattern.IncorrectNumbers())
+            if (std::find(disturbed.begin(), disturbed.end(), n) == disturbed.end()) wrongs.push_back(n);
+        disturbed.at(static_cast<size_t>(p)) = UsedValuesStatic2::Get(wrongs);
+    }
+    std::vector<std::vector<int>> shown(2);
+    shown[static_cast<size_t>(order[0])] = stored;
+    shown[static_cast<size_t>(order[1])] = std::move(disturbed);
+    return SetupData4(order[0], std::move(shown), &pattern);
 }
 
 }  // namespace MyProject::NumberOrder

@@ -49,4 +49,15 @@ public:
     PLATFORM_FIELDS(SetupDataCreator2, m_masterTable, m_patternMasterTable)
 };
 
+// The stored sequence beside a copy with two numbers swapped or one replaced by a wrong number, never the first.
+class SetupDataCreator4 final : public Sorvel::CacheableBehaviour {
+public:
+    SetupData4 Create(const ComprehensionTestWorkPatternSetupData& setupData) const;
+    Tables GetTables() const { return LoadTables(m_masterTable, m_patternMasterTable); }
+
+    std::string m_masterTable = "Master/comprehension_test_number_order_1";
+    std::string m_patternMasterTable = "Master/comprehension_test_number_order_1_pattern";
+    PLATFORM_FIELDS(SetupDataCreator4, m_masterTable, m_patternMasterTable)
+};
+
 }  // namespace MyProject::NumberOrder
