@@ -170,17 +170,22 @@ TEST(RegularOrderScreen, AStrokeTakesTheStateItStartsAgainstAndTheCoveredPattern
     ASSERT_NE(covered, nullptr);
     const auto squares = WisdomDrawSquareFinders::PaintSquares(board.root);
     ASSERT_EQ(squares.size(), 9u);
-    std::vector<Platform::Node*> in, out, all;
-    for (size_t i = 0; i < squares.size(); ++i) {
-        (covered->Values()[i] == 1 ? in : out).push_back(squares[i].node);
-        all.push_back(squares[i].node);
-    }
+    std::vector<Platform::Node*> in, out;
+    for (size_t i = 0; i < squares.size(); ++i) (covered->Values()[i] == 1 ? in : out).push_back(squares[i].node);
     ASSERT_FALSE(out.empty());
+    // The grid is judged at every square a stroke enters, so these strokes keep a square outside the
+    // pattern painted from first to last: no grid on their way is the answer.
+    std::vector<Platform::Node*> painting{out.front()}, clearing;
+    painting.insert(painting.end(), in.begin(), in.end());
+    painting.insert(painting.end(), out.begin() + 1, out.end());
+    clearing.assign(painting.begin() + 1, painting.end());
+    clearing.push_back(out.front());
 
     // From an empty square a stroke paints all it passes; from a painted one it clears them.
-    WisdomDrawSquareFinders::Stroke(board.engine, all);
+    WisdomDrawSquareFinders::Stroke(board.engine, painting);
     for (const auto& s : WisdomDrawSquareFinders::PaintSquares(board.root)) EXPECT_TRUE(s.isOn);
-    WisdomDrawSquareFinders::Stroke(board.engine, all);
+    EXPECT_TRUE(board.host.answers.empty());
+    WisdomDrawSquareFinders::Stroke(board.engine, clearing);
     for (const auto& s : WisdomDrawSquareFinders::PaintSquares(board.root)) EXPECT_FALSE(s.isOn);
 
     // A wrong grid is no miss; after the pause the hint blinks over the first wrong square.
