@@ -2,10 +2,32 @@
 handwriting core and the result dialog's frame."""
 
 import paint_canvas
+import work_rows
 
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
 FONT = "NotoSansCJK-Bold"
+
+
+def catalogue_row(level_id, folder, work_type, template, cell, questions, name, columns=5, folder_type=0, title=""):
+    """A level's catalogue row on its question and result-cell templates; `name` is the level's label in its folder."""
+    return {"a": level_id, "b": title, "c": folder_type, "d": questions, "e": folder, "f": work_type, "g": template, "h": cell, "i": columns, "k": True,
+            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, questions + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
+            "a10": name, "a6": name}
+
+
+def folder_voice(name):
+    """The voice that says a folder's name, numbered by its words (its voice-table name, without the folder)."""
+    return work_rows.header_voice(work_rows.plain(name), folder="comprehension_test_folder", ext="").split("/", 1)[1]
+
+
+def folder_row(folder, name, level_ids, work_type, folder_type=0, thumbnail=None, voice=None, level=1):
+    """A family's folder with its thumbnail and the voice that says its name."""
+    thumbnail = thumbnail or f"{folder}_test.png"
+    voice = voice or folder_voice(name)
+    return {"a": folder, "b": name, "c": folder_type, "d": thumbnail, "e": level, "f": list(level_ids), "g": work_type, "h": voice,
+            "i": True, "a1": True, "a2": f"work_thumbnail/{thumbnail}", "a3": name.replace("\n", "  "),
+            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
 
 
 def ref(node, component=None):

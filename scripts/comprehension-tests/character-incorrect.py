@@ -10,6 +10,7 @@ import comprehension_templates  # noqa: E402
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, plain, save, spoken, write_template  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 FAMILY = "character_incorrect"
 PATTERNS = MASTER / "comprehension_test_character_incorrect_1_pattern.json"
@@ -129,17 +130,11 @@ def folder_voice():
 
 
 def catalogue_row(level):
-    template, cell = f"CharacterIncorrectController{level}", RESULT_CELLS[level]
-    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "moji", "g": template, "h": cell, "i": 5, "k": True, "l": True,
-            "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"CharacterIncorrectController{level}", RESULT_CELLS[level], QUESTIONS, f"レベル {level}")
 
 
 def folder_row(levels):
-    voice = folder_voice().split("/", 1)[1]
-    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in levels], "g": "moji", "h": voice,
-            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+    return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in levels], "moji", voice=folder_voice().split("/", 1)[1])
 
 
 def similar_rows(asked, existing):

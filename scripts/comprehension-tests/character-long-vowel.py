@@ -10,6 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 MASTER = work_rows.MASTER
 RESOURCES = work_rows.ROOT / "Resources"
@@ -264,18 +265,13 @@ def result_cell_template(cell):
 
 
 def catalogue_row(level):
-    name = f"レベル {level}"
-    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTION_COUNT, "e": "hiragana", "f": "moji",
-            "g": f"CharacterLongVowelController{level}", "h": f"CharacterLongVowelResultCell{LEVELS[level]}", "i": RESULT_COLUMNS, "k": True, "l": True,
-            "a1": f"ComprehensionTest/Controller/CharacterLongVowelController{level}", "a3": list(range(1, QUESTION_COUNT + 1)),
-            "a4": f"ComprehensionTest/ResultCell/CharacterLongVowelResultCell{LEVELS[level]}", "a10": name, "a6": name}
+    return templates.catalogue_row(level_id(level), "hiragana", "moji", f"CharacterLongVowelController{level}", f"CharacterLongVowelResultCell{LEVELS[level]}",
+                                   QUESTION_COUNT, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def folder_row(voice_key):
-    voice_name = voice_key.split("/", 1)[1]
-    return {"a": FOLDER_ID, "b": FOLDER_NAME, "c": 0, "d": FOLDER_THUMBNAIL, "e": FOLDER_LEVEL, "f": [level_id(level) for level in LEVELS],
-            "g": "moji", "h": voice_name, "i": True, "a1": True, "a2": f"work_thumbnail/{FOLDER_THUMBNAIL}", "a3": FOLDER_NAME.replace("\n", "  "),
-            "a4": work_rows.voice(voice_key), "a5": True}
+    return templates.folder_row(FOLDER_ID, FOLDER_NAME, [level_id(level) for level in LEVELS], "moji", thumbnail=FOLDER_THUMBNAIL,
+                                voice=voice_key.split("/", 1)[1], level=FOLDER_LEVEL)
 
 
 def main():

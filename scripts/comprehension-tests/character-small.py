@@ -10,6 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 FILL = work_rows.script_module(Path(__file__).resolve().parent / "character-fill.py")
 
@@ -237,18 +238,13 @@ def cell_type(cell):
 # --- catalogue ----------------------------------------------------------------------------------------
 
 def catalogue_row(level):
-    name = f"レベル {level}"
-    template, cell = LEVELS[level][0], f"CharacterSmallResultCell{level}"
-    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS[level], "e": "hiragana", "f": "moji", "g": template, "h": cell, "i": RESULT_COLUMNS,
-            "k": True, "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS[level] + 1)),
-            "a4": f"ComprehensionTest/ResultCell/{cell}", "a10": name, "a6": name}
+    return templates.catalogue_row(level_id(level), "hiragana", "moji", LEVELS[level][0], f"CharacterSmallResultCell{level}", QUESTIONS[level],
+                                   f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def folder_row(voice_key):
-    voice_name = voice_key.split("/", 1)[1]
-    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": FOLDER_THUMBNAIL, "e": FOLDER_LEVEL, "f": [level_id(level) for level in LEVELS], "g": "moji",
-            "h": voice_name, "i": True, "a1": True, "a2": f"work_thumbnail/{FOLDER_THUMBNAIL}", "a3": FOLDER_NAME.replace("\n", "  "),
-            "a4": work_rows.voice(voice_key), "a5": True}
+    return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(level) for level in LEVELS], "moji", thumbnail=FOLDER_THUMBNAIL,
+                                voice=voice_key.split("/", 1)[1], level=FOLDER_LEVEL)
 
 
 def main():

@@ -9,6 +9,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import paint_canvas  # noqa: E402
 import work_rows  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 ROOT = work_rows.ROOT
 MASTER = work_rows.MASTER
@@ -504,12 +505,7 @@ def write_templates():
 # --- catalogue -------------------------------------------------------------------------------------------
 
 def catalogue_row(level, template, cell, folder, number):
-    return {
-        "a": level, "b": "", "c": FOLDER_TYPE, "d": QUESTIONS, "e": folder, "f": CATEGORY, "g": template, "h": cell, "i": 5,
-        "k": True, "l": True,
-        "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)),
-        "a4": f"ComprehensionTest/ResultCell/{cell}", "a10": f"レベル {number}", "a6": f"レベル {number}",
-    }
+    return templates.catalogue_row(level, folder, CATEGORY, template, cell, QUESTIONS, f"レベル {number}", folder_type=FOLDER_TYPE)
 
 
 def write_catalogue():

@@ -9,6 +9,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, ref, text_button, text_mesh  # noqa: E402
 from test_templates import result_cell, result_dialog  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 QUESTIONS = 5
 RESULT_COLUMNS = 5
@@ -147,18 +148,12 @@ def dialog_template(name, single=False):
 
 
 def catalogue_row(family, level, template, cell, work_type="chie"):
-    return {"a": f"{family}_{level}", "b": "", "c": 0, "d": QUESTIONS, "e": family, "f": work_type, "g": template, "h": cell, "i": RESULT_COLUMNS, "k": True,
-            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+    return templates.catalogue_row(f"{family}_{level}", family, work_type, template, cell, QUESTIONS, f"レベル {level}", columns=RESULT_COLUMNS)
 
 
 def folder_row(family, name, levels, work_type="chie"):
-    voice = work_rows.header_voice(work_rows.plain(name), folder="comprehension_test_folder", ext="").split("/", 1)[1]
     # The thumbnail's colour and mark are told by the type word in its name.
-    thumbnail = f"{work_type}_{family}_test.png"
-    return {"a": family, "b": name, "c": 0, "d": thumbnail, "e": 1, "f": [f"{family}_{n}" for n in levels], "g": work_type, "h": voice,
-            "i": True, "a1": True, "a2": f"work_thumbnail/{thumbnail}", "a3": name.replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+    return templates.folder_row(family, name, [f"{family}_{n}" for n in levels], work_type, thumbnail=f"{work_type}_{family}_test.png")
 
 
 CATALOGUE = MASTER / "comprehension_test.json"

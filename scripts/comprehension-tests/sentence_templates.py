@@ -7,6 +7,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from comprehension_templates import FONT, INK, WHITE, answer_marks, dialog_frame, ref, text_button, text_mesh  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 
 def sentence_button(size, font_size):
@@ -91,14 +92,9 @@ def header_voice_path(number):
 
 def catalogue_row(family, level, template, cell, questions):
     """The catalogue row of level `level` of a family, `<family>_<level>`, on its question and result-cell templates."""
-    return {"a": f"{family}_{level}", "b": "", "c": 0, "d": questions, "e": family, "f": "moji", "g": template, "h": cell, "i": 5, "k": True, "l": True,
-            "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, questions + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+    return templates.catalogue_row(f"{family}_{level}", family, "moji", template, cell, questions, f"レベル {level}")
 
 
 def folder_row(family, name, level_ids):
     """A family's folder with its thumbnail and the voice that says its name (numbered by its words)."""
-    voice = work_rows.header_voice(work_rows.plain(name), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    return {"a": family, "b": name, "c": 0, "d": f"{family}_test.png", "e": 1, "f": list(level_ids), "g": "moji", "h": voice,
-            "i": True, "a1": True, "a2": f"work_thumbnail/{family}_test.png", "a3": name.replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+    return templates.folder_row(family, name, level_ids, "moji")

@@ -12,6 +12,7 @@ from comprehension_templates import FONT, INK, answer_marks, ref, text_button, t
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import test_templates  # noqa: E402
 import word_dialog  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 CATALOGUE = MASTER / "comprehension_test.json"
 FOLDERS = MASTER / "comprehension_test_folder.json"
@@ -157,16 +158,11 @@ def level_id(family, level):
 def catalogue_row(family, level, shown):
     template = f"{family['prefix']}Controller{level}"
     cell = f"{family['prefix']}ResultCell{1 if level in (1, 2) else level}"
-    return {"a": level_id(family, level), "b": "", "c": 0, "d": QUESTIONS, "e": family["id"], "f": "moji", "g": template, "h": cell, "i": 5, "k": True,
-            "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {shown}", "a6": f"レベル {shown}"}
+    return templates.catalogue_row(level_id(family, level), family["id"], "moji", template, cell, QUESTIONS, f"レベル {shown}")
 
 
 def folder_row(family):
-    voice = work_rows.header_voice(work_rows.plain(family["folder"]), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    return {"a": family["id"], "b": family["folder"], "c": 0, "d": f"{family['id']}_test.png", "e": 1, "f": [level_id(family, n) for n in LEVELS],
-            "g": "moji", "h": voice, "i": True, "a1": True, "a2": f"work_thumbnail/{family['id']}_test.png", "a3": family["folder"].replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+    return templates.folder_row(family["id"], family["folder"], [level_id(family, n) for n in LEVELS], "moji")
 
 
 def check(family, rows, levels):

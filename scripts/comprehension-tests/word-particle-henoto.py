@@ -10,6 +10,7 @@ import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, spoken, write_template  # noqa: E402
 from comprehension_templates import (FONT, INK, WHITE, answer_marks, cell_mark, cell_plate, dialog_frame, pictures, ref, text_button, text_mesh,  # noqa: E402
                                      write_core)
+import comprehension_templates as templates  # noqa: E402
 
 FAMILY = "word_particle_henoto"
 PREFIX = "WordParticleHeNoToMoKaraMade"
@@ -234,17 +235,11 @@ def folder_voice():
 
 
 def catalogue_row(level):
-    template, cell = f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{CELLS[level]}"
-    return {"a": level_id(level), "b": "", "c": 0, "d": QUESTIONS, "e": FAMILY, "f": "moji", "g": template, "h": cell, "i": 5, "k": True, "l": True,
-            "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)), "a4": f"ComprehensionTest/ResultCell/{cell}",
-            "a10": f"レベル {level}", "a6": f"レベル {level}"}
+    return templates.catalogue_row(level_id(level), FAMILY, "moji", f"{PREFIX}Controller{level}", f"{PREFIX}ResultCell{CELLS[level]}", QUESTIONS, f"レベル {level}")
 
 
 def folder_row(levels):
-    voice = folder_voice().split("/", 1)[1]
-    return {"a": FAMILY, "b": FOLDER_NAME, "c": 0, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(n) for n in levels], "g": "moji", "h": voice,
-            "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+    return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(n) for n in levels], "moji", voice=folder_voice().split("/", 1)[1])
 
 
 BUILT_LEVELS = (1, 2, 3, 4, 5)
