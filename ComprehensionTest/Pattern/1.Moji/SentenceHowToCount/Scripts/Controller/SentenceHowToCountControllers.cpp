@@ -4,23 +4,18 @@
 #include <string>
 #include <utility>
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
-#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/SentenceChoiceAnswer.h"
 #include "ComprehensionTest/Common/Controller/SentenceGap.h"
-#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
@@ -33,10 +28,8 @@ PLATFORM_REGISTER_COMPONENT(SentenceHowToCountController5, SentenceHowToCountCon
 namespace {
 
 using ChoiceQuestionFlow::BindAnswers;
-using ChoiceQuestionFlow::Feedback;
-using ChoiceQuestionFlow::FeedbackAsync;
 using ChoiceQuestionFlow::QuestionPtr;
-using ChoiceQuestionFlow::ReportAsync;
+using ChoiceQuestionFlow::SentenceAnswerAsync;
 using SentenceHowToCount::PatternRow;
 using SentenceHowToCount::SentenceData;
 using SentenceHowToCount::SetupData1;
@@ -67,11 +60,6 @@ Platform::Task<> ShowPictureAsync(Platform::Component* owner, Platform::SpriteRe
     SpriteRendererExtensionMethods::SetSpriteAndScale2(renderer, sprite);
 }
 
-// The tapped button's sentence hops while the row's sentence is read, when right.
-Platform::Task<> JumpIfAsync(const QuestionPtr& question, const Platform::Component* button, bool isCorrect, const PatternRow& row) {
-    if (!question->workVoicePlayer) co_return;
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, row.VoiceFileName(), std::nullopt, true);
-}
 
 void ShowTitle(const ChoiceQuestionFlow::Title& title, IComprehensionTestWorkScene& scene) { title.Show(scene, "", ""); }
 
@@ -107,27 +95,10 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountCo
 }
 
 Platform::Task<> SentenceHowToCountController1::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "SentenceHowToCountController1";
-    auto block = TapBlocker::Block("SentenceHowToCountController1.Answer");
-    Platform::Ref<SentenceHowToCountController1> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
     const PatternRow& row = *m_record->m_patternMaster;
-    Feedback(level, "the answer's marks", [&] {
-        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    });
-    if (isCorrect) {
-        Feedback(level, "the counted word in its slot", [&] { SentenceGap::Fill(*m_howToCountText.Get(), SentenceData(row).HowToCount(), m_squareSpriteRenderer.Get()); });
-    }
-    if (IWorkVoicePlayer* player = question->workVoicePlayer) {
-        auto read = [player, isCorrect, voice = row.VoiceFileName()]() { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, voice, true); };
-        co_await FeedbackAsync(level, "the sentence's voice", read);
-    }
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    auto fill = [this, word = SentenceData(row).HowToCount()] { SentenceGap::Fill(*m_howToCountText.Get(), word, m_squareSpriteRenderer.Get()); };
+    return SentenceAnswerAsync(this, "SentenceHowToCountController1", std::move(question), index,
+                               {.picture = m_spriteRenderer.Get(), .hopButton = true, .fillGap = fill}, row.VoiceFileName());
 }
 
 // --- 2: the sentence that counts right --------------------------------------------------------------------
@@ -151,21 +122,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountCo
 }
 
 Platform::Task<> SentenceHowToCountController2::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "SentenceHowToCountController2";
-    auto block = TapBlocker::Block("SentenceHowToCountController2.Answer");
-    Platform::Ref<SentenceHowToCountController2> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    Feedback(level, "the answer's marks", [&] {
-        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-        SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    });
-    auto jump = [question, button, isCorrect, row = m_record->m_patternMaster]() { return JumpIfAsync(question, button, isCorrect, *row); };
-    co_await FeedbackAsync(level, "the sentence's voice", jump);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    return SentenceAnswerAsync(this, "SentenceHowToCountController2", std::move(question), index, {.picture = m_spriteRenderer.Get(), .markRed = true, .fillGap = {}},
+                               m_record->m_patternMaster->VoiceFileName());
 }
 
 // --- 4: the picture whose sentence counts right -----------------------------------------------------------
@@ -190,21 +148,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceHowToCountCo
 }
 
 Platform::Task<> SentenceHowToCountController4::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "SentenceHowToCountController4";
-    auto block = TapBlocker::Block("SentenceHowToCountController4.Answer");
-    Platform::Ref<SentenceHowToCountController4> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    Feedback(level, "the answer's marks", [&] {
-        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-        SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    });
-    auto jump = [question, button, isCorrect, row = m_record->m_patternMasters.at(static_cast<size_t>(index))]() { return JumpIfAsync(question, button, isCorrect, *row); };
-    co_await FeedbackAsync(level, "the sentence's voice", jump);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    const std::string voice = m_record->m_patternMasters.at(static_cast<size_t>(index))->VoiceFileName();
+    return SentenceAnswerAsync(this, "SentenceHowToCountController4", std::move(question), index, {.hopButton = true, .markRed = true, .fillGap = {}}, voice);
 }
 
 // --- 5: a character of the counted word written by hand ---------------------------------------------------

@@ -3,21 +3,16 @@
 #include <string>
 #include <utility>
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
-#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/SentenceChoiceAnswer.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
@@ -29,10 +24,8 @@ PLATFORM_REGISTER_COMPONENT(SentenceParticleController5, SentenceParticleControl
 namespace {
 
 using ChoiceQuestionFlow::BindAnswers;
-using ChoiceQuestionFlow::Feedback;
-using ChoiceQuestionFlow::FeedbackAsync;
 using ChoiceQuestionFlow::QuestionPtr;
-using ChoiceQuestionFlow::ReportAsync;
+using ChoiceQuestionFlow::SentenceAnswerAsync;
 using SentenceParticle::SentenceData;
 using SentenceParticle::SetupData1;
 using SentenceParticle::SetupData2;
@@ -49,11 +42,6 @@ std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) 
     return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
 }
 
-// The tapped button's sentence hops while its voice is read, when right.
-Platform::Task<> JumpIfAsync(const QuestionPtr& question, const Platform::Component* button, bool isCorrect, std::string voice) {
-    if (!question->workVoicePlayer) co_return;
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, std::move(voice), std::nullopt, true);
-}
 
 }  // namespace
 
@@ -80,21 +68,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceParticleCont
 }
 
 Platform::Task<> SentenceParticleController1::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "SentenceParticleController1";
-    auto block = TapBlocker::Block("SentenceParticleController1.Answer");
-    Platform::Ref<SentenceParticleController1> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    Feedback(level, "the answer's marks", [&] {
-        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-        SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    });
-    auto jump = [question, button, isCorrect, voice = m_record->m_sentenceData.VoiceFileName()]() { return JumpIfAsync(question, button, isCorrect, voice); };
-    co_await FeedbackAsync(level, "the sentence's voice", jump);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    return SentenceAnswerAsync(this, "SentenceParticleController1", std::move(question), index, {.picture = m_spriteRenderer.Get(), .markRed = true, .fillGap = {}},
+                               m_record->m_sentenceData.VoiceFileName());
 }
 
 // --- 2: the picture whose sentence has the right particles ------------------------------------------------
@@ -124,23 +99,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceParticleCont
 }
 
 Platform::Task<> SentenceParticleController2::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "SentenceParticleController2";
-    auto block = TapBlocker::Block("SentenceParticleController2.Answer");
-    Platform::Ref<SentenceParticleController2> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    Feedback(level, "the answer's marks", [&] {
-        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-        SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    });
-    auto jump = [question, button, isCorrect, voice = m_record->m_sentenceDatas.at(static_cast<size_t>(index)).VoiceFileName()]() {
-        return JumpIfAsync(question, button, isCorrect, voice);
-    };
-    co_await FeedbackAsync(level, "the sentence's voice", jump);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    const std::string voice = m_record->m_sentenceDatas.at(static_cast<size_t>(index)).VoiceFileName();
+    return SentenceAnswerAsync(this, "SentenceParticleController2", std::move(question), index, {.hopButton = true, .markRed = true, .fillGap = {}}, voice);
 }
 
 // --- 5: a character of the first particle written by hand -------------------------------------------------

@@ -4,22 +4,17 @@
 #include <utility>
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
-#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/SentenceChoiceAnswer.h"
 #include "ComprehensionTest/Common/Controller/SentenceGap.h"
-#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 
 namespace MyProject {
@@ -31,10 +26,8 @@ PLATFORM_REGISTER_COMPONENT(SentenceTimeController5, SentenceTimeController5);
 namespace {
 
 using ChoiceQuestionFlow::BindAnswers;
-using ChoiceQuestionFlow::Feedback;
-using ChoiceQuestionFlow::FeedbackAsync;
 using ChoiceQuestionFlow::QuestionPtr;
-using ChoiceQuestionFlow::ReportAsync;
+using ChoiceQuestionFlow::SentenceAnswerAsync;
 using SentenceTime::PatternRow;
 using SentenceTime::SetupData1;
 using SentenceTime::SetupData5;
@@ -98,27 +91,11 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeGapContr
 }
 
 Platform::Task<> SentenceTimeGapController::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "SentenceTimeGapController";
-    auto block = TapBlocker::Block("SentenceTimeGapController.Answer");
-    Platform::Ref<SentenceTimeGapController> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
     const PatternRow& row = *m_record->m_correctPatternMaster;
-    Feedback(level, "the answer's marks", [&] {
-        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    });
-    if (isCorrect) {
-        Feedback(level, "the answer in its gap", [&] { SentenceGap::Fill(*AskedText(), m_askTime ? TimeWord(row) : row.Verb(), m_squareSpriteRenderer.Get()); });
-    }
-    if (IWorkVoicePlayer* player = question->workVoicePlayer) {
-        auto read = [player, isCorrect, voice = row.VoiceFileName()]() { return IWorkVoicePlayerExtensionMethods::PlayAndWaitIfAsync(*player, isCorrect, voice, true); };
-        co_await FeedbackAsync(level, "the sentence's voice", read);
-    }
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    const std::string word = m_askTime ? TimeWord(row) : row.Verb();
+    auto fill = [this, word] { SentenceGap::Fill(*AskedText(), word, m_squareSpriteRenderer.Get()); };
+    return SentenceAnswerAsync(this, "SentenceTimeGapController", std::move(question), index,
+                               {.picture = m_spriteRenderer.Get(), .hopButton = true, .fillGap = fill}, row.VoiceFileName());
 }
 
 // --- the sentence levels ----------------------------------------------------------------------------------
@@ -147,24 +124,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SentenceTimeSentence
 }
 
 Platform::Task<> SentenceTimeSentenceController::AnswerAsync(QuestionPtr question, int index) {
-    constexpr const char* level = "SentenceTimeSentenceController";
-    auto block = TapBlocker::Block("SentenceTimeSentenceController.Answer");
-    Platform::Ref<SentenceTimeSentenceController> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    Feedback(level, "the answer's marks", [&] {
-        ChoiceQuestionFlow::PlayAnswerSe(question, isCorrect);
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-        SetColorComponentExtensionMethods::RemoveAndMarkAsRed2If(button, isCorrect, question->buttons);
-        ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
-    });
-    auto jump = [question, button, isCorrect, voice = m_record->m_correctPatternMaster->VoiceFileName()]() -> Platform::Task<> {
-        if (!question->workVoicePlayer) return Platform::Tasks::CompletedTask();
-        return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, isCorrect, question->workVoicePlayer, voice, std::nullopt, true);
-    };
-    co_await FeedbackAsync(level, "the sentence's voice", jump);
-    if (!self) co_return;
-    co_await ReportAsync(this, question, isCorrect, index);
+    return SentenceAnswerAsync(this, "SentenceTimeSentenceController", std::move(question), index, {.picture = m_spriteRenderer.Get(), .markRed = true, .fillGap = {}},
+                               m_record->m_correctPatternMaster->VoiceFileName());
 }
 
 // --- 5: a character of the time word written by hand ------------------------------------------------------
