@@ -10,6 +10,7 @@
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/AnswerFeedback.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
+#include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Ref.h"
@@ -43,10 +44,7 @@ T* Required(const Platform::Ref<T>& ref, const std::string& what) {
     return ref.Get();
 }
 
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
-}
+using ChoiceQuestionFlow::Targets;
 
 // Each button answers with its index; a preview host takes no answers.
 template <class Controller, class Q, class Answer>

@@ -9,6 +9,7 @@
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Ref.h"

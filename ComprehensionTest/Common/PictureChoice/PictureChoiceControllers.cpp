@@ -8,6 +8,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
+#include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -58,6 +59,7 @@ const IPictureChoiceSource& SourceOf(const Platform::Ref<Platform::Component>& c
 
 namespace {
 
+using ChoiceQuestionFlow::Targets;
 using PictureChoice::Item;
 using PictureChoice::Screen;
 using ScreenPtr = std::shared_ptr<Screen>;
@@ -67,11 +69,6 @@ template <class T>
 T* Required(const Platform::Ref<T>& ref, const char* what) {
     if (!ref) throw Platform::NullReferenceException(std::string("no ") + what);
     return ref.Get();
-}
-
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
 }
 
 ScreenPtr NewScreen(const ComprehensionTestWorkPatternSetupData& setupData, const Platform::Ref<Platform::Component>& source) {

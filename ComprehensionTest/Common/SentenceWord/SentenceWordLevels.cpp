@@ -37,6 +37,7 @@ namespace MyProject::SentenceWord {
 namespace {
 
 using ChoiceQuestionFlow::QuestionPtr;
+using ChoiceQuestionFlow::Targets;
 using SpritePtr = std::shared_ptr<Platform::Sprite>;
 
 std::string Red(const std::string& text) { return ColorTagExtensionMethods::MarkAsRed(text); }
@@ -56,11 +57,6 @@ SetupDataCreator& CreatorOf(SetupDataCreator* creator, const char* level) {
 ChoiceButtonComponent* ButtonSourceOf(ChoiceButtonComponent* source, const char* level) {
     if (!source) throw Platform::NullReferenceException(std::string(level) + " has no choice button template");
     return source;
-}
-
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
 }
 
 // A feedback step that fails (a missing voice, a tween whose node went) is logged; the answer goes on.

@@ -67,14 +67,10 @@ using CharacterIncorrect::kMirroredAngle;
 using CharacterIncorrect::Question;
 using QuestionPtr = std::shared_ptr<Question>;
 
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
-}
-
 using ChoiceQuestionFlow::BindAnswers;
 using ChoiceQuestionFlow::PlayAnswerSe;
 using ChoiceQuestionFlow::ReportAsync;
+using ChoiceQuestionFlow::Targets;
 
 // The picture's name spoken while the tapped caption hops, when right.
 Platform::Task<> NameJumpIfAsync(const Platform::Component* button, bool isCorrect, const QuestionPtr& question, const CommonSpriteMaster* picture) {

@@ -15,6 +15,7 @@
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
 #include "ComprehensionTest/Common/Controller/ChoiceQuestionHost.h"
+#include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -35,6 +36,8 @@ using KanjiRead::SetupData1;
 using KanjiRead::SetupData2;
 
 namespace {
+
+using ChoiceQuestionFlow::Targets;
 
 // What a screen keeps for its one question.
 struct Question : ChoiceQuestionHost {
@@ -90,11 +93,6 @@ void BindAnswers(Platform::Component* owner, const QuestionPtr& question, const 
             if (self) AnswerAsync(self, question, index, blockName).Forget();
         });
     }
-}
-
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
 }
 
 }  // namespace

@@ -30,22 +30,13 @@ namespace {
 using ChoiceQuestionFlow::BindAnswers;
 using ChoiceQuestionFlow::QuestionPtr;
 using ChoiceQuestionFlow::SentenceAnswerAsync;
+using ChoiceQuestionFlow::Targets;
+using ChoiceQuestionFlow::Required;
 using SentenceHowToCount::PatternRow;
 using SentenceHowToCount::SentenceData;
 using SentenceHowToCount::SetupData1;
 using SentenceHowToCount::SetupData4;
 using SentenceHowToCount::SetupData5;
-
-template <class T>
-T* Required(const Platform::Ref<T>& ref, const char* level, const char* what) {
-    if (!ref) throw Platform::NullReferenceException(std::string(level) + " has no " + what);
-    return ref.Get();
-}
-
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
-}
 
 std::vector<std::string> CountedWords(const std::vector<SentenceData>& datas) {
     std::vector<std::string> out;

@@ -26,21 +26,12 @@ namespace {
 using ChoiceQuestionFlow::BindAnswers;
 using ChoiceQuestionFlow::QuestionPtr;
 using ChoiceQuestionFlow::SentenceAnswerAsync;
+using ChoiceQuestionFlow::Targets;
+using ChoiceQuestionFlow::Required;
 using SentenceParticle::SentenceData;
 using SentenceParticle::SetupData1;
 using SentenceParticle::SetupData2;
 using SentenceParticle::SetupData5;
-
-template <class T>
-T* Required(const Platform::Ref<T>& ref, const char* level, const char* what) {
-    if (!ref) throw Platform::NullReferenceException(std::string(level) + " has no " + what);
-    return ref.Get();
-}
-
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
-}
 
 
 }  // namespace

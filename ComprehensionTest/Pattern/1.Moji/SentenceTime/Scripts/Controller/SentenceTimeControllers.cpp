@@ -28,21 +28,12 @@ namespace {
 using ChoiceQuestionFlow::BindAnswers;
 using ChoiceQuestionFlow::QuestionPtr;
 using ChoiceQuestionFlow::SentenceAnswerAsync;
+using ChoiceQuestionFlow::Targets;
+using ChoiceQuestionFlow::Required;
 using SentenceTime::PatternRow;
 using SentenceTime::SetupData1;
 using SentenceTime::SetupData5;
 using SentenceTime::TimeWord;
-
-template <class T>
-T* Required(const Platform::Ref<T>& ref, const char* level, const char* what) {
-    if (!ref) throw Platform::NullReferenceException(std::string(level) + " has no " + what);
-    return ref.Get();
-}
-
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
-}
 
 // The asked part of each choice row: its time word or its verb.
 std::vector<std::string> AskedParts(const std::vector<const PatternRow*>& rows, bool askTime) {

@@ -11,6 +11,7 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -56,6 +57,7 @@ struct Question {
 
 namespace {
 
+using ChoiceQuestionFlow::Targets;
 using WordParticleHeNoToMoKaraMade::Question;
 using QuestionPtr = std::shared_ptr<Question>;
 using SpritePtr = std::shared_ptr<Platform::Sprite>;
@@ -73,11 +75,6 @@ QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData, 
         return ChoiceIndexResultDataCreator::Create(status, isCorrect, record, index);
     };
     return question;
-}
-
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
 }
 
 // Each button answers with its index; a preview host takes no answers.

@@ -9,6 +9,7 @@
 #include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceTemplateFields.h"
 #include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -48,6 +49,7 @@ struct Question {
 
 namespace {
 
+using ChoiceQuestionFlow::Targets;
 using WordVerb::Question;
 using QuestionPtr = std::shared_ptr<Question>;
 using SpritePtr = std::shared_ptr<Platform::Sprite>;
@@ -59,11 +61,6 @@ QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData, 
     if (!scene) throw Platform::ArgumentNullException("setupData.WorkScene");
     auto question = std::make_shared<Question>(Question{scene, scene->WorkVoicePlayer(), setupData.Status(), creator->Create(setupData), {}});
     return question;
-}
-
-template <class T>
-std::vector<const Platform::Component*> Targets(const std::vector<T*>& buttons) {
-    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
 }
 
 template <class T>
