@@ -63,6 +63,21 @@ TEST(WorkMissionTable, RowsOfAMissionComeInFileOrderWithoutALimit) {
     EXPECT_EQ(table.LoadCount(), 1);
 }
 
+// The app reads one folder; a test that lays its own works over it must not meet the rows of the last one.
+TEST(WorkMissionTable, RowsOfAnotherResourceFolderReplaceTheOnesRead) {
+    WorkMissionMasterTableCore table;
+    {
+        MasterTest::TempMasterFolder folder;
+        folder.Write("work_mission.gz", Gzip(Table({Row("w", 1, 1, "p", 1)})));
+        EXPECT_EQ(table.FindAllByWorkIdAndMissionNumber(WorkId("w"), MissionNumber(1)).Count(), 1);
+    }
+    MasterTest::TempMasterFolder other;
+    other.Write("work_mission.gz", Gzip(Table({Row("v", 1, 1, "p", 1), Row("v", 1, 2, "p", 2)})));
+    EXPECT_EQ(table.FindAllByWorkIdAndMissionNumber(WorkId("v"), MissionNumber(1)).Count(), 2);
+    EXPECT_THROW(table.FindAllByWorkIdAndMissionNumber(WorkId("w"), MissionNumber(1)), Platform::KeyNotFoundException);
+    EXPECT_EQ(table.LoadCount(), 2);
+}
+
 TEST(WorkMissionTable, MissingMissionAndIndexOutsideTheRowsFail) {
     MasterTest::TempMasterFolder folder;
     MasterTest::ErrorLines errors;

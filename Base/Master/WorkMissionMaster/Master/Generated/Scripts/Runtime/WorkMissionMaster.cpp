@@ -4,6 +4,7 @@
 #include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
 #include "Packages/Sorvel.ResourcesWithLog/Runtime/ResourcesWithLog.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TextAsset.h"
 
 namespace MyProject {
@@ -39,12 +40,18 @@ WorkMissionMasterTableCore::WorkMissionMasterTableCore() = default;
 WorkMissionMasterTableCore::~WorkMissionMasterTableCore() = default;
 
 const WorkMissionMasterTableObject& WorkMissionMasterTableCore::Load() {
+    // Another resource folder (a test's) has missions of its own: the rows read from the last one go.
+    if (m_table && m_root != Platform::Resources::Root()) {
+        m_index.reset();
+        m_table.reset();
+    }
     if (m_table) return *m_table;
     auto asset = Sorvel::ResourcesWithLog::Load<Platform::TextAsset>(RESOURCE_NAME);
     if (!asset) throw MasterTableMissingException(std::string(RESOURCE_NAME) + " のマスタが見つかりません");
     try {
         const std::string text = Sorvel::GZipCompressor::Decompress(asset->bytes(), RESOURCE_NAME);
         m_table = std::make_unique<WorkMissionMasterTableObject>(WorkMissionMasterTableObject::Parse(text));
+        m_root = Platform::Resources::Root();
     } catch (const std::exception& e) {
         Platform::Log::Error(e.what());
         throw;
@@ -58,8 +65,8 @@ const std::vector<WorkMissionMaster>& WorkMissionMasterTableCore::All() { return
 const WorkMissionMasters& WorkMissionMasterTableCore::FindAllByWorkIdAndMissionNumber(const MyProject::WorkId& workId,
                                                                                       MyProject::MissionNumber missionNumber) {
     using Key = WorkMissionMasterTable::Key;
+    const std::vector<WorkMissionMaster>& rows = Load().All();
     if (!m_index) {
-        const std::vector<WorkMissionMaster>& rows = Load().All();
         std::unordered_map<Key, std::vector<const WorkMissionMaster*>, WorkMissionMasterTable::KeyHash> groups;
         for (const WorkMissionMaster& row : rows) groups[Key{row.WorkId(), row.MissionNumber()}].push_back(&row);
         auto index = std::make_unique<std::unordered_map<Key, WorkMissionMasters, WorkMissionMasterTable::KeyHash>>();

@@ -58,7 +58,8 @@ public:
     static const WorkMissionMasters& FindAllByWorkIdAndMissionNumber(const MyProject::WorkId& workId, MyProject::MissionNumber missionNumber);
 };
 
-// The state behind WorkMissionMasterTable; tests make their own over other resource folders.
+// The state behind WorkMissionMasterTable; tests make their own over other resource folders. The rows
+// are read again when the resource folder has changed since they were read.
 class WorkMissionMasterTableCore final {
 public:
     WorkMissionMasterTableCore();
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<WorkMissionMasterTableObject> m_table;
     std::unique_ptr<std::unordered_map<WorkMissionMasterTable::Key, WorkMissionMasters, WorkMissionMasterTable::KeyHash>> m_index;
     int m_loadCount = 0;
+    std::string m_root;  // the resource folder the rows were read from
 };
 
 }  // namespace MyProject
