@@ -11,6 +11,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import work_rows  # noqa: E402
 from work_rows import MASTER, ROOT, load, save, write_template  # noqa: E402
+import comprehension_templates as templates  # noqa: E402
 
 FAMILY = "number_clock"
 LEVEL_TABLE = "comprehension_test_number_clock_1"
@@ -140,17 +141,12 @@ def check(levels, sprites):
 
 
 def catalogue_row(kind, style):
-    template, cell = controller_name(kind, style), cell_name(kind, style)
-    return {"a": level_id(kind, style), "b": "", "c": 1, "d": QUESTIONS, "e": FAMILY, "f": "kazu", "g": template, "h": cell, "i": RESULT_COLUMNS,
-            "k": True, "l": True, "a1": f"ComprehensionTest/Controller/{template}", "a3": list(range(1, QUESTIONS + 1)),
-            "a4": f"ComprehensionTest/ResultCell/{cell}", "a10": f"レベル {kind}", "a6": f"レベル {kind}"}
+    return templates.catalogue_row(level_id(kind, style), FAMILY, "kazu", controller_name(kind, style), cell_name(kind, style), QUESTIONS, f"レベル {kind}",
+                                   columns=RESULT_COLUMNS, folder_type=1)
 
 
 def folder_row():
-    voice = work_rows.header_voice(work_rows.plain(FOLDER_NAME), folder="comprehension_test_folder", ext="").split("/", 1)[1]
-    return {"a": FAMILY, "b": FOLDER_NAME, "c": 1, "d": f"{FAMILY}_test.png", "e": 1, "f": [level_id(k, s) for k, s in LEVELS], "g": "kazu",
-            "h": voice, "i": True, "a1": True, "a2": f"work_thumbnail/{FAMILY}_test.png", "a3": FOLDER_NAME.replace("\n", "  "),
-            "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
+    return templates.folder_row(FAMILY, FOLDER_NAME, [level_id(k, s) for k, s in LEVELS], "kazu", folder_type=1)
 
 
 # --- templates -------------------------------------------------------------------------------------------
