@@ -176,7 +176,12 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_addition_sentence_2", "number_addition_sentence_2", tapCell},
                                          std::tuple{"number_subtract_sentence_3", "number_subtract_sentence_3", none},
                                          std::tuple{"number_what_1", "number_what_1", tapCell},
-                                         std::tuple{"number_order_4", "number_order_4", tapCell}}) {
+                                         std::tuple{"number_order_4", "number_order_4", tapCell},
+                                         std::tuple{"number_subtract_11", "number_subtract_11", none},
+                                         std::tuple{"number_addition_up_to_hundred_12", "number_addition_up_to_hundred_12", none},
+                                         std::tuple{"number_subtract_up_to_hundred_11", "number_subtract_up_to_hundred_11", none},
+                                         std::tuple{"number_subtract_up_to_hundred_12", "number_subtract_up_to_hundred_12", tapCell},
+                                         std::tuple{"number_subtract_up_to_hundred_16", "number_subtract_up_to_hundred_16", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

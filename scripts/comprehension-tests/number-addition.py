@@ -33,6 +33,7 @@ SUB_DIALOG = "NumberAdditionSubtractResultDialog1"
 # Subtraction level: the differences asked, the choices, the counting unit; the screen is the addition
 # formula screen's with the minuend's pictures and those taken away marked.
 SUB_LEVELS = {
+    11: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 12, "columns": 4},
     12: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 13, "columns": 10},
     14: {"results": list(range(1, 10)), "choices": 3, "unit": 1, "like": 15, "columns": 7},
     16: {"results": list(range(10, 19)), "choices": 3, "unit": 1, "like": 17, "keypad": True, "columns": 7},
@@ -45,9 +46,23 @@ HUNDRED_CELL = "NumberAdditionUpToHundredResultCell1"
 HUNDRED_DIALOG = "NumberAdditionAdditionUpToHundredResultDialog1"
 HUNDRED_LEVELS = {
     11: {"results": [19, 23, 35, 47, 52, 64, 76, 88, 91], "choices": 3, "unit": 1},
+    12: {"results": [18, 26, 34, 49, 53, 67, 75, 86, 98], "choices": 3, "unit": 1},
     16: {"results": [17, 24, 36, 45, 57, 63, 78, 82, 99], "choices": 3, "unit": 1, "keypad": True},
 }
 DIALOG = "NumberAdditionAdditionResultDialog1"
+# The differences up to one hundred: a number of two digits less one of a single digit, from the shared table
+# (its differences start at 20).
+SUB_HUNDREDS_SOURCE = "work_number_subtract_up_to_hundred_pattern"
+SUB_HUNDREDS = "comprehension_test_number_subtract_up_to_hundred_pattern"
+SUB_HUNDRED_LEVEL_TABLE = "comprehension_test_number_subtract_up_to_hundred_1"
+SUB_HUNDRED_CELL = "NumberAdditionSubtractUpToHundredResultCell1"
+SUB_HUNDRED_DIALOG = "NumberAdditionSubtractUpToHundredResultDialog1"
+SUB_HUNDRED_KINDS = {11: "decomposition", 12: "take_away", 16: "keypad"}
+SUB_HUNDRED_LEVELS = {
+    11: {"results": [21, 23, 32, 44, 56, 62, 75, 81, 93], "choices": 3, "unit": 1},
+    12: {"results": [24, 27, 33, 42, 55, 61, 74, 86, 92], "choices": 3, "unit": 1},
+    16: {"results": [22, 25, 36, 46, 51, 64, 73, 85, 97], "choices": 3, "unit": 1, "keypad": True},
+}
 # level: the results asked, the choices, the counting unit. Every level asks more results than it has
 # questions, so that no sum comes twice in a test.
 LEVELS = {
@@ -65,6 +80,9 @@ PANEL_TITLE = work_rows.title("{name}の  <style=em>かず</style>を  <style=em
                               "{name}", work_rows.kazu_header("の  かずを  あわせると  いくつに  なるかな"))
 ADDITION_TITLE = work_rows.title("<style=em>たしざん</style>を  してね", work_rows.header_voice("たしざんを  してね", "work_header"))
 SUBTRACTION_TITLE = work_rows.title("<style=em>ひきざん</style>を  してね", work_rows.kazu_header("ひきざんを  してね"))
+# "{word}" is the minuend, shown in emphasis and read by its number voice.
+DECOMPOSITION_TITLE = work_rows.title("{word} は  <style=em>いくつ</style>と  <style=em>いくつ</style>に  <style=em>わけられる</style>  かな",
+                                      "{word}", work_rows.header_voice("{は}  いくつと  いくつに  わけられるかな", "work_header"))
 
 INK = [0.22, 0.18, 0.27, 1]
 WHITE = [1, 1, 1, 1]
@@ -91,6 +109,14 @@ def sub_level_id(level):
     return f"number_subtract_{level}"
 
 
+def sub_hundred_level_id(level):
+    return f"number_subtract_up_to_hundred_{level}"
+
+
+def sub_hundred_rows():
+    return [r for r in load(MASTER / f"{SUB_HUNDREDS_SOURCE}.json")["m_all"] if 10 <= r["a"] <= 99 and 1 <= r["b"] <= 9 and r["c"] >= 10]
+
+
 # --- rows ------------------------------------------------------------------------------------------------
 
 def level_rows():
@@ -99,13 +125,26 @@ def level_rows():
             [{"a": sub_level_id(n), "b": spec["choices"], "c": spec["results"], "d": WRONG, "e": spec["unit"], "f": False, "g": spec.get("keypad", False)}
              for n, spec in SUB_LEVELS.items()] +
             [{"a": hundred_level_id(n), "b": spec["choices"], "c": spec["results"], "d": list(range(0, 101)), "e": spec["unit"], "f": True,
-              "g": spec.get("keypad", False)} for n, spec in HUNDRED_LEVELS.items()])
+              "g": spec.get("keypad", False)} for n, spec in HUNDRED_LEVELS.items()] +
+            [{"a": sub_hundred_level_id(n), "b": spec["choices"], "c": spec["results"], "d": list(range(0, 101)), "e": spec["unit"], "f": True,
+              "g": spec.get("keypad", False)} for n, spec in SUB_HUNDRED_LEVELS.items()])
 
 
-def check(rows, additions, subtractions, hundreds):
+def table_of(level):
+    """The formula table a level row is checked against, and its level file."""
+    if level.startswith("number_subtract_up_to_hundred_"):
+        return SUB_HUNDREDS, SUB_HUNDRED_LEVEL_TABLE
+    if level.startswith("number_subtract_"):
+        return SUBTRACTIONS, SUB_LEVEL_TABLE
+    if level.startswith("number_addition_up_to_hundred_"):
+        return HUNDREDS, HUNDRED_LEVEL_TABLE
+    return ADDITIONS, LEVEL_TABLE
+
+
+def check(rows, additions, subtractions, hundreds, sub_hundreds):
     for row in rows:
-        table = SUBTRACTIONS if row["a"].startswith("number_subtract") else HUNDREDS if "up_to_hundred" in row["a"] else ADDITIONS
-        sums = {r["c"] for r in {SUBTRACTIONS: subtractions, HUNDREDS: hundreds, ADDITIONS: additions}[table]}
+        table = table_of(row["a"])[0]
+        sums = {r["c"] for r in {SUBTRACTIONS: subtractions, HUNDREDS: hundreds, ADDITIONS: additions, SUB_HUNDREDS: sub_hundreds}[table]}
         name = f"number-addition: {LEVEL_TABLE} row {row['a']}"
         if row["e"] < 1:
             raise SystemExit(f"{name}: the counting unit is below 1")
@@ -145,6 +184,15 @@ def hundred_catalogue_row(level):
     row.update({"a": hundred_level_id(level), "g": name, "h": HUNDRED_CELL, "a1": f"ComprehensionTest/Controller/{name}",
                 "a4": f"ComprehensionTest/ResultCell/{HUNDRED_CELL}"})
     row["b"] = row["a10"] = row["a6"] = f"レベル {len(LEVELS) + list(HUNDRED_LEVELS).index(level) + 1}"
+    return row
+
+
+def sub_hundred_catalogue_row(level):
+    row = catalogue_row(level)
+    name = f"NumberSubtractUpToHundredController{level}"
+    row.update({"a": sub_hundred_level_id(level), "e": SUB_FAMILY, "g": name, "h": SUB_HUNDRED_CELL, "a1": f"ComprehensionTest/Controller/{name}",
+                "a4": f"ComprehensionTest/ResultCell/{SUB_HUNDRED_CELL}"})
+    row["b"] = row["a10"] = row["a6"] = f"レベル {len(SUB_LEVELS) + list(SUB_HUNDRED_LEVELS).index(level) + 1}"
     return row
 
 
@@ -290,9 +338,16 @@ def sub_controller_template(level):
     root["name"] = name
     fields = root["components"][0]
     fields["type"] = f"NumberAddition{name}"
+    root["children"][0] = creator(True)
+    if level == 11:
+        # The decomposition: the groups of level 12's screen, its own title.
+        del fields["m_additionTitle"], fields["m_subtractionTitle"]
+        fields.update({"m_decompositionTitle": title(DECOMPOSITION_TITLE), "m_spriteColumn": spec["columns"], "m_alignLayoutSpacing": 1.5,
+                       "m_spriteLayoutSpacing": 0.85})
+        root["children"][2]["position"] = [-2.4, 1.8, 0]
+        return root
     fields.update({"m_spriteTransformSource": ref("Pictures/Picture", "SetSpriteComponent"), "m_spriteColumn": spec["columns"], "m_spriteLayoutSpacing": 0.82,
                    "m_spriteColor": TAKEN_AWAY})
-    root["children"][0] = creator(True)
     small = picture()
     small["scale"] = [0.3, 0.3, 1]
     x = {12: 0.0, 14: -5.6, 16: -3.0}[level]
@@ -323,11 +378,7 @@ def hundred_controller_template(level):
               "m_firstTenSpriteTransformParent": ref("FirstTens", "GetParentComponent"), "m_firstOneSpriteTransformParent": ref("FirstOnes", "GetParentComponent"),
               "m_secondSpriteButtonParent": ref("SecondOnes", "GetParentComponent"), "m_tenSpriteLayoutSpacing": 0.7, "m_oneSpriteLayoutSpacing": 0.75,
               "m_tenSpriteColumn": 1, "m_oneSpriteColumn": 5, "m_title": title(PANEL_TITLE)}
-    # A tens picture is a row of ten: the tens stand one above the other.
-    ten, one = picture(), picture()
-    ten["name"], one["name"] = "Ten", "One"
-    ten["scale"] = [0.75, 0.75, 1]
-    one["scale"] = [0.28, 0.28, 1]
+    ten, one = tens_and_ones()
     holder = lambda n, x, y: {"name": n, "position": [x, y, 0], "components": [{"type": "GetParentComponent"}]}
     children = [c, ten, one,
                 {"name": "Left", "position": [x_left, 2.5, 0], "components": text(11, INK, [3.0, 1.8], 6)},
@@ -342,7 +393,77 @@ def hundred_controller_template(level):
     return {"name": name, "components": [fields], "children": children}
 
 
-def hundred_dialog_template():
+def tens_and_ones():
+    """A tens picture is a row of ten: the tens stand one above the other."""
+    ten, one = picture(), picture()
+    ten["name"], one["name"] = "Ten", "One"
+    ten["scale"] = [0.75, 0.75, 1]
+    one["scale"] = [0.28, 0.28, 1]
+    return ten, one
+
+
+def tens_formula_template(name, subtract, kind):
+    """The formula over tens and ones. kind: "groups" (each number's tens and ones under it, a column of
+    buttons), "decomposition" (a は b と ？ with the subtrahend's ones and the difference's tens and ones),
+    "take_away" (the minuend's tens and ones, those taken tinted, a row of buttons) or "keypad" (the same
+    with the keypad). A holder stands under its number, offset as placed here."""
+    c = creator(subtract)
+    c["components"][0].update({"m_masterTable": f"Master/{SUB_HUNDRED_LEVEL_TABLE if subtract else HUNDRED_LEVEL_TABLE}",
+                               "m_formulaMasterTable": f"Master/{SUB_HUNDREDS if subtract else HUNDREDS}", "m_isUpToHundred": True})
+    fields = {"type": f"NumberAddition{name}" if subtract else name, "m_setupDataCreator": ref("SetupDataCreator", "NumberAdditionSetupDataCreator1"),
+              "m_numberTextSource": ref("Formula/Number", "TextMesh"), "m_symbolTextSource": ref("Formula/Symbol", "TextMesh"),
+              "m_questionText": ref("Formula/Question", "TextMesh"), "m_tenSpriteTransformSource": ref("Ten", "SetSpriteComponent"),
+              "m_oneSpriteTransformSource": ref("One", "SetSpriteComponent"), "m_tenSpriteColumn": 1, "m_tenSpriteLayoutSpacing": 0.6,
+              "m_oneSpriteColumn": 5, "m_oneSpriteLayoutSpacing": 0.7}
+    ten, one = tens_and_ones()
+    holder = lambda n, x, y: {"name": n, "position": [x, y, 0], "components": [{"type": "GetParentComponent"}]}
+    texts = formula_texts(0)
+    children = [c]
+    if kind in ("groups", "decomposition"):
+        # Smaller labels and pictures: each number's tens and ones share the width of the formula.
+        fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignLayoutSpacing": 1.4,
+                       "m_tenSpriteLayoutSpacing": 0.42, "m_oneSpriteLayoutSpacing": 0.5})
+        for node in texts:
+            node["components"][0]["m_fontSize"] = 11
+        ten["scale"] = [0.5, 0.5, 1]
+        one["scale"] = [0.2, 0.2, 1]
+        if kind == "groups":
+            fields.update({"m_firstTenSpriteTransformParent": ref("Formula/FirstTens", "GetParentComponent"),
+                           "m_firstOneSpriteTransformParent": ref("Formula/FirstOnes", "GetParentComponent"),
+                           "m_secondSpriteButtonParent": ref("Formula/SecondOnes", "GetParentComponent"),
+                           "m_additionTitle": title(ADDITION_TITLE), "m_subtractionTitle": title(SUBTRACTION_TITLE)})
+            holders = [holder("FirstTens", -0.3, -3.0), holder("FirstOnes", 2.7, -3.0), holder("SecondOnes", 0, -3.0)]
+            x = -2.0
+        else:
+            fields.update({"m_secondSpriteButtonParent": ref("Formula/SecondOnes", "GetParentComponent"),
+                           "m_resultTenSpriteTransformParent": ref("Formula/ResultTens", "GetParentComponent"),
+                           "m_resultOneSpriteTransformParent": ref("Formula/ResultOnes", "GetParentComponent"),
+                           "m_decompositionTitle": title(DECOMPOSITION_TITLE)})
+            # The difference's ones beside its tens, in narrow rows: the buttons stand at its right.
+            holders = [holder("SecondOnes", 0, -3.0), holder("ResultTens", -1.6, -3.0), holder("ResultOnes", 1.3, -3.0)]
+            fields["m_oneSpriteColumn"] = 3
+            x = -2.8
+        children += [ten, one, incorrect.row("Formula", [x, 2.4, 0], *texts, *holders), incorrect.row("Choices", [6.9, -3.9, 0], number_button())]
+    else:
+        fields.update({"m_spriteColor": TAKEN_AWAY, "m_additionTitle": title(ADDITION_TITLE), "m_subtractionTitle": title(SUBTRACTION_TITLE),
+                       "m_tenSpriteTransformSource": ref("Tens/Ten", "SetSpriteComponent"), "m_oneSpriteTransformSource": ref("Ones/One", "SetSpriteComponent")})
+        x = -3.0 if kind == "keypad" else 0.0
+        pictures = [incorrect.row("Tens", [x - 2.4, -1.2, 0], ten), incorrect.row("Ones", [x + 2.2, -1.2, 0], one)]
+        if kind == "take_away":
+            fields.update({"m_choiceButtonSource": ref("Choices/Choice", "ChoiceButtonComponent"), "m_alignLayoutSpacing": 1.0})
+            children += [incorrect.row("Formula", [0, 2.6, 0], *texts), *pictures, incorrect.row("Choices", [0, -4.2, 0], number_button())]
+        else:
+            fields.update({"m_resultNumber": ref("Formula/Answer/Canvas/Result", "ResultNumber"), "m_numberKeypad": ref("Keypad/Canvas/Keypad", "NumberKeypad"),
+                           "m_alignLayoutSpacing": 1.0})
+            answer = {"name": "Answer", "position": [0, 0, 0], "scale": [0.011, 0.011, 1],
+                      "children": [{"template": "Work/Common/NumberAddition/NumberAdditionResultNumber", "name": "Canvas"}]}
+            texts[-1]["active"] = False  # the digit boxes stand where the question mark would
+            children += [incorrect.row("Formula", [-3.0, 2.6, 0], *texts, answer), *pictures,
+                         keypad("Formula/Answer/Canvas/Result")] + incorrect.answer_mark(7.6, 3.2)
+    return {"name": name, "components": [fields], "children": children}
+
+
+def hundred_dialog_template(dialog=HUNDRED_DIALOG):
     """The sum in tens and ones: the formula high, a row of tens, a row of ones, each with its count label."""
     core = ""
     def thing(name, size, y, sprite, color):
@@ -362,14 +483,14 @@ def hundred_dialog_template():
     labels[3]["components"][1]["m_text"] = "="
     window = labels + [thing("Ten", [40, 150], 20, "UI/Common/rounded_button", [0.96, 0.55, 0.25, 1]),
                        thing("One", [56, 56], -150, "UI/Common/circle", [0.96, 0.55, 0.25, 1])]
-    fields = {"type": HUNDRED_DIALOG, "m_resultDialogComponent": ref("", "ResultDialogComponent"), "m_firstNumberText": ref("Window/First", "Text"),
+    fields = {"type": dialog, "m_resultDialogComponent": ref("", "ResultDialogComponent"), "m_firstNumberText": ref("Window/First", "Text"),
               "m_symbolText": ref("Window/Symbol", "Text"), "m_secondNumberText": ref("Window/Second", "Text"), "m_equalText": ref("Window/Equal", "Text"),
               "m_resultNumberText": ref("Window/Result", "Text"),
               "m_formulaTexts": [ref(f"Window/{n}", "Text") for n in ("First", "Symbol", "Second", "Equal", "Result")],
               "m_tenThingSource": ref("Window/Ten", "SetSpriteComponent"), "m_oneThingSource": ref("Window/One", "SetSpriteComponent"),
               "m_formulaTextLayoutSpacing": 50, "m_tenThingLayoutSpacing": 70, "m_oneThingLayoutSpacing": 70}
     del core
-    return shared.result_dialog(HUNDRED_DIALOG, fields, window)
+    return shared.result_dialog(dialog, fields, window)
 
 
 def sub_dialog_template():
@@ -566,7 +687,7 @@ def write_sentences(catalogue):
     adds = [level for level, spec in SENTENCE_LEVELS.items() if not spec["subtract"]]
     subs = [level for level, spec in SENTENCE_LEVELS.items() if spec["subtract"]]
     first_add = len(LEVELS) + len(HUNDRED_LEVELS) + 1
-    first_sub = len(SUB_LEVELS) + 1
+    first_sub = len(SUB_LEVELS) + len(SUB_HUNDRED_LEVELS) + 1
     return ([sentence_catalogue_row(level, first_add + i) for i, level in enumerate(adds)] +
             [sentence_catalogue_row(level, first_sub + i) for i, level in enumerate(subs)]), adds, subs
 
@@ -575,24 +696,29 @@ def main():
     additions = load(MASTER / f"{ADDITIONS}.json")["m_all"]
     subtractions = load(MASTER / f"{SUBTRACTIONS}.json")["m_all"]
     hundreds = hundred_rows()
+    sub_hundreds = sub_hundred_rows()
     rows = level_rows()
-    check(rows, additions, subtractions, hundreds)
+    check(rows, additions, subtractions, hundreds, sub_hundreds)
     save(MASTER / f"{HUNDREDS}.json", {"source": f"written for this project: the sums of {HUNDREDS_SOURCE} of a number of two digits and one of a single digit",
                                        "m_all": hundreds})
-    for table, prefix in ((LEVEL_TABLE, "number_addition_"), (SUB_LEVEL_TABLE, "number_subtract_"), (HUNDRED_LEVEL_TABLE, "number_addition_up_to_hundred_")):
-        own = [r for r in rows if r["a"].startswith(prefix) and (prefix != "number_addition_" or "up_to_hundred" not in r["a"])]
+    save(MASTER / f"{SUB_HUNDREDS}.json", {"source": f"written for this project: the differences of {SUB_HUNDREDS_SOURCE} of a number of two digits less "
+                                                     "one of a single digit", "m_all": sub_hundreds})
+    for table in (LEVEL_TABLE, SUB_LEVEL_TABLE, HUNDRED_LEVEL_TABLE, SUB_HUNDRED_LEVEL_TABLE):
+        own = [r for r in rows if table_of(r["a"])[1] == table]
         save(MASTER / f"{table}.json", {"source": "written for this project: the results, wrong answers and counting unit of each arithmetic test level",
                                         "m_all": own})
     catalogue = load(CATALOGUE)
     sentence_catalogue, sentence_adds, sentence_subs = write_sentences(catalogue)
     work_rows.replace_rows(catalogue, "a", [catalogue_row(n) for n in LEVELS] + [hundred_catalogue_row(n) for n in HUNDRED_LEVELS] +
-                           [sub_catalogue_row(n) for n in SUB_LEVELS] + sentence_catalogue,
+                           [sub_catalogue_row(n) for n in SUB_LEVELS] + [sub_hundred_catalogue_row(n) for n in SUB_HUNDRED_LEVELS] + sentence_catalogue,
                            {level_id(n) for n in LEVELS} | {hundred_level_id(n) for n in HUNDRED_LEVELS} | {sub_level_id(n) for n in SUB_LEVELS} |
+                           {sub_hundred_level_id(n) for n in SUB_HUNDRED_LEVELS} |
                            set(SENTENCE_LEVELS) | {"addition_1"})
     save(CATALOGUE, catalogue)
     folders = load(FOLDERS)
     adds = [level_id(n) for n in LEVELS] + [hundred_level_id(n) for n in HUNDRED_LEVELS] + sentence_adds
-    work_rows.replace_rows(folders, "a", [folder_row(levels=adds), folder_row(SUB_FAMILY, SUB_FOLDER_NAME, [sub_level_id(n) for n in SUB_LEVELS] + sentence_subs)],
+    work_rows.replace_rows(folders, "a", [folder_row(levels=adds), folder_row(SUB_FAMILY, SUB_FOLDER_NAME, [sub_level_id(n) for n in SUB_LEVELS] +
+                                                                                    [sub_hundred_level_id(n) for n in SUB_HUNDRED_LEVELS] + sentence_subs)],
                            {FAMILY, SUB_FAMILY})
     save(FOLDERS, folders)
     for level in LEVELS:
@@ -604,7 +730,14 @@ def main():
     write_template(TEMPLATES / f"ResultCell/{SUB_CELL}.template.json", HEAD, cell_template(SUB_CELL, SUB_DIALOG))
     write_template(TEMPLATES / f"ResultDialog/{SUB_DIALOG}.template.json", HEAD, sub_dialog_template())
     for level in HUNDRED_LEVELS:
-        write_template(TEMPLATES / f"Controller/NumberAdditionUpToHundredController{level}.template.json", HEAD, hundred_controller_template(level))
+        name = f"NumberAdditionUpToHundredController{level}"
+        write_template(TEMPLATES / f"Controller/{name}.template.json", HEAD,
+                       tens_formula_template(name, False, "groups") if level == 12 else hundred_controller_template(level))
+    for level, kind in SUB_HUNDRED_KINDS.items():
+        name = f"NumberSubtractUpToHundredController{level}"
+        write_template(TEMPLATES / f"Controller/{name}.template.json", HEAD, tens_formula_template(name, True, kind))
+    write_template(TEMPLATES / f"ResultCell/{SUB_HUNDRED_CELL}.template.json", HEAD, cell_template(SUB_HUNDRED_CELL, SUB_HUNDRED_DIALOG))
+    write_template(TEMPLATES / f"ResultDialog/{SUB_HUNDRED_DIALOG}.template.json", HEAD, hundred_dialog_template(SUB_HUNDRED_DIALOG))
     write_template(TEMPLATES / f"ResultCell/{HUNDRED_CELL}.template.json", HEAD, cell_template(HUNDRED_CELL, HUNDRED_DIALOG))
     write_template(TEMPLATES / f"ResultDialog/{HUNDRED_DIALOG}.template.json", HEAD, hundred_dialog_template())
 

@@ -61,6 +61,11 @@ const LevelAnswerRegistration registrations[]{
     {"NumberAdditionNumberSubtractController12", &TapNumber},
     {"NumberAdditionNumberSubtractController14", &WriteNumber},
     {"NumberAdditionNumberSubtractController16", &TypeNumber},
+    {"NumberAdditionNumberSubtractController11", &TapNumber},
+    {"NumberAdditionUpToHundredController12", &TapNumber},
+    {"NumberAdditionNumberSubtractUpToHundredController11", &TapNumber},
+    {"NumberAdditionNumberSubtractUpToHundredController12", &TapNumber},
+    {"NumberAdditionNumberSubtractUpToHundredController16", &TypeNumber},
 };
 }  // namespace
 

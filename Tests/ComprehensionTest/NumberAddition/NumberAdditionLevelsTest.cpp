@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -74,7 +75,9 @@ TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAnd
     };
     for (const Pair& pair : {Pair{kLevels, kAdditions, false}, Pair{"Master/comprehension_test_number_subtract_1", "Master/work_number_subtract_1_pattern", true},
                              Pair{"Master/comprehension_test_number_addition_up_to_hundred_1",
-                                  "Master/comprehension_test_number_addition_up_to_hundred_pattern", false}}) {
+                                  "Master/comprehension_test_number_addition_up_to_hundred_pattern", false},
+                             Pair{"Master/comprehension_test_number_subtract_up_to_hundred_1",
+                                  "Master/comprehension_test_number_subtract_up_to_hundred_pattern", true}}) {
         Tables tables;
         ASSERT_NO_THROW(tables = LoadTables(pair.levels, pair.formulas, pair.isSubtract)) << pair.levels;
         all.insert(all.end(), tables.levels->All().begin(), tables.levels->All().end());
@@ -89,13 +92,13 @@ TEST(NumberAdditionTestContent, EveryLevelRowPassesTheLoadChecksAndEveryVoiceAnd
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath()), nullptr);
         EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(level->ResultCellTemplatePath()), nullptr);
         const nlohmann::json fields = ControllerFields(level->TemplateName());
-        for (const char* title : {"m_title", "m_additionTitle", "m_subtractionTitle"}) {
+        for (const char* title : {"m_title", "m_additionTitle", "m_subtractionTitle", "m_decompositionTitle"}) {
             if (!fields.contains(title)) {
                 continue;
             }
             EXPECT_FALSE(fields.at(title).value("m_text", "").empty()) << title;
             for (const std::string& voice : fields.at(title).value("m_voices", std::vector<std::string>{}))
-                if (voice != "{name}") {
+                if (voice != "{name}" && voice != "{word}") {
                     EXPECT_TRUE(ShippedFiles::IsSpoken(voice)) << voice;
                 }
         }
@@ -279,7 +282,7 @@ void Type(Played& played, int number) {
 }
 
 TEST(NumberAdditionTestLevels, AKeypadLevelJudgesOnlyAWholeEntryAndStoresItMinusOne) {
-    for (const char* level : {"number_addition_16", "number_addition_17"}) {
+    for (const char* level : {"number_addition_16", "number_addition_17", "number_subtract_up_to_hundred_16"}) {
         for (const bool isRight : {true, false}) {
             SCOPED_TRACE(std::string(level) + (isRight ? " right" : " wrong"));
             auto played = SetUpLevel(level);
@@ -317,6 +320,93 @@ TEST(NumberAdditionTestLevels, TheTakeAwayGridShowsTheMinuendWithTheSubtrahendsP
         ASSERT_EQ(static_cast<int>(pictures.size()), minuend);
         for (int i = 0; i < minuend; ++i) EXPECT_EQ(pictures[static_cast<size_t>(i)]->color().a < 1.0f, i >= difference) << "picture " << i;
         (void)subtrahend;
+        Platform::DestroyImmediate(played->root);
+    }
+}
+
+// The pictures shown under a node of the screen.
+int PicturesUnder(const Platform::Node* root, const char* path) {
+    const Platform::Node* node = root->Find(path);
+    if (!node) return -1;
+    int n = 0;
+    for (auto* picture : node->GetComponentsInChildren<SetSpriteComponent>(false))
+        if (picture->GetNode()->ActiveInHierarchy()) ++n;
+    return n;
+}
+
+std::vector<Platform::TextMesh*> FormulaLabels(const Platform::Node* root) {
+    std::vector<Platform::TextMesh*> out;
+    for (auto* text : root->Find("Formula")->GetComponentsInChildren<Platform::TextMesh>(false))
+        if (text->GetNode()->Name() != "Question") out.push_back(text);
+    return out;
+}
+
+TEST(NumberAdditionTestLevels, ADecompositionReadsTheMinuendSplitIntoTheSubtrahendAndTheHiddenDifference) {
+    for (const char* level : {"number_subtract_11", "number_subtract_up_to_hundred_11"}) {
+        SCOPED_TRACE(level);
+        auto played = SetUpLevel(level);
+        ASSERT_NE(played, nullptr);
+        const SetupData1& q = *played->question;
+        const auto [minuend, subtrahend, difference] = q.m_formulaMaster->Deconstruct();
+        std::vector<std::string> labels;
+        for (Platform::TextMesh* text : FormulaLabels(played->root)) labels.emplace_back(text->text());
+        std::sort(labels.begin(), labels.end());
+        std::vector<std::string> expected{std::to_string(minuend), std::to_string(subtrahend), std::to_string(difference), "は", "と"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(labels, expected) << "no operator, no equals sign";
+        EXPECT_EQ(played->board.host.titleText.rfind("<style=em>" + std::to_string(minuend) + "</style> は", 0), 0u) << played->board.host.titleText;
+        EXPECT_EQ(played->board.host.titleVoices,
+                  (std::vector<std::string>{"number_basic/" + std::string(minuend < 10 ? "00" : "0") + std::to_string(minuend) + "_number_basic.ogg",
+                                            "work_header/191_work_header.ogg"}));
+        if (std::string(level) == "number_subtract_11") {
+            EXPECT_EQ(played->ActivePictures(), subtrahend + difference) << "the minuend's group is hidden";
+        } else {
+            EXPECT_EQ(PicturesUnder(played->root, "Formula/SecondOnes"), subtrahend);
+            EXPECT_EQ(PicturesUnder(played->root, "Formula/ResultTens"), difference / 10);
+            EXPECT_EQ(PicturesUnder(played->root, "Formula/ResultOnes"), difference % 10);
+            EXPECT_EQ(played->ActivePictures(), subtrahend + difference / 10 + difference % 10) << "the minuend has no pictures";
+        }
+        TapAndSettle(*played, played->Button(true), played->Button(false));
+        EXPECT_EQ(played->board.host.answers[0].first, R::CORRECT);
+        EXPECT_EQ(std::string(played->root->Find("Formula/Question")->GetComponent<Platform::TextMesh>()->text()), "") << "a right answer empties the mark";
+        Platform::DestroyImmediate(played->root);
+    }
+}
+
+TEST(NumberAdditionTestLevels, TensAndOnesStandUnderTheirNumbersOrTheTakenOnesAreTinted) {
+    for (const char* level : {"number_addition_up_to_hundred_12", "number_subtract_up_to_hundred_12", "number_subtract_up_to_hundred_16"}) {
+        SCOPED_TRACE(level);
+        auto played = SetUpLevel(level);
+        ASSERT_NE(played, nullptr);
+        const SetupData1& q = *played->question;
+        ASSERT_FALSE(q.m_spriteMaster.OneSpritePath.empty()) << "tens and ones pictures";
+        const auto [first, second, result] = q.m_formulaMaster->Deconstruct();
+        const std::vector<Platform::TextMesh*> labels = FormulaLabels(played->root);
+        if (!q.m_formulaMaster->IsSubtract()) {
+            EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header/192_work_header.ogg"});
+            EXPECT_EQ(PicturesUnder(played->root, "Formula/FirstTens"), first / 10);
+            EXPECT_EQ(PicturesUnder(played->root, "Formula/FirstOnes"), first % 10);
+            EXPECT_EQ(PicturesUnder(played->root, "Formula/SecondOnes"), second);
+            const Platform::TextMesh* firstText = *std::find_if(labels.begin(), labels.end(), [&](auto* t) { return t->text() == std::to_string(first); });
+            const Platform::TextMesh* secondText = *std::find_if(labels.begin(), labels.end(), [&](auto* t) { return t->text() == std::to_string(second); });
+            // The second number's ones stand right under it, the first number's tens and ones to its left.
+            const float secondX = played->root->Find("Formula/SecondOnes")->LocalPosition().x;
+            EXPECT_FLOAT_EQ(secondX, secondText->GetNode()->LocalPosition().x);
+            EXPECT_LT(played->root->Find("Formula/FirstTens")->LocalPosition().x, played->root->Find("Formula/FirstOnes")->LocalPosition().x);
+            EXPECT_LT(played->root->Find("Formula/FirstOnes")->LocalPosition().x, secondX);
+            EXPECT_LT(firstText->GetNode()->LocalPosition().x, secondX);
+            Platform::DestroyImmediate(played->root);
+            continue;
+        }
+        EXPECT_EQ(played->board.host.titleVoices, std::vector<std::string>{"work_header_kazu_1/047_work_header_kazu_1.ogg"});
+        ASSERT_EQ(PicturesUnder(played->root, "Tens"), first / 10);
+        for (auto* ten : played->root->Find("Tens")->GetComponentsInChildren<SetSpriteComponent>(false))
+            EXPECT_EQ(ten->GetNode()->GetComponent<Platform::SpriteRenderer>()->color().a, 1.0f) << "a ten is never taken";
+        std::vector<Platform::SpriteRenderer*> ones;
+        for (auto* one : played->root->Find("Ones")->GetComponentsInChildren<SetSpriteComponent>(false))
+            ones.push_back(one->GetNode()->GetComponent<Platform::SpriteRenderer>());
+        ASSERT_EQ(static_cast<int>(ones.size()), first % 10);
+        for (int i = 0; i < first % 10; ++i) EXPECT_EQ(ones[static_cast<size_t>(i)]->color().a < 1.0f, i >= result % 10) << "one " << i;
         Platform::DestroyImmediate(played->root);
     }
 }
@@ -424,6 +514,45 @@ TEST(NumberAdditionTestResultCells, TheCellShowsTheAnsweredFormulaAndATapReplays
         for (const Platform::Component* one : shown.carriedOnes) EXPECT_EQ(one->GetNode()->LocalScale().x, 0.0f);
         Platform::DestroyImmediate(parent->GetChild(0));
         Platform::DestroyImmediate(tens);
+    }
+
+    // Up to one hundred less a single digit: 37 - 5 takes five of the seven ones; 32 - 5 first breaks a ten into ten
+    // ones, so 2 tens and 7 ones are left.
+    {
+        struct Case {
+            int first, second;
+            size_t tens, borrowed, firstOnes, resultTens, resultOnes;
+        };
+        for (const Case c : {Case{37, 5, 3, 0, 7, 3, 2}, Case{32, 5, 3, 1, 2, 2, 7}, Case{40, 3, 4, 1, 0, 3, 7}}) {
+            SCOPED_TRACE(std::to_string(c.first) + " - " + std::to_string(c.second));
+            WorkNumberSubtract1PatternMaster row(c.first, c.second, c.first - c.second);
+            const ComprehensionTestNumberAddition1Master hundred("number_subtract_up_to_hundred_11", 3, {c.first - c.second}, {0}, 1, true, false);
+            Platform::Node* minus = screen.Cell<ResultCell1>(
+                "NumberAdditionSubtractUpToHundredResultCell1",
+                ChoiceIndexResultDataCreator::Create(status, true, SetupData1(0, {c.first - c.second}, &row, none, 1, &hundred), 0));
+            ASSERT_NE(minus, nullptr);
+            screen.screen.Tap(minus);
+            screen.screen.Settle();
+            ASSERT_EQ(parent->ChildCount(), 1);
+            auto* replay = parent->GetChild(0)->GetComponent<SubtractUpToHundredResultDialog1>();
+            ASSERT_NE(replay, nullptr);
+            const SubtractUpToHundredResultDialog1::Built& shown = replay->Shown();
+            EXPECT_EQ(shown.tens.size(), c.tens);
+            EXPECT_EQ(shown.borrowedTen.size(), c.borrowed);
+            EXPECT_EQ(shown.firstOnes.size(), c.firstOnes);
+            EXPECT_EQ(shown.borrowedOnes.size(), 10 * c.borrowed);
+            EXPECT_EQ(shown.secondOnes.size(), static_cast<size_t>(c.second));
+            EXPECT_EQ(shown.resultTens.size(), c.resultTens);
+            EXPECT_EQ(shown.resultOnes.size(), c.resultOnes);
+            for (const Platform::Component* one : shown.borrowedOnes) EXPECT_EQ(one->GetNode()->LocalScale().x, 0.0f) << "the ten's ones wait";
+            ASSERT_TRUE(screen.screen.engine->RunUntil([&] { return shown.isReplayed; }, 200'000));
+            for (const Platform::Component* ten : shown.borrowedTen) EXPECT_EQ(ten->GetNode()->LocalScale().x, 0.0f) << "the ten broken into ones";
+            for (const Platform::Component* one : shown.secondOnes) EXPECT_EQ(one->GetNode()->LocalScale().x, 0.0f) << "taken away";
+            for (const Platform::Component* one : shown.resultOnes) EXPECT_GT(one->GetNode()->LocalScale().x, 0.5f) << "left";
+            for (const Platform::Component* ten : shown.resultTens) EXPECT_GT(ten->GetNode()->LocalScale().x, 0.5f);
+            Platform::DestroyImmediate(parent->GetChild(0));
+            Platform::DestroyImmediate(minus);
+        }
     }
 
     // Closed mid-replay: the replay ends with the dialog.

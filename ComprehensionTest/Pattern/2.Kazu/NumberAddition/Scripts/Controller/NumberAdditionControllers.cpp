@@ -37,6 +37,11 @@ PLATFORM_REGISTER_COMPONENT(NumberAdditionUpToHundredController16, NumberAdditio
 PLATFORM_REGISTER_COMPONENT(NumberSubtractController12, NumberAdditionNumberSubtractController12);
 PLATFORM_REGISTER_COMPONENT(NumberSubtractController14, NumberAdditionNumberSubtractController14);
 PLATFORM_REGISTER_COMPONENT(NumberSubtractController16, NumberAdditionNumberSubtractController16);
+PLATFORM_REGISTER_COMPONENT(NumberSubtractController11, NumberAdditionNumberSubtractController11);
+PLATFORM_REGISTER_COMPONENT(NumberAdditionUpToHundredController12, NumberAdditionUpToHundredController12);
+PLATFORM_REGISTER_COMPONENT(NumberSubtractUpToHundredController11, NumberAdditionNumberSubtractUpToHundredController11);
+PLATFORM_REGISTER_COMPONENT(NumberSubtractUpToHundredController12, NumberAdditionNumberSubtractUpToHundredController12);
+PLATFORM_REGISTER_COMPONENT(NumberSubtractUpToHundredController16, NumberAdditionNumberSubtractUpToHundredController16);
 
 namespace {
 
@@ -58,6 +63,24 @@ std::vector<const Platform::Component*> Pictures(SetSpriteComponent* source, int
     for (auto* picture : CloneExtensionMethods::Clone(source, count, parent, column, glm::vec2(spacing))) out.push_back(picture);
     return out;
 }
+
+// The pictures at the template's own parent, on a centred grid (none for a count of 0).
+std::vector<const Platform::Component*> Grid(SetSpriteComponent* source, int count, int column, float spacing) {
+    std::vector<const Platform::Component*> out;
+    if (!source || count <= 0) return out;
+    for (auto* picture : CloneExtensionMethods::Clone(source, count, column, glm::vec2(spacing))) out.push_back(picture);
+    return out;
+}
+
+// The holder under its number, keeping the offset the template gives it.
+void MoveToX(const Platform::Component* holder, const Platform::Component* to) {
+    if (!holder) return;
+    glm::vec3 at = holder->GetNode()->LocalPosition();
+    at.x += to->GetNode()->LocalPosition().x;
+    holder->GetNode()->SetLocalPosition(at);
+}
+
+void Append(std::vector<const Platform::Component*>& to, const std::vector<const Platform::Component*>& from) { to.insert(to.end(), from.begin(), from.end()); }
 
 template <class T>
 std::vector<const Platform::Component*> Components(const std::vector<T*>& list) {
@@ -252,7 +275,36 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
                 pictures.push_back(picture);
         for (size_t i = static_cast<size_t>(std::clamp(kept, 0, all)); i < pictures.size(); ++i) takenAway.push_back(pictures[i]);
     }
-    if (!pictures.empty()) {
+    // Tens and ones, whatever the counting unit.
+    const bool isTensAndOnes = m_tenSpriteTransformSource && m_oneSpriteTransformSource;
+    std::vector<const Platform::Component*> tens;
+    std::vector<const Platform::Component*> ones;
+    if (isTensAndOnes) {
+        const auto [first, second, result] = record.m_formulaMaster->Deconstruct();
+        SetSpriteComponent* ten = m_tenSpriteTransformSource.Get();
+        SetSpriteComponent* one = m_oneSpriteTransformSource.Get();
+        if (m_isTakeAway) {
+            tens = Grid(ten, first / 10, m_tenSpriteColumn, m_tenSpriteLayoutSpacing);
+            ones = Grid(one, first % 10, m_oneSpriteColumn, m_oneSpriteLayoutSpacing);
+            // The ones past the difference's ones digit are taken away; the tens never are.
+            for (size_t i = static_cast<size_t>(std::max(0, result % 10)); i < ones.size(); ++i) takenAway.push_back(ones[i]);
+        } else {
+            Append(tens, Pictures(ten, first / 10, m_firstTenSpriteTransformParent.Get(), m_tenSpriteColumn, m_tenSpriteLayoutSpacing));
+            Append(ones, Pictures(one, first % 10, m_firstOneSpriteTransformParent.Get(), m_oneSpriteColumn, m_oneSpriteLayoutSpacing));
+            // The second number is drawn in ones whatever its size.
+            Append(ones, Pictures(one, second, m_secondSpriteButtonParent.Get(), m_oneSpriteColumn, m_oneSpriteLayoutSpacing));
+            Append(tens, Pictures(ten, result / 10, m_resultTenSpriteTransformParent.Get(), m_tenSpriteColumn, m_tenSpriteLayoutSpacing));
+            Append(ones, Pictures(one, result % 10, m_resultOneSpriteTransformParent.Get(), m_oneSpriteColumn, m_oneSpriteLayoutSpacing));
+        }
+        const auto [tenSprite, oneSprite] = co_await record.m_spriteMaster.LoadTenSpriteAndOneSpriteAsync(this);
+        if (!self) throw Platform::OperationCanceledException();
+        SetSpriteComponentExtensionMethods::SetSprite2(tens, tenSprite);
+        SetSpriteComponentExtensionMethods::SetSprite2(ones, oneSprite);
+    }
+    if (isTensAndOnes) {
+        for (const Platform::Component* picture : takenAway)
+            if (auto* renderer = picture->GetNode()->GetComponent<Platform::SpriteRenderer>()) renderer->SetColor(m_spriteColor);
+    } else if (!pictures.empty()) {
         const std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(record.m_spriteMaster, this);
         if (!self) throw Platform::OperationCanceledException();
         SetSpriteComponentExtensionMethods::SetSprite2(pictures, sprite);
@@ -261,8 +313,8 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
             if (auto* renderer = picture->GetNode()->GetComponent<Platform::SpriteRenderer>()) renderer->SetColor(m_spriteColor);
     }
     for (size_t i = 0; i < numbers.size(); ++i) numberTexts[i]->SetText(std::to_string(numbers[i]));
-    symbolTexts[0]->SetText(record.m_formulaMaster->Symbol());
-    symbolTexts[1]->SetText("=");
+    symbolTexts[0]->SetText(m_isDecomposition ? "は" : record.m_formulaMaster->Symbol());
+    symbolTexts[1]->SetText(m_isDecomposition ? "と" : "=");
     Text_TextAlignner::Align({numberTexts[0], symbolTexts[0], numberTexts[1], symbolTexts[1], numberTexts[2]}, m_alignLayoutSpacing);
     m_resultText = numberTexts.back();
     const glm::vec3 resultAt = m_resultText->GetNode()->LocalPosition();
@@ -277,7 +329,13 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
         // Under its number: the template's height keeps the pictures clear of the formula.
         groups[i]->GetNode()->SetLocalPosition({textAt.x, m_spriteParentSource->GetNode()->LocalPosition().y, textAt.z});
     }
-    if (!groups.empty()) groups.back()->GetNode()->SetActive(false);
+    // The number asked has no pictures: the result's, or in a decomposition the minuend's.
+    if (!groups.empty()) (m_isDecomposition ? groups.front() : groups.back())->GetNode()->SetActive(false);
+    MoveToX(m_firstTenSpriteTransformParent.Get(), numberTexts[0]);
+    MoveToX(m_firstOneSpriteTransformParent.Get(), numberTexts[0]);
+    MoveToX(m_secondSpriteButtonParent.Get(), numberTexts[1]);
+    MoveToX(m_resultTenSpriteTransformParent.Get(), numberTexts[2]);
+    MoveToX(m_resultOneSpriteTransformParent.Get(), numberTexts[2]);
     if (m_numberKeypad) {
         if (auto* display = m_resultNumber.Get()) {
             // The digit boxes sit on a canvas of their own: the node beside the result text moves.
@@ -294,7 +352,12 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> NumberAdditionFormul
     }
     if (isWritten)
         if (auto* circle = m_circleTextController.Get()) circle->Setup(m_resultText);
-    (record.m_formulaMaster->IsSubtract() ? m_subtractionTitle : m_additionTitle).Show(*question->scene, record.m_spriteMaster);
+    if (m_isDecomposition) {
+        const int minuend = numbers.front();
+        m_decompositionTitle.Show(*question->scene, std::to_string(minuend), VoiceUtils::GetVoiceFileName(minuend));
+    } else {
+        (record.m_formulaMaster->IsSubtract() ? m_subtractionTitle : m_additionTitle).Show(*question->scene, record.m_spriteMaster);
+    }
     if (isWritten)
         co_return co_await m_coreController->SetupAsync(std::move(setupData), record, record.m_correctIndex, std::to_string(record.m_correctNumber),
                                                         Texts(record.m_choiceNumbers), false);

@@ -42,6 +42,16 @@ public:
 protected:
     const SetupData1& Draw(const Platform::Ref<SetupDataCreator1>& creator, const ComprehensionTestWorkPatternSetupData& setupData, const char* level);
     std::optional<SetupData1> m_record;
+    // The templates and holders of the levels drawn in tens and ones.
+    Platform::Ref<SetSpriteComponent> m_tenSpriteTransformSource;
+    Platform::Ref<SetSpriteComponent> m_oneSpriteTransformSource;
+    Platform::Ref<GetParentComponent> m_firstTenSpriteTransformParent;
+    Platform::Ref<GetParentComponent> m_firstOneSpriteTransformParent;
+    Platform::Ref<GetParentComponent> m_secondSpriteButtonParent;
+    int m_tenSpriteColumn = 5;
+    int m_oneSpriteColumn = 10;
+    float m_tenSpriteLayoutSpacing = 0;
+    float m_oneSpriteLayoutSpacing = 0;
 };
 
 // The two addends on panels, each with one picture per counting unit (11: number buttons, 16: the keypad).
@@ -77,15 +87,6 @@ public:
 protected:
     Platform::Ref<Platform::TextMesh> m_leftNumberText;
     Platform::Ref<Platform::TextMesh> m_rightNumberText;
-    Platform::Ref<SetSpriteComponent> m_tenSpriteTransformSource;
-    Platform::Ref<SetSpriteComponent> m_oneSpriteTransformSource;
-    Platform::Ref<GetParentComponent> m_firstTenSpriteTransformParent;
-    Platform::Ref<GetParentComponent> m_firstOneSpriteTransformParent;
-    Platform::Ref<GetParentComponent> m_secondSpriteButtonParent;
-    int m_tenSpriteColumn = 5;
-    int m_oneSpriteColumn = 10;
-    float m_tenSpriteLayoutSpacing = 0;
-    float m_oneSpriteLayoutSpacing = 0;
 };
 
 class NumberAdditionUpToHundredController11 final : public NumberAdditionUpToHundredController {
@@ -120,7 +121,8 @@ public:
 
 // The formula with a question mark in place of the result (12: picture groups and a column of buttons,
 // 13: a row of buttons, 14: picture groups and the sum written by hand, 15: the sum written by hand, 17: the
-// keypad with its digit boxes at the result).
+// keypad with its digit boxes at the result). Its numbers may be drawn in tens and ones instead, and the
+// decomposition reads "a は b と ？" with the minuend's pictures hidden.
 class NumberAdditionFormulaController : public Controller {
 public:
     Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData) override;
@@ -151,6 +153,13 @@ protected:
     Platform::Color m_spriteColor = {1, 1, 1, 1};
     Title m_additionTitle;
     Title m_subtractionTitle;
+    // Tens and ones: each holder gets the pictures of its number (first, second or result) and stands under
+    // it; a take-away level lays the minuend's tens and ones out at the templates instead.
+    Platform::Ref<GetParentComponent> m_resultTenSpriteTransformParent;
+    Platform::Ref<GetParentComponent> m_resultOneSpriteTransformParent;
+    bool m_isDecomposition = false;
+    // "{word}" is the minuend, read by its number voice.
+    ChoiceQuestionFlow::Title m_decompositionTitle;
 
 private:
     Platform::Task<> AnswerAsync(ChoiceQuestionFlow::QuestionPtr question, int index);
@@ -224,6 +233,77 @@ public:
     }
     PLATFORM_FIELDS(NumberSubtractController16, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_resultNumber, m_numberKeypad,
                     m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_spriteColor, m_additionTitle, m_subtractionTitle)
+};
+
+// "a は b と ？": the subtrahend's and the difference's pictures, buttons stacked from the bottom.
+class NumberSubtractController11 final : public NumberAdditionFormulaController {
+public:
+    NumberSubtractController11() {
+        m_isVertical = true;
+        m_isEmptyQuestionText = true;
+        m_isDecomposition = true;
+    }
+    PLATFORM_FIELDS(NumberSubtractController11, m_numberTextSource, m_symbolTextSource, m_questionText, m_spriteTransformSource, m_spriteParentSource,
+                    m_choiceButtonSource, m_setupDataCreator, m_alignLayoutSpacing, m_spriteColumn, m_spriteLayoutSpacing, m_decompositionTitle)
+};
+
+// The formula over tens and ones: the first number's tens and ones and the second's ones under them, a column
+// of buttons.
+class NumberAdditionUpToHundredController12 final : public NumberAdditionFormulaController {
+public:
+    NumberAdditionUpToHundredController12() {
+        m_isVertical = true;
+        m_isEmptyQuestionText = true;
+    }
+    PLATFORM_FIELDS(NumberAdditionUpToHundredController12, m_numberTextSource, m_symbolTextSource, m_questionText, m_tenSpriteTransformSource,
+                    m_oneSpriteTransformSource, m_firstTenSpriteTransformParent, m_firstOneSpriteTransformParent, m_secondSpriteButtonParent,
+                    m_choiceButtonSource, m_setupDataCreator, m_alignLayoutSpacing, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing,
+                    m_oneSpriteLayoutSpacing, m_additionTitle, m_subtractionTitle)
+};
+
+// "a は b と ？" in tens and ones: the subtrahend's ones, the difference's tens and ones under the question mark.
+class NumberSubtractUpToHundredController11 final : public NumberAdditionFormulaController {
+public:
+    NumberSubtractUpToHundredController11() {
+        m_isVertical = true;
+        m_isEmptyQuestionText = true;
+        m_isDecomposition = true;
+    }
+    PLATFORM_FIELDS(NumberSubtractUpToHundredController11, m_numberTextSource, m_symbolTextSource, m_questionText, m_tenSpriteTransformSource,
+                    m_oneSpriteTransformSource, m_secondSpriteButtonParent, m_resultTenSpriteTransformParent, m_resultOneSpriteTransformParent,
+                    m_choiceButtonSource, m_setupDataCreator, m_alignLayoutSpacing, m_tenSpriteColumn, m_oneSpriteColumn, m_tenSpriteLayoutSpacing,
+                    m_oneSpriteLayoutSpacing, m_decompositionTitle)
+};
+
+// The subtraction formula over the minuend's tens and ones, the ones taken away tinted (12: a row of buttons,
+// 16: the keypad).
+class NumberSubtractUpToHundredController12 final : public NumberAdditionFormulaController {
+public:
+    NumberSubtractUpToHundredController12() {
+        m_isTakeAway = true;
+        m_isEmptyQuestionText = true;
+        m_tenSpriteColumn = 3;
+        m_tenSpriteLayoutSpacing = 1.44f;
+        m_oneSpriteColumn = 3;
+        m_oneSpriteLayoutSpacing = 1.44f;
+    }
+    PLATFORM_FIELDS(NumberSubtractUpToHundredController12, m_numberTextSource, m_symbolTextSource, m_questionText, m_tenSpriteTransformSource,
+                    m_oneSpriteTransformSource, m_choiceButtonSource, m_setupDataCreator, m_alignLayoutSpacing, m_tenSpriteColumn, m_tenSpriteLayoutSpacing,
+                    m_oneSpriteColumn, m_oneSpriteLayoutSpacing, m_spriteColor, m_additionTitle, m_subtractionTitle)
+};
+
+class NumberSubtractUpToHundredController16 final : public NumberAdditionFormulaController {
+public:
+    NumberSubtractUpToHundredController16() {
+        m_isTakeAway = true;
+        m_tenSpriteColumn = 3;
+        m_tenSpriteLayoutSpacing = 1.44f;
+        m_oneSpriteColumn = 3;
+        m_oneSpriteLayoutSpacing = 1.44f;
+    }
+    PLATFORM_FIELDS(NumberSubtractUpToHundredController16, m_numberTextSource, m_symbolTextSource, m_questionText, m_tenSpriteTransformSource,
+                    m_oneSpriteTransformSource, m_resultNumber, m_numberKeypad, m_setupDataCreator, m_alignLayoutSpacing, m_tenSpriteColumn,
+                    m_tenSpriteLayoutSpacing, m_oneSpriteColumn, m_oneSpriteLayoutSpacing, m_spriteColor, m_additionTitle, m_subtractionTitle)
 };
 
 class NumberAdditionController17 final : public NumberAdditionFormulaController {

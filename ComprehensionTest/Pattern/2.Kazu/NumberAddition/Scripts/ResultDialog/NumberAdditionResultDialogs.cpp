@@ -1,4 +1,5 @@
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultDialog/NumberAdditionResultDialogs.h"
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@ PLATFORM_REGISTER_COMPONENT(AdditionResultDialog1, NumberAdditionAdditionResultD
 PLATFORM_REGISTER_COMPONENT(SubtractResultDialogCore1, NumberAdditionSubtractResultDialogCore1);
 PLATFORM_REGISTER_COMPONENT(SubtractResultDialog1, NumberAdditionSubtractResultDialog1);
 PLATFORM_REGISTER_COMPONENT(AdditionUpToHundredResultDialog1, NumberAdditionAdditionUpToHundredResultDialog1);
+PLATFORM_REGISTER_COMPONENT(SubtractUpToHundredResultDialog1, NumberAdditionSubtractUpToHundredResultDialog1);
 
 namespace {
 constexpr const char* kPlusVoice = "common/040_common.ogg";
@@ -68,6 +70,17 @@ void BuildFormula(const SetupData1& question, Platform::Text* numberSource, Plat
 }
 
 int NumberOf(const Platform::Text* label) { return std::stoi(std::string(label->text())); }
+
+std::vector<const Platform::Component*> Slice(const std::vector<const Platform::Component*>& all, size_t from, size_t to) {
+    to = std::min(to, all.size());
+    from = std::min(from, to);
+    return {all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+std::vector<const Platform::Component*> Join(std::vector<const Platform::Component*> a, const std::vector<const Platform::Component*>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 }  // namespace
 
@@ -242,56 +255,21 @@ Platform::Task<> AdditionResultDialogCore1::ReplayAsync(std::shared_ptr<Built> b
 
 // --- up to one hundred ----------------------------------------------------------------------------------
 
-void AdditionUpToHundredResultDialog1::DoOpen(ComprehensionTestResultPtr resultData) {
+void TensAndOnesResultDialog::DoOpen(ComprehensionTestResultPtr resultData) {
     if (!resultData) throw Platform::ArgumentNullException("resultData");
     RunAsync(CastExtensionMethods::To<ChoiceIndexResultData<SetupData1>>(resultData)).Forget();
 }
 
-void AdditionUpToHundredResultDialog1::Build(const SetupData1& question, Built& built) {
-    if (!m_tenThingSource || !m_oneThingSource) throw Platform::NullReferenceException("the dialog has no tens or ones template");
-    const auto [first, second, result] = question.m_formulaMaster->Deconstruct();
-    std::vector<const Platform::Component*> tens;
-    for (auto* ten : CloneExtensionMethods::Clone(m_tenThingSource.Get(), result / 10, m_tenThingLayoutSpacing)) tens.push_back(ten);
-    std::vector<const Platform::Component*> ones;
-    for (auto* one : CloneExtensionMethods::Clone(m_oneThingSource.Get(), first % 10 + second, m_oneThingLayoutSpacing)) ones.push_back(one);
-    // The rows stand at their templates' heights.
-    for (const Platform::Component* thing : tens) {
-        glm::vec3 at = thing->GetNode()->LocalPosition();
-        thing->GetNode()->SetLocalPosition({at.x, m_tenThingSource->GetNode()->LocalPosition().y, at.z});
-    }
-    for (const Platform::Component* thing : ones) {
-        glm::vec3 at = thing->GetNode()->LocalPosition();
-        thing->GetNode()->SetLocalPosition({at.x, m_oneThingSource->GetNode()->LocalPosition().y, at.z});
-    }
-    const size_t firstTens = std::min(tens.size(), static_cast<size_t>(first / 10));
-    built.tens.assign(tens.begin(), tens.begin() + static_cast<std::ptrdiff_t>(firstTens));
-    built.carryTens.assign(tens.begin() + static_cast<std::ptrdiff_t>(firstTens), tens.end());
-    built.firstOnes.assign(ones.begin(), ones.begin() + first % 10);
-    built.secondOnes.assign(ones.begin() + first % 10, ones.end());
-    // Each ten the ones make takes the first ten ones.
-    built.carriedOnes.assign(ones.begin(), ones.begin() + static_cast<std::ptrdiff_t>(std::min(ones.size(), 10 * built.carryTens.size())));
-    for (const Platform::Component* ten : built.carryTens) Sorvel::ComponentExtensionMethods::SetLocalScale0(ten);
-    if (auto* text = m_firstNumberText.Get()) text->SetText(std::to_string(first));
-    if (auto* text = m_symbolText.Get()) text->SetText(question.m_formulaMaster->Symbol());
-    if (auto* text = m_secondNumberText.Get()) text->SetText(std::to_string(second));
-    if (auto* text = m_resultNumberText.Get()) {
-        text->SetText(std::to_string(result));
-        Sorvel::ComponentExtensionMethods::SetLocalScale0(text);
-    }
-    std::vector<Platform::TextBase*> row;
-    for (const auto& text : m_formulaTexts)
-        if (text) row.push_back(text.Get());
-    Text_TextAlignner::Align(row, m_formulaTextLayoutSpacing);
-}
-
-Platform::Task<> AdditionUpToHundredResultDialog1::RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result) {
+Platform::Task<> TensAndOnesResultDialog::RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result) {
     if (!m_resultDialogComponent) throw Platform::NullReferenceException("the dialog has no shell");
+    if (!m_tenThingSource || !m_oneThingSource) throw Platform::NullReferenceException("the dialog has no tens or ones template");
     ResultDialogComponentScope scope = m_resultDialogComponent->Open();
     std::exception_ptr failure;
     try {
-        Build(result->SetupData(), *m_built);
-        const auto [first, second, sum] = result->SetupData().m_formulaMaster->Deconstruct();
-        ReplayAsync(m_built, first, second, sum).Forget();
+        Build(result->SetupData());
+        ShowFormula(result->SetupData());
+        const auto [first, second, answer] = result->SetupData().m_formulaMaster->Deconstruct();
+        ReplayAsync(first, second, answer).Forget();
     } catch (...) {
         // The child still closes the dialog; the failure follows.
         failure = std::current_exception();
@@ -300,27 +278,89 @@ Platform::Task<> AdditionUpToHundredResultDialog1::RunAsync(std::shared_ptr<cons
     if (failure) std::rethrow_exception(failure);
 }
 
-Platform::Task<> AdditionUpToHundredResultDialog1::ReplayAsync(std::shared_ptr<Built> built, int first, int second, int result) {
-    Platform::Ref<AdditionUpToHundredResultDialog1> self(this);
-    const UITweenNumberTextData tensData(10, true, true);
-    const UITweenNumberTextData onesData(1, true, true);
-    std::vector<const Platform::Component*> firstAll(built->tens);
-    firstAll.insert(firstAll.end(), built->firstOnes.begin(), built->firstOnes.end());
+std::vector<const Platform::Component*> TensAndOnesResultDialog::Row(SetSpriteComponent* source, int count, float spacing) const {
+    std::vector<const Platform::Component*> out;
+    const float y = source->GetNode()->LocalPosition().y;
+    for (auto* thing : CloneExtensionMethods::Clone(source, count, spacing)) {
+        glm::vec3 at = thing->GetNode()->LocalPosition();
+        thing->GetNode()->SetLocalPosition({at.x, y, at.z});
+        out.push_back(thing);
+    }
+    return out;
+}
+
+void TensAndOnesResultDialog::ShowFormula(const SetupData1& question) {
+    const auto [f, s, r] = question.m_formulaMaster->Deconstruct();
+    if (auto* text = m_firstNumberText.Get()) text->SetText(std::to_string(f));
+    if (auto* text = m_symbolText.Get()) text->SetText(question.m_formulaMaster->Symbol());
+    if (auto* text = m_secondNumberText.Get()) text->SetText(std::to_string(s));
+    if (auto* text = m_resultNumberText.Get()) {
+        text->SetText(std::to_string(r));
+        Sorvel::ComponentExtensionMethods::SetLocalScale0(text);
+    }
+    std::vector<Platform::TextBase*> row;
+    for (const auto& text : m_formulaTexts)
+        if (text) row.push_back(text.Get());
+    Text_TextAlignner::Align(row, m_formulaTextLayoutSpacing);
+}
+
+Platform::Task<> TensAndOnesResultDialog::PlayFirstNumberAsync(std::vector<const Platform::Component*> tens, std::vector<const Platform::Component*> ones,
+                                                               int first, const char* operatorVoice) {
+    Platform::Ref<TensAndOnesResultDialog> self(this);
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, 1.0);
-    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->tens, tensData);
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(tens, TensData());
     if (!self) co_return;
-    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->firstOnes, onesData);
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(ones, OnesData());
     if (!self) co_return;
     co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_firstNumberText.Get(), first);
     if (!self) co_return;
-    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_symbolText.Get(), std::string(kPlusVoice));
+    co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_symbolText.Get(), std::string(operatorVoice));
     if (!self) co_return;
-    UITweenNumberTextExtensionMethods::ReadyUITweenNumberText(firstAll);
-    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->secondOnes, onesData);
-    if (!self) co_return;
+    UITweenNumberTextExtensionMethods::ReadyUITweenNumberText(Join(tens, ones));
+}
+
+Platform::Task<> TensAndOnesResultDialog::PlaySecondNumberAsync(int second) {
+    Platform::Ref<TensAndOnesResultDialog> self(this);
     co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_secondNumberText.Get(), second);
     if (!self) co_return;
     co_await UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(m_equalText.Get(), std::string(kEqualsVoice));
+}
+
+Platform::Task<> TensAndOnesResultDialog::SayResultAndPopItInAsync(int result) {
+    Platform::Ref<TensAndOnesResultDialog> self(this);
+    if (WorkVoicePlayerComponent* player = m_resultDialogComponent->WorkVoicePlayer())
+        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, VoiceUtils::GetVoiceFileName(result));
+    if (!self) co_return;
+    if (m_resultNumberText) co_await TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1Async(m_resultNumberText.Get());
+}
+
+void AdditionUpToHundredResultDialog1::Build(const SetupData1& question) {
+    Built& built = *m_built;
+    const auto [first, second, result] = question.m_formulaMaster->Deconstruct();
+    const std::vector<const Platform::Component*> tens = Row(m_tenThingSource.Get(), result / 10, m_tenThingLayoutSpacing);
+    const std::vector<const Platform::Component*> ones = Row(m_oneThingSource.Get(), first % 10 + second, m_oneThingLayoutSpacing);
+    const size_t firstTens = std::min(tens.size(), static_cast<size_t>(first / 10));
+    built.tens.assign(tens.begin(), tens.begin() + static_cast<std::ptrdiff_t>(firstTens));
+    built.carryTens.assign(tens.begin() + static_cast<std::ptrdiff_t>(firstTens), tens.end());
+    built.firstOnes.assign(ones.begin(), ones.begin() + first % 10);
+    built.secondOnes.assign(ones.begin() + first % 10, ones.end());
+    // Each ten the ones make takes the first ten ones.
+    built.carriedOnes.assign(ones.begin(), ones.begin() + static_cast<std::ptrdiff_t>(std::min(ones.size(), 10 * built.carryTens.size())));
+    for (const Platform::Component* ten : built.carryTens) Sorvel::ComponentExtensionMethods::SetLocalScale0(ten);
+}
+
+Platform::Task<> AdditionUpToHundredResultDialog1::ReplayAsync(int first, int second, int result) {
+    Platform::Ref<AdditionUpToHundredResultDialog1> self(this);
+    const std::shared_ptr<Built> built = m_built;
+    const UITweenNumberTextData tensData = TensData();
+    const UITweenNumberTextData onesData = OnesData();
+    std::vector<const Platform::Component*> firstAll(built->tens);
+    firstAll.insert(firstAll.end(), built->firstOnes.begin(), built->firstOnes.end());
+    co_await PlayFirstNumberAsync(built->tens, built->firstOnes, first, kPlusVoice);
+    if (!self) co_return;
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->secondOnes, onesData);
+    if (!self) co_return;
+    co_await PlaySecondNumberAsync(second);
     if (!self) co_return;
     std::vector<const Platform::Component*> everything(firstAll);
     everything.insert(everything.end(), built->secondOnes.begin(), built->secondOnes.end());
@@ -343,10 +383,64 @@ Platform::Task<> AdditionUpToHundredResultDialog1::ReplayAsync(std::shared_ptr<B
     if (!self) co_return;
     co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(resultOnes, onesData);
     if (!self) co_return;
-    if (WorkVoicePlayerComponent* player = m_resultDialogComponent->WorkVoicePlayer())
-        co_await IWorkVoicePlayerExtensionMethods::PlayAndWaitAsync(*player, VoiceUtils::GetVoiceFileName(result));
+    co_await SayResultAndPopItInAsync(result);
+    if (self) built->isReplayed = true;
+}
+
+void SubtractUpToHundredResultDialog1::Build(const SetupData1& question) {
+    Built& built = *m_built;
+    const auto [first, second, result] = question.m_formulaMaster->Deconstruct();
+    // A borrow: the minuend's ones are fewer than those taken, so its last ten becomes ten ones.
+    const bool isBorrow = first % 10 < second % 10 && first >= 10;
+    const std::vector<const Platform::Component*> tens = Row(m_tenThingSource.Get(), first / 10, m_tenThingLayoutSpacing);
+    const std::vector<const Platform::Component*> ones = Row(m_oneThingSource.Get(), first % 10 + (isBorrow ? 10 : 0), m_oneThingLayoutSpacing);
+    const size_t firstOnes = static_cast<size_t>(first % 10);
+    const size_t keptTens = tens.size() - (isBorrow ? 1 : 0);
+    built.tens = tens;
+    built.borrowedTen = Slice(tens, keptTens, tens.size());
+    built.firstOnes = Slice(ones, 0, firstOnes);
+    built.borrowedOnes = Slice(ones, firstOnes, ones.size());
+    // The tens taken are the last of those kept, the ones taken the last of the row.
+    const size_t takenTens = std::min(keptTens, static_cast<size_t>(second / 10));
+    built.secondTens = Slice(tens, keptTens - takenTens, keptTens);
+    built.resultTens = Slice(tens, 0, keptTens - takenTens);
+    const size_t takenOnes = std::min(ones.size(), static_cast<size_t>(second % 10));
+    built.secondOnes = Slice(ones, ones.size() - takenOnes, ones.size());
+    built.resultOnes = Slice(ones, 0, ones.size() - takenOnes);
+    for (const Platform::Component* one : built.borrowedOnes) Sorvel::ComponentExtensionMethods::SetLocalScale0(one);
+}
+
+Platform::Task<> SubtractUpToHundredResultDialog1::ReplayAsync(int first, int second, int result) {
+    Platform::Ref<SubtractUpToHundredResultDialog1> self(this);
+    const std::shared_ptr<Built> built = m_built;
+    const UITweenNumberTextData tensData = TensData();
+    const UITweenNumberTextData onesData = OnesData();
+    const std::vector<const Platform::Component*> allOnes = Join(built->firstOnes, built->borrowedOnes);
+    co_await PlayFirstNumberAsync(built->tens, built->firstOnes, first, kMinusVoice);
     if (!self) co_return;
-    if (m_resultNumberText) co_await TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1Async(m_resultNumberText.Get());
+    // Too few ones to take: one ten goes and ten ones come.
+    if (!built->borrowedTen.empty()) {
+        co_await TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0Async(built->borrowedTen);
+        if (!self) co_return;
+        co_await TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1Async(built->borrowedOnes);
+        if (!self) co_return;
+    }
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->secondTens, tensData);
+    if (!self) co_return;
+    UITweenNumberTextExtensionMethods::ReadyUITweenNumberText(built->secondTens);
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->secondOnes, onesData);
+    if (!self) co_return;
+    co_await PlaySecondNumberAsync(second);
+    if (!self) co_return;
+    UITweenNumberTextExtensionMethods::ReadyUITweenNumberText(Join(built->tens, allOnes));
+    const std::vector<const Platform::Component*> taken = Join(built->secondTens, built->secondOnes);
+    if (!taken.empty()) co_await TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0Async(taken);
+    if (!self) co_return;
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->resultTens, tensData);
+    if (!self) co_return;
+    co_await UITweenNumberTextExtensionMethods::PlayUITweenNumberTextAsync(built->resultOnes, onesData);
+    if (!self) co_return;
+    co_await SayResultAndPopItInAsync(result);
     if (self) built->isReplayed = true;
 }
 

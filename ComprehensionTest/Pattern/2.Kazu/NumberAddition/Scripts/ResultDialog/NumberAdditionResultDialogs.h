@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scripts/UI/NumberText/UITweenNumberText.h"
 #include "Base/Scripts/UI/ResultDialogComponent/ResultDialogComponent.h"
 #include "ComprehensionTest/Pattern/2.Kazu/NumberAddition/Scripts/ResultCell/NumberAdditionResultCell1.h"
 #include "Platform/Core/Ref.h"
@@ -113,29 +114,27 @@ public:
     PLATFORM_FIELDS(SubtractResultDialog1, m_core)
 };
 
-// The sum up to one hundred in tens and ones: the first number's tens and ones counted and read, the second
-// number's ones, then the sum's tens and ones; ten ones that make a ten shrink away as one more ten pops in.
-class AdditionUpToHundredResultDialog1 final : public ResultDialogBase1 {
-public:
-    struct Built {
-        std::vector<const Platform::Component*> tens;       // the first number's
-        std::vector<const Platform::Component*> carryTens;  // the tens the ones make
-        std::vector<const Platform::Component*> firstOnes;
-        std::vector<const Platform::Component*> secondOnes;
-        std::vector<const Platform::Component*> carriedOnes;  // the ten ones that make a ten
-        bool isReplayed = false;
-    };
-    const Built& Shown() const { return *m_built; }
-
+// What the two tens-and-ones replays share: the frame, the five formula labels and the rows of tens and ones.
+class TensAndOnesResultDialog : public ResultDialogBase1 {
 protected:
-    void DoOpen(ComprehensionTestResultPtr resultData) override;
+    void DoOpen(ComprehensionTestResultPtr resultData) final;
+    // Builds the rows and labels; the replay then runs until the child closes the dialog.
+    virtual void Build(const SetupData1& question) = 0;
+    virtual Platform::Task<> ReplayAsync(int first, int second, int result) = 0;
+    // One centred row of things at the template's height.
+    std::vector<const Platform::Component*> Row(SetSpriteComponent* source, int count, float spacing) const;
+    // The labels aligned, the result hidden until the replay pops it in.
+    void ShowFormula(const SetupData1& question);
+    // The first number's tens and ones counted, it and the operator read, then their labels hidden.
+    Platform::Task<> PlayFirstNumberAsync(std::vector<const Platform::Component*> tens, std::vector<const Platform::Component*> ones, int first,
+                                          const char* operatorVoice);
+    // The second number read, then the equals sign.
+    Platform::Task<> PlaySecondNumberAsync(int second);
+    Platform::Task<> SayResultAndPopItInAsync(int result);
+    // Both replays count at the fast pace, tens by ten.
+    static UITweenNumberTextData TensData() { return UITweenNumberTextData(10, true, true); }
+    static UITweenNumberTextData OnesData() { return UITweenNumberTextData(1, true, true); }
 
-private:
-    Platform::Task<> RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result);
-    Platform::Task<> ReplayAsync(std::shared_ptr<Built> built, int first, int second, int result);
-    void Build(const SetupData1& question, Built& built);
-
-    std::shared_ptr<Built> m_built = std::make_shared<Built>();
     Platform::Ref<ResultDialogComponent> m_resultDialogComponent;
     Platform::Ref<Platform::Text> m_firstNumberText;
     Platform::Ref<Platform::Text> m_symbolText;
@@ -149,8 +148,62 @@ private:
     float m_tenThingLayoutSpacing = 144.5f;
     float m_oneThingLayoutSpacing = 112.5f;
 
+private:
+    Platform::Task<> RunAsync(std::shared_ptr<const ChoiceIndexResultData<SetupData1>> result);
+};
+
+// The sum up to one hundred in tens and ones: the first number's tens and ones counted and read, the second
+// number's ones, then the sum's tens and ones; ten ones that make a ten shrink away as one more ten pops in.
+class AdditionUpToHundredResultDialog1 final : public TensAndOnesResultDialog {
+public:
+    struct Built {
+        std::vector<const Platform::Component*> tens;       // the first number's
+        std::vector<const Platform::Component*> carryTens;  // the tens the ones make
+        std::vector<const Platform::Component*> firstOnes;
+        std::vector<const Platform::Component*> secondOnes;
+        std::vector<const Platform::Component*> carriedOnes;  // the ten ones that make a ten
+        bool isReplayed = false;
+    };
+    const Built& Shown() const { return *m_built; }
+
+private:
+    void Build(const SetupData1& question) override;
+    Platform::Task<> ReplayAsync(int first, int second, int result) override;
+
+    std::shared_ptr<Built> m_built = std::make_shared<Built>();
+
 public:
     PLATFORM_FIELDS(AdditionUpToHundredResultDialog1, m_resultDialogComponent, m_firstNumberText, m_symbolText, m_secondNumberText, m_equalText,
+                    m_resultNumberText, m_formulaTexts, m_tenThingSource, m_oneThingSource, m_formulaTextLayoutSpacing, m_tenThingLayoutSpacing,
+                    m_oneThingLayoutSpacing)
+};
+
+// The difference up to one hundred in tens and ones: the minuend's tens and ones counted and read; when its
+// ones are too few, one ten shrinks away as ten ones pop in (32 - 5 ends with 2 tens and 7 ones); the ones taken
+// are counted and shrink away, and the tens and ones left are counted.
+class SubtractUpToHundredResultDialog1 final : public TensAndOnesResultDialog {
+public:
+    struct Built {
+        std::vector<const Platform::Component*> tens;         // the minuend's
+        std::vector<const Platform::Component*> borrowedTen;  // the ten broken into ones, if any
+        std::vector<const Platform::Component*> firstOnes;    // the minuend's
+        std::vector<const Platform::Component*> borrowedOnes; // the ten ones it gives
+        std::vector<const Platform::Component*> secondTens;   // the tens taken
+        std::vector<const Platform::Component*> secondOnes;   // the ones taken
+        std::vector<const Platform::Component*> resultTens;
+        std::vector<const Platform::Component*> resultOnes;
+        bool isReplayed = false;
+    };
+    const Built& Shown() const { return *m_built; }
+
+private:
+    void Build(const SetupData1& question) override;
+    Platform::Task<> ReplayAsync(int first, int second, int result) override;
+
+    std::shared_ptr<Built> m_built = std::make_shared<Built>();
+
+public:
+    PLATFORM_FIELDS(SubtractUpToHundredResultDialog1, m_resultDialogComponent, m_firstNumberText, m_symbolText, m_secondNumberText, m_equalText,
                     m_resultNumberText, m_formulaTexts, m_tenThingSource, m_oneThingSource, m_formulaTextLayoutSpacing, m_tenThingLayoutSpacing,
                     m_oneThingLayoutSpacing)
 };
