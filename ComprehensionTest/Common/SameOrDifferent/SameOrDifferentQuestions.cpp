@@ -97,7 +97,7 @@ const Source& FindSource(const std::string& name) {
 Pair SetupDataCreator::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
     const Source& source = FindSource(m_source);
     if (!source.draw) throw Platform::InvalidOperationException("SameOrDifferent: source \"" + m_source + "\" draws nothing");
-    return source.draw(setupData, m_masterTable);
+    return source.draw(setupData, m_masterTable, m_patternMasterTable);
 }
 
 SetupData1 SetupDataCreator::Create1(const ComprehensionTestWorkPatternSetupData& setupData) const {

@@ -24,6 +24,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/SameOrDifferent/SameOrDifferentFinder.h"
+#include "Tests/ComprehensionTest/SameOrDifferent/SameOrDifferentScreen.h"
 
 namespace MyProject {
 namespace {
@@ -207,30 +208,6 @@ TEST(PatternSelectRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceALevelPlaysIs
     EXPECT_FALSE(folder->at("a2").get<std::string>().empty());
 }
 
-// The first question of a level set up on the board's host.
-struct Screen {
-    explicit Screen(int number) {
-        const std::string id = "pattern_select_" + std::to_string(number);
-        const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestId(id);
-        if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
-        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        if (!controller) return;
-        auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(id, WorkType::CHIE, 1, false), &board.host, nullptr));
-        if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
-        forced = setup.GetResult();
-        ready = true;
-    }
-    ~Screen() {
-        if (root) Platform::DestroyImmediate(root);
-    }
-    Board board;
-    Platform::Node* root = nullptr;
-    ComprehensionTestWorkPatternSetupReturnData forced;
-    bool ready = false;
-};
 
 // Each level on its shipped template: the title, the choices, a right and a wrong tap reported as such,
 // and the forced results answering the right and another choice.
@@ -239,7 +216,7 @@ TEST(PatternSelectLevels, EachLevelShowsItsChoicesAndReportsTheTappedOne) {
     for (int number = 1; number <= 5; ++number) {
         for (const bool right : {true, false}) {
             SCOPED_TRACE("level " + std::to_string(number) + (right ? " right" : " wrong"));
-            Screen screen(number);
+            SameOrDifferentTest::Screen screen("PatternSelectController" + std::to_string(number));
             ASSERT_TRUE(screen.ready);
             EXPECT_FALSE(screen.board.host.titleText.empty());
             ASSERT_EQ(screen.board.host.titleVoices.size(), 1u);
@@ -247,27 +224,17 @@ TEST(PatternSelectLevels, EachLevelShowsItsChoicesAndReportsTheTappedOne) {
             ASSERT_EQ(choices.size(), choiceCounts[number - 1]);
             const int correct = SameOrDifferentFinders::CorrectIndex(screen.root);
             ASSERT_GE(correct, 0);
-            const auto forcedRight = std::dynamic_pointer_cast<const IChoiceIndexResultData>(screen.forced.ForceCorrectData());
-            const auto forcedWrong = std::dynamic_pointer_cast<const IChoiceIndexResultData>(screen.forced.ForceIncorrectData());
-            ASSERT_TRUE(forcedRight && forcedWrong);
-            EXPECT_EQ(forcedRight->ChoiceIndex(), correct);
-            EXPECT_NE(forcedWrong->ChoiceIndex(), correct);
-            EXPECT_LT(forcedWrong->ChoiceIndex(), static_cast<int>(choices.size()));
-            const int tapped = right ? correct : (correct == 0 ? 1 : 0);
-            choices[static_cast<size_t>(tapped)]->GetComponent<ButtonEvent>()->Click();
-            ASSERT_TRUE(screen.board.engine.RunUntil([&] { return !screen.board.host.answers.empty(); }, 200'000)) << "the test would never end";
-            ASSERT_EQ(screen.board.host.answers.size(), 1u);
-            EXPECT_EQ(screen.board.host.answers[0].type, right ? R::CORRECT : R::INCORRECT);
-            EXPECT_EQ(screen.board.host.answers[0].result->ChoiceIndex(), tapped);
-            screen.board.engine.Step(10);
-            EXPECT_FALSE(TapBlocker::IsBlock());
+            SameOrDifferentTest::ExpectForcedResults(screen, correct, choices.size());
+            const int tapped = SameOrDifferentTest::ChoiceToTap(correct, right);
+            SameOrDifferentTest::Tap(choices[static_cast<size_t>(tapped)]);
+            SameOrDifferentTest::ExpectReported(screen, tapped, right);
         }
     }
 }
 
 // A replayed question shows what it showed: the record comes back whole and no picker moves.
 TEST(PatternSelectLevels, AReviewedQuestionIsTheStoredOne) {
-    Screen first(4);
+    SameOrDifferentTest::Screen first("PatternSelectController4");
     ASSERT_TRUE(first.ready);
     const auto* controller = first.root->GetComponent<SameOrDifferent::Controller4>();
     ASSERT_NE(controller, nullptr);
