@@ -102,7 +102,7 @@ def controller_template(family, level):
         fields.update({"m_spriteRendererSource": ref("Pictures/Picture", "SpriteRenderer"),
                        "m_choiceButtons": [ref("Answers/Same", "ChoiceButtonComponent"), ref("Answers/Different", "ChoiceButtonComponent")],
                        "m_layoutSpacing": spacing})
-        scale = PICTURE_SCALE if level == 1 else PICTURE_SCALE * 0.6
+        scale = PICTURE_SCALE if level == 1 else PICTURE_SCALE * family.get("layout_scale", 0.6)
         children += [{"name": "Pictures", "position": [0, 0.6 if level == 1 else 0.9, 0], "children": [picture("Picture", scale=scale, active=False)]},
                      {"name": "Answers", "position": [0, -3.6, 0],
                       "children": [answer_button("Same", SAME_DIFFERENT[0], -2.6), answer_button("Different", SAME_DIFFERENT[1], 2.6)]}]
@@ -191,7 +191,8 @@ def write_tables(family, pattern_rows, patterns_about, levels_about):
 
 def write_family(family):
     """family: id, prefix, script, source, levels (its level table's path), titles {level: (text, voice number)},
-    folder (the folder's name); patterns (its pattern table's path) and shadow (pictures drawn as shadows and
+    folder (the folder's name); layout_scale (the pictures' scale on level 4's layout, for pictures that fill
+    more of their sprite); patterns (its pattern table's path) and shadow (pictures drawn as shadows and
     revealed after the answer) where the family has them."""
     head = f"// Written by scripts/comprehension-tests/{family['script']}; edit the script, not this file.\n"
     catalogue = load(CATALOGUE)

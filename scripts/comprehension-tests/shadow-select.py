@@ -18,6 +18,8 @@ FAMILY = {
     "levels": MASTER / "comprehension_test_shadow_select_level.json",
     "patterns": MASTER / "comprehension_test_shadow_select_1_pattern.json",
     "shadow": True,
+    # Catalogue pictures fill their sprites: smaller on the four-picture layout, clear of the header.
+    "layout_scale": 0.5,
     "titles": {
         1: ("<style=em>かげ</style>は  <style=em>おなじ  かたち</style>  かな", 71),
         2: ("<style=em>みほん</style>と  <style=em>おなじ  かたち</style>の  <style=em>かげ</style>を  えらんでね", 69),

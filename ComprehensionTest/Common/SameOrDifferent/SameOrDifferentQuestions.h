@@ -9,6 +9,7 @@
 #include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 
 namespace MyProject {
+class ColumnRowData;
 class CommonLayoutMaster;
 }
 
@@ -58,6 +59,10 @@ SetupData1 Build2(const Pair& pair);
 SetupData1 Build3(const Pair& pair);
 SetupData1 Build4(const Pair& pair, const CommonLayoutMaster* layout);
 SetupData5 Build5(const Pair& pair, std::vector<const CommonLayoutMaster*> layouts);
+
+// A layout of count pictures within the area, not one of the excluded names; refused naming the level row
+// ("<table> row <row>: no layout of <count> pictures within <columns> x <rows>") when the layout table has none.
+const CommonLayoutMaster* DrawLayout(int count, const ColumnRowData& area, const std::string& levelTable, const std::string& levelId);
 
 // A family's rules: the pair of one question from the level row of its test id in the level table at a
 // resource path (and the family's pattern table, for a family that has one). The source checks its tables

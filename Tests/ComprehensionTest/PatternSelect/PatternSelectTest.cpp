@@ -11,6 +11,7 @@
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Audio/Audio/Utils/CompareVoiceTypeUtils.h"
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Common/SameOrDifferent/SameOrDifferentLevels.h"
@@ -135,6 +136,20 @@ TEST(SameOrDifferentQuestions, AQuestionWithoutItsLayoutOrASourceShortOfPictures
     shortPair.pictures = [](int, int) { return std::vector<Picture>{}; };
     EXPECT_THROW(SameOrDifferent::Build1(shortPair), Platform::InvalidOperationException);
     EXPECT_THROW(SameOrDifferent::FindSource("no such source"), Platform::InvalidOperationException);
+}
+
+// Levels 4 and 5 need a layout of their pictures within the drawer's area: an area that holds none is
+// refused naming the level row, and the shipped area holds both.
+TEST(SameOrDifferentQuestions, ALayoutAreaThatHoldsNoneIsRefusedNamingTheLevelRow) {
+    ComprehensionTestSupport::Board board;
+    try {
+        SameOrDifferent::DrawLayout(4, ColumnRowData(1, 1), "levels", "x_4");
+        ADD_FAILURE() << "a layout of four in one cell";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("levels row x_4: no layout of 4 pictures within 1 x 1", 0), 0u) << e.what();
+    }
+    EXPECT_NE(SameOrDifferent::DrawLayout(4, ColumnRowData(3, 2), "levels", "x_4"), nullptr);
+    EXPECT_NE(SameOrDifferent::DrawLayout(3, ColumnRowData(3, 2), "levels", "x_5"), nullptr);
 }
 
 // The load check names the table, the row and the fault.
