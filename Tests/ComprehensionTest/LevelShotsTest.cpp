@@ -181,7 +181,15 @@ TEST(LevelShots, TheFirstQuestionAndTheResultScreenOfEachScreen) {
                                          std::tuple{"number_addition_up_to_hundred_12", "number_addition_up_to_hundred_12", none},
                                          std::tuple{"number_subtract_up_to_hundred_11", "number_subtract_up_to_hundred_11", none},
                                          std::tuple{"number_subtract_up_to_hundred_12", "number_subtract_up_to_hundred_12", tapCell},
-                                         std::tuple{"number_subtract_up_to_hundred_16", "number_subtract_up_to_hundred_16", none}}) {
+                                         std::tuple{"number_subtract_up_to_hundred_16", "number_subtract_up_to_hundred_16", none},
+                                         std::tuple{"same_select_1", "same_select_1", none},
+                                         std::tuple{"same_select_2", "same_select_2", none},
+                                         std::tuple{"same_select_5", "same_select_5", none},
+                                         std::tuple{"shadow_select_1", "shadow_select_1", none},
+                                         std::tuple{"shadow_select_2", "shadow_select_2", none},
+                                         std::tuple{"shadow_select_3", "shadow_select_3", none},
+                                         std::tuple{"shadow_select_4", "shadow_select_4", none},
+                                         std::tuple{"shadow_select_5", "shadow_select_5", none}}) {
         SCOPED_TRACE(levelId);
         const PlayableLevel* row = nullptr;
         for (const PlayableLevel& level : PlayableLevels())

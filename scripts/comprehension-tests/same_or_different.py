@@ -22,6 +22,9 @@ SAME_DIFFERENT = ("おなじ", "ちがう")
 # The largest layout a level's four or three pictures are drawn on.
 MAX_LAYOUT = {"column": 3, "row": 2}
 PICTURE_SCALE = 2.0
+# A shadow family's pictures start in this colour (the picture drawn dark in its own shape) and are tweened
+# back to white, their own colours, after the answer.
+SHADOW = [0.06, 0.06, 0.1, 1]
 
 
 def header_voice_path(number):
@@ -69,9 +72,22 @@ def group_button(size, spacing):
 
 
 def creator(family, level):
-    return {"name": "SetupDataCreator", "components": [
-        {"type": f"{family['prefix']}SetupDataCreator{level}", "m_source": family["source"], "m_masterTable": f"Master/{family['levels'].stem}",
-         "m_maxColumnRowData": dict(MAX_LAYOUT)}]}
+    fields = {"type": f"{family['prefix']}SetupDataCreator{level}", "m_source": family["source"], "m_masterTable": f"Master/{family['levels'].stem}",
+              "m_maxColumnRowData": dict(MAX_LAYOUT)}
+    if family.get("patterns"):
+        fields["m_patternMasterTable"] = f"Master/{family['patterns'].stem}"
+    return {"name": "SetupDataCreator", "components": [fields]}
+
+
+def shadowed(node):
+    """Every picture of a question template drawn as a shadow, with the colour marker the reveal tweens."""
+    types = [c["type"] for c in node.get("components", [])]
+    if "SetSpriteComponent" in types and "SpriteRenderer" in types:
+        node = dict(node, components=[dict(c, m_color=SHADOW) if c["type"] == "SpriteRenderer" else c for c in node["components"]]
+                    + [{"type": "SetColorComponent"}])
+    if "children" in node:
+        node = dict(node, children=[shadowed(child) for child in node["children"]])
+    return node
 
 
 def controller_template(family, level):
@@ -86,7 +102,7 @@ def controller_template(family, level):
         fields.update({"m_spriteRendererSource": ref("Pictures/Picture", "SpriteRenderer"),
                        "m_choiceButtons": [ref("Answers/Same", "ChoiceButtonComponent"), ref("Answers/Different", "ChoiceButtonComponent")],
                        "m_layoutSpacing": spacing})
-        scale = PICTURE_SCALE if level == 1 else PICTURE_SCALE * 0.6
+        scale = PICTURE_SCALE if level == 1 else PICTURE_SCALE * family.get("layout_scale", 0.6)
         children += [{"name": "Pictures", "position": [0, 0.6 if level == 1 else 0.9, 0], "children": [picture("Picture", scale=scale, active=False)]},
                      {"name": "Answers", "position": [0, -3.6, 0],
                       "children": [answer_button("Same", SAME_DIFFERENT[0], -2.6), answer_button("Different", SAME_DIFFERENT[1], 2.6)]}]
@@ -103,6 +119,9 @@ def controller_template(family, level):
     else:
         fields.update({"m_choiceButtonSource": ref("Choices/Group", "MultipleSpriteChoiceButton"), "m_layoutSpacing": 8.5})
         children.append({"name": "Choices", "position": [0, -0.6, 0], "children": [group_button([7.6, 6.0], 2.4)]})
+    if family.get("shadow"):
+        fields["m_reveal"] = True
+        children = [shadowed(child) for child in children]
     return {"name": name, "components": [fields], "children": children}
 
 
@@ -125,6 +144,8 @@ def cell_template(family, level):
         cell.update({"m_spriteImages": [ref("Picture1", "Image"), ref("Picture2", "Image")], "m_choiceText": ref("Choice")})
     elif level == 2:
         children = [image("Sample", 0, 40, 95), image("Chosen", 0, -75, 95)]
+        if family.get("shadow"):
+            children[0]["components"][1]["m_color"] = SHADOW
         cell.update({"m_shadowImage": ref("Sample", "Image"), "m_spriteImage": ref("Chosen", "Image")})
     elif level == 3:
         children = [{"name": "Cursor", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 0], "m_sizeDelta": [84, 100]},
@@ -158,9 +179,21 @@ def folder_row(family):
             "a4": f"comprehension_test_folder/{voice}.ogg", "a5": True}
 
 
+def write_tables(family, pattern_rows, patterns_about, levels_about):
+    """A family's pattern table and its level table, every level drawing from every pattern."""
+    if len(pattern_rows) < QUESTIONS:
+        raise SystemExit(f"{family['patterns'].name}: fewer patterns than a level has questions")
+    note = f"written for this project by scripts/comprehension-tests/{family['script']}: "
+    save(family["patterns"], {"source": note + patterns_about, "m_all": pattern_rows})
+    ids = [str(r["a"]) for r in pattern_rows]
+    save(family["levels"], {"source": note + levels_about, "m_all": [{"a": level_id(family, n), "b": ids} for n in LEVELS]})
+
+
 def write_family(family):
     """family: id, prefix, script, source, levels (its level table's path), titles {level: (text, voice number)},
-    folder (the folder's name)."""
+    folder (the folder's name); layout_scale (the pictures' scale on level 4's layout, for pictures that fill
+    more of their sprite); patterns (its pattern table's path) and shadow (pictures drawn as shadows and
+    revealed after the answer) where the family has them."""
     head = f"// Written by scripts/comprehension-tests/{family['script']}; edit the script, not this file.\n"
     catalogue = load(CATALOGUE)
     work_rows.replace_rows(catalogue, "a", [catalogue_row(family, n) for n in LEVELS], {level_id(family, n) for n in LEVELS})

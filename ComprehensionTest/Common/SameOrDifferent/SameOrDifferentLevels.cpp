@@ -18,6 +18,9 @@
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
+#include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
@@ -60,7 +63,35 @@ Platform::Task<std::vector<SpritePtr>> LoadAsync(const std::vector<Picture>& pic
     co_return co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(pictures.begin(), pictures.end()), owner);
 }
 
+// False when the controller went during the reveal: the answer ends there. Another failure is logged.
+Platform::Task<bool> RevealAsync(const Platform::Component* owner, std::vector<const Platform::Component*> targets) {
+    try {
+        co_await AnswerEffectPlayer::PlayAsync(owner, std::move(targets));
+    } catch (const Platform::OperationCanceledException&) {
+        co_return false;
+    } catch (const std::exception& e) {
+        Platform::Log::Error(std::string("SameOrDifferent reveal: ") + e.what());
+    }
+    co_return true;
+}
+
+Platform::Task<> RevealUnwaited(const Platform::Component* owner, std::vector<const Platform::Component*> targets) {
+    co_await RevealAsync(owner, std::move(targets));
+}
+
 }  // namespace
+
+constexpr float kRevealSeconds = 0.5f;
+
+Platform::Task<> AnswerEffectPlayer::PlayAsync(const Platform::Component* component, std::vector<const Platform::Component*> targets) {
+    Platform::Sequence sequence = SetColorComponentExtensionMethods::DOColor2(targets, Platform::Color::White(), kRevealSeconds);
+    sequence.SetUpdate(true);
+    co_await TweenAddToExtensionMethods::AddTo(sequence, component);
+}
+
+void AnswerEffectPlayer::Play(const Platform::Component* component, std::vector<const Platform::Component*> targets) {
+    RevealUnwaited(component, std::move(targets)).Forget();
+}
 
 // --- 1 and 4: same or different --------------------------------------------------------------------------
 
@@ -98,6 +129,7 @@ Platform::Task<> AnswerButtonsController::AnswerAsync(QuestionPtr question, int 
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_pictures, isCorrect);
         ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+        if (m_reveal) AnswerEffectPlayer::Play(this, Targets(m_pictures));
     });
     if (question->workVoicePlayer)
         co_await TryAsync("SameOrDifferent voice",
@@ -142,6 +174,14 @@ Platform::Task<> PictureButtonsController::AnswerAsync(QuestionPtr question, int
         if (m_record && m_record->m_sampleSpriteMaster && m_sampleSpriteRenderer)
             TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_sampleSpriteRenderer.Get(), isCorrect);
     });
+    if (m_reveal) {
+        // With a sample, the sample and the tapped button come up while the answer waits; the other stays a shadow.
+        if (m_record && m_record->m_sampleSpriteMaster) {
+            Try("SameOrDifferent reveal", [&] { AnswerEffectPlayer::Play(this, {m_sampleSpriteRenderer.Get(), button}); });
+        } else if (!co_await RevealAsync(this, question->buttons)) {
+            co_return;
+        }
+    }
     co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
 }
 
@@ -160,6 +200,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> Controller5::SetupAs
         if (!self) throw Platform::OperationCanceledException();
     }
     MultipleSpriteChoiceButtonExtensionMethods::Setup(groups, sprites, record.m_commonLayoutMasters);
+    m_groups = groups;
     question->buttons = Targets(groups);
     ChoiceQuestionFlow::BindAnswers(this, question, [](Controller5* c, QuestionPtr q, int index) { return c->AnswerAsync(std::move(q), index); });
     m_title.Show(*question->scene, "", "");
@@ -175,6 +216,12 @@ Platform::Task<> Controller5::AnswerAsync(QuestionPtr question, int index) {
         ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(group, isCorrect);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(group, isCorrect);
     });
+    if (m_reveal) {
+        std::vector<const Platform::Component*> pictures;
+        for (const MultipleSpriteChoiceButton* each : m_groups)
+            for (const Platform::SpriteRenderer* picture : each->SpriteRenderers()) pictures.push_back(picture);
+        if (!co_await RevealAsync(this, std::move(pictures))) co_return;
+    }
     co_await ChoiceQuestionFlow::ReportAsync(this, question, isCorrect, index);
 }
 

@@ -20,6 +20,14 @@
 // own name and registers it (PatternSelectController1, ...). Titles are on the level templates.
 namespace MyProject::SameOrDifferent {
 
+// The reveal of shadows: the first colour marker under each target tweens to opaque white over 0.5 s, all
+// together and in unscaled time. The task ends with the tween and is cancelled when the component goes first.
+namespace AnswerEffectPlayer {
+Platform::Task<> PlayAsync(const Platform::Component* component, std::vector<const Platform::Component*> targets);
+// Started and not waited for; it stops with the component.
+void Play(const Platform::Component* component, std::vector<const Platform::Component*> targets);
+}  // namespace AnswerEffectPlayer
+
 // Levels 1 and 4: the pictures in a row (1) or on the drawn layout (4), and the template's two answer
 // buttons, 0 same and 1 different.
 class AnswerButtonsController : public Sorvel::CacheableBehaviour, public IComprehensionTestWorkPatternController {
@@ -38,11 +46,13 @@ private:
     Platform::Ref<SetupDataCreator> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
     ChoiceQuestionFlow::Title m_title;
+    // Pictures drawn as shadows by their template colour take their own colours back after the answer.
+    bool m_reveal = false;
     std::optional<SetupData1> m_record;
     std::vector<Platform::SpriteRenderer*> m_pictures;
 
 public:
-    PLATFORM_FIELDS(AnswerButtonsController, m_spriteRendererSource, m_choiceButtons, m_setupDataCreator, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(AnswerButtonsController, m_spriteRendererSource, m_choiceButtons, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal)
 };
 
 class Controller1 : public AnswerButtonsController {
@@ -75,10 +85,11 @@ private:
     Platform::Ref<SetupDataCreator> m_setupDataCreator;
     float m_layoutSpacing = 5.5f;
     ChoiceQuestionFlow::Title m_title;
+    bool m_reveal = false;
     std::optional<SetupData1> m_record;
 
 public:
-    PLATFORM_FIELDS(PictureButtonsController, m_sampleSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(PictureButtonsController, m_sampleSpriteRenderer, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal)
 };
 
 class Controller2 : public PictureButtonsController {
@@ -108,10 +119,12 @@ private:
     Platform::Ref<SetupDataCreator> m_setupDataCreator;
     float m_layoutSpacing = 8.5f;
     ChoiceQuestionFlow::Title m_title;
+    bool m_reveal = false;
     std::optional<SetupData5> m_record;
+    std::vector<MultipleSpriteChoiceButton*> m_groups;
 
 public:
-    PLATFORM_FIELDS(Controller5, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title)
+    PLATFORM_FIELDS(Controller5, m_choiceButtonSource, m_setupDataCreator, m_layoutSpacing, m_title, m_reveal)
 };
 
 // What a cell shows: the pictures in its image slots, the word answered (levels 1 and 4), where the

@@ -5,6 +5,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 
 namespace MyProject::SameOrDifferent {
@@ -86,6 +87,20 @@ SetupData5 Build5(const Pair& pair, std::vector<const CommonLayoutMaster*> layou
     return SetupData5(correctIndex, std::move(groups), std::move(layouts));
 }
 
+const CommonLayoutMaster* DrawLayout(int count, const ColumnRowData& area, const std::string& levelTable, const std::string& levelId) {
+    const CommonLayoutMaster* layout = nullptr;
+    std::string why;
+    try {
+        layout = CommonLayoutLoaderStatic::LoadExcludeNames(count, area);
+    } catch (const std::exception& e) {
+        why = std::string(" (") + e.what() + ")";
+    }
+    if (!layout)
+        ChoiceQuestionFlow::RefuseRow(levelTable, levelId, "no layout of " + std::to_string(count) + " pictures within " + std::to_string(area.Column()) + " x " +
+                                                               std::to_string(area.Row()) + why);
+    return layout;
+}
+
 void RegisterSource(const std::string& name, Source source) { Sources()[name] = std::move(source); }
 
 const Source& FindSource(const std::string& name) {
@@ -97,7 +112,7 @@ const Source& FindSource(const std::string& name) {
 Pair SetupDataCreator::Draw(const ComprehensionTestWorkPatternSetupData& setupData) const {
     const Source& source = FindSource(m_source);
     if (!source.draw) throw Platform::InvalidOperationException("SameOrDifferent: source \"" + m_source + "\" draws nothing");
-    return source.draw(setupData, m_masterTable);
+    return source.draw(setupData, m_masterTable, m_patternMasterTable);
 }
 
 SetupData1 SetupDataCreator::Create1(const ComprehensionTestWorkPatternSetupData& setupData) const {
@@ -118,13 +133,15 @@ SetupData1 SetupDataCreator::Create3(const ComprehensionTestWorkPatternSetupData
 SetupData1 SetupDataCreator::Create4(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ChoiceQuestionFlow::Review<SetupData1>(setupData)) return *review;
     const Pair pair = Draw(setupData);
-    return Build4(pair, CommonLayoutLoaderStatic::LoadExcludeNames(4, m_maxColumnRowData.Data()));
+    return Build4(pair, DrawLayout(4, m_maxColumnRowData.Data(), m_masterTable, setupData.ComprehensionTestId()));
 }
 
 SetupData5 SetupDataCreator::Create5(const ComprehensionTestWorkPatternSetupData& setupData) const {
     if (auto review = ChoiceQuestionFlow::Review<SetupData5>(setupData)) return *review;
     const Pair pair = Draw(setupData);
-    return Build5(pair, CommonLayoutLoaderStatic::LoadExcludeNames(std::vector<int>{3, 3}, m_maxColumnRowData.Data()));
+    std::vector<const CommonLayoutMaster*> layouts;
+    for (int group = 0; group < 2; ++group) layouts.push_back(DrawLayout(3, m_maxColumnRowData.Data(), m_masterTable, setupData.ComprehensionTestId()));
+    return Build5(pair, std::move(layouts));
 }
 
 }  // namespace MyProject::SameOrDifferent

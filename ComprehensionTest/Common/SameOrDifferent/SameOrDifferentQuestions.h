@@ -9,6 +9,7 @@
 #include "Work/Scripts/Common/Common/CommonLayout/LayoutArea.h"
 
 namespace MyProject {
+class ColumnRowData;
 class CommonLayoutMaster;
 }
 
@@ -59,11 +60,15 @@ SetupData1 Build3(const Pair& pair);
 SetupData1 Build4(const Pair& pair, const CommonLayoutMaster* layout);
 SetupData5 Build5(const Pair& pair, std::vector<const CommonLayoutMaster*> layouts);
 
-// A family's rules: the pair of one question from the level row of its test id in the table at a resource
-// path. The source checks its tables on first use and refuses a row it cannot draw from, naming table,
-// row and fault.
+// A layout of count pictures within the area, not one of the excluded names; refused naming the level row
+// ("<table> row <row>: no layout of <count> pictures within <columns> x <rows>") when the layout table has none.
+const CommonLayoutMaster* DrawLayout(int count, const ColumnRowData& area, const std::string& levelTable, const std::string& levelId);
+
+// A family's rules: the pair of one question from the level row of its test id in the level table at a
+// resource path (and the family's pattern table, for a family that has one). The source checks its tables
+// on first use and refuses a row it cannot draw from, naming table, row and fault.
 struct Source {
-    std::function<Pair(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& masterTable)> draw;
+    std::function<Pair(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& masterTable, const std::string& patternMasterTable)> draw;
 };
 void RegisterSource(const std::string& name, Source source);
 // InvalidOperationException naming the source when none is registered under the name.
@@ -84,10 +89,11 @@ private:
 
     std::string m_source;
     std::string m_masterTable;
+    std::string m_patternMasterTable;
     LayoutArea m_maxColumnRowData{3, 2};
 
 public:
-    PLATFORM_FIELDS(SetupDataCreator, m_source, m_masterTable, m_maxColumnRowData)
+    PLATFORM_FIELDS(SetupDataCreator, m_source, m_masterTable, m_patternMasterTable, m_maxColumnRowData)
 };
 
 }  // namespace MyProject::SameOrDifferent

@@ -11,6 +11,7 @@
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scripts/Audio/Audio/Utils/CompareVoiceTypeUtils.h"
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "ComprehensionTest/Common/SameOrDifferent/SameOrDifferentLevels.h"
@@ -24,6 +25,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/ComprehensionTest/Common/FamilyTestSupport.h"
 #include "Tests/ComprehensionTest/SameOrDifferent/SameOrDifferentFinder.h"
+#include "Tests/ComprehensionTest/SameOrDifferent/SameOrDifferentScreen.h"
 
 namespace MyProject {
 namespace {
@@ -136,6 +138,20 @@ TEST(SameOrDifferentQuestions, AQuestionWithoutItsLayoutOrASourceShortOfPictures
     EXPECT_THROW(SameOrDifferent::FindSource("no such source"), Platform::InvalidOperationException);
 }
 
+// Levels 4 and 5 need a layout of their pictures within the drawer's area: an area that holds none is
+// refused naming the level row, and the shipped area holds both.
+TEST(SameOrDifferentQuestions, ALayoutAreaThatHoldsNoneIsRefusedNamingTheLevelRow) {
+    ComprehensionTestSupport::Board board;
+    try {
+        SameOrDifferent::DrawLayout(4, ColumnRowData(1, 1), "levels", "x_4");
+        ADD_FAILURE() << "a layout of four in one cell";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("levels row x_4: no layout of 4 pictures within 1 x 1", 0), 0u) << e.what();
+    }
+    EXPECT_NE(SameOrDifferent::DrawLayout(4, ColumnRowData(3, 2), "levels", "x_4"), nullptr);
+    EXPECT_NE(SameOrDifferent::DrawLayout(3, ColumnRowData(3, 2), "levels", "x_5"), nullptr);
+}
+
 // The load check names the table, the row and the fault.
 TEST(PatternSelectRows, TheLoadCheckRefusesARowAQuestionCouldNotShow) {
     std::vector<PatternSpriteMaster> pictures;
@@ -207,30 +223,6 @@ TEST(PatternSelectRows, TheShippedRowsPassTheLoadCheckAndEveryVoiceALevelPlaysIs
     EXPECT_FALSE(folder->at("a2").get<std::string>().empty());
 }
 
-// The first question of a level set up on the board's host.
-struct Screen {
-    explicit Screen(int number) {
-        const std::string id = "pattern_select_" + std::to_string(number);
-        const ComprehensionTestMaster* level = ComprehensionTestMasterTable::FindByComprehensionTestId(id);
-        if (!level) return;
-        auto asset = Platform::Resources::Load<Platform::TemplateAsset>(level->TemplatePath());
-        if (!asset) return;
-        root = Platform::Instantiate(asset->Get());
-        auto* controller = dynamic_cast<IComprehensionTestWorkPatternController*>(root->GetComponent<Platform::Component>());
-        if (!controller) return;
-        auto setup = controller->SetupAsync(ComprehensionTestWorkPatternSetupData(ComprehensionTestWorkPatternStatus(id, WorkType::CHIE, 1, false), &board.host, nullptr));
-        if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return;
-        forced = setup.GetResult();
-        ready = true;
-    }
-    ~Screen() {
-        if (root) Platform::DestroyImmediate(root);
-    }
-    Board board;
-    Platform::Node* root = nullptr;
-    ComprehensionTestWorkPatternSetupReturnData forced;
-    bool ready = false;
-};
 
 // Each level on its shipped template: the title, the choices, a right and a wrong tap reported as such,
 // and the forced results answering the right and another choice.
@@ -239,7 +231,7 @@ TEST(PatternSelectLevels, EachLevelShowsItsChoicesAndReportsTheTappedOne) {
     for (int number = 1; number <= 5; ++number) {
         for (const bool right : {true, false}) {
             SCOPED_TRACE("level " + std::to_string(number) + (right ? " right" : " wrong"));
-            Screen screen(number);
+            SameOrDifferentTest::Screen screen("PatternSelectController" + std::to_string(number));
             ASSERT_TRUE(screen.ready);
             EXPECT_FALSE(screen.board.host.titleText.empty());
             ASSERT_EQ(screen.board.host.titleVoices.size(), 1u);
@@ -247,27 +239,17 @@ TEST(PatternSelectLevels, EachLevelShowsItsChoicesAndReportsTheTappedOne) {
             ASSERT_EQ(choices.size(), choiceCounts[number - 1]);
             const int correct = SameOrDifferentFinders::CorrectIndex(screen.root);
             ASSERT_GE(correct, 0);
-            const auto forcedRight = std::dynamic_pointer_cast<const IChoiceIndexResultData>(screen.forced.ForceCorrectData());
-            const auto forcedWrong = std::dynamic_pointer_cast<const IChoiceIndexResultData>(screen.forced.ForceIncorrectData());
-            ASSERT_TRUE(forcedRight && forcedWrong);
-            EXPECT_EQ(forcedRight->ChoiceIndex(), correct);
-            EXPECT_NE(forcedWrong->ChoiceIndex(), correct);
-            EXPECT_LT(forcedWrong->ChoiceIndex(), static_cast<int>(choices.size()));
-            const int tapped = right ? correct : (correct == 0 ? 1 : 0);
-            choices[static_cast<size_t>(tapped)]->GetComponent<ButtonEvent>()->Click();
-            ASSERT_TRUE(screen.board.engine.RunUntil([&] { return !screen.board.host.answers.empty(); }, 200'000)) << "the test would never end";
-            ASSERT_EQ(screen.board.host.answers.size(), 1u);
-            EXPECT_EQ(screen.board.host.answers[0].type, right ? R::CORRECT : R::INCORRECT);
-            EXPECT_EQ(screen.board.host.answers[0].result->ChoiceIndex(), tapped);
-            screen.board.engine.Step(10);
-            EXPECT_FALSE(TapBlocker::IsBlock());
+            SameOrDifferentTest::ExpectForcedResults(screen, correct, choices.size());
+            const int tapped = SameOrDifferentTest::ChoiceToTap(correct, right);
+            SameOrDifferentTest::Tap(choices[static_cast<size_t>(tapped)]);
+            SameOrDifferentTest::ExpectReported(screen, tapped, right);
         }
     }
 }
 
 // A replayed question shows what it showed: the record comes back whole and no picker moves.
 TEST(PatternSelectLevels, AReviewedQuestionIsTheStoredOne) {
-    Screen first(4);
+    SameOrDifferentTest::Screen first("PatternSelectController4");
     ASSERT_TRUE(first.ready);
     const auto* controller = first.root->GetComponent<SameOrDifferent::Controller4>();
     ASSERT_NE(controller, nullptr);

@@ -63,7 +63,7 @@ std::shared_ptr<const ComprehensionTestPatternSelect1MasterTableObject> LevelsOf
     return loaded;
 }
 
-SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& table) {
+SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& table, const std::string&) {
     const auto levels = LevelsOf(table);
     const ComprehensionTestPatternSelect1Master* row = IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId<ComprehensionTestPatternSelect1Master>(levels->All(), setupData.ComprehensionTestId());
     if (!row) throw Platform::InvalidOperationException(table + ": no row for " + setupData.ComprehensionTestId());

@@ -1,0 +1,121 @@
+// The same-object choice test: its level and pattern tables as a same-or-different source, and its
+// screens, drawers and cells under the family's names.
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasComprehensionTestId.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/Common/SameSelectRows.h"
+#include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/Controller/SameSelectControllers.h"
+#include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/ResultCell/SameSelectResultCells.h"
+#include "ComprehensionTest/Pattern/3.Chie/SameSelect/Scripts/SetupDataCreator/SameSelectSetupDataCreators.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+
+namespace MyProject::SameSelect {
+
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, SameSelectSetupDataCreator1);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator2, SameSelectSetupDataCreator2);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator3, SameSelectSetupDataCreator3);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, SameSelectSetupDataCreator4);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, SameSelectSetupDataCreator5);
+PLATFORM_REGISTER_COMPONENT(SameSelectController1, SameSelectController1);
+PLATFORM_REGISTER_COMPONENT(SameSelectController2, SameSelectController2);
+PLATFORM_REGISTER_COMPONENT(SameSelectController3, SameSelectController3);
+PLATFORM_REGISTER_COMPONENT(SameSelectController4, SameSelectController4);
+PLATFORM_REGISTER_COMPONENT(SameSelectController5, SameSelectController5);
+PLATFORM_REGISTER_COMPONENT(ResultCell1, SameSelectResultCell1);
+PLATFORM_REGISTER_COMPONENT(ResultCell2, SameSelectResultCell2);
+PLATFORM_REGISTER_COMPONENT(ResultCell3, SameSelectResultCell3);
+PLATFORM_REGISTER_COMPONENT(ResultCell4, SameSelectResultCell4);
+PLATFORM_REGISTER_COMPONENT(ResultCell5, SameSelectResultCell5);
+
+std::vector<const PatternSpriteMaster*> PicturesOf(const ComprehensionTestSameSelect1PatternMaster& pattern, std::span<const PatternSpriteMaster> pictures) {
+    std::vector<const PatternSpriteMaster*> out;
+    for (const int id : pattern.PatternSpriteIds()) {
+        const PatternSpriteMaster* found = nullptr;
+        for (const PatternSpriteMaster& picture : pictures)
+            if (picture.PatternSpriteId() == id) {
+                found = &picture;
+                break;
+            }
+        out.push_back(found);
+    }
+    return out;
+}
+
+void Validate(std::span<const ComprehensionTestLevelMaster> levels, const std::string& levelTable, std::span<const ComprehensionTestSameSelect1PatternMaster> patterns,
+              const std::string& patternTable, std::span<const PatternSpriteMaster> pictures) {
+    for (const ComprehensionTestSameSelect1PatternMaster& pattern : patterns) {
+        const std::string row = std::to_string(pattern.PatternId());
+        if (pattern.PatternSpriteIds().size() < 2) ChoiceQuestionFlow::RefuseRow(patternTable, row, "fewer than two pictures");
+        std::set<int> seen;
+        for (const int id : pattern.PatternSpriteIds())
+            if (!seen.insert(id).second) ChoiceQuestionFlow::RefuseRow(patternTable, row, "picture " + std::to_string(id) + " listed twice");
+        const auto found = PicturesOf(pattern, pictures);
+        for (size_t i = 0; i < found.size(); ++i)
+            if (!found[i]) ChoiceQuestionFlow::RefuseRow(patternTable, row, "picture " + std::to_string(pattern.PatternSpriteIds()[i]) + " has no picture row");
+    }
+    for (const ComprehensionTestLevelMaster& level : levels) {
+        if (level.PatternIds().empty()) ChoiceQuestionFlow::RefuseRow(levelTable, level.ComprehensionTestId(), "lists no pattern");
+        for (const int id : level.PatternIds())
+            if (!IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns, id))
+                ChoiceQuestionFlow::RefuseRow(levelTable, level.ComprehensionTestId(), "pattern " + std::to_string(id) + " has no row in " + patternTable);
+    }
+}
+
+namespace {
+
+struct Tables {
+    std::shared_ptr<const ComprehensionTestLevelMasterTableObject> levels;
+    std::shared_ptr<const ComprehensionTestSameSelect1PatternMasterTableObject> patterns;
+};
+
+const Tables& TablesOf(const std::string& levelTable, const std::string& patternTable) {
+    static std::map<std::pair<std::string, std::string>, Tables> checked;
+    const auto key = std::make_pair(levelTable, patternTable);
+    if (const auto found = checked.find(key); found != checked.end()) return found->second;
+    Tables tables{ComprehensionTestLevelMaster::LoadTableObject(levelTable), ComprehensionTestSameSelect1PatternMaster::LoadTableObject(patternTable)};
+    if (!tables.levels) throw Platform::InvalidOperationException("SameSelect: no level table " + levelTable);
+    if (!tables.patterns) throw Platform::InvalidOperationException("SameSelect: no pattern table " + patternTable);
+    Validate(tables.levels->All(), levelTable, tables.patterns->All(), patternTable, PatternSpriteMasterTable::All());
+    return checked.emplace(key, std::move(tables)).first->second;
+}
+
+// Two pictures of one pattern: the run's picture picker gives the main one, the other is the first of the
+// list that is not it. Each kind is that one picture, however many the question shows.
+SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& levelTable, const std::string& patternTable) {
+    const Tables& tables = TablesOf(levelTable, patternTable);
+    const ComprehensionTestLevelMaster* row =
+        IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelMaster>(tables.levels->All()), setupData.ComprehensionTestId());
+    if (!row) throw Platform::InvalidOperationException(levelTable + ": no row for " + setupData.ComprehensionTestId());
+    const int id = UsedPatternIds::GetUnusedPatternId(*row);
+    const ComprehensionTestSameSelect1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(tables.patterns->All(), id);
+    if (!pattern) throw Platform::InvalidOperationException(patternTable + ": no row for pattern " + std::to_string(id));
+    const std::vector<const PatternSpriteMaster*> pictures = PicturesOf(*pattern, PatternSpriteMasterTable::All());
+    const PatternSpriteMaster* main = UsedPatternMasters::Get(pictures);
+    const PatternSpriteMaster* other = nullptr;
+    for (const PatternSpriteMaster* picture : pictures)
+        if (picture != main) {
+            other = picture;
+            break;
+        }
+    SameOrDifferent::Pair pair;
+    pair.pictures = [main, other](int kind, int count) { return std::vector<SameOrDifferent::Picture>(static_cast<size_t>(count), kind == 0 ? main : other); };
+    return pair;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    SameOrDifferent::RegisterSource("same_object", {Draw});
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace MyProject::SameSelect

@@ -1,0 +1,99 @@
+// The shadow choice test: its level table and pairs of catalogue pictures as a same-or-different source,
+// and its screens, drawers and cells under the family's names.
+#include <map>
+#include <memory>
+#include <utility>
+#include "Base/Scripts/Master/Partial/Interface/IHasComprehensionTestId.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "ComprehensionTest/Common/Controller/ChoiceQuestionFlow.h"
+#include "ComprehensionTest/Pattern/3.Chie/ShadowSelect/Scripts/Common/ShadowSelectRows.h"
+#include "ComprehensionTest/Pattern/3.Chie/ShadowSelect/Scripts/Controller/ShadowSelectControllers.h"
+#include "ComprehensionTest/Pattern/3.Chie/ShadowSelect/Scripts/ResultCell/ShadowSelectResultCells.h"
+#include "ComprehensionTest/Pattern/3.Chie/ShadowSelect/Scripts/SetupDataCreator/ShadowSelectSetupDataCreators.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+
+namespace MyProject::ShadowSelect {
+
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator1, ShadowSelectSetupDataCreator1);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator2, ShadowSelectSetupDataCreator2);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator3, ShadowSelectSetupDataCreator3);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator4, ShadowSelectSetupDataCreator4);
+PLATFORM_REGISTER_COMPONENT(SetupDataCreator5, ShadowSelectSetupDataCreator5);
+PLATFORM_REGISTER_COMPONENT(ShadowSelectController1, ShadowSelectController1);
+PLATFORM_REGISTER_COMPONENT(ShadowSelectController2, ShadowSelectController2);
+PLATFORM_REGISTER_COMPONENT(ShadowSelectController3, ShadowSelectController3);
+PLATFORM_REGISTER_COMPONENT(ShadowSelectController4, ShadowSelectController4);
+PLATFORM_REGISTER_COMPONENT(ShadowSelectController5, ShadowSelectController5);
+PLATFORM_REGISTER_COMPONENT(ResultCell1, ShadowSelectResultCell1);
+PLATFORM_REGISTER_COMPONENT(ResultCell2, ShadowSelectResultCell2);
+PLATFORM_REGISTER_COMPONENT(ResultCell3, ShadowSelectResultCell3);
+PLATFORM_REGISTER_COMPONENT(ResultCell4, ShadowSelectResultCell4);
+PLATFORM_REGISTER_COMPONENT(ResultCell5, ShadowSelectResultCell5);
+
+void Validate(std::span<const ComprehensionTestLevelMaster> levels, const std::string& levelTable, std::span<const WorkShadowSame1PatternMaster> pairs,
+              const std::string& pairTable) {
+    for (const WorkShadowSame1PatternMaster& pair : pairs) {
+        const std::string row = std::to_string(pair.PatternId());
+        const std::vector<const CommonSpriteMaster*> pictures = pair.CommonSpriteMasters();
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (!pictures[i]) ChoiceQuestionFlow::RefuseRow(pairTable, row, "picture " + pair.CommonSpriteIds()[i] + " is not in the catalogue");
+        if (pair.CommonSpriteId1() == pair.CommonSpriteId2()) ChoiceQuestionFlow::RefuseRow(pairTable, row, "one picture twice");
+    }
+    for (const ComprehensionTestLevelMaster& level : levels) {
+        if (level.PatternIds().empty()) ChoiceQuestionFlow::RefuseRow(levelTable, level.ComprehensionTestId(), "lists no pair");
+        for (const int id : level.PatternIds())
+            if (!IHasPatternIdMasterExtensionMethods::FindByPatternId(pairs, id))
+                ChoiceQuestionFlow::RefuseRow(levelTable, level.ComprehensionTestId(), "pair " + std::to_string(id) + " has no row in " + pairTable);
+    }
+}
+
+namespace {
+
+struct Tables {
+    std::shared_ptr<const ComprehensionTestLevelMasterTableObject> levels;
+    std::shared_ptr<const MasterTableObject<WorkShadowSame1PatternMaster>> pairs;
+};
+
+const Tables& TablesOf(const std::string& levelTable, const std::string& pairTable) {
+    static std::map<std::pair<std::string, std::string>, Tables> checked;
+    const auto key = std::make_pair(levelTable, pairTable);
+    if (const auto found = checked.find(key); found != checked.end()) return found->second;
+    Tables tables{ComprehensionTestLevelMaster::LoadTableObject(levelTable), WorkShadowSame1PatternMaster::LoadTableObject(pairTable)};
+    if (!tables.levels) throw Platform::InvalidOperationException("ShadowSelect: no level table " + levelTable);
+    if (!tables.pairs) throw Platform::InvalidOperationException("ShadowSelect: no pair table " + pairTable);
+    Validate(tables.levels->All(), levelTable, tables.pairs->All(), pairTable);
+    return checked.emplace(key, std::move(tables)).first->second;
+}
+
+// The two pictures of one pair: the run's picture picker gives the main one (by catalogue group), the
+// other is the pair's other picture. Each kind is that one picture, however many the question shows.
+SameOrDifferent::Pair Draw(const ComprehensionTestWorkPatternSetupData& setupData, const std::string& levelTable, const std::string& pairTable) {
+    const Tables& tables = TablesOf(levelTable, pairTable);
+    const ComprehensionTestLevelMaster* row =
+        IHasComprehensionTestIdExtensionMethods::FindByComprehensionTestId(std::span<const ComprehensionTestLevelMaster>(tables.levels->All()), setupData.ComprehensionTestId());
+    if (!row) throw Platform::InvalidOperationException(levelTable + ": no row for " + setupData.ComprehensionTestId());
+    const int id = UsedPatternIds::GetUnusedPatternId(*row);
+    const WorkShadowSame1PatternMaster* found = IHasPatternIdMasterExtensionMethods::FindByPatternId(tables.pairs->All(), id);
+    if (!found) throw Platform::InvalidOperationException(pairTable + ": no row for pair " + std::to_string(id));
+    const std::vector<const CommonSpriteMaster*> pictures = found->CommonSpriteMasters();
+    const CommonSpriteMaster* main = UsedCommonSpriteManager::UnusedElementAtRandom(pictures);
+    if (!main) main = pictures.at(0);
+    const CommonSpriteMaster* other = pictures.at(0) == main ? pictures.at(1) : pictures.at(0);
+    SameOrDifferent::Pair pair;
+    pair.pictures = [main, other](int kind, int count) { return std::vector<SameOrDifferent::Picture>(static_cast<size_t>(count), kind == 0 ? main : other); };
+    return pair;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    SameOrDifferent::RegisterSource("shadow", {Draw});
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace MyProject::ShadowSelect
