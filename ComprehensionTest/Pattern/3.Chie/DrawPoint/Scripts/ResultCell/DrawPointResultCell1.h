@@ -1,27 +1,19 @@
 #pragma once
-#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestResultCell.h"
-#include "ComprehensionTest/Common/DrawPoint/DrawPointResultArea.h"
-#include "Platform/Core/Component.h"
-#include "Platform/Core/Ref.h"
-#include "Platform/Core/Serialization/Fields.h"
-#include "Platform/Tasks/Task.h"
+#include "ComprehensionTest/Common/DrawPoint/DrawPointScreens.h"
+#include "ComprehensionTest/Pattern/3.Chie/DrawPoint/Scripts/ResultData/DrawPointResultData.h"
 
 namespace MyProject {
 
 // The model and the child's lines side by side (the model on the right for a left-handed child).
-class DrawPointResultCell1 final : public Platform::Component, public IComprehensionTestResultCell {
-public:
-    Platform::Task<> SetupAsync(ComprehensionTestResultPtr resultData, Platform::Node* resultDialogParent) override;
-    const DrawPointResultPair& Pair() const { return m_pair; }
+class DrawPointResultCell1 final : public DrawPointPairResultCell<DrawPointResultData> {
+protected:
+    float Spacing(const DrawPoint::DrawPointStageData&) const override { return m_areaLayoutSpacing; }
 
 private:
-    Platform::Ref<DrawPointResultArea> m_areaSource;
-    float m_scale = 1.0f;
     float m_areaLayoutSpacing = 110.0f;
-    DrawPointResultPair m_pair;
 
 public:
-    PLATFORM_FIELDS(DrawPointResultCell1, m_areaSource, m_scale, m_areaLayoutSpacing)
+    PLATFORM_FIELDS_BASE(DrawPointResultCell1, DrawPointPairResultCell<DrawPointResultData>, m_areaLayoutSpacing)
 };
 
 }  // namespace MyProject
