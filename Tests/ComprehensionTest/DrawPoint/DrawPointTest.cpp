@@ -189,42 +189,14 @@ TEST(DrawPointLevelCheck, RefusesARowAQuestionCouldNotBeDrawnFromNamingTableRowA
               "Master/dots_pairs: pattern 1: stages on a 3x3 and a 4x4 grid");
 }
 
-// The test scene as a question sees it: no voices; the title and the answers kept.
-class Host final : public IComprehensionTestWorkScene {
-public:
-    bool IsPreview() const override { return false; }
-    Platform::Camera* Camera() const override { return Platform::Camera::main(); }
-    bool IsOpenDialog() const override { return false; }
-    IWorkVoicePlayer* WorkVoicePlayer() const override { return nullptr; }
-    using IComprehensionTestWorkScene::Answer;
-    Platform::Task<> Answer(R type, ComprehensionTestResultPtr result, std::function<Platform::Task<>()>) override {
-        blockedWhileAnswered = TapBlocker::IsBlock();
-        answers.push_back({type, std::move(result)});
-        co_return;
-    }
-    void SetTitleText(const std::string& title, const std::vector<std::string>& voices) override {
-        titleText = title;
-        titleVoices = voices;
-    }
-    Platform::Task<> OpenChildCloseDialogAsync(const std::string&) override { co_return; }
-    std::vector<std::pair<R, ComprehensionTestResultPtr>> answers;
-    bool blockedWhileAnswered = false;
-    std::string titleText;
-    std::vector<std::string> titleVoices;
-};
+using Host = ComprehensionTestSupport::RecordingHost<IComprehensionTestWorkPatternResultData>;
 
 // A shipped question template on the engine, its dots touched through a main camera.
 class DotScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ComprehensionTestSupport::StartQuestionBundles(engine, owner));
-        Platform::Node* eye = Platform::Node::Create("Main Camera");
-        eye->SetLocalPosition({0, 0, -10});
-        eye->AddComponent<Platform::Physics2DRaycaster>();
-        Platform::Node::Create("EventSystem")->AddComponent<Platform::EventSystem>();
-        auto* camera = eye->AddComponent<Platform::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.4f);
+        ComprehensionTestSupport::AddTouchCamera();
     }
     void TearDown() override { TapBlocker::Clear(); }
 
