@@ -294,6 +294,30 @@ TEST_F(DotScreen, TheCopyQuestionShowsItsModelOnTheGridsDotsAndForcesAllOrAllBut
     EXPECT_TRUE(host.answers.empty()) << "drawing alone never answers";
 }
 
+TEST_F(DotScreen, AStageTurnsOnlyWhenItSaysSoAndTheModelAndTheGridTurnAlike) {
+    std::set<float> turnedAngles;
+    int unturned = 0;
+    // Every stage of the level once: the picker asks each before any twice.
+    for (int task = 1; task <= 10; ++task) {
+        auto* controller = Open<DrawPointController1>("DrawPointController1");
+        ASSERT_NE(controller, nullptr);
+        Ask(controller, "draw_point_copy_1", task);
+        const DrawPointSetupData1& question = *controller->SetupData();
+        const float angle = question.m_angle;
+        if (question.m_stageData.IsRandomRotate()) {
+            EXPECT_TRUE(angle == 0.0f || angle == 90.0f || angle == 180.0f || angle == 270.0f) << angle;
+            turnedAngles.insert(angle);
+        } else {
+            EXPECT_EQ(angle, 0.0f);
+            ++unturned;
+        }
+        EXPECT_FLOAT_EQ(root->Find("Grid/Dots")->LocalEulerAngles().z, angle);
+        EXPECT_FLOAT_EQ(root->Find("Sample/Model")->LocalEulerAngles().z, angle);
+    }
+    EXPECT_GT(unturned, 0);
+    EXPECT_FALSE(turnedAngles.empty()) << "the level has stages that turn";
+}
+
 TEST_F(DotScreen, ALineStaysOnlyOnAModelLineAndAWrongOneIsNeverRecorded) {
     auto* controller = Open<DrawPointController1>("DrawPointController1");
     ASSERT_NE(controller, nullptr);
